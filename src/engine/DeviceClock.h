@@ -1,0 +1,31 @@
+#pragma once
+// The device's wall clock, virtual like the frame clock: it starts at a settable instant (the program
+// setting "clock_start", else 2026-01-01T00:00:00Z; never the real time), advances with the unscaled
+// frame step, and tests set it, jump it (restarts, new days, clock cheats) and change the zone.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class DeviceClock {
+public:
+    // --- reading ---
+    static double UtcNow();          // seconds since the Unix epoch, with fractions
+    static int64_t UtcNowSeconds();  // whole seconds (floor)
+    static double LocalNow();        // UTC + the zone offset
+    static int ZoneOffsetSeconds();
+    static int64_t TickCountMs();  // milliseconds since the device started; Set and Jump leave it
+
+    // --- driving ---
+    static void Advance(double seconds);  // the frame loop, each frame; negative steps are ignored
+    static void Set(double utcSeconds);
+    static void Jump(double seconds);  // may go backwards
+    static void SetZoneOffset(int seconds);
+
+    // "2026-01-01T00:00:00Z" (fractions of a second allowed) or plain seconds -> UTC seconds;
+    // false when the text is neither.
+    static bool ParseInstant(const std::string& text, double& utcSeconds);
+    static constexpr double kDefaultStart = 1767225600.0;  // 2026-01-01T00:00:00Z
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The engine log (caught exceptions, errors, a few platform lines) and the program's trace.
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Log {
+public:
+    static void Error(const std::string& text);
+    static void Warning(const std::string& text);
+    static void Info(const std::string& text);
+    // A caught exception, with where it was caught.
+    static void Exception(const std::string& where, const std::exception& e);
+    static void Exception(const std::string& where);  // from inside a catch (...)
+
+    // Every line written this run (tests read them); also echoed to stderr unless silenced.
+    static const std::vector<std::string>& Lines();
+    static bool Contains(const std::string& fragment);
+    static void ClearLines();
+    static void SetEcho(bool echo);
+};
+
+// The readable trace of the program: "   1.517 start    step 2 ...". Off unless enabled.
+class Trace {
+public:
+    static void Enable(bool on);
+    static bool Enabled();
+    static void SetVerbose(bool on);
+    static bool Verbose();
+    static void Line(const std::string& category, const std::string& text);
+    // Lines kept while capture is on (tests that check the trace).
+    static void Capture(bool on);
+    static const std::vector<std::string>& Captured();
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Value types shared by every engine facility: GLM with the engine's conventions
+// (left-handed, Y up, angles in degrees at the API).
+#define GLM_FORCE_DEPTH_ZERO_TO_ONE
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
+using Quaternion = glm::quat;  // w, x, y, z; identity is Quaternion(1, 0, 0, 0)
+using Matrix4 = glm::mat4;
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+// longshot: runs the game headless on a content folder and prints what happens.
+//   longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose]
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/ProgramSettings.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Script.h"
+#include "engine/Time.h"
+
+namespace {
+
+struct Options {
+    std::string content = LONGSHOT_BUILT_CONTENT;
+    std::string data;
+    int frames = 60 * 60;  // one minute of game at 60 frames per second
+    std::string script;
+    bool quiet = false;
+    bool verbose = false;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose]\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "longshot: %s needs a value\n", a.c_str());
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (a == "--content") {
+            if (!value(o.content)) return false;
+        } else if (a == "--data") {
+            if (!value(o.data)) return false;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--frames") {
+            std::string n;
+            if (!value(n)) return false;
+            char* end = nullptr;
+            long v = std::strtol(n.c_str(), &end, 10);
+            if (n.empty() || *end != '\0' || v <= 0 || v > 100000000) {
+                std::fprintf(stderr, "longshot: --frames takes a positive whole number, not '%s'\n", n.c_str());
+                return false;
+            }
+            o.frames = static_cast<int>(v);
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "longshot: unknown argument '%s'\n", a.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string DefaultDataFolder() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/longshot";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/longshot";
+    return "./longshot-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!Parse(argc, argv, o)) {
+        Usage();
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    if (!fs::is_directory(o.content) || !fs::is_regular_file(fs::path(o.content) / "scenes" / "Boot.json")) {
+        std::fprintf(stderr, "longshot: '%s' is not a content folder (no scenes/Boot.json); build it with 'make'\n",
+                     o.content.c_str());
+        return 2;
+    }
+    if (o.data.empty()) o.data = DefaultDataFolder();
+    std::error_code ec;
+    fs::create_directories(o.data, ec);
+    if (ec) {
+        std::fprintf(stderr, "longshot: cannot create the data folder '%s': %s\n", o.data.c_str(),
+                     ec.message().c_str());
+        return 2;
+    }
+
+    engine::Paths::SetPackageFolder(o.content);
+    engine::Paths::SetDataFolder(o.data);
+    engine::ProgramSettings::Load(o.content + "/settings.json");
+    engine::Random::InitState(engine::ProgramSettings::GetInt("seed", 12345));
+    engine::Trace::Enable(!o.quiet);
+    engine::Trace::SetVerbose(o.verbose);
+
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) {
+            std::fprintf(stderr, "longshot: cannot read the script '%s'\n", o.script.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!engine::Script::Load(text.str(), error)) {
+            std::fprintf(stderr, "longshot: %s: %s\n", o.script.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
+    engine::Trace::Line("start", "content " + o.content + ", data " + o.data);
+    engine::SceneManager::LoadScene("Boot");
+    int frames = 0;
+    while (frames < o.frames && !engine::Engine::QuitRequested()) {
+        engine::Engine::Frame();
+        ++frames;
+    }
+    engine::Trace::Line("start", "run ended after " + std::to_string(frames) + " frames" +
+                                     (engine::Engine::QuitRequested() ? " (quit)" : ""));
+    return 0;
+}
