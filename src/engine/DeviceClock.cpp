@@ -1,5 +1,7 @@
 #include "engine/DeviceClock.h"
 
+#include "engine/Format.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -29,22 +31,6 @@ ClockState& S() {
         }
     }
     return s;
-}
-
-// Days from 1970-01-01 to a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-int DaysInMonth(int64_t y, int m) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return m == 2 && leap ? 29 : days[m - 1];
 }
 
 bool Digits(const std::string& text, size_t at, size_t count, int& out) {
@@ -108,7 +94,8 @@ bool DeviceClock::ParseInstant(const std::string& text, double& utcSeconds) {
         text[7] != '-' || !Digits(text, 8, 2, d) || text[10] != 'T' || !Digits(text, 11, 2, h) ||
         text[13] != ':' || !Digits(text, 14, 2, mi) || text[16] != ':' || !Digits(text, 17, 2, s))
         return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59) return false;
+    if (mo < 1 || mo > 12 || d < 1 || d > calendar::DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59)
+        return false;
     double fraction = 0;
     size_t at = 19;
     if (text[at] == '.') {
@@ -119,7 +106,8 @@ bool DeviceClock::ParseInstant(const std::string& text, double& utcSeconds) {
         if (at == first) return false;
     }
     if (at + 1 != text.size() || text[at] != 'Z') return false;
-    utcSeconds = static_cast<double>(DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s) + fraction;
+    utcSeconds =
+        static_cast<double>(calendar::DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s) + fraction;
     return true;
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
@@ -207,4 +209,23 @@ TEST_F(RoutineTest, DelayedCallsCancelledWithDestroy) {
     SceneObject::Destroy(obj);
     Engine::RunFrames(20);
     EXPECT_EQ(Routines::Count(), 0);
+}
+
+// A wait built in the co_await expression from a capturing lambda or a text must be destroyed once
+// (the compiler the build picks gets this right; GCC 12 destroys such temporaries twice).
+TEST_F(RoutineTest, TemporariesOfAwaitExpressionsAreDestroyedOnce) {
+    auto flag = std::make_shared<int>(0);
+    host->StartCoroutine([](std::shared_ptr<int> f) -> Routine {
+        co_await WaitUntil([f] { return *f > 0; });
+        co_await [](std::string text) -> Routine {
+            co_await NextFrame();
+            EXPECT_EQ(text.size(), 40u);
+        }(std::string(40, 'x'));
+        *f = 2;
+    }(flag));
+    Engine::RunFrames(2);
+    *flag = 1;
+    Engine::RunFrames(5);
+    EXPECT_EQ(*flag, 2);
+    EXPECT_EQ(flag.use_count(), 1);
 }

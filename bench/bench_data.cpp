@@ -1,0 +1,172 @@
+// The data layer against the bare SQLCipher calls doing the same work in the same run:
+// the preload of every configuration table, and writing a 500-row sync block.
+#define SQLITE_HAS_CODEC 1
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
+#include <unistd.h>
+
+#include <any>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/DBListManager.h"
+#include "data/DBManager.h"
+#include "data/DataStore.h"
+#include "data/RowMap.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/ProgramSettings.h"
+
+namespace {
+
+constexpr int kSyncRows = 500;
+
+// The built sample content, opened from a temporary data folder once for the whole run.
+struct Setup {
+    Setup() {
+        char pattern[] = "/tmp/longshot_bench_XXXXXX";
+        folder = mkdtemp(pattern);
+        engine::Log::SetEcho(false);
+        engine::Paths::SetPackageFolder(LONGSHOT_BUILT_CONTENT);
+        engine::Paths::SetDataFolder(folder);
+        ok = DBManager::Instance().Init()->IsDone() && DataStore::Instance().InitPlayerTables();
+        key = engine::ProgramSettings::GetString("db_key", "");
+        sqlite3_open_v2((folder + "/DB/data_lock.db").c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_key(raw, key.data(), static_cast<int>(key.size()));
+        const std::string player = folder + "/DB/player_lock.db";
+        sqlite3_stmt* attach = nullptr;
+        sqlite3_prepare_v2(raw, "ATTACH ? AS player KEY ?", -1, &attach, nullptr);
+        sqlite3_bind_text(attach, 1, player.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(attach, 2, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        ok = ok && sqlite3_step(attach) == SQLITE_DONE;
+        sqlite3_finalize(attach);
+    }
+    ~Setup() {
+        sqlite3_close(raw);
+        DBManager::Instance().OnDestroy();
+        std::filesystem::remove_all(folder);
+    }
+    std::string folder, key;
+    sqlite3* raw = nullptr;
+    bool ok = false;
+};
+
+Setup& Shared() {
+    static Setup setup;
+    return setup;
+}
+
+std::any RawCell(sqlite3_stmt* statement, int col) {
+    switch (sqlite3_column_type(statement, col)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 v = sqlite3_column_int64(statement, col);
+            if (v >= (sqlite3_int64{1} << 31)) return static_cast<int64_t>(v);
+            return sqlite3_column_int(statement, col);
+        }
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, col);
+        case SQLITE_TEXT:
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, col)));
+        default:
+            return {};
+    }
+}
+
+Wexlo::Rows RawRows(sqlite3* db, const std::string& sql) {
+    Wexlo::Rows rows;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        Wexlo::RowMap row;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            row[sqlite3_column_name(statement, i)] = RawCell(statement, i);
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+void BM_PreloadDataLayer(benchmark::State& state) {
+    if (!Shared().ok) return state.SkipWithError("the sample content could not be opened");
+    for (auto _ : state) {
+        DBListManager::Instance().Init();
+        benchmark::DoNotOptimize(DBListManager::GameDataObjct().size());
+    }
+    state.counters["records"] = static_cast<double>(DBListManager::RecordCount());
+}
+BENCHMARK(BM_PreloadDataLayer)->Unit(benchmark::kMicrosecond);
+
+void BM_PreloadRawSqlCipher(benchmark::State& state) {
+    if (!Shared().ok) return state.SkipWithError("the sample content could not be opened");
+    for (auto _ : state) {
+        std::map<std::string, Wexlo::Rows> tables;
+        for (const auto& row : RawRows(Shared().raw, "SELECT name FROM sqlite_master WHERE type='table'")) {
+            std::string name = std::any_cast<std::string>(row.at("name"));
+            tables[name] = RawRows(Shared().raw, "select * from main.\"" + name + "\"");
+        }
+        benchmark::DoNotOptimize(tables.size());
+    }
+}
+BENCHMARK(BM_PreloadRawSqlCipher)->Unit(benchmark::kMicrosecond);
+
+// 500 consumable rows; the counts change every round so every REPLACE writes.
+std::vector<std::string> RowTexts(int round) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < kSyncRows; ++i)
+        texts.push_back("39|" + std::to_string(100000 + i) + "|" + std::to_string(round + i) + "|0|0");
+    return texts;
+}
+
+void BM_SyncDataLayer(benchmark::State& state) {
+    if (!Shared().ok) return state.SkipWithError("the sample content could not be opened");
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        nlohmann::json update = nlohmann::json::array();
+        for (const auto& text : RowTexts(++round))
+            update.push_back({{"tbl", "player_consumable"}, {"data", text}});
+        nlohmann::json sync = {{"update", update}};
+        state.ResumeTiming();
+        if (!DataStore::Instance().handleDataSync(sync)) return state.SkipWithError("the sync block failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kSyncRows);
+}
+BENCHMARK(BM_SyncDataLayer)->Unit(benchmark::kMillisecond);
+
+// The same rows split and bound through one reused statement inside one transaction.
+void BM_SyncRawSqlCipher(benchmark::State& state) {
+    if (!Shared().ok) return state.SkipWithError("the sample content could not be opened");
+    sqlite3* db = Shared().raw;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto texts = RowTexts(++round);
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db,
+                           "REPLACE INTO player_consumable (\"player_id\",\"prop_id\",\"count\",\"equiped\","
+                           "\"equiped_count\") VALUES (?,?,?,?,?)",
+                           -1, &statement, nullptr);
+        for (const auto& text : texts) {
+            size_t start = 0;
+            for (int column = 1; column <= 5; ++column) {
+                size_t bar = text.find('|', start);
+                sqlite3_bind_int(statement, column, std::atoi(text.substr(start, bar - start).c_str()));
+                start = bar + 1;
+            }
+            sqlite3_step(statement);
+            sqlite3_reset(statement);
+        }
+        sqlite3_finalize(statement);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * kSyncRows);
+}
+BENCHMARK(BM_SyncRawSqlCipher)->Unit(benchmark::kMillisecond);
+
+}  // namespace

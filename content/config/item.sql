@@ -1,0 +1,40 @@
+-- Props: the two rifles, a consumable and a material, and the grade they are granted in.
+CREATE TABLE "Props" (
+  "id" INTEGER PRIMARY KEY,
+  "name" TEXT NOT NULL DEFAULT '',
+  "type" INTEGER NOT NULL DEFAULT 0,
+  "tname" TEXT NOT NULL DEFAULT '',
+  "sub_type" INTEGER NOT NULL DEFAULT 0,
+  "stname" TEXT NOT NULL DEFAULT '',
+  "price" INTEGER NOT NULL DEFAULT 0,
+  "exp" INTEGER NOT NULL DEFAULT 0,
+  "icon" TEXT NOT NULL DEFAULT '',
+  "icon_special" TEXT NOT NULL DEFAULT '',
+  "color" INTEGER NOT NULL DEFAULT 0,
+  "desc" TEXT NOT NULL DEFAULT '',
+  "condition" INTEGER NOT NULL DEFAULT 0,
+  "weight" INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE "PropsRev" (
+  "id" INTEGER PRIMARY KEY,
+  "star" INTEGER NOT NULL DEFAULT 0,
+  "appraise" INTEGER NOT NULL DEFAULT 0,
+  "level" INTEGER NOT NULL DEFAULT 0,
+  "widget_level" INTEGER NOT NULL DEFAULT 0,
+  "lease" INTEGER NOT NULL DEFAULT 0,
+  "bIsDisableUpgrade" INTEGER NOT NULL DEFAULT 0,
+  "bIsDisablePromote" INTEGER NOT NULL DEFAULT 0,
+  "bIsDisableUpgradePart" INTEGER NOT NULL DEFAULT 0,
+  "bIsDisableAsMaterial" INTEGER NOT NULL DEFAULT 0,
+  "bIsDisableSell" INTEGER NOT NULL DEFAULT 0,
+  "bIsDisableMaxAttrInShop" INTEGER NOT NULL DEFAULT 0
+);
+
+INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
+  (1001, 'weapon_name_1001', 1, 'prop_type_1', 0, 500, 'icon_1001', 'icon_s_1001', 1, 'weapon_desc_1001'),
+  (1002, 'weapon_name_1002', 1, 'prop_type_1', 0, 800, 'icon_1002', 'icon_s_1002', 2, 'weapon_desc_1002'),
+  (3001, 'prop_name_3001', 3, 'prop_type_3', 1, 20, 'icon_3001', 'icon_s_3001', 1, 'prop_desc_3001'),
+  (5001, 'prop_name_5001', 5, 'prop_type_5', 1, 10, 'icon_5001', 'icon_s_5001', 2, 'prop_desc_5001');
+INSERT INTO "PropsRev" ("id", "star", "appraise", "level", "widget_level", "lease") VALUES
+  (1011, 1, 1, 1, 1, 0), (1012, 2, 2, 1, 1, 0);

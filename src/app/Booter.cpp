@@ -1,0 +1,233 @@
+#include "app/Booter.h"
+
+#include <algorithm>
+
+#include "app/CommonConstants.h"
+#include "battle/stage/StageManager.h"
+#include "data/LocalDataKey.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Device.h"
+#include "engine/Fields.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Settings.h"
+
+namespace {
+
+const bool registered = engine::ComponentRegistry::Register<Booter>("Booter");
+
+const char* const kIntroMovie = "gameStart.mp4";
+// The engine's load progress stops here until the new scene is switched in.
+constexpr float kLoadedProgress = 0.9f;
+
+bool Won(int stageLevel) {
+    return StageManager::Instance().IsStageLevelWin(stageLevel);
+}
+
+const char* HowItEnded(engine::MovieEnd end) {
+    switch (end) {
+        case engine::MovieEnd::Finished:
+            return "finished";
+        case engine::MovieEnd::Cancelled:
+            return "cancelled";
+        case engine::MovieEnd::Missing:
+            return "missing";
+        default:
+            return "playing";
+    }
+}
+
+}  // namespace
+
+// --- engine callbacks ---
+
+void Booter::Awake() {
+    engine::Device::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+
+    // Once per installation.
+    if (engine::Settings::GetInt(LocalDataKey::EnterCgMoviePlay, 0) != 1) {
+        engine::Trace::Line("start", std::string("intro movie ") + kIntroMovie);
+        _movie = engine::Movie::Play(kIntroMovie, true);
+        StartCoroutine(PlayMovie());
+    }
+
+    const float w = static_cast<float>(engine::Device::ScreenWidth());
+    const float h = static_cast<float>(engine::Device::ScreenHeight());
+    _screenWidth = std::max(w, h);
+    _screenHeight = std::min(w, h);
+    _currHW = _screenWidth > 0 ? _screenHeight / _screenWidth : _standHW;
+    const float x = _currHW / _standHW;
+    _defaultScale = (x > 1.05f || x < 0.95f) ? x * 0.9f : 1.0f;
+
+    engine::SceneObject::DontDestroyOnLoad(gameObject());
+
+    if (loadingSceneProgress) {
+        loadingSceneProgress->SetInitProgress(0);
+        loadingSceneProgress->IsNeedAnimation = false;
+        loadingSceneProgress->Full = [] {};
+    }
+}
+
+void Booter::Start() {
+    CheckAndLoadLevel();
+}
+
+void Booter::Serialize(engine::Fields& fields) {
+    fields.Field("nextScene", nextScene);
+    fields.Ref("loadingSceneProgress", loadingSceneProgress);
+}
+
+// --- loading ---
+
+void Booter::CheckAndLoadLevel() {
+    if (!Wexlo::CommonConstants::AndroidOBBSupport()) StartCoroutine(LoadLevel());
+}
+
+engine::Routine Booter::PlayMovie() {
+    std::shared_ptr<engine::MoviePlayback> movie = _movie;
+    co_await movie;
+    engine::Settings::SetInt(LocalDataKey::EnterCgMoviePlay, 1);
+    engine::Trace::Line("start", std::string("intro movie ") + HowItEnded(movie->how()));
+}
+
+engine::Routine Booter::LoadLevel() {
+    engine::Trace::Line("start", "loading " + nextScene);
+    async = engine::SceneManager::LoadSceneAsync(nextScene);
+    while (true) {
+        // The intro holds the switch: the scene comes in once it has ended.
+        async->allowSceneActivation = !_movie || _movie->IsDone();
+        if (async->isDone()) {
+            if (loadingSceneProgress) loadingSceneProgress->SetProgress(1);
+            co_return;
+        }
+        if (loadingSceneProgress) loadingSceneProgress->SetProgress(async->progress() / kLoadedProgress);
+        co_await engine::NextFrame();
+    }
+}
+
+void Booter::OnQuitApp() {
+    engine::Device::Quit();
+}
+
+// --- host helpers ---
+
+int32_t Booter::GetVesion() {
+    // placeholder: the host's package name and version code ("getPackageName", "getPackageInfo") come
+    // with the host bridge's package calls; until then the values stay as they are.
+    return obb_version;
+}
+
+void Booter::openPackage(const std::string& /*pkgName*/, const std::function<void()>& /*callback*/) {
+    // placeholder: the host's launch intent ("getLaunchIntentForPackage", "startActivity") comes with
+    // the host bridge's package calls; without an intent nothing happens.
+}
+
+void Booter::OnLockClick(const std::string& /*key*/) {}
+void Booter::AttributionCallback(const std::string& /*data*/) {}
+void Booter::Permisson() {}
+
+// --- feature gates ---
+
+bool Booter::IsMissionUnlocked() {
+    return Won(11010);
+}
+bool Booter::IsPlayerUpgradeUnlocked() {
+    return Won(11010);
+}
+bool Booter::IsStoreUnlocked() {
+    return Won(11020);
+}
+bool Booter::IsSwitchWeaponUnlocked() {
+    return Won(11020);
+}
+bool Booter::IsLansUpgradeUnlocked() {
+    return Won(11020);
+}
+bool Booter::IsGunUpgradeUnlocked() {
+    return Won(11020);
+}
+bool Booter::IsGunSellUnlocked() {
+    return Won(11020);
+}
+bool Booter::IsItemSellUnlocked() {
+    return Won(11020);
+}
+bool Booter::IsLansArmorUnlocked() {
+    return Won(11030);
+}
+bool Booter::IsMCArmorUnlocked() {
+    return Won(11030);
+}
+bool Booter::IsMainWeaponReplaceUnlocked() {
+    return Won(11040);
+}
+bool Booter::IsSecondWeaponUnlocked() {
+    return Won(11040);
+}
+bool Booter::IsLansWeaponUnlocked() {
+    return Won(11040);
+}
+bool Booter::IsLansUnfireUnlocked() {
+    return Won(11040);
+}
+bool Booter::IsGunSetUpgradeUnlocked() {
+    return Won(11040);
+}
+bool Booter::IsGunConfigUnlocked() {
+    return Won(11040);
+}
+bool Booter::TeamPageUnlocked() {
+    return Won(11040);
+}
+bool Booter::IsMailItemUnlocked() {
+    return Won(11050);
+}
+bool Booter::IsSurvivalUnlocked() {
+    return Won(11080);
+}
+bool Booter::IsPVPUnlocked() {
+    return Won(21030);
+}
+bool Booter::IsCoopUnlocked() {
+    return Won(31050);
+}
+
+// --- item gates ---
+
+std::string Booter::GetItemUnlockLv(int gid) {
+    switch (gid) {
+        case 50002:
+            return "1-3";
+        case 50003:
+            return "1-7";
+        case 50004:
+            return "1-6";
+        case 50005:
+            return "1-5";
+        default:
+            return "1-1";
+    }
+}
+
+bool Booter::IsItemConfigUnlocked(int gid) {
+    switch (gid) {
+        case 50002:
+            return Won(11030);
+        case 50003:
+            return Won(11070);
+        case 50004:
+            return Won(11060);
+        case 50005:
+            return Won(11050);
+        default:
+            return true;
+    }
+}
+
+bool Booter::CanShowItem(int gid) {
+    if (!Won(11030)) return gid == 50002;
+    if (!Won(11050)) return gid != 50003 && gid != 50004;
+    if (gid == 50003) return Won(11060);
+    return true;
+}

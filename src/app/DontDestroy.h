@@ -1,0 +1,8 @@
+#pragma once
+// Keeps its scene object alive across scene changes.
+#include "engine/Behaviour.h"
+
+class DontDestroy : public engine::Behaviour {
+public:
+    void Awake() override;
+};

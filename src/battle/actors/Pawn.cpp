@@ -1,0 +1,8 @@
+#include "battle/actors/Pawn.h"
+
+#include "engine/Time.h"
+
+void Pawn::SetInvincible(bool invincible, float duration) {
+    isInvincible = invincible;
+    if (invincible) invincibleEndTime = engine::Time::time() + duration;
+}

@@ -1,0 +1,7 @@
+#include "battle/interface/PVEUIManager.h"
+
+#include "engine/ComponentRegistry.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<PVEUIManager>("PVEUIManager");
+}

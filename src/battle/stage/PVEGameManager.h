@@ -1,0 +1,10 @@
+#pragma once
+// The battle's game manager. Only the start-up call exists so far.
+#include "app/AsyncLoadProcess.h"
+#include "app/Singleton.h"
+
+class PVEGameManager : public FrameWork::Singleton<PVEGameManager> {
+public:
+    // A completed token.
+    FrameWork::LoadToken Init();
+};

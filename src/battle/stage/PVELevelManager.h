@@ -1,0 +1,18 @@
+#pragma once
+// The battle level driver of the current stage scene. Only what the page manager reads exists so far.
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+// placeholder: the level routine, the battle managers and the end of the stage come with stage play.
+class PVELevelManager : public engine::Behaviour {
+public:
+    // The driver of the current scene, or null outside a battle.
+    static PVELevelManager* Instance() { return _instance.get(); }
+
+    void Awake() override { _instance = this; }
+
+    bool isDebug = false;  // the stage was started directly, without the lobby
+
+private:
+    static inline engine::Ref<PVELevelManager> _instance;
+};

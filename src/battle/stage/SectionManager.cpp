@@ -1,0 +1,5 @@
+#include "battle/stage/SectionManager.h"
+
+FrameWork::LoadToken SectionManager::Init() {
+    return FrameWork::CompletedToken();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The battle's objectives, checked once per frame. Only the start-up call exists so far.
+#include "app/Options.h"
+#include "app/Singleton.h"
+
+class TaskManager : public FrameWork::Singleton<TaskManager> {
+public:
+    // Hooks the per-frame objective check to the app root and listens for "AiLoadEnd".
+    void Init();
+
+private:
+    void Update();
+    void OnDestroy();
+    MaybeOptions OnAiLoadEnd(bool hasCallBack, const MaybeOptions& options);
+};

@@ -1,0 +1,54 @@
+#pragma once
+// Owns the one connection of the run: the configuration database opened with its key and the
+// player database attached to it as schema "player". Every statement of the game goes through
+// execute / executeUpdate on the main thread.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AsyncLoadProcess.h"
+#include "app/Options.h"
+#include "app/Singleton.h"
+#include "data/DBSession.h"
+#include "data/RowMap.h"
+
+class DBManager : public FrameWork::Singleton<DBManager> {
+public:
+    // --- start-up ---
+    // Copies the files into the data folder, opens and attaches. The token completes on
+    // success; on failure the error goes to the engine log and the notice, and the token stays
+    // pending so the start sequence stops here instead of running on without data.
+    FrameWork::LoadToken Init();
+    bool Open();
+    bool Attach();
+    void OnDestroy();
+
+    // --- statements ---
+    // All result rows (empty for statements without rows); nothing when the statement could not
+    // be prepared, bound or stepped to its end.
+    std::optional<Wexlo::Rows> execute(const std::string& sql, const Options& options = {});
+    // Runs a statement once; false when it could not be prepared, bound or stepped.
+    bool executeUpdate(const std::string& sql, const Options& options = {});
+    // The connection's last error text (no values, never the key).
+    std::string LastError() const;
+
+    // --- files ---
+    bool CreateMultipleStageDB();
+    bool CopyFileFromStreamingAssetsToPersistentDataPath(const std::string& relativePath);
+    const std::string& GetSystemDBPath() const { return _systemDBPath; }
+    const std::string& GetPlayerDBPath() const { return _systemPlayerPath; }
+    bool BackupPlayer() { return true; }
+
+private:
+    bool Fail(const std::string& message);
+
+    std::unique_ptr<Wexlo::DBSession> _session;
+    std::string _dataDBName;        // configuration file relative to the folder, "/DB/..."
+    std::string _systemDBPath;      // configuration file that is opened
+    std::string _systemPlayerPath;  // player file that is attached
+    std::string _playerDBDir;       // folder of the player file, ending in "/"
+    std::string _playerDBName;
+    std::string _rootPath;  // the package folder
+    int _encrpted = 1;      // 1 keyed files, 0 plain files
+    std::string _password;  // the key from the settings; never logged
+};

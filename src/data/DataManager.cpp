@@ -1,0 +1,72 @@
+#include "data/DataManager.h"
+
+#include "app/Assert.h"
+#include "data/DataStore.h"
+#include "data/Localization.h"
+#include "ui/HudManager.h"
+
+namespace {
+
+constexpr int kLoggedOutElsewhere = 10001;
+constexpr int kServerStopped = 99;
+
+}  // namespace
+
+DataManager& DataManager::Instance() {
+    static DataManager* instance = new DataManager();
+    return *instance;
+}
+
+void DataManager::handleData(const nlohmann::json& data, bool autoPopErrView, bool,
+                             const SuccessCallback& succ, const FailCallback& fail) {
+    Handle(data, autoPopErrView, true, succ, fail);
+}
+
+void DataManager::handleDataOnlyForDB(const nlohmann::json& data, bool autoPopErrView, bool,
+                                      const SuccessCallback& succ, const FailCallback& fail) {
+    Handle(data, autoPopErrView, false, succ, fail);
+}
+
+void DataManager::Handle(const nlohmann::json& data, bool autoPopErrView, bool events,
+                         const SuccessCallback& succ, const FailCallback& fail) {
+    Assert::Be(data.is_object() && data.contains("ec") && data["ec"].is_number_integer(),
+               "a service reply without an integer \"ec\"");
+    const int code = data["ec"].get<int>();
+    if (code == kLoggedOutElsewhere) {
+        HudManager::Instance().PopBeKickedNotice();
+        return;
+    }
+    if (code == kServerStopped) {
+        HudManager::Instance().PopStopServerNotice();
+        return;
+    }
+    if (code != 0) {
+        Failed(code, autoPopErrView, fail);
+        return;
+    }
+    if (auto sync = data.find("sync"); sync != data.end()) {
+        auto& store = DataStore::Instance();
+        bool written = events ? store.handleDataSync(*sync) : store.NotRefreshhandleDataSync(*sync);
+        if (!written) {
+            Failed(SyncFailedCode, autoPopErrView, fail);
+            return;
+        }
+    }
+    if (!succ) return;
+    auto payload = data.find("data");
+    succ(payload == data.end() ? nlohmann::json() : *payload);
+}
+
+void DataManager::Failed(int code, bool autoPopErrView, const FailCallback& fail) {
+    if (autoPopErrView) PopErrorMsg(code, Wexlo::Localization::GetText(std::to_string(code)));
+    if (fail) fail(code);
+}
+
+void DataManager::PopErrorMsg(int, const std::string& msg) {
+    SimplePopPage::Options options;
+    options.style = SimplePopPage::Style::OneBtn;
+    options.title = Wexlo::Localization::GetText("warn001");
+    options.content = msg;
+    options.tipMBtn = Wexlo::Localization::GetText("Equip014");
+    HudManager::Instance().PopSimplePopView(options);
+}

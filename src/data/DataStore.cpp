@@ -1,0 +1,235 @@
+#include "data/DataStore.h"
+
+#include <charconv>
+
+#include "app/EventDispatcher.h"
+#include "data/DBManager.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace {
+
+std::vector<std::string> SplitFields(const std::string& text) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        size_t bar = text.find('|', start);
+        fields.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) return fields;
+        start = bar + 1;
+    }
+}
+
+std::string Quoted(const std::string& column) {
+    return "\"" + column + "\"";
+}
+
+const char* TypeName(const nlohmann::ordered_json& code) {
+    if (code.is_number() && code.get<double>() == 1) return "INTEGER";
+    if (code.is_number() && code.get<double>() == 2) return "TEXT";
+    return "FLOAT";
+}
+
+template <class I>
+bool ParseWhole(const std::string& text, I& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+DataStore& DataStore::Instance() {
+    static DataStore* instance = new DataStore();
+    return *instance;
+}
+
+bool DataStore::InitPlayerTables() {
+    auto text = engine::Resources::Load<engine::TextAsset>("PlayerTableSchame");
+    if (!text) {
+        _playerTables.clear();
+        engine::Log::Error("DataStore: the text asset \"PlayerTableSchame\" is missing");
+        return false;
+    }
+    return InitPlayerTablesFromText(text->text());
+}
+
+bool DataStore::InitPlayerTablesFromText(const std::string& text) {
+    _playerTables.clear();
+    // Key order matters: the order of "cols" is the order of every row text.
+    auto schema = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (schema.is_discarded() || !schema.is_object()) {
+        engine::Log::Error("DataStore: \"PlayerTableSchame\" is not valid JSON");
+        return false;
+    }
+    auto data = schema.find("data");
+    if (data == schema.end() || !data->is_array()) return true;  // no table described
+    std::map<std::string, DataDesc> tables;
+    for (const auto& element : *data) {
+        if (!element.is_object() || !element.contains("tbl") || !element["tbl"].is_string()) {
+            engine::Log::Error("DataStore: \"PlayerTableSchame\" has an element without \"tbl\"");
+            return false;
+        }
+        DataDesc desc;
+        desc.tableName = element["tbl"].get<std::string>();
+        if (auto pk = element.find("pk"); pk != element.end() && pk->is_array()) {
+            for (const auto& key : *pk)
+                if (key.is_string()) desc.primaryKeys.push_back(key.get<std::string>());
+        }
+        if (auto cols = element.find("cols"); cols != element.end() && cols->is_object()) {
+            for (const auto& [name, code] : cols->items()) desc.columns.emplace_back(name, TypeName(code));
+        }
+        if (!tables.emplace(desc.tableName, desc).second) {
+            engine::Log::Error("DataStore: \"PlayerTableSchame\" describes " + desc.tableName + " twice");
+            return false;
+        }
+    }
+    _playerTables = std::move(tables);
+    return true;
+}
+
+std::optional<std::any> DataStore::getColumnValue(const std::string& type, const std::string& value,
+                                                  const std::string& tblName, bool inUpdate) {
+    if (type == "INTEGER") {
+        if (inUpdate && tblName == "player_money") {
+            int64_t v = 0;
+            if (!ParseWhole(value, v)) return std::nullopt;
+            return std::any(v);
+        }
+        int v = 0;
+        if (!ParseWhole(value, v)) return std::nullopt;
+        return std::any(v);
+    }
+    if (type == "FLOAT") {
+        double v = 0;
+        if (!ParseWhole(value, v)) return std::nullopt;
+        return std::any(v);
+    }
+    return std::any(value);
+}
+
+bool DataStore::handleDataSync(const nlohmann::json& json) {
+    return Apply(json, true);
+}
+
+bool DataStore::NotRefreshhandleDataSync(const nlohmann::json& json) {
+    return Apply(json, false);
+}
+
+bool DataStore::Apply(const nlohmann::json& json, bool notify) {
+    if (json.is_null()) return true;
+    _notifyList.clear();
+    auto& db = DBManager::Instance();
+    if (!json.is_object()) {
+        engine::Log::Error("DataStore: a sync block that is not an object was not applied");
+        return false;
+    }
+    if (!db.executeUpdate("BEGIN")) {
+        engine::Log::Error("DataStore: can not begin the sync block: " + db.LastError());
+        return false;
+    }
+    for (const char* list : {"update", "delete"}) {
+        auto items = json.find(list);
+        if (items == json.end() || items->is_null()) continue;
+        if (!items->is_array()) return Rollback(std::string("\"") + list + "\" is not a list");
+        for (const auto& item : *items) {
+            bool ok = list[0] == 'u' ? WriteRow(item) : DeleteRow(item);
+            if (!ok) return false;  // rolled back already
+        }
+    }
+    if (!db.executeUpdate("COMMIT")) return Rollback("commit failed: " + db.LastError());
+    if (!notify || !_initialized) {
+        _notifyList.clear();
+        return true;
+    }
+    // A listener may apply another reply while we send: each block sends from its own copy.
+    std::vector<NotifyItem> queue = std::move(_notifyList);
+    _notifyList.clear();
+    for (auto& item : queue) {
+        EventDispatcher::SendEvent(item.tbl,
+                                   Options{std::any(item.tbl), std::any(item.type), std::any(item.data)});
+    }
+    return true;
+}
+
+bool DataStore::Rollback(const std::string& why) {
+    DBManager::Instance().executeUpdate("ROLLBACK");
+    _notifyList.clear();
+    engine::Log::Error("DataStore: sync block rolled back: " + why);
+    return false;
+}
+
+bool DataStore::WriteRow(const nlohmann::json& item) {
+    if (!item.is_object() || !item.contains("tbl") || !item["tbl"].is_string() || !item.contains("data") ||
+        !item["data"].is_string())
+        return Rollback("an update item without \"tbl\" and \"data\" texts");
+    const std::string tbl = item["tbl"].get<std::string>();
+    auto desc = _playerTables.find(tbl);
+    if (desc == _playerTables.end()) return true;  // a table the schema does not describe
+    auto fields = SplitFields(item["data"].get<std::string>());
+    const auto& columns = desc->second.columns;
+    if (fields.size() != columns.size())
+        return Rollback(tbl + ": the row text has " + std::to_string(fields.size()) + " values for " +
+                        std::to_string(columns.size()) + " columns");
+    std::string names, marks;
+    Options values;
+    Wexlo::RowMap row;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const auto& [column, type] = columns[i];
+        auto value = getColumnValue(type, fields[i], tbl, true);
+        if (!value) return Rollback(tbl + ": column " + column + " is not a " + type);
+        names += (i ? "," : "") + Quoted(column);
+        marks += i ? ",?" : "?";
+        values.push_back(*value);
+        row[column] = *value;
+    }
+    auto& db = DBManager::Instance();
+    if (!db.executeUpdate("REPLACE INTO " + tbl + " (" + names + ") VALUES (" + marks + ")", values))
+        return Rollback(tbl + ": " + db.LastError());
+    _notifyList.push_back({tbl, 0, std::move(row)});
+    return true;
+}
+
+bool DataStore::DeleteRow(const nlohmann::json& item) {
+    if (!item.is_object() || !item.contains("tbl") || !item["tbl"].is_string() || !item.contains("data") ||
+        !item["data"].is_string())
+        return Rollback("a delete item without \"tbl\" and \"data\" texts");
+    const std::string tbl = item["tbl"].get<std::string>();
+    auto desc = _playerTables.find(tbl);
+    if (desc == _playerTables.end()) return true;
+    auto fields = SplitFields(item["data"].get<std::string>());
+    const auto& keys = desc->second.primaryKeys;
+    if (keys.empty() || fields.size() < keys.size())
+        return Rollback(tbl + ": the key text has fewer values than the table has key columns");
+    std::string conditions;
+    Options values;
+    Wexlo::RowMap row;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        std::string type = "TEXT";
+        for (const auto& [column, columnType] : desc->second.columns)
+            if (column == keys[i]) type = columnType;
+        auto value = getColumnValue(type, fields[i], tbl, false);
+        if (!value) return Rollback(tbl + ": key " + keys[i] + " is not a " + type);
+        conditions += (i ? " AND " : "") + Quoted(keys[i]) + "=?";
+        values.push_back(*value);
+        row[keys[i]] = *value;
+    }
+    auto& db = DBManager::Instance();
+    if (!db.executeUpdate("DELETE FROM " + tbl + " WHERE " + conditions, values))
+        return Rollback(tbl + ": " + db.LastError());
+    _notifyList.push_back({tbl, 1, std::move(row)});
+    return true;
+}
+
+std::optional<Wexlo::Rows> DataStore::Query(const std::string& sql, const Options& options) {
+    return DBManager::Instance().execute(sql, options);
+}
+
+DataStoreSinge& DataStoreSinge::DataStore_Instance() {
+    static DataStoreSinge* instance = new DataStoreSinge();
+    return *instance;
+}
+
+bool DataStoreSinge::excuteSql(const std::string& sql) {
+    return DBManager::Instance().executeUpdate(sql);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Writes the "sync" block of a service reply into the player tables, all or nothing, and then
+// announces every changed row on the event bus under its table's name.
+#include <any>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Options.h"
+#include "data/DataDesc.h"
+#include "data/RowMap.h"
+
+class DataStore {
+public:
+    struct NotifyItem {
+        std::string tbl;
+        int type = 0;  // 0 row written, 1 row deleted
+        Wexlo::RowMap data;
+    };
+
+    static DataStore& Instance();
+
+    // --- schema ---
+    // (Re)loads the schema text asset "PlayerTableSchame"; false (with an engine log line) when
+    // it is missing, unparsable or names a table twice.
+    bool InitPlayerTables();
+    // The same from a given text.
+    bool InitPlayerTablesFromText(const std::string& text);
+    const std::map<std::string, DataDesc>& PlayerTables() const { return _playerTables; }
+
+    // --- sync blocks ---
+    // Applies {update: [...], delete: [...]} in one transaction and sends one event per row once
+    // _initialized is set. A failing statement or a malformed item rolls the whole block back and
+    // sends nothing: false. A null json is nothing to do: true.
+    bool handleDataSync(const nlohmann::json& json);
+    // The same without events.
+    bool NotRefreshhandleDataSync(const nlohmann::json& json);
+
+    // --- direct SQL (no events) ---
+    std::optional<Wexlo::Rows> Query(const std::string& sql, const Options& options = {});
+
+    // A sync value typed by its column: 64-bit integers only in "player_money" updates.
+    static std::optional<std::any> getColumnValue(const std::string& type, const std::string& value,
+                                                  const std::string& tblName, bool inUpdate);
+
+    // Whether table events are sent; set by the lobby's enter page, never cleared.
+    bool _initialized = false;
+
+protected:
+    DataStore() = default;
+    virtual ~DataStore() = default;
+
+private:
+    bool Apply(const nlohmann::json& json, bool notify);
+    bool WriteRow(const nlohmann::json& item);
+    bool DeleteRow(const nlohmann::json& item);
+    bool Rollback(const std::string& why);
+
+    std::map<std::string, DataDesc> _playerTables;  // table name -> description
+    std::vector<NotifyItem> _notifyList;            // events of the block being applied
+};
+
+// The direct-SQL writer of the services.
+class DataStoreSinge : public DataStore {
+public:
+    static DataStoreSinge& DataStore_Instance();
+    // Runs one complete statement; false when it failed.
+    bool excuteSql(const std::string& sql);
+};

@@ -1,0 +1,25 @@
+#include "engine/Button.h"
+
+#include "engine/ComponentRegistry.h"
+
+namespace engine {
+namespace {
+const bool registered = ComponentRegistry::Register<Button>("Button");
+}
+
+bool Button::Press() {
+    if (!CanReact()) return false;
+    onClick_.Invoke();
+    return true;
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
+
+void Button::Serialize(Fields& f) {
+    Selectable::Serialize(f);
+    onClick_.Serialize(f, "onClick", gameObject());
+}
+
+}  // namespace engine

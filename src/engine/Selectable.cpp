@@ -1,0 +1,25 @@
+#include "engine/Selectable.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/Fields.h"
+#include "engine/RectTransform.h"
+
+namespace engine {
+
+void Selectable::Awake() {
+    RectTransform::Ensure(gameObject());
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowInteraction(gameObject());
+}
+
+bool Selectable::CanReact() const {
+    return isActiveAndEnabled() && IsInteractable();
+}
+
+void Selectable::Serialize(Fields& f) {
+    f.Field("interactable", interactable_);
+}
+
+}  // namespace engine

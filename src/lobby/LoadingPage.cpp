@@ -1,0 +1,41 @@
+#include "lobby/LoadingPage.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Fields.h"
+#include "engine/Log.h"
+#include "resources/PoolUtils.h"
+#include "resources/ResMgr.h"
+#include "ui/PageManager.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<LoadingPage>("LoadingPage");
+}
+
+void LoadingPage::Start() {
+    StartCoroutine(Loading());
+}
+
+engine::Routine LoadingPage::Loading() {
+    co_await engine::NextFrame();
+    if (isLeavingGameScene) {
+        // placeholder: the battle's objectives are cleared here once stage play exists.
+        PoolUtils::DespawnAll();
+        FrameWork::ResMgr::Instance().DisposeTempCache();
+    }
+    loadingSceneName = PageManager::Instance()._sceneName;
+    // placeholder: the boot scene comes in here with no scene change recorded; it is on its way to
+    // the lobby.
+    if (loadingSceneName.empty()) loadingSceneName = "UIScene";
+    engine::Trace::Line("scene", "loading " + loadingSceneName);
+    FrameWork::ResMgr::Instance().LoadScene(loadingSceneName, nullptr, false);
+}
+
+void LoadingPage::OnDestroy() {
+    PageManager::_inLoadingS = false;
+    PageBase::OnDestroy();
+}
+
+void LoadingPage::Serialize(engine::Fields& fields) {
+    PageBase::Serialize(fields);
+    fields.Field("isLeavingGameScene", isLeavingGameScene);
+}

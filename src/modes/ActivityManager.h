@@ -1,0 +1,13 @@
+#pragma once
+// The activity framework. Only the call of the user-data build exists so far.
+#include "app/Singleton.h"
+
+namespace Activity {
+
+// placeholder: the activity groups and activities from "ActiveCro" come with the game modes.
+class ActivityManager : public FrameWork::Singleton<ActivityManager> {
+public:
+    void Init() {}
+};
+
+}  // namespace Activity

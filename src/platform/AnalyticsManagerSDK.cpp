@@ -1,0 +1,12 @@
+#include "platform/AnalyticsManagerSDK.h"
+
+#include "engine/Log.h"
+
+namespace SDK {
+
+void AnalyticsManagerSDK::OnLogin() {
+    // placeholder: the login-day counters and their report come with the platform bridges.
+    engine::Trace::Line("host", "analytics OnLogin");
+}
+
+}  // namespace SDK

@@ -1,0 +1,12 @@
+#include "platform/CommonClassBase.h"
+
+#include "engine/Log.h"
+
+namespace SDK {
+
+void CommonClassBase::HideSplash() {
+    // placeholder: the host call "HideSplash" comes with the platform bridges.
+    engine::Trace::Line("host", "HideSplash");
+}
+
+}  // namespace SDK

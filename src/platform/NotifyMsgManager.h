@@ -1,0 +1,9 @@
+#pragma once
+// Local notifications. Only the start-up call exists so far.
+#include "app/Singleton.h"
+
+// placeholder: the notifications come with the platform bridges.
+class NotifyMsgManager : public FrameWork::Singleton<NotifyMsgManager> {
+public:
+    void Init() {}
+};

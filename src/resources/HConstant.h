@@ -1,0 +1,27 @@
+#pragma once
+// Settings of the content folder and the downloads.
+#include <string>
+
+namespace FrameWork::HotUpdate {
+
+class HConstant {
+public:
+    // --- fixed names ---
+    static inline const std::string GAME_NAME = "Falcrest";
+    static inline const std::string PATH_SCENE = "scene/";  // scene bundles under the content folder
+
+    // --- the download address: base + resource version + "/" + platform + "/" + listed path ---
+    // The enter page sets both once per run: the base from the host's GetServerUrl, the version from
+    // the "config" list. Until then the base is this build's development server.
+    static inline std::string WEB_ASSETS_BUNDLE_URL = "http://127.0.0.1:8880/";
+    static inline std::string SERVIER_GAME_VERSION;
+
+    // --- limits of one file transfer ---
+    static inline int DOWNLOAD_TIME_OUT = 25;  // seconds for a whole request
+    // Failed attempts in a row (without new bytes), and MD5 mismatches, after which a file gives up.
+    static inline int DOWNLOAD_MAX_FAILURES = 5;
+    // Real seconds before the first retry; each further failure in a row doubles it, up to 30 s.
+    static inline float DOWNLOAD_RETRY_DELAY = 1.0f;
+};
+
+}  // namespace FrameWork::HotUpdate

@@ -1,0 +1,49 @@
+#pragma once
+// One file fetched over HTTP into a part file beside its final place: the request asks for the
+// missing byte range, new bytes are appended once per frame, and a complete part file whose MD5
+// matches is moved to the final name. A failed attempt resumes from the part file after a pause
+// that grows with each failure in a row; after too many the file gives up and says so.
+#include <memory>
+#include <string>
+
+#include "engine/Delegate.h"
+#include "engine/Routine.h"
+#include "resources/DownloadItem.h"
+
+namespace FrameWork::HotUpdate {
+
+class HttpDownloadItem : public DownloadItem, public std::enable_shared_from_this<HttpDownloadItem> {
+public:
+    HttpDownloadItem(const std::string& url, const std::string& savePath, int64_t fileLength,
+                     const std::string& md5);
+
+    // --- operations ---
+    // The base, then the transfer routine on the app root.
+    void StartDownload() override;
+    float GetProcess() override { return FileLength() >= 1 ? Progress() : 0.0f; }
+    int64_t GetCurrentLength() override { return CurrentLength(); }
+    int64_t GetLength() override { return FileLength(); }
+    void Destroy() override {}
+
+    // --- notices, with the transfer ---
+    engine::Event<DownloadItem&> OnSingleDownloading;      // every frame of the copy loop
+    engine::Event<DownloadItem&> OnSingleDownloadSuccess;  // the file is in place
+    engine::Event<DownloadItem&> OnSingleDownloadFailed;   // the file gave up
+
+    // --- state ---
+    const std::string m_tempFileExt = ".temp";
+    std::string m_tempSaveFilePath;   // the part file: folder + "/" + name without extension + ".temp"
+    bool IsFailedReDownload = false;  // some attempt has failed and restarted
+    bool IsPauseDownload = false;     // copying is held (the request itself goes on)
+
+private:
+    engine::Routine Download(std::shared_ptr<HttpDownloadItem> self);
+    // Waits the retry pause and starts again; gives up when the bound is reached.
+    engine::Routine Retry(std::shared_ptr<HttpDownloadItem> self, std::string reason, bool madeProgress);
+    void GiveUp(const std::string& reason);
+
+    int m_failuresInARow = 0;  // failed attempts since new bytes last arrived
+    int m_md5Failures = 0;     // complete part files whose MD5 did not match
+};
+
+}  // namespace FrameWork::HotUpdate

@@ -1,0 +1,15 @@
+#pragma once
+// The piggy bank. Only the start-up call and the top bar's gold pig button exist so far.
+#include "app/Singleton.h"
+
+enum class E_AtmState { None = 0, Unlock = 1, Half = 2, Full = 3, CountDown = 4 };
+
+// placeholder: the piggy bank comes with the store.
+class ATMManager : public FrameWork::Singleton<ATMManager> {
+public:
+    bool Init() { return true; }
+    // Called by UserDataManager after sign-in; the piggy bank's record 305 is not read yet.
+    void InitAtmData() {}
+    // Opens "GoldPigPopPage" with [state].
+    void PopATM(bool isAuto, E_AtmState state);
+};

@@ -1,0 +1,223 @@
+// The keyed connection: open, attach, copies into the data folder, cell typing and binding.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdint>
+#include <string>
+
+#include "DataFixture.h"
+#include "app/Assert.h"
+#include "data/DBManager.h"
+#include "data/DBSession.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "ui/HudManager.h"
+
+namespace {
+
+using datatest::DataTest;
+using datatest::kKey;
+
+const char* kConfig =
+    "CREATE TABLE conf (id INTEGER PRIMARY KEY, name TEXT);"
+    "INSERT INTO conf VALUES (1, 'config');"
+    "CREATE TABLE shared (id INTEGER, side TEXT); INSERT INTO shared VALUES (1, 'config');";
+const char* kPlayer =
+    "CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER);"
+    "INSERT INTO player_money VALUES (39, 1200);"
+    "CREATE TABLE shared (id INTEGER, side TEXT); INSERT INTO shared VALUES (1, 'player');";
+
+int64_t Gold() {
+    auto rows = DBManager::Instance().execute("SELECT gold FROM player_money WHERE player_id = 39");
+    if (!rows || rows->empty()) return -1;
+    const std::any& cell = rows->front().at("gold");
+    if (auto* v = std::any_cast<int>(&cell)) return *v;
+    return std::any_cast<int64_t>(cell);
+}
+
+TEST_F(DataTest, KeyedOpenAttachesThePlayerFileAndResolvesUnqualifiedNames) {
+    engine::Trace::Capture(true);
+    Start(kConfig, kPlayer);
+    EXPECT_EQ(Gold(), 1200);  // unqualified: only the player file has it
+    auto qualified = DBManager::Instance().execute("SELECT gold FROM player.player_money");
+    ASSERT_TRUE(qualified);
+    EXPECT_EQ(qualified->size(), 1u);
+    // A name in both files resolves to the configuration file first.
+    auto shared = DBManager::Instance().execute("SELECT side FROM shared");
+    ASSERT_TRUE(shared && shared->size() == 1);
+    EXPECT_EQ(std::any_cast<std::string>(shared->front().at("side")), "config");
+    bool traced = false;
+    for (const auto& line : engine::Trace::Captured())
+        traced |= line.find("DBManager.Init") != std::string::npos;
+    EXPECT_TRUE(traced);
+}
+
+TEST_F(DataTest, AWrongKeyStopsTheStartWithAClearError) {
+    Package(kConfig, kPlayer, "other1");
+    auto token = DBManager::Instance().Init();
+    EXPECT_FALSE(token->IsDone());
+    EXPECT_TRUE(engine::Log::Contains("can not open db"));
+    EXPECT_TRUE(engine::Log::Contains("Bad password"));
+    EXPECT_FALSE(engine::Log::Contains(kKey));
+    EXPECT_FALSE(engine::Log::Contains("other1"));
+    EXPECT_FALSE(HudManager::Instance().Shown().empty());
+    EXPECT_FALSE(DBManager::Instance().execute("SELECT 1"));
+}
+
+TEST_F(DataTest, APlayerFileKeyedOtherwiseFailsTheAttach) {
+    datatest::MakeDb(package_ + "/DB/data_lock.db", kKey, kConfig);
+    datatest::MakeDb(package_ + "/DB/player_lock.db", "other1", kPlayer);
+    EXPECT_FALSE(DBManager::Instance().Init()->IsDone());
+    EXPECT_TRUE(engine::Log::Contains("attach playerDB failed"));
+}
+
+TEST_F(DataTest, AMissingKeySettingOrPackageFileStopsTheStart) {
+    engine::ProgramSettings::Set("db_key", "");
+    Package(kConfig, kPlayer);
+    EXPECT_FALSE(DBManager::Instance().Init()->IsDone());
+    EXPECT_TRUE(engine::Log::Contains("\"db_key\" is empty"));
+
+    engine::ProgramSettings::Set("db_key", kKey);
+    std::filesystem::remove(package_ + "/DB/player_lock.db");
+    EXPECT_FALSE(DBManager::Instance().Init()->IsDone());
+    EXPECT_TRUE(engine::Log::Contains("can not copy"));
+}
+
+TEST_F(DataTest, TheConfigurationIsRefreshedEveryStartAndThePlayerFileKept) {
+    Start(kConfig, kPlayer);
+    EXPECT_TRUE(engine::Paths::Exists(data_ + "/DB/data_lock.db"));
+    EXPECT_TRUE(engine::Paths::Exists(data_ + "/DB/player_lock.db"));
+    ASSERT_TRUE(DBManager::Instance().executeUpdate("UPDATE player_money SET gold = 5 WHERE player_id = 39"));
+    DBManager::Instance().OnDestroy();
+
+    // A new build: new configuration rows and a new packaged player file.
+    Start(std::string(kConfig) + "INSERT INTO conf VALUES (2, 'new');",
+          "CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER);"
+          "INSERT INTO player_money VALUES (39, 777);");
+    EXPECT_EQ(DBManager::Instance().execute("SELECT * FROM conf")->size(), 2u);
+    EXPECT_EQ(Gold(), 5);
+}
+
+TEST_F(DataTest, StatementsReportFailureAndLeaveTheSessionReady) {
+    Start(kConfig, kPlayer);
+    auto& db = DBManager::Instance();
+    EXPECT_FALSE(db.execute("SELEC nothing"));
+    auto none = db.execute("SELECT * FROM conf WHERE id = ?", {99});
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+    // A step that fails after a first row fails the whole statement.
+    EXPECT_FALSE(
+        db.execute("SELECT abs(x) AS a FROM (SELECT 1 AS x UNION ALL SELECT -9223372036854775807 - 1)"));
+    EXPECT_FALSE(db.executeUpdate("INSERT INTO conf VALUES (1, 'duplicate')"));
+    EXPECT_TRUE(db.executeUpdate("INSERT INTO conf VALUES (3, 'three')"));
+    EXPECT_EQ(db.execute("SELECT * FROM conf")->size(), 2u);
+}
+
+TEST_F(DataTest, TheMultipleStageTableIsAddedOnceAndKeptAfterwards) {
+    Start(kConfig, kPlayer);
+    auto& db = DBManager::Instance();
+    ASSERT_TRUE(db.CreateMultipleStageDB());
+    ASSERT_TRUE(db.executeUpdate("INSERT INTO player_multiple_stage VALUES (500101, 39, 0, 0, 1)"));
+    ASSERT_TRUE(db.CreateMultipleStageDB());
+    EXPECT_EQ(db.execute("SELECT * FROM player.player_multiple_stage")->size(), 1u);
+}
+
+TEST_F(DataTest, ASessionOpensOnceAndOneStatementAtATime) {
+    datatest::MakeDb(data_ + "/plain.db", "", "CREATE TABLE t (a INTEGER);");
+    Wexlo::DBSession session;
+    ASSERT_TRUE(session.Open(data_ + "/plain.db", ""));  // no key: a plain file
+    EXPECT_FALSE(session.Open(data_ + "/plain.db", ""));
+    EXPECT_NE(session.Errmsg().find("There is already an open connection"), std::string::npos);
+    EXPECT_TRUE(session.IsOpen());
+    auto first = session.Prepare("SELECT a FROM t");
+    ASSERT_NE(first, nullptr);
+    EXPECT_THROW(session.Prepare("SELECT 1"), AssertException);
+    session.Finalize(first);
+    auto second = session.Prepare("SELECT 1");
+    EXPECT_NE(second, nullptr);
+    session.Finalize(second);
+    EXPECT_FALSE(Wexlo::DBSession().Open(data_ + "/missing.db", ""));
+    EXPECT_FALSE(engine::Paths::Exists(data_ + "/missing.db"));
+}
+
+// --- cells and parameters ---
+
+enum class Kind { Int32, Int64, Double, Text, Null };
+
+struct CellCase {
+    const char* sql;
+    Kind kind;
+    int64_t integer;
+    double real;
+    std::string text;
+};
+
+TEST_F(DataTest, CellsAreTypedByTheirStorageClass) {
+    Start(kConfig, kPlayer);
+    const CellCase cases[] = {
+        {"SELECT 2147483647 AS v", Kind::Int32, 2147483647, 0, ""},
+        {"SELECT 2147483648 AS v", Kind::Int64, 2147483648LL, 0, ""},
+        {"SELECT 9007199254740993 AS v", Kind::Int64, 9007199254740993LL, 0, ""},
+        {"SELECT -7 AS v", Kind::Int32, -7, 0, ""},
+        {"SELECT 1.25 AS v", Kind::Double, 0, 1.25, ""},
+        {"SELECT 'r\xC3\xA9sum\xC3\xA9' AS v", Kind::Text, 0, 0, "r\xC3\xA9sum\xC3\xA9"},
+        {"SELECT 'ab' || char(0) || 'cd' AS v", Kind::Text, 0, 0, "ab"},  // up to the first NUL
+        {"SELECT NULL AS v", Kind::Null, 0, 0, ""},
+        {"SELECT 1 AS v, 2 AS v", Kind::Int32, 2, 0, ""},  // the later column wins
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto rows = DBManager::Instance().execute(c.sql);
+        ASSERT_TRUE(rows && rows->size() == 1);
+        ASSERT_EQ(rows->front().size(), 1u);
+        const std::any& v = rows->front().at("v");
+        switch (c.kind) {
+            case Kind::Int32:
+                EXPECT_EQ(std::any_cast<int>(v), c.integer);
+                break;
+            case Kind::Int64:
+                EXPECT_EQ(std::any_cast<int64_t>(v), c.integer);
+                break;
+            case Kind::Double:
+                EXPECT_DOUBLE_EQ(std::any_cast<double>(v), c.real);
+                break;
+            case Kind::Text:
+                EXPECT_EQ(std::any_cast<std::string>(v), c.text);
+                break;
+            case Kind::Null:
+                EXPECT_FALSE(v.has_value());
+                break;
+        }
+    }
+    EXPECT_THROW(DBManager::Instance().execute("SELECT x'00ff' AS v"), AssertException);
+    EXPECT_TRUE(DBManager::Instance().execute("SELECT 1"));  // the statement was finalized
+}
+
+TEST_F(DataTest, ParametersBindByTheirType) {
+    Start(kConfig, kPlayer);
+    auto& db = DBManager::Instance();
+    struct BindCase {
+        std::any value;
+        const char* type;
+    };
+    const BindCase cases[] = {
+        {std::any(42), "integer"},
+        {std::any(int64_t{1} << 40), "integer"},
+        {std::any(0.5f), "real"},
+        {std::any(2.75), "real"},
+        {std::any(std::string("it's \"quoted\" \xE2\x9C\x93")), "text"},
+        {std::any("plain"), "text"},
+    };
+    for (const auto& c : cases) {
+        auto rows = db.execute("SELECT typeof(?) AS t, ? AS v", {c.value, c.value});
+        ASSERT_TRUE(rows && rows->size() == 1);
+        EXPECT_EQ(std::any_cast<std::string>(rows->front().at("t")), c.type);
+    }
+    auto text = db.execute("SELECT ? AS v", {std::string("it's \"quoted\" \xE2\x9C\x93")});
+    EXPECT_EQ(std::any_cast<std::string>(text->front().at("v")), "it's \"quoted\" \xE2\x9C\x93");
+    EXPECT_THROW(db.execute("SELECT ?", {std::any()}), AssertException);
+    EXPECT_THROW(db.execute("SELECT ?", {std::any(true)}), AssertException);
+    EXPECT_TRUE(db.execute("SELECT 1"));
+}
+
+}  // namespace
