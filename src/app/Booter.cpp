@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Device.h"
 #include "engine/Fields.h"
+#include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -113,14 +114,16 @@ void Booter::OnQuitApp() {
 // --- host helpers ---
 
 int32_t Booter::GetVesion() {
-    // placeholder: the host's package name and version code ("getPackageName", "getPackageInfo") come
-    // with the host bridge's package calls; until then the values stay as they are.
+    obb_package = engine::Host::getPackageName();
+    obb_version = engine::Host::getPackageVersionCode(obb_package).value_or(obb_version);
     return obb_version;
 }
 
-void Booter::openPackage(const std::string& /*pkgName*/, const std::function<void()>& /*callback*/) {
-    // placeholder: the host's launch intent ("getLaunchIntentForPackage", "startActivity") comes with
-    // the host bridge's package calls; without an intent nothing happens.
+void Booter::openPackage(const std::string& pkgName, const std::function<void()>& callback) {
+    auto intent = engine::Host::getLaunchIntentForPackage(pkgName);
+    if (!intent) return;
+    engine::Host::startActivity(*intent);
+    if (callback) callback();
 }
 
 void Booter::OnLockClick(const std::string& /*key*/) {}

@@ -16,9 +16,24 @@ std::vector<Host::Call>& Record() {
     return calls;
 }
 
-void Note(const std::string& target, const std::string& method) {
-    Record().push_back({target, method, {}});
-    Trace::Line("host", target + "." + method);
+void Note(const std::string& target, const std::string& method, std::vector<std::string> args = {}) {
+    std::string line = target + "." + method;
+    for (auto& a : args) line += " " + a;
+    Record().push_back({target, method, std::move(args)});
+    Trace::Line("host", line);
+}
+
+bool Installed(const std::string& packageName) {
+    if (packageName == ProgramSettings::GetString("package_name", "com.longshot.game")) return true;
+    std::string list = ProgramSettings::GetString("installed_packages");
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t comma = list.find(',', start);
+        if (comma == std::string::npos) comma = list.size();
+        if (list.substr(start, comma - start) == packageName) return true;
+        start = comma + 1;
+    }
+    return false;
 }
 
 }  // namespace
@@ -40,6 +55,28 @@ std::optional<int64_t> Host::GetFreeDiskSpace() {
     struct statvfs fs {};
     if (statvfs(Paths::DataFolder().c_str(), &fs) != 0) return std::nullopt;
     return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
+}
+
+std::string Host::getPackageName() {
+    Note("currentActivity", "getPackageName");
+    return ProgramSettings::GetString("package_name", "com.longshot.game");
+}
+
+std::optional<int32_t> Host::getPackageVersionCode(const std::string& packageName) {
+    Note("packageManager", "getPackageInfo", {packageName, "0"});
+    if (!Installed(packageName)) return std::nullopt;
+    if (packageName != getPackageName()) return 1;
+    return ProgramSettings::GetInt("version_code", 1);
+}
+
+std::optional<std::string> Host::getLaunchIntentForPackage(const std::string& packageName) {
+    Note("packageManager", "getLaunchIntentForPackage", {packageName});
+    if (!Installed(packageName)) return std::nullopt;
+    return "launch:" + packageName;
+}
+
+void Host::startActivity(const std::string& intent) {
+    Note("currentActivity", "startActivity", {intent});
 }
 
 const std::vector<Host::Call>& Host::Calls() {

@@ -23,6 +23,16 @@ public:
     // the data folder. The program setting "free_disk_space" answers instead when present (a negative
     // value makes the call fail); none when the call fails.
     static std::optional<int64_t> GetFreeDiskSpace();
+    // currentActivity "getPackageName": the program setting "package_name".
+    static std::string getPackageName();
+    // The package manager's "getPackageInfo" (flags 0): the version code of this app (setting
+    // "version_code") or of another installed package; none for a package that is not installed.
+    static std::optional<int32_t> getPackageVersionCode(const std::string& packageName);
+    // The package manager's "getLaunchIntentForPackage": an intent for this app or a package named in
+    // the setting "installed_packages" (comma-separated); none otherwise.
+    static std::optional<std::string> getLaunchIntentForPackage(const std::string& packageName);
+    // currentActivity "startActivity" with an intent from getLaunchIntentForPackage.
+    static void startActivity(const std::string& intent);
 
     // --- the record ---
     static const std::vector<Call>& Calls();

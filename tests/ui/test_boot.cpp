@@ -8,7 +8,9 @@
 #include "NavigationFixture.h"
 #include "app/Booter.h"
 #include "data/LocalDataKey.h"
+#include "engine/Host.h"
 #include "engine/Movie.h"
+#include "engine/ProgramSettings.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "ui/ProgressBar.h"
@@ -96,3 +98,20 @@ TEST_F(NavigationTest, TheLoadingBarFollowsTheSceneLoad) {
 }
 
 }  // namespace
+
+TEST(BooterHost, VersionAndLaunchOfAnotherPackageGoThroughTheHost) {
+    engine::ProgramSettings::Set("package_name", "com.example.game");
+    engine::ProgramSettings::Set("version_code", 42);
+    engine::ProgramSettings::Set("installed_packages", "com.example.other");
+    EXPECT_EQ(Booter::GetVesion(), 42);
+    EXPECT_EQ(Booter::obb_package, "com.example.game");
+
+    int called = 0;
+    Booter::openPackage("com.example.missing", [&] { ++called; });
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(engine::Host::CallCount("startActivity"), 0);
+    Booter::openPackage("com.example.other", [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    ASSERT_EQ(engine::Host::CallCount("startActivity"), 1);
+    EXPECT_EQ(engine::Host::Calls().back().arguments, std::vector<std::string>{"launch:com.example.other"});
+}
