@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/DelayedCompletions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -15,54 +16,25 @@ namespace {
 
 const std::string kSceneForm = ".scene.json";
 
-struct Pending {
-    std::shared_ptr<AsyncOperation> op;
-    int framesLeft;
-    std::function<void()> finish;  // fills the request's result just before it completes
-};
-
 struct State {
     // Open bundles stay loaded until closed, also when nothing else holds them.
     std::vector<std::shared_ptr<AssetBundle>> open;
     std::vector<std::string> opened;
-    std::vector<Pending> pending;
-    int asyncFrames = 1;
+    DelayedCompletions async;
     bool hooked = false;
 };
-
-void AsyncPass();
 
 State& S() {
     static State s;
     if (!s.hooked) {
         s.hooked = true;
-        Engine::AddSystem(Engine::Pass::FrameStart, AsyncPass);
         SceneManager::AddSource(AssetBundle::FindScene);
     }
     return s;
 }
 
-void AsyncPass() {
-    auto& s = S();
-    std::vector<Pending> due;
-    for (auto it = s.pending.begin(); it != s.pending.end();) {
-        if (--it->framesLeft <= 0) {
-            due.push_back(std::move(*it));
-            it = s.pending.erase(it);
-        } else {
-            it->op->SetProgress(std::min(0.9f, it->op->progress() + 1.0f / s.asyncFrames));
-            ++it;
-        }
-    }
-    for (auto& p : due) {
-        p.finish();
-        p.op->Complete();
-    }
-}
-
 void Schedule(std::shared_ptr<AsyncOperation> op, std::function<void()> finish) {
-    auto& s = S();
-    s.pending.push_back({std::move(op), s.asyncFrames, std::move(finish)});
+    S().async.Schedule(std::move(op), std::move(finish));
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
@@ -184,7 +156,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromUrlAsync(const st
 }
 
 void AssetBundle::SetAsyncFrames(int frames) {
-    S().asyncFrames = std::max(1, frames);
+    S().async.SetFrames(frames);
 }
 
 // --- contents ---

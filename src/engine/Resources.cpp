@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/DelayedCompletions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
@@ -13,31 +14,16 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-struct Pending {
-    std::shared_ptr<ResourceRequest> request;
-    std::string path;
-    AssetType type;
-    int framesLeft;
-};
-
 struct State {
     std::map<std::string, std::vector<AssetPtr>> registered;
     std::map<std::string, AssetPtr> loaded;  // path + form extension (+ "#text") -> asset
-    std::vector<Pending> pending;
-    int asyncFrames = 1;
+    DelayedCompletions async;
     int unloadCalls = 0;
     int collectCalls = 0;
-    bool hooked = false;
 };
-
-void AsyncPass();
 
 State& S() {
     static State s;
-    if (!s.hooked) {
-        s.hooked = true;
-        Engine::AddSystem(Engine::Pass::FrameStart, AsyncPass);
-    }
     return s;
 }
 
@@ -78,24 +64,6 @@ AssetPtr LoadFile(const std::string& path, const AssetForms::Form& form, AssetTy
     if (asset) asset->setPath(path);
     slot = asset;
     return asset;
-}
-
-void AsyncPass() {
-    auto& s = S();
-    std::vector<Pending> due;
-    for (auto it = s.pending.begin(); it != s.pending.end();) {
-        if (--it->framesLeft <= 0) {
-            due.push_back(std::move(*it));
-            it = s.pending.erase(it);
-        } else {
-            it->request->SetProgress(std::min(0.9f, it->request->progress() + 1.0f / s.asyncFrames));
-            ++it;
-        }
-    }
-    for (auto& p : due) {
-        p.request->asset = Resources::Load(p.path, p.type);
-        p.request->Complete();
-    }
 }
 
 }  // namespace
@@ -156,13 +124,12 @@ std::vector<AssetPtr> Resources::LoadAll(const std::string& folder, AssetType ty
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path, AssetType type) {
     auto request = std::make_shared<ResourceRequest>();
-    auto& s = S();
-    s.pending.push_back({request, path, type, s.asyncFrames});
+    S().async.Schedule(request, [request, path, type] { request->asset = Resources::Load(path, type); });
     return request;
 }
 
 void Resources::SetAsyncFrames(int frames) {
-    S().asyncFrames = std::max(1, frames);
+    S().async.SetFrames(frames);
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
