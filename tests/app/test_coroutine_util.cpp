@@ -33,7 +33,12 @@ protected:
         ASSERT_NE(GameRoot::Instance(), nullptr);
         GameRoot::Instance()->onUpdate += engine::Handler::Of(this, &CoroutineUtilTest::Tick);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override {
+        // The root outlives the test when the suite runs in one process.
+        if (GameRoot* root = GameRoot::Instance())
+            root->onUpdate -= engine::Handler::Of(this, &CoroutineUtilTest::Tick);
+        std::filesystem::remove_all(folder);
+    }
 
     // Runs `fn` inside a frame's update, as game code calls the helpers, and finishes that frame.
     void DuringFrame(std::function<void()> fn) {
