@@ -178,7 +178,9 @@ int32_t TimeUtil::GetCreateDaysHours() {
 
 std::string TimeUtil::ToDateTime(double seconds) {
     const int minutes = static_cast<int>(seconds / 60);
-    const int rest = static_cast<int>((seconds / 60 - minutes) * 60);
+    // Subtract the whole minutes rather than scale the fraction back up: a sixtieth has no exact
+    // binary form, and (s / 60 - m) * 60 lands just under the second (61 s would read 1:00).
+    const int rest = static_cast<int>(seconds - minutes * 60.0);
     return std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 

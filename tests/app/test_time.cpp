@@ -75,6 +75,10 @@ TEST_F(ClockTest, EveryTextFormat) {
         {[] { return TimeUtil::ToDateTime(125); }, "2:05"},
         {[] { return TimeUtil::ToDateTime(59); }, "0:59"},
         {[] { return TimeUtil::ToDateTime(3600); }, "60:00"},
+        // Seconds whose sixtieth has no exact binary form keep their digit.
+        {[] { return TimeUtil::ToDateTime(61); }, "1:01"},
+        {[] { return TimeUtil::ToDateTime(118); }, "1:58"},
+        {[] { return TimeUtil::ToDateTime(125.7); }, "2:05"},
         {[] { return TimeUtil::GetRefreshTime(3661); }, "01:01:01"},
         {[] { return TimeUtil::GetRefreshTime(0); }, "00:00:00"},
         {[] { return TimeUtil::GetRefreshTime(-5); }, "00:00:00"},
