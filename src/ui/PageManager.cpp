@@ -162,6 +162,15 @@ PageBase* PageManager::ShowNewPage(const std::string& pageName, const MaybeOptio
     return page.get();
 }
 
+bool PageManager::CanShowPage(const std::string& pageName) {
+    const std::string name = pageName == kEnterPage && !_pageStack.empty() ? "GameMainPage" : pageName;
+    auto it = _reusePages.find(name);
+    if (it != _reusePages.end() && (it->second->page || it->second->pageBaseModel)) return true;
+    engine::TemplatePtr tpl = LoadPageTemplate(name);
+    if (tpl && it != _reusePages.end()) it->second->pageBaseModel = tpl;
+    return tpl != nullptr;
+}
+
 // --- leaving the current page ---
 
 void PageManager::SaveCurPage() {
@@ -189,6 +198,8 @@ void PageManager::GoPage(const std::string& name, const MaybeOptions& options) {
     Assert::Be(_isInUIScene && !name.empty(),
                "[PageManager] Can't GoPage When not in UIScene or page name can't be null.");
     if (name == _curPageName) return;
+    // A page that cannot be made is skipped before the current one is left, so it stays on screen.
+    if (!CanShowPage(name)) return;
     SaveCurPage();
     DestroyCurPage([&] { ShowNewPage(name, options, "GoPage"); });
 }

@@ -136,6 +136,8 @@ private:
     void DestroyCurPage(const std::function<void()>& then);
     // Where a new page goes: the battle interface's page root in a battle, else the lobby root.
     engine::SceneObject* NewPageRoot() const;
+    // The page (or its template) exists; a missing template is logged.
+    bool CanShowPage(const std::string& pageName);
     static engine::TemplatePtr LoadPageTemplate(const std::string& name);
     // A new instance of a page template under `parent`; none when it carries no page.
     static PageBase* MakePage(const engine::TemplatePtr& tpl, engine::SceneObject* parent);
