@@ -45,9 +45,15 @@ FrameWork::LoadToken DBListManager::Init() {
     for (const auto& row : names.value_or(Wexlo::Rows{})) {
         for (const auto& [column, value] : row) {
             std::string name = Wexlo::Cell::ToText(value);
-            // A table whose read failed is kept without rows.
+            // A table whose read failed holds no rows: GetAllInfos gives nothing for it rather than
+            // an empty list that looks like a readable table without rows.
             auto rows = DBManager::Instance().execute("select * from main." + QuotedName(name));
-            tables[name] = rows ? std::move(*rows) : Wexlo::Rows{};
+            if (!rows) {
+                engine::Log::Error("DBListManager: can not read the table " + name + ": " +
+                                   DBManager::Instance().LastError());
+                continue;
+            }
+            tables[name] = std::move(*rows);
         }
     }
     engine::Trace::Line("db", "DBListManager.Init: " + Grouped(tables.size()) + " tables, " +
