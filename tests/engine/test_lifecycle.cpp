@@ -211,3 +211,24 @@ TEST_F(LifecycleTest, EventHandlerIdentity) {
     ev.Raise();  // a destroyed owner is skipped and dropped
     EXPECT_TRUE(ev.Empty());
 }
+
+TEST_F(LifecycleTest, ApplicationNotificationsReachRunningBehavioursAndQuitEndsTheRun) {
+    struct App : Behaviour {
+        void OnApplicationPause(bool p) override { journal.push_back(p ? "pause" : "resume"); }
+        void OnApplicationFocus(bool f) override { journal.push_back(f ? "focus" : "blur"); }
+        void OnApplicationQuit() override { journal.push_back("quit"); }
+    };
+    SceneObject::Create("A")->AddComponent<App>();
+    auto* off = SceneObject::Create("B");
+    off->AddComponent<App>();
+    off->SetActive(false);  // inactive objects hear nothing
+    Engine::Pause(true);
+    Engine::Pause(false);
+    Engine::Focus(false);
+    Engine::Quit();
+    EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume", "blur", "quit"}));
+    int before = Time::frameCount();
+    Engine::RunFrames(5);
+    EXPECT_EQ(Time::frameCount(), before);
+    EXPECT_TRUE(Engine::QuitRequested());
+}
