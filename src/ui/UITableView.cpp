@@ -58,7 +58,8 @@ float UITableView::CalcCellAlignOffset(bool horizontal, CellAlign align) const {
 UITableView::Range UITableView::CalcVisibleRange() const {
     engine::RectTransform* content = Content();
     const float sizeSquared = cellSize.x * cellSize.x + cellSize.y * cellSize.y;
-    if (sizeSquared < 1e-10f || _cellTotal == 0 || !content) return {};
+    // No cells per row or column leaves nothing to place (and no row to divide into).
+    if (sizeSquared < 1e-10f || _cellTotal == 0 || numPerRowOrCol <= 0 || !content) return {};
     const engine::Vector2 p = content->anchoredPosition();
     const engine::Vector2 view = ViewSize();
     int from = 0;
