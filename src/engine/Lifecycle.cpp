@@ -73,6 +73,12 @@ void Lifecycle::Register(SceneObject* obj, bool topLevel) {
 
 void Lifecycle::Adopt(Behaviour* b) {
     auto& w = W();
+    if (b->owner_->destroyed_) {
+        // Added while its object is being torn down: it goes with the object, never called.
+        b->destroyed_ = true;
+        b->MarkDestroyed();
+        return;
+    }
     w.behaviours.push_back(b);
     ++w.liveBehaviours;
     if (!b->owner_->activeInHierarchy()) return;
@@ -176,6 +182,7 @@ void Lifecycle::DestroyNow(Object* target) {
             }
         }
         std::replace(w.behaviours.begin(), w.behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+        std::erase(w.startQueue, b);  // its memory goes at the end of the frame, before the next start pass
         --w.liveBehaviours;
         return;
     }
@@ -190,11 +197,17 @@ void Lifecycle::DestroyNow(Object* target) {
         for (auto* b : comps) {
             if (b->destroyed_) continue;
             b->destroyed_ = true;
+            // Still enabled when the destroy comes from inside a deactivation that has not reached it yet.
+            if (b->enableCalled_) {
+                b->enableCalled_ = false;
+                Call(b, "OnDisable", [b] { b->OnDisable(); });
+            }
             if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
             Routines::StopAll(b);
             CancelInvoke(b, "");
             b->MarkDestroyed();
             std::replace(w.behaviours.begin(), w.behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+            std::erase(w.startQueue, b);
             --w.liveBehaviours;
         }
         auto children = o->transform_.children_;

@@ -219,6 +219,11 @@ SceneObject* SceneObject::Create(const std::string& name, SceneObject* parent) {
     if (parent) {
         obj->transform_.parent_ = parent;
         parent->transform_.children_.push_back(obj);
+        // Created under an object being torn down: released with it, so its components never run.
+        if (parent->destroyed_) {
+            obj->destroyed_ = true;
+            obj->MarkDestroyed();
+        }
     }
     Lifecycle::Register(obj, parent == nullptr);
     return obj;
@@ -338,7 +343,10 @@ bool SceneObject::Gone(const Behaviour* b) { return b->destroyed_; }
 
 void SceneObject::SendMessage(const std::string& method, bool requireReceiver) {
     bool any = false;
-    for (auto& c : components_) {
+    // A receiver may add or remove components: walk a copy (removed ones live until the frame ends).
+    std::vector<Behaviour*> receivers;
+    for (auto& c : components_) receivers.push_back(c.get());
+    for (auto* c : receivers) {
         if (c->destroyed_ || !c->HasMethod(method)) continue;
         any = true;
         c->CallMethod(method);

@@ -1,6 +1,7 @@
 #include "engine/Script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -83,7 +84,7 @@ bool Script::Load(const std::string& text, std::string& error) {
             if (w.size() < 3 || w[0] != "at") throw std::invalid_argument("shape");
             size_t used = 0;
             at = std::stod(w[1], &used);
-            if (used != w[1].size() || at < 0) throw std::invalid_argument("time");
+            if (used != w[1].size() || !std::isfinite(at) || at < 0) throw std::invalid_argument("time");
         } catch (const std::exception&) {
             error = "line " + std::to_string(lineNo) + ": expected 'at <seconds> <command> ...'";
             return false;

@@ -191,8 +191,8 @@ SceneObject* Instantiate(SceneObject* original, SceneObject* parent, bool worldP
         return nullptr;
     }
     auto tree = Templates::Serialize(original);
-    if (!parent && original->transform().parent()) {
-        // A copy of a child object lands at the top level with the original's world placement.
+    if (original->transform().parent() && (!parent || worldPositionStays)) {
+        // A copy of a child object keeps the original's world placement (at the top level, or when asked).
         tree["position"] = original->transform().position();
         tree["rotation"] = original->transform().eulerAngles();
     }
