@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "Journal.h"
 #include "engine/Behaviour.h"
 #include "engine/Delegate.h"
 #include "engine/Engine.h"
@@ -14,18 +15,8 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> journal;
-
-struct Recorder : Behaviour {
-    std::string tag = "r";
-    void Awake() override { journal.push_back(tag + ".Awake"); }
-    void OnEnable() override { journal.push_back(tag + ".OnEnable"); }
-    void Start() override { journal.push_back(tag + ".Start"); }
-    void Update() override { journal.push_back(tag + ".Update"); }
-    void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
-    void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
-    void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
-};
+using engine_test::journal;
+using Recorder = engine_test::FrameRecorder;
 
 struct Thrower : Behaviour {
     int updates = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Journal.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -17,16 +18,8 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> journal;
-
-struct Recorder : Behaviour {
-    std::string tag = "r";
-    void Awake() override { journal.push_back(tag + ".Awake"); }
-    void OnEnable() override { journal.push_back(tag + ".OnEnable"); }
-    void Start() override { journal.push_back(tag + ".Start"); }
-    void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
-    void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
-};
+using engine_test::journal;
+using Recorder = engine_test::LifecycleRecorder;
 
 // Spawns an object with a Recorder during Update and destroys it in the same frame, before its Start.
 struct ShortLivedSpawner : Behaviour {
