@@ -17,9 +17,9 @@
 #include "data/DBManager.h"
 #include "data/DataStore.h"
 #include "data/RowMap.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/ProgramSettings.h"
+#include "engine/core/Log.h"
+#include "engine/device/Paths.h"
+#include "engine/device/ProgramSettings.h"
 
 namespace {
 

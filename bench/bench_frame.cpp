@@ -1,9 +1,9 @@
 // One engine frame with 1,000 updating behaviours and 1,000 routines waiting on game time.
 #include <benchmark/benchmark.h>
 
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 

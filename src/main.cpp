@@ -7,14 +7,14 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/ProgramSettings.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/Script.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/device/Paths.h"
+#include "engine/device/ProgramSettings.h"
+#include "engine/device/Script.h"
 
 namespace {
 

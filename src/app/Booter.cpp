@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "app/CommonConstants.h"
 #include "battle/stage/StageManager.h"
+#include "core/CommonConstants.h"
 #include "data/LocalDataKey.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Device.h"
-#include "engine/Fields.h"
-#include "engine/Host.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/SceneObject.h"
-#include "engine/Settings.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/device/Device.h"
+#include "engine/device/Host.h"
+#include "engine/device/Settings.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/AsyncOperation.h"
-#include "engine/Behaviour.h"
-#include "engine/Movie.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "ui/ProgressBar.h"
+#include "engine/animation/Movie.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "ui/widgets/ProgressBar.h"
 
 class Booter : public engine::Behaviour {
 public:

@@ -1,8 +1,8 @@
 #include "app/CheckGameFps.h"
 
 #include "battle/stage/GameRoutineAnimation.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<CheckGameFps>("CheckGameFps");

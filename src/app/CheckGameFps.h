@@ -2,7 +2,7 @@
 // Samples the frame rate of a battle (outside its scripted player animations) for the stage report.
 #include <cstdint>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class CheckGameFps : public engine::Behaviour {
 public:

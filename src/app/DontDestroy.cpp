@@ -1,7 +1,7 @@
 #include "app/DontDestroy.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/SceneObject.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<DontDestroy>("DontDestroy");

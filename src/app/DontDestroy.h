@@ -1,6 +1,6 @@
 #pragma once
 // Keeps its scene object alive across scene changes.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class DontDestroy : public engine::Behaviour {
 public:

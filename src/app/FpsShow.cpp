@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "app/GameRoot.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Device.h"
-#include "engine/DeviceClock.h"
-#include "engine/Fields.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/device/DeviceClock.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<FpsShow>("FpsShow");

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/Types.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Types.h"
 
 class FpsShow : public engine::Behaviour {
 public:

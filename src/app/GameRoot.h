@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Options.h"
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Delegate.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "core/Options.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 class GameRoot : public engine::Behaviour {
 public:

@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Device.h"
-#include "engine/Fields.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<QualityUtils>("QualityUtils");

@@ -2,7 +2,7 @@
 // Picks a quality preset from the device model when the app starts.
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class QualityUtils : public engine::Behaviour {
 public:

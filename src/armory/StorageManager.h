@@ -1,7 +1,7 @@
 #pragma once
 // The inventory: weapons, skills, consumables and props. Only the start-up call exists so far.
-#include "app/Singleton.h"
 #include "armory/WeaponModleControler.h"
+#include "core/Singleton.h"
 
 class StorageManager : public FrameWork::Singleton<StorageManager> {
 public:

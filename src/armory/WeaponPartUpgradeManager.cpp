@@ -1,7 +1,7 @@
 #include "armory/WeaponPartUpgradeManager.h"
 
 #include "app/GameRoot.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 void WeaponPartUpgradeManager::Init() {
     GameRoot::Instance()->onUpdate += engine::Handler::Of(this, &WeaponPartUpgradeManager::Update);

@@ -1,6 +1,6 @@
 #pragma once
 // Timed weapon-part upgrades. Only what the app frame calls exists so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 class WeaponPartUpgradeManager : public FrameWork::Singleton<WeaponPartUpgradeManager> {
 public:

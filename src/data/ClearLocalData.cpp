@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "app/CommonConstants.h"
-#include "app/FileUtil.h"
+#include "core/CommonConstants.h"
+#include "core/FileUtil.h"
 #include "data/DBManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Device.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/Settings.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/Paths.h"
+#include "engine/device/Settings.h"
 
 namespace {
 

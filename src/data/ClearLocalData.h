@@ -3,7 +3,7 @@
 // packaged player database. Nothing in the game calls it by itself.
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 class ClearLocalData : public engine::Behaviour {
 public:

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Assert.h"
-#include "app/Options.h"
+#include "core/Assert.h"
+#include "core/Options.h"
 #include "data/DBListManager.h"
 #include "data/DBManager.h"
 #include "data/SqlDataBase.h"

@@ -1,7 +1,7 @@
 #include "data/DBListManager.h"
 
 #include "data/DBManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "app/AsyncLoadProcess.h"
-#include "app/Singleton.h"
+#include "core/AsyncLoadProcess.h"
+#include "core/Singleton.h"
 #include "data/RowMap.h"
 
 class DBListManager : public FrameWork::Singleton<DBListManager> {

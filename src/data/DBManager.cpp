@@ -1,9 +1,9 @@
 #include "data/DBManager.h"
 
-#include "app/CommonConstants.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "ui/HudManager.h"
+#include "core/CommonConstants.h"
+#include "engine/core/Log.h"
+#include "engine/device/Paths.h"
+#include "ui/popups/HudManager.h"
 
 using Wexlo::DBSession;
 using Wexlo::RowMap;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/AsyncLoadProcess.h"
-#include "app/Options.h"
-#include "app/Singleton.h"
+#include "core/AsyncLoadProcess.h"
+#include "core/Options.h"
+#include "core/Singleton.h"
 #include "data/DBSession.h"
 #include "data/RowMap.h"
 

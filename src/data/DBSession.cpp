@@ -1,6 +1,6 @@
 #include "data/DBSession.h"
 
-#include "app/Assert.h"
+#include "core/Assert.h"
 
 namespace Wexlo {
 

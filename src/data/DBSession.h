@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Options.h"
+#include "core/Options.h"
 #include "data/SqliteDLL.h"
 
 namespace Wexlo {

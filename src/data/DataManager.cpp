@@ -1,9 +1,9 @@
 #include "data/DataManager.h"
 
-#include "app/Assert.h"
+#include "core/Assert.h"
 #include "data/DataStore.h"
 #include "data/Localization.h"
-#include "ui/HudManager.h"
+#include "ui/popups/HudManager.h"
 
 namespace {
 

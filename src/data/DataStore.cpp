@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "app/EventDispatcher.h"
+#include "core/EventDispatcher.h"
 #include "data/DBManager.h"
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 
 namespace {
 

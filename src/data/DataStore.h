@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Options.h"
+#include "core/Options.h"
 #include "data/DataDesc.h"
 #include "data/RowMap.h"
 

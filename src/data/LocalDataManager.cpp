@@ -1,10 +1,10 @@
 #include "data/LocalDataManager.h"
 
-#include "app/CommonConstants.h"
+#include "core/CommonConstants.h"
 #include "data/DAO.h"
 #include "data/LocalDataKey.h"
 #include "data/records/StageRecords.h"
-#include "engine/Settings.h"
+#include "engine/device/Settings.h"
 
 using engine::Settings;
 

@@ -3,7 +3,7 @@
 // and builds the per-player key names. Holds nothing itself: every answer comes from the store.
 #include <string>
 
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 // The last stage selected on the mission map.
 struct StageSelect {

@@ -7,19 +7,19 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/Debug.h"
-#include "app/EventDispatcher.h"
 #include "battle/stage/StageManager.h"
+#include "core/Debug.h"
+#include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/records/StoreRecords.h"
-#include "engine/Device.h"
-#include "engine/Format.h"
-#include "engine/Paths.h"
-#include "engine/Resources.h"
-#include "engine/Settings.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Format.h"
+#include "engine/device/Device.h"
+#include "engine/device/Paths.h"
+#include "engine/device/Settings.h"
 #include "platform/FalcrestSDKMgr.h"
-#include "ui/PageManager.h"
-#include "ui/UIEventKeyDef.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/navigation/UIEventKeyDef.h"
 
 namespace Wexlo {
 

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Delegate.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Delegate.h"
 
 namespace Wexlo {
 

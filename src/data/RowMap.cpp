@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Assert.h"
+#include "core/Assert.h"
 
 namespace Wexlo {
 

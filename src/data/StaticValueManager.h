@@ -2,8 +2,8 @@
 // The tuning numbers of the configuration table "StaticValue", by id.
 #include <map>
 
-#include "app/AsyncLoadProcess.h"
-#include "app/Singleton.h"
+#include "core/AsyncLoadProcess.h"
+#include "core/Singleton.h"
 
 // The ids of "StaticValue".
 enum class StaticType {

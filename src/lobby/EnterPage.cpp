@@ -1,9 +1,9 @@
 #include "lobby/EnterPage.h"
 
-#include "app/EventDispatcher.h"
-#include "engine/ComponentRegistry.h"
-#include "ui/PageManager.h"
-#include "ui/UIEventKeyDef.h"
+#include "core/EventDispatcher.h"
+#include "engine/core/ComponentRegistry.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<EnterPage>("EnterPage");

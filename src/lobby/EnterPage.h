@@ -1,7 +1,7 @@
 #pragma once
 // The first lobby page, shown on a fresh start while the player's data is prepared.
-#include "app/Options.h"
-#include "ui/PageBase.h"
+#include "core/Options.h"
+#include "ui/navigation/PageBase.h"
 
 // placeholder: the download configuration, the player tables, the user data and the choice between
 // the first tutorial stage and the main page come with the lobby shell; until then entering the game

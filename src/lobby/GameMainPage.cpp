@@ -1,6 +1,6 @@
 #include "lobby/GameMainPage.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<GameMainPage>("GameMainPage");

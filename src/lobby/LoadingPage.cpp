@@ -1,11 +1,11 @@
 #include "lobby/LoadingPage.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Fields.h"
-#include "engine/Log.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "resources/PoolUtils.h"
 #include "resources/ResMgr.h"
-#include "ui/PageManager.h"
+#include "ui/navigation/PageManager.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<LoadingPage>("LoadingPage");

@@ -3,8 +3,8 @@
 // scene; when the loading scene goes, it lets the page manager change scenes again.
 #include <string>
 
-#include "engine/Routine.h"
-#include "ui/PageBase.h"
+#include "engine/core/Routine.h"
+#include "ui/navigation/PageBase.h"
 
 // placeholder: the tips, the gift panels and the preloading of the destination come with the lobby
 // shell.

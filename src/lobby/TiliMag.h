@@ -1,6 +1,6 @@
 #pragma once
 // The energy display of the top bar. Only what the top bar calls exists so far.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // placeholder: the energy cells with their colours, the regeneration timer and the purchase button
 // come with the lobby shell; until then the display keeps what it was told.

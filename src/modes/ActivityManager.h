@@ -1,6 +1,6 @@
 #pragma once
 // The activity framework. Only the call of the user-data build exists so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 namespace Activity {
 

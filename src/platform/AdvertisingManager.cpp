@@ -1,7 +1,7 @@
 #include "platform/AdvertisingManager.h"
 
 #include "app/GameRoot.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 FrameWork::LoadToken AdvertisingManager::Init() {
     // placeholder: the "Advertising" table, the rewarded-video load and its reward hook come with

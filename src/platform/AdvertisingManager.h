@@ -1,7 +1,7 @@
 #pragma once
 // Rewarded videos and interstitials. Only the start-up call exists so far.
-#include "app/AsyncLoadProcess.h"
-#include "app/Singleton.h"
+#include "core/AsyncLoadProcess.h"
+#include "core/Singleton.h"
 
 class AdvertisingManager : public FrameWork::Singleton<AdvertisingManager> {
 public:

@@ -1,6 +1,6 @@
 #include "platform/CommonClassBase.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace SDK {
 

@@ -2,7 +2,7 @@
 // The SDK manager: builds every platform bridge when the app root is created.
 #include <memory>
 
-#include "app/AsyncLoadProcess.h"
+#include "core/AsyncLoadProcess.h"
 #include "platform/AdjustManagerSDK.h"
 #include "platform/AnalyticsManagerSDK.h"
 #include "platform/CommonClassBase.h"

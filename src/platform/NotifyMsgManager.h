@@ -1,6 +1,6 @@
 #pragma once
 // Local notifications. Only the start-up call exists so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 // placeholder: the notifications come with the platform bridges.
 class NotifyMsgManager : public FrameWork::Singleton<NotifyMsgManager> {

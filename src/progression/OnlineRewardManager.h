@@ -2,11 +2,11 @@
 // Online-time rewards. Only the start-up call and what the top bar reads exist so far.
 #include <memory>
 
-#include "app/Constant.h"
-#include "app/Singleton.h"
-#include "app/TimeManager.h"
-#include "app/UpdateTime.h"
-#include "engine/Assets.h"
+#include "common/TimeManager.h"
+#include "common/UpdateTime.h"
+#include "core/Constant.h"
+#include "core/Singleton.h"
+#include "engine/assets/Assets.h"
 
 // placeholder: the online rewards come with progression.
 class OnlineRewardManager : public FrameWork::Singleton<OnlineRewardManager> {

@@ -1,6 +1,6 @@
 #pragma once
 // The side tutorials. Only the start-up call exists so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 // placeholder: the side tutorials come with progression.
 class SubTutorialManager : public FrameWork::Singleton<SubTutorialManager> {

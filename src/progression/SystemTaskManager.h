@@ -1,6 +1,6 @@
 #pragma once
 // Daily and main tasks. Only the start-up call and the top bar's task button check exist so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 // placeholder: the task modes' values come with the task lists.
 enum class TaskMode { Daily = 1, Main = 2 };

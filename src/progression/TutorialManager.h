@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial driver of tutorial stages. Only what the app frame reads exists so far.
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "progression/TutorialPhaseBase.h"
 
 // placeholder: the phases and their order come with progression.

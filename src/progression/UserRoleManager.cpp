@@ -1,14 +1,14 @@
 #include "progression/UserRoleManager.h"
 
-#include "app/Constant.h"
-#include "app/EventDispatcher.h"
 #include "app/GameRoot.h"
+#include "core/Constant.h"
+#include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/DataEventDef.h"
 #include "data/DataManager.h"
 #include "data/rows/ProgressRows.h"
 #include "data/rows/T_Player.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "services/ServiceErrorCode.h"
 #include "services/ServiceUtil.h"
 

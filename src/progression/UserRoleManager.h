@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "app/Options.h"
-#include "app/Singleton.h"
+#include "core/Options.h"
+#include "core/Singleton.h"
 #include "data/PlayerModuleStatus.h"
 
 // placeholder: the role record; only the player id is carried so far.

@@ -2,9 +2,9 @@
 
 #include <regex>
 
-#include "app/Singleton.h"
-#include "engine/Paths.h"
-#include "engine/Resources.h"
+#include "core/Singleton.h"
+#include "engine/assets/Resources.h"
+#include "engine/device/Paths.h"
 #include "resources/HUtils.h"
 
 namespace FrameWork::HotUpdate {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetBundle.h"
-#include "engine/Routine.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Routine.h"
 
 namespace FrameWork::HotUpdate {
 

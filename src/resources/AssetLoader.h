@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Options.h"
-#include "engine/AssetBundle.h"
-#include "engine/Routine.h"
+#include "core/Options.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Routine.h"
 #include "resources/ResMgr.h"
 
 namespace FrameWork::HotUpdate {

@@ -1,7 +1,7 @@
 #include "resources/AudioResourceDic.h"
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 
 std::shared_ptr<AudioResourceDic> AudioResourceDic::FromAsset(
     const std::shared_ptr<engine::DataAsset>& asset) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
+#include "engine/assets/Assets.h"
 
 struct AudioResourceElement {
     std::string id;    // the sound's key

@@ -1,7 +1,7 @@
 #include "resources/Bundle.h"
 
-#include "app/Assert.h"
-#include "engine/Paths.h"
+#include "core/Assert.h"
+#include "engine/device/Paths.h"
 #include "resources/ResManager.h"
 
 void Bundle::Init() {

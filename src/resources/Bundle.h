@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetBundle.h"
+#include "engine/assets/AssetBundle.h"
 
 class Bundle {
 public:

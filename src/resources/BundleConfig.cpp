@@ -1,6 +1,6 @@
 #include "resources/BundleConfig.h"
 
-#include "app/Assert.h"
+#include "core/Assert.h"
 
 bool BundleConfig::isValid() const {
     try {

@@ -1,6 +1,6 @@
 #include "resources/CacheBase.h"
 
-#include "engine/AssetBundle.h"
+#include "engine/assets/AssetBundle.h"
 
 namespace FrameWork::HotUpdate {
 

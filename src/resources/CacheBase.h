@@ -3,7 +3,7 @@
 // scene bundle, stored under a name with its lifetime kind.
 #include <string>
 
-#include "engine/Assets.h"
+#include "engine/assets/Assets.h"
 #include "resources/CacheType.h"
 
 namespace FrameWork::HotUpdate {

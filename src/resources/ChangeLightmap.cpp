@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/Constant.h"
-#include "app/Debug.h"
-#include "engine/AssetBundle.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Lighting.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/Renderer.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
+#include "core/Constant.h"
+#include "core/Debug.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/device/Paths.h"
+#include "engine/media/Lighting.h"
+#include "engine/media/Renderer.h"
 #include "resources/HUtils.h"
 #include "resources/ResManager.h"
 

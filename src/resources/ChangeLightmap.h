@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 #include "resources/LightingScenarioData.h"
 
 namespace LightMaps {

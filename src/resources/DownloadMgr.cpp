@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Debug.h"
 #include "app/GameRoot.h"
 #include "battle/stage/StageManager.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "core/Debug.h"
+#include "engine/core/Log.h"
+#include "engine/device/Paths.h"
 #include "resources/HUtils.h"
 
 namespace FrameWork::HotUpdate {

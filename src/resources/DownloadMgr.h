@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Singleton.h"
-#include "engine/Routine.h"
+#include "core/Singleton.h"
+#include "engine/core/Routine.h"
 #include "resources/DownLoadType.h"
 #include "resources/MultiDownloader.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "resources/HttpDownloadItem.h"
 
 namespace FrameWork::HotUpdate {

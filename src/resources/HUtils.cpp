@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Constant.h"
-#include "app/Debug.h"
-#include "engine/Assets.h"
-#include "engine/Device.h"
-#include "engine/Host.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/Settings.h"
+#include "core/Constant.h"
+#include "core/Debug.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/Host.h"
+#include "engine/device/Paths.h"
+#include "engine/device/Settings.h"
 #include "resources/HConstant.h"
 #include "resources/ResMgr.h"
 

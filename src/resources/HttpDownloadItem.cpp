@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "app/GameRoot.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/WebRequest.h"
+#include "engine/core/Log.h"
+#include "engine/device/Paths.h"
+#include "engine/device/WebRequest.h"
 #include "resources/HConstant.h"
 #include "resources/HUtils.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Delegate.h"
-#include "engine/Routine.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
 #include "resources/DownloadItem.h"
 
 namespace FrameWork::HotUpdate {

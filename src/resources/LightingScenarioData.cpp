@@ -1,6 +1,6 @@
 #include "resources/LightingScenarioData.h"
 
-#include "app/Debug.h"
+#include "core/Debug.h"
 
 namespace LightMaps {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Object.h"
-#include "engine/Renderer.h"
-#include "engine/Types.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Object.h"
+#include "engine/core/Types.h"
+#include "engine/media/Renderer.h"
 
 namespace LightMaps {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Options.h"
-#include "engine/Routine.h"
+#include "core/Options.h"
+#include "engine/core/Routine.h"
 #include "resources/ABRelation.h"
 #include "resources/ResMgr.h"
 #include "resources/SingleABLoader.h"

@@ -6,12 +6,12 @@
 
 #include "app/GameRoot.h"
 #include "data/Localization.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/device/Paths.h"
+#include "engine/device/Settings.h"
 #include "resources/DownloadMgr.h"
 #include "resources/HUtils.h"
-#include "ui/HudManager.h"
+#include "ui/popups/HudManager.h"
 
 namespace FrameWork::HotUpdate {
 namespace {

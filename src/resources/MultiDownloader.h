@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Delegate.h"
-#include "engine/Routine.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
 #include "resources/DownLoadType.h"
 #include "resources/Downloader.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ObjectPool.h"
-#include "engine/Templates.h"
-#include "engine/Types.h"
+#include "engine/assets/ObjectPool.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Types.h"
 
 enum class EPoolType : int32_t {
     Default = 0,  // "_Default", also for any value outside the list

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/Assert.h"
-#include "app/Debug.h"
-#include "app/Util.h"
-#include "engine/Paths.h"
+#include "core/Assert.h"
+#include "core/Debug.h"
+#include "core/Util.h"
+#include "engine/device/Paths.h"
 #include "resources/BundleConfig.h"
 #include "resources/Pages.h"
 #include "resources/ResMgr.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Singleton.h"
-#include "engine/AssetBundle.h"
-#include "engine/Assets.h"
-#include "engine/Resources.h"
-#include "engine/Routine.h"
+#include "core/Singleton.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Routine.h"
 #include "resources/Bundle.h"
 
 class ResManager {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/Assert.h"
-#include "engine/AssetBundle.h"
-#include "engine/Paths.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "core/Assert.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/device/Paths.h"
 #include "resources/ABManifestLoader.h"
 #include "resources/HConstant.h"
 #include "resources/HUtils.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Options.h"
-#include "app/Singleton.h"
-#include "engine/Assets.h"
-#include "engine/Routine.h"
+#include "core/Options.h"
+#include "core/Singleton.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Routine.h"
 #include "resources/CacheBase.h"
 #include "resources/CacheType.h"
 

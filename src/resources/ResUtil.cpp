@@ -1,9 +1,9 @@
 #include "resources/ResUtil.h"
 
-#include "app/Debug.h"
+#include "core/Debug.h"
 #include "data/DAO.h"
 #include "data/records/StoreRecords.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "resources/ResManager.h"
 
 namespace Wexlo {

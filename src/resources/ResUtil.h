@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/records/ItemRecords.h"
-#include "engine/Assets.h"
-#include "engine/Types.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Types.h"
 
 namespace Wexlo {
 

@@ -1,7 +1,7 @@
 #include "resources/SingleABLoader.h"
 
-#include "engine/AssetBundle.h"
-#include "engine/Paths.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/device/Paths.h"
 #include "resources/HUtils.h"
 
 namespace FrameWork::HotUpdate {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Options.h"
-#include "engine/Routine.h"
+#include "core/Options.h"
+#include "engine/core/Routine.h"
 #include "resources/AssetLoader.h"
 #include "resources/ResMgr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The piggy bank. Only the start-up call and the top bar's gold pig button exist so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 enum class E_AtmState { None = 0, Unlock = 1, Half = 2, Full = 3, CountDown = 4 };
 

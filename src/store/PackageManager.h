@@ -1,6 +1,6 @@
 #pragma once
 // The offer packages. Only the call of the user-data build exists so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 namespace Package {
 

@@ -1,7 +1,7 @@
 #include "store/PushgitManager.h"
 
 #include "app/GameRoot.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 FrameWork::LoadToken PushgitManager::Init() {
     // placeholder: the "promotion" table and the 0.1 s timer routine come with the offers.

@@ -1,7 +1,7 @@
 #pragma once
 // Offer pushes and their cool-downs. Only the start-up call exists so far.
-#include "app/AsyncLoadProcess.h"
-#include "app/Singleton.h"
+#include "core/AsyncLoadProcess.h"
+#include "core/Singleton.h"
 
 class PushgitManager : public FrameWork::Singleton<PushgitManager> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The store. Only the start-up call exists so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 // placeholder: goods and purchases come with the store.
 class StoreManager : public FrameWork::Singleton<StoreManager> {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "data/DBManager.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "engine/ProgramSettings.h"
+#include "engine/core/Log.h"
+#include "engine/device/Paths.h"
+#include "engine/device/ProgramSettings.h"
 
 namespace datatest {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "DataFixture.h"
-#include "app/Assert.h"
+#include "core/Assert.h"
 #include "data/DAO.h"
 #include "data/DBListManager.h"
+#include "data/DataFixture.h"
 #include "data/StaticValueManager.h"
 #include "data/records/ActivityRecords.h"
 #include "data/records/ActorRecords.h"
@@ -15,7 +15,7 @@
 #include "data/records/StoreRecords.h"
 #include "data/records/WeaponRecords.h"
 #include "data/rows/T_Player.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "DataFixture.h"
-#include "app/Assert.h"
+#include "core/Assert.h"
 #include "data/DBManager.h"
 #include "data/DBSession.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
-#include "ui/HudManager.h"
+#include "data/DataFixture.h"
+#include "engine/core/Log.h"
+#include "engine/device/Paths.h"
+#include "ui/popups/HudManager.h"
 
 namespace {
 

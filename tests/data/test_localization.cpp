@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "DataFixture.h"
-#include "app/EventDispatcher.h"
+#include "core/EventDispatcher.h"
 #include "data/DBListManager.h"
+#include "data/DataFixture.h"
 #include "data/Localization.h"
 #include "data/records/StoreRecords.h"
-#include "engine/Device.h"
-#include "engine/Resources.h"
-#include "engine/Settings.h"
+#include "engine/assets/Resources.h"
+#include "engine/device/Device.h"
+#include "engine/device/Settings.h"
 #include "platform/FalcrestSDKMgr.h"
 
 namespace {

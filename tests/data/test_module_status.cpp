@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "DataFixture.h"
 #include "data/DAO.h"
 #include "data/DBListManager.h"
+#include "data/DataFixture.h"
 #include "data/DataStore.h"
 #include "data/Localization.h"
 #include "data/PlayerDBTableNames.h"
@@ -13,7 +13,7 @@
 #include "progression/UserRoleManager.h"
 #include "services/ServiceUtil.h"
 #include "services/module_state.h"
-#include "ui/HudManager.h"
+#include "ui/popups/HudManager.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "DataFixture.h"
-#include "app/EventDispatcher.h"
+#include "core/EventDispatcher.h"
+#include "data/DataFixture.h"
 #include "data/DataManager.h"
 #include "data/DataStore.h"
 #include "data/Localization.h"
-#include "engine/Log.h"
-#include "ui/HudManager.h"
+#include "engine/core/Log.h"
+#include "ui/popups/HudManager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Corner cases of the data layer found in review.
 #include <gtest/gtest.h>
 
-#include "DataFixture.h"
 #include "data/DAO.h"
 #include "data/DBListManager.h"
+#include "data/DataFixture.h"
 #include "data/records/StaticValue.h"
 #include "data/records/WeaponRecords.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

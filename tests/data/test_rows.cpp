@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Assert.h"
+#include "core/Assert.h"
 #include "data/DataStore.h"
 #include "data/rows/InventoryRows.h"
 #include "data/rows/ProgressRows.h"
 #include "data/rows/T_Player.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

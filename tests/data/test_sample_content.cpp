@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "DataFixture.h"
 #include "data/DAO.h"
 #include "data/DBListManager.h"
+#include "data/DataFixture.h"
 #include "data/DataStore.h"
 #include "data/StaticValueManager.h"
 #include "data/records/StageRecords.h"

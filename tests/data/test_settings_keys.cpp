@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "DataFixture.h"
 #include "data/ClearLocalData.h"
 #include "data/DBListManager.h"
 #include "data/DBManager.h"
+#include "data/DataFixture.h"
 #include "data/LocalDataKey.h"
 #include "data/LocalDataManager.h"
-#include "engine/Device.h"
-#include "engine/SceneObject.h"
-#include "engine/Settings.h"
+#include "engine/core/SceneObject.h"
+#include "engine/device/Device.h"
+#include "engine/device/Settings.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/GameRoot.h"
-#include "engine/Log.h"
-#include "engine/Paths.h"
+#include "engine/core/Log.h"
+#include "engine/device/Paths.h"
 #include "resources/HUtils.h"
 
 class ResourcesFixture : public ::testing::Test {

@@ -1,14 +1,14 @@
 // Asynchronous loads falling back to content bundles, shared opens, failures, the common bundles,
 // the dependency manifest and the bundle catalogue.
-#include "ResourcesFixture.h"
-#include "app/Assert.h"
-#include "app/Util.h"
-#include "engine/AssetBundle.h"
-#include "engine/Engine.h"
+#include "core/Assert.h"
+#include "core/Util.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Engine.h"
 #include "resources/ABManifestLoader.h"
 #include "resources/BundleConfig.h"
 #include "resources/ResManager.h"
 #include "resources/ResMgr.h"
+#include "resources/ResourcesFixture.h"
 #include "resources/SingleABLoader.h"
 
 using FrameWork::ResMgr;

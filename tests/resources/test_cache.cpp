@@ -1,12 +1,12 @@
 // The resource cache: keys by full path and by file name, Resident and Temp entries, destroyed
 // entries, and scene loads.
-#include "ResourcesFixture.h"
-#include "engine/AssetBundle.h"
-#include "engine/Engine.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "resources/ResManager.h"
 #include "resources/ResMgr.h"
+#include "resources/ResourcesFixture.h"
 
 using FrameWork::ResMgr;
 using FrameWork::HotUpdate::CacheType;

@@ -1,12 +1,12 @@
 // Lighting scenarios applied to the open scene: the sample night scenario from its bundle, and
 // built-in folders.
-#include "ResourcesFixture.h"
-#include "engine/Engine.h"
-#include "engine/Lighting.h"
-#include "engine/Renderer.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/media/Lighting.h"
+#include "engine/media/Renderer.h"
 #include "resources/ChangeLightmap.h"
 #include "resources/ResMgr.h"
+#include "resources/ResourcesFixture.h"
 
 using LightMaps::ChangeLightmap;
 using LightMaps::E_LightMapType;

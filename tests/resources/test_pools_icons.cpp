@@ -1,11 +1,11 @@
 // The game's pools over the engine's, and the icon, material and colour lookups.
-#include "ResourcesFixture.h"
 #include "data/DBListManager.h"
-#include "engine/Engine.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
 #include "resources/PoolUtils.h"
 #include "resources/ResMgr.h"
 #include "resources/ResUtil.h"
+#include "resources/ResourcesFixture.h"
 
 using FrameWork::ResMgr;
 using Wexlo::ResUtil;

@@ -1,10 +1,10 @@
 // Shared weapon bundles, single-entry disposal and the named loaders of the app data folder.
-#include "ResourcesFixture.h"
-#include "app/Util.h"
-#include "engine/AssetBundle.h"
-#include "engine/Engine.h"
+#include "core/Util.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/core/Engine.h"
 #include "resources/ResManager.h"
 #include "resources/ResMgr.h"
+#include "resources/ResourcesFixture.h"
 
 using FrameWork::ResMgr;
 using FrameWork::HotUpdate::CacheType;

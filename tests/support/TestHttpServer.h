@@ -21,7 +21,7 @@
 #endif
 #include <httplib.h>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace test_support {
 

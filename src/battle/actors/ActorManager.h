@@ -1,7 +1,7 @@
 #pragma once
 // The actor registry. Only the local player exists so far.
 #include "battle/actors/Pawn.h"
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace Wexlo {
 

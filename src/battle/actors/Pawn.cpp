@@ -1,6 +1,6 @@
 #include "battle/actors/Pawn.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 void Pawn::SetInvincible(bool invincible, float duration) {
     isInvincible = invincible;

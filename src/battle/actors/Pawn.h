@@ -1,6 +1,6 @@
 #pragma once
 // Base of every actor. Only what the app frame calls exists so far.
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 // placeholder: damage, stagger, death and the rest of the actor base come with actors and AI.
 class Pawn : public engine::Behaviour {

@@ -1,6 +1,6 @@
 #include "battle/interface/PVEUIManager.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<PVEUIManager>("PVEUIManager");

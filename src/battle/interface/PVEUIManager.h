@@ -2,9 +2,9 @@
 // The battle interface root of the current battle scene. Only what the app frame reads exists so far.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 // placeholder: the battle screen roots, the control layer and the top bar come with the battle
 // interface.

@@ -1,6 +1,6 @@
 #pragma once
 // Battle bots. Only the start-up call exists so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 // placeholder: the bots come with stage play.
 class BattleBotManager : public FrameWork::Singleton<BattleBotManager> {

@@ -1,6 +1,6 @@
 #pragma once
 // Battle drops. Only the start-up call exists so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 // placeholder: the drops come with stage play.
 class DropDataManager : public FrameWork::Singleton<DropDataManager> {

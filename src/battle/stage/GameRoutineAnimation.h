@@ -1,7 +1,7 @@
 #pragma once
 // The battle's scripted player animations. Only what the app frame reads is declared here so far.
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 class GameRoutineAnimation : public engine::Behaviour {
 public:

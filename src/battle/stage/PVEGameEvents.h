@@ -1,6 +1,6 @@
 #pragma once
 // The battle's game-end flag and events. Only the start-up call exists so far.
-#include "app/Singleton.h"
+#include "core/Singleton.h"
 
 // placeholder: the battle events come with stage play.
 class PVEGameEvents : public FrameWork::Singleton<PVEGameEvents> {

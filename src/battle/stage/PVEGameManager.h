@@ -1,7 +1,7 @@
 #pragma once
 // The battle's game manager. Only the start-up call exists so far.
-#include "app/AsyncLoadProcess.h"
-#include "app/Singleton.h"
+#include "core/AsyncLoadProcess.h"
+#include "core/Singleton.h"
 
 class PVEGameManager : public FrameWork::Singleton<PVEGameManager> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The battle level driver of the current stage scene. Only what the page manager reads exists so far.
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 // placeholder: the level routine, the battle managers and the end of the stage come with stage play.
 class PVELevelManager : public engine::Behaviour {

@@ -2,8 +2,8 @@
 // Stage progress, chapters and unlock rules. Only what the app frame calls exists so far.
 #include <memory>
 
-#include "app/Singleton.h"
 #include "battle/stage/ChapterItem.h"
+#include "core/Singleton.h"
 #include "data/records/StageRecords.h"
 
 enum class ChapterType { Normal = 1 };

@@ -1,8 +1,8 @@
 #include "battle/stage/TaskManager.h"
 
-#include "app/EventDispatcher.h"
 #include "app/GameRoot.h"
-#include "engine/Log.h"
+#include "core/EventDispatcher.h"
+#include "engine/core/Log.h"
 
 void TaskManager::Init() {
     GameRoot::Instance()->onUpdate += engine::Handler::Of(this, &TaskManager::Update);

@@ -1,7 +1,7 @@
 #pragma once
 // The battle's objectives, checked once per frame. Only the start-up call exists so far.
-#include "app/Options.h"
-#include "app/Singleton.h"
+#include "core/Options.h"
+#include "core/Singleton.h"
 
 class TaskManager : public FrameWork::Singleton<TaskManager> {
 public:

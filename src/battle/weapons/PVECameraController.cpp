@@ -1,6 +1,6 @@
 #include "battle/weapons/PVECameraController.h"
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<PVECameraController>("PVECameraController");

@@ -1,8 +1,8 @@
 #pragma once
 // The battle camera of the current battle scene. Only what the effect player reads exists so far.
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 // placeholder: the battle camera (aim, zoom, bullet camera) comes with weapons and shooting.
 class PVECameraController : public engine::Behaviour {

@@ -1,6 +1,6 @@
 #include "data/daof/Controller.h"
 
-#include "app/Debug.h"
+#include "core/Debug.h"
 
 namespace daof {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/daof/Daof.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace daof {
 

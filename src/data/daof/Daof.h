@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Delegate.h"
-#include "engine/Object.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
 
 namespace daof {
 

@@ -1,6 +1,6 @@
 #include "data/daof/Provider.h"
 
-#include "app/Debug.h"
+#include "core/Debug.h"
 
 namespace daof {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/daof/Daof.h"
-#include "engine/Behaviour.h"
+#include "engine/core/Behaviour.h"
 
 namespace daof {
 

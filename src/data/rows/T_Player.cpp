@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/Constant.h"
+#include "core/Constant.h"
 #include "data/DAO.h"
 #include "data/StaticValueManager.h"
 #include "data/records/ActorRecords.h"

@@ -1,0 +1,272 @@
+#include "engine/assets/AssetBundle.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/DelayedCompletions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/device/Paths.h"
+
+namespace engine {
+namespace {
+
+const std::string kSceneForm = ".scene.json";
+
+struct State {
+    // Open bundles stay loaded until closed, also when nothing else holds them.
+    std::vector<std::shared_ptr<AssetBundle>> open;
+    std::vector<std::string> opened;
+    DelayedCompletions async;
+    bool hooked = false;
+};
+
+State& S() {
+    static State s;
+    if (!s.hooked) {
+        s.hooked = true;
+        SceneManager::AddSource(AssetBundle::FindScene);
+    }
+    return s;
+}
+
+void Schedule(std::shared_ptr<AsyncOperation> op, std::function<void()> finish) {
+    S().async.Schedule(std::move(op), std::move(finish));
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+    return s.size() > suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string LastPart(const std::string& name) {
+    return name.substr(name.find_last_of('/') + 1);
+}
+
+std::string TypeKey(const std::string& entry, AssetType type) {
+    return entry + "#" + std::to_string(static_cast<int>(type));
+}
+
+bool ReadEntry(zip_t* z, zip_uint64_t index, std::string& out) {
+    zip_stat_t st;
+    if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+    zip_file_t* f = zip_fopen_index(z, index, 0);
+    if (!f) return false;
+    out.resize(st.size);
+    zip_int64_t got = st.size ? zip_fread(f, out.data(), st.size) : 0;
+    zip_fclose(f);
+    return got == static_cast<zip_int64_t>(st.size);
+}
+
+}  // namespace
+
+// --- opening ---
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(void* handle, const std::string& name,
+                                               const std::string& file) {
+    auto* z = static_cast<zip_t*>(handle);
+    auto bundle = std::make_shared<AssetBundle>(name);
+    bundle->file_ = file;
+    zip_int64_t count = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(z, static_cast<zip_uint64_t>(i), 0);
+        if (!raw) continue;
+        std::string entry = raw;
+        if (entry.empty() || entry.back() == '/') continue;  // folders
+        if (!Paths::IsInside("bundle", entry)) {
+            Log::Warning("bundle " + name + ": entry " + entry + " leaves the bundle, skipped");
+            continue;
+        }
+        std::string bytes;
+        if (!ReadEntry(z, static_cast<zip_uint64_t>(i), bytes)) {
+            Log::Warning("bundle " + name + ": entry " + entry + " cannot be read, skipped");
+            continue;
+        }
+        if (EndsWith(entry, kSceneForm)) {
+            std::string base = entry.substr(0, entry.size() - kSceneForm.size());
+            bundle->scenes_.push_back({LastPart(base), entry, std::move(bytes)});
+            continue;
+        }
+        std::string base;
+        auto form = AssetForms::FormOfFile(entry, &base);
+        if (!form) continue;  // files of no known form are not assets
+        bundle->entries_.push_back({base, *form, std::move(bytes)});
+    }
+    zip_discard(z);
+    S().open.push_back(bundle);
+    return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& file) {
+    S().opened.push_back(file);
+    if (!Paths::IsFile(file)) {
+        Log::Error("bundle " + file + " does not exist");
+        return nullptr;
+    }
+    int error = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    if (!z) {
+        Log::Error("bundle " + file + " is not a bundle (zip error " + std::to_string(error) + ")");
+        return nullptr;
+    }
+    return Open(z, LastPart(file), file);
+}
+
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& file) {
+    auto request = std::make_shared<AssetBundleCreateRequest>();
+    Schedule(request, [request, file] { request->assetBundle = LoadFromFile(file); });
+    return request;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const std::vector<uint8_t>& bytes,
+                                                         const std::string& name) {
+    if (bytes.empty()) {
+        Log::Error("bundle " + name + ": no bytes");
+        return nullptr;
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    // The source copies nothing: keep the bytes alive until the entries are read.
+    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY, &error) : nullptr;
+    if (!z) {
+        Log::Error("bundle " + name + " is not a bundle: " + zip_error_strerror(&error));
+        if (src) zip_source_free(src);
+        zip_error_fini(&error);
+        return nullptr;
+    }
+    zip_error_fini(&error);
+    return Open(z, name, "");
+}
+
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromUrlAsync(const std::string& url) {
+    auto request = std::make_shared<AssetBundleCreateRequest>();
+    const std::string scheme = "file://";
+    if (url.rfind(scheme, 0) != 0) {
+        Log::Error("bundle request " + url + ": only local files can be requested");
+        Schedule(request, [] {});
+        return request;
+    }
+    std::string file = url.substr(scheme.size());
+    while (file.size() > 1 && file[0] == '/' && file[1] == '/') file.erase(0, 1);
+    Schedule(request, [request, file] { request->assetBundle = LoadFromFile(file); });
+    return request;
+}
+
+void AssetBundle::SetAsyncFrames(int frames) {
+    S().async.SetFrames(frames);
+}
+
+// --- contents ---
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> names;
+    if (!isOpen()) return names;
+    for (auto& e : entries_) names.push_back(e.name);
+    return names;
+}
+
+std::vector<std::string> AssetBundle::GetAllScenePaths() const {
+    std::vector<std::string> paths;
+    if (!isOpen()) return paths;
+    for (auto& s : scenes_) paths.push_back(s.path);
+    return paths;
+}
+
+bool AssetBundle::Contains(const std::string& name) const {
+    return Find(name, AssetType::Any) != nullptr;
+}
+
+const AssetBundle::Entry* AssetBundle::Find(const std::string& name, AssetType type) const {
+    if (!isOpen() || name.empty()) return nullptr;
+    for (auto& e : entries_) {
+        bool named = e.name == name || LastPart(e.name) == name || e.name + e.form.extension == name;
+        if (!named) continue;
+        bool typed = type == AssetType::Any || e.form.type == type ||
+                     (type == AssetType::Text && e.form.type == AssetType::Template);
+        if (typed) return &e;
+    }
+    return nullptr;
+}
+
+AssetPtr AssetBundle::LoadAsset(const std::string& name, AssetType type) {
+    const Entry* e = Find(name, type);
+    if (!e) return nullptr;
+    AssetType as = type == AssetType::Any ? e->form.type : type;
+    std::string key = TypeKey(e->name + e->form.extension, as);
+    for (auto& [k, obj] : taken_)
+        if (k == key && IsLive(obj)) return obj;
+    auto obj = AssetForms::Decode(LastPart(e->name), e->form, e->bytes, as, this->name() + ":" + e->name);
+    if (obj) taken_.emplace_back(key, obj);
+    return obj;
+}
+
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& name, AssetType type) {
+    auto request = std::make_shared<AssetBundleRequest>();
+    // The alive flag outlives the bundle, so a bundle closed or freed meanwhile gives none.
+    Schedule(request, [request, self = this, alive = AliveFlag(), name, type] {
+        if (!*alive) return;
+        request->asset = self->LoadAsset(name, type);
+        if (request->asset) request->allAssets.push_back(request->asset);
+    });
+    return request;
+}
+
+std::vector<AssetPtr> AssetBundle::LoadAllAssets(AssetType type) {
+    std::vector<AssetPtr> out;
+    if (!isOpen()) return out;
+    for (auto& e : entries_) {
+        if (type != AssetType::Any && e.form.type != type) continue;
+        if (auto a = LoadAsset(e.name + e.form.extension, type)) out.push_back(a);
+    }
+    return out;
+}
+
+// --- closing ---
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    if (!isOpen()) return;
+    if (unloadAllLoadedObjects) {
+        for (auto& [key, obj] : taken_)
+            if (obj) obj->Destroy();
+    }
+    taken_.clear();
+    Destroy();
+    std::erase_if(S().open, [this](const std::shared_ptr<AssetBundle>& b) { return b.get() == this; });
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::AsOpenBundle(const AssetPtr& obj) {
+    auto b = std::dynamic_pointer_cast<AssetBundle>(obj);
+    return b && b->isOpen() ? b : nullptr;
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
+    std::vector<std::shared_ptr<AssetBundle>> out;
+    for (auto& b : S().open)
+        if (b->isOpen()) out.push_back(b);
+    return out;
+}
+
+const std::vector<std::string>& AssetBundle::OpenedFiles() {
+    return S().opened;
+}
+
+std::optional<nlohmann::json> AssetBundle::FindScene(const std::string& sceneName) {
+    for (auto& b : GetAllLoadedAssetBundles()) {
+        for (auto& s : b->scenes_) {
+            if (s.name != sceneName) continue;
+            try {
+                return nlohmann::json::parse(s.bytes);
+            } catch (const std::exception& e) {
+                Log::Error("scene " + sceneName + " in bundle " + b->name() +
+                           " is not valid JSON: " + e.what());
+                return std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/core/ComponentRegistry.h"
+
+#include <map>
+#include <typeindex>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+namespace {
+struct Registry {
+    std::map<std::string, ComponentRegistry::Factory> factories;
+    std::map<std::type_index, std::string> names;
+};
+Registry& R() {
+    static Registry r;
+    return r;
+}
+}  // namespace
+
+bool ComponentRegistry::Add(const std::string& className, const std::type_info& type, Factory factory) {
+    R().factories[className] = std::move(factory);
+    R().names[std::type_index(type)] = className;
+    return true;
+}
+
+std::unique_ptr<Behaviour> ComponentRegistry::Create(const std::string& className) {
+    auto it = R().factories.find(className);
+    if (it == R().factories.end()) return nullptr;
+    return it->second();
+}
+
+bool ComponentRegistry::Has(const std::string& className) { return R().factories.count(className) > 0; }
+
+std::string ComponentRegistry::NameOf(const std::type_info& type) {
+    auto it = R().names.find(std::type_index(type));
+    return it == R().names.end() ? std::string() : it->second;
+}
+
+}  // namespace engine

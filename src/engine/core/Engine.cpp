@@ -1,0 +1,134 @@
+#include "engine/core/Engine.h"
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/device/Input.h"
+
+namespace engine {
+namespace {
+struct Loop {
+    std::map<Engine::Pass, std::vector<std::function<void()>>> systems;
+    std::mutex queueLock;
+    std::vector<std::function<void()>> queue;
+    bool quit = false;
+};
+Loop& L() {
+    static Loop l;
+    return l;
+}
+void RunSystems(Engine::Pass pass) {
+    auto it = L().systems.find(pass);
+    if (it == L().systems.end()) return;
+    auto copy = it->second;
+    for (auto& fn : copy) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Exception("engine system", e);
+        }
+    }
+}
+}  // namespace
+
+void Engine::AddSystem(Pass pass, std::function<void()> fn) { L().systems[pass].push_back(std::move(fn)); }
+
+void Engine::Post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(L().queueLock);
+    L().queue.push_back(std::move(fn));
+}
+
+void Engine::Frame() {
+    // The clock moves first, so the n-th frame sees n steps of time (one second is 60 frames).
+    Time::AdvanceFrame();
+    DeviceClock::Advance(Time::unscaledDeltaAsDouble());
+    // 1
+    std::vector<std::function<void()>> drained;
+    {
+        std::lock_guard<std::mutex> lock(L().queueLock);
+        drained.swap(L().queue);
+    }
+    for (auto& fn : drained) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Exception("main-thread queue", e);
+        }
+    }
+    RunSystems(Pass::FrameStart);
+    // 2
+    Input::BeginFrame();
+    // 3
+    Lifecycle::StartPass();
+    // 4
+    while (Time::TakeFixedStep()) {
+        Lifecycle::FixedPass();
+        RunSystems(Pass::FixedStep);
+        Routines::NoteFixedStep();
+        Routines::RunPass(detail::WakePass::FixedStep);
+    }
+    // 5
+    Lifecycle::UpdatePass();
+    Routines::RunPass(detail::WakePass::Update);
+    Lifecycle::InvokePass();
+    // 6
+    RunSystems(Pass::AfterUpdate);
+    // 7
+    Lifecycle::LateUpdatePass();
+    RunSystems(Pass::AfterLateUpdate);
+    // 8
+    Routines::RunPass(detail::WakePass::EndOfFrame);
+    RunSystems(Pass::EndOfFrame);
+    // 9
+    Lifecycle::DestroyPass();
+    RunSystems(Pass::SceneSwitch);
+    Lifecycle::DestroyPass();
+    RunSystems(Pass::FrameEnd);
+}
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames && !L().quit; ++i) Frame();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+    for (int i = 0; i < maxFrames && !L().quit; ++i) {
+        Frame();
+        if (predicate()) return true;
+    }
+    return predicate();
+}
+
+void Engine::RunSeconds(double seconds) {
+    int frames = static_cast<int>(seconds / Time::frameStep() + 0.5);
+    RunFrames(frames);
+}
+
+void Engine::Pause(bool paused) {
+    Lifecycle::Broadcast([paused](Behaviour* b) {
+        Lifecycle::Call(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
+    });
+}
+
+void Engine::Focus(bool focused) {
+    Lifecycle::Broadcast([focused](Behaviour* b) {
+        Lifecycle::Call(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
+    });
+}
+
+void Engine::Quit() {
+    if (L().quit) return;
+    Lifecycle::Broadcast(
+        [](Behaviour* b) { Lifecycle::Call(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+    L().quit = true;
+}
+
+bool Engine::QuitRequested() { return L().quit; }
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+struct LogState {
+    std::vector<std::string> lines;
+    bool echo = true;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+struct TraceState {
+    bool enabled = false;
+    bool verbose = false;
+    bool capture = false;
+    std::vector<std::string> captured;
+};
+TraceState& TState() {
+    static TraceState s;
+    return s;
+}
+void Write(const std::string& level, const std::string& text) {
+    auto& s = State();
+    std::string line = level + ": " + text;
+    s.lines.push_back(line);
+    if (s.echo) std::fprintf(stderr, "[engine] %s\n", line.c_str());
+}
+}  // namespace
+
+void Log::Error(const std::string& text) { Write("error", text); }
+void Log::Warning(const std::string& text) { Write("warning", text); }
+void Log::Info(const std::string& text) { Write("info", text); }
+void Log::Exception(const std::string& where, const std::exception& e) {
+    Write("exception", where + ": " + e.what());
+}
+void Log::Exception(const std::string& where) { Write("exception", where + ": unknown exception"); }
+const std::vector<std::string>& Log::Lines() { return State().lines; }
+bool Log::Contains(const std::string& fragment) {
+    for (auto& l : State().lines)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+void Log::ClearLines() { State().lines.clear(); }
+void Log::SetEcho(bool echo) { State().echo = echo; }
+
+void Trace::Enable(bool on) { TState().enabled = on; }
+bool Trace::Enabled() { return TState().enabled; }
+void Trace::SetVerbose(bool on) { TState().verbose = on; }
+bool Trace::Verbose() { return TState().verbose; }
+void Trace::Line(const std::string& category, const std::string& text) {
+    auto& s = TState();
+    if (!s.enabled && !s.capture) return;
+    char head[48];
+    std::snprintf(head, sizeof head, "%8.3f %-8s ", Time::realtimeAsDouble(), category.c_str());
+    std::string line = head + text;
+    if (s.capture) s.captured.push_back(line);
+    if (s.enabled) std::printf("%s\n", line.c_str());
+}
+void Trace::Capture(bool on) { TState().capture = on; }
+const std::vector<std::string>& Trace::Captured() { return TState().captured; }
+
+}  // namespace engine

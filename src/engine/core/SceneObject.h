@@ -1,0 +1,194 @@
+#pragma once
+// Scene objects: name, active flags, layer and tag, transform hierarchy, components.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Types.h"
+
+namespace engine {
+
+class Behaviour;
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject* owner) : owner_(owner) {}
+
+    SceneObject* gameObject() const { return owner_; }
+
+    // --- placement (world values are composed through the parents) ---
+    Vector3 localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 localEulerAngles() const;
+    void setLocalEulerAngles(const Vector3& degrees);
+    Vector3 position() const;
+    void setPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void setRotation(const Quaternion& q);
+    Vector3 eulerAngles() const;
+    void setEulerAngles(const Vector3& degrees);
+    Vector3 lossyScale() const;
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    Matrix4 localToWorldMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    void Translate(const Vector3& d, bool worldSpace = false);
+    void Rotate(const Vector3& axis, float degrees, bool worldSpace = false);
+    void LookAt(const Vector3& point, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    // --- hierarchy ---
+    Transform* parent() const;
+    // worldPositionStays keeps the world placement; false keeps the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // Child by relative slash path ("hand_right_node/Weapon_node"), inactive children included.
+    Transform* Find(const std::string& path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* other) const;
+    void DetachChildren();
+    const std::vector<SceneObject*>& children() const { return children_; }
+
+private:
+    friend class SceneObject;
+    friend class Lifecycle;
+    SceneObject* owner_;
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;  // creation order; in canvas UI the draw order
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+};
+
+class SceneObject : public Object {
+public:
+    // --- creation, lookup, destruction ---
+    // A new active object at the top of the scene, or under a parent.
+    static SceneObject* Create(const std::string& name, SceneObject* parent = nullptr);
+    // Active objects only; "A/B/C" is a path from a top-level object ("/A/B" is the same).
+    static SceneObject* Find(const std::string& nameOrPath);
+    // Inactive objects included.
+    static SceneObject* FindIncludingInactive(const std::string& nameOrPath);
+    static std::vector<SceneObject*> FindGameObjectsWithTag(const std::string& tag);
+    static std::vector<SceneObject*> RootObjects();
+    // Deferred to the end of the frame (or after `delay` seconds of game time).
+    static void Destroy(Object* target, float delay = 0);
+    // Callbacks run now; memory is released at the end of the frame.
+    static void DestroyImmediate(Object* target);
+    // Keeps the object (a top-level one) through scene changes.
+    static void DontDestroyOnLoad(SceneObject* obj);
+
+    ~SceneObject() override;
+
+    // --- identity ---
+    const std::string& name() const { return name_; }
+    void setName(const std::string& n) { name_ = n; }
+    std::string FullPath() const;  // "/"-joined names from the top
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+    void SetLayerRecursively(int layer);
+    const std::string& tag() const { return tag_; }
+    void setTag(const std::string& t) { tag_ = t; }
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
+    bool persistent() const { return persistent_; }
+    bool destroyed() const { return destroyed_; }
+
+    // --- active flags ---
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // --- transform ---
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    // --- components ---
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    // By registered class name (templates); null for an unknown name.
+    Behaviour* AddComponent(const std::string& className);
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !Gone(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !Gone(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth-first, self first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* ch : transform_.children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->transform_.parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+    // Calls a named method on every behaviour of this object that registered it.
+    void SendMessage(const std::string& method, bool requireReceiver = false);
+
+private:
+    friend class Transform;
+    friend class Lifecycle;
+    friend class Behaviour;
+
+    explicit SceneObject(const std::string& name);
+    void Attach(std::unique_ptr<Behaviour> component);
+    static bool Gone(const Behaviour* b);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto* ch : transform_.children_) ch->CollectInChildren<T>(out, includeInactive);
+    }
+
+    std::string name_;
+    bool activeSelf_ = true;
+    int layer_ = 0;       // 0-31
+    std::string tag_ = "Untagged";
+    bool persistent_ = false;
+    bool destroyed_ = false;
+    Transform transform_{this};
+    std::vector<std::unique_ptr<Behaviour>> components_;
+};
+
+}  // namespace engine

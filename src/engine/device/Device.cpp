@@ -1,0 +1,197 @@
+#include "engine/device/Device.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/device/ProgramSettings.h"
+
+namespace engine {
+namespace {
+
+struct DeviceState {
+    int width = 1920;  // pixels
+    int height = 1080;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    bool fullScreen = false;
+    int sleepTimeout = SleepTimeout::SystemSetting;
+    std::vector<std::string> qualityNames{"VeryLow", "Low", "Medium", "High", "VeryHigh", "Ultra"};
+    int quality = 2;  // index into qualityNames
+    int anisotropic = 1;
+    int antiAliasing = 0;
+    int mipDrop = 0;
+    Platform platform = Platform::Android;
+    std::string language = "English";
+    std::string model = "Headless";
+    std::string id = "headless-device";
+    bool handheld = true;
+    std::string version = "1.0.0";
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::string culture;
+    std::vector<std::string> openedUrls;
+};
+
+Platform PlatformNamed(const std::string& name, Platform def) {
+    if (name == "Android") return Platform::Android;
+    if (name == "IPhonePlayer") return Platform::IPhonePlayer;
+    if (name == "WindowsEditor") return Platform::WindowsEditor;
+    if (name == "OSXEditor") return Platform::OSXEditor;
+    if (name == "LinuxPlayer") return Platform::LinuxPlayer;
+    if (!name.empty()) Log::Error("device: unknown platform in the setting platform; keeping Android");
+    return def;
+}
+
+DeviceState FromSettings() {
+    DeviceState s;
+    s.width = ProgramSettings::GetInt("screen_width", s.width);
+    s.height = ProgramSettings::GetInt("screen_height", s.height);
+    s.platform = PlatformNamed(ProgramSettings::GetString("platform"), s.platform);
+    s.language = ProgramSettings::GetString("system_language", s.language);
+    s.model = ProgramSettings::GetString("device_model", s.model);
+    s.id = ProgramSettings::GetString("device_id", s.id);
+    s.handheld = ProgramSettings::GetBool("handheld", s.handheld);
+    s.version = ProgramSettings::GetString("app_version", s.version);
+    int reach = ProgramSettings::GetInt("reachability", static_cast<int>(s.reachability));
+    if (reach >= 0 && reach <= 2) s.reachability = static_cast<NetworkReachability>(reach);
+    return s;
+}
+
+DeviceState& S() {
+    static DeviceState s = FromSettings();
+    return s;
+}
+
+}  // namespace
+
+int Device::ScreenWidth() {
+    return S().width;
+}
+int Device::ScreenHeight() {
+    return S().height;
+}
+void Device::SetScreenSize(int width, int height) {
+    S().width = width;
+    S().height = height;
+}
+ScreenOrientation Device::Orientation() {
+    return S().orientation;
+}
+void Device::SetOrientation(ScreenOrientation orientation) {
+    S().orientation = orientation;
+}
+bool Device::FullScreen() {
+    return S().fullScreen;
+}
+void Device::SetFullScreen(bool on) {
+    S().fullScreen = on;
+}
+int Device::SleepTimeout() {
+    return S().sleepTimeout;
+}
+void Device::SetSleepTimeout(int timeout) {
+    S().sleepTimeout = timeout;
+}
+
+const std::vector<std::string>& Device::QualityNames() {
+    return S().qualityNames;
+}
+void Device::SetQualityNames(const std::vector<std::string>& names) {
+    auto& s = S();
+    s.qualityNames = names;
+    int last = static_cast<int>(names.size()) - 1;
+    if (s.quality > last) s.quality = last < 0 ? 0 : last;
+}
+int Device::QualityLevel() {
+    return S().quality;
+}
+void Device::SetQualityLevel(int index, bool applyExpensive) {
+    auto& s = S();
+    if (index < 0 || index >= static_cast<int>(s.qualityNames.size())) {
+        Log::Warning("device: quality level " + std::to_string(index) + " does not exist");
+        return;
+    }
+    s.quality = index;
+    Trace::Line("device", "quality " + s.qualityNames[index] + " (" + std::to_string(index) + ")" +
+                              (applyExpensive ? "" : " without expensive changes"));
+}
+int Device::AnisotropicFiltering() {
+    return S().anisotropic;
+}
+void Device::SetAnisotropicFiltering(int mode) {
+    S().anisotropic = mode;
+}
+int Device::AntiAliasing() {
+    return S().antiAliasing;
+}
+void Device::SetAntiAliasing(int samples) {
+    S().antiAliasing = samples;
+}
+int Device::TextureMipDrop() {
+    return S().mipDrop;
+}
+void Device::SetTextureMipDrop(int levels) {
+    S().mipDrop = levels;
+}
+
+Platform Device::Platform() {
+    return S().platform;
+}
+void Device::SetPlatform(engine::Platform platform) {
+    S().platform = platform;
+}
+std::string Device::SystemLanguage() {
+    return S().language;
+}
+void Device::SetSystemLanguage(const std::string& language) {
+    S().language = language;
+}
+std::string Device::DeviceModel() {
+    return S().model;
+}
+void Device::SetDeviceModel(const std::string& model) {
+    S().model = model;
+}
+std::string Device::DeviceId() {
+    return S().id;
+}
+void Device::SetDeviceId(const std::string& id) {
+    S().id = id;
+}
+bool Device::IsHandheld() {
+    return S().handheld;
+}
+void Device::SetHandheld(bool handheld) {
+    S().handheld = handheld;
+}
+std::string Device::AppVersion() {
+    return S().version;
+}
+void Device::SetAppVersion(const std::string& version) {
+    S().version = version;
+}
+NetworkReachability Device::InternetReachability() {
+    return S().reachability;
+}
+void Device::SetInternetReachability(NetworkReachability reachability) {
+    S().reachability = reachability;
+}
+
+std::string Device::Culture() {
+    return S().culture;
+}
+void Device::SetCulture(const std::string& name) {
+    S().culture = name;
+}
+
+void Device::OpenURL(const std::string& url) {
+    S().openedUrls.push_back(url);
+}
+const std::vector<std::string>& Device::OpenedURLs() {
+    return S().openedUrls;
+}
+void Device::Quit() {
+    Engine::Quit();
+}
+bool Device::QuitRequested() {
+    return Engine::QuitRequested();
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/device/Script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/device/Input.h"
+
+namespace engine {
+namespace {
+
+struct Step {
+    double at;
+    std::vector<std::string> words;  // verb, then its arguments
+    int line;
+};
+
+struct State {
+    std::map<std::string, Script::Command> commands;
+    std::vector<Step> steps;
+    size_t next = 0;
+    bool hooked = false;
+};
+
+State& St() {
+    static State s;
+    if (s.commands.empty()) {
+        s.commands["key"] = [](const std::vector<std::string>& a) {
+            if (a.empty()) return false;
+            auto k = Input::KeyFromName(a[0]);
+            if (k == KeyCode::None) return false;
+            Input::PressKey(k);
+            return true;
+        };
+        s.commands["back"] = [](const std::vector<std::string>&) {
+            Input::PressKey(KeyCode::Escape);
+            return true;
+        };
+        s.commands["hold"] = [](const std::vector<std::string>& a) {
+            if (a.empty() || Input::KeyFromName(a[0]) == KeyCode::None) return false;
+            Input::HoldKey(Input::KeyFromName(a[0]));
+            return true;
+        };
+        s.commands["release"] = [](const std::vector<std::string>& a) {
+            if (a.empty() || Input::KeyFromName(a[0]) == KeyCode::None) return false;
+            Input::ReleaseKey(Input::KeyFromName(a[0]));
+            return true;
+        };
+        s.commands["touch"] = [](const std::vector<std::string>& a) {
+            Touch t;
+            if (a.size() >= 2) t.position = {std::stof(a[0]), std::stof(a[1])};
+            Input::SetTouches({t});
+            return true;
+        };
+        s.commands["quit"] = [](const std::vector<std::string>&) {
+            Engine::Quit();
+            return true;
+        };
+    }
+    return s;
+}
+
+}  // namespace
+
+bool Script::Load(const std::string& text, std::string& error) {
+    std::istringstream in(text);
+    std::string raw;
+    std::vector<Step> steps;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        auto hash = raw.find('#');
+        if (hash != std::string::npos) raw = raw.substr(0, hash);
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        double at = 0;
+        try {
+            if (w.size() < 3 || w[0] != "at") throw std::invalid_argument("shape");
+            size_t used = 0;
+            at = std::stod(w[1], &used);
+            if (used != w[1].size() || !std::isfinite(at) || at < 0) throw std::invalid_argument("time");
+        } catch (const std::exception&) {
+            error = "line " + std::to_string(lineNo) + ": expected 'at <seconds> <command> ...'";
+            return false;
+        }
+        std::vector<std::string> cmd(w.begin() + 2, w.end());
+        if (!HasCommand(cmd[0])) {
+            error = "line " + std::to_string(lineNo) + ": unknown command '" + cmd[0] + "'";
+            return false;
+        }
+        steps.push_back({at, cmd, lineNo});
+    }
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
+    auto& s = St();
+    s.steps = std::move(steps);
+    s.next = 0;
+    if (!s.hooked) {
+        s.hooked = true;
+        Engine::AddSystem(Engine::Pass::FrameStart, [] { RunDue(); });
+    }
+    return true;
+}
+
+void Script::RegisterCommand(const std::string& verb, Command command) { St().commands[verb] = std::move(command); }
+bool Script::HasCommand(const std::string& verb) { return St().commands.count(verb) > 0; }
+bool Script::Pending() { return St().next < St().steps.size(); }
+
+void Script::RunDue() {
+    auto& s = St();
+    while (s.next < s.steps.size() && s.steps[s.next].at <= Time::realtimeAsDouble() + 1e-9) {
+        auto& step = s.steps[s.next++];
+        std::vector<std::string> args(step.words.begin() + 1, step.words.end());
+        bool ok = false;
+        try {
+            ok = s.commands[step.words[0]](args);
+        } catch (const std::exception& e) {
+            Log::Exception("script line " + std::to_string(step.line), e);
+        }
+        if (!ok) Log::Error("script line " + std::to_string(step.line) + ": '" + step.words[0] + "' failed");
+        else Trace::Line("input", step.words[0] + (args.empty() ? "" : " " + args[0]));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/device/Settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/device/Paths.h"
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int32_t, float, std::string>;
+
+struct Store {
+    std::string folder;  // data folder the values were read from
+    bool loaded = false;
+    std::map<std::string, Value> values;
+    int saveCalls = 0;
+};
+
+Store& RawStore() {
+    static Store s;
+    return s;
+}
+
+// File form: {"key": {"type": "int" | "float" | "string", "value": ...}}. JSON has no NaN or
+// infinities, so those floats are written as the texts "nan", "inf" and "-inf".
+nlohmann::json ToJson(const Value& value) {
+    if (auto* i = std::get_if<int32_t>(&value)) return {{"type", "int"}, {"value", *i}};
+    if (auto* f = std::get_if<float>(&value)) {
+        if (std::isnan(*f)) return {{"type", "float"}, {"value", "nan"}};
+        if (std::isinf(*f)) return {{"type", "float"}, {"value", *f > 0 ? "inf" : "-inf"}};
+        return {{"type", "float"}, {"value", static_cast<double>(*f)}};
+    }
+    return {{"type", "string"}, {"value", std::get<std::string>(value)}};
+}
+
+std::optional<Value> FromJson(const nlohmann::json& entry) {
+    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return std::nullopt;
+    const auto& type = entry["type"];
+    const auto& value = entry["value"];
+    if (type == "int" && value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            auto n = value.get<uint64_t>();
+            if (n > uint64_t(std::numeric_limits<int32_t>::max())) return std::nullopt;
+            return Value(static_cast<int32_t>(n));
+        }
+        auto n = value.get<int64_t>();
+        if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
+            return std::nullopt;
+        return Value(static_cast<int32_t>(n));
+    }
+    if (type == "float" && value.is_number()) return Value(value.get<float>());
+    if (type == "float" && value.is_string()) {
+        if (value == "nan") return Value(std::numeric_limits<float>::quiet_NaN());
+        if (value == "inf") return Value(std::numeric_limits<float>::infinity());
+        if (value == "-inf") return Value(-std::numeric_limits<float>::infinity());
+        return std::nullopt;
+    }
+    if (type == "string" && value.is_string()) return Value(value.get<std::string>());
+    return std::nullopt;
+}
+
+void ReadFile(Store& s) {
+    s.values.clear();
+    s.folder = Paths::DataFolder();
+    s.loaded = true;
+    const std::string path = Settings::FilePath();
+    if (!Paths::Exists(path)) return;
+    auto damaged = [&](const std::string& why) {
+        s.values.clear();
+        Log::Error("settings: " + path + " is damaged (" + why + "); starting with defaults");
+    };
+    auto text = Paths::ReadText(path);
+    if (!text) return damaged("unreadable");
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return damaged("not a JSON object");
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        auto value = FromJson(it.value());
+        if (!value) return damaged("bad entry \"" + it.key() + "\"");
+        s.values.emplace(it.key(), std::move(*value));
+    }
+}
+
+// The store of the current data folder; a test that switches folders gets that folder's file.
+Store& S() {
+    auto& s = RawStore();
+    if (!s.loaded || s.folder != Paths::DataFolder()) ReadFile(s);
+    return s;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The whole store to a temporary file, synced, then renamed over the old one: a crash midway
+// leaves either the old file or the new one, never half of one.
+void WriteFile(const Store& s) {
+    const std::string path = Settings::FilePath();
+    const std::string temp = path + ".tmp";
+    auto fail = [&](const std::string& what) {
+        Log::Error("settings: cannot " + what + " " + path + ": " + std::strerror(errno));
+    };
+    std::string text;
+    try {
+        nlohmann::json json = nlohmann::json::object();
+        for (const auto& [key, value] : s.values) json[key] = ToJson(value);
+        // Texts that are not UTF-8 cannot go into JSON as they are; a replacement beats a lost file.
+        text = json.dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
+    } catch (const std::exception& e) {
+        Log::Exception("settings: writing " + path, e);
+        return;
+    }
+    if (!Paths::CreateFolder(s.folder)) return fail("create the folder of");
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("write");
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        errno = savedErrno;
+        fail("write");
+        ::unlink(temp.c_str());
+        return;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        fail("replace");
+        ::unlink(temp.c_str());
+    }
+}
+
+template <typename T>
+T Get(const std::string& key, const T& def) {
+    auto& values = S().values;
+    auto it = values.find(key);
+    if (it == values.end()) return def;
+    auto* value = std::get_if<T>(&it->second);
+    return value ? *value : def;
+}
+
+void Put(const std::string& key, Value value) {
+    auto& s = S();
+    s.values[key] = std::move(value);
+    WriteFile(s);
+}
+
+}  // namespace
+
+int32_t Settings::GetInt(const std::string& key, int32_t def) {
+    return Get<int32_t>(key, def);
+}
+float Settings::GetFloat(const std::string& key, float def) {
+    return Get<float>(key, def);
+}
+std::string Settings::GetString(const std::string& key, const std::string& def) {
+    return Get<std::string>(key, def);
+}
+bool Settings::HasKey(const std::string& key) {
+    return S().values.count(key) > 0;
+}
+
+void Settings::SetInt(const std::string& key, int32_t value) {
+    Put(key, value);
+}
+void Settings::SetFloat(const std::string& key, float value) {
+    Put(key, value);
+}
+void Settings::SetString(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
+
+void Settings::DeleteKey(const std::string& key) {
+    auto& s = S();
+    if (s.values.erase(key) > 0) WriteFile(s);
+}
+
+void Settings::DeleteAll() {
+    auto& s = S();
+    s.values.clear();
+    WriteFile(s);
+}
+
+void Settings::Save() {
+    ++RawStore().saveCalls;
+}
+int Settings::SaveCalls() {
+    return RawStore().saveCalls;
+}
+
+void Settings::Reload() {
+    ReadFile(RawStore());
+}
+
+std::string Settings::FilePath() {
+    return Paths::DataFolder() + "/settings.json";
+}
+
+}  // namespace engine

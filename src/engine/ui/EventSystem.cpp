@@ -1,0 +1,247 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/device/Script.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+Ref<SceneObject>& Selected() {
+    static Ref<SceneObject> selected;
+    return selected;
+}
+
+// Every canvas above the element is enabled (a disabled canvas hides its whole tree).
+bool CanvasesEnabled(const SceneObject* obj, Canvas** nearest) {
+    *nearest = nullptr;
+    for (const SceneObject* o = obj; o;) {
+        if (auto* c = o->GetComponent<Canvas>()) {
+            if (!c->enabled()) return false;
+            if (!*nearest) *nearest = c;
+        }
+        Transform* p = o->transform().parent();
+        o = p ? p->gameObject() : nullptr;
+    }
+    return *nearest != nullptr;
+}
+
+bool Dispatch(Behaviour* b, EventTriggerType kind, PointerEventData& data) {
+    switch (kind) {
+        case EventTriggerType::PointerDown:
+            if (auto* h = dynamic_cast<IPointerDownHandler*>(b)) return h->OnPointerDown(data), true;
+            break;
+        case EventTriggerType::PointerUp:
+            if (auto* h = dynamic_cast<IPointerUpHandler*>(b)) return h->OnPointerUp(data), true;
+            break;
+        case EventTriggerType::PointerClick:
+            if (auto* h = dynamic_cast<IPointerClickHandler*>(b)) return h->OnPointerClick(data), true;
+            break;
+        case EventTriggerType::PointerExit:
+            if (auto* h = dynamic_cast<IPointerExitHandler*>(b)) return h->OnPointerExit(data), true;
+            break;
+        case EventTriggerType::Drag:
+            if (auto* h = dynamic_cast<IDragHandler*>(b)) return h->OnDrag(data), true;
+            break;
+        case EventTriggerType::EndDrag:
+            if (auto* h = dynamic_cast<IEndDragHandler*>(b)) return h->OnEndDrag(data), true;
+            break;
+        case EventTriggerType::Drop:
+            if (auto* h = dynamic_cast<IDropHandler*>(b)) return h->OnDrop(data), true;
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+bool Handles(Behaviour* b, EventTriggerType kind) {
+    switch (kind) {
+        case EventTriggerType::PointerDown:
+            return dynamic_cast<IPointerDownHandler*>(b) != nullptr;
+        case EventTriggerType::PointerUp:
+            return dynamic_cast<IPointerUpHandler*>(b) != nullptr;
+        case EventTriggerType::PointerClick:
+            return dynamic_cast<IPointerClickHandler*>(b) != nullptr;
+        case EventTriggerType::PointerExit:
+            return dynamic_cast<IPointerExitHandler*>(b) != nullptr;
+        case EventTriggerType::Drag:
+            return dynamic_cast<IDragHandler*>(b) != nullptr;
+        case EventTriggerType::EndDrag:
+            return dynamic_cast<IEndDragHandler*>(b) != nullptr;
+        case EventTriggerType::Drop:
+            return dynamic_cast<IDropHandler*>(b) != nullptr;
+        default:
+            return false;
+    }
+}
+
+bool HasHandler(SceneObject* obj, EventTriggerType kind) {
+    for (auto& c : obj->components())
+        if (c->IsAlive() && c->isActiveAndEnabled() && Handles(c.get(), kind)) return true;
+    return false;
+}
+
+PointerEventData DataFor(SceneObject* target) {
+    PointerEventData d;
+    if (auto* r = target->GetComponent<RectTransform>()) d.position = r->ScreenRect().center();
+    d.pressPosition = d.position;
+    d.pointerCurrentRaycast.gameObject = target;
+    return d;
+}
+
+// As the engine's input does: the press goes to the nearest press handler, else to the nearest
+// click handler; the click only lands when the finger lifts over that same one.
+bool PressAndRelease(SceneObject* target, PointerEventData d) {
+    Ref<SceneObject> hit = target;
+    SceneObject* press = EventSystem::ExecuteHierarchy(target, EventTriggerType::PointerDown, d);
+    if (!press && hit) press = EventSystem::GetEventHandler(hit.get(), EventTriggerType::PointerClick);
+    Ref<SceneObject> pressed = press;
+    d.pointerPress = pressed;
+    if (pressed) EventSystem::Execute(pressed.get(), EventTriggerType::PointerUp, d);
+    if (pressed && hit &&
+        EventSystem::GetEventHandler(hit.get(), EventTriggerType::PointerClick) == pressed.get())
+        EventSystem::Execute(pressed.get(), EventTriggerType::PointerClick, d);
+    return true;
+}
+
+bool IsNumber(const std::string& s) {
+    try {
+        size_t used = 0;
+        std::stof(s, &used);
+        return used == s.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+const bool tapCommand = [] {
+    Script::RegisterCommand("tap", [](const std::vector<std::string>& args) {
+        if (args.empty()) return false;
+        if (args.size() == 2 && IsNumber(args[0]) && IsNumber(args[1]))
+            return EventSystem::TapAt({std::stof(args[0]), std::stof(args[1])});
+        std::string path = args[0];
+        for (size_t i = 1; i < args.size(); ++i) path += " " + args[i];
+        return EventSystem::Tap(path);
+    });
+    return true;
+}();
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& point) {
+    std::vector<RaycastResult> hits;
+    int depth = 0;
+    std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
+        if (o->destroyed() || !o->activeSelf()) return;
+        ++depth;
+        for (auto& c : o->components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->IsAlive() || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+            Canvas* canvas = nullptr;
+            if (!CanvasesEnabled(o, &canvas) || !CanvasGroup::AllowRaycasts(o)) continue;
+            auto* r = g->rectTransform();
+            if (!r || !r->ScreenRect().Contains(point) || !g->IsRaycastLocationValid(point)) continue;
+            hits.push_back({o, g, canvas->EffectiveSortingOrder(), depth});
+        }
+        for (auto* ch : o->transform().children()) walk(ch);
+    };
+    for (auto* root : SceneObject::RootObjects()) walk(root);
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+    return hits;
+}
+
+bool EventSystem::Execute(SceneObject* target, EventTriggerType kind, PointerEventData& data) {
+    if (!target || !target->IsAlive()) return false;
+    // Weak handles: a handler may remove components or destroy the object.
+    std::vector<Ref<Behaviour>> refs;
+    for (auto& c : target->components()) refs.emplace_back(c.get());
+    bool handled = false;
+    for (auto& ref : refs) {
+        Behaviour* b = ref.get();
+        if (!b || !b->isActiveAndEnabled() || !Handles(b, kind)) continue;
+        try {
+            handled = Dispatch(b, kind, data) || handled;
+        } catch (const std::exception& e) {
+            Log::Exception("pointer handler on " + target->FullPath(), e);
+            handled = true;
+        }
+    }
+    return handled;
+}
+
+SceneObject* EventSystem::GetEventHandler(SceneObject* target, EventTriggerType kind) {
+    for (SceneObject* o = target; o;) {
+        if (HasHandler(o, kind)) return o;
+        Transform* p = o->transform().parent();
+        o = p ? p->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+SceneObject* EventSystem::ExecuteHierarchy(SceneObject* target, EventTriggerType kind,
+                                           PointerEventData& data) {
+    SceneObject* handler = GetEventHandler(target, kind);
+    if (handler) Execute(handler, kind, data);
+    return handler;
+}
+
+bool EventSystem::Tap(SceneObject* target) {
+    if (!target || !target->IsAlive() || !target->activeInHierarchy()) return false;
+    return PressAndRelease(target, DataFor(target));
+}
+
+bool EventSystem::Tap(const std::string& path) {
+    SceneObject* obj = SceneObject::Find(path);
+    if (!obj) {
+        bool inactive = SceneObject::FindIncludingInactive(path) != nullptr;
+        Log::Error("tap: " + path + (inactive ? " is inactive" : " not found"));
+        return false;
+    }
+    return Tap(obj);
+}
+
+bool EventSystem::TapAt(const Vector2& point) {
+    auto hits = RaycastAll(point);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    PointerEventData d;
+    d.position = d.pressPosition = point;
+    d.pointerCurrentRaycast = hits.front();
+    return PressAndRelease(hits.front().gameObject.get(), d);
+}
+
+bool EventSystem::Drag(SceneObject* target, const std::vector<Vector2>& deltas) {
+    if (!target || !target->IsAlive() || !target->activeInHierarchy()) return false;
+    PointerEventData d = DataFor(target);
+    Ref<SceneObject> dragged = GetEventHandler(target, EventTriggerType::Drag);
+    d.pointerDrag = dragged;
+    d.dragging = true;
+    for (auto& delta : deltas) {
+        if (!dragged) break;
+        d.delta = delta;
+        d.position += delta;
+        Execute(dragged.get(), EventTriggerType::Drag, d);
+    }
+    d.dragging = false;
+    if (dragged) Execute(dragged.get(), EventTriggerType::EndDrag, d);
+    return true;
+}
+
+SceneObject* EventSystem::currentSelectedGameObject() {
+    return Selected().get();
+}
+void EventSystem::SetSelectedGameObject(SceneObject* obj) {
+    Selected() = obj;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The canvas UI's input: what lies under a screen point, running pointer handlers on an object,
+// the selected object, and the taps that scripts and tests press ("tap Path/To/Button" or
+// "tap 960 540" in a --script).
+#include <string>
+#include <vector>
+
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class SceneObject;
+
+class EventSystem {
+public:
+    // --- raycast ---
+    // Every UI element under the point, front to back: higher canvas sorting order first, then the
+    // later drawn (later siblings, children over parents). Only enabled raycast targets on active
+    // objects inside enabled canvases, not under a group that lets touches through, and whose own
+    // test accepts the point.
+    static std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint);
+
+    // --- running handlers ---
+    // On that object only; false when none of its enabled behaviours handles the kind.
+    static bool Execute(SceneObject* target, EventTriggerType kind, PointerEventData& data);
+    // On the object or the nearest parent that handles the kind; the object that ran it, or null.
+    static SceneObject* ExecuteHierarchy(SceneObject* target, EventTriggerType kind, PointerEventData& data);
+    static SceneObject* GetEventHandler(SceneObject* target, EventTriggerType kind);
+
+    // --- taps and drags, as a player's finger ---
+    // Press, release and click on the object, as a finger that went down and up on it.
+    // False when the object is missing or inactive.
+    static bool Tap(SceneObject* target);
+    // By object path ("MainUIRoot/PopUI/BtnOk"); false, and logged, when no active object has it.
+    static bool Tap(const std::string& path);
+    // On the front element under the point; false when nothing is hit.
+    static bool TapAt(const Vector2& screenPoint);
+    // Drag steps by screen deltas, then the end of the drag.
+    static bool Drag(SceneObject* target, const std::vector<Vector2>& deltas);
+
+    // --- selection ---
+    static SceneObject* currentSelectedGameObject();
+    static void SetSelectedGameObject(SceneObject* obj);  // null clears it
+};
+
+}  // namespace engine

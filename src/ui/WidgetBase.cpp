@@ -1,7 +1,0 @@
-#include "ui/WidgetBase.h"
-
-void WidgetBase::Init(const MaybeOptions& /*options*/) {
-    _isDirty = true;
-}
-
-void WidgetBase::Refresh(const MaybeOptions& /*options*/) {}

@@ -1,0 +1,324 @@
+#include "ui/popups/HudManager.h"
+
+#include <algorithm>
+
+#include "core/Assert.h"
+#include "core/Constant.h"
+#include "data/DAO.h"
+#include "data/Localization.h"
+#include "data/records/StoreRecords.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/device/Device.h"
+#include "resources/ResManager.h"
+#include "ui/navigation/PageManager.h"
+
+namespace {
+
+using Style = SimplePopPage::Style;
+
+std::string Text(const std::string& key) {
+    return Wexlo::Localization::GetText(key);
+}
+
+SimplePopPage::Options Notice(Style style, const std::string& titleKey, const std::string& content) {
+    SimplePopPage::Options o;
+    o.style = style;
+    if (!titleKey.empty()) o.title = Text(titleKey);
+    o.content = content;
+    return o;
+}
+
+void QuitApplication() {
+    engine::Device::Quit();
+}
+
+}  // namespace
+
+engine::TemplatePtr HudManager::LoadWidget(const std::string& name) {
+    const std::string path = Constant::UIWidgetsPath + name;
+    engine::TemplatePtr tpl = engine::AsTemplate(ResManager::GetInstance().Load(path, false));
+    if (!tpl) engine::Log::Error("HudManager: no widget template " + path);
+    return tpl;
+}
+
+// --- wait indicator ---
+
+void HudManager::SetWaitViewShown(bool shown) {
+    engine::SceneObject* obj = _popSimp1->gameObject();
+    if (obj->activeSelf() != shown)
+        engine::Trace::Line("popup", std::string("wait view ") + (shown ? "shown" : "hidden") +
+                                         "  count=" + std::to_string(_popSimp1Ref));
+    obj->SetActive(shown);
+}
+
+void HudManager::PopWaitView(const std::string& title) {
+    if (!_popSimp1) {
+        engine::TemplatePtr tpl = LoadWidget("SimpleAlertWidget1");
+        if (!tpl) return;
+        engine::SceneObject* obj = engine::Instantiate(tpl, nullptr, false);
+        _popSimp1 = obj ? obj->GetComponent<SimpleAlertWidget1>() : nullptr;
+        if (!_popSimp1) {
+            engine::Log::Error("HudManager: SimpleAlertWidget1 carries no wait indicator");
+            if (obj) engine::SceneObject::Destroy(obj);
+            return;
+        }
+    }
+    ++_popSimp1Ref;
+    SetWaitViewShown(true);
+    _popSimp1->SetTitle(title);
+}
+
+void HudManager::HideWaitView() {
+    // The scene change hides once whether or not a wait is shown: the count stops at 0, so a later
+    // show is counted again.
+    _popSimp1Ref = std::max(0, _popSimp1Ref - 1);
+    if (_popSimp1 && _popSimp1Ref < 1) SetWaitViewShown(false);
+}
+
+void HudManager::HideWaitViewFull() {
+    if (!_popSimp1 || !_popSimp1->gameObject()->activeSelf()) return;
+    _popSimp1Ref = 0;
+    SetWaitViewShown(false);
+}
+
+void HudManager::HideWaitViewDelay(float seconds, const std::string& title) {
+    if (!_popSimp1) return;
+    SetWaitViewShown(true);
+    _popSimp1->SetTitle(title);
+    StartCoroutine(HideWaitViewAfter(seconds));
+}
+
+engine::Routine HudManager::HideWaitViewAfter(float seconds) {
+    co_await engine::WaitRealSeconds(seconds);
+    HideWaitViewFull();
+}
+
+// --- the generic pop-up ---
+
+void HudManager::PopSimplePopView(const SimplePopPage::Options& options) {
+    lastSimplePop = options;
+    shown_.push_back(options.title + ": " + options.content);
+    engine::Trace::Line("popup", "notice " + shown_.back());
+    engine::TemplatePtr tpl = LoadWidget("SimplePopView");
+    if (!tpl) return;
+    engine::SceneObject* obj = engine::Instantiate(tpl, nullptr, false);
+    if (!obj) return;
+    if (SimplePopPage* page = obj->GetComponent<SimplePopPage>()) page->Init(Options{options});
+}
+
+// --- ready-made notices ---
+
+void HudManager::PopErrPopView(int code, const std::string& msg, Callback callback) {
+    SimplePopPage::Options o = Notice(Style::OneBtn, "", msg);
+    o.title = Text("warn001") + "(" + std::to_string(code) + ")";
+    o.tipMBtn = Text("button089");
+    o.actionMBtn = std::move(callback);
+    PopSimplePopView(o);
+}
+
+void HudManager::PopTipPopView(const std::string& text) {
+    PopSimplePopView(Notice(Style::OneBtn, "warn001", text));
+}
+
+void HudManager::PopNoNetPopView() {
+    SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn037"));
+    o.tipMBtn = Text("button002");
+    o.actionMBtn = QuitApplication;
+    PopSimplePopView(o);
+}
+
+void HudManager::PopStopServerNotice() {
+    SimplePopPage::Options o = Notice(Style::OneBtn, "warn029", Text("warn030"));
+    o.tipMBtn = Text("button002");
+    o.actionMBtn = QuitApplication;
+    PopSimplePopView(o);
+}
+
+void HudManager::PopBeKickedNotice() {
+    SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn076"));
+    o.tipMBtn = Text("button002");
+    o.actionMBtn = [] {
+        PageManager& pages = PageManager::Instance();
+        if (pages.IsInUIScene())
+            pages.GoPage("EnterPage", Options{true});
+        else
+            pages.GoScene("UIScene", Options{std::string("EnterPage"), true});
+    };
+    PopSimplePopView(o);
+}
+
+void HudManager::PopPromoteWarnTip(Callback callback, const std::string& text) {
+    SimplePopPage::Options o = Notice(Style::TwoBtn, "", text);
+    o.actionRBtn = std::move(callback);
+    PopSimplePopView(o);
+}
+
+void HudManager::PopUpdateVersionWarnTip(Callback callback, const std::string& text) {
+    SimplePopPage::Options o = Notice(Style::TwoBtn, "warn001", text);
+    o.actionRBtn = std::move(callback);
+    PopSimplePopView(o);
+}
+
+void HudManager::PopNotEnouphCoupon(int goodsId, Callback retry) {
+    const Wexlo::PurchaseItem* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(goodsId);
+    if (!goods) {
+        engine::Log::Error("HudManager: no PurchaseItem " + std::to_string(goodsId) +
+                           " for the coupon notice");
+        return;
+    }
+    SimplePopPage::Options o =
+        Notice(Style::TwoBtn, "warn001",
+               Assert::Format(Text("warn023"), {goods->price_text, std::to_string(goods->item1_num)}));
+    o.tipLBtn = Text("button001");
+    o.tipRBtn = Text("button002");
+    o.actionRBtn = std::move(retry);
+    PopSimplePopView(o);
+}
+
+void HudManager::PopEpNotEnough(bool isEpOut, int diamond, int ep, int times, Callback retry) {
+    SimplePopPage::Options o =
+        Notice(Style::TwoBtn, "warn001",
+               Assert::Format(Text(isEpOut ? "warn022" : "warn002"),
+                              {std::to_string(diamond), std::to_string(ep), std::to_string(times)}));
+    o.tipLBtn = Text("button001");
+    o.tipRBtn = Text("button002");
+    o.actionRBtn = std::move(retry);
+    PopSimplePopView(o);
+}
+
+void HudManager::PopEpBuyCountOver() {
+    PopSimplePopView(Notice(Style::OneBtn, "warn001", Text("warn004")));
+}
+
+void HudManager::PopResetTimeOver() {
+    PopSimplePopView(Notice(Style::OneBtn, "", Text("warn021")));
+}
+
+void HudManager::PopResetTimeUseDiamond(int diamond, int count, Callback retry) {
+    SimplePopPage::Options o = Notice(
+        Style::TwoBtn, "", Assert::Format(Text("warn020"), {std::to_string(diamond), std::to_string(count)}));
+    o.tipLBtn = Text("button001");
+    o.tipRBtn = Text("button002");
+    o.actionRBtn = std::move(retry);
+    PopSimplePopView(o);
+}
+
+void HudManager::BuyDiamondPopView(int diamond, int count, Callback retry) {
+    PopResetTimeUseDiamond(diamond, count, std::move(retry));
+}
+
+void HudManager::BuyDiamondPop(Callback right, Callback left) {
+    SimplePopPage::Options o = Notice(Style::TwoBtn, "", Text("float080"));
+    o.tipLBtn = Text("shop052");
+    o.actionLBtn = std::move(left);
+    o.tipRBtn = Text("shop013");
+    o.actionRBtn = std::move(right);
+    PopSimplePopView(o);
+}
+
+void HudManager::PopRetryNetErrPopView(const std::string& errMsg, Callback ok,
+                                       std::function<void(const Options&)> retry, const Options& params) {
+    SimplePopPage::Options o = Notice(Style::TwoBtn, "warn001", errMsg);
+    o.tipLBtn = Text("button089");
+    if (retry) o.actionLBtn = [retry, params] { retry(params); };
+    o.tipRBtn = Text("button053");
+    o.actionRBtn = std::move(ok);
+    PopSimplePopView(o);
+}
+
+void HudManager::PopDiamondPopView() {
+    SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn011"));
+    o.tipMBtn = Text("button002");
+    o.needX = true;
+    PopSimplePopView(o);
+}
+
+void HudManager::PopGoldPopView() {
+    SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn008"));
+    o.tipMBtn = Text("button002");
+    PopSimplePopView(o);
+}
+
+void HudManager::PopDiamondNotEnoughForRevive(Callback callback) {
+    SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn073"));
+    o.actionMBtn = std::move(callback);
+    PopSimplePopView(o);
+}
+
+void HudManager::PopGVEWillExitDialog(Callback callback) {
+    SimplePopPage::Options o = Notice(Style::TwoBtn, "warn001", Text("warn088"));
+    o.tipLBtn = Text("button001");
+    o.tipRBtn = Text("button002");
+    o.actionRBtn = std::move(callback);
+    PopSimplePopView(o);
+}
+
+void HudManager::PopOneBtnCuStom(Callback OkCallBack, const std::string& title, const std::string& content,
+                                 const std::string& OkBtn, bool needClose) {
+    SimplePopPage::Options o = Notice(Style::OneBtn, title, Text(content));
+    o.tipMBtn = Text(OkBtn);
+    o.actionMBtn = std::move(OkCallBack);
+    o.needX = needClose;
+    o.IsCanBgClose = false;
+    o.ignorAndroidBack = false;
+    PopSimplePopView(o);
+}
+
+void HudManager::PopTwoBtnCustom(Callback Rcallback, Callback Lcallback, const std::string& title,
+                                 const std::string& content, const std::string& leftBtn,
+                                 const std::string& rightBtn, bool needClose) {
+    SimplePopPage::Options o = Notice(Style::TwoBtn, title, Text(content));
+    o.tipLBtn = Text(leftBtn);
+    o.actionLBtn = std::move(Lcallback);
+    o.tipRBtn = Text(rightBtn);
+    o.actionRBtn = std::move(Rcallback);
+    o.needX = needClose;
+    o.IsCanBgClose = false;
+    o.ignorAndroidBack = false;
+    PopSimplePopView(o);
+}
+
+void HudManager::PopTwoBtnNetCustom(Callback Rcallback, Callback Lcallback, const std::string& title,
+                                    const std::string& content, const std::string& leftBtn,
+                                    const std::string& rightBtn) {
+    SimplePopPage::Options o = Notice(Style::TwoBtn, title, Text(content));
+    o.tipLBtn = Text(leftBtn);
+    o.actionLBtn = std::move(Lcallback);
+    o.tipRBtn = Text(rightBtn);
+    o.actionRBtn = std::move(Rcallback);
+    // The back key answers with the left button.
+    o.ignorAndroidBack = true;
+    PopSimplePopView(o);
+}
+
+// --- other views ---
+
+void HudManager::PopSimpleAlertView(const std::string& msg, bool dontDestroy) {
+    engine::TemplatePtr tpl = LoadWidget("SimpleAlertWidget");
+    if (!tpl) return;
+    engine::SceneObject* obj = engine::Instantiate(tpl, nullptr, false);
+    saw = obj ? obj->GetComponent<SimpleAlertWidget>() : nullptr;
+    if (!saw) {
+        engine::Log::Error("HudManager: SimpleAlertWidget carries no toast");
+        if (obj) engine::SceneObject::Destroy(obj);
+        return;
+    }
+    saw->_msg = msg;
+    if (dontDestroy) engine::SceneObject::DontDestroyOnLoad(obj);
+    engine::Trace::Line("popup", "toast " + msg);
+}
+
+void HudManager::HidePopSimpleAlertView() {
+    if (saw && saw->gameObject()->activeSelf()) saw->gameObject()->SetActive(false);
+}
+
+void HudManager::PopGvEInviteNotify() {
+    const std::string path = Constant::UIPopPagesPath + "GvEInviteNotifyPopPage";
+    engine::TemplatePtr tpl = engine::AsTemplate(ResManager::GetInstance().Load(path, false));
+    if (!tpl) {
+        engine::Log::Error("HudManager: no pop-up template " + path);
+        return;
+    }
+    engine::Instantiate(tpl, nullptr, false);
+}

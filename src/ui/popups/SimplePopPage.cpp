@@ -1,0 +1,127 @@
+#include "ui/popups/SimplePopPage.h"
+
+#include "data/Localization.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Time.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<SimplePopPage>("SimplePopPage");
+
+void Show(const engine::Ref<engine::Button>& button, bool on) {
+    if (button) button->gameObject()->SetActive(on);
+}
+void SetText(const engine::Ref<Label>& label, const std::string& text) {
+    if (label) label->Text(text);
+}
+}  // namespace
+
+SimplePopPage::Options::Options()
+    : tipLBtn(Wexlo::Localization::GetText("button001")),
+      tipMBtn(Wexlo::Localization::GetText("button002")),
+      tipRBtn(Wexlo::Localization::GetText("button002")) {}
+
+SimplePopPage::SimplePopPage() {
+    RegisterMethod("BtnClicked", [this](const std::any& tag) {
+        if (const int* t = std::any_cast<int>(&tag))
+            BtnClicked(*t);
+        else
+            BtnClicked(-1);
+    });
+}
+
+void SimplePopPage::Init(const MaybeOptions& options) {
+    PopPageBase::Init(options);
+    if (options && !options->empty())
+        if (const Options* record = std::any_cast<Options>(&options->front())) _options = *record;
+    if (Img_black) Img_black->setInteractable(false);
+    Refresh();
+    IsCanBgClose = _options.IsCanBgClose;
+    if (Img_black) Img_black->setEnabled(IsCanBgClose);
+}
+
+void SimplePopPage::Refresh() {
+    if (!_options.title.empty()) SetText(titleLabel, _options.title);
+    if (!_options.content.empty()) SetText(contentLabel, _options.content);
+    if (icon && _options.Icon) icon->setSprite(_options.Icon);
+    const bool hasIcon = _options.style == Style::HaveIcon;
+    switch (_options.style) {
+        case Style::OneBtn:
+            SetText(btnMidLabel, _options.tipMBtn);
+            break;
+        case Style::TwoBtn:
+            SetText(btnLeftLabel, _options.tipLBtn);
+            SetText(btnRightLabel, _options.tipRBtn);
+            break;
+        case Style::HaveIcon:
+            SetText(btnLeftLabel, _options.tipLBtn);
+            SetText(AddCoin, _options.AddCoinNum);
+            break;
+    }
+    Show(btnMid, _options.style == Style::OneBtn);
+    Show(btnLeft, _options.style != Style::OneBtn);
+    Show(btnRight, _options.style == Style::TwoBtn);
+    Show(VideoBtn, hasIcon);
+    if (icon) icon->gameObject()->SetActive(hasIcon);
+    Show(btnX, _options.needX);
+}
+
+void SimplePopPage::Update() {
+    // A stray tap in the first second does not close the pop-up; a paused game holds the count.
+    time -= engine::Time::deltaTime();
+    if (time <= 0 && Img_black) Img_black->setInteractable(true);
+}
+
+void SimplePopPage::BtnClicked(int tag) {
+    std::function<void()> action;
+    switch (tag) {
+        case static_cast<int>(BtnTag::Left):
+            action = _options.actionLBtn;
+            break;
+        case static_cast<int>(BtnTag::Middle):
+            action = _options.actionMBtn;
+            break;
+        case static_cast<int>(BtnTag::Right):
+            action = _options.actionRBtn;
+            break;
+        case static_cast<int>(BtnTag::X):
+            action = _options.actionXBtn;
+            break;
+        case static_cast<int>(BtnTag::video):
+            action = _options.actionVideoBtn;
+            break;
+        default:
+            break;
+    }
+    if (action) action();
+    engine::SceneObject::Destroy(gameObject());
+    PopPageBase::Close();
+}
+
+void SimplePopPage::Close() {
+    if (_options.ignorAndroidBack) {
+        _options.ignorAndroidBack = false;
+        if (_options.actionLBtn) _options.actionLBtn();
+    }
+    PopPageBase::Close();
+}
+
+void SimplePopPage::Serialize(engine::Fields& fields) {
+    PopPageBase::Serialize(fields);
+    fields.Ref("titleLabel", titleLabel);
+    fields.Ref("contentLabel", contentLabel);
+    fields.Ref("btnLeftLabel", btnLeftLabel);
+    fields.Ref("btnMidLabel", btnMidLabel);
+    fields.Ref("btnRightLabel", btnRightLabel);
+    fields.Ref("AddCoin", AddCoin);
+    fields.Ref("btnLeft", btnLeft);
+    fields.Ref("btnMid", btnMid);
+    fields.Ref("btnRight", btnRight);
+    fields.Ref("btnX", btnX);
+    fields.Ref("VideoBtn", VideoBtn);
+    fields.Ref("icon", icon);
+    fields.Ref("Img_black", Img_black);
+    fields.Field("time", time);
+    fields.Ref("MidEffect", MidEffect);
+    fields.Ref("RightEffect", RightEffect);
+}

@@ -1,0 +1,130 @@
+// Object pools: spawn and reuse, despawn now, later or under a parent, despawn all, misuse.
+#include <gtest/gtest.h>
+
+#include "engine/assets/ObjectPool.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+int awakes = 0;
+int enables = 0;
+
+struct Spark : Behaviour {
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+};
+const bool registered = ComponentRegistry::Register<Spark>("Spark");
+
+class PoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(registered);
+        Log::SetEcho(false);
+        awakes = enables = 0;
+        Templates::Register("Effects/spark", nlohmann::json::parse(R"({"name": "spark",
+            "components": [{"type": "Spark"}]})"));
+        spark = Templates::Load("Effects/spark");
+        pool = PoolManager::Create("_Effect");
+    }
+    void TearDown() override {
+        PoolManager::Destroy("_Effect");
+        Engine::Frame();
+    }
+    TemplatePtr spark;
+    SpawnPool* pool = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PoolTest, DespawnedInstanceIsReusedAndWokenOnlyOnce) {
+    auto* a = pool->Spawn(spark, Vector3(1, 2, 3), Quaternion(1, 0, 0, 0));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name(), "spark(Clone)");
+    EXPECT_EQ(a->transform().parent(), &pool->group()->transform());
+    EXPECT_EQ(a->transform().position(), Vector3(1, 2, 3));
+    EXPECT_TRUE(pool->IsSpawned(a));
+    EXPECT_EQ(pool->GetPrefab("spark"), spark);
+
+    pool->Despawn(a);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(pool->IsSpawned(a));
+    EXPECT_EQ(pool->DespawnedCount(), 1);
+
+    auto* parent = SceneObject::Create("Holder");
+    parent->transform().setPosition(Vector3(10, 0, 0));
+    auto* b = pool->Spawn(spark, parent);
+    EXPECT_EQ(b, a);
+    EXPECT_TRUE(b->activeInHierarchy());
+    EXPECT_EQ(b->transform().parent(), &parent->transform());
+    EXPECT_EQ(b->transform().position(), Vector3(10, 0, 0));
+    EXPECT_EQ(awakes, 1);
+    EXPECT_EQ(enables, 2);
+
+    auto* c = pool->Spawn(spark);  // a second one while the first is out
+    EXPECT_NE(c, b);
+    EXPECT_EQ(pool->SpawnedCount(), 2);
+    EXPECT_EQ(pool->GetPrefabPool("spark")->SpawnedCount(), 2);
+}
+
+TEST_F(PoolTest, DelayedDespawnRunsOnGameTimeAndCanReparent) {
+    auto* a = pool->Spawn(spark);
+    auto* b = pool->Spawn(spark);
+    auto* shelf = SceneObject::Create("Shelf");
+    pool->Despawn(a, 0.5f);
+    pool->Despawn(b, 0.5f, shelf);
+    Time::setTimeScale(0);
+    Engine::RunFrames(60);
+    EXPECT_TRUE(pool->IsSpawned(a));  // game time stood still
+    Time::setTimeScale(1);
+    Engine::RunSeconds(0.6);
+    EXPECT_FALSE(pool->IsSpawned(a));
+    EXPECT_FALSE(pool->IsSpawned(b));
+    EXPECT_EQ(a->transform().parent(), &pool->group()->transform());
+    EXPECT_EQ(b->transform().parent(), &shelf->transform());
+    EXPECT_FALSE(b->activeSelf());
+}
+
+TEST_F(PoolTest, DespawnAllAndMisuseAreHarmless) {
+    for (int i = 0; i < 3; ++i) pool->Spawn(spark);
+    pool->DespawnAll();
+    EXPECT_EQ(pool->SpawnedCount(), 0);
+    EXPECT_EQ(pool->DespawnedCount(), 3);
+
+    auto* foreign = SceneObject::Create("Foreign");
+    pool->Despawn(foreign);
+    EXPECT_TRUE(foreign->activeSelf());
+    EXPECT_TRUE(Log::Contains("was not spawned by this pool"));
+    auto* a = pool->Spawn(spark);
+    Ref<SceneObject> ref(a);
+    SceneObject::Destroy(a);
+    Engine::Frame();
+    pool->Despawn(ref.get());
+    EXPECT_TRUE(Log::Contains("despawn of a destroyed object ignored"));
+    EXPECT_EQ(pool->SpawnedCount(), 0);
+    EXPECT_EQ(pool->Spawn(nullptr), nullptr);
+}
+
+TEST_F(PoolTest, PoolsOutliveScenesAndARemovedNameGetsANewPool) {
+    auto* a = pool->Spawn(spark);
+    pool->Despawn(a);
+    SceneManager::Register("Next", nlohmann::json::parse(R"({"objects": []})"));
+    SceneManager::LoadScene("Next");
+    Engine::Frame();
+    ASSERT_EQ(PoolManager::Get("_Effect"), pool);
+    EXPECT_EQ(pool->Spawn(spark), a);
+
+    PoolManager::Destroy("_Effect");
+    Engine::Frame();
+    EXPECT_FALSE(PoolManager::ContainsKey("_Effect"));
+    auto* fresh = PoolManager::Create("_Effect");
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->prefabs().empty());
+}

@@ -1,0 +1,231 @@
+// Routines and delayed calls on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+struct Host : Behaviour {
+    std::vector<std::string> marks;
+    int ticks = 0;
+    Host() {
+        RegisterMethod("Tick", [this] { ++ticks; });
+        RegisterRoutine("Counter", [this]() -> Routine { return Counter(); });
+    }
+    Routine Counter() {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame();
+        }
+    }
+};
+
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        obj = SceneObject::Create("Host");
+        host = obj->AddComponent<Host>();
+    }
+    SceneObject* obj = nullptr;
+    Host* host = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, RunsAtOnceToFirstWaitThenOncePerFrame) {
+    int steps = 0;
+    host->StartCoroutine([](int& s) -> Routine {
+        ++s;
+        co_await NextFrame();
+        ++s;
+        co_await NextFrame();
+        ++s;
+    }(steps));
+    EXPECT_EQ(steps, 1);
+    Engine::Frame();
+    EXPECT_EQ(steps, 2);
+    Engine::Frame();
+    EXPECT_EQ(steps, 3);
+}
+
+TEST_F(RoutineTest, GameTimeWaitHoldsAtScaleZeroRealTimeDoesNot) {
+    bool game = false, real = false;
+    host->StartCoroutine([](bool& d) -> Routine {
+        co_await WaitSeconds(2);
+        d = true;
+    }(game));
+    host->StartCoroutine([](bool& d) -> Routine {
+        co_await WaitRealSeconds(2);
+        d = true;
+    }(real));
+    Time::setTimeScale(0);
+    Engine::RunFrames(119);
+    EXPECT_FALSE(real);
+    Engine::Frame();  // the first frame at or past two real seconds
+    EXPECT_TRUE(real);
+    Engine::RunFrames(300);
+    EXPECT_FALSE(game);
+    Time::setTimeScale(1);
+    Engine::RunFrames(121);
+    EXPECT_TRUE(game);
+}
+
+TEST_F(RoutineTest, StopByHandleByNameAndWithDeactivation) {
+    auto h = host->StartCoroutine("Counter");
+    EXPECT_EQ(host->ticks, 1);
+    Engine::RunFrames(2);
+    EXPECT_EQ(host->ticks, 3);
+    host->StopCoroutine("Counter");
+    Engine::RunFrames(2);
+    EXPECT_EQ(host->ticks, 3);
+    EXPECT_TRUE(h.IsDone());
+
+    host->StartCoroutine("Counter");
+    host->setEnabled(false);  // disabling the behaviour keeps its routines
+    Engine::Frame();
+    EXPECT_EQ(host->ticks, 5);
+    obj->SetActive(false);  // deactivating the object ends them
+    Engine::RunFrames(2);
+    EXPECT_EQ(host->ticks, 5);
+
+    obj->SetActive(true);
+    host->setEnabled(true);
+    auto h2 = host->StartCoroutine("Counter");
+    host->StopCoroutine(h2);
+    host->StopCoroutine(RoutineHandle());  // none is ignored
+    Engine::Frame();
+    EXPECT_EQ(host->ticks, 6);
+    EXPECT_TRUE(Log::Contains("no routine") == false);
+}
+
+TEST_F(RoutineTest, NestedRoutineAndTokenWaits) {
+    struct Token {
+        bool done = false;
+        bool IsDone() const { return done; }
+    } token;
+    std::vector<std::string> out;
+    host->StartCoroutine([](std::vector<std::string>& o, Token& t) -> Routine {
+        co_await [](std::vector<std::string>& o2) -> Routine {
+            o2.push_back("inner");
+            co_await WaitSeconds(0.5);
+            o2.push_back("inner done");
+        }(o);
+        o.push_back("after inner");
+        co_await t;
+        o.push_back("after token");
+    }(out, token));
+    EXPECT_EQ(out, (std::vector<std::string>{"inner"}));
+    Engine::RunFrames(40);
+    EXPECT_EQ(out, (std::vector<std::string>{"inner", "inner done", "after inner"}));
+    token.done = true;
+    Engine::Frame();
+    EXPECT_EQ(out.back(), "after token");
+}
+
+TEST_F(RoutineTest, CompleteTokenStillWaitsOneFrame) {
+    struct Token {
+        bool IsDone() const { return true; }
+    } token;
+    int step = 0;
+    host->StartCoroutine([](int& s, Token& t) -> Routine {
+        co_await t;
+        s = 1;
+    }(step, token));
+    EXPECT_EQ(step, 0);
+    Engine::Frame();
+    EXPECT_EQ(step, 1);
+}
+
+TEST_F(RoutineTest, ThrowingRoutineEndsAndIsLogged) {
+    auto h = host->StartCoroutine([]() -> Routine {
+        co_await NextFrame();
+        throw std::runtime_error("routine failed");
+    }());
+    Engine::RunFrames(2);
+    EXPECT_TRUE(h.IsDone());
+    EXPECT_TRUE(Log::Contains("routine failed"));
+}
+
+TEST_F(RoutineTest, EndOfFrameAndFixedStepWaits) {
+    std::vector<std::string> out;
+    struct Late : Behaviour {
+        std::vector<std::string>* out;
+        void LateUpdate() override { out->push_back("late"); }
+    };
+    obj->AddComponent<Late>()->out = &out;
+    Engine::Frame();
+    out.clear();
+    host->StartCoroutine([](std::vector<std::string>& o) -> Routine {
+        co_await WaitEndOfFrame();
+        o.push_back("eof");
+        co_await WaitFixedStep();
+        o.push_back("fixed");
+    }(out));
+    Engine::Frame();
+    EXPECT_EQ(out, (std::vector<std::string>{"late", "eof"}));
+    Engine::RunFrames(2);  // the next fixed step comes with the accumulator
+    EXPECT_NE(std::find(out.begin(), out.end(), "fixed"), out.end());
+}
+
+TEST_F(RoutineTest, DelayedCalls) {
+    host->Invoke("Tick", 1.0f);
+    EXPECT_TRUE(host->IsInvoking("Tick"));
+    Engine::RunFrames(59);
+    EXPECT_EQ(host->ticks, 0);
+    Engine::Frame();
+    EXPECT_EQ(host->ticks, 1);
+    EXPECT_FALSE(host->IsInvoking("Tick"));
+
+    host->InvokeRepeating("Tick", 0.5f, 0.5f);
+    Engine::RunFrames(91);  // 0.5, 1.0, 1.5 s
+    EXPECT_EQ(host->ticks, 4);
+    host->CancelInvoke("Tick");
+    Engine::RunFrames(60);
+    EXPECT_EQ(host->ticks, 4);
+
+    obj->SetActive(false);  // delayed calls keep running on an inactive object
+    host->Invoke("Tick", 0);
+    Engine::Frame();
+    EXPECT_EQ(host->ticks, 5);
+
+    host->Invoke("Missing", 0);  // an unregistered name is a logged error
+    EXPECT_TRUE(Log::Contains("Missing"));
+}
+
+TEST_F(RoutineTest, DelayedCallsCancelledWithDestroy) {
+    host->Invoke("Tick", 0.1f);
+    SceneObject::Destroy(obj);
+    Engine::RunFrames(20);
+    EXPECT_EQ(Routines::Count(), 0);
+}
+
+// A wait built in the co_await expression from a capturing lambda or a text must be destroyed once
+// (the compiler the build picks gets this right; GCC 12 destroys such temporaries twice).
+TEST_F(RoutineTest, TemporariesOfAwaitExpressionsAreDestroyedOnce) {
+    auto flag = std::make_shared<int>(0);
+    host->StartCoroutine([](std::shared_ptr<int> f) -> Routine {
+        co_await WaitUntil([f] { return *f > 0; });
+        co_await [](std::string text) -> Routine {
+            co_await NextFrame();
+            EXPECT_EQ(text.size(), 40u);
+        }(std::string(40, 'x'));
+        *f = 2;
+    }(flag));
+    Engine::RunFrames(2);
+    *flag = 1;
+    Engine::RunFrames(5);
+    EXPECT_EQ(*flag, 2);
+    EXPECT_EQ(flag.use_count(), 1);
+}

@@ -1,0 +1,151 @@
+// Templates with in-template references, copies of live objects, and scene changes.
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+struct Gun : Behaviour {
+    float damage = 1;
+    std::string clip;
+    Vector3 offset{0, 0, 0};
+    std::vector<int> levels;
+    Ref<SceneObject> muzzle;
+    Ref<Gun> self;
+    void Serialize(Fields& f) override {
+        f.Field("damage", damage);
+        f.Asset("clip", clip);
+        f.Field("offset", offset);
+        f.Field("levels", levels);
+        f.Ref("muzzle", muzzle);
+        f.Ref("self", self);
+    }
+    void Awake() override { journal.push_back("Gun.Awake muzzle=" + std::string(muzzle ? muzzle->name() : "none")); }
+};
+
+struct Finder : Behaviour {
+    std::string target;
+    void Serialize(Fields& f) override { f.Field("target", target); }
+    void Awake() override { journal.push_back("Finder.Awake " + name()); }
+    void Start() override {
+        journal.push_back(std::string("Finder.Start found=") + (SceneObject::Find(target) ? "yes" : "no"));
+    }
+};
+
+const bool registered = ComponentRegistry::Register<Gun>("Gun") && ComponentRegistry::Register<Finder>("Finder");
+
+nlohmann::json GunTemplate() {
+    return nlohmann::json::parse(R"({
+        "name": "machine_gun",
+        "components": [{"type": "Gun", "fields": {"damage": 12.5, "clip": "Sound/Fire", "offset": [1, 2, 3],
+                        "levels": [1, 2], "muzzle": "Barrel/Muzzle", "self": ""}}],
+        "children": [{"name": "Barrel", "children": [{"name": "Muzzle", "position": [0, 0, 2]}]}]
+    })");
+}
+
+class TemplateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(registered);
+        journal.clear();
+        Log::SetEcho(false);
+    }
+};
+
+}  // namespace
+
+TEST_F(TemplateTest, InstantiateResolvesReferencesInsideTheClone) {
+    Templates::Register("Prefabs/machine_gun", GunTemplate());
+    auto tpl = Templates::Load("Prefabs/machine_gun");
+    ASSERT_TRUE(tpl);
+    auto* a = Instantiate(tpl);
+    auto* b = Instantiate(tpl, Vector3(5, 0, 0), Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(a->name(), "machine_gun(Clone)");
+    auto* ga = a->GetComponent<Gun>();
+    auto* gb = b->GetComponent<Gun>();
+    EXPECT_FLOAT_EQ(ga->damage, 12.5f);
+    EXPECT_EQ(ga->clip, "Sound/Fire");
+    EXPECT_EQ(ga->offset, Vector3(1, 2, 3));
+    EXPECT_EQ(ga->levels, (std::vector<int>{1, 2}));
+    EXPECT_EQ(ga->self.get(), ga);
+    EXPECT_EQ(ga->muzzle.get(), a->transform().Find("Barrel/Muzzle")->gameObject());
+    EXPECT_EQ(gb->muzzle.get(), b->transform().Find("Barrel/Muzzle")->gameObject());
+    EXPECT_NEAR(gb->muzzle->transform().position().x, 5, 1e-5);
+    // Fields were in place before Awake ran.
+    EXPECT_EQ(journal.front(), "Gun.Awake muzzle=Muzzle");
+}
+
+TEST_F(TemplateTest, CopyOfLiveObjectKeepsFieldsAndOwnReferences) {
+    Templates::Register("Prefabs/machine_gun", GunTemplate());
+    auto* a = Instantiate(Templates::Load("Prefabs/machine_gun"));
+    a->GetComponent<Gun>()->damage = 99;
+    auto* copy = Instantiate(a);
+    EXPECT_EQ(copy->name(), "machine_gun(Clone)(Clone)");
+    auto* g = copy->GetComponent<Gun>();
+    EXPECT_FLOAT_EQ(g->damage, 99);
+    EXPECT_EQ(g->muzzle.get(), copy->transform().Find("Barrel/Muzzle")->gameObject());
+}
+
+TEST_F(TemplateTest, InactiveCopyAndMissingTemplate) {
+    Templates::Register("Prefabs/machine_gun", GunTemplate());
+    auto* c = InstantiateInactive(Templates::Load("Prefabs/machine_gun"));
+    EXPECT_TRUE(journal.empty());
+    c->SetActive(true);
+    EXPECT_EQ(journal.size(), 1u);
+    EXPECT_EQ(Templates::Load("Prefabs/none"), nullptr);
+    EXPECT_EQ(Instantiate(TemplatePtr()), nullptr);
+    EXPECT_TRUE(Log::Contains("no template Prefabs/none"));
+}
+
+TEST_F(TemplateTest, SceneStartsAfterEveryObjectExistsAndSurvivorStays) {
+    SceneManager::Register("Battle", nlohmann::json::parse(R"({"objects": [
+        {"name": "First", "components": [{"type": "Finder", "fields": {"target": "Second"}}]},
+        {"name": "Second", "components": [{"type": "Finder", "fields": {"target": "First"}}]}
+    ]})"));
+    SceneManager::Register("Lobby", nlohmann::json::parse(R"({"objects": [{"name": "LobbyRoot"}]})"));
+    auto* keeper = SceneObject::Create("GameRoot");
+    SceneObject::DontDestroyOnLoad(keeper);
+    auto* loose = SceneObject::Create("Loose");
+    Ref<SceneObject> looseRef(loose);
+
+    SceneManager::LoadScene("Battle");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "");  // replaced at the end of the frame
+    Engine::Frame();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Battle");
+    EXPECT_FALSE(looseRef);
+    Engine::Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Finder.Awake First", "Finder.Awake Second",
+                                                 "Finder.Start found=yes", "Finder.Start found=yes"}));
+
+    auto op = SceneManager::LoadSceneAsync("Lobby");
+    op->allowSceneActivation = false;
+    Engine::RunFrames(5);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Battle");
+    op->allowSceneActivation = true;
+    Engine::Frame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Lobby");
+    EXPECT_NE(SceneObject::Find("GameRoot"), nullptr);
+    EXPECT_EQ(SceneObject::Find("First"), nullptr);
+    EXPECT_NE(SceneObject::Find("LobbyRoot"), nullptr);
+}
+
+TEST_F(TemplateTest, MissingSceneCompletesItsLoad) {
+    auto op = SceneManager::LoadSceneAsync("Nowhere");
+    Engine::RunFrames(3);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(Log::Contains("no scene Nowhere"));
+}

@@ -1,0 +1,162 @@
+// The device stand-in and the device clock. Defaults are read in a fresh process (one per test).
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/device/ProgramSettings.h"
+
+using namespace engine;
+
+TEST(DeviceTest, DefaultsWithoutSettings) {
+    EXPECT_EQ(Device::ScreenWidth(), 1920);
+    EXPECT_EQ(Device::ScreenHeight(), 1080);
+    EXPECT_EQ(Device::Platform(), Platform::Android);
+    EXPECT_EQ(Device::SystemLanguage(), "English");
+    EXPECT_EQ(Device::AppVersion(), "1.0.0");
+    EXPECT_TRUE(Device::IsHandheld());
+    EXPECT_EQ(Device::QualityNames(),
+              (std::vector<std::string>{"VeryLow", "Low", "Medium", "High", "VeryHigh", "Ultra"}));
+    EXPECT_FALSE(Device::QuitRequested());
+}
+
+TEST(DeviceTest, StartValuesComeFromTheProgramSettings) {
+    ProgramSettings::Set("screen_width", 1280);
+    ProgramSettings::Set("screen_height", "720");
+    ProgramSettings::Set("platform", "IPhonePlayer");
+    ProgramSettings::Set("system_language", "German");
+    ProgramSettings::Set("app_version", "1.0.4");
+    ProgramSettings::Set("reachability", 1);
+    ProgramSettings::Set("handheld", false);
+    EXPECT_EQ(Device::ScreenWidth(), 1280);
+    EXPECT_EQ(Device::ScreenHeight(), 720);
+    EXPECT_EQ(Device::Platform(), Platform::IPhonePlayer);
+    EXPECT_EQ(Device::SystemLanguage(), "German");
+    EXPECT_EQ(Device::AppVersion(), "1.0.4");
+    EXPECT_EQ(Device::InternetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_FALSE(Device::IsHandheld());
+}
+
+TEST(DeviceTest, QualityLevelsAreSetByIndexAndTraced) {
+    Log::SetEcho(false);
+    Trace::Capture(true);
+    Device::SetQualityLevel(3, true);
+    EXPECT_EQ(Device::QualityLevel(), 3);
+    Device::SetQualityLevel(0, false);
+    EXPECT_EQ(Device::QualityLevel(), 0);
+    ASSERT_EQ(Trace::Captured().size(), 2u);
+    EXPECT_NE(Trace::Captured()[0].find("device"), std::string::npos);
+    EXPECT_NE(Trace::Captured()[0].find("High"), std::string::npos);
+    EXPECT_NE(Trace::Captured()[1].find("VeryLow"), std::string::npos);
+
+    for (int bad : {-1, 6}) {
+        Device::SetQualityLevel(bad, true);
+        EXPECT_EQ(Device::QualityLevel(), 0);
+    }
+    EXPECT_EQ(Trace::Captured().size(), 2u);
+    EXPECT_TRUE(Log::Contains("quality level 6"));
+
+    // A shorter list from the content keeps the index on a level that exists.
+    Device::SetQualityLevel(5, true);
+    Device::SetQualityNames({"Low", "High"});
+    EXPECT_EQ(Device::QualityLevel(), 1);
+}
+
+TEST(DeviceTest, QuitGoesThroughTheFrameLoop) {
+    Device::OpenURL("https://example.invalid/market");
+    EXPECT_EQ(Device::OpenedURLs(), (std::vector<std::string>{"https://example.invalid/market"}));
+    Device::Quit();
+    EXPECT_TRUE(Device::QuitRequested());
+    EXPECT_TRUE(Engine::QuitRequested());
+}
+
+TEST(DeviceClockTest, StartsAtTheFixedInstantNeverTheWallClock) {
+    EXPECT_EQ(DeviceClock::UtcNow(), 1767225600.0);  // 2026-01-01T00:00:00Z
+    EXPECT_EQ(DeviceClock::UtcNowSeconds(), 1767225600);
+    EXPECT_EQ(DeviceClock::TickCountMs(), 0);
+    EXPECT_EQ(DeviceClock::ZoneOffsetSeconds(), 0);
+}
+
+TEST(DeviceClockTest, StartsAtTheSettingClockStart) {
+    ProgramSettings::Set("clock_start", "2026-03-01T12:30:15.5Z");
+    EXPECT_DOUBLE_EQ(DeviceClock::UtcNow(), 1772368215.5);
+}
+
+TEST(DeviceClockTest, ABadClockStartIsReportedAndIgnored) {
+    Log::SetEcho(false);
+    ProgramSettings::Set("clock_start", "yesterday");
+    EXPECT_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart);
+    EXPECT_TRUE(Log::Contains("clock_start"));
+}
+
+TEST(DeviceClockTest, SetJumpAdvanceAndZone) {
+    DeviceClock::Set(1000.75);
+    EXPECT_EQ(DeviceClock::UtcNow(), 1000.75);
+    EXPECT_EQ(DeviceClock::UtcNowSeconds(), 1000);
+
+    // Sixty frames of 1/60 s make one second of ticks, not 999 ms.
+    for (int i = 0; i < 60; ++i) DeviceClock::Advance(1.0 / 60.0);
+    EXPECT_NEAR(DeviceClock::UtcNow(), 1001.75, 1e-9);
+    EXPECT_EQ(DeviceClock::TickCountMs(), 1000);
+
+    DeviceClock::Advance(-5);  // the frame loop never goes back
+    EXPECT_NEAR(DeviceClock::UtcNow(), 1001.75, 1e-9);
+
+    // Jumps and sets move the wall clock only; the tick count keeps counting run time.
+    DeviceClock::Jump(-86400);
+    EXPECT_NEAR(DeviceClock::UtcNow(), 1001.75 - 86400, 1e-9);
+    DeviceClock::Set(-0.5);
+    EXPECT_EQ(DeviceClock::UtcNowSeconds(), -1);  // whole seconds round down
+    EXPECT_EQ(DeviceClock::TickCountMs(), 1000);
+
+    DeviceClock::SetZoneOffset(8 * 3600);
+    DeviceClock::Set(100);
+    EXPECT_EQ(DeviceClock::LocalNow(), 100 + 8 * 3600);
+    DeviceClock::SetZoneOffset(-5 * 3600);
+    EXPECT_EQ(DeviceClock::LocalNow(), 100 - 5 * 3600);
+    EXPECT_EQ(DeviceClock::UtcNow(), 100);
+}
+
+TEST(DeviceClockTest, FramesAdvanceItByUnscaledTime) {
+    DeviceClock::Set(0);
+    Time::setTimeScale(0);
+    Engine::RunFrames(120);
+    EXPECT_NEAR(DeviceClock::UtcNow(), 2.0, 1e-5);  // the frame step is a float
+    EXPECT_EQ(DeviceClock::TickCountMs(), 2000);
+}
+
+TEST(DeviceClockTest, ParseInstant) {
+    struct Case {
+        std::string text;
+        bool ok;
+        double seconds;
+    };
+    const std::vector<Case> cases = {
+        {"1970-01-01T00:00:00Z", true, 0},
+        {"2026-01-01T00:00:00Z", true, 1767225600},
+        {"2024-02-29T23:59:59Z", true, 1709251199},
+        {"1969-12-31T23:59:59Z", true, -1},
+        {"2026-01-01T00:00:00.25Z", true, 1767225600.25},
+        {"1767225600", true, 1767225600},
+        {"12.5", true, 12.5},
+        {"2025-02-29T00:00:00Z", false, 0},
+        {"2026-13-01T00:00:00Z", false, 0},
+        {"2026-01-01T24:00:00Z", false, 0},
+        {"2026-01-01 00:00:00Z", false, 0},
+        {"2026-01-01T00:00:00", false, 0},
+        {"2026-01-01T00:00:00.Z", false, 0},
+        {"2026-01-01T00:00:00Zjunk", false, 0},
+        {"", false, 0},
+        {"inf", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double seconds = -99;
+        EXPECT_EQ(DeviceClock::ParseInstant(c.text, seconds), c.ok);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(seconds, c.seconds);
+        }
+    }
+}

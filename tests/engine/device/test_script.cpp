@@ -1,0 +1,46 @@
+// The program's timed input: parsing, errors that name their line, commands at their time.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/device/Input.h"
+#include "engine/device/Script.h"
+
+using namespace engine;
+
+TEST(ScriptTest, BadLinesAreRefusedWithTheirNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (const Case& c : {Case{"at 1 key escape\nwhen 2 back\n", "line 2: expected"},
+                          Case{"at x back\n", "line 1: expected"},
+                          Case{"at -1 back\n", "line 1: expected"},
+                          Case{"# a comment\n\nat 1 dance\n", "line 3: unknown command 'dance'"}}) {
+        std::string error;
+        EXPECT_FALSE(Script::Load(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST(ScriptTest, CommandsRunAtTheirTimeInTimeOrder) {
+    Log::SetEcho(false);
+    std::vector<std::string> seen;
+    Script::RegisterCommand("note", [&](const std::vector<std::string>& a) {
+        seen.push_back(a.empty() ? "" : a[0]);
+        return true;
+    });
+    std::string error;
+    ASSERT_TRUE(Script::Load("at 0.5 note second\nat 0.1 note first  # comment\nat 0.5 key escape\n", error));
+    bool escapeSeen = false;
+    Engine::RunUntil(
+        [&] {
+            escapeSeen = escapeSeen || Input::GetKeyDown(KeyCode::Escape);
+            return !Script::Pending();
+        },
+        120);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(escapeSeen);  // the press reaches the game in the frame its command ran
+    Engine::Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}

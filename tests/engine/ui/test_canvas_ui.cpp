@@ -1,0 +1,462 @@
+// Canvas UI: rectangles on screen, raycast order, button listeners, taps, layouts and texts.
+#include <gtest/gtest.h>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/device/Device.h"
+#include "engine/device/Script.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Receives template-bound handlers by name.
+struct Clicks : Behaviour {
+    Clicks() {
+        RegisterMethod("OnTagged", [](const std::any& a) {
+            journal.push_back("tagged " + std::to_string(a.has_value() ? std::any_cast<int>(a) : -1));
+        });
+        RegisterMethod("OnPlain", [] { journal.push_back("plain"); });
+    }
+};
+const bool registered = ComponentRegistry::Register<Clicks>("UiTestClicks");
+
+// Lets touches through inside a hole, as a cut-out mask does.
+struct HoledImage : Image {
+    Rect hole;
+    bool IsRaycastLocationValid(const Vector2& p) const override { return !hole.Contains(p); }
+};
+
+class CanvasUiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(registered);
+        journal.clear();
+        Log::SetEcho(false);
+        Device::SetScreenSize(1920, 1080);
+    }
+
+    static SceneObject* MakeCanvas(const std::string& name, int order = 0, float scale = 1) {
+        auto* obj = SceneObject::Create(name);
+        auto* c = obj->AddComponent<Canvas>();
+        c->setSortingOrder(order);
+        c->setScaleFactor(scale);
+        return obj;
+    }
+    static RectTransform* MakeRect(const std::string& name, SceneObject* parent, Vector2 aMin, Vector2 aMax,
+                                   Vector2 pivot, Vector2 size, Vector2 pos) {
+        auto* obj = SceneObject::Create(name, parent);
+        auto* r = obj->AddComponent<RectTransform>();
+        r->setAnchorMin(aMin);
+        r->setAnchorMax(aMax);
+        r->setPivot(pivot);
+        r->setSizeDelta(size);
+        r->setAnchoredPosition(pos);
+        return r;
+    }
+    static Image* FullImage(const std::string& name, SceneObject* parent) {
+        auto* r = MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        return r->gameObject()->AddComponent<Image>();
+    }
+    static std::vector<std::string> Names(const std::vector<RaycastResult>& hits) {
+        std::vector<std::string> out;
+        for (auto& h : hits) out.push_back(h.gameObject ? h.gameObject->name() : "?");
+        return out;
+    }
+};
+
+}  // namespace
+
+// --- geometry ---
+
+TEST_F(CanvasUiTest, RootCanvasIsTheScreenDividedByItsScale) {
+    auto* root = MakeCanvas("Root", 0, 2);
+    auto* r = root->GetComponent<RectTransform>();
+    EXPECT_EQ(r->rect(), (Rect{-480, -270, 960, 540}));
+    EXPECT_EQ(r->sizeDelta(), Vector2(960, 540));
+    EXPECT_EQ(r->ScreenRect(), (Rect{0, 0, 1920, 1080}));
+    Device::SetScreenSize(2340, 1080);
+    EXPECT_EQ(r->ScreenRect(), (Rect{0, 0, 2340, 1080}));
+}
+
+TEST_F(CanvasUiTest, ScreenRectFollowsAnchorsPivotSizeAndPosition) {
+    struct Case {
+        const char* name;
+        Vector2 aMin, aMax, pivot, size, pos;
+        Rect screen;  // under a root canvas of scale 2 on 1920 x 1080
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {50, 0}, {860, 440, 400, 200}},
+        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {20, 20, 1880, 1040}},
+        {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}, {1700, 960, 200, 100}},
+        {"bottom-left pivot", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {5, 5}, {10, 10, 20, 20}},
+        {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {0, 0}, {0, 0, 1920, 160}},
+    };
+    auto* root = MakeCanvas("Root", 0, 2);
+    for (auto& c : cases) {
+        auto* r = MakeRect(c.name, root, c.aMin, c.aMax, c.pivot, c.size, c.pos);
+        EXPECT_EQ(r->ScreenRect(), c.screen) << c.name;
+    }
+}
+
+TEST_F(CanvasUiTest, NestedRectsScaleAndKeepTheirPlaceInTheParent) {
+    auto* root = MakeCanvas("Root");
+    auto* panel = MakeRect("Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200}, {100, 0});
+    panel->transform().setLocalScale({0.5f, 0.5f, 1});
+    auto* icon = MakeRect("Icon", panel->gameObject(), {0, 1}, {0, 1}, {0, 1}, {40, 40}, {0, 0});
+    // The panel is 200 x 100 on screen around (1060, 540); the icon sits in its top-left corner.
+    EXPECT_EQ(panel->ScreenRect(), (Rect{960, 490, 200, 100}));
+    EXPECT_EQ(icon->ScreenRect(), (Rect{960, 570, 20, 20}));
+
+    panel->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 600);
+    EXPECT_EQ(panel->rect().width, 600);
+    auto* stretched = MakeRect("Bar", panel->gameObject(), {0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 10}, {0, 0});
+    stretched->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
+    EXPECT_EQ(stretched->sizeDelta().x, -500);
+    EXPECT_EQ(stretched->rect().width, 100);
+}
+
+TEST_F(CanvasUiTest, AnchoredPositionAndLocalPositionStayInStep) {
+    auto* root = MakeCanvas("Root");
+    auto* r = MakeRect("Corner", root, {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {10, 20});
+    // The corner anchor is the root's lower-left (-960, -540) in the root's own space.
+    EXPECT_EQ(r->transform().localPosition(), Vector3(-950, -520, 0));
+    r->transform().setLocalPosition({-900, -500, 3});
+    EXPECT_EQ(r->anchoredPosition(), Vector2(60, 40));
+    EXPECT_EQ(r->ScreenRect(), (Rect{10, -10, 100, 100}));
+    r->setAnchorMin({1, 1});
+    r->setAnchorMax({1, 1});
+    EXPECT_EQ(r->anchoredPosition(), Vector2(60, 40));
+    EXPECT_EQ(r->transform().localPosition(), Vector3(1020, 580, 3));
+}
+
+// --- raycasts ---
+
+TEST_F(CanvasUiTest, RaycastGoesFrontToBackBySortingOrderThenDrawOrder) {
+    auto* low = MakeCanvas("Low", 0);
+    auto* back = FullImage("Back", low);
+    FullImage("Front", low);
+    FullImage("Child", back->gameObject());
+    auto* high = MakeCanvas("High", 5);
+    auto* popup = MakeRect("Popup", high, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 0});
+    popup->gameObject()->AddComponent<Image>();
+    // A nested canvas without its own order follows its parent's.
+    auto* nested = MakeRect("Nested", low, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    nested->gameObject()->AddComponent<Canvas>()->setSortingOrder(9);
+    FullImage("InNested", nested->gameObject());
+
+    EXPECT_EQ(Names(EventSystem::RaycastAll({960, 540})),
+              (std::vector<std::string>{"Popup", "InNested", "Front", "Child", "Back"}));
+    EXPECT_EQ(Names(EventSystem::RaycastAll({10, 10})),
+              (std::vector<std::string>{"InNested", "Front", "Child", "Back"}));
+    nested->gameObject()->GetComponent<Canvas>()->setOverrideSorting(true);
+    EXPECT_EQ(Names(EventSystem::RaycastAll({960, 540})).front(), "InNested");
+}
+
+TEST_F(CanvasUiTest, RaycastSkipsWhatCannotTakeTouches) {
+    auto* canvas = MakeCanvas("Canvas");
+    FullImage("Bottom", canvas);
+    FullImage("NotTarget", canvas)->setRaycastTarget(false);
+    FullImage("Disabled", canvas)->setEnabled(false);
+    FullImage("Inactive", canvas)->gameObject()->SetActive(false);
+    auto* passGroup = FullImage("UnderPassingGroup", canvas);
+    passGroup->gameObject()->AddComponent<CanvasGroup>()->setBlocksRaycasts(false);
+    auto* small = MakeRect("Small", canvas, {0, 0}, {0, 0}, {0, 0}, {50, 50}, {0, 0});
+    small->gameObject()->AddComponent<Image>();
+    auto* masked = MakeRect("Mask", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    masked->gameObject()->AddComponent<HoledImage>()->hole = {900, 500, 100, 100};
+    auto* offCanvas = MakeCanvas("OffCanvas", 3);
+    FullImage("OnDisabledCanvas", offCanvas);
+    offCanvas->GetComponent<Canvas>()->setEnabled(false);
+    SceneObject::Create("NoCanvas")->AddComponent<Image>();
+
+    EXPECT_EQ(Names(EventSystem::RaycastAll({960, 540})), (std::vector<std::string>{"Bottom"}));
+    EXPECT_EQ(Names(EventSystem::RaycastAll({25, 25})),
+              (std::vector<std::string>{"Mask", "Small", "Bottom"}));
+    EXPECT_TRUE(EventSystem::RaycastAll({2000, 540}).empty());
+}
+
+// --- buttons ---
+
+TEST_F(CanvasUiTest, TemplateHandlersRunFirstAndSurviveRemoveAll) {
+    Templates::Register("UI/TestButton", nlohmann::json::parse(R"({
+        "name": "Panel",
+        "components": [{"type": "Canvas"}, {"type": "UiTestClicks"}],
+        "children": [{"name": "Btn", "components": [{"type": "Image"}, {"type": "Button", "fields": {
+            "onClick": [{"target": "", "method": "OnTagged", "arg": 2}, {"target": "", "method": "OnPlain"}]}}]}]
+    })"));
+    auto* panel = Instantiate(Templates::Load("UI/TestButton"));
+    auto* button = panel->transform().Find("Btn")->gameObject()->GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->onClick().PersistentCount(), 2);
+    UIEvent<>::Listener code([] { journal.push_back("code"); });
+    button->onClick().AddListener(code);
+    button->onClick().AddListener([] { journal.push_back("code 2"); });
+
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(journal, (std::vector<std::string>{"tagged 2", "plain", "code", "code 2"}));
+
+    journal.clear();
+    button->onClick().RemoveListener(code);
+    button->Press();
+    EXPECT_EQ(journal, (std::vector<std::string>{"tagged 2", "plain", "code 2"}));
+
+    journal.clear();
+    button->onClick().RemoveAllListeners();
+    button->Press();
+    EXPECT_EQ(journal, (std::vector<std::string>{"tagged 2", "plain"}));
+
+    // A copy of the live panel keeps its template handlers, bound to the copy's own objects.
+    journal.clear();
+    auto* copy = Instantiate(panel);
+    copy->transform().Find("Btn")->gameObject()->GetComponent<Button>()->Press();
+    EXPECT_EQ(journal, (std::vector<std::string>{"tagged 2", "plain"}));
+}
+
+TEST_F(CanvasUiTest, ButtonClicksOnlyWhenActiveEnabledAndInteractable) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* img = FullImage("Btn", canvas);
+    auto* button = img->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick().AddListener([&] { ++clicks; });
+
+    button->setInteractable(false);
+    EXPECT_FALSE(button->Press());
+    button->setInteractable(true);
+    auto* group = canvas->AddComponent<CanvasGroup>();
+    group->setInteractable(false);
+    EXPECT_FALSE(button->Press());
+    group->setInteractable(true);
+    button->setEnabled(false);
+    EXPECT_FALSE(button->Press());
+    button->setEnabled(true);
+    img->gameObject()->SetActive(false);
+    EXPECT_FALSE(button->Press());
+    EXPECT_FALSE(EventSystem::Tap(img->gameObject()));
+    EXPECT_EQ(clicks, 0);
+    img->gameObject()->SetActive(true);
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(CanvasUiTest, TapsReachTheButtonByPathPointAndScript) {
+    auto* canvas = MakeCanvas("MainUIRoot");
+    auto* pop = MakeRect("PopUI", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* btn =
+        MakeRect("BtnOk", pop->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80}, {0, 0});
+    btn->gameObject()->AddComponent<Image>();
+    auto* button = btn->gameObject()->AddComponent<Button>();
+    // A label on the button takes the hit; the click goes up to the button.
+    auto* label = MakeRect("Label", btn->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    label->gameObject()->AddComponent<Text>()->setText("OK");
+    int clicks = 0;
+    button->onClick().AddListener([&] { ++clicks; });
+
+    EXPECT_TRUE(EventSystem::Tap("MainUIRoot/PopUI/BtnOk"));
+    EXPECT_TRUE(EventSystem::TapAt({960, 540}));
+    EXPECT_FALSE(EventSystem::TapAt({10, 10}));
+    EXPECT_EQ(clicks, 2);
+
+    EXPECT_FALSE(EventSystem::Tap("MainUIRoot/PopUI/Missing"));
+    EXPECT_TRUE(Log::Contains("tap: MainUIRoot/PopUI/Missing not found"));
+
+    std::string error;
+    ASSERT_TRUE(Script::Load("at 0 tap MainUIRoot/PopUI/BtnOk\nat 0 tap 960 540\n", error)) << error;
+    Engine::Frame();
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(CanvasUiTest, EventTriggerEntriesByNumberedKind) {
+    Templates::Register("UI/TestTrigger", nlohmann::json::parse(R"({
+        "name": "Canvas", "components": [{"type": "Canvas"}],
+        "children": [{"name": "Aim", "components": [{"type": "Image"}, {"type": "UiTestClicks"},
+            {"type": "EventTrigger", "fields": {"triggers": [{"eventID": 3, "callback": [{"method": "OnPlain"}]}]}}]}]
+    })"));
+    auto* root = Instantiate(Templates::Load("UI/TestTrigger"));
+    auto* aim = root->transform().Find("Aim")->gameObject();
+    auto* trigger = aim->GetComponent<EventTrigger>();
+    trigger->AddEntry(EventTriggerType::PointerDown, [](PointerEventData) { journal.push_back("down"); });
+    EventSystem::Tap(aim);
+    EXPECT_EQ(journal, (std::vector<std::string>{"down", "plain"}));
+
+    journal.clear();
+    trigger->ClearEntries();
+    EventSystem::Tap(aim);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(CanvasUiTest, PointerHandlersOfBehaviours) {
+    struct Pad : Behaviour, IPointerDownHandler, IPointerUpHandler, IDragHandler, IEndDragHandler {
+        Vector2 dragged{0, 0};
+        void OnPointerDown(PointerEventData&) override { journal.push_back("down"); }
+        void OnPointerUp(PointerEventData&) override { journal.push_back("up"); }
+        void OnDrag(PointerEventData& d) override { dragged += d.delta; }
+        void OnEndDrag(PointerEventData&) override { journal.push_back("end drag"); }
+    };
+    auto* canvas = MakeCanvas("Canvas");
+    auto* img = FullImage("Pad", canvas);
+    auto* pad = img->gameObject()->AddComponent<Pad>();
+    EventSystem::Tap(img->gameObject());
+    EventSystem::Drag(img->gameObject(), {{3, 4}, {-1, 2}});
+    EXPECT_EQ(journal, (std::vector<std::string>{"down", "up", "end drag"}));
+    EXPECT_EQ(pad->dragged, Vector2(2, 6));
+}
+
+// --- other controls ---
+
+TEST_F(CanvasUiTest, ToggleGroupKeepsOneOn) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* group = canvas->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    std::vector<std::string> changes;
+    for (int i = 0; i < 3; ++i) {
+        auto* t = FullImage("T" + std::to_string(i), canvas)->gameObject()->AddComponent<Toggle>();
+        t->setGroup(group);
+        t->onValueChanged().AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggles.push_back(t);
+    }
+    toggles[0]->setIsOn(true);
+    EventSystem::Tap(toggles[2]->gameObject());
+    EventSystem::Tap(toggles[2]->gameObject());  // the group may not switch its last one off
+    EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "2+"}));
+    EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{toggles[2]}));
+}
+
+TEST_F(CanvasUiTest, SliderClampsAndTellsOnlyChanges) {
+    auto* slider = SceneObject::Create("Zoom")->AddComponent<Slider>();
+    slider->setMaxValue(4);
+    std::vector<float> heard;
+    slider->onValueChanged().AddListener([&](float v) { heard.push_back(v); });
+    slider->setValue(2.5f);
+    slider->setValue(2.5f);
+    slider->setValue(9);
+    slider->SetValueWithoutNotify(1);
+    slider->setMaxValue(0.5f);
+    EXPECT_EQ(heard, (std::vector<float>{2.5f, 4, 0.5f}));
+    EXPECT_FLOAT_EQ(slider->normalizedValue(), 1);
+}
+
+TEST_F(CanvasUiTest, ScrollViewPositionIsClampedAndMovesTheContent) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* view = MakeRect("Scroll", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 300}, {0, 0});
+    auto* content = MakeRect("Content", view->gameObject(), {0, 1}, {0, 1}, {0, 1}, {400, 900}, {0, 0});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->setContent(content);
+    scroll->setHorizontal(false);
+    std::vector<float> heard;
+    scroll->onValueChanged().AddListener([&](Vector2 p) { heard.push_back(p.y); });
+
+    scroll->setVerticalNormalizedPosition(0);  // the bottom of the content shows
+    EXPECT_EQ(content->ScreenRect().yMin(), view->ScreenRect().yMin());
+    scroll->setVerticalNormalizedPosition(-3);  // clamped: no change
+    scroll->setVerticalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 300);
+    // A drag past the top stops there.
+    EventSystem::Drag(view->gameObject(), {{0, -1000}});
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
+    EXPECT_EQ(heard, (std::vector<float>{0, 0.5f, 1}));
+}
+
+// --- layouts and text ---
+
+TEST_F(CanvasUiTest, LayoutsPlaceActiveChildrenAtTheEndOfTheFrame) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* grid = MakeRect("Grid", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {330, 400}, {0, 0});
+    auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
+    layout->setCellSize({100, 50});
+    layout->setSpacing({10, 5});
+    layout->setPadding({5, 0, 8, 0});
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 6; ++i)
+        cells.push_back(MakeRect("Cell" + std::to_string(i), grid->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                 {0.5f, 0.5f}, {1, 1}, {0, 0}));
+    cells[1]->gameObject()->SetActive(false);
+    EXPECT_EQ(cells[4]->anchoredPosition(), Vector2(0, 0));
+    Engine::Frame();
+    EXPECT_EQ(layout->ColumnCount(), 3);
+    // Active cells 0, 2, 3 fill the first row; 4 starts the second.
+    EXPECT_EQ(cells[2]->anchoredPosition(), Vector2(165, -33));
+    EXPECT_EQ(cells[4]->anchoredPosition(), Vector2(55, -88));
+    EXPECT_EQ(cells[4]->rect().size(), Vector2(100, 50));
+
+    auto* list = MakeRect("List", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* vertical = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    vertical->setSpacing(5);
+    vertical->setPadding({0, 0, 10, 0});
+    auto* a = MakeRect("A", list->gameObject(), {0, 0}, {0, 0}, {0, 0}, {200, 50}, {0, 0});
+    auto* b = MakeRect("B", list->gameObject(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 30}, {0, 0});
+    vertical->setEnabled(false);
+    Engine::Frame();
+    EXPECT_EQ(b->anchoredPosition(), Vector2(0, 0));
+    vertical->setEnabled(true);
+    Engine::Frame();
+    EXPECT_EQ(a->anchoredPosition(), Vector2(0, -60));
+    EXPECT_EQ(b->anchoredPosition(), Vector2(50, -80));
+}
+
+TEST_F(CanvasUiTest, TextPreferredSizeUsesTheFixedMetric) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* r = MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 20}, {0, 0});
+    auto* text = r->gameObject()->AddComponent<Text>();
+    text->setFontSize(20);
+    struct Case {
+        std::string text;
+        HorizontalWrapMode wrap;
+        float width, height;
+    };
+    const Case cases[] = {
+        {"abcd", HorizontalWrapMode::Overflow, 40, 20},
+        {"<color=#E69800FF>ab</color>", HorizontalWrapMode::Overflow, 20, 20},
+        {"ab\nabcdef", HorizontalWrapMode::Overflow, 60, 40},
+        {"abcdefgh", HorizontalWrapMode::Wrap, 80, 60},  // 80 wide in a 30-wide box: three lines
+        {"\xE9\x87\x91\xE5\xB8\x81", HorizontalWrapMode::Overflow, 20, 20},  // two characters, six bytes
+    };
+    for (auto& c : cases) {
+        text->setText(c.text);
+        text->setHorizontalOverflow(c.wrap);
+        EXPECT_FLOAT_EQ(text->preferredWidth(), c.width) << c.text;
+        EXPECT_FLOAT_EQ(text->preferredHeight(), c.height) << c.text;
+    }
+    text->setText("<color=#E69800FF>100</color>");
+    EXPECT_EQ(text->text(), "<color=#E69800FF>100</color>");
+}
+
+TEST_F(CanvasUiTest, ImageAndMaterialState) {
+    auto* img = SceneObject::Create("Icon")->AddComponent<Image>();
+    img->setFillAmount(1.5f);
+    EXPECT_EQ(img->fillAmount(), 1);
+    auto shared = std::make_shared<Material>("Grey");
+    shared->properties["_Strength"] = 1;
+    img->setMaterial(shared);
+    img->SetMaterialProperty("_Strength", 0.25);
+    // The element writes its own copy; the shared material stays as it was.
+    EXPECT_EQ(img->GetMaterialProperty("_Strength"), 0.25);
+    EXPECT_EQ(shared->properties["_Strength"], 1);
+    EXPECT_TRUE(img->GetMaterialProperty("_Missing").is_null());
+    auto sprite = std::make_shared<Sprite>("gold");
+    auto other = std::make_shared<Sprite>("silver");
+    img->setSprite(sprite);
+    img->setOverrideSprite(other);
+    EXPECT_EQ(img->activeSprite(), other);
+    img->setOverrideSprite(nullptr);
+    EXPECT_EQ(img->activeSprite(), sprite);
+}
