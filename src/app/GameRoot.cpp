@@ -161,7 +161,11 @@ engine::Routine GameRoot::StartSequence() {
     // The databases open before the configuration tables are read, and those before every
     // manager that reads them.
     Step(1, "DBManager.Init");
-    co_await DBManager::Instance().Init();
+    auto opened = DBManager::Instance().Init();
+    // The data layer only reports the failure; telling the player is the root's.
+    if (DBManager::Instance().Failed())
+        HudManager::Instance().PopTipPopView("The game data could not be opened.");
+    co_await opened;
     Step(2, "DBListManager.Init");
     co_await DBListManager::Instance().Init();
     Step(3, "StaticValueManager.Init");

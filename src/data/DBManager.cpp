@@ -3,7 +3,6 @@
 #include "core/CommonConstants.h"
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
-#include "ui/popups/HudManager.h"
 
 using Wexlo::DBSession;
 using Wexlo::RowMap;
@@ -27,6 +26,7 @@ private:
 }  // namespace
 
 FrameWork::LoadToken DBManager::Init() {
+    _failed = false;
     _session = std::make_unique<DBSession>();
     _rootPath = engine::Paths::PackageFolder();
     if (_encrpted == 1) {
@@ -144,6 +144,6 @@ bool DBManager::CopyFileFromStreamingAssetsToPersistentDataPath(const std::strin
 
 bool DBManager::Fail(const std::string& message) {
     engine::Log::Error(message);
-    HudManager::Instance().PopTipPopView("The game data could not be opened.");
+    _failed = true;
     return false;
 }

@@ -16,9 +16,11 @@ class DBManager : public FrameWork::Singleton<DBManager> {
 public:
     // --- start-up ---
     // Copies the files into the data folder, opens and attaches. The token completes on
-    // success; on failure the error goes to the engine log and the notice, and the token stays
-    // pending so the start sequence stops here instead of running on without data.
+    // success; on failure the error goes to the engine log, Failed() turns true (the start
+    // sequence shows the notice) and the token stays pending, so the start stops here instead
+    // of running on without data.
     FrameWork::LoadToken Init();
+    bool Failed() const { return _failed; }
     bool Open();
     bool Attach();
     void OnDestroy();
@@ -51,4 +53,5 @@ private:
     std::string _rootPath;  // the package folder
     int _encrpted = 1;      // 1 keyed files, 0 plain files
     std::string _password;  // the key from the settings; never logged
+    bool _failed = false;   // the last Init or Open could not open the databases
 };

@@ -32,6 +32,7 @@ void DataManager::Handle(const nlohmann::json& data, bool autoPopErrView, bool e
     Assert::Be(data.is_object() && data.contains("ec") && data["ec"].is_number_integer(),
                "a service reply without an integer \"ec\"");
     const int code = data["ec"].get<int>();
+    // Every caller of a service relies on the reply's notice being shown here, as a server client would.
     if (code == kLoggedOutElsewhere) {
         HudManager::Instance().PopBeKickedNotice();
         return;

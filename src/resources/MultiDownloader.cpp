@@ -69,6 +69,7 @@ void MultiDownloader::StartDownLoadFile() {
     }
     // The free-space test takes the whole asset, files already present included.
     if (HUtils::GetFreeDiskSpace() < totalSize) {
+        // The player is told here: a download has no page of its own to report to.
         SimplePopPage::Options options;
         options.style = SimplePopPage::Style::OneBtn;
         options.content = Wexlo::Localization::GetText("warn003");

@@ -187,6 +187,8 @@ TEST_F(GameRootTest, AFailingInitEndsTheSequence) {
     EXPECT_TRUE(root->onUpdate.Empty());
     EXPECT_FALSE(SequenceDone());
     EXPECT_TRUE(engine::Log::Contains("DBManager"));
+    // The root, not the data layer, tells the player.
+    ASSERT_FALSE(HudManager::Instance().Shown().empty());
 }
 
 TEST_F(GameRootTest, NoSavedKeysGiveHighQualityAnd60Fps) {

@@ -11,7 +11,6 @@
 #include "data/DataFixture.h"
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
-#include "ui/popups/HudManager.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ TEST_F(DataTest, AWrongKeyStopsTheStartWithAClearError) {
     EXPECT_TRUE(engine::Log::Contains("Bad password"));
     EXPECT_FALSE(engine::Log::Contains(kKey));
     EXPECT_FALSE(engine::Log::Contains("other1"));
-    EXPECT_FALSE(HudManager::Instance().Shown().empty());
+    EXPECT_TRUE(DBManager::Instance().Failed());
     EXPECT_FALSE(DBManager::Instance().execute("SELECT 1"));
 }
 
