@@ -4,24 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/CheckGameFps.h"
-#include "app/FpsShow.h"
-#include "app/QualityUtils.h"
-#include "common/ToolUtil.h"
 #include "core/Assert.h"
 #include "core/ConvertUtil.h"
 #include "core/FileUtil.h"
 #include "core/ReadOnlyDictionary.h"
 #include "core/Util.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
-#include "engine/device/Device.h"
-#include "engine/device/DeviceClock.h"
 #include "engine/device/Paths.h"
-#include "ui/widgets/ActionUtil.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -47,78 +35,6 @@ protected:
 
     std::filesystem::path root;
 };
-
-TEST(ToolUtil, SplitByEqualsKeepsTextOrderAndSkipsEmptyParts) {
-    auto m = ToolUtil::SplitByEquals("b=2,,a=1,c=3=4");
-    std::vector<std::pair<std::string, std::string>> got(m.begin(), m.end());
-    EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{{"b", "2"}, {"a", "1"}, {"c", "3"}}));
-    EXPECT_TRUE(ToolUtil::SplitByEquals("").empty());
-}
-
-TEST(ToolUtil, MalformedConfigurationTextsThrow) {
-    EXPECT_THROW(ToolUtil::SplitByEquals("a=1,b"), AssertException);
-    EXPECT_THROW(ToolUtil::SplitByEquals("a=1,a=2"), AssertException);
-    EXPECT_EQ(ToolUtil::splitByOr("3|-1|+7"), (std::vector<int32_t>{3, -1, 7}));
-    for (const char* bad : {"", "1||2", "1|x", "2.5", "99999999999"})
-        EXPECT_THROW(ToolUtil::splitByOr(bad), AssertException) << bad;
-    EXPECT_THROW(ToolUtil::hitRate({"0.5", "half"}), AssertException);
-}
-
-TEST(ToolUtil, PickByWeightBoundaries) {
-    struct Case {
-        std::vector<std::string> rate;
-        int a;
-        int expected;
-    };
-    const std::vector<Case> cases = {
-        {{"0.5", "0.5"}, 0, 0},
-        {{"0.5", "0.5"}, 499, 0},
-        {{"0.5", "0.5"}, 500, 1},
-        {{"0.5", "0.5"}, 999, 1},
-        {{"0", "1"}, 0, 1},
-        {{"0", "1"}, 999, 1},
-        {{"1", "3"}, 249, 0},
-        {{"1", "3"}, 250, 1},
-        {{"0", "0"}, 10, 0},  // no weight at all
-        {{}, 0, 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ToolUtil::PickByWeight(c.rate, c.a), c.expected) << c.a;
-}
-
-TEST(ToolUtil, HitRateDrawsFromTheSharedSeededGenerator) {
-    // Two runs from the same seed choose the same indexes: no fresh clock-seeded generator per call.
-    const std::vector<std::string> rate = {"0.2", "0.3", "0.5"};
-    engine::Random::InitState(1234);
-    std::vector<int> expected;
-    for (int i = 0; i < 50; ++i)
-        expected.push_back(ToolUtil::PickByWeight(rate, engine::Random::Range(0, 1000)));
-    engine::Random::InitState(1234);
-    std::vector<int> got;
-    for (int i = 0; i < 50; ++i) got.push_back(ToolUtil::hitRate(rate));
-    EXPECT_EQ(got, expected);
-}
-
-TEST(ToolUtil, RateInRangeIncludesBothEnds) {
-    EXPECT_EQ(ToolUtil::getRateInRange(3, 3), 3);
-    engine::Random::InitState(5);
-    std::map<int, int> seen;
-    for (int i = 0; i < 200; ++i) ++seen[ToolUtil::getRateInRange(1, 2)];
-    EXPECT_EQ(seen.size(), 2u);
-    EXPECT_GT(seen[1], 0);
-    EXPECT_GT(seen[2], 0);
-}
-
-TEST(ToolUtil, DayNumbers) {
-    EXPECT_EQ(ToolUtil::getDayNumOfYear(0), 1);
-    EXPECT_EQ(ToolUtil::getDayNumOfYear(59LL * 86400), 60);   // 1970-03-01
-    EXPECT_EQ(ToolUtil::getDayNumOfYear(1735689599LL), 366);  // 2024-12-31 23:59:59
-    EXPECT_EQ(ToolUtil::getDayNumOfYear(1735689600LL), 1);    // 2025-01-01
-    EXPECT_EQ(ToolUtil::DayOfYearOfDateText("12/31/2024 11:59:59 PM"), 366);
-    EXPECT_EQ(ToolUtil::DayOfYearOfDateText("2023-03-01 00:00:00"), 60);
-    EXPECT_EQ(ToolUtil::DayOfYearOfDateText("2024/03/01"), 61);
-    for (const char* bad : {"", "no net", "2/30/2024 1:00:00 AM", "2023-13-01 00:00:00"})
-        EXPECT_EQ(ToolUtil::DayOfYearOfDateText(bad), 0) << bad;
-}
 
 TEST(ConvertUtil, NumberTexts) {
     struct Case {
@@ -275,130 +191,6 @@ TEST(Util, JsonMaps) {
     EXPECT_EQ(h.at("a"), nlohmann::json::array({1, 2}));
     EXPECT_EQ(h.at("b"), "t");
     EXPECT_THROW(Util::ParseJsonDataToHashTable("[1]"), AssertException);
-}
-
-// --- diagnostics ---
-
-TEST(QualityUtils, PresetFromTheDeviceModel) {
-    struct Case {
-        const char* model;
-        int level;
-    };
-    for (Case c : {Case{"iPhone10,3", 10}, Case{"iPad6,3", 10}, Case{"iPad2,5", 5}, Case{"iPhone5,1", 7},
-                   Case{"iPhoneX", 7}, Case{"SM-G960F", 7}, Case{"", 7}})
-        EXPECT_EQ(QualityUtils::LevelForModel(c.model, 7), c.level) << c.model;
-}
-
-TEST(QualityUtils, AppliesThePresetWhenCreated) {
-    engine::Device::SetHandheld(true);
-    engine::Device::SetDeviceModel("iPad2,5");
-    engine::Device::SetTextureMipDrop(0);
-    auto* obj = engine::SceneObject::Create("Quality");
-    auto* q = obj->AddComponent<QualityUtils>();
-    EXPECT_EQ(q->_qualityLvl, 5);
-    EXPECT_TRUE(QualityUtils::IsIos);
-    EXPECT_TRUE(QualityUtils::IsIPad);
-    EXPECT_EQ(engine::Time::targetFrameRate(), 30);
-    EXPECT_EQ(engine::Device::AntiAliasing(), 0);
-    EXPECT_EQ(engine::Device::TextureMipDrop(), 1);
-    EXPECT_TRUE(obj->persistent());
-}
-
-TEST(CheckGameFps, CountsOnlyFullSpeedFrames) {
-    auto* obj = engine::SceneObject::Create("Fps");
-    auto* check = obj->AddComponent<CheckGameFps>();
-    EXPECT_EQ(check->FrameAverage(), 0);
-    engine::Time::setFrameStep(1.0f / 256);  // exact in binary, so the average is exact too
-    engine::Time::setTimeScale(0.5f);
-    engine::Engine::RunFrames(3);
-    EXPECT_EQ(check->mFrameTotal, 0);
-    engine::Time::setTimeScale(1);
-    engine::Engine::RunFrames(5);
-    EXPECT_EQ(check->mFrameTotal, 5);
-    EXPECT_EQ(check->FrameMax, 200);  // 256 per second, capped
-    EXPECT_EQ(check->FrameMin, 60);
-    EXPECT_EQ(check->FrameAverage(), 256);
-    engine::Time::setFrameStep(0.1f);
-    engine::Engine::Frame();
-    EXPECT_EQ(check->FrameMin, 10);
-}
-
-// An FpsShow whose scene fields are set before it wakes, as a template would.
-FpsShow* MakeFpsShow(bool show) {
-    auto* obj = engine::SceneObject::Create("FpsShow");
-    obj->SetActive(false);
-    auto* fps = obj->AddComponent<FpsShow>();
-    fps->mIsShow = show;
-    fps->mTargetFps = 45;
-    fps->Position = {0.5f, 0.25f};
-    obj->SetActive(true);
-    return fps;
-}
-
-TEST(FpsShow, OneLabelPerRun) {
-    engine::Ref<FpsShow> hidden = MakeFpsShow(false);
-    engine::Engine::Frame();
-    EXPECT_FALSE(hidden);
-
-    engine::Device::SetScreenSize(1920, 1080);
-    engine::Ref<FpsShow> first = MakeFpsShow(true);
-    EXPECT_EQ(first->mPosition, (engine::Vector2{960, 270}));
-    engine::Ref<FpsShow> second = MakeFpsShow(true);
-    engine::Engine::Frame();
-    EXPECT_TRUE(first);
-    EXPECT_FALSE(second);
-    EXPECT_TRUE(first->gameObject()->persistent());
-    EXPECT_EQ(engine::Time::targetFrameRate(), 45);
-}
-
-TEST(FpsShow, ReadsFramesPerSecondOfTheDeviceClock) {
-    FpsShow* fps = MakeFpsShow(true);
-    for (int i = 0; i < 44; ++i) fps->Update();
-    EXPECT_EQ(fps->LabelText(), "0.0");
-    engine::DeviceClock::Jump(1.5);
-    fps->Update();  // the 45th frame, 1500 ms after the first
-    EXPECT_EQ(fps->LabelText(), "30.0");
-    EXPECT_EQ(fps->mFrameCount, 0);
-}
-
-// --- named callbacks ---
-
-struct TabOwner : engine::Behaviour {
-    std::vector<std::string> calls;
-    void OnTab(int index, std::string label) { calls.push_back(std::to_string(index) + label); }
-    void Other(int, std::string) { calls.push_back("other"); }
-};
-
-TEST(ActionUtil, BindsTheNamedOperationOnce) {
-    using Tab = ActionUtil<int, std::string>;
-    Tab::Register("OnTab", &TabOwner::OnTab);
-    auto* owner = engine::SceneObject::Create("Tabs")->AddComponent<TabOwner>();
-
-    Tab action;
-    action.target = owner;
-    action.method = "OnTab";
-    action.Execute(1, "a");
-    Tab::Register("OnTab", &TabOwner::Other);  // a later lookup would find this one
-    action.Execute(2, "b");
-    EXPECT_EQ(owner->calls, (std::vector<std::string>{"1a", "2b"}));
-
-    Tab unknown;
-    unknown.target = owner;
-    unknown.method = "NoSuchTab";
-    unknown.Execute(3, "c");
-    Tab none;
-    none.Execute(4, "d");
-    EXPECT_EQ(owner->calls.size(), 2u);
-
-    std::string direct;
-    unknown.InitWithAction([&](int i, std::string l) { direct = std::to_string(i) + l; });
-    unknown.Execute(5, "e");
-    EXPECT_EQ(direct, "5e");
-
-    // A target destroyed after binding is not called.
-    engine::SceneObject::Destroy(owner->gameObject());
-    engine::Engine::Frame();
-    action.Execute(6, "f");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Chapter and weapon downloads against a real HTTP server on 127.0.0.1 that serves the files of the
-// sample download lists (tests/downloads/fixtures) under "v1/android/".
+// sample download lists (tests/resources/fixtures) under "v1/android/".
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,13 +1,17 @@
 // Lifecycle order, activation, deferred destroy, exceptions and the transform hierarchy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 
+#include "engine/ExpectNear.h"
 #include "engine/Journal.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -222,4 +226,282 @@ TEST_F(LifecycleTest, ApplicationNotificationsReachRunningBehavioursAndQuitEndsT
     Engine::RunFrames(5);
     EXPECT_EQ(Time::frameCount(), before);
     EXPECT_TRUE(Engine::QuitRequested());
+}
+
+// --- objects that die before they start, activation through re-parenting, scene switches and
+// transform maths ---
+
+namespace {
+
+using Witness = engine_test::LifecycleRecorder;  // journals every callback, tagged
+
+// Spawns an object with a Witness during Update and destroys it in the same frame, before its Start.
+struct ShortLivedSpawner : Behaviour {
+    bool immediate = false;
+    int frames = 0;
+    void Update() override {
+        if (frames++ > 0) return;
+        auto* obj = SceneObject::Create("Spawned");
+        obj->AddComponent<Witness>()->tag = "spawned";
+        if (immediate)
+            SceneObject::DestroyImmediate(obj);
+        else
+            SceneObject::Destroy(obj);
+    }
+};
+
+struct AddsInAwake : Behaviour {
+    void Awake() override {
+        journal.push_back("adder.Awake");
+        gameObject()->AddComponent<Witness>();
+    }
+};
+
+using engine_test::ExpectNear;
+
+}  // namespace
+
+TEST_F(LifecycleTest, BehaviourDestroyedBeforeItsStartIsNeverTouchedAgain) {
+    for (bool immediate : {false, true}) {
+        journal.clear();
+        auto* host = SceneObject::Create("Spawner");
+        host->AddComponent<ShortLivedSpawner>()->immediate = immediate;
+        Engine::Frame();  // spawner starts
+        Engine::Frame();  // spawns and destroys
+        // Memory of the destroyed object is released; later frames must not read its start entry.
+        auto* other = SceneObject::Create("Other");
+        other->AddComponent<Witness>()->tag = "other";
+        Engine::RunFrames(2);
+        // Tags are set after AddComponent returns, so the wake-up lines carry the default tag.
+        EXPECT_EQ(journal,
+                  (std::vector<std::string>{"r.Awake", "r.OnEnable", "spawned.OnDisable", "spawned.OnDestroy",
+                                            "r.Awake", "r.OnEnable", "other.Start"}))
+            << "immediate=" << immediate;
+        SceneObject::DestroyImmediate(host);
+        SceneObject::DestroyImmediate(other);
+        Engine::Frame();
+    }
+}
+
+TEST_F(LifecycleTest, SceneSwitchReleasesObjectsThatHadNotStarted) {
+    SceneManager::Register("Empty", nlohmann::json::parse(R"({"objects": []})"));
+    auto* obj = SceneObject::Create("Fresh");
+    obj->AddComponent<Witness>()->tag = "fresh";
+    Ref<SceneObject> ref(obj);
+    SceneManager::LoadScene("Empty");
+    Engine::Frame();  // Start runs first, so create one more that misses it
+    auto* late = SceneObject::Create("Late");
+    late->AddComponent<Witness>()->tag = "late";
+    SceneManager::LoadScene("Empty");
+    Engine::Frame();
+    Engine::Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.Start"),
+              1);  // started in its frame, then gone
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.OnDestroy"), 1);
+}
+
+TEST_F(LifecycleTest, ComponentAddedInAwakeWakesOnceAndStartsNextFrame) {
+    auto* obj = SceneObject::Create("A");
+    obj->AddComponent<AddsInAwake>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"adder.Awake", "r.Awake", "r.OnEnable"}));
+    Engine::Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"adder.Awake", "r.Awake", "r.OnEnable", "r.Start"}));
+}
+
+TEST_F(LifecycleTest, SetParentFollowsActiveInHierarchy) {
+    auto* hidden = SceneObject::Create("Hidden");
+    hidden->SetActive(false);
+    auto* obj = SceneObject::Create("Obj");
+    obj->AddComponent<Witness>();
+    journal.clear();
+    obj->transform().SetParent(&hidden->transform());
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnDisable"}));
+    obj->transform().SetParent(nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
+
+    // Never woken while under an inactive parent; woken when moved out.
+    auto* sleeper = SceneObject::Create("Sleeper", hidden);
+    sleeper->AddComponent<Witness>()->tag = "s";
+    EXPECT_EQ(journal.size(), 2u);
+    sleeper->transform().SetParent(nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "s.Awake", "s.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ParentAndSeparatelyQueuedChildDieOnce) {
+    for (bool childFirst : {false, true}) {
+        journal.clear();
+        auto* parent = SceneObject::Create("P");
+        auto* child = SceneObject::Create("C", parent);
+        child->AddComponent<Witness>()->tag = "c";
+        Ref<SceneObject> refChild(child);
+        if (childFirst) SceneObject::Destroy(child);
+        SceneObject::Destroy(parent);
+        if (!childFirst) SceneObject::Destroy(child);
+        Engine::Frame();
+        EXPECT_FALSE(refChild);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.OnDestroy"), 1) << childFirst;
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.OnDisable"), 1) << childFirst;
+    }
+}
+
+TEST_F(LifecycleTest, MessageReceiversMayAddOrRemoveComponents) {
+    auto* obj = SceneObject::Create("Target");
+    auto* first = obj->AddComponent<Witness>();
+    auto* second = obj->AddComponent<Witness>();
+    int calls = 0;
+    first->RegisterMethod("Hit", [&] {
+        ++calls;
+        for (int i = 0; i < 8; ++i) obj->AddComponent<Witness>();  // grows the component list
+    });
+    second->RegisterMethod("Hit", [&] {
+        ++calls;
+        SceneObject::DestroyImmediate(second);
+    });
+    obj->SendMessage("Hit");
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(obj->GetComponents<Witness>().size(), 9u);
+}
+
+TEST_F(LifecycleTest, ComponentAddedToADyingObjectDiesWithIt) {
+    struct AddsOnDestroy : Behaviour {
+        Ref<Behaviour>* added = nullptr;
+        void OnDestroy() override { *added = gameObject()->AddComponent<Witness>(); }
+    };
+    Ref<Behaviour> added;
+    auto* obj = SceneObject::Create("Dying");
+    obj->AddComponent<AddsOnDestroy>()->added = &added;
+    SceneObject::Destroy(obj);
+    Engine::Frame();
+    EXPECT_FALSE(added);
+    Engine::RunFrames(2);  // the update pass must not reach the released component
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Awake"), 0);
+
+    // A child's OnDestroy puts a new object under the dying parent.
+    struct SpawnsUnderParent : Behaviour {
+        Ref<SceneObject>* spawned = nullptr;
+        void OnDestroy() override {
+            auto* fx = SceneObject::Create("fx", transform().parent()->gameObject());
+            fx->AddComponent<Witness>();
+            *spawned = fx;
+        }
+    };
+    Ref<SceneObject> spawned;
+    auto* parent = SceneObject::Create("Parent");
+    SceneObject::Create("Kid", parent)->AddComponent<SpawnsUnderParent>()->spawned = &spawned;
+    SceneObject::Destroy(parent);
+    Engine::RunFrames(3);
+    EXPECT_FALSE(spawned);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Awake"), 0);
+}
+
+TEST_F(LifecycleTest, ObjectDestroyedFromItsOwnOnDisableStillDisablesChildrenFirst) {
+    struct DiesOnDisable : Behaviour {
+        void OnDisable() override { SceneObject::DestroyImmediate(gameObject()); }
+    };
+    auto* parent = SceneObject::Create("P");
+    parent->AddComponent<DiesOnDisable>();
+    auto* child = SceneObject::Create("C", parent);
+    child->AddComponent<Witness>()->tag = "c";
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+    Engine::Frame();
+}
+
+TEST_F(LifecycleTest, AsyncLoadHoldsAtNinetyPercentAndKeepsPersistentObjects) {
+    SceneManager::Register("Next", nlohmann::json::parse(R"({"objects": [{"name": "Fresh"}]})"));
+    auto* keeper = SceneObject::Create("Keeper");
+    SceneObject::DontDestroyOnLoad(keeper);
+    Ref<SceneObject> old(SceneObject::Create("Old"));
+    auto op = SceneManager::LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    Engine::RunFrames(5);
+    EXPECT_NEAR(op->progress(), 0.9f, 1e-5f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(old);
+    op->allowSceneActivation = true;
+    Engine::Frame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(SceneObject::Find("Keeper"));
+    EXPECT_TRUE(SceneObject::Find("Fresh"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
+}
+
+TEST_F(LifecycleTest, TransformUnderRotatedScaledParent) {
+    auto* parent = SceneObject::Create("P");
+    parent->transform().setPosition(Vector3(1, 2, 3));
+    parent->transform().setEulerAngles(Vector3(0, 90, 0));
+    parent->transform().setLocalScale(Vector3(2, 2, 2));
+    auto* child = SceneObject::Create("C", parent);
+    child->transform().setLocalPosition(Vector3(0, 0, 1));
+    // +Z of a parent turned 90 degrees about Y is world +X; scale 2 doubles the offset.
+    ExpectNear(child->transform().position(), Vector3(3, 2, 3));
+    ExpectNear(child->transform().forward(), Vector3(1, 0, 0));
+    ExpectNear(
+        parent->transform().InverseTransformPoint(parent->transform().TransformPoint(Vector3(4, -1, 2))),
+        Vector3(4, -1, 2));
+
+    auto* loose = SceneObject::Create("Loose");
+    loose->transform().setPosition(Vector3(5, 0, 0));
+    loose->transform().setEulerAngles(Vector3(10, 20, 30));
+    loose->transform().setLocalScale(Vector3(4, 4, 4));
+    loose->transform().SetParent(&parent->transform(), true);
+    ExpectNear(loose->transform().position(), Vector3(5, 0, 0));
+    ExpectNear(loose->transform().eulerAngles(), Vector3(10, 20, 30));
+    ExpectNear(loose->transform().lossyScale(), Vector3(4, 4, 4));
+    loose->transform().SetParent(nullptr, false);  // keeps the local values
+    ExpectNear(loose->transform().localScale(), Vector3(2, 2, 2));
+}
+
+TEST_F(LifecycleTest, EulerAnglesReadBackInRange) {
+    struct Case {
+        Vector3 in, out;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},       {{-10, 0, 0}, {350, 0, 0}},   {{0, -90, 0}, {0, 270, 0}},
+        {{30, 45, 60}, {30, 45, 60}}, {{0, 0, 720}, {0, 0, 0}},     {{80, 190, 200}, {80, 190, 200}},
+        {{90, 30, 0}, {90, 30, 0}},   {{270, 10, 0}, {270, 10, 0}},
+    };
+    for (auto& c : cases) {
+        auto* obj = SceneObject::Create("E");
+        obj->transform().setLocalEulerAngles(c.in);
+        Vector3 got = obj->transform().localEulerAngles();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(got[i], 0.0f);
+            EXPECT_LT(got[i], 360.0f);
+        }
+        ExpectNear(got, c.out, 0.05f);
+        SceneObject::DestroyImmediate(obj);
+    }
+}
+
+TEST_F(LifecycleTest, LookAtAndRotateUnderATurnedParent) {
+    auto* parent = SceneObject::Create("P");
+    parent->transform().setEulerAngles(Vector3(0, 90, 0));
+    auto* obj = SceneObject::Create("O", parent);
+    obj->transform().LookAt(Vector3(0, 0, 10));  // world +Z from the origin
+    ExpectNear(obj->transform().forward(), Vector3(0, 0, 1));
+    ExpectNear(obj->transform().eulerAngles(), Vector3(0, 0, 0));
+    ExpectNear(obj->transform().localEulerAngles(), Vector3(0, 270, 0));
+    obj->transform().Rotate(Vector3(0, 1, 0), 90, true);  // world yaw
+    ExpectNear(obj->transform().forward(), Vector3(1, 0, 0));
+    obj->transform().Rotate(Vector3(1, 0, 0), -90, false);  // local pitch up
+    ExpectNear(obj->transform().forward(), Vector3(0, 1, 0));
+    ExpectNear(obj->transform().TransformDirection(Vector3(0, 0, 1)), Vector3(0, 1, 0));
+    ExpectNear(obj->transform().InverseTransformDirection(Vector3(0, 1, 0)), Vector3(0, 0, 1));
+}
+
+TEST_F(LifecycleTest, EulerReadBackGivesTheSameRotationAtTheGimbalPoles) {
+    for (Vector3 in :
+         {Vector3(90, 30, 40), Vector3(-90, 10, 70), Vector3(89.99f, 5, 5), Vector3(123, 234, 345)}) {
+        auto* a = SceneObject::Create("A");
+        a->transform().setEulerAngles(in);
+        auto* b = SceneObject::Create("B");
+        b->transform().setEulerAngles(a->transform().eulerAngles());
+        ExpectNear(b->transform().forward(), a->transform().forward());
+        ExpectNear(b->transform().up(), a->transform().up());
+    }
 }

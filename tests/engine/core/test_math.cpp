@@ -5,6 +5,7 @@
 #include <climits>
 #include <set>
 
+#include "engine/ExpectNear.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/device/ProgramSettings.h"
@@ -15,10 +16,9 @@ namespace {
 
 const Vector3 kForward(0, 0, 1), kRight(1, 0, 0), kUp(0, 1, 0);
 
+// Tighter than the transform tests: these are single operations, not chains of them.
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    engine_test::ExpectNear(actual, expected, tolerance);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Journal.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -228,4 +229,45 @@ TEST_F(RoutineTest, TemporariesOfAwaitExpressionsAreDestroyedOnce) {
     Engine::RunFrames(5);
     EXPECT_EQ(*flag, 2);
     EXPECT_EQ(flag.use_count(), 1);
+}
+
+// --- hosts that die inside their own routines or before their delayed calls ---
+
+namespace {
+
+using Witness = engine_test::LifecycleRecorder;  // journals every callback, tagged
+
+}  // namespace
+
+TEST_F(RoutineTest, RoutineWhoseHostDiesInsideItEndsThere) {
+    struct Suicidal : Behaviour {
+        int* steps = nullptr;
+        void Start() override {
+            StartCoroutine([](Suicidal* self, int* steps) -> Routine {
+                co_await NextFrame();
+                ++*steps;
+                SceneObject::DestroyImmediate(self->gameObject());
+                co_await NextFrame();
+                ++*steps;  // must not run
+            }(this, steps));
+        }
+    };
+    int steps = 0;
+    auto* obj = SceneObject::Create("Host");
+    obj->AddComponent<Suicidal>()->steps = &steps;
+    Engine::RunFrames(4);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(Routines::Count(), 0);
+}
+
+TEST_F(RoutineTest, DelayedCallOfDestroyedHostNeverRuns) {
+    auto* obj = SceneObject::Create("Host");
+    auto* b = obj->AddComponent<Witness>();
+    int calls = 0;
+    b->RegisterMethod("Ping", [&] { ++calls; });
+    b->Invoke("Ping", 0.05f);
+    b->InvokeRepeating("Ping", 0.05f, 0.05f);
+    SceneObject::Destroy(obj);
+    Engine::RunFrames(10);
+    EXPECT_EQ(calls, 0);
 }

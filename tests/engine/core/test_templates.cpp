@@ -1,6 +1,8 @@
 // Templates with in-template references, copies of live objects, and scene changes.
 #include <gtest/gtest.h>
 
+#include "engine/ExpectNear.h"
+#include "engine/Journal.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -148,4 +150,47 @@ TEST_F(TemplateTest, MissingSceneCompletesItsLoad) {
     Engine::RunFrames(3);
     EXPECT_TRUE(op->isDone());
     EXPECT_TRUE(Log::Contains("no scene Nowhere"));
+}
+
+// --- copies: inactive copies and world placement under a new parent ---
+
+namespace {
+
+using Witness = engine_test::LifecycleRecorder;  // journals every callback, tagged
+
+using engine_test::ExpectNear;
+
+}  // namespace
+
+TEST_F(TemplateTest, InactiveCopyWakesOnActivationWithItsFields) {
+    Templates::Register("Prefabs/rec",
+                        nlohmann::json::parse(R"({"name": "rec", "children": [{"name": "Kid"}]})"));
+    engine_test::journal.clear();
+    auto* copy = InstantiateInactive(Templates::Load("Prefabs/rec"));
+    copy->AddComponent<Witness>();
+    EXPECT_EQ(copy->name(), "rec(Clone)");
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_TRUE(engine_test::journal.empty());
+    EXPECT_TRUE(copy->transform().Find("Kid"));
+    copy->SetActive(true);
+    EXPECT_EQ(engine_test::journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(TemplateTest, CopyOfChildKeepsWorldPlacementWhenAskedUnderAParent) {
+    auto* holder = SceneObject::Create("Holder");
+    holder->transform().setPosition(Vector3(10, 0, 0));
+    holder->transform().setEulerAngles(Vector3(0, 90, 0));
+    auto* original = SceneObject::Create("Part", holder);
+    original->transform().setLocalPosition(Vector3(0, 0, 1));
+    auto* other = SceneObject::Create("Other");
+    other->transform().setPosition(Vector3(0, 5, 0));
+
+    auto* kept = Instantiate(original, other, true);
+    ExpectNear(kept->transform().position(), Vector3(11, 0, 0));
+    ExpectNear(kept->transform().eulerAngles(), Vector3(0, 90, 0));
+    auto* local = Instantiate(original, other, false);  // local layout under the new parent
+    ExpectNear(local->transform().localPosition(), Vector3(0, 0, 1));
+    auto* top = Instantiate(original);
+    ExpectNear(top->transform().position(), Vector3(11, 0, 0));
+    EXPECT_EQ(top->name(), "Part(Clone)");
 }

@@ -44,3 +44,13 @@ TEST(ScriptTest, CommandsRunAtTheirTimeInTimeOrder) {
     Engine::Frame();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
 }
+
+
+
+TEST(Script, ScriptRefusesTimesThatAreNotNumbers) {
+    std::string error;
+    for (const char* text : {"at nan key u\n", "at inf key u\n"}) {
+        EXPECT_FALSE(Script::Load(text, error)) << text;
+        EXPECT_NE(error.find("line 1"), std::string::npos);
+    }
+}

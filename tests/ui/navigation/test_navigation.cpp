@@ -8,6 +8,7 @@
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
 #include "data/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -325,6 +326,38 @@ TEST_F(NavigationTest, TheQuitQuestionsLeftButtonStaysAndItsRightButtonQuits) {
     ASSERT_NE(ask(), nullptr);
     EXPECT_TRUE(engine::EventSystem::Tap("SimplePopView(Clone)/Bg/BtnRight"));
     EXPECT_TRUE(engine::Engine::QuitRequested());
+}
+
+}  // namespace
+
+// --- a page whose template is missing ---
+
+
+namespace {
+
+// Going to a page whose template is missing is skipped as a whole: the page on screen stays there
+// and can still be left and returned to.
+TEST_F(NavigationTest, AMissingPageLeavesTheCurrentPageShown) {
+    RegisterPage("A");
+    RegisterPage("B");
+    InLobby();
+    Pages().GoPage("A", Options{1});
+    Page("A")->saved = Options{9};
+    engine::Engine::RunFrames(40);
+
+    Pages().GoPage("NoSuchPage", Options{});
+    engine::Engine::RunFrames(40);
+    EXPECT_TRUE(engine::Log::Contains("no page template ABPath/Prefabs/UI/Pages/NoSuchPage"));
+    TestPage* a = Page("A");
+    EXPECT_TRUE(a->gameObject()->activeSelf());
+    EXPECT_EQ(a->exits, 0);
+    EXPECT_EQ(First(Pages()._pageStack.back()->options), 1);  // nothing saved for a move that did not happen
+    EXPECT_EQ(Pages().GetCurPageName(), "A");
+
+    Pages().GoPage("B", Options{});
+    Pages().Back();
+    EXPECT_EQ(Pages().GetCurPageName(), "A");
+    EXPECT_EQ(First(a->inits.back()), 9);
 }
 
 }  // namespace

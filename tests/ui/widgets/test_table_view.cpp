@@ -190,3 +190,28 @@ TEST_F(WidgetsTest, ListUtilFindsTextsByObjectName) {
 }
 
 }  // namespace
+
+// --- a table with no cells per row ---
+
+namespace {
+
+TEST_F(TableViewTest, ScrollingATableWithNoCellsPerRowShowsNothing) {
+    auto* obj = Ui("Table", {300, 300});
+    auto* scroll = obj->AddComponent<engine::ScrollRect>();
+    auto* content = engine::RectTransform::Ensure(Ui("Content", {300, 300}, obj));
+    scroll->setContent(content);
+    auto* table = obj->AddComponent<UITableView>();
+    table->scrollRect = scroll;
+    table->rectTransform = obj->GetComponent<engine::RectTransform>();
+    table->cellSize = {100, 100};
+    table->numPerRowOrCol = 0;
+    table->cellPrefab = engine::Templates::Load("Cells/TestCell");
+    table->CellTotalOfTable = [] { return 5; };
+    table->Reload();
+    engine::Engine::Frame();
+    table->OnScrolling({0, 0.5f});
+    engine::Engine::Frame();
+    EXPECT_EQ(content->gameObject()->transform().childCount(), 0);
+}
+
+}  // namespace
