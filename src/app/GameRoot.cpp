@@ -170,6 +170,11 @@ engine::Routine GameRoot::StartSequence() {
     co_await DBListManager::Instance().Init();
     Step(3, "StaticValueManager.Init");
     co_await StaticValueManager::Instance().Init();
+    // The page manager makes its first pages under the lobby root: the lobby scene hands it over.
+    if (!PageManager::Instance().ReadyForInit()) {
+        engine::Trace::Line("start", "waiting for the lobby root before step 4");
+        co_await engine::WaitUntil([] { return PageManager::Instance().ReadyForInit(); });
+    }
     Step(4, "PageManager.Init");
     co_await PageManager::Instance().Init();
     Step(5, "PushgitManager.Init");

@@ -77,9 +77,16 @@ protected:
             if (Text(l) == "start sequence done") return true;
         return false;
     }
-    // Creates the root and runs frames until its start sequence has ended.
+    // The page manager gets a lobby root, as the lobby scene hands it over, without a first page.
+    static engine::SceneObject* HandOverLobbyRoot() {
+        engine::SceneObject* root = engine::SceneObject::Create("MainUIRoot");
+        PageManager::Instance()._mainUIRoot = root;
+        return root;
+    }
+    // Creates the root, hands over a lobby root and runs frames until its start sequence has ended.
     static GameRoot* StartedRoot() {
         GameRoot* root = GameRoot::Instance();
+        HandOverLobbyRoot();
         EXPECT_TRUE(engine::Engine::RunUntil(SequenceDone, 60));
         return root;
     }
@@ -144,6 +151,11 @@ TEST_F(GameRootTest, StartSequenceRunsTheManagersInOrderOneAwaitedStepPerFrame) 
     engine::Engine::Frame();
     EXPECT_EQ(StartSteps().back(), "step 1 DBManager.Init");
 
+    // The page manager's step waits for the lobby root, however long the boot scene takes.
+    engine::Engine::RunFrames(30);
+    EXPECT_EQ(StartSteps().back(), "step 3 StaticValueManager.Init");
+    EXPECT_EQ(Traced({"start"}).back(), "start waiting for the lobby root before step 4");
+    HandOverLobbyRoot();
     ASSERT_TRUE(engine::Engine::RunUntil(SequenceDone, 30));
     EXPECT_EQ(StartSteps(), kStartOrder);
     EXPECT_TRUE(Traced({"event"}).empty()) << "FirstLogin is unset";

@@ -42,6 +42,12 @@ bool IsPreBuilt(const std::string& name) {
     return name == "GameMainPage" || name == "SurvivalModePage" || name == "WeaponDisplayPage";
 }
 
+// A battle level driver in its debug mode: the stage was started without the lobby.
+bool StageStartedDirectly() {
+    PVELevelManager* level = PVELevelManager::Instance();
+    return level && level->isDebug;
+}
+
 std::string Joined(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -54,21 +60,24 @@ std::string Joined(const std::vector<std::string>& names) {
 
 FrameWork::LoadToken PageManager::Init() {
     // A stage started directly has no lobby to prepare for.
-    PVELevelManager* level = PVELevelManager::Instance();
-    if (level && level->isDebug) return FrameWork::CompletedToken();
+    if (StageStartedDirectly()) return FrameWork::CompletedToken();
 
+    std::vector<std::string> made;
+    size_t templates = 0;
     for (const auto& asset :
          ResManager::GetInstance().LoadAll<engine::TemplateAsset>(Constant::UIPagesPath)) {
         if (!asset->tpl) continue;
+        ++templates;
         const std::string name = asset->name();
         engine::Ref<PageBase> page;
-        // Without the lobby root (the start sequence got here first) the entry keeps only its
-        // template: the first visit builds the page, as it would after a scene change.
+        // Without the lobby root the entry keeps only its template: the first visit builds the
+        // page, as it would after a scene change.
         if (IsPreBuilt(name) && _mainUIRoot) {
             page = MakePage(asset->tpl, _mainUIRoot.get());
             if (page) {
                 page->gameObject()->SetActive(false);
                 page->Enter(Options{});
+                made.push_back(name);
             }
         }
         if (_reusePages.count(name)) continue;
@@ -78,7 +87,14 @@ FrameWork::LoadToken PageManager::Init() {
         entry->pageBaseModel = asset->tpl;
         _reusePages[name] = entry;
     }
+    engine::Trace::Line("page", "Init: " + std::to_string(templates) + " page templates, pre-made " +
+                                    Joined(made) + " under " +
+                                    (_mainUIRoot ? _mainUIRoot->name() : std::string("(no lobby root)")));
     return FrameWork::CompletedToken();
+}
+
+bool PageManager::ReadyForInit() const {
+    return _mainUIRoot || StageStartedDirectly();
 }
 
 // --- the show procedure ---

@@ -41,6 +41,9 @@ public:
     // Pre-loads the page templates (three pages are made at once under the lobby root); a completed
     // token.
     FrameWork::LoadToken Init();
+    // Init may run: the lobby scene has handed over its root, or a stage started directly needs no
+    // lobby. The start sequence waits for it before Init.
+    bool ReadyForInit() const;
 
     // --- pages ---
     // Opens a full page in the lobby scene; the current page's name does nothing. Outside the lobby

@@ -103,23 +103,29 @@ protected:
         Pages()._mainUIRoot = root;
         return root;
     }
-    // The app root with its start sequence done, so nothing it starts later meets the test.
+    static bool WasTraced(const std::string& fragment) {
+        for (const auto& l : engine::Trace::Captured())
+            if (l.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+    // The start sequence stopped before the page manager until a lobby root arrives.
+    static bool WaitingForTheLobby() {
+        return WasTraced("waiting for the lobby root") && !WasTraced("start sequence done");
+    }
+    // The app root with its start sequence done, or waiting for the lobby (EnterLobbyScene lets it
+    // finish), so nothing it starts later meets the test.
     static GameRoot* StartedRoot() {
         GameRoot* root = GameRoot::Instance();
         EXPECT_TRUE(engine::Engine::RunUntil(
-            [] {
-                for (const auto& l : engine::Trace::Captured())
-                    if (l.find("start sequence done") != std::string::npos) return true;
-                return false;
-            },
-            60));
+            [] { return WasTraced("start sequence done") || WaitingForTheLobby(); }, 60));
         return root;
     }
-    // The built lobby scene, run until its first page is up.
+    // The built lobby scene, run until its first page is up and a waiting start sequence is done.
     static void EnterLobbyScene() {
         engine::SceneManager::LoadScene("UIScene");
         ASSERT_TRUE(engine::Engine::RunUntil(
-            [] { return Pages().IsInUIScene() && !Pages()._pageStack.empty(); }, 10));
+            [] { return Pages().IsInUIScene() && !Pages()._pageStack.empty() && !WaitingForTheLobby(); },
+            20));
     }
     std::string data;
 };

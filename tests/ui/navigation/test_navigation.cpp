@@ -8,6 +8,7 @@
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
 #include "data/Localization.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Input.h"
@@ -97,6 +98,46 @@ TEST_F(NavigationTest, MissingTemplatesAreLoggedAndSkipped) {
     EXPECT_EQ(Pages().PopPage("NoSuchPopPage", Options{}), nullptr);
     EXPECT_TRUE(engine::Log::Contains("no pop-up template ABPath/Prefabs/UI/PopPages/NoSuchPopPage"));
     EXPECT_FALSE(Pages().HasPopPage());
+}
+
+// As in the program: the root starts in the boot scene, the lobby scene hands over its root later.
+TEST_F(NavigationTest, TheStartSequencePreMakesThreePagesUnderTheLobbyRootBeforeTheirFirstVisit) {
+    const Names preMade = {"GameMainPage", "SurvivalModePage", "WeaponDisplayPage"};
+    for (const auto& name : preMade) RegisterPage(name);
+    // The sample content has no such templates yet: listed as the package would list them.
+    for (const char* name : {"SurvivalModePage", "WeaponDisplayPage"}) {
+        const std::string path = Constant::UIPagesPath + name;
+        engine::Resources::Register(path, std::make_shared<engine::TemplateAsset>(engine::Templates::Load(path)));
+    }
+    RegisterPage("EnterPage");
+    RegisterPage("A");
+    StartedRoot();
+    ASSERT_TRUE(WaitingForTheLobby());
+    EnterLobbyScene();
+
+    Names order;
+    for (const auto& l : engine::Trace::Captured())
+        if (l.find("EnterUIScene") != std::string::npos || l.find("step 4") != std::string::npos)
+            order.push_back(l.substr(18));
+    EXPECT_EQ(order, (Names{"waiting for the lobby root before step 4", "EnterUIScene  stack=[]  cur=(none)",
+                            "step 4 PageManager.Init"}));
+    for (const auto& name : preMade) {
+        TestPage* page = Page(name);
+        ASSERT_NE(page, nullptr) << name;
+        EXPECT_FALSE(page->gameObject()->activeSelf()) << name;
+        EXPECT_EQ(page->gameObject()->transform().parent()->gameObject(), Pages().mainUIRoot()) << name;
+        EXPECT_EQ(page->enters, 1) << name;
+        EXPECT_TRUE(page->inits.empty()) << name;
+    }
+    EXPECT_EQ(Page("A"), nullptr);  // any other page waits for its first visit
+
+    // The first visit shows the pre-made page and does not enter it again.
+    TestPage* survival = Page("SurvivalModePage");
+    Pages().GoPage("SurvivalModePage", Options{});
+    EXPECT_EQ(Page("SurvivalModePage"), survival);
+    EXPECT_TRUE(survival->gameObject()->activeSelf());
+    EXPECT_EQ(survival->enters, 1);
+    EXPECT_EQ(survival->inits.size(), 1u);
 }
 
 TEST_F(NavigationTest, BackReturnsWithTheSavedOptionsAndTheLastBackEmptiesTheStack) {
