@@ -86,6 +86,11 @@ std::vector<std::string> Split(const std::string& text, char separator, bool dro
     return parts;
 }
 
+// Editors may start a UTF-8 text with its byte-order mark, which a text reader skips.
+std::string WithoutByteOrderMark(const std::string& text) {
+    return text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text;
+}
+
 // Lines as a text reader gives them: ended by "\n", "\r\n" or "\r".
 std::vector<std::string> ReadLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -301,7 +306,7 @@ const Localization::LanguageInfo* Localization::GetLanguagesInfo(const std::stri
 // --- reading the two text forms ---
 
 bool Localization::ReadBuiltIn(const std::string& text) {
-    const std::vector<std::string> lines = Split(text, '\n', false);
+    const std::vector<std::string> lines = Split(WithoutByteOrderMark(text), '\n', false);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string trimmed = Trim(lines[i]);
         if (trimmed.empty() || StartsWith(trimmed, "//")) continue;
@@ -327,7 +332,7 @@ bool Localization::ReadLanguageFile(const std::string& path) {
         Debug::LogError(_loadError);
         return false;
     }
-    for (const std::string& line : ReadLines(*text)) {
+    for (const std::string& line : ReadLines(WithoutByteOrderMark(*text))) {
         const std::string trimmed = Trim(line);
         if (trimmed.empty() || StartsWith(trimmed, "//") || StartsWith(trimmed, "#")) continue;
         const size_t equals = trimmed.find('=');

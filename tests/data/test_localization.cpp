@@ -102,6 +102,31 @@ TEST_F(LocalizationTest, BothTextFormsFollowTheirOwnRules) {
     check("lang file", [](const Case& c) { return c.langFile; });
 }
 
+// Editors save UTF-8 texts with a byte-order mark; it belongs to neither the first key nor a comment.
+TEST_F(LocalizationTest, AByteOrderMarkIsSkippedInBothForms) {
+    const std::string bom = "\xEF\xBB\xBF";
+    Localization& l = Localization::Instance();
+    for (const std::string& first : {std::string("first=1\n"), std::string("// English\nfirst=1\n")}) {
+        std::filesystem::remove_all(data_ + "/lang");
+        BuiltIn("en", bom + first + "second=2\n");
+        Loaded();
+        EXPECT_EQ(l.LoadError(), "") << "built-in " << first;
+        EXPECT_EQ(Localization::GetText("first"), "1") << "built-in " << first;
+        EXPECT_EQ(Localization::GetText("second"), "2");
+
+        LangFile("en", bom + first + "second=2\n");
+        Loaded();
+        ASSERT_EQ(l.CurLanguage(), "en");
+        EXPECT_EQ(l.LoadError(), "") << "lang file " << first;
+        EXPECT_EQ(Localization::GetText("first"), "1") << "lang file " << first;
+    }
+    // Only a mark at the very start is one: elsewhere the bytes are text.
+    BuiltIn("en", "first=1\nmark=" + bom + "x\n");
+    std::filesystem::remove_all(data_ + "/lang");
+    Loaded();
+    EXPECT_EQ(Localization::GetText("mark"), bom + "x");
+}
+
 TEST_F(LocalizationTest, ABadLineStopsTheLoadAndKeepsWhatWasRead) {
     BuiltIn("en", "one=1\n// fine\nnovalue\nthree=3\n");
     Localization& l = Loaded();
