@@ -73,7 +73,8 @@ TEST_P(BootScale, FollowsTheScreenShape) {
 
 INSTANTIATE_TEST_SUITE_P(Boot, BootScale,
                          ::testing::Values(ScreenCase{1920, 1080, 1.0f}, ScreenCase{2340, 1080, 0.7374f},
-                                           ScreenCase{1024, 768, 1.1981f}, ScreenCase{1080, 1920, 1.0f}));
+                                           ScreenCase{1024, 768, 1.1981f}, ScreenCase{1080, 1920, 1.0f}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(NavigationTest, TheLoadingBarFollowsTheSceneLoad) {
     engine::Settings::SetInt(LocalDataKey::EnterCgMoviePlay, 1);

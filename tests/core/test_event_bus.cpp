@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ struct BusCase {
     int expectedFirst;                                                 // first value of a non-empty result
     std::optional<std::vector<std::string>> nextCalls = std::nullopt;  // calls of a second send
 };
+
+void PrintTo(const BusCase& c, std::ostream* os) {
+    *os << c.title;
+}
 
 class EventBusTable : public ::testing::TestWithParam<BusCase> {};
 
