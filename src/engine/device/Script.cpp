@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -26,42 +27,62 @@ struct State {
     bool hooked = false;
 };
 
+// A key command's key: none when the word names no key the engine has.
+std::optional<KeyCode> KeyOf(const std::vector<std::string>& a, std::string& why) {
+    KeyCode k = a.empty() ? KeyCode::None : Input::KeyFromName(a[0]);
+    if (k != KeyCode::None) return k;
+    why = "no such key";
+    return std::nullopt;
+}
+
 State& St() {
     static State s;
     if (s.commands.empty()) {
-        s.commands["key"] = [](const std::vector<std::string>& a) {
-            if (a.empty()) return false;
-            auto k = Input::KeyFromName(a[0]);
-            if (k == KeyCode::None) return false;
-            Input::PressKey(k);
-            return true;
+        s.commands["key"] = [](const std::vector<std::string>& a, std::string& why) {
+            auto k = KeyOf(a, why);
+            if (k) Input::PressKey(*k);
+            return k.has_value();
         };
-        s.commands["back"] = [](const std::vector<std::string>&) {
+        s.commands["back"] = [](const std::vector<std::string>&, std::string&) {
             Input::PressKey(KeyCode::Escape);
             return true;
         };
-        s.commands["hold"] = [](const std::vector<std::string>& a) {
-            if (a.empty() || Input::KeyFromName(a[0]) == KeyCode::None) return false;
-            Input::HoldKey(Input::KeyFromName(a[0]));
-            return true;
+        s.commands["hold"] = [](const std::vector<std::string>& a, std::string& why) {
+            auto k = KeyOf(a, why);
+            if (k) Input::HoldKey(*k);
+            return k.has_value();
         };
-        s.commands["release"] = [](const std::vector<std::string>& a) {
-            if (a.empty() || Input::KeyFromName(a[0]) == KeyCode::None) return false;
-            Input::ReleaseKey(Input::KeyFromName(a[0]));
-            return true;
+        s.commands["release"] = [](const std::vector<std::string>& a, std::string& why) {
+            auto k = KeyOf(a, why);
+            if (k) Input::ReleaseKey(*k);
+            return k.has_value();
         };
-        s.commands["touch"] = [](const std::vector<std::string>& a) {
+        // A touch somewhere, or at a screen point.
+        s.commands["touch"] = [](const std::vector<std::string>& a, std::string& why) {
             Touch t;
-            if (a.size() >= 2) t.position = {std::stof(a[0]), std::stof(a[1])};
+            if (!a.empty()) {
+                auto point = Script::ScreenPoint(a);
+                if (!point) {
+                    why = "not a screen point";
+                    return false;
+                }
+                t.position = *point;
+            }
             Input::SetTouches({t});
             return true;
         };
-        s.commands["quit"] = [](const std::vector<std::string>&) {
+        s.commands["quit"] = [](const std::vector<std::string>&, std::string&) {
             Engine::Quit();
             return true;
         };
     }
     return s;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string out;
+    for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
 }
 
 }  // namespace
@@ -117,14 +138,37 @@ void Script::RunDue() {
         auto& step = s.steps[s.next++];
         std::vector<std::string> args(step.words.begin() + 1, step.words.end());
         bool ok = false;
+        std::string why;
         try {
-            ok = s.commands[step.words[0]](args);
+            ok = s.commands[step.words[0]](args, why);
         } catch (const std::exception& e) {
             Log::Exception("script line " + std::to_string(step.line), e);
+            why = e.what();
         }
-        if (!ok) Log::Error("script line " + std::to_string(step.line) + ": '" + step.words[0] + "' failed");
-        else Trace::Line("input", step.words[0] + (args.empty() ? "" : " " + args[0]));
+        const std::string what = Joined(step.words);
+        if (ok) {
+            Trace::Line("input", what);
+            continue;
+        }
+        if (why.empty()) why = "not delivered";
+        Trace::Line("input", what + ": " + why);
+        Log::Error("script line " + std::to_string(step.line) + ": " + what + ": " + why);
     }
+}
+
+std::optional<Vector2> Script::ScreenPoint(const std::vector<std::string>& words) {
+    if (words.size() != 2) return std::nullopt;
+    Vector2 point;
+    for (int i = 0; i < 2; ++i) {
+        try {
+            size_t used = 0;
+            point[i] = std::stof(words[i], &used);
+            if (used != words[i].size() || !std::isfinite(point[i])) return std::nullopt;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return point;
 }
 
 }  // namespace engine

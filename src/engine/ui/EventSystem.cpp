@@ -112,24 +112,42 @@ bool PressAndRelease(SceneObject* target, PointerEventData d) {
     return true;
 }
 
-bool IsNumber(const std::string& s) {
-    try {
-        size_t used = 0;
-        std::stof(s, &used);
-        return used == s.size();
-    } catch (const std::exception&) {
-        return false;
-    }
+// Something along the parents takes a press or a click.
+bool TakesTaps(SceneObject* target) {
+    return EventSystem::GetEventHandler(target, EventTriggerType::PointerDown) ||
+           EventSystem::GetEventHandler(target, EventTriggerType::PointerClick);
 }
 
+// "tap <path>" or "tap <x> <y>"; a tap that reaches nothing says so.
 const bool tapCommand = [] {
-    Script::RegisterCommand("tap", [](const std::vector<std::string>& args) {
-        if (args.empty()) return false;
-        if (args.size() == 2 && IsNumber(args[0]) && IsNumber(args[1]))
-            return EventSystem::TapAt({std::stof(args[0]), std::stof(args[1])});
-        std::string path = args[0];
-        for (size_t i = 1; i < args.size(); ++i) path += " " + args[i];
-        return EventSystem::Tap(path);
+    Script::RegisterCommand("tap", [](const std::vector<std::string>& args, std::string& why) {
+        if (args.empty()) {
+            why = "no path or point";
+            return false;
+        }
+        auto point = Script::ScreenPoint(args);
+        SceneObject* target = nullptr;
+        if (point) {
+            auto hits = EventSystem::RaycastAll(*point);
+            if (!hits.empty()) target = hits.front().gameObject.get();
+        } else {
+            std::string path = args[0];
+            for (size_t i = 1; i < args.size(); ++i) path += " " + args[i];
+            target = SceneObject::Find(path);
+            if (!target && SceneObject::FindIncludingInactive(path)) {
+                why = "nothing there (inactive)";
+                return false;
+            }
+        }
+        if (!target) {
+            why = "nothing there";
+            return false;
+        }
+        if (!TakesTaps(target)) {
+            why = "nothing there takes a tap (" + target->FullPath() + ")";
+            return false;
+        }
+        return point ? EventSystem::TapAt(*point) : EventSystem::Tap(target);
     });
     return true;
 }();

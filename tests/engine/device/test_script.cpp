@@ -26,7 +26,7 @@ TEST(ScriptTest, BadLinesAreRefusedWithTheirNumber) {
 TEST(ScriptTest, CommandsRunAtTheirTimeInTimeOrder) {
     Log::SetEcho(false);
     std::vector<std::string> seen;
-    Script::RegisterCommand("note", [&](const std::vector<std::string>& a) {
+    Script::RegisterCommand("note", [&](const std::vector<std::string>& a, std::string&) {
         seen.push_back(a.empty() ? "" : a[0]);
         return true;
     });
@@ -53,4 +53,22 @@ TEST(Script, ScriptRefusesTimesThatAreNotNumbers) {
         EXPECT_FALSE(Script::Load(text, error)) << text;
         EXPECT_NE(error.find("line 1"), std::string::npos);
     }
+}
+
+TEST(ScriptTest, KeysAndTouchesThatCannotBeDeliveredSaySoInTheTrace) {
+    Log::SetEcho(false);
+    Trace::Capture(true);
+    std::string error;
+    ASSERT_TRUE(Script::Load("at 0 key u\nat 0 key nosuchkey\nat 0 hold\nat 0 release ctrl\n"
+                             "at 0 touch 100 200\nat 0 touch 1 x\nat 0 touch 5\nat 0 touch\n",
+                             error));
+    Engine::Frame();
+    std::vector<std::string> input;
+    for (const auto& line : Trace::Captured())
+        if (line.substr(9, 5) == "input") input.push_back(line.substr(18));
+    EXPECT_EQ(input, (std::vector<std::string>{"key u", "key nosuchkey: no such key", "hold: no such key",
+                                               "release ctrl: no such key", "touch 100 200",
+                                               "touch 1 x: not a screen point", "touch 5: not a screen point",
+                                               "touch"}));
+    EXPECT_TRUE(Log::Contains("script line 2: key nosuchkey: no such key"));
 }

@@ -283,6 +283,44 @@ TEST_F(CanvasUiTest, TapsReachTheButtonByPathPointAndScript) {
     EXPECT_EQ(clicks, 4);
 }
 
+// A script's author learns from the trace why a tap did nothing.
+TEST_F(CanvasUiTest, AScriptedTapThatReachesNothingSaysSoInTheTrace) {
+    auto* canvas = MakeCanvas("MainUIRoot");
+    auto* pop = MakeRect("PopUI", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* btn = MakeRect("BtnOk", pop->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80}, {0, 0});
+    btn->gameObject()->AddComponent<Image>();
+    int clicks = 0;
+    btn->gameObject()->AddComponent<Button>()->onClick().AddListener([&] { ++clicks; });
+    // A picture in the corner that takes the hit and no tap.
+    auto* picture = MakeRect("Picture", pop->gameObject(), {0, 0}, {0, 0}, {0, 0}, {200, 200}, {0, 0});
+    picture->gameObject()->AddComponent<Image>();
+    MakeRect("Hidden", pop->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject()->SetActive(false);
+
+    Trace::Capture(true);
+    std::string error;
+    ASSERT_TRUE(Script::Load("at 0 tap MainUIRoot/PopUI/BtnOk\n"
+                             "at 0 tap 960 540\n"
+                             "at 0 tap SimplePopView(Clone)/Bg/BtnRight\n"
+                             "at 0 tap MainUIRoot/PopUI/Hidden\n"
+                             "at 0 tap 5000 5000\n"
+                             "at 0 tap 100 100\n",
+                             error))
+        << error;
+    Engine::Frame();
+    EXPECT_EQ(clicks, 2);
+    std::vector<std::string> input;
+    for (const auto& line : Trace::Captured())
+        if (line.substr(9, 5) == "input") input.push_back(line.substr(18));
+    EXPECT_EQ(input, (std::vector<std::string>{
+                         "tap MainUIRoot/PopUI/BtnOk",
+                         "tap 960 540",
+                         "tap SimplePopView(Clone)/Bg/BtnRight: nothing there",
+                         "tap MainUIRoot/PopUI/Hidden: nothing there (inactive)",
+                         "tap 5000 5000: nothing there",
+                         "tap 100 100: nothing there takes a tap (MainUIRoot/PopUI/Picture)",
+                     }));
+}
+
 TEST_F(CanvasUiTest, EventTriggerEntriesByNumberedKind) {
     Templates::Register("UI/TestTrigger", nlohmann::json::parse(R"({
         "name": "Canvas", "components": [{"type": "Canvas"}],
