@@ -7,7 +7,7 @@ namespace FrameWork::HotUpdate {
 
 Downloader::Downloader(const std::string& path, int64_t size, const std::string& md5)
     : totalSize(size), md5(md5) {
-    url_ = HConstant::WEB_ASSETS_BUNDLE_URL + HConstant::SERVIER_GAME_VERSION + "/" + HUtils::GetPlatform() +
+    url_ = HConstant::BundleBaseUrl() + HConstant::SERVIER_GAME_VERSION + "/" + HUtils::GetPlatform() +
            "/" + path;
     const std::string dataPath = HUtils::DataPath();
     size_t slash = path.find_last_of('/');

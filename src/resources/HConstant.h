@@ -11,10 +11,13 @@ public:
     static inline const std::string PATH_SCENE = "scene/";  // scene bundles under the content folder
 
     // --- the download address: base + resource version + "/" + platform + "/" + listed path ---
-    // The enter page sets both once per run: the base from the host's GetServerUrl, the version from
-    // the "config" list. Until then the base is this build's development server.
-    static inline std::string WEB_ASSETS_BUNDLE_URL = "http://127.0.0.1:8880/";
+    // The enter page sets both once per run: the base from the host's GetServerUrl (the program
+    // setting "download_url"), the version from the "config" list. Until then the base is this
+    // build's development server, the program setting "dev_download_url".
+    static inline std::string WEB_ASSETS_BUNDLE_URL;  // empty until first read or set
     static inline std::string SERVIER_GAME_VERSION;
+    // WEB_ASSETS_BUNDLE_URL, filled from "dev_download_url" while nothing has set it.
+    static const std::string& BundleBaseUrl();
 
     // --- limits of one file transfer ---
     static inline int DOWNLOAD_TIME_OUT = 25;  // seconds for a whole request

@@ -17,6 +17,7 @@
 #include "engine/device/ProgramSettings.h"
 #include "engine/device/Settings.h"
 #include "resources/DownloadMgr.h"
+#include "resources/Downloader.h"
 #include "resources/HConstant.h"
 #include "resources/HUtils.h"
 #include "resources/MultiDownloader.h"
@@ -100,6 +101,24 @@ protected:
 };
 
 }  // namespace
+
+// The address is a setting of the build: the development server's until the enter page sets the
+// host's, which holds from then on.
+TEST(DownloadAddress, IsTheDevelopmentSettingUntilTheEnterPageSetsTheHostsOne) {
+    engine::Log::SetEcho(false);
+    engine::ProgramSettings::Load(std::string(LONGSHOT_BUILT_CONTENT) + "/settings.json");
+    EXPECT_EQ(engine::ProgramSettings::GetString("dev_download_url"), "http://127.0.0.1:8880/");  // the sample's
+
+    engine::ProgramSettings::Set("dev_download_url", "http://10.0.0.5:9000/");
+    engine::ProgramSettings::Set("download_url", "https://cdn.example/");
+    HConstant::SERVIER_GAME_VERSION = "v1";
+    const std::string listed = "/" + HUtils::GetPlatform() + "/scene/a";
+    EXPECT_EQ(Downloader("scene/a", 1, "").url(), "http://10.0.0.5:9000/v1" + listed);
+
+    HConstant::WEB_ASSETS_BUNDLE_URL = engine::Host::GetServerUrl();  // as the enter page does
+    engine::ProgramSettings::Set("dev_download_url", "http://10.0.0.6:9000/");
+    EXPECT_EQ(Downloader("scene/a", 1, "").url(), "https://cdn.example/v1" + listed);
+}
 
 TEST_F(DownloadTest, AChapterCutHalfWayResumesWithARangePassesItsMd5AndLeavesItsDoneFlag) {
     server.SetMode(Served(kScene), Mode::Cut, 49170, 1);
