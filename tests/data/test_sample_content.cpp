@@ -11,10 +11,13 @@
 #include "data/DataFixture.h"
 #include "data/DataStore.h"
 #include "data/StaticValueManager.h"
+#include "data/records/ItemRecords.h"
+#include "data/records/ProgressRecords.h"
 #include "data/records/StageRecords.h"
 #include "data/rows/InventoryRows.h"
 #include "data/rows/ProgressRows.h"
 #include "data/rows/T_Player.h"
+#include "services/srvdata/UserRoleSrvData.h"
 
 namespace {
 
@@ -69,6 +72,44 @@ TEST_F(SampleContent, OpensPreloadsAndReadsThePlayerThroughEveryRowClass) {
     auto item = Wexlo::DAO<T_PlayerConsumable>::GetInfoWithSql("select * from player_consumable");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->ToString(), "39|3001|3|0|0");
+}
+
+TEST_F(SampleContent, HoldsWhatTheServicesReadAndThePlayersRoleRows) {
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().LastError();
+    DBListManager::Instance().Init();
+    // A new day keeps the doubled awards by position: the task ids run 1 ... n in table order.
+    auto tasks = Wexlo::DAO<Wexlo::DailyTask>::GetAllInfos("DailyTask");
+    ASSERT_TRUE(tasks);
+    ASSERT_FALSE(tasks->empty());
+    for (size_t i = 0; i < tasks->size(); ++i) EXPECT_EQ((*tasks)[i]->id, static_cast<int>(i) + 1);
+    for (int kind = 1; kind <= 10; ++kind) EXPECT_NE(Wexlo::DAO<Wexlo::Clearing>::GetById(kind), nullptr) << kind;
+    for (int currency : {900001, 900002, 900003}) {
+        const Wexlo::Props* props = Wexlo::DAO<Wexlo::Props>::GetById(currency);
+        ASSERT_NE(props, nullptr) << currency;
+        EXPECT_EQ(props->type, 0);
+    }
+    // Every loot item and every award of a task or achievement names a prop.
+    const auto loot = Wexlo::DAO<Wexlo::LootItem>::GetAllInfos("LootItem");
+    const auto achievements = Wexlo::DAO<Wexlo::Achivement>::GetAllInfos("Achivement");
+    ASSERT_TRUE(loot && achievements);
+    for (const Wexlo::LootItem* item : *loot)
+        EXPECT_NE(Wexlo::DAO<Wexlo::Props>::GetById(item->item_id), nullptr) << item->id;
+    for (const Wexlo::DailyTask* task : *tasks)
+        for (int item : {task->item1_id, task->item2_id, task->item3_id})
+            if (item != 0) EXPECT_NE(Wexlo::DAO<Wexlo::Props>::GetById(item), nullptr) << task->id;
+    for (const Wexlo::Achivement* a : *achievements)
+        for (int item : {a->item1_id, a->item2_id, a->item3_id})
+            if (item != 0) EXPECT_NE(Wexlo::DAO<Wexlo::Props>::GetById(item), nullptr) << a->id;
+    const Wexlo::StageLevel* first = Wexlo::DAO<Wexlo::StageLevel>::GetById(100101);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gold_base, 200);
+    EXPECT_EQ(first->exp, 50);
+
+    auto role = UserRoleSrvData::CreateWithPlayerDB();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->id, 39);
+    EXPECT_EQ(role->ep, 30);
+    EXPECT_EQ(role->gold, 1000);
 }
 
 }  // namespace
