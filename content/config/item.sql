@@ -38,3 +38,7 @@ INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon",
   (5001, 'prop_name_5001', 5, 'prop_type_5', 1, 10, 'icon_5001', 'icon_s_5001', 2, 'prop_desc_5001');
 INSERT INTO "PropsRev" ("id", "star", "appraise", "level", "widget_level", "lease") VALUES
   (1011, 1, 1, 1, 1, 0), (1012, 2, 2, 1, 1, 0);
+-- Arsenal: the grade of the armory's previews (level 1, star 1, parts at level 1) and the bots' rifle as an item.
+INSERT INTO "PropsRev" ("id", "star", "appraise", "level", "widget_level", "lease") VALUES (1101, 1, 1, 1, 1, 0);
+INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
+  (2001, 'weapon_name_2001', 1, 'prop_type_1', 0, 100, 'icon_2001', 'icon_s_2001', 1, 'weapon_desc_2001');

@@ -1,5 +1,7 @@
 #pragma once
 // The inventory: weapons, skills, consumables and props. Only the start-up call exists so far.
+#include <memory>
+
 #include "armory/WeaponModleControler.h"
 #include "core/Singleton.h"
 
@@ -16,6 +18,6 @@ public:
     void InitSkillData() {}
     void InitConsumableData() {}
 
-    // The builder of the lobby's 3D weapon models from their part models.
-    WeaponModleControler weaponModleController;
+    // The one builder of weapon models from their part models; made by Init (none before).
+    std::unique_ptr<WeaponModleControler> weaponModleController;
 };
