@@ -219,3 +219,26 @@ INSERT INTO "WeaponBulletInfo" ("id", "accu_divisor", "accu_offset", "accu_max",
                                 "limb_scale_crit", "energy_factor", "hit_delay") VALUES
   (100101, 100, 0.1, 1.0, 0.5, 3.0, 0.2, 0.1, 1.0, 1.0, 9.0, 65.0, 600, 50, 3.0, 4.0, 1.0, 1.5, 0.6, 0.8, 1.0, 0.1),
   (100201, 120, 0.1, 1.2, 0.4, 2.5, 0.2, 0.1, 1.0, 1.0, 9.0, 65.0, 650, 50, 3.0, 4.0, 1.0, 1.5, 0.6, 0.8, 1.0, 0.1);
+
+-- Body-equipment steps: id = user type, 0, type, level (two or three digits); materials by colour slot.
+CREATE TABLE "EquipmentUpgrade" (
+  "id" INTEGER PRIMARY KEY,
+  "user_type" INTEGER NOT NULL DEFAULT 0,
+  "type" INTEGER NOT NULL DEFAULT 0,
+  "lv" INTEGER NOT NULL DEFAULT 0,
+  "cost_gold" INTEGER NOT NULL DEFAULT 0,
+  "cost_diamond" INTEGER NOT NULL DEFAULT 0,
+  "mat_id_w" INTEGER NOT NULL DEFAULT 0,
+  "need_w" INTEGER NOT NULL DEFAULT 0,
+  "mat_id_g" INTEGER NOT NULL DEFAULT 0,
+  "need_g" INTEGER NOT NULL DEFAULT 0,
+  "mat_id_b" INTEGER NOT NULL DEFAULT 0,
+  "need_b" INTEGER NOT NULL DEFAULT 0,
+  "mat_id_p" INTEGER NOT NULL DEFAULT 0,
+  "need_p" INTEGER NOT NULL DEFAULT 0,
+  "mat_id_o" INTEGER NOT NULL DEFAULT 0,
+  "need_o" INTEGER NOT NULL DEFAULT 0
+);
+
+INSERT INTO "EquipmentUpgrade" ("id", "user_type", "type", "lv", "cost_gold", "cost_diamond", "mat_id_w", "need_w")
+  VALUES (101001, 1, 1, 1, 500, 0, 5001, 1), (101002, 1, 1, 2, 800, 0, 5001, 2);

@@ -90,10 +90,10 @@ public:
         v("item_rev_id", s.item_rev_id), v("min", s.min), v("max", s.max), v("chance", s.chance);
     }
     int pkg_id = 0, type = 0;
-    int mode = 0;  // 1 always dropped, 0 a weighted choice
+    int mode = 0;  // 1 always dropped, 0 takes part in the one weighted roll, other values never
     int item_id = 0, item_rev_id = 0;
     int min = 0, max = 0;  // count drawn from [min, max]
-    int chance = 0;        // weight among the package's mode 0 rows
+    float chance = 0;      // weight (a decimal) among the package's mode 0 rows
 };
 
 }  // namespace Wexlo
