@@ -5,6 +5,7 @@
 
 #include "app/GameRoot.h"
 #include "armory/StorageManager.h"
+#include "armory/WeaponData.h"
 #include "armory/WeponPartSelect.h"
 #include "core/Constant.h"
 #include "core/Debug.h"
@@ -164,7 +165,42 @@ void WeaponModleControler::UpdateWeaponPartChangModel(const std::vector<int>& Le
     PlaceInLobby(id, type, pos);
 }
 
+std::vector<int> WeaponModleControler::CurrentRows(const WeaponData& weapon) {
+    std::vector<int> rows;
+    const auto& current = weapon.weaponDataPartInfo.CurrentWeaponDataPartInfoDict;
+    for (int k = 0; k < static_cast<int>(current.size()); ++k) {
+        auto it = current.find(k);
+        if (it != current.end() && it->second) rows.push_back(it->second->id);
+    }
+    return rows;
+}
+
+void WeaponModleControler::LoadWaponPartModel(int id, engine::SceneObject* pos, int type) {
+    std::vector<int> rows;
+    if (auto owned = StorageManager::Instance().GetWeaponData(id)) {
+        rows = CurrentRows(*owned);
+    } else {
+        for (int part = 1; part <= 5; ++part) rows.push_back(Wexlo::WeaponPartInfo::PartId(id, part, 1));
+    }
+    if (type == 0) GetWeaponModlebyPartLevel(rows, pos);
+    else UpdateWeaponPartChangModel(rows, type, pos);
+}
+
+void WeaponModleControler::GameMainPageModel(int id, engine::SceneObject* go, int wtype) {
+    auto it = CurentweaponPoolModel.find(id);
+    if (it == CurentweaponPoolModel.end() || !it->second) CurentweaponPoolModel[id] = go;
+    LoadWaponPartModel(id, go, wtype);
+}
+
 // --- battle ---
+
+std::optional<WeaponModleControler::PartModels> WeaponModleControler::LoadBattleWaponPartModel(
+    int, engine::SceneObject* pos, const WeaponData* wd) {
+    if (!wd) return std::nullopt;
+    std::vector<int> rows = CurrentRows(*wd);
+    WeaponCurrentPart = InGameModleInit(rows, pos);
+    return WeaponCurrentPart;
+}
 
 void WeaponModleControler::AttachToRoot(int id, engine::SceneObject* copy, engine::SceneObject* pos,
                                         PartModels& result) {

@@ -14,6 +14,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 
+class WeaponData;
+
 class WeaponModleControler {
 public:
     using PartModels = std::map<int, engine::Ref<engine::SceneObject>>;  // part row id -> copy
@@ -33,8 +35,17 @@ public:
     void GetWeaponModlebyPartLevel(const std::vector<int>& Levels, engine::SceneObject* pos);
     // Attaches the one row Levels[type - 1] (Levels holds the current rows in part type order).
     void UpdateWeaponPartChangModel(const std::vector<int>& Levels, int type, engine::SceneObject* pos);
+    // The current rows of weapon `id` (level 1 of each part for a weapon not owned): all of them
+    // for type 0, else only part `type`.
+    void LoadWaponPartModel(int id, engine::SceneObject* pos, int type);
+    // Registers `go` as the lobby root of weapon `id` unless a live one is registered, then loads its
+    // parts.
+    void GameMainPageModel(int id, engine::SceneObject* go, int wtype);
 
     // --- battle ---
+    // The battle assembly of `wd`'s current rows on the gun `pos` (`id` is not used); kept as
+    // WeaponCurrentPart. None, and nothing changed, without a weapon.
+    std::optional<PartModels> LoadBattleWaponPartModel(int id, engine::SceneObject* pos, const WeaponData* wd);
     // Moves the scope row (first) to the end so the stock, which carries the bones, comes first;
     // `Levels` keeps that order.
     PartModels InGameModleInit(std::vector<int>& Levels, engine::SceneObject* pos);
@@ -77,4 +88,6 @@ private:
     void PlaceInLobby(int id, int partType, engine::SceneObject* pos);
     void AttachToRoot(int id, engine::SceneObject* copy, engine::SceneObject* pos, PartModels& result);
     void AttachToBone(int id, engine::SceneObject* copy, engine::Transform* bone, PartModels& result);
+    // The row ids of a weapon's current parts, in part type order.
+    static std::vector<int> CurrentRows(const WeaponData& weapon);
 };
