@@ -28,7 +28,7 @@ private:
 }  // namespace
 
 FrameWork::LoadToken DBManager::Init() {
-    _failed = false;
+    _failure.clear();
     _session = std::make_unique<DBSession>();
     _rootPath = engine::Paths::PackageFolder();
     if (_encrpted == 1) {
@@ -184,6 +184,6 @@ bool DBManager::CopyFileFromStreamingAssetsToPersistentDataPath(const std::strin
 
 bool DBManager::Fail(const std::string& message) {
     engine::Log::Error(message);
-    _failed = true;
+    _failure = message;
     return false;
 }

@@ -21,7 +21,8 @@ public:
     // sequence shows the notice) and the token stays pending, so the start stops here instead
     // of running on without data.
     FrameWork::LoadToken Init();
-    bool Failed() const { return _failed; }
+    bool Failed() const { return !_failure.empty(); }
+    const std::string& FailureReason() const { return _failure; }  // "" when none
     // Opens the configuration file and attaches the player file; a player file without every
     // table of the packaged one (a copy cut short) is refused and left untouched.
     bool Open();
@@ -62,5 +63,5 @@ private:
     std::string _rootPath;  // the package folder
     int _encrpted = 1;      // 1 keyed files, 0 plain files
     std::string _password;  // the key from the settings; never logged
-    bool _failed = false;   // the last Init or Open could not open the databases
+    std::string _failure;   // why the last Init or Open could not open the databases; "" when it could
 };
