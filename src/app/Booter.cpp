@@ -113,6 +113,8 @@ engine::Routine Booter::LoadLevel() {
             co_return;
         }
         if (loadingSceneProgress) loadingSceneProgress->SetProgress(async->progress() / kLoadedProgress);
+        // A stopped start holds the switch for good (LateUpdate keeps it held): nothing to wait for.
+        if (!GameRoot::StartFailure().empty()) co_return;
         co_await engine::NextFrame();
     }
 }
