@@ -2,7 +2,15 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+# `make check`: the whole suite again, built with clang under AddressSanitizer (leak checking on)
+# and UndefinedBehaviorSanitizer, in a folder of its own; the first report ends the test.
+CHECK_BUILD ?= build-check
+SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer
+CHECK_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer-suppressions.txt:print_suppressions=0
+
+.PHONY: deps configure build run test bench check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,5 +30,13 @@ test: build
 bench: build
 	@$(BUILD)/bench
 
+check: deps
+	@cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" > /dev/null
+	@cmake --build $(CHECK_BUILD) -j $(JOBS)
+	@cd $(CHECK_BUILD) && $(CHECK_ENV) ctest -j $(JOBS) --output-on-failure --timeout 600
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(CHECK_BUILD)

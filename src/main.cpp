@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/GameRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-struct Options {
+struct Arguments {
     std::string content = LONGSHOT_BUILT_CONTENT;
     std::string data;
     int frames = 60 * 60;  // one minute of game at 60 frames per second
@@ -32,7 +33,7 @@ void Usage() {
                  "usage: longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose]\n");
 }
 
-bool Parse(int argc, char** argv, Options& o) {
+bool Parse(int argc, char** argv, Arguments& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -47,6 +48,11 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!value(o.content)) return false;
         } else if (a == "--data") {
             if (!value(o.data)) return false;
+            // An empty folder name would quietly mean the player's own data folder.
+            if (o.data.empty()) {
+                std::fprintf(stderr, "longshot: --data needs a folder, not an empty name\n");
+                return false;
+            }
         } else if (a == "--script") {
             if (!value(o.script)) return false;
         } else if (a == "--frames") {
@@ -83,7 +89,7 @@ std::string DefaultDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o;
+    Arguments o;
     if (!Parse(argc, argv, o)) {
         Usage();
         return 2;
@@ -94,8 +100,13 @@ int main(int argc, char** argv) {
                      o.content.c_str());
         return 2;
     }
-    if (o.data.empty()) o.data = DefaultDataFolder();
     std::error_code ec;
+    // A folder opens as a stream too, and would read as an empty script.
+    if (!o.script.empty() && !fs::is_regular_file(o.script, ec)) {
+        std::fprintf(stderr, "longshot: the script '%s' is not a file\n", o.script.c_str());
+        return 2;
+    }
+    if (o.data.empty()) o.data = DefaultDataFolder();  // no --data given
     fs::create_directories(o.data, ec);
     if (ec) {
         std::fprintf(stderr, "longshot: cannot create the data folder '%s': %s\n", o.data.c_str(),
@@ -134,5 +145,9 @@ int main(int argc, char** argv) {
     }
     engine::Trace::Line("start", "run ended after " + std::to_string(frames) + " frames" +
                                      (engine::Engine::QuitRequested() ? " (quit)" : ""));
+    if (!GameRoot::StartFailure().empty()) {
+        std::fprintf(stderr, "longshot: the start stopped at %s\n", GameRoot::StartFailure().c_str());
+        return 1;
+    }
     return 0;
 }

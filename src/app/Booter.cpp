@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameRoot.h"
 #include "battle/stage/StageManager.h"
 #include "core/CommonConstants.h"
 #include "data/LocalDataKey.h"
@@ -74,6 +75,11 @@ void Booter::Start() {
     CheckAndLoadLevel();
 }
 
+void Booter::LateUpdate() {
+    // Again after the frame's routines: a start that stopped this very frame holds the switch.
+    if (async && !async->isDone()) async->allowSceneActivation = MayActivate();
+}
+
 void Booter::Serialize(engine::Fields& fields) {
     fields.Field("nextScene", nextScene);
     fields.Ref("loadingSceneProgress", loadingSceneProgress);
@@ -83,6 +89,11 @@ void Booter::Serialize(engine::Fields& fields) {
 
 void Booter::CheckAndLoadLevel() {
     if (!Wexlo::CommonConstants::AndroidOBBSupport()) StartCoroutine(LoadLevel());
+}
+
+bool Booter::MayActivate() const {
+    // The intro holds the switch until it has ended; a start that stopped on a failure, for good.
+    return (!_movie || _movie->IsDone()) && GameRoot::StartFailure().empty();
 }
 
 engine::Routine Booter::PlayMovie() {
@@ -96,13 +107,14 @@ engine::Routine Booter::LoadLevel() {
     engine::Trace::Line("start", "loading " + nextScene);
     async = engine::SceneManager::LoadSceneAsync(nextScene);
     while (true) {
-        // The intro holds the switch: the scene comes in once it has ended.
-        async->allowSceneActivation = !_movie || _movie->IsDone();
+        async->allowSceneActivation = MayActivate();
         if (async->isDone()) {
             if (loadingSceneProgress) loadingSceneProgress->SetProgress(1);
             co_return;
         }
         if (loadingSceneProgress) loadingSceneProgress->SetProgress(async->progress() / kLoadedProgress);
+        // A stopped start holds the switch for good (LateUpdate keeps it held): nothing to wait for.
+        if (!GameRoot::StartFailure().empty()) co_return;
         co_await engine::NextFrame();
     }
 }

@@ -19,6 +19,7 @@ public:
     // --- engine callbacks ---
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void Serialize(engine::Fields& fields) override;
 
     // --- loading ---
@@ -80,6 +81,7 @@ public:
 private:
     engine::Routine PlayMovie();
     engine::Routine LoadLevel();
+    bool MayActivate() const;
 
     std::shared_ptr<engine::MoviePlayback> _movie;  // the intro while it plays
 };

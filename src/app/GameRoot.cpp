@@ -162,9 +162,14 @@ engine::Routine GameRoot::StartSequence() {
     // manager that reads them.
     Step(1, "DBManager.Init");
     auto opened = DBManager::Instance().Init();
-    // The data layer only reports the failure; telling the player is the root's.
-    if (DBManager::Instance().Failed())
+    // The data layer only reports the failure; telling the player is the root's. The notice stays
+    // and the start ends here: every later step reads the data.
+    if (DBManager::Instance().Failed()) {
         HudManager::Instance().PopTipPopView("The game data could not be opened.");
+        _startFailure = "step 1 DBManager.Init: " + DBManager::Instance().FailureReason();
+        engine::Trace::Line("start", "stopped at step 1 DBManager.Init");
+        co_return;
+    }
     co_await opened;
     Step(2, "DBListManager.Init");
     co_await DBListManager::Instance().Init();

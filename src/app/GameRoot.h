@@ -31,6 +31,9 @@ public:
     // null once the root has been destroyed at the end of the run.
     static GameRoot* Instance();
     static inline bool isQuiting = false;
+    // Why the start sequence stopped ("" while it has not): nothing enters the lobby then, and the
+    // program ends with an error.
+    static const std::string& StartFailure() { return _startFailure; }
 
     // --- frame events (subscribe with +=, unsubscribe with -=) ---
     engine::Event<> onUpdate;           // raised once per frame
@@ -83,5 +86,6 @@ private:
     void SetPlayerInvincible(bool invincible);
 
     static inline engine::Ref<GameRoot> _instance;
+    static inline std::string _startFailure;
     bool _isRoot = false;  // false for a second GameRoot added by content: it stays inert
 };

@@ -4,6 +4,7 @@
 // execute / executeUpdate on the main thread.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/AsyncLoadProcess.h"
@@ -20,7 +21,10 @@ public:
     // sequence shows the notice) and the token stays pending, so the start stops here instead
     // of running on without data.
     FrameWork::LoadToken Init();
-    bool Failed() const { return _failed; }
+    bool Failed() const { return !_failure.empty(); }
+    const std::string& FailureReason() const { return _failure; }  // "" when none
+    // Opens the configuration file and attaches the player file; a player file without every
+    // table of the packaged one (a copy cut short) is refused and left untouched.
     bool Open();
     bool Attach();
     void OnDestroy();
@@ -36,6 +40,7 @@ public:
 
     // --- files ---
     bool CreateMultipleStageDB();
+    // Whole or not at all: a failed copy leaves the data folder's file as it was.
     bool CopyFileFromStreamingAssetsToPersistentDataPath(const std::string& relativePath);
     const std::string& GetSystemDBPath() const { return _systemDBPath; }
     const std::string& GetPlayerDBPath() const { return _systemPlayerPath; }
@@ -43,6 +48,11 @@ public:
 
 private:
     bool Fail(const std::string& message);
+    bool AttachAs(const std::string& file, const std::string& schema);
+    bool HasPlayerTables();
+    // Table names of an attached schema, or of a file attached for the look only.
+    std::optional<std::set<std::string>> TablesIn(const std::string& schema);
+    std::optional<std::set<std::string>> TablesOf(const std::string& file, const std::string& schema);
 
     std::unique_ptr<Wexlo::DBSession> _session;
     std::string _dataDBName;        // configuration file relative to the folder, "/DB/..."
@@ -53,5 +63,5 @@ private:
     std::string _rootPath;  // the package folder
     int _encrpted = 1;      // 1 keyed files, 0 plain files
     std::string _password;  // the key from the settings; never logged
-    bool _failed = false;   // the last Init or Open could not open the databases
+    std::string _failure;   // why the last Init or Open could not open the databases; "" when it could
 };

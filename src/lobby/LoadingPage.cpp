@@ -1,5 +1,6 @@
 #include "lobby/LoadingPage.h"
 
+#include "app/GameRoot.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,11 @@ engine::Routine LoadingPage::Loading() {
     // placeholder: the boot scene comes in here with no scene change recorded; it is on its way to
     // the lobby.
     if (loadingSceneName.empty()) loadingSceneName = "UIScene";
+    // Without its data the lobby would show empty values: a start that stopped enters nothing.
+    if (!GameRoot::StartFailure().empty()) {
+        engine::Trace::Line("scene", loadingSceneName + " not loaded: the start stopped");
+        co_return;
+    }
     engine::Trace::Line("scene", "loading " + loadingSceneName);
     FrameWork::ResMgr::Instance().LoadScene(loadingSceneName, nullptr, false);
 }

@@ -199,6 +199,7 @@ TEST_F(GameRootTest, AFailingInitEndsTheSequence) {
     EXPECT_TRUE(root->onUpdate.Empty());
     EXPECT_FALSE(SequenceDone());
     EXPECT_TRUE(engine::Log::Contains("DBManager"));
+    EXPECT_EQ(GameRoot::StartFailure().rfind("step 1 DBManager.Init: DBManager: ", 0), 0u);
     // The root, not the data layer, tells the player.
     ASSERT_FALSE(HudManager::Instance().Shown().empty());
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Paths.h"
+#include "engine/device/ProgramSettings.h"
 
 namespace engine {
 namespace {
@@ -49,15 +50,46 @@ std::string TypeKey(const std::string& entry, AssetType type) {
     return entry + "#" + std::to_string(static_cast<int>(type));
 }
 
-bool ReadEntry(zip_t* z, zip_uint64_t index, std::string& out) {
-    zip_stat_t st;
-    if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+// What one entry and one whole bundle may take in memory, from the program settings.
+struct Limits {
+    zip_uint64_t entry;
+    zip_uint64_t bundle;
+};
+
+Limits ReadLimits() {
+    auto mib = [](const char* key, int def) {
+        return static_cast<zip_uint64_t>(std::max(1, ProgramSettings::GetInt(key, def))) << 20;
+    };
+    return {mib("bundle_entry_max_mib", 256), mib("bundle_max_mib", 1024)};
+}
+
+struct ZipCloser {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+
+// The entry's bytes, read as they come: a declared size is only believed up to what arrives.
+bool ReadEntry(zip_t* z, zip_uint64_t index, zip_uint64_t declared, std::string& out) {
     zip_file_t* f = zip_fopen_index(z, index, 0);
     if (!f) return false;
-    out.resize(st.size);
-    zip_int64_t got = st.size ? zip_fread(f, out.data(), st.size) : 0;
+    out.clear();
+    out.reserve(std::min<zip_uint64_t>(declared, 1 << 20));
+    char chunk[1 << 14];
+    bool ok = true;
+    for (;;) {
+        zip_int64_t got = zip_fread(f, chunk, sizeof chunk);
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        if (out.size() + static_cast<zip_uint64_t>(got) > declared) {
+            ok = false;  // more than it declared
+            break;
+        }
+        out.append(chunk, static_cast<size_t>(got));
+    }
     zip_fclose(f);
-    return got == static_cast<zip_int64_t>(st.size);
+    return ok && out.size() == declared;
 }
 
 }  // namespace
@@ -66,12 +98,36 @@ bool ReadEntry(zip_t* z, zip_uint64_t index, std::string& out) {
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(void* handle, const std::string& name,
                                                const std::string& file) {
-    auto* z = static_cast<zip_t*>(handle);
+    ZipHandle z(static_cast<zip_t*>(handle));
+    // Sizes are the bundle's own claims: one that would take more than the limits is refused
+    // whole before anything is read.
+    const Limits limits = ReadLimits();
+    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    std::vector<zip_uint64_t> sizes(count > 0 ? static_cast<size_t>(count) : 0, 0);
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            continue;
+        const std::string entry = st.name ? st.name : "";
+        if (st.size > limits.entry) {
+            Log::Error("bundle " + name + " refused: entry " + entry + " declares " + std::to_string(st.size) +
+                       " bytes, more than the " + std::to_string(limits.entry) + " one entry may take");
+            return nullptr;
+        }
+        total += st.size;
+        if (total > limits.bundle) {
+            Log::Error("bundle " + name + " refused: its entries declare more than the " +
+                       std::to_string(limits.bundle) + " bytes one bundle may take");
+            return nullptr;
+        }
+        sizes[static_cast<size_t>(i)] = st.size;
+    }
+
     auto bundle = std::make_shared<AssetBundle>(name);
     bundle->file_ = file;
-    zip_int64_t count = zip_get_num_entries(z, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(z, static_cast<zip_uint64_t>(i), 0);
+        const char* raw = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), 0);
         if (!raw) continue;
         std::string entry = raw;
         if (entry.empty() || entry.back() == '/') continue;  // folders
@@ -80,7 +136,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(void* handle, const std::string& 
             continue;
         }
         std::string bytes;
-        if (!ReadEntry(z, static_cast<zip_uint64_t>(i), bytes)) {
+        if (!ReadEntry(z.get(), static_cast<zip_uint64_t>(i), sizes[static_cast<size_t>(i)], bytes)) {
             Log::Warning("bundle " + name + ": entry " + entry + " cannot be read, skipped");
             continue;
         }
@@ -92,11 +148,20 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(void* handle, const std::string& 
         std::string base;
         auto form = AssetForms::FormOfFile(entry, &base);
         if (!form) continue;  // files of no known form are not assets
-        bundle->entries_.push_back({base, *form, std::move(bytes)});
+        bundle->AddEntry({base, *form, std::move(bytes)});
     }
-    zip_discard(z);
     S().open.push_back(bundle);
     return bundle;
+}
+
+void AssetBundle::AddEntry(Entry entry) {
+    const size_t index = entries_.size();
+    // Every name the entry answers to, once each, in entry order.
+    for (const std::string& key : {entry.name, LastPart(entry.name), entry.name + entry.form.extension}) {
+        auto& list = byName_[key];
+        if (list.empty() || list.back() != index) list.push_back(index);
+    }
+    entries_.push_back(std::move(entry));
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& file) {
@@ -181,9 +246,10 @@ bool AssetBundle::Contains(const std::string& name) const {
 
 const AssetBundle::Entry* AssetBundle::Find(const std::string& name, AssetType type) const {
     if (!isOpen() || name.empty()) return nullptr;
-    for (auto& e : entries_) {
-        bool named = e.name == name || LastPart(e.name) == name || e.name + e.form.extension == name;
-        if (!named) continue;
+    auto named = byName_.find(name);
+    if (named == byName_.end()) return nullptr;
+    for (size_t index : named->second) {
+        const Entry& e = entries_[index];
         bool typed = type == AssetType::Any || e.form.type == type ||
                      (type == AssetType::Text && e.form.type == AssetType::Template);
         if (typed) return &e;
@@ -196,10 +262,10 @@ AssetPtr AssetBundle::LoadAsset(const std::string& name, AssetType type) {
     if (!e) return nullptr;
     AssetType as = type == AssetType::Any ? e->form.type : type;
     std::string key = TypeKey(e->name + e->form.extension, as);
-    for (auto& [k, obj] : taken_)
-        if (k == key && IsLive(obj)) return obj;
+    auto taken = taken_.find(key);
+    if (taken != taken_.end() && IsLive(taken->second)) return taken->second;
     auto obj = AssetForms::Decode(LastPart(e->name), e->form, e->bytes, as, this->name() + ":" + e->name);
-    if (obj) taken_.emplace_back(key, obj);
+    if (obj) taken_[key] = obj;
     return obj;
 }
 

@@ -2,7 +2,9 @@
 // Content bundles: zip files (libzip) of named assets in the forms of Assets.h, plus scenes
 // ("<name>.scene.json") and the dependency manifest ("AssetBundleManifest.manifest"). An asset is
 // named by its entry name without the form extension, or by the last part of that name.
-// Entry names are checked like paths: an entry that would leave the bundle is skipped.
+// Entry names are checked like paths: an entry that would leave the bundle is skipped. A bundle
+// whose entries declare more than one entry ("bundle_entry_max_mib", 256) or one bundle
+// ("bundle_max_mib", 1024) may take, in the program settings, is refused whole.
 // An open bundle stays loaded until it is closed, also when nothing else holds it. Closing a bundle
 // with its objects makes every object taken from it test absent.
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -92,11 +95,14 @@ private:
     static std::shared_ptr<AssetBundle> Open(void* zipHandle, const std::string& name,
                                              const std::string& file);
     const Entry* Find(const std::string& name, AssetType type) const;
+    void AddEntry(Entry entry);
 
     std::string file_;
     std::vector<Entry> entries_;
+    // Each name an entry answers to (full, last part, with extension) -> entry indexes in order.
+    std::unordered_map<std::string, std::vector<size_t>> byName_;
     std::vector<SceneEntry> scenes_;
-    std::vector<std::pair<std::string, AssetPtr>> taken_;  // entry name + "#" + type -> object
+    std::unordered_map<std::string, AssetPtr> taken_;  // entry name + "#" + type -> object
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -149,8 +150,8 @@ AssetPtr AssetForms::Decode(const std::string& name, const Form& form, const std
             }
             case AssetType::Texture: {
                 auto t = std::make_shared<Texture>(name);
-                t->width = j->value("width", 0);
-                t->height = j->value("height", 0);
+                t->width = ToInteger<int>(j->value("width", nlohmann::json(0)));
+                t->height = ToInteger<int>(j->value("height", nlohmann::json(0)));
                 return t;
             }
             case AssetType::Material: {

@@ -3,8 +3,22 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+void Guarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Log::Exception("completing an asynchronous load", e);
+    } catch (...) {
+        Log::Exception("completing an asynchronous load");
+    }
+}
+
+}  // namespace
 
 void DelayedCompletions::Schedule(std::shared_ptr<AsyncOperation> op, std::function<void()> finish) {
     if (!hooked_) {
@@ -30,9 +44,11 @@ void DelayedCompletions::Pass() {
             ++it;
         }
     }
+    // A result that cannot be filled in, or a completion handler that throws, is logged; the
+    // operation and every other one due still complete, so no waiter is left hanging.
     for (auto& p : due) {
-        if (p.finish) p.finish();
-        p.op->Complete();
+        if (p.finish) Guarded(p.finish);
+        Guarded([&p] { p.op->Complete(); });
     }
 }
 

@@ -3,8 +3,11 @@
 // A component lists its fields once in Serialize(Fields&); the same code serves both directions.
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -36,26 +39,26 @@ void from_json(const nlohmann::json& j, Color& c);
 
 class Fields {
 public:
-    Fields(nlohmann::json& data, SceneObject* root, bool reading) : data_(data), root_(root), reading_(reading) {}
+    // `source` names what is read ("template Prefabs/x") in error lines.
+    Fields(nlohmann::json& data, SceneObject* root, bool reading, std::string source = "")
+        : data_(data), root_(root), reading_(reading), source_(std::move(source)) {}
 
     bool reading() const { return reading_; }
     // Root of the template being read or written (nested field groups build their own Fields on it).
     SceneObject* root() const { return root_; }
+    const std::string& source() const { return source_; }
 
-    // Numbers, bools, texts, vectors, colours and lists of them. An absent field keeps its value.
+    // Numbers, bools, texts, vectors, colours and lists of them. An absent field keeps its value,
+    // and so does one that cannot be read (a number out of an integer's range), with a log line.
     template <class T>
     void Field(const std::string& name, T& value) {
         if (reading_) {
             auto it = data_.find(name);
             if (it == data_.end() || it->is_null()) return;
             try {
-                if constexpr (std::is_enum_v<T>) {
-                    value = static_cast<T>(it->template get<int>());
-                } else {
-                    value = it->template get<T>();
-                }
+                value = Read<T>(*it);
             } catch (const std::exception& e) {
-                Log::Error("field " + name + ": " + e.what());
+                Log::Error((source_.empty() ? "" : source_ + ": ") + "field " + name + ": " + e.what());
             }
         } else {
             if constexpr (std::is_enum_v<T>) data_[name] = static_cast<int>(value);
@@ -95,6 +98,28 @@ public:
 
 private:
     template <class T>
+    struct IsIntegerList : std::false_type {};
+    template <class I>
+    struct IsIntegerList<std::vector<I>>
+        : std::bool_constant<std::is_integral_v<I> && !std::is_same_v<I, bool>> {};
+
+    template <class T>
+    static T Read(const nlohmann::json& j) {
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<T>(ToInteger<int>(j));
+        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            return ToInteger<T>(j);
+        } else if constexpr (IsIntegerList<T>::value) {
+            if (!j.is_array()) return j.get<T>();
+            T list;
+            for (const auto& v : j) list.push_back(ToInteger<typename T::value_type>(v));
+            return list;
+        } else {
+            return j.get<T>();
+        }
+    }
+
+    template <class T>
     T* Resolve(const std::string& path) {
         if (!root_) return nullptr;
         Transform* t = (path.empty() || path == ".") ? &root_->transform() : root_->transform().Find(path);
@@ -113,6 +138,7 @@ private:
     nlohmann::json& data_;
     SceneObject* root_;  // root of the template being read or written
     bool reading_;
+    std::string source_;  // "" when unnamed
 };
 
 }  // namespace engine

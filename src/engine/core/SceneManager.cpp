@@ -70,7 +70,7 @@ void Switch(const std::string& name) {
     if (scene->contains("objects")) {
         // Created and woken one tree at a time; every Start waits for the next frame's start pass.
         for (auto& tree : (*scene)["objects"])
-            BuildTree(tree, nullptr, tree.value("name", std::string("GameObject")), true);
+            BuildTree(tree, nullptr, tree.value("name", std::string("GameObject")), true, false, "scene " + name);
     }
     Trace::Line("scene", name + " loaded");
     S().loaded.Raise(name);

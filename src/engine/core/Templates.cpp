@@ -1,11 +1,13 @@
 #include "engine/core/Templates.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
 
@@ -35,14 +37,49 @@ std::optional<nlohmann::json> ReadTemplateFile(const std::string& path) {
     }
 }
 
+// Trees are built by recursion, one stack frame per level: deeper ones are refused rather than
+// let to overflow the stack. Content nests a handful of levels.
+constexpr int kMaxDepth = 100;
+
+// Levels of an object tree (the root is 1), counted without recursion.
+int Depth(const nlohmann::json& tree) {
+    int deepest = 0;
+    std::vector<std::pair<const nlohmann::json*, int>> open{{&tree, 1}};
+    while (!open.empty()) {
+        auto [node, depth] = open.back();
+        open.pop_back();
+        deepest = std::max(deepest, depth);
+        if (deepest > kMaxDepth) break;
+        if (!node->is_object()) continue;
+        auto children = node->find("children");
+        if (children == node->end() || !children->is_array()) continue;
+        for (const auto& child : *children) open.push_back({&child, depth + 1});
+    }
+    return deepest;
+}
+
+// False, with a line naming the tree, when it is too deep to build.
+bool ShallowEnough(const nlohmann::json& tree, const std::string& what) {
+    if (Depth(tree) <= kMaxDepth) return true;
+    Log::Error(what + " is nested more than " + std::to_string(kMaxDepth) + " levels deep; refused");
+    return false;
+}
+
 struct Built {
     SceneObject* obj;
     const nlohmann::json* node;
 };
 
 // Pass 1: objects and components, nothing woken yet.
-void CreateObjects(const nlohmann::json& node, SceneObject* obj, std::vector<Built>& out) {
-    obj->setLayer(node.value("layer", 0));
+void CreateObjects(const nlohmann::json& node, SceneObject* obj, std::vector<Built>& out,
+                   const std::string& source) {
+    if (auto layer = node.find("layer"); layer != node.end()) {
+        try {
+            obj->setLayer(ToInteger<int>(*layer));
+        } catch (const std::exception& e) {
+            Log::Error(source + ": layer of " + obj->name() + ": " + e.what());
+        }
+    }
     obj->setTag(node.value("tag", std::string("Untagged")));
     auto& t = obj->transform();
     if (node.contains("position")) t.setLocalPosition(node["position"].get<Vector3>());
@@ -60,13 +97,13 @@ void CreateObjects(const nlohmann::json& node, SceneObject* obj, std::vector<Bui
         for (auto& ch : node["children"]) {
             auto* child = SceneObject::Create(ch.value("name", std::string("GameObject")), obj);
             child->SetActive(ch.value("active", true));
-            CreateObjects(ch, child, out);
+            CreateObjects(ch, child, out, source);
         }
     }
 }
 
 // Pass 2: fields, once every object of the tree exists (references resolve inside it).
-void ApplyFields(const std::vector<Built>& built, SceneObject* root) {
+void ApplyFields(const std::vector<Built>& built, SceneObject* root, const std::string& source) {
     for (auto& [obj, node] : built) {
         if (!node->contains("components")) continue;
         auto& list = (*node)["components"];
@@ -76,11 +113,11 @@ void ApplyFields(const std::vector<Built>& built, SceneObject* root) {
             if (ci >= obj->components().size()) break;
             Behaviour* b = obj->components()[ci++].get();
             nlohmann::json fields = c.contains("fields") ? c["fields"] : nlohmann::json::object();
-            Fields f(fields, root, true);
+            Fields f(fields, root, true, source);
             try {
                 b->Serialize(f);
             } catch (const std::exception& e) {
-                Log::Exception("fields of " + b->ClassName(), e);
+                Log::Exception(source + ": fields of " + b->ClassName(), e);
             }
         }
     }
@@ -96,6 +133,7 @@ TemplatePtr Templates::Load(const std::string& path) {
         Log::Error("no template " + path);
         return nullptr;
     }
+    if (!ShallowEnough(*tree, "template " + path)) return nullptr;
     auto tpl = std::make_shared<Template>(Template{path, tree->value("name", BaseName(path)), std::move(*tree)});
     Cache()[path] = tpl;
     return tpl;
@@ -108,6 +146,7 @@ bool Templates::Exists(const std::string& path) {
 }
 
 void Templates::Register(const std::string& path, nlohmann::json tree) {
+    if (!ShallowEnough(tree, "template " + path)) return;
     std::string name = tree.value("name", BaseName(path));
     Cache()[path] = std::make_shared<Template>(Template{path, name, std::move(tree)});
 }
@@ -145,19 +184,21 @@ nlohmann::json Templates::Serialize(SceneObject* root) {
 }
 
 SceneObject* BuildTree(const nlohmann::json& tree, SceneObject* parent, const std::string& name, bool activate,
-                       bool worldPositionStays) {
+                       bool worldPositionStays, const std::string& source) {
+    const std::string what = source.empty() ? "object tree " + name : source;
+    if (!ShallowEnough(tree, what)) return nullptr;
     auto* root = SceneObject::Create(name, parent);
     // Dormant while it is put together: Awake and OnEnable run once the whole tree exists.
     root->SetActive(false);
     std::vector<Built> built;
-    CreateObjects(tree, root, built);
+    CreateObjects(tree, root, built, what);
     if (parent && worldPositionStays) {
         Vector3 p = root->transform().localPosition();
         Quaternion r = root->transform().localRotation();
         root->transform().setPosition(p);
         root->transform().setRotation(r);
     }
-    ApplyFields(built, root);
+    ApplyFields(built, root, what);
     if (activate && tree.value("active", true)) root->SetActive(true);
     return root;
 }
@@ -167,7 +208,7 @@ SceneObject* Instantiate(const TemplatePtr& tpl, SceneObject* parent, bool world
         Log::Error("Instantiate: no template");
         return nullptr;
     }
-    return BuildTree(tpl->tree, parent, tpl->name + "(Clone)", true, worldPositionStays);
+    return BuildTree(tpl->tree, parent, tpl->name + "(Clone)", true, worldPositionStays, "template " + tpl->path);
 }
 
 SceneObject* Instantiate(const TemplatePtr& tpl, const Vector3& position, const Quaternion& rotation,
@@ -178,7 +219,8 @@ SceneObject* Instantiate(const TemplatePtr& tpl, const Vector3& position, const 
     }
     nlohmann::json tree = tpl->tree;
     tree["active"] = false;
-    auto* obj = BuildTree(tree, parent, tpl->name + "(Clone)", false);
+    auto* obj = BuildTree(tree, parent, tpl->name + "(Clone)", false, false, "template " + tpl->path);
+    if (!obj) return nullptr;
     obj->transform().setPosition(position);
     obj->transform().setRotation(rotation);
     if (tpl->tree.value("active", true)) obj->SetActive(true);
@@ -204,7 +246,7 @@ SceneObject* InstantiateInactive(const TemplatePtr& tpl, SceneObject* parent) {
         Log::Error("Instantiate: no template");
         return nullptr;
     }
-    return BuildTree(tpl->tree, parent, tpl->name + "(Clone)", false);
+    return BuildTree(tpl->tree, parent, tpl->name + "(Clone)", false, false, "template " + tpl->path);
 }
 
 }  // namespace engine

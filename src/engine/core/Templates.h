@@ -23,7 +23,8 @@ using TemplatePtr = std::shared_ptr<const Template>;
 
 class Templates {
 public:
-    // Cached; none and a log line when the path has no template.
+    // Cached; none and a log line when the path has no template, or one nested more than 100
+    // levels deep (registering such a tree is refused the same way).
     static TemplatePtr Load(const std::string& path);
     static bool Exists(const std::string& path);
     static void Register(const std::string& path, nlohmann::json tree);
@@ -45,8 +46,9 @@ SceneObject* Instantiate(const TemplatePtr& tpl, const Vector3& position, const 
 SceneObject* Instantiate(SceneObject* original, SceneObject* parent = nullptr, bool worldPositionStays = false);
 // An inactive copy: no Awake until it is activated.
 SceneObject* InstantiateInactive(const TemplatePtr& tpl, SceneObject* parent = nullptr);
-// Builds a tree from its JSON form (scenes use it with the names as written).
+// Builds a tree from its JSON form (scenes use it with the names as written); none when too deep.
+// `source` names the tree in error lines ("template Prefabs/x", "scene Battle").
 SceneObject* BuildTree(const nlohmann::json& tree, SceneObject* parent, const std::string& name, bool activate,
-                       bool worldPositionStays = false);
+                       bool worldPositionStays = false, const std::string& source = "");
 
 }  // namespace engine

@@ -85,11 +85,19 @@ void ReadFile(Store& s) {
     if (!text) return damaged("unreadable");
     auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return damaged("not a JSON object");
+    // One unreadable entry costs only itself: the others load, and the next write drops it.
+    std::string skipped;
     for (auto it = json.begin(); it != json.end(); ++it) {
         auto value = FromJson(it.value());
-        if (!value) return damaged("bad entry \"" + it.key() + "\"");
+        if (!value) {
+            skipped += (skipped.empty() ? "\"" : ", \"") + it.key() + "\"";
+            continue;
+        }
         s.values.emplace(it.key(), std::move(*value));
     }
+    if (!skipped.empty())
+        Log::Error("settings: " + path + ": skipped the unreadable entries " + skipped + "; the other " +
+                   std::to_string(s.values.size()) + " are kept");
 }
 
 // The store of the current data folder; a test that switches folders gets that folder's file.

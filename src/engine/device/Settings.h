@@ -27,7 +27,8 @@ public:
 
     // --- storage ---
     // Drops what is in memory and reads the file again (a restart, for tests). A damaged file gives
-    // an empty store, is reported once, and is replaced by the next write.
+    // an empty store, is reported once, and is replaced by the next write; an entry that is no
+    // value of a known type is skipped and reported, the others are kept.
     static void Reload();
     static std::string FilePath();  // "<data folder>/settings.json"
 };

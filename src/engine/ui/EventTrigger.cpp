@@ -32,8 +32,8 @@ void EventTrigger::Serialize(Fields& f) {
         triggers_.clear();
         for (auto entry : *it) {
             Entry e;
-            e.eventID = static_cast<EventTriggerType>(entry.value("eventID", 4));
-            Fields sub(entry, f.root(), true);
+            e.eventID = static_cast<EventTriggerType>(ToInteger<int>(entry.value("eventID", nlohmann::json(4))));
+            Fields sub(entry, f.root(), true, f.source());
             e.callback.Serialize(sub, "callback", gameObject());
             triggers_.push_back(std::move(e));
         }

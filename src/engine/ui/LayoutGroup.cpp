@@ -12,9 +12,11 @@ struct Registry {
     std::vector<LayoutGroup*> groups;  // live layouts in creation order
     bool hooked = false;
 };
+// Never destroyed: objects still alive at exit leave it from their destructors after every
+// static of this file is gone.
 Registry& R() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 int Depth(const SceneObject* o) {
     int d = 0;
@@ -27,10 +29,10 @@ void to_json(nlohmann::json& j, const RectOffset& r) {
     j = {r.left, r.right, r.top, r.bottom};
 }
 void from_json(const nlohmann::json& j, RectOffset& r) {
-    r.left = j.at(0).get<int>();
-    r.right = j.at(1).get<int>();
-    r.top = j.at(2).get<int>();
-    r.bottom = j.at(3).get<int>();
+    r.left = ToInteger<int>(j.at(0));
+    r.right = ToInteger<int>(j.at(1));
+    r.top = ToInteger<int>(j.at(2));
+    r.bottom = ToInteger<int>(j.at(3));
 }
 
 LayoutGroup::LayoutGroup() {

@@ -23,7 +23,7 @@ void PersistentCalls::Serialize(Fields& f, const std::string& name, SceneObject*
             if (!entry.is_object()) continue;
             PersistentCall call;
             call.target = self;
-            Fields sub(entry, f.root(), true);
+            Fields sub(entry, f.root(), true, f.source());
             sub.Ref("target", call.target);
             sub.Field("component", call.component);
             sub.Field("method", call.method);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "engine/assets/AssetBundle.h"
@@ -14,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Paths.h"
+#include "engine/device/ProgramSettings.h"
 
 using namespace engine;
 
@@ -31,6 +33,27 @@ bool WriteZip(const std::string& file, const std::vector<std::pair<std::string, 
         if (zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) zip_source_free(src);
     }
     return zip_close(z) == 0;
+}
+
+// A zip whose one entry "big.txt" holds 100 bytes (a few once compressed) but declares
+// `declared` in its headers, as a damaged or hostile download may.
+bool WriteLyingZip(const std::string& file, uint32_t declared) {
+    if (!WriteZip(file, {{"big.txt", std::string(100, 'a')}})) return false;
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    auto patch = [&](const std::string& signature, size_t offset) {
+        size_t at = bytes.find(signature);
+        if (at == std::string::npos || at + offset + 4 > bytes.size()) return false;
+        for (int i = 0; i < 4; ++i) bytes[at + offset + i] = static_cast<char>((declared >> (8 * i)) & 0xff);
+        return true;
+    };
+    // The uncompressed size of the local header and of the central directory.
+    if (!patch(std::string("PK\x03\x04", 4), 22) || !patch(std::string("PK\x01\x02", 4), 24)) return false;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    return true;
 }
 
 const char* kManifest = R"(ManifestFileVersion: 0
@@ -179,4 +202,53 @@ TEST_F(BundleTest, SceneOfAnOpenBundleLoadsByName) {
     EXPECT_TRUE(SceneObject::Find("Stage9Root"));
     b->Unload(false);
     EXPECT_FALSE(SceneManager::Exists("Stage9"));
+}
+
+TEST_F(BundleTest, EntrySizesBeyondTheLimitsRefuseTheBundleWithoutTakingTheMemory) {
+    const std::string lying = root + "/lying";
+    ASSERT_TRUE(WriteLyingZip(lying, 0xFFFFFFFEu));  // about 4 GiB
+    EXPECT_LT(std::filesystem::file_size(lying), 300u);
+    EXPECT_FALSE(AssetBundle::LoadFromFile(lying));
+    EXPECT_TRUE(Log::Contains("entry big.txt declares 4294967294 bytes"));
+
+    // A smaller lie within the limits costs only what arrives, and the entry is skipped.
+    ASSERT_TRUE(WriteLyingZip(lying, 5000));
+    auto opened = AssetBundle::LoadFromFile(lying);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(opened->Contains("big"));
+    EXPECT_TRUE(Log::Contains("entry big.txt cannot be read"));
+
+    struct Case {
+        const char* limit;
+        std::vector<std::pair<std::string, std::string>> entries;
+        const char* reason;
+    };
+    const std::string kib600(600 << 10, 'x');
+    const Case cases[] = {
+        {"bundle_entry_max_mib", {{"a.txt", std::string(2 << 20, 'x')}}, "one entry may take"},
+        {"bundle_max_mib", {{"a.txt", kib600}, {"b.txt", kib600}}, "one bundle may take"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        ProgramSettings::Set(c.limit, 1);
+        const std::string file = root + "/" + c.limit;
+        ASSERT_TRUE(WriteZip(file, c.entries));
+        EXPECT_FALSE(AssetBundle::LoadFromFile(file));
+        EXPECT_TRUE(Log::Contains(c.reason));
+        ProgramSettings::Set(c.limit, 1024);
+        EXPECT_TRUE(AssetBundle::LoadFromFile(file));  // within a larger limit it opens
+    }
+}
+
+TEST_F(BundleTest, ARefusedAsyncOpenLeavesTheOtherOpensOfItsFrameToComplete) {
+    const std::string lying = root + "/lying";
+    ASSERT_TRUE(WriteLyingZip(lying, 0xFFFFFFFEu));
+    auto before = AssetBundle::LoadFromFileAsync(ui);
+    auto refused = AssetBundle::LoadFromFileAsync(lying);
+    auto after = AssetBundle::LoadFromUrlAsync("file:///" + ui);
+    Engine::Frame();
+    for (auto& r : {before, refused, after}) EXPECT_TRUE(r->IsDone());
+    EXPECT_FALSE(refused->assetBundle);
+    EXPECT_TRUE(before->assetBundle);
+    EXPECT_TRUE(after->assetBundle);
 }

@@ -1,5 +1,9 @@
 // Templates with in-template references, copies of live objects, and scene changes.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/ExpectNear.h"
 #include "engine/Journal.h"
@@ -11,6 +15,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/device/Paths.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -193,4 +199,85 @@ TEST_F(TemplateTest, CopyOfChildKeepsWorldPlacementWhenAskedUnderAParent) {
     auto* top = Instantiate(original);
     ExpectNear(top->transform().position(), Vector3(11, 0, 0));
     EXPECT_EQ(top->name(), "Part(Clone)");
+}
+
+// --- damaged content: trees nested too deep, integers out of range ---
+
+namespace {
+
+// A chain of `levels` objects named "n", the deepest one "leaf".
+std::string Nested(int levels) {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += R"({"name": "n", "children": [)";
+    text += R"({"name": "leaf"})";
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text;
+}
+
+}  // namespace
+
+TEST_F(TemplateTest, TreesNestedTooDeepAreRefusedByName) {
+    char pattern[] = "/tmp/longshot_templates_XXXXXX";
+    const std::string package = mkdtemp(pattern);
+    Paths::SetPackageFolder(package);
+    std::filesystem::create_directories(package + "/Prefabs");
+    std::filesystem::create_directories(package + "/scenes");
+    std::ofstream(package + "/Prefabs/deep.json") << Nested(50000);
+    std::ofstream(package + "/scenes/Deep.json") << R"({"objects": [)" + Nested(50000) + "]}";
+
+    EXPECT_EQ(Templates::Load("Prefabs/deep"), nullptr);
+    EXPECT_TRUE(Log::Contains("template Prefabs/deep is nested more than 100 levels deep"));
+    Templates::Register("Prefabs/deep_built", nlohmann::json::parse(Nested(50000)));
+    EXPECT_FALSE(Templates::Exists("Prefabs/deep_built"));
+    EXPECT_TRUE(Log::Contains("template Prefabs/deep_built is nested more than 100"));
+    SceneManager::LoadScene("Deep");
+    Engine::Frame();
+    EXPECT_TRUE(Log::Contains("scene Deep is nested more than 100"));
+
+    // The limit itself builds whole.
+    Templates::Register("Prefabs/hundred", nlohmann::json::parse(Nested(100)));
+    auto* obj = Instantiate(Templates::Load("Prefabs/hundred"));
+    ASSERT_TRUE(obj);
+    std::string path;
+    for (int i = 2; i < 100; ++i) path += "n/";
+    EXPECT_TRUE(obj->transform().Find(path + "leaf"));
+    std::filesystem::remove_all(package);
+}
+
+TEST_F(TemplateTest, IntegersOutOfRangeAreLoadErrorsOfTheirFieldNamingTheTemplate) {
+    struct Case {
+        const char* number;
+        bool fits;
+    };
+    const Case cases[] = {{"1e30", false}, {"-1e30", false}, {"2147483648", false},
+                          {"-2147483649", false}, {"18446744073709551615", false}, {"12.0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        Log::ClearLines();
+        const std::string n = c.number;
+        Templates::Register("Prefabs/label", nlohmann::json::parse(
+            R"({"name": "Label", "layer": )" + n + R"(, "components": [
+                {"type": "Text", "fields": {"fontSize": )" + n + R"(, "text": "kept"}},
+                {"type": "Gun", "fields": {"levels": [1, )" + n + R"(], "damage": 3}}]})"));
+        auto* obj = Instantiate(Templates::Load("Prefabs/label"));
+        ASSERT_TRUE(obj);
+        auto* text = obj->GetComponent<Text>();
+        auto* gun = obj->GetComponent<Gun>();
+        ASSERT_TRUE(text && gun);
+        EXPECT_EQ(text->text(), "kept");  // the other fields still load
+        EXPECT_FLOAT_EQ(gun->damage, 3);
+        if (c.fits) {
+            EXPECT_EQ(obj->layer(), 12);
+            EXPECT_EQ(text->fontSize(), 12);
+            EXPECT_EQ(gun->levels, (std::vector<int>{1, 12}));
+            continue;
+        }
+        EXPECT_EQ(obj->layer(), 0);
+        EXPECT_EQ(text->fontSize(), 14);
+        EXPECT_TRUE(gun->levels.empty());
+        EXPECT_TRUE(Log::Contains("template Prefabs/label: layer of Label(Clone): "));
+        EXPECT_TRUE(Log::Contains("template Prefabs/label: field fontSize: "));
+        EXPECT_TRUE(Log::Contains("template Prefabs/label: field levels: "));
+        EXPECT_TRUE(Log::Contains("is out of range"));
+    }
 }

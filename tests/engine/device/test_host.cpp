@@ -1,6 +1,8 @@
 // The host application stand-in: answers as the host would and records every call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,9 +21,15 @@ TEST(HostTest, AnswersTheDownloadAddressAndTheFreeSpaceOfTheDataFolderAndRecords
     ProgramSettings::Set("download_url", "http://127.0.0.1:8880/res/");
 
     EXPECT_EQ(Host::GetServerUrl(), "http://127.0.0.1:8880/res/");
+    // Other programs write to the same disk meanwhile: the answer lies between a reading before and
+    // one after, give or take what a busy machine writes in between.
+    const auto before = static_cast<int64_t>(std::filesystem::space(folder).available);
     auto space = Host::GetFreeDiskSpace();
+    const auto after = static_cast<int64_t>(std::filesystem::space(folder).available);
     ASSERT_TRUE(space.has_value());
-    EXPECT_EQ(*space, static_cast<int64_t>(std::filesystem::space(folder).available));
+    constexpr int64_t kSlack = int64_t(256) << 20;
+    EXPECT_GE(*space, std::min(before, after) - kSlack);
+    EXPECT_LE(*space, std::max(before, after) + kSlack);
 
     ProgramSettings::Set("free_disk_space", "123456789012");
     EXPECT_EQ(Host::GetFreeDiskSpace(), 123456789012);

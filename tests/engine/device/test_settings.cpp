@@ -118,10 +118,6 @@ TEST_F(SettingsTest, ADamagedFileGivesDefaultsIsReportedOnceAndIsReplaced) {
         "",
         "{\"a\": {\"type\": \"int\", \"value\": 1}",  // cut short
         "[1, 2]",
-        "{\"a\": 5}",
-        "{\"a\": {\"type\": \"int\", \"value\": 4294967296}}",
-        "{\"a\": {\"type\": \"bool\", \"value\": true}}",
-        "{\"a\": {\"type\": \"float\", \"value\": \"x\"}}",
         std::string("\xff\xfe\x00garbage", 10),
     };
     for (const auto& text : damages) {
@@ -139,6 +135,36 @@ TEST_F(SettingsTest, ADamagedFileGivesDefaultsIsReportedOnceAndIsReplaced) {
         Settings::Reload();
         EXPECT_EQ(Settings::GetInt("b"), 2);
         EXPECT_EQ(ErrorLines(), 1);  // the rewritten file reads cleanly
+    }
+}
+
+TEST_F(SettingsTest, AnUnreadableEntryIsSkippedAndReportedAndTheOthersAreKept) {
+    const std::vector<std::string> entries = {
+        "5",
+        "{\"type\": \"bool\"}",
+        "{\"type\": \"bool\", \"value\": true}",
+        "{\"type\": \"int\", \"value\": 4294967296}",
+        "{\"type\": \"float\", \"value\": \"x\"}",
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry);
+        Log::ClearLines();
+        ASSERT_TRUE(Paths::WriteText(Settings::FilePath(), "{\"a\": {\"type\": \"int\", \"value\": 1}, \"bad\": " +
+                                                               entry + ", \"s\": {\"type\": \"string\", \"value\": \"t\"}}"));
+        Settings::Reload();
+        EXPECT_EQ(Settings::GetInt("a"), 1);
+        EXPECT_EQ(Settings::GetString("s"), "t");
+        EXPECT_FALSE(Settings::HasKey("bad"));
+        EXPECT_EQ(ErrorLines(), 1);
+        EXPECT_TRUE(Log::Contains("skipped the unreadable entries \"bad\""));
+
+        // The next write keeps every readable key.
+        Settings::SetInt("b", 2);
+        Settings::Reload();
+        EXPECT_EQ(Settings::GetInt("a"), 1);
+        EXPECT_EQ(Settings::GetString("s"), "t");
+        EXPECT_EQ(Settings::GetInt("b"), 2);
+        EXPECT_EQ(ErrorLines(), 1);
     }
 }
 

@@ -1,0 +1,132 @@
+// The program as a player or a script starts it: its arguments, its exit status and what it says.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;  // the exit status
+    std::string out;  // standard output (the trace)
+    std::string err;  // standard error
+};
+
+std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string ReadAll(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/longshot_program_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        fs::create_directories(root + "/home");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // Runs the built program with a home of its own, so no run can reach the real data folder.
+    Outcome Start(const std::vector<std::string>& args, const std::string& env = "") {
+        std::string command = "HOME=" + Quoted(root + "/home") + " XDG_DATA_HOME=" + Quoted(root + "/home/xdg") +
+                              " " + env + " " + Quoted(LONGSHOT_PROGRAM);
+        for (const auto& a : args) command += " " + Quoted(a);
+        command += " >" + Quoted(root + "/out") + " 2>" + Quoted(root + "/err") + " </dev/null";
+        Outcome run;
+        int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = ReadAll(root + "/out");
+        run.err = ReadAll(root + "/err");
+        return run;
+    }
+
+    std::string root;
+};
+
+}  // namespace
+
+TEST_F(ProgramTest, BadArgumentsAreUsageErrorsWithTheirReason) {
+    fs::create_directories(root + "/a-folder");
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--data", ""}, "--data needs a folder"},
+        {{"--script", root + "/a-folder"}, "is not a file"},
+        {{"--script", root + "/missing.script"}, "is not a file"},
+        {{"--frames", "0"}, "--frames takes a positive whole number"},
+        {{"--data"}, "--data needs a value"},
+        {{"--colour"}, "unknown argument"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        auto args = c.args;
+        args.insert(args.begin(), {"--frames", "5", "--quiet"});
+        Outcome run = Start(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(root + "/home/xdg/longshot"));  // nothing ran
+        fs::remove_all(root + "/home/xdg");
+    }
+}
+
+TEST_F(ProgramTest, ARefusedDatabaseStartNeverEntersTheLobbyAndEndsWithAnError) {
+    const std::string content = root + "/content";
+    fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+    struct Case {
+        const char* what;
+        std::string env;
+        std::string setUp;  // a file to empty, or to remove when it starts with "-"
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a wrong key", "LONGSHOT_DB_KEY=wrong1", "", "Bad password"},
+        {"a damaged player file", "", "data/DB/player_lock.db", "is damaged"},
+        {"no database", "", "-content/DB/data_lock.db", "can not copy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root + "/data");
+        if (!c.setUp.empty() && c.setUp[0] != '-') {
+            fs::create_directories(fs::path(root + "/" + c.setUp).parent_path());
+            std::ofstream(root + "/" + c.setUp).flush();
+        }
+        if (!c.setUp.empty() && c.setUp[0] == '-') fs::remove(root + "/" + c.setUp.substr(1));
+        // Twice: the first run plays the intro, the second goes straight to loading.
+        for (int run = 0; run < 2; ++run) {
+            Outcome result = Start({"--content", content, "--data", root + "/data", "--frames", "600"}, c.env);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_NE(result.err.find("longshot: the start stopped at step 1 DBManager.Init: "), std::string::npos)
+                << result.err;
+            EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+            EXPECT_NE(result.out.find("notice Tip: The game data could not be opened."), std::string::npos);
+            EXPECT_EQ(result.out.find("UIScene loaded"), std::string::npos) << result.out;
+            EXPECT_EQ(result.out.find("TopMenu"), std::string::npos);
+            EXPECT_NE(result.out.find("run ended after 600 frames"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "600"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("UIScene loaded"), std::string::npos);
+    EXPECT_EQ(run.err.find("the start stopped"), std::string::npos);
+}
