@@ -1,6 +1,7 @@
 #include "resources/AudioResourceDic.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
 
 std::shared_ptr<AudioResourceDic> AudioResourceDic::FromAsset(
@@ -14,8 +15,8 @@ std::shared_ptr<AudioResourceDic> AudioResourceDic::FromAsset(
             AudioResourceElement e;
             e.id = a.value("id", std::string());
             e.path = a.value("path", std::string());
-            e.maxTrack = a.value("maxTrack", 5);
-            e.order = a.value("order", 0);
+            e.maxTrack = engine::IntegerOr(a, "maxTrack", 5);
+            e.order = engine::IntegerOr(a, "order", 0);
             std::string clip = a.value("audioClip", std::string());
             if (!clip.empty()) e.audioClip = engine::Resources::Load<engine::AudioClip>(clip);
             dic->audios.push_back(std::move(e));

@@ -1,6 +1,7 @@
 #include "resources/BundleConfig.h"
 
 #include "core/Assert.h"
+#include "engine/core/JsonInteger.h"
 
 bool BundleConfig::isValid() const {
     try {
@@ -22,7 +23,7 @@ void from_json(const nlohmann::json& j, BundleConfig& c) {
     };
     c.name = j.value("name", std::string());
     c.md5 = j.value("md5", std::string());
-    c.size = j.value("size", 0);
+    c.size = engine::IntegerOr<int32_t>(j, "size", 0);
     c.paths = texts("paths");
     c.scenePaths = texts("scenePaths");
     c.allDeps = texts("allDeps");

@@ -1,6 +1,7 @@
 #include "resources/LightingScenarioData.h"
 
 #include "core/Debug.h"
+#include "engine/core/JsonInteger.h"
 
 namespace LightMaps {
 namespace {
@@ -56,7 +57,7 @@ std::shared_ptr<LightingScenarioData> LightingScenarioData::FromJson(const std::
             for (auto& r : *it) {
                 RendererInfo info;
                 info.rendererPath = r.value("rendererPath", std::string());
-                info.lightmapIndex = r.value("lightmapIndex", -1);
+                info.lightmapIndex = engine::IntegerOr(r, "lightmapIndex", -1);
                 if (auto os = r.find("lightmapOffsetScale"); os != r.end() && os->is_object())
                     info.lightmapOffsetScale = engine::Vector4(Num(*os, "x", 1), Num(*os, "y", 1),
                                                                Num(*os, "z", 0), Num(*os, "w", 0));
@@ -69,7 +70,7 @@ std::shared_ptr<LightingScenarioData> LightingScenarioData::FromJson(const std::
         d->lightmapsDirNames = Texts(j, "lightmapsDirNames");
         d->lightmapsShadow = Refs(j, "lightmapsShadow");
         d->lightmapsShadowNames = Texts(j, "lightmapsShadowNames");
-        d->lightmapsMode = j.value("lightmapsMode", 0);
+        d->lightmapsMode = engine::IntegerOr(j, "lightmapsMode", 0);
         if (auto it = j.find("lightProbes"); it != j.end() && it->is_array()) {
             for (auto& p : *it) {
                 SphericalHarmonics sh;
@@ -83,7 +84,7 @@ std::shared_ptr<LightingScenarioData> LightingScenarioData::FromJson(const std::
             if (auto c = f->find("Color"); c != f->end() && c->is_object())
                 d->fog.Color =
                     engine::Color{Num(*c, "r", 1), Num(*c, "g", 1), Num(*c, "b", 1), Num(*c, "a", 1)};
-            d->fog.Mode = f->value("Mode", 3);
+            d->fog.Mode = engine::IntegerOr(*f, "Mode", 3);
             d->fog.Start = Num(*f, "Start", 0);
             d->fog.End = Num(*f, "End", 300);
             d->fog.Density = Num(*f, "Density", 0.01f);

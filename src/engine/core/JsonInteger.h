@@ -45,4 +45,15 @@ I ToInteger(const nlohmann::json& j) {
     throw std::out_of_range(j.dump() + " is out of range");
 }
 
+// The member `key` of an object as an I, or `fallback` when it has none; out of range throws
+// std::out_of_range naming the member.
+template <class I>
+I IntegerOr(const nlohmann::json& obj, const char* key, I fallback) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    if (auto v = FittingInteger<I>(*it)) return *v;
+    if (it->is_number()) throw std::out_of_range(std::string(key) + ": " + it->dump() + " is out of range");
+    return it->get<I>();
+}
+
 }  // namespace engine
