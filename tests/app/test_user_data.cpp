@@ -77,7 +77,7 @@ std::string ReadText(const std::string& path) {
 // The sample configuration and player database, with a countdown record and a creation time.
 std::string SampleConfig() {
     std::string config;
-    for (const char* table : {"actor", "item", "static_value", "store", "task"})
+    for (const char* table : {"actor", "exchange", "item", "static_value", "store", "task", "weapon"})
         config += ReadText(std::string(LONGSHOT_SOURCE_DIR) + "/content/config/" + table + ".sql");
     return config;
 }

@@ -14,6 +14,8 @@
 #include "data/records/ItemRecords.h"
 #include "data/records/ProgressRecords.h"
 #include "data/records/StageRecords.h"
+#include "data/records/StoreRecords.h"
+#include "data/records/WeaponRecords.h"
 #include "data/rows/InventoryRows.h"
 #include "data/rows/ProgressRows.h"
 #include "data/rows/T_Player.h"
@@ -26,17 +28,7 @@ protected:
     void SetUp() override {
         DataTest::SetUp();
         engine::Paths::SetPackageFolder(LONGSHOT_BUILT_CONTENT);
-        // The key the build used: the environment's, else the settings file's.
-        std::string key;
-        if (const char* env = std::getenv("LONGSHOT_DB_KEY"); env && *env) {
-            key = env;
-        } else {
-            std::ifstream in(std::string(LONGSHOT_BUILT_CONTENT) + "/settings.json");
-            std::stringstream text;
-            text << in.rdbuf();
-            key = nlohmann::json::parse(text.str()).value("db_key", "");
-        }
-        engine::ProgramSettings::Set("db_key", key);
+        engine::ProgramSettings::Set("db_key", datatest::SampleKey());
     }
 };
 
@@ -110,6 +102,31 @@ TEST_F(SampleContent, HoldsWhatTheServicesReadAndThePlayersRoleRows) {
     EXPECT_EQ(role->id, 39);
     EXPECT_EQ(role->ep, 30);
     EXPECT_EQ(role->gold, 1000);
+}
+
+TEST_F(SampleContent, EveryWeaponOnSaleOrOwnedHasItsRows) {
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().LastError();
+    DBListManager::Instance().Init();
+    std::vector<int> weapons;
+    for (const auto* info : Wexlo::DAO<Wexlo::WeaponInfo>::GetAllInfos("WeaponInfo").value_or(
+             std::vector<const Wexlo::WeaponInfo*>{}))
+        if (info->u_type == 0) weapons.push_back(info->id);
+    EXPECT_FALSE(weapons.empty());
+    for (const auto& owned : Wexlo::DAO<T_PlayerWeapon>::GetInfosWithSql("select * from player_weapon").value_or(
+             std::vector<T_PlayerWeapon>{}))
+        weapons.push_back(owned.weaponId());
+    for (int id : weapons) {
+        SCOPED_TRACE(id);
+        const Wexlo::WeaponInfo* info = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(id);
+        ASSERT_NE(info, nullptr);
+        EXPECT_FALSE(info->chapterCanUse.empty());
+        for (int star = 1; star <= info->star_max; ++star)
+            EXPECT_NE(Wexlo::DAO<Wexlo::WeaponStar>::GetById(star), nullptr) << "star " << star;
+        EXPECT_NE(Wexlo::DAO<Wexlo::PurchaseItem>::GetById(id), nullptr);
+        for (int part = 0; part <= 5; ++part)
+            EXPECT_NE(Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(Wexlo::WeaponPartInfo::PartId(id, part, 1)), nullptr)
+                << "part " << part;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,23 @@
 
 #include "data/SqlDataBase.h"
 
+// The kind of a prop (`Props.type`).
+enum class PropType {
+    Unknow = 0,
+    Weapon = 1,
+    Aide = 2,
+    Consumable = 3,
+    Fragment = 4,
+    Material = 5,
+    Vehicle = 6,
+    VehicleWeapon = 7,
+    Avatar = 8,
+    HWeapon = 12,  // skill weapon
+};
+
+// The quality of a prop (`Props.color`); the gaps are real, colour lookups know exactly these five.
+enum class PropColor { White = 1, Green = 2, Blue = 3, Purple = 6, Orange = 10 };
+
 namespace Wexlo {
 
 class Props : public ConfigRecord<Props> {
