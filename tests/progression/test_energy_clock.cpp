@@ -104,16 +104,11 @@ TEST_F(EnergyClockTest, AnErrorStatusOrABodyWithoutTheTimeIsAFailedAttempt) {
                           Case{TestHttpServer::Mode::Normal, R"({"data": {"currentTime": 1000500}})"}}) {
         server.Serve("ServerTime/", c.body);
         server.SetMode("ServerTime/", c.mode, 500);
-        net._repeatTime = 5;
-        std::string failed = "none";
-        net.mTimeWaiters.clear();
-        net.GetNetTime(nullptr, [&](const std::string& why) { failed = why; });
-        net.GetNetTimeReal([&](const std::string&) {}, [&](const std::string&) {});
         bool answered = false, refused = false;
         net.GetNetTimeReal([&](const std::string& body) { answered = !body.empty(); },
                            [&](const std::string&) { refused = true; });
         ASSERT_TRUE(RunUntil([&] { return answered || refused; }));
-        if (c.mode == TestHttpServer::Mode::Fail) EXPECT_TRUE(refused);
+        EXPECT_EQ(refused, c.mode == TestHttpServer::Mode::Fail);  // an error page is no answer
     }
     // Without a usable answer the fetch gives up after five attempts, and the clock stays unsettled.
     server.Serve("ServerTime/", "{}");
