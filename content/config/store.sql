@@ -76,3 +76,12 @@ INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "name", "d
    'weapon_desc_1001'),
   (1002, 1, 1, 1, 'weapon_name_1002', 'weapon_desc_1002', 'goods_1002', 2, '1|2', '3000|300', 1002, 1, 1101,
    'weapon_desc_1002');
+
+-- The fine-weapon lottery: loot boxes of the mall (store 1, shelf 7), one and ten draws for gold
+-- or diamonds; the single diamond draw may be bought five times in all.
+INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "start", "end", "order", "price_type", "price",
+                            "item1_id", "item1_num", "item1_rev_id") VALUES
+  (10001, 1, 7, 0, 0, 0, 0, '1', '500', 2, 1, 0),
+  (10002, 1, 7, 0, 0, 0, 0, '1', '4500', 2, 10, 0),
+  (10003, 1, 7, 5, 0, 0, 0, '2', '30', 3, 1, 0),
+  (10004, 1, 7, 0, 0, 0, 0, '2', '270', 3, 10, 0);

@@ -58,6 +58,13 @@ CREATE TABLE "player_module_status" (
   "int5" INTEGER NOT NULL DEFAULT 0, "int6" INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY ("player_id", "type"));
 
+-- The day's energy purchases and the free lottery draws (last free draw time, free draws taken).
+CREATE TABLE "player_daily_stats" (
+  "player_id" INTEGER NOT NULL, "day" INTEGER NOT NULL DEFAULT 0, "ep_bought" INTEGER NOT NULL DEFAULT 0,
+  "ggacha_time" INTEGER NOT NULL DEFAULT 0, "ggacha_count" INTEGER NOT NULL DEFAULT 0,
+  "dgacha_time" INTEGER NOT NULL DEFAULT 0, "dgacha_count" INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY ("player_id"));
+
 CREATE TABLE "player_puchase_limit_record" (
   "player_id" INTEGER NOT NULL, "prop_id" INTEGER NOT NULL, "total_num" INTEGER NOT NULL DEFAULT 0,
   "buy_time" INTEGER NOT NULL DEFAULT 0,
@@ -156,6 +163,7 @@ INSERT INTO "player" ("id", "uid", "name", "level", "exp", "ep", "ep_update", "t
   VALUES (39, 1, 'Player', 1, 0, 30, 30, '');
 INSERT INTO "player_money" ("player_id", "gold", "diamond", "pvp_gold", "clg_gold") VALUES (39, 1000, 50, 0, 0);
 INSERT INTO "player_challenge" ("player_id") VALUES (39);
+INSERT INTO "player_daily_stats" ("player_id") VALUES (39);
 INSERT INTO "player_weapon" ("id", "player_id", "weapon_id", "star", "level", "appraise", "lv_crit", "lv_rof",
                              "lv_ammo", "lv_precise", "lv_penetrate", "lv_recoil", "rev_id", "equiped")
   VALUES (1001, 39, 1001, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1011, 1);

@@ -31,11 +31,18 @@ int32_t NowSeconds() {
 
 // --- synchronisation ---
 
-bool TimeUtil::SetServerTs(const std::string& strTime) {
+std::optional<double> TimeUtil::ParseServerSeconds(const std::string& strTime) {
     auto server = engine::Format::ParseDate(strTime);
+    if (!server) return std::nullopt;
+    return (*server - DateOriginal).TotalSeconds();
+}
+
+bool TimeUtil::SetServerTs(const std::string& strTime) {
+    const auto server = ParseServerSeconds(strTime);
     if (!server) return false;
     IsSync = true;
-    _serverOffset = static_cast<int32_t>(std::trunc((DeviceUtcNow() - *server).TotalSeconds()));
+    const double device = (DeviceUtcNow() - DateOriginal).TotalSeconds();
+    _serverOffset = static_cast<int32_t>(std::trunc(device - *server));
     return true;
 }
 

@@ -17,6 +17,9 @@ public:
     static bool SetServerTs(const std::string& strTime);
     // Takes the server time as Unix seconds.
     static void SetServerTS(int32_t sts);
+    // UTC Unix seconds (with fractions) of a server time text in the "en-us" forms; nothing when
+    // the text is no date. Every reader of server time texts goes through it.
+    static std::optional<double> ParseServerSeconds(const std::string& strTime);
 
     // --- readings, all corrected by the offset ---
     static engine::DateTime GetUtcTimeNow();

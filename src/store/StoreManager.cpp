@@ -1,22 +1,299 @@
 #include "store/StoreManager.h"
 
+#include <cstdio>
+#include <string>
+
+#include "common/TimeUtil.h"
+#include "core/Assert.h"
+#include "core/Constant.h"
+#include "data/DAO.h"
+#include "data/DataManager.h"
+#include "data/DataStore.h"
+#include "data/Localization.h"
+#include "data/rows/T_Player.h"
 #include "progression/UserRoleManager.h"
+#include "services/GetShopListService.h"
+#include "services/ServiceErrorCode.h"
+#include "services/ServiceUtil.h"
+#include "services/ShopPurchaseService.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/popups/HudManager.h"
+
+namespace {
+
+int PlayerId() {
+    return ServiceUtil::CurrentPlayerId();
+}
+
+int64_t Balance(PriceType type) {
+    return UserRoleManager::Instance().GetMoneyWithType(type);
+}
+
+int32_t CellInt(const Wexlo::RowMap& row, const char* column) {
+    int32_t value = 0;
+    if (auto it = row.find(column); it != row.end()) Wexlo::Cell::ToInt32(it->second, value);
+    return value;
+}
+
+int Counter(int PlayerModuleStatus::*field, int fallback, bool remaining) {
+    const PlayerModuleStatus* record =
+        UserRoleManager::Instance().GetPlayerModuleStatus(static_cast<int>(E_PlayerModuleStatusType::Chanllenge));
+    if (!record) return fallback;
+    return remaining ? 10 - record->*field : record->*field % 1000;
+}
+
+}  // namespace
+
+// --- the fine-weapon lottery ---
+
+const Wexlo::PurchaseItem* StoreManager::Goods(int id) {
+    return Wexlo::DAO<Wexlo::PurchaseItem>::GetById(id);
+}
+
+const Wexlo::PurchaseItem& StoreManager::RequireGoods(int id) {
+    const Wexlo::PurchaseItem* goods = Goods(id);
+    Assert::Be(goods != nullptr, "[StoreManager IsMoneyEnoughToPurchase] id = {0} Goods Is Not Exist ", id);
+    return *goods;
+}
+
+FreeBuyData StoreManager::FreeDraw(const char* timeColumn, const char* countColumn, int duration, int maxTimes) {
+    FreeBuyData data;
+    data.freeDuration = duration;
+    data.maxFreeTimes = maxTimes;
+    if (auto rows = DataStore::Instance().Query("select * from player_daily_stats"); rows && !rows->empty()) {
+        data.lastBuyTime = CellInt(rows->front(), timeColumn);
+        data.boughtTimes = CellInt(rows->front(), countColumn);
+    }
+    data.isFree = data.boughtTimes < data.maxFreeTimes &&
+                  (data.lastBuyTime == 0 || TimeUtil::GetLocalTS() >= static_cast<double>(data.lastBuyTime) + duration);
+    return data;
+}
+
+FreeBuyData StoreManager::IsFreeGoldBuyOne() {
+    return FreeDraw("ggacha_time", "ggacha_count", 600, 5);
+}
+
+FreeBuyData StoreManager::IsFreeDiamondBuyOne() {
+    return FreeDraw("dgacha_time", "dgacha_count", 172800, 1);
+}
+
+std::optional<FreeBuyData> StoreManager::FreeDrawOf(int goodsId) {
+    if (goodsId == GoldBuyOne) return IsFreeGoldBuyOne();
+    if (goodsId == DiamondBuyOne) return IsFreeDiamondBuyOne();
+    return std::nullopt;
+}
+
+// --- catalogue ---
+
+std::vector<const Wexlo::PurchaseItem*> StoreManager::GetStoreItems(const std::vector<std::array<int, 2>>& list) {
+    std::vector<const Wexlo::PurchaseItem*> items;
+    for (const auto& entry : list)
+        if (const Wexlo::PurchaseItem* goods = Goods(entry[0])) items.push_back(goods);
+    return items;
+}
+
+std::vector<AwardData> StoreManager::GetAwardsByGiftPackId(int goodsId) {
+    std::vector<AwardData> awards;
+    const Wexlo::PurchaseItem* goods = Goods(goodsId);
+    if (!goods) return awards;
+    const AwardData slots[] = {{goods->item1_id, goods->item1_num, goods->item1_rev_id},
+                               {goods->item2_id, goods->item2_num, goods->item2_rev_id},
+                               {goods->item3_id, goods->item3_num, goods->item3_rev_id},
+                               {goods->item4_id, goods->item4_num, goods->item4_rev_id},
+                               {goods->item5_id, goods->item5_num, goods->item5_rev_id},
+                               {goods->item6_id, goods->item6_num, goods->item6_rev_id}};
+    for (const AwardData& slot : slots) {
+        if (slot.id == 0) break;
+        awards.push_back(slot);
+    }
+    return awards;
+}
+
+int StoreManager::GetMallDailyRefreshCount() {
+    return Counter(&PlayerModuleStatus::int1, 0, false);
+}
+int StoreManager::GetPKDailyStoreCount() {
+    return Counter(&PlayerModuleStatus::int2, 0, false);
+}
+int StoreManager::GetChallengeStoreCount() {
+    return Counter(&PlayerModuleStatus::int3, 0, false);
+}
+int StoreManager::GetShowTimesOfMiddleCardBuyOne() {
+    return Counter(&PlayerModuleStatus::int4, 10, true);
+}
+
+// --- money checks ---
+
+bool StoreManager::IsMoneyEnoughToPurchase(int goodsId, PriceType type) {
+    const Wexlo::PurchaseItem& goods = RequireGoods(goodsId);
+    if (type == PriceType::None) type = static_cast<PriceType>(goods.price_type);
+    auto price = goods.price_all.find(static_cast<int>(type));
+    Assert::Be(price != goods.price_all.end(), "[StoreManager IsMoneyEnoughToPurchase] id = {0} has no price of type {1}",
+               goodsId, static_cast<int>(type));
+    const int64_t balance = Balance(type);
+    if (goods.discount != 0) return goods.discount * static_cast<float>(price->second) <= static_cast<float>(balance);
+    return balance >= price->second;
+}
 
 bool StoreManager::IsMoneyEnoughToPurchase(const Currency& price) {
-    const auto& role = UserRoleManager::Instance().userRoleInfo;
-    if (!role) return false;
-    const auto& held = role->srvData;
-    switch (price.PriceType) {
-        case PriceType::Gold:
-            return held.gold >= price.Price;
-        case PriceType::Diamond:
-            return held.diamond >= price.Price;
-        case PriceType::PKCoin:
-            return held.pvpgold >= price.Price;
-        case PriceType::Clg_Gold:
-            return held.clggold >= price.Price;
-        case PriceType::None:
-            break;
+    if (price.PriceType == PriceType::None) return false;
+    return Balance(price.PriceType) >= price.Price;
+}
+
+bool StoreManager::IsMoneyEnoughToPurchase(int goodsId, int64_t count) {
+    const Wexlo::PurchaseItem& goods = RequireGoods(goodsId);
+    const int64_t balance = Balance(static_cast<PriceType>(goods.price_type));
+    if (goods.discount != 0)
+        return goods.discount * static_cast<float>(count) * static_cast<float>(goods.price) <=
+               static_cast<float>(balance);
+    return balance >= count * goods.price;
+}
+
+bool StoreManager::IsMoneyEnough(PriceType type, int64_t amount) {
+    return Balance(type) >= amount;
+}
+
+// --- requests ---
+
+void StoreManager::Purchase(int goodsId, int count, bool isFree, int priceType,
+                            const std::optional<std::string>& discount, const AwardsCallback& succ) {
+    ServiceRequest request{{"id", std::to_string(goodsId) + "=" + std::to_string(count)},
+                           {"pid", std::to_string(PlayerId())},
+                           {"Type", std::to_string(priceType)}};
+    if (isFree) {
+        request["discount"] = "0";
+        request[ShopPurchaseService::FreeDrawKey] = "1";
+    } else if (discount) {
+        request["discount"] = *discount;
     }
+    ShopPurchaseService::Instance().shopPurchase(request, [succ](const nlohmann::json& data) {
+        std::vector<AwardData> awards;
+        if (data.is_array())
+            for (const auto& award : data)
+                awards.push_back({award.value("id", 0), award.value("count", 0), award.value("rev", 0)});
+        if (succ) succ(awards);
+    });
+}
+
+void StoreManager::ReqPurchaseGoods(int goodsId, bool isFree, int priceType, const AwardsCallback& succ,
+                                    const ErrorCallback&) {
+    Purchase(goodsId, 1, isFree, priceType, std::nullopt, succ);
+}
+
+void StoreManager::ReqPurchaseGoodswithCount(int goodsId, int count, bool isFree, int priceType, float discount,
+                                             const AwardsCallback& succ, const ErrorCallback&) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(discount));
+    Purchase(goodsId, count, isFree, priceType, std::string(text), succ);
+}
+
+void StoreManager::ReqPurchaseGoodswithCount(int goodsId, int count, bool isFree, int priceType,
+                                             const AwardsCallback& succ, const ErrorCallback&) {
+    Purchase(goodsId, count, isFree, priceType, std::nullopt, succ);
+}
+
+void StoreManager::ReqShopGoodsList(int storeType, int subStoreType, const ListCallback& succ, const ErrorCallback&) {
+    GetShopListService::Instance().shopList(
+        {{"pid", std::to_string(PlayerId())}, {"type", std::to_string(storeType)}, {"stype", std::to_string(subStoreType)}},
+        [succ](const nlohmann::json& data) {
+            std::vector<std::array<int, 2>> list;
+            if (data.is_array())
+                for (const auto& pair : data)
+                    if (pair.is_array() && pair.size() >= 2) list.push_back({pair[0].get<int>(), pair[1].get<int>()});
+            if (succ) succ(list);
+        });
+}
+
+void StoreManager::ReqMoneyChange(PriceType type, int64_t amount, const DataCallback& succ, const ErrorCallback& fail) {
+    ReqMoneyChange(std::optional<Currency>(Currency(type, amount)), succ, fail);
+}
+
+void StoreManager::ReqMoneyChange(const std::optional<Currency>& price, const DataCallback& succ,
+                                  const ErrorCallback& fail) {
+    if (!price || price->PriceType == PriceType::None) {
+        if (fail) fail(0);
+        return;
+    }
+    ReqMoneyChange(std::vector<std::optional<Currency>>{price}, succ, fail);
+}
+
+void StoreManager::ReqMoneyChange(const std::vector<std::optional<Currency>>& prices, const DataCallback& succ,
+                                  const ErrorCallback& fail) {
+    if (prices.empty()) {
+        if (fail) fail(0);
+        return;
+    }
+    auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(Constant::tbl_player_money,
+                                                                 {std::string("player_id"), PlayerId()});
+    if (!money) {
+        DataManager::Instance().handleData(ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow), true, false, nullptr,
+                                           fail);
+        return;
+    }
+    for (const auto& price : prices) {
+        if (!price || price->PriceType == PriceType::None) {
+            if (fail) fail(0);
+            return;
+        }
+        switch (price->PriceType) {
+            case PriceType::Gold: money->Gold(money->Gold() + price->Price); break;
+            case PriceType::Diamond: money->Diamond(money->Diamond() + price->Price); break;
+            case PriceType::PKCoin: money->Pvp_gold(money->Pvp_gold() + price->Price); break;
+            case PriceType::Clg_Gold: money->Clg_gold(money->Clg_gold() + price->Price); break;
+            default: break;
+        }
+    }
+    // A change the balance cannot carry is refused whole, as the services refuse it.
+    int code = 0;
+    if (money->Gold() < 0)
+        code = ServiceErrorCode::NotEnoughGold;
+    else if (money->Diamond() < 0)
+        code = ServiceErrorCode::NotEnoughDiamond;
+    if (code != 0) {
+        DataManager::Instance().handleData(ServiceUtil::ErrorReply(code), true, false, nullptr, fail);
+        return;
+    }
+    const nlohmann::json reply = {
+        {"ec", ServiceErrorCode::Success},
+        {"sync", {{"update", nlohmann::json::array({ServiceUtil::SyncEntry(Constant::tbl_player_money, *money)})}}}};
+    DataManager::Instance().handleData(reply, true, false, succ, fail);
+}
+
+// --- lack-money prompts ---
+
+void StoreManager::PopNotEnoughMoneyView(PriceType type) {
+    if (type == PriceType::PKCoin || type == PriceType::Clg_Gold) return;
+    SimplePopPage::Options options;
+    options.style = SimplePopPage::Style::OneBtn;
+    options.needX = true;
+    options.content = type == PriceType::Gold || type == PriceType::Diamond ? Wexlo::Localization::GetText("Equip009") : "";
+    options.tipRBtn = Wexlo::Localization::GetText("Equip027");
+    HudManager::Instance().PopSimplePopView(options);
+}
+
+bool StoreManager::PopNotEnoughMoneyView(const Wexlo::PurchaseItem& goods, PriceType type) {
+    if (IsMoneyEnoughToPurchase(goods.id, type)) return true;
+    auto price = goods.price_all.find(static_cast<int>(type));
+    ShowNotEnouchMoney(type, price == goods.price_all.end() ? Currency::NoPrice : price->second);
     return false;
+}
+
+bool StoreManager::PopNotEnoughMoneyView(const Currency& price) {
+    if (IsMoneyEnoughToPurchase(price)) return true;
+    ShowNotEnouchMoney(price.PriceType, price.Price);
+    return false;
+}
+
+void StoreManager::ShowNotEnouchMoney(PriceType type, int64_t price) {
+    if (type == PriceType::Gold || type == PriceType::Diamond) {
+        // placeholder: the lack-money pop-up "StorePopupLackMoney" comes with the top-up store.
+        PageManager::Instance().PopPage("StorePopupLackMoney", Options{std::any(price), std::any(type), std::any(1)});
+        return;
+    }
+    SimplePopPage::Options options;
+    options.style = SimplePopPage::Style::OneBtn;
+    options.content = Wexlo::Localization::GetText("Equip010");
+    options.tipMBtn = Wexlo::Localization::GetText("Equip008");
+    options.actionMBtn = [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); };
+    HudManager::Instance().PopSimplePopView(options);
 }

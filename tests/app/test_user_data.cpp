@@ -2,12 +2,17 @@
 // last-login) and the data event framework.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/UserDataManager.h"
 #include "common/TimeManager.h"
+#include "data/DBListManager.h"
 #include "data/DBManager.h"
+#include "data/DataStore.h"
+#include "data/StaticValueManager.h"
 #include "data/DataFixture.h"
 #include "data/daof/Controller.h"
 #include "data/daof/Daof.h"
@@ -62,10 +67,36 @@ protected:
     }
 };
 
+std::string ReadText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The sample configuration and player database, with a countdown record and a creation time.
+std::string SampleConfig() {
+    std::string config;
+    for (const char* table : {"actor", "exchange", "item", "static_value", "store", "task", "weapon"})
+        config += ReadText(std::string(LONGSHOT_SOURCE_DIR) + "/content/config/" + table + ".sql");
+    return config;
+}
+std::string SamplePlayer() {
+    return ReadText(std::string(LONGSHOT_SOURCE_DIR) + "/content/player/player.sql") +
+           "INSERT INTO player_module_status VALUES (39, 601, 1777640000, 86400, 0, 0, 0, 0);"
+           "UPDATE player SET create_time = 1777000000;";
+}
+void ReadSampleTables() {
+    DBListManager::Instance().Init();
+    StaticValueManager::Instance().Init();
+    ASSERT_TRUE(DataStore::Instance().InitPlayerTablesFromText(
+        ReadText(std::string(LONGSHOT_BUILT_CONTENT) + "/PlayerTableSchame.txt")));
+    DataStore::Instance()._initialized = true;
+}
+
 TEST_F(UserDataTest, EveryCacheIsBuiltInItsOrderAndTheCallbackComesBeforeTheLastFour) {
-    Start("CREATE TABLE conf (id INTEGER);",
-          std::string(kPlayerTables) +
-              "INSERT INTO player (id, name, create_time) VALUES (39, 'Player', 1777000000);");
+    Start(SampleConfig(), SamplePlayer());
+    ReadSampleTables();
     const size_t from = engine::Trace::Captured().size();
 
     std::vector<std::string> seenByCallback;
@@ -113,8 +144,20 @@ TEST_F(UserDataTest, EveryCacheIsBuiltInItsOrderAndTheCallbackComesBeforeTheLast
     EXPECT_EQ(Steps(from), all);
 
     ASSERT_TRUE(UserRoleManager::Instance().userRoleInfo);
-    EXPECT_EQ(UserRoleManager::Instance().userRoleInfo->srvData.id, 39);
-    EXPECT_EQ(UserRoleManager::Instance().userRoleInfo->srvData.create_time, 1777000000);
+    const UserRoleSrvData& role = UserRoleManager::Instance().userRoleInfo->srvData;
+    EXPECT_EQ(role.id, 39);
+    EXPECT_EQ(role.create_time, 1777000000);
+    EXPECT_EQ(role.lv, 1);
+    EXPECT_EQ(role.ep, 30);
+    EXPECT_EQ(UserRoleInfo::GetMaxEp(), 40);
+    EXPECT_EQ(role.gold, 1000);
+    EXPECT_EQ(role.diamond, 50);
+    EXPECT_EQ(role.primary, 1001);
+    EXPECT_EQ(UserRoleManager::Instance().userRoleInfo->playerTable.Last_login(), 121);  // 2026-05-01
+    // The first login of the day made the day's tasks.
+    auto tasks = DBManager::Instance().execute("SELECT * FROM player.player_daily_task");
+    ASSERT_TRUE(tasks.has_value());
+    EXPECT_FALSE(tasks->empty());
     EXPECT_TRUE(DBManager::Instance().execute("SELECT * FROM player.player_multiple_stage").has_value());
 
     // The energy clock starts only once the frame has ended.

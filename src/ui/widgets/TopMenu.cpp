@@ -11,8 +11,6 @@
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/DataEventDef.h"
-#include "data/records/ActorRecords.h"
-#include "data/rows/T_Player.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Delegate.h"
@@ -33,33 +31,10 @@ const bool registered = engine::ComponentRegistry::Register<TopMenu>("TopMenu");
 const std::string kMainPage = "GameMainPage";
 const std::string kHolidayPage = "NationalDayActivitiesPage";
 
-// placeholder: the role record comes from UserRoleManager once progression keeps it up to date;
-// until then the bar reads the role and money rows itself.
+// The role as the role manager holds it; an empty record before sign-in.
 UserRoleSrvData CurrentRole() {
-    UserRoleSrvData role;
-    if (auto row = Wexlo::DAO<T_Player>::GetInfoWithCondition(Constant::tbl_player,
-                                                              {std::string("id"), ServiceUtil::PlayerId})) {
-        role.id = row->Id();
-        role.create_time = row->Create_time();
-        role.lv = row->Level();
-        role.exp = row->Exp();
-        role.ep = row->ep();
-    }
-    if (auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(
-            Constant::tbl_player_money, {std::string("player_id"), ServiceUtil::PlayerId})) {
-        role.gold = money->Gold();
-        role.diamond = money->Diamond();
-        role.clggold = money->Clg_gold();
-    }
-    return role;
-}
-
-// Experience needed to reach `lv`: nothing for the first level, else the row of the level below.
-// placeholder: UserRoleInfo.GetNeedExpByLv comes with progression.
-int NeedExpByLv(int lv) {
-    if (lv <= 1) return 0;
-    const Wexlo::ActorUpgrade* row = Wexlo::DAO<Wexlo::ActorUpgrade>::GetById(lv - 1);
-    return row ? row->exp : 0;
+    const auto& role = UserRoleManager::Instance().userRoleInfo;
+    return role ? role->srvData : UserRoleSrvData();
 }
 
 void SetShown(const engine::Button* button, bool shown) {
@@ -97,23 +72,18 @@ void TopMenu::Init() {
 }
 
 void TopMenu::Subscribe() {
-    // placeholder: UserRoleManager's OnPlayerDataChanged, onMoneyChanged and OnPlayerModuleStatus
-    // notifications come with progression; until then the bar follows the table events itself.
     Unsubscribe();
-    EventDispatcher::RegEvent(Constant::tbl_player, engine::Handler::Of(this, &TopMenu::OnPlayerDataChanged));
-    EventDispatcher::RegEvent(Constant::tbl_player_money,
-                              engine::Handler::Of(this, &TopMenu::OnMoneyChanged));
-    EventDispatcher::RegEvent(DataEventDef::Data_PlayerModuleStatus_Change,
-                              engine::Handler::Of(this, &TopMenu::OnPlayerModuleStatus));
+    auto& roles = UserRoleManager::Instance();
+    roles.OnPlayerDataChanged += engine::Handler::Of(this, &TopMenu::OnPlayerDataChanged);
+    roles.onMoneyChanged += engine::Handler::Of(this, &TopMenu::OnMoneyChanged);
+    roles.OnPlayerModuleStatus += engine::Handler::Of(this, &TopMenu::OnPlayerModuleStatus);
 }
 
 void TopMenu::Unsubscribe() {
-    EventDispatcher::UnRegEvent(Constant::tbl_player,
-                                engine::Handler::Of(this, &TopMenu::OnPlayerDataChanged));
-    EventDispatcher::UnRegEvent(Constant::tbl_player_money,
-                                engine::Handler::Of(this, &TopMenu::OnMoneyChanged));
-    EventDispatcher::UnRegEvent(DataEventDef::Data_PlayerModuleStatus_Change,
-                                engine::Handler::Of(this, &TopMenu::OnPlayerModuleStatus));
+    auto& roles = UserRoleManager::Instance();
+    roles.OnPlayerDataChanged -= engine::Handler::Of(this, &TopMenu::OnPlayerDataChanged);
+    roles.onMoneyChanged -= engine::Handler::Of(this, &TopMenu::OnMoneyChanged);
+    roles.OnPlayerModuleStatus -= engine::Handler::Of(this, &TopMenu::OnPlayerModuleStatus);
 }
 
 void TopMenu::BindButtons(bool bind) {
@@ -137,8 +107,7 @@ void TopMenu::BindButtons(bool bind) {
 
 void TopMenu::OnDisable() {
     // Taken again only by a new bar: until then a shown bar updates its money through Refresh.
-    EventDispatcher::UnRegEvent(Constant::tbl_player_money,
-                                engine::Handler::Of(this, &TopMenu::OnMoneyChanged));
+    UserRoleManager::Instance().onMoneyChanged -= engine::Handler::Of(this, &TopMenu::OnMoneyChanged);
 }
 
 void TopMenu::OnDestroy() {
@@ -154,20 +123,17 @@ void TopMenu::OnDestroy() {
 
 // --- player-state notifications ---
 
-MaybeOptions TopMenu::OnPlayerDataChanged(bool, const MaybeOptions&) {
-    PlayDataChanged(CurrentRole());
+void TopMenu::OnPlayerDataChanged(const UserRoleSrvData& record) {
+    PlayDataChanged(record);
     Refresh();
-    return std::nullopt;
 }
 
-MaybeOptions TopMenu::OnMoneyChanged(bool, const MaybeOptions&) {
+void TopMenu::OnMoneyChanged(int64_t, int64_t) {
     RefreshMoney();
-    return std::nullopt;
 }
 
-MaybeOptions TopMenu::OnPlayerModuleStatus(bool, const MaybeOptions&) {
+void TopMenu::OnPlayerModuleStatus(const PlayerModuleStatus&) {
     Refresh();
-    return std::nullopt;
 }
 
 // --- redraw ---
@@ -225,7 +191,7 @@ void TopMenu::TraceShown(const UserRoleSrvData& role) const {
 void TopMenu::PlayDataChanged(const UserRoleSrvData& record) {
     if (level) level->setText("LV." + std::to_string(record.lv));
     if (levelProgress) {
-        const int need = NeedExpByLv(record.lv + 1);
+        const int need = UserRoleInfo::GetNeedExpByLv(record.lv + 1);
         // The last level has nothing left to earn: its bar stays full rather than dividing by zero.
         levelProgress->SetProgress(need > 0 ? static_cast<float>(record.exp) / static_cast<float>(need)
                                             : 1.0f);

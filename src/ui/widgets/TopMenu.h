@@ -101,9 +101,9 @@ private:
     void Unsubscribe();
     void BindButtons(bool bind);
     // Player-state notifications.
-    MaybeOptions OnPlayerDataChanged(bool hasCallBack, const MaybeOptions& options);
-    MaybeOptions OnMoneyChanged(bool hasCallBack, const MaybeOptions& options);
-    MaybeOptions OnPlayerModuleStatus(bool hasCallBack, const MaybeOptions& options);
+    void OnPlayerDataChanged(const UserRoleSrvData& record);
+    void OnMoneyChanged(int64_t gold, int64_t diamond);
+    void OnPlayerModuleStatus(const PlayerModuleStatus& record);
     void Slide(engine::SceneObject* from, engine::SceneObject* to);
     void TraceShown(const UserRoleSrvData& role) const;
 

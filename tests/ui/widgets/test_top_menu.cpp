@@ -60,12 +60,20 @@ protected:
         ASSERT_NE(bar, nullptr);
         menu = bar->GetComponent<TopMenu>();
         ASSERT_NE(menu, nullptr);
+        // The bar shows the role the role manager holds.
+        auto& roles = UserRoleManager::Instance();
+        roles.userRoleInfo = std::make_shared<UserRoleInfo>();
+        auto record = UserRoleSrvData::CreateWithPlayerDB();
+        ASSERT_TRUE(record);
+        roles.userRoleInfo->Init(*record);
+        roles.InitPlayerModuleStatus();
         PageManager::Instance()._curPageName = "GameMainPage";
         menu->Init();
         menu->Refresh();
     }
     void TearDown() override {
         if (menu) engine::SceneObject::DestroyImmediate(menu->gameObject());
+        UserRoleManager::Instance().Clear();
         DataTest::TearDown();
     }
     static std::string Digits(JumpingNumberTextComponent* jump) {
@@ -74,6 +82,12 @@ protected:
         return s;
     }
     static void Sql(const std::string& sql) { ASSERT_TRUE(DataStore::Instance().Query(sql)); }
+    // The table event of the money row as the data layer sends it.
+    static void MoneyRowChanged() {
+        auto rows = DataStore::Instance().Query("select * from player_money");
+        ASSERT_TRUE(rows && !rows->empty());
+        EventDispatcher::SendEvent("player_money", Options{std::string("player_money"), 0, rows->front()});
+    }
     static void Run(double seconds) { engine::Engine::RunFrames(static_cast<int>(seconds * 60 + 0.5)); }
 
     TopMenu* menu = nullptr;
@@ -115,7 +129,7 @@ TEST_F(TopMenuTest, ShowsLevelExperienceEnergyAndMoney) {
 
 TEST_F(TopMenuTest, MoneyRowChangesRollFromTheLastShownAmount) {
     Sql("UPDATE player_money SET gold = 1500");
-    EventDispatcher::SendEvent("player_money", Options{});
+    MoneyRowChanged();
     EXPECT_TRUE(menu->GoldNumJump->isJumping());
     EXPECT_FALSE(menu->DiamNumJump->isJumping());
     EXPECT_EQ(menu->goldBefore, 1500);
@@ -123,7 +137,7 @@ TEST_F(TopMenuTest, MoneyRowChangesRollFromTheLastShownAmount) {
     EXPECT_EQ(Digits(menu->GoldNumJump.get()), "1500");
 
     // An event that leaves the amount as shown starts no roll.
-    EventDispatcher::SendEvent("player_money", Options{});
+    MoneyRowChanged();
     EXPECT_FALSE(menu->GoldNumJump->isJumping());
 
     // The win page's roll: only gold and diamonds, from the balance less the amount.
@@ -141,7 +155,7 @@ TEST_F(TopMenuTest, MoneyRowChangesRollFromTheLastShownAmount) {
     menu->gameObject()->SetActive(false);
     menu->gameObject()->SetActive(true);
     Sql("UPDATE player_money SET diamond = 90");
-    EventDispatcher::SendEvent("player_money", Options{});
+    MoneyRowChanged();
     EXPECT_FALSE(menu->DiamNumJump->isJumping());
     EXPECT_EQ(menu->diamBefore, 35);
 }

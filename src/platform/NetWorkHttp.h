@@ -1,0 +1,42 @@
+#pragma once
+// Plain HTTP GETs that never block the frame: the request runs in the engine's web worker and a
+// routine on the app root waits for it and calls back on the main thread.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/core/Routine.h"
+#include "engine/device/WebRequest.h"
+
+namespace FrameWork::Net::Http {
+
+// Named request arguments; the first value of a name stays.
+class HttpArgs {
+public:
+    void AddArgs(const std::string& name, const std::any& value) { args.try_emplace(name, value); }
+    void RemoveArgs(const std::string& name) { args.erase(name); }
+    size_t Length() const { return args.size(); }
+    const std::map<std::string, std::any>& Paramaters() const { return args; }
+
+    std::map<std::string, std::any> args;
+};
+
+class NetWorkHttp : public FrameWork::Singleton<NetWorkHttp> {
+public:
+    using TextCallback = std::function<void(const std::string&)>;
+    // GET of `url`: `callBack` with the body whatever the status (an error status with a body is
+    // an answer), `error` with the transport's error text (no connection, time-out). `timeOut` in
+    // seconds, applied when above 0. The request is released when the routine ends.
+    std::shared_ptr<engine::WebRequest> Get(const std::string& url, TextCallback callBack, TextCallback error,
+                                            int timeOut = 0,
+                                            const std::map<std::string, std::string>& header = {});
+
+private:
+    static engine::Routine GetRequest(std::shared_ptr<engine::WebRequest> request, TextCallback callBack,
+                                      TextCallback error);
+};
+
+}  // namespace FrameWork::Net::Http

@@ -1,0 +1,74 @@
+#pragma once
+// The player's role in memory: the role record from the player tables, the level row, the
+// computed attributes, the online-time counters and a few per-battle values. The role manager
+// makes it and rebuilds it after every change of the player's tables; it never writes a table.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "data/PlayerModuleStatus.h"
+#include "data/records/ActorRecords.h"
+#include "data/rows/T_Player.h"
+#include "progression/RoleBase.h"
+#include "services/srvdata/UserRoleSrvData.h"
+
+class UserRoleInfo : public Wexlo::RoleBase {
+public:
+    // --- building ---
+    // Around a new role record: attributes recalculated, the quit save subscribed (once).
+    void Init(const UserRoleSrvData& data);
+    void setPlayerTable(const T_Player& row) { playerTable = row; }
+
+    // --- level, experience and energy ---
+    // The energy cap: static value 27 truncated.
+    static int GetMaxEp();
+    // Experience level `lv` needs from the level below: 0 for level 1 and for a missing row.
+    static int GetNeedExpByLv(int lv);
+    // Share of the next level reached; 1 when the next level needs nothing.
+    float GetLvProgress() const;
+    static float GetLvProgress(int lv, int exp);
+    // Adds experience to the held record and climbs levels as the services do.
+    void AddExp(int amount);
+    // Swaps the held level row's hp and def for those of the current level.
+    void UpdateRoleBaseInfo();
+
+    // --- attributes ---
+    float CalcBattlePower() override;
+    void UpgradeEquipment(int equipType, int toLv) override;
+    // The attribute difference between two levels of one equipment slot.
+    Wexlo::RoleAttribute CompareWithEquipment(int equipType, int fromLv, int toLv) const;
+    static float GetMoveSpeedWithSpeedFactor(float factor) { return (factor + 1) * moveSpeedBaseValue; }
+
+    // --- achievements ---
+    void AddNewMedall(int id) { newMedallArray.try_emplace(id, id); }
+    const std::map<int, int>& NewMedallArray() const { return newMedallArray; }
+    // The player has a finished, unclaimed achievement.
+    bool IsAchievementsFinish() const;
+
+    // --- online time ---
+    // Loads or creates the counters copies (types 1005 and 1006) and starts counting.
+    void InitOnLineInfo();
+    void InitPlayerCount();
+    void InitPmsData();
+    // Per frame: real seconds into the counters; a save every 10 s.
+    void OnLineTimeUpdate();
+    void OnQuit();
+
+    UserRoleSrvData srvData;
+    T_Player playerTable;                                // the raw "player" row
+    std::optional<Wexlo::ActorLevel> userRoleBaseInfo;  // the level row of the current level
+    std::string pName;                                   // nothing reads it
+    std::optional<PMS_OnLineTime> OnLineTime;
+    std::optional<PMS_PlayerCount> PlayerCount;
+    float m_onLineTimeInterval = 0, m_onLineTimeSaveInterval = 0, m_onLineTimeSep = 0;  // seconds
+    static inline float moveSpeedBaseValue = 5;
+
+private:
+    void ReCalcRoleInfo();
+    static void Save(const PlayerModuleStatus& record);
+
+    std::map<int, int> newMedallArray;  // id -> id
+    bool quitSubscribed_ = false;       // the quit save is subscribed once, whatever Init runs
+    bool onlineCounting_ = false;       // OnLineTimeUpdate is subscribed
+};

@@ -1,0 +1,101 @@
+#include "services/LastloginServer.h"
+
+#include "common/TimeUtil.h"
+#include "common/ToolUtil.h"
+#include "core/Constant.h"
+#include "data/DAO.h"
+#include "progression/UserRoleManager.h"
+#include "services/DailyTaskService.h"
+#include "services/ServiceErrorCode.h"
+#include "services/module_state.h"
+
+namespace {
+
+const std::string kService = "LastloginServer.";
+
+std::optional<T_Player> PlayerRow(int playerId) {
+    return Wexlo::DAO<T_Player>::GetInfoWithCondition(Constant::tbl_player, {std::string("id"), playerId});
+}
+
+void WriteRecord(int playerId, int type, int int2 = 0) {
+    module_state::UpdateModule_State({{"pid", std::to_string(playerId)},
+                                      {"type", std::to_string(type)},
+                                      {"Int_1", "0"},
+                                      {"Int_2", std::to_string(int2)},
+                                      {"Int_3", "0"},
+                                      {"Int_4", "0"},
+                                      {"Int_5", "0"},
+                                      {"Int_6", "0"}},
+                                     [](const nlohmann::json&) {});
+}
+
+}  // namespace
+
+LastloginServer& LastloginServer::Instance() {
+    static auto* instance = new LastloginServer();
+    return *instance;
+}
+
+nlohmann::json LastloginServer::Updatelast(const T_Player& player) {
+    return {{"update", nlohmann::json::array({ServiceUtil::SyncEntry(Constant::tbl_player, player)})}};
+}
+
+void LastloginServer::LastLoginLocation(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,
+                                        const ServiceFail&) {
+    const auto pid = ServiceUtil::RequiredInt(request, "pid");
+    if (!pid) {
+        ServiceUtil::Reply(kService + "LastLoginLocation", request, ServiceUtil::ErrorReply(ServiceErrorCode::BadParameter),
+                           succ);
+        return;
+    }
+    if (!PlayerRow(*pid)) {
+        ServiceUtil::Reply(kService + "LastLoginLocation", request, ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow),
+                           succ);
+        return;
+    }
+    CheckNewLoginRefresh(*pid, succ);
+}
+
+bool LastloginServer::CheckIsNewLogin(int playerId, const ServiceSuccess& succ) {
+    auto player = PlayerRow(playerId);
+    if (!player) return false;
+    const int today = TimeUtil::GetLocalTimeNow().DayOfYear();
+    const int last = player->Last_login();
+    player->Last_login(today);
+    ServiceUtil::Reply(kService + "CheckIsNewLogin", {{"pid", std::to_string(playerId)}},
+                       {{"ec", ServiceErrorCode::Success}, {"sync", Updatelast(*player)}}, succ);
+    return last < today;
+}
+
+void LastloginServer::CheckNewLoginRefresh(int playerId, const ServiceSuccess& succ) {
+    if (CheckIsNewLogin(playerId, succ)) RefreshDay(playerId);
+}
+
+void LastloginServer::RefreshDay(int playerId) {
+    DailyTaskService::Instance().InitDailyTaskService([](const nlohmann::json&) {});
+    const int rolePlayer = ServiceUtil::CurrentPlayerId() != 0 ? ServiceUtil::CurrentPlayerId() : playerId;
+    WriteRecord(rolePlayer, 201);
+    WriteRecord(rolePlayer, 202);
+    const PlayerModuleStatus* level = UserRoleManager::Instance().GetPlayerModuleStatus(
+        static_cast<int>(E_PlayerModuleStatusType::levelMoudle));
+    WriteRecord(rolePlayer, static_cast<int>(E_PlayerModuleStatusType::levelMoudle), level ? level->int2 : 0);
+    module_state::AddModule_State(Constant::Advertisement);
+}
+
+void LastloginServer::LastLogin(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,
+                                const ServiceFail&) {
+    const std::string name = kService + "LastLogin";
+    const auto pid = ServiceUtil::RequiredInt(request, "pid");
+    if (!pid) return ServiceUtil::Reply(name, request, ServiceUtil::ErrorReply(ServiceErrorCode::BadParameter), succ);
+    auto player = PlayerRow(*pid);
+    if (!player) return ServiceUtil::Reply(name, request, ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow), succ);
+    if (player->Last_login() < ToolUtil::getUTCDayNumOfYear()) {
+        mIsNewDay = true;
+        RefreshDay(*pid);
+    }
+    auto answer = [name, request, succ, row = *player](int day) mutable {
+        row.Last_login(day);
+        ServiceUtil::Reply(name, request, {{"ec", ServiceErrorCode::Success}, {"sync", Updatelast(row)}}, succ);
+    };
+    ToolUtil::getTodayNumOfYearAtNet(answer, [answer](int) mutable { answer(ToolUtil::getUTCDayNumOfYear()); });
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Buys goods for gold or diamonds: purchase limits, price with an optional discount, the money
+// check, the goods' items or loot packages, and the purchase recorded against the limits.
+#include <string>
+
+#include "services/ServiceUtil.h"
+
+class ShopPurchaseService {
+public:
+    static ShopPurchaseService& Instance();
+
+    // "id" ("goods=count,..."), "pid", "Type" (1 gold, 2 diamonds), optional "discount" (a factor
+    // in [0, 1]) and FreeDrawKey (a free lottery draw, refused when none is due).
+    void shopPurchase(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail& fail = nullptr,
+                      const ServiceFail& sysFail = nullptr);
+
+    static inline const std::string FreeDrawKey = "free";
+    static constexpr int64_t NoPrice = 999999999;  // a goods without a price in the asked currency
+
+private:
+    ShopPurchaseService() = default;
+};

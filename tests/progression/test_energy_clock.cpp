@@ -1,0 +1,142 @@
+// The energy clock on server time, with the time endpoint served on the loopback address.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/GameRoot.h"
+#include "core/EventDispatcher.h"
+#include "engine/core/Engine.h"
+#include "engine/device/ProgramSettings.h"
+#include "platform/NetTimeService.h"
+#include "progression/UserRoleManager.h"
+#include "services/ServiceFixture.h"
+#include "support/TestHttpServer.h"
+
+namespace {
+
+using servicetest::ServiceTest;
+using test_support::TestHttpServer;
+
+// P = 300 x (1 - 0) x 0.8 = 240 s; the cap is 10.
+const char* kConfig = R"(
+CREATE TABLE StaticValue (id INTEGER PRIMARY KEY, value REAL);
+INSERT INTO StaticValue VALUES (3, 300), (26, 0), (27, 10);
+CREATE TABLE ActorLevel (id INTEGER, lv INTEGER, ep INTEGER, atk INTEGER, hp INTEGER, def INTEGER);
+INSERT INTO ActorLevel VALUES (1, 1, 0, 100, 500, 10);
+)";
+const char* kPlayer = R"(
+UPDATE player SET ep = 3, ep_update = 10;
+INSERT INTO player_module_status VALUES (39, 301, 1000000, 0, 0, 0, 0, 7);
+)";
+// Unix second 1,000,500.
+const char* kServerTime = R"({"data": {"currentTime": "1970-01-12 13:55:00"}})";
+
+class EnergyClockTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        StartServices(kConfig, kPlayer);
+        engine::ProgramSettings::Set("server_time_url", "http://127.0.0.1:" + std::to_string(server.Port()));
+        auto& roles = UserRoleManager::Instance();
+        roles.userRoleInfo->Init(*UserRoleSrvData::CreateWithPlayerDB());
+        roles.InitPlayerModuleStatus();
+        roles.Init();
+    }
+    // Frames until `done`, waiting a little real time for the web worker; bounded.
+    template <class Done>
+    static bool RunUntil(Done done, int frames = 900) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            engine::Engine::Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    static int Energy() { return UserRoleManager::Instance().userRoleInfo->srvData.ep; }
+    static const PlayerModuleStatus* Base() { return UserRoleManager::Instance().GetPlayerModuleStatus(301); }
+
+    TestHttpServer server;
+    NetTimeService& net = NetTimeService::Instance();
+    UserRoleManager& roles = UserRoleManager::Instance();
+};
+
+TEST_F(EnergyClockTest, TheSettlementGrantsTheWholePeriodsAndCountsDownToTheNextUnit) {
+    server.Serve("ServerTime/", kServerTime);
+    roles.InitEp();
+    net.Init();
+    ASSERT_TRUE(RunUntil([&] { return roles.GetNetTime; }));
+    EXPECT_EQ(roles.duringtime, 240);
+    EXPECT_EQ(Energy(), 5);  // e = 500 / 240 = 2
+    ASSERT_TRUE(Base());
+    EXPECT_EQ(Base()->int1, 1000480);
+    EXPECT_EQ(Base()->int6, 7);  // carried over
+    EXPECT_DOUBLE_EQ(roles.willtime, 1000720);
+    EXPECT_TRUE(roles.IsStartEpTime);
+
+    int shown = 0;
+    EventDispatcher::OnEvent count([&](bool, const MaybeOptions&) {
+        ++shown;
+        return MaybeOptions();
+    });
+    EventDispatcher::RegEvent("UI_EP_ChangeTime", count);
+    roles.delatime = 0;
+    engine::Engine::RunFrames(3 * 60 + 10);
+    EventDispatcher::UnRegEvent("UI_EP_ChangeTime", count);
+    EXPECT_EQ(shown, 3);  // once per real second
+
+    // 1020 s past the due time: 1 + 1020 / 240 = 5 units in one request.
+    const double due = roles.willtime;
+    roles.currnettime = due + 1020;
+    engine::Engine::Frame();
+    EXPECT_EQ(Energy(), 10);
+    EXPECT_DOUBLE_EQ(roles.willtime, due + 1200);
+    EXPECT_EQ(Base()->int1, 1000480 + 1200);
+    engine::Engine::Frame();
+    EXPECT_FALSE(roles.IsStartEpTime);  // at the cap the countdown stops
+}
+
+TEST_F(EnergyClockTest, AnErrorStatusOrABodyWithoutTheTimeIsAFailedAttempt) {
+    struct Case {
+        TestHttpServer::Mode mode;
+        const char* body;
+    };
+    for (const Case& c : {Case{TestHttpServer::Mode::Fail, kServerTime}, Case{TestHttpServer::Mode::Normal, "{}"},
+                          Case{TestHttpServer::Mode::Normal, R"({"data": {"currentTime": 1000500}})"}}) {
+        server.Serve("ServerTime/", c.body);
+        server.SetMode("ServerTime/", c.mode, 500);
+        bool answered = false, refused = false;
+        net.GetNetTimeReal([&](const std::string& body) { answered = !body.empty(); },
+                           [&](const std::string&) { refused = true; });
+        ASSERT_TRUE(RunUntil([&] { return answered || refused; }));
+        EXPECT_EQ(refused, c.mode == TestHttpServer::Mode::Fail);  // an error page is no answer
+    }
+    // Without a usable answer the fetch gives up after five attempts, and the clock stays unsettled.
+    server.Serve("ServerTime/", "{}");
+    server.SetMode("ServerTime/", TestHttpServer::Mode::Normal);
+    std::string failed = "none";
+    net.GetNetTime(nullptr, [&](const std::string& why) { failed = why; });
+    roles.InitEp();
+    net.Init();
+    ASSERT_TRUE(RunUntil([&] { return net._isGetting; }));
+    EXPECT_FALSE(net._isSuc);
+    EXPECT_EQ(net._repeatTime, 0);
+    EXPECT_NE(failed, "none");
+    EXPECT_FALSE(roles.GetNetTime);
+    EXPECT_EQ(Energy(), 3);
+}
+
+TEST_F(EnergyClockTest, WithoutAnEndpointTheFetchGivesUpAfterFiveAttempts) {
+    engine::ProgramSettings::Set("server_time_url", "");
+    bool failed = false;
+    net.GetNetTime(nullptr, [&](const std::string&) { failed = true; });
+    roles.InitEp();
+    net.Init();
+    engine::Engine::RunFrames(10 * 60);
+    EXPECT_TRUE(net._isGetting);
+    EXPECT_FALSE(net._isSuc);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(roles.GetNetTime);
+    EXPECT_EQ(Energy(), 3);
+}
+
+}  // namespace
