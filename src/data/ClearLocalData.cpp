@@ -1,9 +1,6 @@
 #include "data/ClearLocalData.h"
 
-#include <filesystem>
-
 #include "core/CommonConstants.h"
-#include "core/FileUtil.h"
 #include "data/DBManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -48,9 +45,6 @@ bool ClearLocalData::ClearPlayerData() {
 }
 
 bool ClearLocalData::CopyFileFromStreamingAssetsToPersistentDataPath(const std::string& relativePath) {
-    auto bytes = Wexlo::FileUtil::ReadFile(engine::Paths::PackageFolder() + relativePath);
-    if (!bytes) return false;
-    const std::string destination = engine::Paths::DataFolder() + relativePath;
-    Wexlo::FileUtil::CreateDir(std::filesystem::path(destination).parent_path().string());
-    return Wexlo::FileUtil::WriteFile(destination, *bytes);
+    // The start-up copy: whole or not at all.
+    return DBManager::Instance().CopyFileFromStreamingAssetsToPersistentDataPath(relativePath);
 }

@@ -1,5 +1,7 @@
 #include "data/DBManager.h"
 
+#include <filesystem>
+
 #include "core/CommonConstants.h"
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
@@ -78,16 +80,53 @@ bool DBManager::Open() {
     bool opened = _session->Open(_systemDBPath, _password) || _session->Open(_systemDBPath, _password);
     if (!opened) return Fail("DBManager: can not open db : " + _systemDBPath + ": " + _session->Errmsg());
     if (!Attach())
-        return Fail("DBManager: attach playerDB failed: " + _systemPlayerPath + ": " + LastError());
+        return Fail("DBManager: attach playerDB failed: " + _systemPlayerPath + ": " + LastError() +
+                    "; it is kept as it is");
+    return HasPlayerTables();
+}
+
+bool DBManager::HasPlayerTables() {
+    // The packaged player file is the schema of record: the schema text is built from it.
+    const std::string packaged = _rootPath + "/DB/" + _playerDBName;
+    auto expected = engine::Paths::IsFile(packaged) ? TablesOf(packaged, "packaged") : std::nullopt;
+    if (!expected)
+        return Fail("DBManager: can not read the tables of the packaged player file " + packaged);
+    auto found = TablesIn("player");
+    std::string missing;
+    for (const auto& table : *expected)
+        if (found && !found->count(table)) missing += (missing.empty() ? "" : ", ") + table;
+    if (!found || !missing.empty())
+        // Refused like a damaged file and left as it is: what it holds may still be recovered.
+        return Fail("DBManager: the player file " + _systemPlayerPath + " is damaged (" +
+                    (found ? "no table " + missing : LastError()) + "); it is kept as it is");
     return true;
+}
+
+std::optional<std::set<std::string>> DBManager::TablesOf(const std::string& file, const std::string& schema) {
+    if (!AttachAs(file, schema)) return std::nullopt;
+    auto tables = TablesIn(schema);
+    execute("DETACH " + schema);
+    return tables;
+}
+
+std::optional<std::set<std::string>> DBManager::TablesIn(const std::string& schema) {
+    auto rows = execute("SELECT name FROM " + schema + ".sqlite_master WHERE type = 'table'");
+    if (!rows) return std::nullopt;
+    std::set<std::string> tables;
+    for (const auto& row : *rows) tables.insert(std::any_cast<std::string>(row.at("name")));
+    return tables;
 }
 
 bool DBManager::Attach() {
     const std::string path = _playerDBDir + _playerDBName;
     // ATTACH would create a missing file: an empty player database is never what we want.
     if (!engine::Paths::Exists(path)) return false;
-    if (_password.empty()) return execute("ATTACH ? AS player", {path}).has_value();
-    return execute("ATTACH ? AS player KEY ?", {path, _password}).has_value();
+    return AttachAs(path, "player");
+}
+
+bool DBManager::AttachAs(const std::string& file, const std::string& schema) {
+    if (_password.empty()) return execute("ATTACH ? AS " + schema, {file}).has_value();
+    return execute("ATTACH ? AS " + schema + " KEY ?", {file, _password}).has_value();
 }
 
 void DBManager::OnDestroy() {
@@ -138,8 +177,9 @@ bool DBManager::CreateMultipleStageDB() {
 }
 
 bool DBManager::CopyFileFromStreamingAssetsToPersistentDataPath(const std::string& relativePath) {
-    return engine::Paths::Copy(engine::Paths::PackageFolder() + relativePath,
-                               engine::Paths::DataFolder() + relativePath);
+    const std::string destination = engine::Paths::DataFolder() + relativePath;
+    engine::Paths::CreateFolder(std::filesystem::path(destination).parent_path().string());
+    return engine::Paths::Copy(engine::Paths::PackageFolder() + relativePath, destination);
 }
 
 bool DBManager::Fail(const std::string& message) {

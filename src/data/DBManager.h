@@ -4,6 +4,7 @@
 // execute / executeUpdate on the main thread.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/AsyncLoadProcess.h"
@@ -21,6 +22,8 @@ public:
     // of running on without data.
     FrameWork::LoadToken Init();
     bool Failed() const { return _failed; }
+    // Opens the configuration file and attaches the player file; a player file without every
+    // table of the packaged one (a copy cut short) is refused and left untouched.
     bool Open();
     bool Attach();
     void OnDestroy();
@@ -36,6 +39,7 @@ public:
 
     // --- files ---
     bool CreateMultipleStageDB();
+    // Whole or not at all: a failed copy leaves the data folder's file as it was.
     bool CopyFileFromStreamingAssetsToPersistentDataPath(const std::string& relativePath);
     const std::string& GetSystemDBPath() const { return _systemDBPath; }
     const std::string& GetPlayerDBPath() const { return _systemPlayerPath; }
@@ -43,6 +47,11 @@ public:
 
 private:
     bool Fail(const std::string& message);
+    bool AttachAs(const std::string& file, const std::string& schema);
+    bool HasPlayerTables();
+    // Table names of an attached schema, or of a file attached for the look only.
+    std::optional<std::set<std::string>> TablesIn(const std::string& schema);
+    std::optional<std::set<std::string>> TablesOf(const std::string& file, const std::string& schema);
 
     std::unique_ptr<Wexlo::DBSession> _session;
     std::string _dataDBName;        // configuration file relative to the folder, "/DB/..."

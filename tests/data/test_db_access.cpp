@@ -3,6 +3,8 @@
 
 #include <any>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/Assert.h"
@@ -95,6 +97,61 @@ TEST_F(DataTest, TheConfigurationIsRefreshedEveryStartAndThePlayerFileKept) {
           "INSERT INTO player_money VALUES (39, 777);");
     EXPECT_EQ(DBManager::Instance().execute("SELECT * FROM conf")->size(), 2u);
     EXPECT_EQ(Gold(), 5);
+}
+
+TEST_F(DataTest, AFirstCopyCutShortLeavesNoPlayerFileAndTheNextStartCopiesItWhole) {
+    Package(kConfig, kPlayer);
+    engine::Paths::FailCopiesAfter(1000, "/player_lock.db");  // the disk fills during the copy
+    EXPECT_FALSE(DBManager::Instance().Init()->IsDone());
+    EXPECT_TRUE(engine::Log::Contains("can not copy"));
+    // Neither a partial player file nor its temporary file stays behind.
+    EXPECT_FALSE(engine::Paths::Exists(data_ + "/DB/player_lock.db"));
+    EXPECT_TRUE(engine::Paths::List(data_ + "/DB", "player*").empty());
+    DBManager::Instance().OnDestroy();
+
+    engine::Paths::FailCopiesAfter(-1);
+    auto token = DBManager::Instance().Init();
+    ASSERT_TRUE(token->IsDone()) << DBManager::Instance().LastError();
+    EXPECT_EQ(Gold(), 1200);
+}
+
+TEST_F(DataTest, APlayerFileWithoutThePackagedTablesIsRefusedAndKept) {
+    const std::string player = data_ + "/DB/player_lock.db";
+    const std::string packaged = package_ + "/DB/player_lock.db";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an empty file", [&] { engine::Paths::WriteText(player, ""); }, "no table player_money, shared"},
+        {"the first half of the packaged file",
+         [&] {
+             auto bytes = *engine::Paths::ReadText(packaged);
+             engine::Paths::WriteText(player, bytes.substr(0, bytes.size() / 2));
+         },
+         "attach playerDB failed"},
+        {"a file missing one table",
+         [&] {
+             datatest::MakeDb(player, kKey,
+                              "CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER);");
+         },
+         "no table shared"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Log::ClearLines();
+        Package(kConfig, kPlayer);
+        std::filesystem::create_directories(data_ + "/DB");
+        c.make();
+        const auto before = engine::Paths::ReadText(player);
+        EXPECT_FALSE(DBManager::Instance().Init()->IsDone());
+        EXPECT_TRUE(DBManager::Instance().Failed());
+        EXPECT_TRUE(engine::Log::Contains(c.reason));
+        EXPECT_TRUE(engine::Log::Contains("it is kept as it is"));
+        EXPECT_EQ(engine::Paths::ReadText(player), before);  // never overwritten
+        DBManager::Instance().OnDestroy();
+    }
 }
 
 TEST_F(DataTest, StatementsReportFailureAndLeaveTheSessionReady) {

@@ -19,9 +19,11 @@ struct Registry {
     std::vector<Animator*> animators;  // live, in creation order
     bool hooked = false;
 };
+// Never destroyed: objects still alive at exit leave it from their destructors after every
+// static of this file is gone.
 Registry& R() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 std::string Num(float v) {

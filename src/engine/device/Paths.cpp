@@ -1,8 +1,11 @@
 #include "engine/device/Paths.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,8 @@ struct PathState {
     std::string data;
     bool packageSet = false;
     bool dataSet = false;
+    int64_t copyLimit = -1;  // bytes a copy may write before it fails (tests); -1 = no limit
+    std::string copyLimitEnding;  // the limit holds for destinations ending so ("" = all)
 };
 
 PathState& S() {
@@ -217,11 +222,71 @@ bool Paths::CreateFolder(const std::string& path) {
     return IsDirectory(path);
 }
 
+namespace {
+
+// Every byte of `from` into the file `to`, synced; false when a read or write fails. A test may cut
+// the copy after `limit` bytes (-1 = none), the way a full disk does.
+bool CopyBytes(const std::string& from, const std::string& to, int64_t limit) {
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    std::vector<char> buffer(1 << 16);
+    int64_t written = 0;
+    bool ok = true;
+    while (ok) {
+        ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        size_t want = static_cast<size_t>(got);
+        if (limit >= 0 && written + got > limit) {
+            want = static_cast<size_t>(std::max<int64_t>(0, limit - written));
+            ok = false;
+        }
+        for (size_t done = 0; done < want;) {
+            ssize_t n = ::write(out, buffer.data() + done, want - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = false;
+                break;
+            }
+            done += static_cast<size_t>(n);
+        }
+        written += static_cast<int64_t>(want);
+    }
+    ok = ::fsync(out) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    return ok;
+}
+
+}  // namespace
+
 bool Paths::Copy(const std::string& source, const std::string& destination) {
-    if (!IsFile(source) || destination.empty()) return false;
+    if (!IsFile(source) || destination.empty() || IsDirectory(destination)) return false;
+    // Into a file beside the destination, renamed over it only once whole: a copy cut short (a
+    // full disk) leaves the old file or none, never the first half of the new one.
+    const std::string part = destination + ".part";
+    const auto& ending = S().copyLimitEnding;
+    bool limited = destination.size() >= ending.size() &&
+                   destination.compare(destination.size() - ending.size(), ending.size(), ending) == 0;
     std::error_code ec;
-    fs::copy_file(source, destination, fs::copy_options::overwrite_existing, ec);
-    return !ec;
+    bool ok = CopyBytes(source, part, limited ? S().copyLimit : -1);
+    if (ok) fs::rename(part, destination, ec);
+    if (ok && !ec) return true;
+    fs::remove(part, ec);
+    return false;
+}
+
+void Paths::FailCopiesAfter(int64_t bytes, const std::string& destinationEnding) {
+    S().copyLimit = bytes;
+    S().copyLimitEnding = destinationEnding;
 }
 
 bool Paths::Move(const std::string& source, const std::string& destination) {

@@ -33,7 +33,8 @@ public:
 
     // --- folders and files ---
     static bool CreateFolder(const std::string& path);  // true when the folder exists afterwards
-    static bool Copy(const std::string& source, const std::string& destination);  // overwrites
+    // Overwrites, but only with a whole copy: a failed copy leaves the destination as it was.
+    static bool Copy(const std::string& source, const std::string& destination);
     static bool Move(const std::string& source, const std::string& destination);  // overwrites
     // Removes a file, or a folder with everything in it; false when nothing was there.
     static bool Delete(const std::string& path);
@@ -52,6 +53,11 @@ public:
     static bool IsInside(const std::string& folder, const std::string& relativePath);
     static std::optional<std::string> ResolveInside(const std::string& folder,
                                                     const std::string& relativePath);
+
+    // --- tests ---
+    // Later copies to a destination with that ending ("" = any) fail after writing this many
+    // bytes, as on a full disk; -1 lifts it.
+    static void FailCopiesAfter(int64_t bytes, const std::string& destinationEnding = "");
 };
 
 }  // namespace engine

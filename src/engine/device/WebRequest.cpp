@@ -226,10 +226,11 @@ private:
     std::thread thread_;
 };
 
-// Requests sent and not yet done or released; main thread only.
+// Requests sent and not yet done or released; main thread only. Never destroyed, so a request
+// held by a global still finds it when it is released at exit.
 std::vector<WebRequest*>& Live() {
-    static std::vector<WebRequest*> live;
-    return live;
+    static auto* live = new std::vector<WebRequest*>;
+    return *live;
 }
 
 void Forget(WebRequest* request) {

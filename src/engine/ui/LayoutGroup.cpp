@@ -12,9 +12,11 @@ struct Registry {
     std::vector<LayoutGroup*> groups;  // live layouts in creation order
     bool hooked = false;
 };
+// Never destroyed: objects still alive at exit leave it from their destructors after every
+// static of this file is gone.
 Registry& R() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 int Depth(const SceneObject* o) {
     int d = 0;

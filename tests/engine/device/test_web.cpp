@@ -19,6 +19,10 @@ using Mode = TestHttpServer::Mode;
 
 namespace {
 
+// A request still held by a global when the program ends is released after the engine's own
+// statics are gone.
+std::shared_ptr<WebRequest> heldAtExit;
+
 std::string Pattern(size_t size) {
     std::string body(size, '\0');
     for (size_t i = 0; i < size; ++i) body[i] = static_cast<char>('a' + i % 26);
@@ -186,4 +190,13 @@ TEST_F(WebRequestTest, ReleasingARunningRequestStopsItAtOnce) {
     next->Send();
     ASSERT_TRUE(Finish(next));
     EXPECT_EQ(next->ResponseCode(), 200);
+}
+
+TEST_F(WebRequestTest, ARequestHeldByAGlobalIsReleasedSafelyAtExit) {
+    server.SetMode("files/a.bin", Mode::Stall);
+    heldAtExit = Fetch("files/a.bin", 20);
+    heldAtExit->Send();
+    ASSERT_TRUE(RunFramesUntil([&] { return !server.Requests().empty(); }, 5));
+    EXPECT_EQ(WebRequests::Running(), 1);
+    // The process ends with the request running; the sanitizer build checks the release.
 }
