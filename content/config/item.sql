@@ -1,4 +1,5 @@
--- Props: the two rifles, a consumable and a material, and the grade they are granted in.
+-- Props: the currencies, the two rifles, a consumable and a material, the grade they are granted in,
+-- and the loot packages that drop them.
 CREATE TABLE "Props" (
   "id" INTEGER PRIMARY KEY,
   "name" TEXT NOT NULL DEFAULT '',
@@ -31,10 +32,33 @@ CREATE TABLE "PropsRev" (
   "bIsDisableMaxAttrInShop" INTEGER NOT NULL DEFAULT 0
 );
 
+-- Loot packages: mode 1 rows always drop, one mode 0 row is drawn by its chance (a weight).
+CREATE TABLE "LootItem" (
+  "id" INTEGER PRIMARY KEY,
+  "pkg_id" INTEGER NOT NULL DEFAULT 0,
+  "type" INTEGER NOT NULL DEFAULT 0,
+  "mode" INTEGER NOT NULL DEFAULT 0,
+  "item_id" INTEGER NOT NULL DEFAULT 0,
+  "item_rev_id" INTEGER NOT NULL DEFAULT 0,
+  "min" INTEGER NOT NULL DEFAULT 0,
+  "max" INTEGER NOT NULL DEFAULT 0,
+  "chance" REAL NOT NULL DEFAULT 0
+);
+
 INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
   (1001, 'weapon_name_1001', 1, 'prop_type_1', 0, 500, 'icon_1001', 'icon_s_1001', 1, 'weapon_desc_1001'),
   (1002, 'weapon_name_1002', 1, 'prop_type_1', 0, 800, 'icon_1002', 'icon_s_1002', 2, 'weapon_desc_1002'),
   (3001, 'prop_name_3001', 3, 'prop_type_3', 1, 20, 'icon_3001', 'icon_s_3001', 1, 'prop_desc_3001'),
-  (5001, 'prop_name_5001', 5, 'prop_type_5', 1, 10, 'icon_5001', 'icon_s_5001', 2, 'prop_desc_5001');
+  (5001, 'prop_name_5001', 5, 'prop_type_5', 1, 10, 'icon_5001', 'icon_s_5001', 2, 'prop_desc_5001'),
+  (900001, 'money1', 0, 'prop_type_0', 0, 0, 'icon_gold', 'icon_s_gold', 1, 'prop_desc_900001'),
+  (900002, 'prop_name_900002', 0, 'prop_type_0', 0, 0, 'icon_diamond', 'icon_s_diamond', 1, 'prop_desc_900002'),
+  (900003, 'prop_name_900003', 0, 'prop_type_0', 0, 0, 'icon_clg_gold', 'icon_s_clg_gold', 1, 'prop_desc_900003');
 INSERT INTO "PropsRev" ("id", "star", "appraise", "level", "widget_level", "lease") VALUES
   (1011, 1, 1, 1, 1, 0), (1012, 2, 2, 1, 1, 0);
+INSERT INTO "LootItem" ("id", "pkg_id", "type", "mode", "item_id", "item_rev_id", "min", "max", "chance") VALUES
+  (1, 1, 3, 1, 3001, 0, 1, 2, 0), (2, 2, 5, 0, 5001, 0, 1, 1, 1), (3, 2, 3, 0, 3001, 0, 1, 1, 3),
+  (4, 3, 1, 0, 1002, 1011, 1, 1, 1);
+-- Arsenal: the grade of the armory's previews (level 1, star 1, parts at level 1) and the bots' rifle as an item.
+INSERT INTO "PropsRev" ("id", "star", "appraise", "level", "widget_level", "lease") VALUES (1101, 1, 1, 1, 1, 0);
+INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
+  (2001, 'weapon_name_2001', 1, 'prop_type_1', 0, 100, 'icon_2001', 'icon_s_2001', 1, 'weapon_desc_2001');

@@ -1,4 +1,5 @@
--- Chapter 1 with three main stages, their map data, objectives and cover strength.
+-- Chapters 1 and 2 with their main stages (and the first tutorial stage), their map data,
+-- objectives, cover strength and the kill-gold curves.
 CREATE TABLE "Chapter" (
   "id" INTEGER PRIMARY KEY,
   "name" TEXT NOT NULL DEFAULT '',
@@ -128,13 +129,26 @@ CREATE TABLE "BunkerConfig" (
   "iBarrelDemage" INTEGER NOT NULL DEFAULT 0
 );
 
+-- Kill gold by kill type: log base K2 of (K1 x kills + 1), times K3, times the stage's gold_base.
+CREATE TABLE "Clearing" (
+  "id" INTEGER PRIMARY KEY,
+  "K1" REAL NOT NULL DEFAULT 0,
+  "K2" REAL NOT NULL DEFAULT 0,
+  "K3" REAL NOT NULL DEFAULT 0
+);
+
 INSERT INTO "Chapter" ("id", "name", "atm_gem_max1", "atm_gem_max2", "atm_gem_max3", "atm_gem_max4", "atm_gem_max5",
                        "mod1", "mod2", "isopen_1", "isopen_2", "gve_1", "gve_2", "gve_3", "gve_4", "gve_5") VALUES
-  (1, 'chapter_1', 100, 200, 300, 400, 500, 500, 600, 1, 1, 100, 150, 200, 250, 300);
+  (1, 'chapter_1', 100, 200, 300, 400, 500, 500, 600, 1, 1, 100, 150, 200, 250, 300),
+  (2, 'chapter_2', 150, 300, 450, 600, 750, 700, 800, 1, 1, 150, 200, 250, 300, 350);
 INSERT INTO "Stage" ("id", "chapter_id", "no", "is_elite", "type", "name", "desc", "icon") VALUES
   (100101, 1, 1, 0, 1, 'stage_name_100101', 'stage_desc_100101', 'stage_1_1'),
   (100102, 1, 2, 0, 1, 'stage_name_100102', 'stage_desc_100102', 'stage_1_2'),
-  (100103, 1, 3, 0, 1, 'stage_name_100103', 'stage_desc_100103', 'stage_1_3');
+  (100103, 1, 3, 0, 1, 'stage_name_100103', 'stage_desc_100103', 'stage_1_3'),
+  (100104, 1, 4, 0, 1, 'stage_name_100104', 'stage_desc_100104', 'stage_1_4'),
+  (100105, 1, 5, 0, 1, 'stage_name_100105', 'stage_desc_100105', 'stage_1_5'),
+  (100001, 0, 1, 0, 1, 'stage_name_100001', 'stage_desc_100001', 'stage_tutorial'),
+  (100201, 2, 1, 0, 1, 'stage_name_100201', 'stage_desc_100201', 'stage_2_1');
 INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "series_id", "scene_name",
                           "req_stage_level_id", "req_lv", "lv_bunker", "ep", "fire", "gold_base",
                           "score_base", "score_base_mk", "score_mk", "score_hs", "score_time", "time_min", "time_max",
@@ -152,7 +166,19 @@ INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "
    6, 7, 8, 9, 10, 1.0, 0.5, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
   (100103, 1, 3, 0, 1, 1, 'Level_1_3', 100102, 2, 1, 6, 150, 300, 1500, 60, 25, 120, 600, 90, 360,
    '5001;0.5;2', '0', '0', '0', '0', '0', 80, 1.1, 1.5, 3, 30, 0.35, 0.05, 60, 0.05, 2, 0.5, 0.6, 0, 0.5, 2,
-   7, 8, 9, 10, 11, 1.2, -0.5, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0);
+   7, 8, 9, 10, 11, 1.2, -0.5, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
+  (100104, 1, 4, 0, 1, 1, 'Level_1_4', 100103, 2, 1, 6, 170, 350, 1600, 60, 25, 120, 600, 90, 360,
+   '3001;0.5;2', '5001;0.4;2', '0', '0', '0', '0', 90, 1.1, 1.5, 3, 30, 0.35, 0.05, 60, 0.05, 2, 0.5, 0.6, 0, 0.5, 2,
+   8, 9, 10, 11, 12, 1.2, 0.5, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
+  (100105, 1, 5, 0, 1, 1, 'Level_1_5', 100104, 3, 1, 6, 200, 400, 1800, 70, 30, 140, 700, 90, 360,
+   '5001;0.5;3', '0', '0', '0', '0', '0', 100, 1.2, 1.5, 3, 30, 0.4, 0.05, 60, 0.05, 2, 0.5, 0.6, 0, 0.5, 2,
+   9, 10, 11, 12, 13, 1.3, -0.5, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
+  (100001, 0, 1, 0, 1, 0, 'Level_Tutorial', 0, 1, 1, 0, 50, 100, 500, 50, 20, 100, 500, 60, 300,
+   '0', '0', '0', '0', '0', '0', 20, 1.0, 1.5, 10, 30, 0.1, 0.01, 60, 0.05, 2, 0.5, 0.2, 0, 0.5, 1,
+   0, 0, 0, 0, 0, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
+  (100201, 2, 1, 0, 1, 2, 'Level_2_1', 100105, 3, 1, 6, 240, 480, 2000, 70, 30, 150, 700, 90, 360,
+   '3001;0.5;2', '5001;0.5;2', '0', '0', '0', '0', 120, 1.2, 1.5, 3, 30, 0.4, 0.05, 60, 0.05, 2, 0.5, 0.6, 0, 0.5, 2,
+   10, 11, 12, 13, 14, 1.3, 0.5, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0);
 INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2", "score", "exp", "gold", "ctype",
                            "task_phase", "desc_prompt") VALUES
   (1001011, 100101, 'task_kill_all', 1, 0, 3, 300, 0, 0, 1, 0, '0'),
@@ -164,3 +190,6 @@ INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2",
   (1001032, 100103, 'task_time_out', 3, 240, 0, 0, 0, 0, 2, 0, 'tip_be_quick');
 INSERT INTO "BunkerConfig" ("id", "iPlayerBunkerHP", "iEnemyBunkerHP", "iBarrelHP", "iBarrelDemage") VALUES
   (1, 500, 300, 100, 200);
+INSERT INTO "Clearing" ("id", "K1", "K2", "K3") VALUES
+  (1, 1, 3, 0.0625), (2, 1, 3, 0.05), (3, 1, 3, 0.04), (4, 1, 3, 0.08), (5, 0.5, 2, 0.05),
+  (6, 0.5, 2, 0.08), (7, 1, 2, 0.06), (8, 1, 2, 0.08), (9, 1, 2, 0.06), (10, 1, 2, 0.08);

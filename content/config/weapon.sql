@@ -1,4 +1,5 @@
--- Two sniper rifles with their stars, grades and ballistics.
+-- The sniper rifles of the catalogue, the bots' rifle, their parts, stars, grades, shown properties,
+-- discounts and ballistics.
 CREATE TABLE "WeaponInfo" (
   "id" INTEGER PRIMARY KEY,
   "type" INTEGER NOT NULL DEFAULT 0,
@@ -85,6 +86,47 @@ CREATE TABLE "WeaponAppraise" (
   "decrease_Maxstar" INTEGER NOT NULL DEFAULT 0
 );
 
+CREATE TABLE "WeaponPartInfo" (
+  "id" INTEGER PRIMARY KEY,
+  "name" TEXT NOT NULL DEFAULT '',
+  "desc" TEXT NOT NULL DEFAULT '',
+  "icon" TEXT NOT NULL DEFAULT '',
+  "weapon_id" INTEGER NOT NULL DEFAULT 0,
+  "type" INTEGER NOT NULL DEFAULT 0,
+  "Level" INTEGER NOT NULL DEFAULT 0,
+  "cost_type" INTEGER NOT NULL DEFAULT 0,
+  "cost_gold" INTEGER NOT NULL DEFAULT 0,
+  "cost_gem" INTEGER NOT NULL DEFAULT 0,
+  "time" REAL NOT NULL DEFAULT 0,
+  "fire_growth" INTEGER NOT NULL DEFAULT 0,
+  "hurt_growth" REAL NOT NULL DEFAULT 0,
+  "fire_speed_growth" REAL NOT NULL DEFAULT 0,
+  "accurate_growth" REAL NOT NULL DEFAULT 0,
+  "recoil_growth" REAL NOT NULL DEFAULT 0,
+  "clip_growth" REAL NOT NULL DEFAULT 0,
+  "reload_growth" REAL NOT NULL DEFAULT 0,
+  "gun_length" REAL NOT NULL DEFAULT 0,
+  "gunbarrel_length" REAL NOT NULL DEFAULT 0,
+  "gun_weight" REAL NOT NULL DEFAULT 0,
+  "gunbarrel_caliber" REAL NOT NULL DEFAULT 0,
+  "muzzle_velocity" REAL NOT NULL DEFAULT 0,
+  "effective_range" REAL NOT NULL DEFAULT 0,
+  "sights" REAL NOT NULL DEFAULT 0
+);
+
+CREATE TABLE "Attribute" (
+  "id" INTEGER PRIMARY KEY,
+  "field" TEXT NOT NULL DEFAULT '',
+  "color" INTEGER NOT NULL DEFAULT 0,
+  "max_num" REAL NOT NULL DEFAULT 0,
+  "units" TEXT NOT NULL DEFAULT '0'
+);
+
+CREATE TABLE "WeaponOff" (
+  "id" INTEGER PRIMARY KEY,
+  "off" TEXT NOT NULL DEFAULT ''
+);
+
 CREATE TABLE "WeaponBulletInfo" (
   "id" INTEGER PRIMARY KEY,
   "accu_divisor" INTEGER NOT NULL DEFAULT 0,
@@ -136,13 +178,40 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
    '1-3', 400, 1, 0, 0),
   (1002, 2, 'weapon_type_2', 'SVD', 'weapon_name_1002', 'weapon_desc_1002', 1, 5, 140, 'EXCELLENT', 1, 1, 830, 650,
    8, 150, 0.05, 0.12, 0.01, 2.2, 0.82, 0.01, 10, 3, 0.6, 650, 5, 0.12, 0.01, 0.4, 0.01, 150, 0.25, 0.25, 1.0, 0,
-   1, '2', 520, 0, 0, 0);
+   1, '2', 515, 0, 0, 0),
+  (2001, 1, 'weapon_type_1', 'AK47', 'weapon_name_2001', 'weapon_desc_2001', 1, 1, 30, 'COMMON', 1, 1, 700, 400,
+   1, 20, 0, 0.05, 0, 2.0, 0.6, 0, 30, 3, 0.15, 400, 0, 0, 0, 0.5, 0, 20, 0, 0, 0, 0, 1, '1', 30, 0, 1, 1);
 INSERT INTO "WeaponStar" ("id", "weapon_lv_max", "part_factor", "exp", "star_exp", "promote_total_exp", "promote_exp") VALUES
   (1, 10, 1.0, 0, 10, 0, 20), (2, 20, 1.1, 0, 20, 20, 40), (3, 30, 1.2, 0, 40, 60, 80),
   (4, 40, 1.3, 0, 80, 140, 160), (5, 50, 1.5, 0, 160, 300, 0);
 INSERT INTO "WeaponAppraise" ("id", "appraise", "appraise_ratio", "hurt_factor", "fire_factor", "decrease_Maxstar") VALUES
   (1, 'COMMON', 1.0, 1.0, 1.0, 0), (2, 'EXCELLENT', 1.1, 1.05, 1.05, 0), (3, 'PRECISE', 1.2, 1.1, 1.1, 0),
   (4, 'PERFECT', 1.3, 1.15, 1.15, 0), (5, 'FLAW', 0.8, 0.9, 0.9, 1);
+-- Six parts of five levels each for the catalogue rifles, level 1 for the bots' rifle. A part adds power
+-- with every level; each part type grows its own properties (the rate of fire part also the scope).
+WITH RECURSIVE
+  lv(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM lv WHERE n < 5),
+  part(t) AS (SELECT 0 UNION ALL SELECT t + 1 FROM part WHERE t < 5),
+  gun(w, top, power, price) AS (VALUES (1001, 5, 4, 100), (1002, 5, 5, 150), (2001, 1, 1, 100))
+INSERT INTO "WeaponPartInfo" ("id", "name", "desc", "icon", "weapon_id", "type", "Level", "cost_type", "cost_gold",
+                              "cost_gem", "time", "fire_growth", "hurt_growth", "fire_speed_growth",
+                              "accurate_growth", "recoil_growth", "clip_growth", "reload_growth", "muzzle_velocity",
+                              "effective_range", "sights")
+SELECT w * 100 + t * 10 + n, 'part_name_' || t, 'part_desc_' || t, 'part_icon_' || t, w, t, n,
+       CASE WHEN n = 5 THEN 2 ELSE 1 END, price * n, 10 * n, CASE WHEN n >= 3 THEN 300 * (n - 2) ELSE 0 END,
+       CASE WHEN t = 0 THEN 0 ELSE power * n END,
+       CASE t WHEN 4 THEN 3 ELSE 0 END, CASE t WHEN 1 THEN -0.02 ELSE 0 END, CASE t WHEN 3 THEN 0.01 ELSE 0 END,
+       CASE t WHEN 5 THEN -0.02 ELSE 0 END, CASE t WHEN 2 THEN 1 ELSE 0 END, CASE t WHEN 2 THEN -0.05 ELSE 0 END,
+       CASE t WHEN 1 THEN 10 ELSE 0 END, CASE t WHEN 3 THEN 20 ELSE 0 END, CASE t WHEN 1 THEN 0.5 ELSE 0 END
+FROM gun, part, lv WHERE n <= top;
+-- The armory's rows in display order: damage, muzzle velocity, range, accuracy, recoil, scope, fire interval,
+-- reload time, clip.
+INSERT INTO "Attribute" ("id", "field", "color", "max_num", "units") VALUES
+  (1, 'hurt', 1, 300, '0'), (2, 'muzzle_velocity', 1, 1200, 'm/s'), (3, 'effective_range', 1, 1000, 'm'),
+  (4, 'accurate', 1, 1, '0'), (5, 'recoil', 0, 1, '0'), (6, 'sights', 1, 12, 'x'),
+  (7, 'fire_speed', 0, 3, 's'), (8, 'reload_time', 0, 5, 's'), (9, 'clip', 1, 20, '0');
+-- Row 1: the fractions of the day's featured discount; row 2: those of the discount of each weapon type.
+INSERT INTO "WeaponOff" ("id", "off") VALUES (1, '0.1|0.2|0.3'), (2, '0.05|0.1|0.15');
 INSERT INTO "WeaponBulletInfo" ("id", "accu_divisor", "accu_offset", "accu_max", "up_base", "up_max", "lateral_base",
                                 "lateral_modifier", "lateral_max", "camera_shake_factor", "fpunch_damping",
                                 "fpunch_spring_constant", "max_hurt_range", "min_hurt_range", "head_scale",
@@ -150,3 +219,26 @@ INSERT INTO "WeaponBulletInfo" ("id", "accu_divisor", "accu_offset", "accu_max",
                                 "limb_scale_crit", "energy_factor", "hit_delay") VALUES
   (100101, 100, 0.1, 1.0, 0.5, 3.0, 0.2, 0.1, 1.0, 1.0, 9.0, 65.0, 600, 50, 3.0, 4.0, 1.0, 1.5, 0.6, 0.8, 1.0, 0.1),
   (100201, 120, 0.1, 1.2, 0.4, 2.5, 0.2, 0.1, 1.0, 1.0, 9.0, 65.0, 650, 50, 3.0, 4.0, 1.0, 1.5, 0.6, 0.8, 1.0, 0.1);
+
+-- Body-equipment steps: id = user type, 0, type, level (two or three digits); materials by colour slot.
+CREATE TABLE "EquipmentUpgrade" (
+  "id" INTEGER PRIMARY KEY,
+  "user_type" INTEGER NOT NULL DEFAULT 0,
+  "type" INTEGER NOT NULL DEFAULT 0,
+  "lv" INTEGER NOT NULL DEFAULT 0,
+  "cost_gold" INTEGER NOT NULL DEFAULT 0,
+  "cost_diamond" INTEGER NOT NULL DEFAULT 0,
+  "mat_id_w" INTEGER NOT NULL DEFAULT 0,
+  "need_w" INTEGER NOT NULL DEFAULT 0,
+  "mat_id_g" INTEGER NOT NULL DEFAULT 0,
+  "need_g" INTEGER NOT NULL DEFAULT 0,
+  "mat_id_b" INTEGER NOT NULL DEFAULT 0,
+  "need_b" INTEGER NOT NULL DEFAULT 0,
+  "mat_id_p" INTEGER NOT NULL DEFAULT 0,
+  "need_p" INTEGER NOT NULL DEFAULT 0,
+  "mat_id_o" INTEGER NOT NULL DEFAULT 0,
+  "need_o" INTEGER NOT NULL DEFAULT 0
+);
+
+INSERT INTO "EquipmentUpgrade" ("id", "user_type", "type", "lv", "cost_gold", "cost_diamond", "mat_id_w", "need_w")
+  VALUES (101001, 1, 1, 1, 500, 0, 5001, 1), (101002, 1, 1, 2, 800, 0, 5001, 2);

@@ -136,6 +136,19 @@ CREATE TABLE "player_lansq_force" (
   "lv_boot" INTEGER NOT NULL DEFAULT 0, "lv_glove" INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY ("player_lansq_id", "player_id"));
 
+-- The account of the player and its rank statistics: read with the role, never synced.
+CREATE TABLE "user" (
+  "id" INTEGER NOT NULL, "icon" TEXT, "tz" INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY ("id"));
+
+CREATE TABLE "player_pvp_rank" (
+  "player_id" INTEGER NOT NULL, "pvp_xp" INTEGER NOT NULL DEFAULT 0, "pvp_rank" INTEGER NOT NULL DEFAULT 0,
+  "rank_xp" INTEGER NOT NULL DEFAULT 0, "rank_level" INTEGER NOT NULL DEFAULT 0,
+  "today_rank_xp" INTEGER NOT NULL DEFAULT 0, "today_pvp_xp" INTEGER NOT NULL DEFAULT 0,
+  "today_gold_match_count" INTEGER NOT NULL DEFAULT 0, "won_count" INTEGER NOT NULL DEFAULT 0,
+  "kills" INTEGER NOT NULL DEFAULT 0, "death" INTEGER NOT NULL DEFAULT 0, "last20" TEXT,
+  PRIMARY KEY ("player_id"));
+
 -- The last id handed out for new rows; not a sync table.
 CREATE TABLE "id_generator" ("id" INTEGER NOT NULL);
 
@@ -151,3 +164,5 @@ INSERT INTO "player_team" ("player_id") VALUES (39);
 INSERT INTO "player_consumable" ("player_id", "prop_id", "count", "equiped", "equiped_count")
   VALUES (39, 3001, 3, 0, 0);
 INSERT INTO "id_generator" ("id") VALUES (1000);
+INSERT INTO "user" ("id", "icon", "tz") VALUES (1, 'head_1', 0);
+INSERT INTO "player_pvp_rank" ("player_id", "last20") VALUES (39, '');

@@ -1,7 +1,348 @@
 #include "armory/StorageManager.h"
 
-bool StorageManager::Init() {
-    // placeholder: the weapon, skill, consumable and prop caches, "WeaponPartInfo" and the weapon
-    // model controller come with the arsenal.
+#include <string>
+
+#include "app/GameRoot.h"
+#include "core/Assert.h"
+#include "core/Debug.h"
+#include "core/EventDispatcher.h"
+#include "core/EventKeys.h"
+#include "data/DAO.h"
+#include "data/DataStore.h"
+#include "data/DataStoreEventType.h"
+#include "data/PlayerDBTableNames.h"
+#include "engine/core/Log.h"
+#include "resources/ResUtil.h"
+#include "services/srvdata/WeaponSrvData.h"
+#include "ui/navigation/UIEventKeyDef.h"
+
+namespace {
+
+using Index = PlayerDBTableNameIndex;
+
+int IntOf(const Wexlo::RowMap& row, const char* column) {
+    int value = 0;
+    if (auto it = row.find(column); it != row.end()) Wexlo::Cell::ToInt32(it->second, value);
+    return value;
+}
+
+// The table name, event type and row of a table event; false when the options are not one.
+bool ReadTableEvent(const MaybeOptions& options, std::string& table, int& type, const Wexlo::RowMap*& row) {
+    if (!options || options->size() < 3) return false;
+    const auto* name = std::any_cast<std::string>(&(*options)[0]);
+    const auto* kind = std::any_cast<int>(&(*options)[1]);
+    row = std::any_cast<Wexlo::RowMap>(&(*options)[2]);
+    if (!name || !kind || !row) return false;
+    table = *name;
+    type = *kind;
     return true;
+}
+
+std::shared_ptr<PropInfo> ConsumableFrom(const Wexlo::RowMap& row) {
+    return std::make_shared<PropInfo>(IntOf(row, "prop_id"), IntOf(row, "count"), IntOf(row, "equiped"),
+                                      IntOf(row, "equiped_count"));
+}
+
+constexpr int kPreviewRevision = 1101;  // the grade every display preview is shown in
+
+}  // namespace
+
+// --- start-up ---
+
+bool StorageManager::Init() {
+    weaponDict.Clear();
+    weaponSkillDict.Clear();
+    consumableDict.Clear();
+    localAllWeaponDic.Clear();
+    _propsCacheDict.Clear();
+    li_PartInfo = Wexlo::DAO<Wexlo::WeaponPartInfo>::GetAllInfos("WeaponPartInfo")
+                      .value_or(std::vector<const Wexlo::WeaponPartInfo*>{});
+    weaponModleController = std::make_unique<WeaponModleControler>();
+    return true;
+}
+
+template <class Each>
+void StorageManager::ForEachRegistration(Each each) {
+    auto table = [](Index index) { return PlayerDBTableNames::GetTableName(index); };
+    for (Index index : {Index::player_avatar, Index::player_consumable, Index::player_material, Index::player_fragment})
+        each(table(index), engine::Handler::Of(this, &StorageManager::OnPropChange));
+    for (Index index : {Index::player_weapon, Index::player_skill})
+        each(table(index), engine::Handler::Of(this, &StorageManager::OnWeaponChange));
+    for (Index index : {Index::player_lansq, Index::player_lansq_force})
+        each(table(index), engine::Handler::Of(this, &StorageManager::OnLansquenetChange));
+    each(table(Index::player_team), engine::Handler::Of(this, &StorageManager::OnTeamChange));
+    each(UIEventKeyDef::UI_SGWPP_ShowWeaponEnd, engine::Handler::Of(this, &StorageManager::OnShowGotWeaponEnd));
+}
+
+// --- after sign-in ---
+
+void StorageManager::InitPropsCache() {
+    // A second sign-in in one run must not double every listener.
+    ForEachRegistration([](const std::string& name, const EventDispatcher::OnEvent& handler) {
+        EventDispatcher::UnRegEvent(name, handler);
+        EventDispatcher::RegEvent(name, handler);
+    });
+    _propsCacheDict.Clear();
+    if (auto* root = GameRoot::Instance()) {
+        root->onDestroy -= engine::Handler::Of(this, &StorageManager::OnDestroy);
+        root->onDestroy += engine::Handler::Of(this, &StorageManager::OnDestroy);
+    }
+    for (const Wexlo::Props* prop : Wexlo::DAO<Wexlo::Props>::GetAllInfos("Props").value_or(std::vector<const Wexlo::Props*>{}))
+        _propsCacheDict.TryAdd(prop->id, prop);
+}
+
+void StorageManager::OnDestroy() {
+    ForEachRegistration([](const std::string& name, const EventDispatcher::OnEvent& handler) {
+        EventDispatcher::UnRegEvent(name, handler);
+    });
+}
+
+void StorageManager::InitWeaponData() {
+    weaponDict.Clear();
+    for (const Wexlo::RowMap& row : DataStore::Instance().Query("select * from player_weapon as pw").value_or(Wexlo::Rows{})) {
+        WeaponSrvData record;
+        record.InitWithDB(row);
+        auto weapon = std::make_shared<WeaponData>();
+        weapon->Init(record);
+        weaponDict.TryAdd(record.id, weapon);
+    }
+}
+
+void StorageManager::InitAlllWeaponData() {
+    auto goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetAllInfos("PurchaseItem").value_or(std::vector<const Wexlo::PurchaseItem*>{});
+    for (const Wexlo::PurchaseItem* item : goods) {
+        if (item->shop_type != 1) continue;
+        const int w = item->id;
+        if (const auto* owned = weaponDict.Find(w)) {
+            (*owned)->InitWeaponDown();
+            if (!localAllWeaponDic.TryAdd(w, *owned)) Debug::Log("LocalAllWeaponDic-------------Same Key Contain:" + std::to_string(w));
+            continue;
+        }
+        auto info = Wexlo::DAO<Wexlo::WeaponInfo>::GetInfoWithSqlPrepare("select * from WeaponInfo where id=?", {w});
+        Assert::Be(info.has_value(), "GetLocalWeaponData error propid={0}", w);
+        WeaponSrvData record;
+        record.weapon_id = w;
+        record.lv = 1;
+        record.star = 1;
+        record.rev_id = kPreviewRevision;
+        record.widgets.fill(1);
+        auto preview = std::make_shared<WeaponData>();
+        preview->Init(record);
+        preview->InitWeaponDown();
+        if (!localAllWeaponDic.TryAdd(w, preview)) Debug::Log("LocalAllWeaponDic-------------Same Key:" + std::to_string(w));
+    }
+}
+
+void StorageManager::InitSkillData() {
+    weaponSkillDict.Clear();
+    for (const Wexlo::RowMap& row : DataStore::Instance().Query("select * from player_skill as ps").value_or(Wexlo::Rows{})) {
+        SkillSrvData record;
+        record.InitWithDB(row);
+        auto skill = std::make_shared<WeaponSkillData>();
+        skill->Init(record);
+        weaponDict.Set(record.id, skill);
+        weaponSkillDict.Set(record.id, skill);
+    }
+    std::string primary = "none";
+    for (const auto& [id, weapon] : weaponDict)
+        if (weapon->equipState == WeaponEquipState::PlayerPrimary)
+            primary = std::to_string(weapon->props.weapon_id) + " power " + std::to_string(weapon->power.Value());
+    engine::Trace::Line("start", "inventory: weapons " + std::to_string(weaponDict.size() - weaponSkillDict.size()) +
+                                     ", skill items " + std::to_string(weaponSkillDict.size()) + ", primary " +
+                                     primary + ", on sale " + std::to_string(localAllWeaponDic.size()));
+}
+
+void StorageManager::InitConsumableData() {
+    consumableDict.Clear();
+    InitPropWithDB(PropType::Consumable);
+}
+
+void StorageManager::InitPropWithDB(PropType type) {
+    if (type != PropType::Consumable) return;
+    for (const Wexlo::RowMap& row : DataStore::Instance().Query("select * from player_consumable where count>0").value_or(Wexlo::Rows{})) {
+        auto entry = ConsumableFrom(row);
+        consumableDict.TryAdd(entry->id, entry);
+    }
+    SortConsumables();
+}
+
+void StorageManager::SortConsumables() {
+    auto subType = [](const std::shared_ptr<PropInfo>& p) { return p->propCfg ? p->propCfg->sub_type : 0; };
+    consumableDict.StableSort([&](const auto& a, const auto& b) { return subType(a.second) > subType(b.second); });
+}
+
+// --- lookups ---
+
+std::shared_ptr<WeaponData> StorageManager::GetWeaponData(int id) const {
+    const auto* weapon = weaponDict.Find(id);
+    return weapon ? *weapon : nullptr;
+}
+
+std::shared_ptr<WeaponData> StorageManager::GetLocalWeaponData(int id) {
+    if (id == 0) return nullptr;
+    if (const auto* shown = localAllWeaponDic.Find(id)) return *shown;
+    if (const auto* owned = weaponDict.Find(id)) {
+        localAllWeaponDic.Set(id, *owned);
+        return *owned;
+    }
+    auto info = Wexlo::DAO<Wexlo::WeaponInfo>::GetInfoWithSqlPrepare("select * from WeaponInfo where id=?", {id});
+    Assert::Be(info.has_value(), "GetLocalWeaponData error propid={0}", id);
+    auto star = Wexlo::DAO<Wexlo::WeaponStar>::GetInfoWithSqlPrepare("select * from WeaponStar where id=?", {info->star_max});
+    WeaponSrvData record;
+    record.weapon_id = id;
+    record.star = info->star_max;
+    record.lv = star ? star->weapon_lv_max : 0;
+    record.rev_id = kPreviewRevision;
+    // The part table stops at level 5 while a star's level cap runs higher.
+    record.widgets.fill(std::min(record.lv, WeaponData::PartMaxLevel));
+    auto preview = std::make_shared<WeaponData>();
+    preview->Init(record);
+    localAllWeaponDic.Set(id, preview);
+    return preview;
+}
+
+const Wexlo::Props* StorageManager::GetProps(int id) const {
+    if (const auto* prop = _propsCacheDict.Find(id)) return *prop;
+    Debug::LogError("UserDataManager getProps err id=" + std::to_string(id));
+    return nullptr;
+}
+
+std::shared_ptr<PropInfo> StorageManager::GetPropInfoWithType(PropType type, int id) const {
+    if (type != PropType::Consumable) return nullptr;
+    const auto* entry = consumableDict.Find(id);
+    return entry ? *entry : nullptr;
+}
+
+int StorageManager::GetRevivalCount() const {
+    const auto* entry = consumableDict.Find(RevivalPropId);
+    return entry ? (*entry)->count : 0;
+}
+
+std::shared_ptr<engine::Sprite> StorageManager::GetPropIconByPropId(int id) const {
+    const auto* prop = _propsCacheDict.Find(id);
+    if (!prop) return nullptr;
+    return Wexlo::ResUtil::GetPropIconByIconName((*prop)->icon, false, false);
+}
+
+std::shared_ptr<engine::Sprite> StorageManager::GetSmallPropIconByPropId(int id) const {
+    const auto* prop = _propsCacheDict.Find(id);
+    if (!prop) return nullptr;
+    const int type = (*prop)->type;
+    const bool small = type == static_cast<int>(PropType::Weapon) || type == static_cast<int>(PropType::Fragment);
+    return Wexlo::ResUtil::GetPropIconByIconName(small ? (*prop)->icon_special : (*prop)->icon, false, false);
+}
+
+void StorageManager::Clear() {
+    weaponDict.Clear();
+    consumableDict.Clear();
+    _propsCacheDict.Clear();
+    localAllWeaponDic.Clear();
+}
+
+// --- table listeners ---
+
+MaybeOptions StorageManager::OnWeaponChange(bool, const MaybeOptions& options) {
+    std::string table;
+    int type = 0;
+    const Wexlo::RowMap* row = nullptr;
+    if (!ReadTableEvent(options, table, type, row)) return std::nullopt;
+    const int k = IntOf(*row, "id");
+    const bool skill = table == PlayerDBTableNames::GetTableName(Index::player_skill);
+    if (type == static_cast<int>(DataStoreEventType::Delete)) {
+        weaponDict.Remove(k);
+        weaponSkillDict.Remove(k);
+        return std::nullopt;
+    }
+    if (type != static_cast<int>(DataStoreEventType::Update)) return std::nullopt;
+    std::shared_ptr<WeaponData> old = GetWeaponData(k);
+    if (skill) {
+        SkillSrvData record;
+        record.InitWithDB(*row);
+        auto fresh = std::make_shared<WeaponSkillData>();
+        fresh->Init(record);
+        weaponDict.Set(k, fresh);
+        weaponSkillDict.Set(k, fresh);
+        return std::nullopt;
+    }
+    WeaponSrvData record;
+    record.InitWithDB(*row);
+    auto fresh = std::make_shared<WeaponData>();
+    fresh->Init(record);
+    weaponDict.Set(k, fresh);
+    const std::string unlock = EventName(EventKeys::Weapon_Unlock);
+    if (!old) {
+        EventDispatcher::SendEvent(unlock, Options{std::any(fresh)});
+    } else if (old->props.equiped != fresh->props.equiped) {
+        EventDispatcher::SendEvent(unlock, Options{std::any(fresh), std::any(old)});
+    } else {
+        for (size_t i = 0; i < fresh->props.widgets.size(); ++i) {
+            if (fresh->props.widgets[i] == old->props.widgets[i]) continue;
+            EventDispatcher::SendEvent(unlock, Options{std::any(fresh), std::any(old),
+                                                       std::any(static_cast<WeaponPart>(i))});
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+MaybeOptions StorageManager::OnPropChange(bool, const MaybeOptions& options) {
+    std::string table;
+    int type = 0;
+    const Wexlo::RowMap* row = nullptr;
+    if (!ReadTableEvent(options, table, type, row)) return std::nullopt;
+    if (table == PlayerDBTableNames::GetTableName(Index::player_consumable))
+        UpdatePropData(PropType::Consumable, type, *row);
+    return std::nullopt;
+}
+
+void StorageManager::UpdatePropData(PropType type, int eventType, const Wexlo::RowMap& row) {
+    if (type != PropType::Consumable) return;
+    const int p = IntOf(row, "prop_id");
+    const int count = IntOf(row, "count");
+    if (eventType == static_cast<int>(DataStoreEventType::Delete)) {
+        consumableDict.Remove(p);
+    } else if (eventType == static_cast<int>(DataStoreEventType::Update)) {
+        if (auto* held = consumableDict.Find(p)) {
+            if (count > 0) {
+                // Readers hold this entry: it changes in place.
+                (*held)->count = count;
+                (*held)->equipedCount = IntOf(row, "equiped_count");
+                (*held)->equiped = IntOf(row, "equiped");
+            } else {
+                consumableDict.Remove(p);
+            }
+        } else if (count >= 1) {
+            consumableDict.TryAdd(p, ConsumableFrom(row));
+        }
+    }
+    SortConsumables();
+}
+
+MaybeOptions StorageManager::OnLansquenetChange(bool, const MaybeOptions& options) {
+    std::string table;
+    int type = 0;
+    const Wexlo::RowMap* row = nullptr;
+    if (!ReadTableEvent(options, table, type, row) || type != static_cast<int>(DataStoreEventType::Update))
+        return std::nullopt;
+    const bool force = table == PlayerDBTableNames::GetTableName(Index::player_lansq_force);
+    const int key = IntOf(*row, force ? "player_lansq_id" : "id");
+    auto rows = DataStore::Instance()
+                    .Query("select * from player_lansq pl, player_lansq_force plf where pl.id=plf.player_lansq_id "
+                           "and pl.id=?",
+                           {key})
+                    .value_or(Wexlo::Rows{});
+    if (rows.size() != 1) Debug::LogError("OnLansquenetChange count=" + std::to_string(rows.size()) + " error");
+    return std::nullopt;
+}
+
+MaybeOptions StorageManager::OnTeamChange(bool, const MaybeOptions&) {
+    // Nothing is cached from the team; the read is kept for what it costs.
+    DataStore::Instance().Query("select * from player_team");
+    return std::nullopt;
+}
+
+MaybeOptions StorageManager::OnShowGotWeaponEnd(bool, const MaybeOptions&) {
+    // placeholder: the queue of weapons waiting for the got-weapon pop-up comes with the inventory's
+    // queries and requests.
+    return std::nullopt;
 }

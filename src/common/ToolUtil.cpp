@@ -12,7 +12,22 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char sep) {
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+int DayOfYearOfSeconds(double seconds) {
+    int64_t days = static_cast<int64_t>(std::floor(seconds / 86400.0));
+    auto c = engine::calendar::CivilFromDays(days);
+    return engine::calendar::DayOfYear(c.year, c.month, c.day);
+}
+
+}  // namespace
+
+std::vector<std::string> ToolUtil::Split(const std::string& text, char sep) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
@@ -24,14 +39,7 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     return parts;
 }
 
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
-int32_t ParseInt(const std::string& text) {
+int32_t ToolUtil::ParseInt(const std::string& text) {
     std::string t = Trim(text);
     const char* first = t.data();
     if (!t.empty() && t[0] == '+') ++first;
@@ -42,7 +50,7 @@ int32_t ParseInt(const std::string& text) {
     return value;
 }
 
-float ParseFloat(const std::string& text) {
+float ToolUtil::ParseFloat(const std::string& text) {
     std::string t = Trim(text);
     const char* first = t.data();
     if (!t.empty() && t[0] == '+') ++first;
@@ -52,14 +60,6 @@ float ParseFloat(const std::string& text) {
                text);
     return value;
 }
-
-int DayOfYearOfSeconds(double seconds) {
-    int64_t days = static_cast<int64_t>(std::floor(seconds / 86400.0));
-    auto c = engine::calendar::CivilFromDays(days);
-    return engine::calendar::DayOfYear(c.year, c.month, c.day);
-}
-
-}  // namespace
 
 nlohmann::ordered_map<std::string, std::string> ToolUtil::SplitByEquals(const std::string& para) {
     nlohmann::ordered_map<std::string, std::string> out;

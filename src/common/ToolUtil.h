@@ -15,6 +15,12 @@ public:
     // "1|2|3" -> [1, 2, 3].
     static std::vector<int32_t> splitByOr(const std::string& para);
     static bool isEmpty(const std::string& val) { return val.empty(); }
+    // The pieces between the separators ("" gives one empty piece).
+    static std::vector<std::string> Split(const std::string& text, char sep);
+    // Number texts as the configuration and the reports write them (surrounding spaces and a
+    // leading "+" allowed); anything else throws through Assert::Be.
+    static int32_t ParseInt(const std::string& text);
+    static float ParseFloat(const std::string& text);
     static bool isEmpty(const char* val) { return val == nullptr || *val == '\0'; }
 
     // --- device clock (UTC) ---

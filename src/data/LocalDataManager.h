@@ -4,14 +4,7 @@
 #include <string>
 
 #include "core/Singleton.h"
-
-// The last stage selected on the mission map.
-struct StageSelect {
-    int cIndex = 1;  // chapter index
-    int cType = 1;   // chapter type
-    int lIndex = 1;  // stage index within the chapter
-    int lType = 0;   // stage type (elite or normal)
-};
+#include "data/records/StageSelect.h"
 
 // Operations that store or clear answer true; the named ones leave the save to the store, the
 // generic GetValue / SetValue / DeleteValue ask it to save at once.

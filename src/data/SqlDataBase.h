@@ -32,6 +32,9 @@ public:
         if constexpr (requires { self.Derive(); }) self.Derive();
         return this;
     }
+    // A new record with every field copied; derived lists get their own storage.
+    T Copy() const { return static_cast<const T&>(*this); }
+    static T Copy(const T& other) { return other; }
 };
 
 // Player rows: the same column list gives the fill (every column must be in the map) and the

@@ -2,6 +2,7 @@
 // Rewarded videos and interstitials. Only the start-up call exists so far.
 #include "core/AsyncLoadProcess.h"
 #include "core/Singleton.h"
+#include "platform/AdvertisementType.h"
 
 class AdvertisingManager : public FrameWork::Singleton<AdvertisingManager> {
 public:
@@ -13,6 +14,14 @@ public:
     // platform bridges.
     void InitAdTime() {}
     void InitInsertInvalidate() {}
+
+    // --- interstitials ---
+    // Arms the interstitial of a placement.
+    // placeholder: the advert rows, their cool-downs and the interstitial come with the platform
+    // bridges; nothing is armed yet.
+    void PlayAdvertisement(AdvertisementType /*placement*/) {}
+
+    int MainStageWinCount = 0;  // main stages won this run, counted by the main settlement
 
 private:
     void Update();

@@ -6,6 +6,7 @@
 #include "platform/AdjustManagerSDK.h"
 #include "platform/AnalyticsManagerSDK.h"
 #include "platform/CommonClassBase.h"
+#include "platform/GAManager.h"
 
 namespace SDK {
 
@@ -21,6 +22,7 @@ public:
     std::unique_ptr<CommonClassBase> MyCommonClass;
     std::unique_ptr<AnalyticsManagerSDK> MyAnalytics;
     std::unique_ptr<AdjustManagerSDK> adjustManager;
+    GAManager gaManager;
 };
 
 }  // namespace SDK

@@ -1,6 +1,5 @@
 #pragma once
 // The player's role manager. Only what the app frame reads is declared here so far.
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,18 +7,7 @@
 #include "core/Options.h"
 #include "core/Singleton.h"
 #include "data/PlayerModuleStatus.h"
-
-// placeholder: the role record; only the player id is carried so far.
-struct UserRoleSrvData {
-    int id = 0;           // the player id
-    int create_time = 0;  // Unix seconds of the player's creation
-    int lv = 0;           // level
-    int exp_ = 0;         // experience within the level
-    int ep = 0;           // energy
-    int64_t gold = 0;
-    int64_t diamond = 0;  // gems
-    int64_t clggold = 0;  // the holiday currency
-};
+#include "services/srvdata/UserRoleSrvData.h"
 
 // placeholder: the role of the signed-in player; only its record so far.
 class UserRoleInfo {

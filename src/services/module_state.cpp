@@ -1,6 +1,5 @@
 #include "services/module_state.h"
 
-#include <charconv>
 #include <optional>
 
 #include "data/DAO.h"
@@ -11,31 +10,12 @@
 
 namespace {
 
-// An absent or empty value is 0; a value that is not a whole number is refused.
-std::optional<int> IntParam(const ServiceRequest& request, const std::string& name) {
-    auto it = request.find(name);
-    if (it == request.end() || it->second.empty()) return 0;
-    int value = 0;
-    const std::string& text = it->second;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-bool Present(const ServiceRequest& request, const std::string& name) {
-    auto it = request.find(name);
-    return it != request.end() && !it->second.empty();
-}
-
-void Answer(int ec, const ServiceSuccess& succ, nlohmann::json sync = nullptr) {
+// Every answer of this service carries "em" "".
+void Answer(const std::string& operation, const ServiceRequest& request, int ec, const ServiceSuccess& succ,
+            nlohmann::json sync = nullptr) {
     nlohmann::json reply{{"ec", ec}, {"em", ""}};
     if (!sync.is_null()) reply["sync"] = std::move(sync);
-    DataManager::Instance().handleData(reply, true, false, succ, nullptr);
-}
-
-int CurrentPlayerId() {
-    auto& role = UserRoleManager::Instance().userRoleInfo;
-    return role ? role->srvData.id : 0;
+    ServiceUtil::Reply(operation, request, reply, succ);
 }
 
 const Wexlo::Recharge* RechargeOf(const std::string& productId) {
@@ -55,9 +35,13 @@ module_state& module_state::Instance() {
 
 void module_state::UpdateModule_State(int playerId, const PlayerModuleStatus* record,
                                       const ServiceSuccess& succ, const ServiceFail&, const ServiceFail&) {
-    if (playerId == 0 || !record || record->type == 0) return Answer(ServiceErrorCode::BadParameter, succ);
+    const std::string op = "module_state.UpdateModule_State";
+    const ServiceRequest traced{{"pid", std::to_string(playerId)},
+                                {"type", record ? std::to_string(record->type) : std::string()}};
+    if (playerId == 0 || !record || record->type == 0)
+        return Answer(op, traced, ServiceErrorCode::BadParameter, succ);
     if (!Wexlo::DAO<T_Player>::GetInfoWithCondition("player", {std::string("id"), playerId}))
-        return Answer(ServiceErrorCode::MissingRow, succ);
+        return Answer(op, traced, ServiceErrorCode::MissingRow, succ);
     auto row =
         Wexlo::DAO<T_PlayerMouduleStatus>::GetInfoWithCondition(
             "player_module_status", {std::string("player_id"), playerId, std::string("type"), record->type})
@@ -66,19 +50,19 @@ void module_state::UpdateModule_State(int playerId, const PlayerModuleStatus* re
     row.Type(record->type);
     row.Int1(record->int1), row.Int2(record->int2), row.Int3(record->int3);
     row.Int4(record->int4), row.Int5(record->int5), row.Int6(record->int6);
-    Answer(ServiceErrorCode::Success, succ, UpdateMoudle(row));
+    Answer(op, traced, ServiceErrorCode::Success, succ, UpdateMoudle(row));
 }
 
 void module_state::UpdateModule_State(const ServiceRequest& request, const ServiceSuccess& succ,
                                       const ServiceFail& fail, const ServiceFail& sysFail) {
-    auto pid = IntParam(request, "pid");
-    auto type = IntParam(request, "type");
+    auto pid = ServiceUtil::IntParam(request, "pid");
+    auto type = ServiceUtil::IntParam(request, "type");
     PlayerModuleStatus record;
     std::optional<int> values[6];
-    for (int i = 0; i < 6; ++i) values[i] = IntParam(request, "Int_" + std::to_string(i + 1));
+    for (int i = 0; i < 6; ++i) values[i] = ServiceUtil::IntParam(request, "Int_" + std::to_string(i + 1));
     bool wellFormed = pid && type;
     for (auto& v : values) wellFormed = wellFormed && v.has_value();
-    if (!wellFormed) return Answer(ServiceErrorCode::BadParameter, succ);
+    if (!wellFormed) return Answer("module_state.UpdateModule_State", request, ServiceErrorCode::BadParameter, succ);
     record.type = *type;
     record.int1 = *values[0], record.int2 = *values[1], record.int3 = *values[2];
     record.int4 = *values[3], record.int5 = *values[4], record.int6 = *values[5];
@@ -92,13 +76,13 @@ nlohmann::json module_state::UpdateMoudle(const T_PlayerMouduleStatus& row) {
 
 void module_state::AddModule_State(int type) {
     PlayerModuleStatus record(type);
-    UpdateModule_State(CurrentPlayerId(), &record, [](const nlohmann::json&) {});
+    UpdateModule_State(ServiceUtil::CurrentPlayerId(), &record, [](const nlohmann::json&) {});
 }
 
 void module_state::Record(int type, int value) {
     PlayerModuleStatus record(type);
     record.int1 = value;
-    UpdateModule_State(CurrentPlayerId(), &record, [](const nlohmann::json&) {});
+    UpdateModule_State(ServiceUtil::CurrentPlayerId(), &record, [](const nlohmann::json&) {});
 }
 
 void module_state::RecordSku(const std::string& productId) {
@@ -128,13 +112,15 @@ PlayerMouduleStatusService& PlayerMouduleStatusService::Instance() {
 void PlayerMouduleStatusService::CustomPlayerModuleStatus(const ServiceRequest& request,
                                                           const ServiceSuccess& succ, const ServiceFail&,
                                                           const ServiceFail&) {
-    auto pid = IntParam(request, "playerID");
-    if (!Present(request, "playerID") || !Present(request, "type") || !Present(request, "int1") || !pid)
-        return Answer(ServiceErrorCode::BadParameter, succ);
+    auto pid = ServiceUtil::IntParam(request, "playerID");
+    const std::string op = "PlayerMouduleStatusService.CustomPlayerModuleStatus";
+    if (!ServiceUtil::Present(request, "playerID") || !ServiceUtil::Present(request, "type") ||
+        !ServiceUtil::Present(request, "int1") || !pid)
+        return Answer(op, request, ServiceErrorCode::BadParameter, succ);
     auto row = Wexlo::DAO<T_PlayerMouduleStatus>::GetInfoWithCondition("player_module_status",
                                                                        {std::string("player_id"), *pid});
-    if (!row) return Answer(ServiceErrorCode::MissingRow, succ);
+    if (!row) return Answer(op, request, ServiceErrorCode::MissingRow, succ);
     row->Type(20);
     row->Int1(1), row->Int2(0), row->Int3(0), row->Int4(0), row->Int5(0), row->Int6(0);
-    Answer(ServiceErrorCode::Success, succ, module_state::UpdateMoudle(*row));
+    Answer(op, request, ServiceErrorCode::Success, succ, module_state::UpdateMoudle(*row));
 }

@@ -18,6 +18,10 @@ public:
     // placeholder: the coin-package offer trigger comes with the offers.
     void CoinPackback() {}
 
+    // True while the unlimited-energy offer runs.
+    // placeholder: the unlimited-energy offer comes with the offers; never running yet.
+    bool IsMaxEp() const { return false; }
+
     float _vipTimeCD = 0;  // seconds between VIP offers
 
 private:

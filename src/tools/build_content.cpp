@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Tables of the player database that sync blocks never change.
-const std::vector<std::string> kNotSynced = {"id_generator"};
+const std::vector<std::string> kNotSynced = {"id_generator", "user", "player_pvp_rank"};
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -6,7 +6,11 @@
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "data/DBManager.h"
@@ -33,6 +37,15 @@ inline void MakeDb(const std::string& path, const std::string& key, const std::s
     sqlite3_free(error);
     sqlite3_close(db);
     ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+// The key the build gave the sample content: the environment's, else the settings file's.
+inline std::string SampleKey() {
+    if (const char* env = std::getenv("LONGSHOT_DB_KEY"); env && *env) return env;
+    std::ifstream in(std::string(LONGSHOT_BUILT_CONTENT) + "/settings.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str()).value("db_key", "");
 }
 
 class DataTest : public ::testing::Test {

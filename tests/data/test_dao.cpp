@@ -161,7 +161,7 @@ TEST_F(DaoTest, AddExpClimbsTheLevelTable) {
         T_Player player;
         player.Level(c.level);
         player.Exp(c.exp);
-        std::vector<T_PlayerAchivement> achievements;
+        AchivementList achievements;
         EXPECT_EQ(player.addExp(c.add, achievements), c.gained);
         EXPECT_EQ(player.Level(), c.levelAfter);
         EXPECT_EQ(player.Exp(), c.expAfter);

@@ -23,17 +23,7 @@ protected:
     void SetUp() override {
         DataTest::SetUp();
         engine::Paths::SetPackageFolder(LONGSHOT_BUILT_CONTENT);
-        // The key the build used: the environment's, else the settings file's.
-        std::string key;
-        if (const char* env = std::getenv("LONGSHOT_DB_KEY"); env && *env) {
-            key = env;
-        } else {
-            std::ifstream in(std::string(LONGSHOT_BUILT_CONTENT) + "/settings.json");
-            std::stringstream text;
-            text << in.rdbuf();
-            key = nlohmann::json::parse(text.str()).value("db_key", "");
-        }
-        engine::ProgramSettings::Set("db_key", key);
+        engine::ProgramSettings::Set("db_key", datatest::SampleKey());
     }
 };
 

@@ -1,9 +1,14 @@
 #pragma once
-// Battle drops. Only the start-up call exists so far.
+// Battle drops. Only the start-up call and the settlement's read exist so far.
+#include <vector>
+
 #include "core/Singleton.h"
 
-// placeholder: the drops come with stage play.
+// placeholder: the drops of killed enemies come with stage play.
 class DropDataManager : public FrameWork::Singleton<DropDataManager> {
 public:
     bool Init() { return true; }
+    // The loot package ids of the enemies killed in this battle, one per drop.
+    // placeholder: no drops are recorded yet.
+    std::vector<int> GetAllBeKilledAiPkgId() const { return {}; }
 };

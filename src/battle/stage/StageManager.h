@@ -25,6 +25,13 @@ public:
     std::shared_ptr<ChapterItem> CurrentChapter() const { return _currentChapter; }
     // The last unlocked stage level of the chapter among those of that chapter type, or null.
     const Wexlo::StageLevel* GetLastUnLockedStageLevelOfChapter(int chapterId, ChapterType chapterType) const;
+    // The newest chapter the player has opened.
+    // placeholder: the chapter unlock rules come with stage progress; until then chapter 1.
+    int GetNewestChapterUnLocked() const { return 1; }
+
+    // --- stages ---
+    // The "Stage" row with the stage level's id; null when there is no "StageLevel" row.
+    const Wexlo::Stage* GetStageWithStageLevelId(int stageLevelId) const;
 
     // --- stage results ---
     // The stage level has been won.

@@ -5,6 +5,23 @@
 
 #include "data/SqlDataBase.h"
 
+// The kind of a prop (`Props.type`).
+enum class PropType {
+    Unknow = 0,
+    Weapon = 1,
+    Aide = 2,
+    Consumable = 3,
+    Fragment = 4,
+    Material = 5,
+    Vehicle = 6,
+    VehicleWeapon = 7,
+    Avatar = 8,
+    HWeapon = 12,  // skill weapon
+};
+
+// The quality of a prop (`Props.color`); the gaps are real, colour lookups know exactly these five.
+enum class PropColor { White = 1, Green = 2, Blue = 3, Purple = 6, Orange = 10 };
+
 namespace Wexlo {
 
 class Props : public ConfigRecord<Props> {
@@ -73,10 +90,10 @@ public:
         v("item_rev_id", s.item_rev_id), v("min", s.min), v("max", s.max), v("chance", s.chance);
     }
     int pkg_id = 0, type = 0;
-    int mode = 0;  // 1 always dropped, 0 a weighted choice
+    int mode = 0;  // 1 always dropped, 0 takes part in the one weighted roll, other values never
     int item_id = 0, item_rev_id = 0;
     int min = 0, max = 0;  // count drawn from [min, max]
-    int chance = 0;        // weight among the package's mode 0 rows
+    float chance = 0;      // weight (a decimal) among the package's mode 0 rows
 };
 
 }  // namespace Wexlo

@@ -9,6 +9,32 @@
 
 #include "data/SqlDataBase.h"
 
+// The weapon kind (`WeaponInfo.type`).
+enum class WeaponType { Rifle = 1, Snipe = 2, Rocket = 3, MachineGun = 4, Shotgun = 5, Pistol = 6, Kunai = 7 };
+inline constexpr WeaponType AllWeaponTypes[] = {WeaponType::Rifle,      WeaponType::Snipe,   WeaponType::Rocket,
+                                                WeaponType::MachineGun, WeaponType::Shotgun, WeaponType::Pistol,
+                                                WeaponType::Kunai};
+
+// A weapon's six part levels, by index.
+enum class E_PartType { Crit = 0, Rof = 1, Ammo = 2, PreCise = 3, Penetrate = 4, Recoil = 5 };
+
+// Part types 1 to 5 seen as part models.
+enum class WeaponPart { None = 0, Scoper = 1, Stock = 2, Clip = 3, Muzzle = 4, Barrel = 5 };
+
+// The computed weapon properties; each names its base column in "WeaponInfo" and its growth column
+// in "WeaponPartInfo".
+enum class WeaponAttribute {
+    hurt_growth = 1,        // damage
+    muzzle_velocity = 2,
+    accurate_growth = 3,    // accuracy
+    recoil_growth = 4,
+    clip_growth = 5,        // clip
+    reload_growth = 6,      // reload time
+    effective_range = 7,
+    sights = 8,             // scope field of view
+    fire_speed_growth = 9,  // fire interval
+};
+
 namespace Wexlo {
 
 class WeaponInfo : public ConfigRecord<WeaponInfo> {
@@ -113,6 +139,16 @@ public:
 class WeaponPartInfo : public ConfigRecord<WeaponPartInfo> {
 public:
     static constexpr std::string_view ClassName = "WeaponPartInfo";
+    // --- the part row id rule ---
+    static constexpr int PartId(int weaponId, int partType, int level) {
+        return weaponId * 100 + partType * 10 + level;
+    }
+    static constexpr int LevelOf(int partId) { return partId % 10; }
+    static constexpr int PartTypeOf(int partId) { return partId / 10 % 10; }
+    static constexpr int WeaponOf(int partId) { return partId / 100; }
+    // The same part one level up (no row exists above level 5).
+    static constexpr int NextLevelId(int partId) { return partId + 1; }
+
     template <class S, class V>
     static void Columns(S& s, V& v) {
         v("id", s.id), v("name", s.name), v("desc", s.desc), v("icon", s.icon), v("weapon_id", s.weapon_id);

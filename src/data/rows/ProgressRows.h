@@ -1,8 +1,10 @@
 #pragma once
 // Player rows of progress: stages, challenge, tasks, achievements, module status, limits, tutorial.
 // Each class lists its columns once, in row-text order; the fill and the row text follow from it.
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/SqlDataBase.h"
 
@@ -267,6 +269,10 @@ private:
     int param2_ = 0;
     int param3_ = 0;
 };
+
+// The achievement rows one request changed, in the order of the changes; a row changed twice is
+// listed twice as the same object, so both entries carry its final values.
+using AchivementList = std::vector<std::shared_ptr<T_PlayerAchivement>>;
 
 // Table "player_module_status": the stored module-status record, one row per player and type.
 class T_PlayerMouduleStatus : public Wexlo::PlayerRow<T_PlayerMouduleStatus> {

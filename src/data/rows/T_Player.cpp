@@ -20,7 +20,7 @@ std::optional<int> ExpToNextLevel(int level) {
 
 }  // namespace
 
-int T_Player::addExp(int paraExp, std::vector<T_PlayerAchivement>& updateAchiveList) {
+int T_Player::addExp(int paraExp, AchivementList& updateAchiveList) {
     if (paraExp < 0) return -1;
     exp_ += paraExp;
     auto levels = Wexlo::DAO<Wexlo::ActorUpgrade>::GetAllInfos("ActorUpgrade");

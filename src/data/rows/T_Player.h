@@ -25,7 +25,7 @@ public:
     // --- operations ---
     // Adds experience and climbs the "ActorUpgrade" levels; returns the levels gained, -1 for a
     // negative amount. Changed level achievements are appended to updateAchiveList.
-    int addExp(int paraExp, std::vector<T_PlayerAchivement>& updateAchiveList);
+    int addExp(int paraExp, AchivementList& updateAchiveList);
     // Refills the energy and its cap to the VIP energy cap; returns the new energy.
     int addEPByDaimond();
 

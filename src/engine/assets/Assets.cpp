@@ -157,6 +157,7 @@ AssetPtr AssetForms::Decode(const std::string& name, const Form& form, const std
                 auto m = std::make_shared<Material>(name);
                 m->shader = j->value("shader", std::string("Standard"));
                 if (j->contains("properties")) m->properties = (*j)["properties"];
+                if (j->contains("keywords")) m->shaderKeywords = (*j)["keywords"].get<std::vector<std::string>>();
                 return m;
             }
             case AssetType::AudioClip: {

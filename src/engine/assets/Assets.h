@@ -10,7 +10,7 @@
 //                                     a typed text load also takes <name>.json as raw text
 //   sprite     <name>.sprite.json     {"width": 256, "height": 128, "texture": "name"?}
 //   texture    <name>.tex.json        {"width": 1024, "height": 1024}
-//   material   <name>.mat.json        {"shader": "Standard", "properties": {...}}
+//   material   <name>.mat.json        {"shader": "Standard", "keywords": [...], "properties": {...}}
 //   audio clip <name>.clip.json       {"length": 2.5}   (seconds)
 //   font       <name>.font.json, .ttf, .otf
 //   data asset <name>.asset.json      {"type": "AudioResourceDic", "data": {...}}
@@ -109,8 +109,32 @@ public:
     static constexpr AssetType Kind = AssetType::Material;
     using Asset::Asset;
     AssetType type() const override { return Kind; }
+    // A private copy (name, path, shader, keywords and properties), as a renderer or graphic makes
+    // on its first write of its own material.
+    std::shared_ptr<Material> Clone() const;
+
+    // --- keywords ("_EMISSION") ---
+    void EnableKeyword(const std::string& keyword);
+    void DisableKeyword(const std::string& keyword);
+    bool IsKeywordEnabled(const std::string& keyword) const;
+
+    // --- typed properties; every Set is noted in `writes` ---
+    bool HasProperty(const std::string& name) const { return properties.contains(name); }
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;  // 0 when absent or not a number
+    void SetColor(const std::string& name, const Color& value);
+    Color GetColor(const std::string& name) const;  // (0, 0, 0, 0) when absent or not a colour
+    // Stored as the texture's name in `properties`; a name the file gives is loaded on request.
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> value);
+    std::shared_ptr<Texture> GetTexture(const std::string& name) const;
+
     std::string shader = "Standard";
+    std::vector<std::string> shaderKeywords;               // enabled keywords, in order of enabling
     nlohmann::json properties = nlohmann::json::object();  // by property name, as the file gives them
+    std::vector<std::string> writes;                       // property names set, in order
+
+private:
+    std::map<std::string, std::shared_ptr<Texture>> textures_;  // set by code, by property name
 };
 
 class TextAsset : public Asset {

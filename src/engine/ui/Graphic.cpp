@@ -28,15 +28,12 @@ void Graphic::setMaterial(std::shared_ptr<Material> material) {
 
 void Graphic::SetMaterialProperty(const std::string& name, const nlohmann::json& value) {
     if (!ownMaterial_) {
-        auto copy = std::make_shared<Material>(material_ ? material_->name() : std::string("UI/Default"));
         if (material_) {
-            copy->shader = material_->shader;
-            copy->properties = material_->properties;
-            copy->setPath(material_->path());
+            material_ = material_->Clone();
         } else {
-            copy->shader = "UI/Default";
+            material_ = std::make_shared<Material>("UI/Default");
+            material_->shader = "UI/Default";
         }
-        material_ = copy;
         ownMaterial_ = true;
     }
     material_->properties[name] = value;

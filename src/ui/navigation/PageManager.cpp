@@ -436,7 +436,8 @@ void PageManager::GoScene(const std::string& scene, const MaybeOptions& options)
             EventDispatcher::SendEvent("OnLeaveGame", Options{});
             loading = kLeaveGameScene;
         }
-        StorageManager::Instance().weaponModleController.ReleaseWeaponPartDict();
+        // The inventory makes the model builder at start; before that no part model is out.
+        if (auto& models = StorageManager::Instance().weaponModleController) models->ReleaseWeaponPartDict();
         engine::SceneManager::LoadSceneAsync(loading);
         _curPageName = kTaskShow;
         TracePages("GoScene " + scene + " through " + loading);

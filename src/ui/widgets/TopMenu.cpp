@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/interface/PVEUIManager.h"
+#include "battle/stage/SectionManager.h"
 #include "common/StaticVoidCtrl.h"
 #include "common/UpdateTime.h"
 #include "core/Constant.h"
@@ -41,7 +42,7 @@ UserRoleSrvData CurrentRole() {
         role.id = row->Id();
         role.create_time = row->Create_time();
         role.lv = row->Level();
-        role.exp_ = row->Exp();
+        role.exp = row->Exp();
         role.ep = row->ep();
     }
     if (auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(
@@ -205,8 +206,13 @@ void TopMenu::Refresh() {
     SetShown(goldBtn.get(), !holiday);
     if (CertificateNum) CertificateNum->setText(std::to_string(role.clggold));
 
-    // placeholder: in battle, a holiday stage (StageLevel cre_bace 2) shows the certificate instead of
-    // the gold once the current stage is known to SectionManager (stage play).
+    // A holiday battle pays the holiday currency, so the bar shows that in place of the gold.
+    const Wexlo::StageLevel* stage = SectionManager::Instance().stageLevel;
+    if (inBattle && stage && stage->cre_bace == 2) {
+        ShowCertificate(false, std::nullopt);
+        SetShown(LosePageBackBtn.get(), false);
+        SetShown(back.get(), false);
+    }
     TraceShown(role);
 }
 
@@ -221,7 +227,7 @@ void TopMenu::PlayDataChanged(const UserRoleSrvData& record) {
     if (levelProgress) {
         const int need = NeedExpByLv(record.lv + 1);
         // The last level has nothing left to earn: its bar stays full rather than dividing by zero.
-        levelProgress->SetProgress(need > 0 ? static_cast<float>(record.exp_) / static_cast<float>(need)
+        levelProgress->SetProgress(need > 0 ? static_cast<float>(record.exp) / static_cast<float>(need)
                                             : 1.0f);
     }
     for (TiliMag* energy : {tiliMgr.get(), vipTiliMgr.get()})

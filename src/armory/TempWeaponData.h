@@ -1,0 +1,12 @@
+#pragma once
+// The weapon lent to the player for one battle (target range, holiday battles) and that battle's
+// head shots.
+#include <memory>
+
+#include "armory/WeaponData.h"
+
+class TempWeaponData {
+public:
+    std::shared_ptr<WeaponData> TempWeapondata;
+    int Headshot = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The analytics events of the game.
+#include <string>
+
+// placeholder: the analytics bridge comes with the platform bridges; the events go nowhere yet.
+class GAManager {
+public:
+    enum class GAProgressionStatus { start = 0, complete = 1, fail = 2 };
+
+    // A progression event with its chapter text, mission label and stage text.
+    void NewProgressionEvent(GAProgressionStatus /*status*/, const std::string& /*chapter*/,
+                             const std::string& /*model*/, const std::string& /*stage*/) {}
+    // The design event "NewbieRaidFinish".
+    void NewbieRaidFinish() {}
+};

@@ -1,0 +1,138 @@
+#include "services/srvdata/UserRoleSrvData.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "common/ToolUtil.h"
+
+#include "data/DAO.h"
+#include "data/DataStore.h"
+#include "data/LocalDataManager.h"
+#include "services/srvdata/RowValues.h"
+
+namespace {
+
+using srvdata::RowInt;
+using srvdata::RowInt64;
+using srvdata::RowText;
+
+const char* kRoleQuery =
+    "select p.*, u.icon, u.tz, pf.*, pt.*, pm.*, ppr.* from player as p, player_force as pf, player_team as pt, "
+    "user as u, player_pvp_rank as ppr, player_money as pm where p.id=pf.player_id and p.id=pt.player_id and "
+    "p.uid = u.id and pm.player_id=p.id and p.id=ppr.player_id";
+
+std::string Fraction(int have, int of) {
+    return "(" + std::to_string(have) + "/" + std::to_string(of) + ")";
+}
+
+std::string OneDecimal(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+}  // namespace
+
+// --- UserRankData ---
+
+void UserRankData::UpdateData() {
+    if (pvpXp == 0) pvpXp = 1000;
+    winRate = 0;
+    if (last20.empty()) return;
+    const std::vector<std::string> parts = ToolUtil::Split(last20, ',');
+    const auto wins = std::count(parts.begin(), parts.end(), "1");
+    winRate = static_cast<float>(wins) / static_cast<float>(parts.size());
+}
+
+std::string UserRankData::KDRate() const {
+    return OneDecimal(static_cast<float>(killCount) / static_cast<float>(deadCount + 1));
+}
+
+std::string UserRankData::WinRate() const {
+    return OneDecimal(winRate * 100.0f) + "%";
+}
+
+std::string UserRankData::DescPvpRankLv() const {
+    return Fraction(pvpXp, NextPvpRankLv);
+}
+
+std::string UserRankData::DescRankLv() const {
+    return Fraction(rankXp, NextRankLv);
+}
+
+std::string UserRankData::DescTPvpRankLv() const {
+    return Fraction(todayPvpRankXp, todayFullPvpxp);
+}
+
+std::string UserRankData::DescTRankLv() const {
+    return Fraction(todayRankXp, todayFullRankxp);
+}
+
+std::string UserRankData::DescTWinLimit() {
+    if (todayWinTime > todayWinTimesMax) todayWinTime = todayWinTimesMax;
+    return Fraction(todayWinTime, todayWinTimesMax);
+}
+
+void UserRankData::InitWithDB(const Wexlo::RowMap& row) {
+    pvpXp = RowInt(row, "pvp_xp");
+    pvpRank = RowInt(row, "pvp_rank");
+    rankXp = RowInt(row, "rank_xp");
+    rankLevel = RowInt(row, "rank_level");
+    todayRankXp = RowInt(row, "today_rank_xp");
+    todayPvpRankXp = RowInt(row, "today_pvp_xp");
+    todayWinTime = RowInt(row, "today_gold_match_count");
+    totalWinTime = RowInt(row, "won_count");
+    killCount = RowInt(row, "kills");
+    deadCount = RowInt(row, "death");
+    last20 = RowText(row, "last20");
+}
+
+// --- UserRoleSrvData ---
+
+std::optional<UserRoleSrvData> UserRoleSrvData::CreateWithPlayerDB() {
+    auto rows = DataStore::Instance().Query(kRoleQuery);
+    if (!rows || rows->empty()) return std::nullopt;
+    const Wexlo::RowMap& row = rows->front();
+
+    UserRoleSrvData role;
+    role.id = RowInt(row, "id");
+    role.skin = RowInt(row, "skin");
+    if (role.skin == 0) role.skin = 205001;
+    role.name = RowText(row, "name");
+    role.icon = RowText(row, "icon");
+    role.lv = RowInt(row, "level");
+    role.exp = RowInt(row, "exp");
+    role.ep = RowInt(row, "ep");
+    role.gold = RowInt64(row, "gold");
+    role.ep_update = RowInt(row, "ep_update");
+    role.diamond = RowInt64(row, "diamond");
+    role.clggold = RowInt64(row, "clg_gold");
+    role.vip = RowInt(row, "vip");
+    role.primary = RowInt(row, "primary");
+    role.secondary = RowInt(row, "secondary");
+    role.tertiary = RowInt(row, "tertiary");
+    role.primarySkill = RowInt(row, "primaryskill");
+    role.secondarySkill = RowInt(row, "secondaryskill");
+    role.tertiaryskill = RowInt(row, "tertiaryskill");
+    role.diamond_acc = RowInt(row, "diamond_acc");
+    const char* equips[] = {"lv_helmet", "lv_vest", "lv_uniform", "lv_boot", "lv_glove"};
+    for (size_t i = 0; i < role.equips.size(); ++i) role.equips[i] = RowInt(row, equips[i]);
+    for (size_t i = 0; i < role.slots.size(); ++i) role.slots[i] = RowInt(row, ("slot" + std::to_string(i + 1)).c_str());
+    role.pvp_xp = RowInt(row, "pvp_xp");
+    role.tz = RowInt(row, "tz");
+    role.create_time = RowInt(row, "create_time");
+    role.gid = RowInt(row, "gid");
+
+    LocalDataManager::Instance().SaveUserTimeZone(role.tz);
+    role.rankData.InitWithDB(row);
+    role.rankData.Init();
+
+    if (auto money = DataStore::Instance().Query("select pvp_gold from player_money where player_id=?", {role.id});
+        money && !money->empty())
+        role.pvpgold = RowInt64(money->front(), "pvp_gold");
+    return role;
+}
+
+std::optional<T_Player> UserRoleSrvData::SelectPlayerTableData() {
+    return Wexlo::DAO<T_Player>::GetInfoWithSql("select p.* from player as p ");
+}

@@ -1,0 +1,98 @@
+// Renderer materials (shared, per-instance copies, slots from a template) and material state.
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/media/Renderer.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Material> Registered(const std::string& path, float noise) {
+    auto m = std::make_shared<Material>(path);
+    m->shader = "Custom/Outline";
+    m->SetFloat("_Noise", noise);
+    Resources::Register(path, m);
+    return Resources::Load<Material>(path);
+}
+
+}  // namespace
+
+TEST(RendererTest, PerInstanceAccessCopiesEachSlotOnceAndLeavesTheSharedMaterialAlone) {
+    Log::SetEcho(false);
+    auto body = Registered("Materials/body", 1.0f);
+    auto glass = Registered("Materials/glass", 2.0f);
+    Templates::Register("Guns/skinned", nlohmann::json::parse(R"({"name": "gun", "components": [
+        {"type": "SkinnedMeshRenderer", "fields": {"materials": ["Materials/body", "Materials/glass"],
+                                                    "sortingOrder": 3}}]})"));
+    SceneObject* a = Instantiate(Templates::Load("Guns/skinned"));
+    SceneObject* b = Instantiate(Templates::Load("Guns/skinned"));
+    auto* ra = a->GetComponent<Renderer>();
+    auto* rb = b->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(ra && rb);
+    EXPECT_EQ(ra->sortingOrder, 3);
+    ASSERT_EQ(ra->sharedMaterials().size(), 2u);
+    EXPECT_EQ(ra->sharedMaterials()[1], glass);
+    EXPECT_EQ(rb->sharedMaterial(), body);
+
+    // A read of the per-instance material already makes the copy; later reads give the same copy.
+    auto own = ra->material();
+    EXPECT_NE(own, body);
+    EXPECT_EQ(ra->material(), own);
+    EXPECT_EQ(own->shader, "Custom/Outline");
+    EXPECT_EQ(own->path(), "Materials/body");
+    own->SetFloat("_Noise", 5.0f);
+    EXPECT_FLOAT_EQ(body->GetFloat("_Noise"), 1.0f);
+    EXPECT_EQ(rb->sharedMaterial(), body);
+    EXPECT_EQ(ra->sharedMaterial(), own);
+    EXPECT_EQ(ra->sharedMaterials()[1], glass);  // slot 1 untouched until asked for
+    EXPECT_NE(ra->materials()[1], glass);
+
+    // The read, clear and assign again of the part models keeps one private copy.
+    auto mine = rb->material();
+    rb->setMaterial(nullptr);
+    EXPECT_EQ(rb->material(), nullptr);
+    rb->setMaterial(mine);
+    EXPECT_EQ(rb->material(), mine);
+    rb->setSharedMaterial(body);  // shared again: the next instance access copies anew
+    EXPECT_NE(rb->material(), body);
+
+    // A live copy takes the shared materials by path.
+    SceneObject* c = Instantiate(b);
+    EXPECT_EQ(c->GetComponent<Renderer>()->sharedMaterials()[0], body);
+}
+
+TEST(RendererTest, MaterialKeywordsAndTypedPropertiesAreRecorded) {
+    Log::SetEcho(false);
+    auto texture = std::make_shared<Texture>("noise");
+    Resources::Register("Textures/noise", texture);
+    Material m("rim");
+    m.properties = nlohmann::json::parse(R"({"_CuOff": 0.5, "_Color": [1, 0, 0], "_MainTex": "Textures/noise"})");
+    EXPECT_FLOAT_EQ(m.GetFloat("_CuOff"), 0.5f);
+    EXPECT_EQ(m.GetColor("_Color"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(m.GetTexture("_MainTex"), texture);  // a name the file gives loads on request
+    EXPECT_FLOAT_EQ(m.GetFloat("_Missing"), 0.0f);
+    EXPECT_EQ(m.GetColor("_CuOff"), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(m.GetTexture("_CuOff"), nullptr);
+
+    m.EnableKeyword("_EMISSION");
+    m.EnableKeyword("_EMISSION");
+    EXPECT_EQ(m.shaderKeywords.size(), 1u);
+    EXPECT_TRUE(m.IsKeywordEnabled("_EMISSION"));
+    auto code = std::make_shared<Texture>("made");
+    m.SetTexture("_NoiseTex", code);
+    m.SetColor("_Xray", Color{0, 1, 0, 0.5f});
+    m.SetFloat("_Sentive", 2.0f);
+    EXPECT_EQ(m.writes, (std::vector<std::string>{"_NoiseTex", "_Xray", "_Sentive"}));
+
+    auto copy = m.Clone();
+    m.DisableKeyword("_EMISSION");
+    EXPECT_FALSE(m.IsKeywordEnabled("_EMISSION"));
+    EXPECT_TRUE(copy->IsKeywordEnabled("_EMISSION"));
+    EXPECT_EQ(copy->GetTexture("_NoiseTex"), code);
+    EXPECT_EQ(copy->GetColor("_Xray"), (Color{0, 1, 0, 0.5f}));
+    EXPECT_TRUE(copy->writes.empty());
+}
