@@ -13,6 +13,6 @@ public:
     int props_id = 0;
     std::string icon;
     int count = 0;
-    int type = 0;  // the prop's sub_type
+    int type = 0;      // the prop's sub_type
     std::string name;  // never filled
 };

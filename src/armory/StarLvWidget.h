@@ -11,6 +11,6 @@ public:
     void UpdateUI(int lv);
     void Serialize(engine::Fields& f) override;
 
-    int _lv = 0;                              // the level shown
+    int _lv = 0;                             // the level shown
     engine::Ref<engine::Text> StartQuality;  // the label of the grade
 };

@@ -64,14 +64,16 @@ bool StorageManager::Init() {
 template <class Each>
 void StorageManager::ForEachRegistration(Each each) {
     auto table = [](Index index) { return PlayerDBTableNames::GetTableName(index); };
-    for (Index index : {Index::player_avatar, Index::player_consumable, Index::player_material, Index::player_fragment})
+    for (Index index :
+         {Index::player_avatar, Index::player_consumable, Index::player_material, Index::player_fragment})
         each(table(index), engine::Handler::Of(this, &StorageManager::OnPropChange));
     for (Index index : {Index::player_weapon, Index::player_skill})
         each(table(index), engine::Handler::Of(this, &StorageManager::OnWeaponChange));
     for (Index index : {Index::player_lansq, Index::player_lansq_force})
         each(table(index), engine::Handler::Of(this, &StorageManager::OnLansquenetChange));
     each(table(Index::player_team), engine::Handler::Of(this, &StorageManager::OnTeamChange));
-    each(UIEventKeyDef::UI_SGWPP_ShowWeaponEnd, engine::Handler::Of(this, &StorageManager::OnShowGotWeaponEnd));
+    each(UIEventKeyDef::UI_SGWPP_ShowWeaponEnd,
+         engine::Handler::Of(this, &StorageManager::OnShowGotWeaponEnd));
 }
 
 // --- after sign-in ---
@@ -87,7 +89,8 @@ void StorageManager::InitPropsCache() {
         root->onDestroy -= engine::Handler::Of(this, &StorageManager::OnDestroy);
         root->onDestroy += engine::Handler::Of(this, &StorageManager::OnDestroy);
     }
-    for (const Wexlo::Props* prop : Wexlo::DAO<Wexlo::Props>::GetAllInfos("Props").value_or(std::vector<const Wexlo::Props*>{}))
+    for (const Wexlo::Props* prop :
+         Wexlo::DAO<Wexlo::Props>::GetAllInfos("Props").value_or(std::vector<const Wexlo::Props*>{}))
         _propsCacheDict.TryAdd(prop->id, prop);
 }
 
@@ -99,7 +102,8 @@ void StorageManager::OnDestroy() {
 
 void StorageManager::InitWeaponData() {
     weaponDict.Clear();
-    for (const Wexlo::RowMap& row : DataStore::Instance().Query("select * from player_weapon as pw").value_or(Wexlo::Rows{})) {
+    for (const Wexlo::RowMap& row :
+         DataStore::Instance().Query("select * from player_weapon as pw").value_or(Wexlo::Rows{})) {
         WeaponSrvData record;
         record.InitWithDB(row);
         auto weapon = std::make_shared<WeaponData>();
@@ -109,16 +113,19 @@ void StorageManager::InitWeaponData() {
 }
 
 void StorageManager::InitAlllWeaponData() {
-    auto goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetAllInfos("PurchaseItem").value_or(std::vector<const Wexlo::PurchaseItem*>{});
+    auto goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetAllInfos("PurchaseItem")
+                     .value_or(std::vector<const Wexlo::PurchaseItem*>{});
     for (const Wexlo::PurchaseItem* item : goods) {
         if (item->shop_type != 1) continue;
         const int w = item->id;
         if (const auto* owned = weaponDict.Find(w)) {
             (*owned)->InitWeaponDown();
-            if (!localAllWeaponDic.TryAdd(w, *owned)) Debug::Log("LocalAllWeaponDic-------------Same Key Contain:" + std::to_string(w));
+            if (!localAllWeaponDic.TryAdd(w, *owned))
+                Debug::Log("LocalAllWeaponDic-------------Same Key Contain:" + std::to_string(w));
             continue;
         }
-        auto info = Wexlo::DAO<Wexlo::WeaponInfo>::GetInfoWithSqlPrepare("select * from WeaponInfo where id=?", {w});
+        auto info =
+            Wexlo::DAO<Wexlo::WeaponInfo>::GetInfoWithSqlPrepare("select * from WeaponInfo where id=?", {w});
         Assert::Be(info.has_value(), "GetLocalWeaponData error propid={0}", w);
         WeaponSrvData record;
         record.weapon_id = w;
@@ -129,13 +136,15 @@ void StorageManager::InitAlllWeaponData() {
         auto preview = std::make_shared<WeaponData>();
         preview->Init(record);
         preview->InitWeaponDown();
-        if (!localAllWeaponDic.TryAdd(w, preview)) Debug::Log("LocalAllWeaponDic-------------Same Key:" + std::to_string(w));
+        if (!localAllWeaponDic.TryAdd(w, preview))
+            Debug::Log("LocalAllWeaponDic-------------Same Key:" + std::to_string(w));
     }
 }
 
 void StorageManager::InitSkillData() {
     weaponSkillDict.Clear();
-    for (const Wexlo::RowMap& row : DataStore::Instance().Query("select * from player_skill as ps").value_or(Wexlo::Rows{})) {
+    for (const Wexlo::RowMap& row :
+         DataStore::Instance().Query("select * from player_skill as ps").value_or(Wexlo::Rows{})) {
         SkillSrvData record;
         record.InitWithDB(row);
         auto skill = std::make_shared<WeaponSkillData>();
@@ -146,10 +155,12 @@ void StorageManager::InitSkillData() {
     std::string primary = "none";
     for (const auto& [id, weapon] : weaponDict)
         if (weapon->equipState == WeaponEquipState::PlayerPrimary)
-            primary = std::to_string(weapon->props.weapon_id) + " power " + std::to_string(weapon->power.Value());
-    engine::Trace::Line("start", "inventory: weapons " + std::to_string(weaponDict.size() - weaponSkillDict.size()) +
-                                     ", skill items " + std::to_string(weaponSkillDict.size()) + ", primary " +
-                                     primary + ", on sale " + std::to_string(localAllWeaponDic.size()));
+            primary =
+                std::to_string(weapon->props.weapon_id) + " power " + std::to_string(weapon->power.Value());
+    engine::Trace::Line(
+        "start", "inventory: weapons " + std::to_string(weaponDict.size() - weaponSkillDict.size()) +
+                     ", skill items " + std::to_string(weaponSkillDict.size()) + ", primary " + primary +
+                     ", on sale " + std::to_string(localAllWeaponDic.size()));
 }
 
 void StorageManager::InitConsumableData() {
@@ -159,7 +170,9 @@ void StorageManager::InitConsumableData() {
 
 void StorageManager::InitPropWithDB(PropType type) {
     if (type != PropType::Consumable) return;
-    for (const Wexlo::RowMap& row : DataStore::Instance().Query("select * from player_consumable where count>0").value_or(Wexlo::Rows{})) {
+    for (const Wexlo::RowMap& row : DataStore::Instance()
+                                        .Query("select * from player_consumable where count>0")
+                                        .value_or(Wexlo::Rows{})) {
         auto entry = ConsumableFrom(row);
         consumableDict.TryAdd(entry->id, entry);
     }
@@ -168,7 +181,8 @@ void StorageManager::InitPropWithDB(PropType type) {
 
 void StorageManager::SortConsumables() {
     auto subType = [](const std::shared_ptr<PropInfo>& p) { return p->propCfg ? p->propCfg->sub_type : 0; };
-    consumableDict.StableSort([&](const auto& a, const auto& b) { return subType(a.second) > subType(b.second); });
+    consumableDict.StableSort(
+        [&](const auto& a, const auto& b) { return subType(a.second) > subType(b.second); });
 }
 
 // --- lookups ---
@@ -185,9 +199,11 @@ std::shared_ptr<WeaponData> StorageManager::GetLocalWeaponData(int id) {
         localAllWeaponDic.Set(id, *owned);
         return *owned;
     }
-    auto info = Wexlo::DAO<Wexlo::WeaponInfo>::GetInfoWithSqlPrepare("select * from WeaponInfo where id=?", {id});
+    auto info =
+        Wexlo::DAO<Wexlo::WeaponInfo>::GetInfoWithSqlPrepare("select * from WeaponInfo where id=?", {id});
     Assert::Be(info.has_value(), "GetLocalWeaponData error propid={0}", id);
-    auto star = Wexlo::DAO<Wexlo::WeaponStar>::GetInfoWithSqlPrepare("select * from WeaponStar where id=?", {info->star_max});
+    auto star = Wexlo::DAO<Wexlo::WeaponStar>::GetInfoWithSqlPrepare("select * from WeaponStar where id=?",
+                                                                     {info->star_max});
     WeaponSrvData record;
     record.weapon_id = id;
     record.star = info->star_max;
@@ -228,7 +244,8 @@ std::shared_ptr<engine::Sprite> StorageManager::GetSmallPropIconByPropId(int id)
     const auto* prop = _propsCacheDict.Find(id);
     if (!prop) return nullptr;
     const int type = (*prop)->type;
-    const bool small = type == static_cast<int>(PropType::Weapon) || type == static_cast<int>(PropType::Fragment);
+    const bool small =
+        type == static_cast<int>(PropType::Weapon) || type == static_cast<int>(PropType::Fragment);
     return Wexlo::ResUtil::GetPropIconByIconName(small ? (*prop)->icon_special : (*prop)->icon, false, false);
 }
 
@@ -277,8 +294,8 @@ MaybeOptions StorageManager::OnWeaponChange(bool, const MaybeOptions& options) {
     } else {
         for (size_t i = 0; i < fresh->props.widgets.size(); ++i) {
             if (fresh->props.widgets[i] == old->props.widgets[i]) continue;
-            EventDispatcher::SendEvent(unlock, Options{std::any(fresh), std::any(old),
-                                                       std::any(static_cast<WeaponPart>(i))});
+            EventDispatcher::SendEvent(
+                unlock, Options{std::any(fresh), std::any(old), std::any(static_cast<WeaponPart>(i))});
             break;
         }
     }
@@ -326,12 +343,15 @@ MaybeOptions StorageManager::OnLansquenetChange(bool, const MaybeOptions& option
         return std::nullopt;
     const bool force = table == PlayerDBTableNames::GetTableName(Index::player_lansq_force);
     const int key = IntOf(*row, force ? "player_lansq_id" : "id");
-    auto rows = DataStore::Instance()
-                    .Query("select * from player_lansq pl, player_lansq_force plf where pl.id=plf.player_lansq_id "
-                           "and pl.id=?",
-                           {key})
-                    .value_or(Wexlo::Rows{});
-    if (rows.size() != 1) Debug::LogError("OnLansquenetChange count=" + std::to_string(rows.size()) + " error");
+    auto rows =
+        DataStore::Instance()
+            .Query(
+                "select * from player_lansq pl, player_lansq_force plf where pl.id=plf.player_lansq_id "
+                "and pl.id=?",
+                {key})
+            .value_or(Wexlo::Rows{});
+    if (rows.size() != 1)
+        Debug::LogError("OnLansquenetChange count=" + std::to_string(rows.size()) + " error");
     return std::nullopt;
 }
 

@@ -48,8 +48,8 @@ std::string WeaponIntAttr::Desc(bool onlyValue) const {
 std::string WeaponFloatAttr::Desc(bool onlyValue) const {
     using Wexlo::ConvertUtil;
     if (onlyValue) return ConvertUtil::ConvertFloatString(Value(), false);
-    return ConvertUtil::ConvertFloatString(_baseValue, false) + "(" + ConvertUtil::ConvertFloatString(_advValue, true) +
-           ")";
+    return ConvertUtil::ConvertFloatString(_baseValue, false) + "(" +
+           ConvertUtil::ConvertFloatString(_advValue, true) + ")";
 }
 
 void WeaponPercentAttr::SetAdvValue(float t) {

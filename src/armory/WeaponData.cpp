@@ -28,15 +28,24 @@ const WeaponPartInfo* RowById(int id) {
 // The base column of a property in "WeaponInfo"; 0 for a number that names no property.
 float BaseOf(const WeaponInfo& info, int property) {
     switch (static_cast<WeaponAttribute>(property)) {
-        case WeaponAttribute::hurt_growth: return info.hurt;
-        case WeaponAttribute::muzzle_velocity: return info.muzzle_velocity;
-        case WeaponAttribute::accurate_growth: return info.accurate;
-        case WeaponAttribute::recoil_growth: return info.recoil;
-        case WeaponAttribute::clip_growth: return info.clip;
-        case WeaponAttribute::reload_growth: return info.reload_time;
-        case WeaponAttribute::effective_range: return info.effective_range;
-        case WeaponAttribute::sights: return info.sights;
-        case WeaponAttribute::fire_speed_growth: return info.fire_speed;
+        case WeaponAttribute::hurt_growth:
+            return info.hurt;
+        case WeaponAttribute::muzzle_velocity:
+            return info.muzzle_velocity;
+        case WeaponAttribute::accurate_growth:
+            return info.accurate;
+        case WeaponAttribute::recoil_growth:
+            return info.recoil;
+        case WeaponAttribute::clip_growth:
+            return info.clip;
+        case WeaponAttribute::reload_growth:
+            return info.reload_time;
+        case WeaponAttribute::effective_range:
+            return info.effective_range;
+        case WeaponAttribute::sights:
+            return info.sights;
+        case WeaponAttribute::fire_speed_growth:
+            return info.fire_speed;
     }
     return 0;
 }
@@ -44,15 +53,24 @@ float BaseOf(const WeaponInfo& info, int property) {
 // The growth column of a property in "WeaponPartInfo".
 float GrowthOf(const WeaponPartInfo& row, int property) {
     switch (static_cast<WeaponAttribute>(property)) {
-        case WeaponAttribute::hurt_growth: return row.hurt_growth;
-        case WeaponAttribute::muzzle_velocity: return row.muzzle_velocity;
-        case WeaponAttribute::accurate_growth: return row.accurate_growth;
-        case WeaponAttribute::recoil_growth: return row.recoil_growth;
-        case WeaponAttribute::clip_growth: return row.clip_growth;
-        case WeaponAttribute::reload_growth: return row.reload_growth;
-        case WeaponAttribute::effective_range: return row.effective_range;
-        case WeaponAttribute::sights: return row.sights;
-        case WeaponAttribute::fire_speed_growth: return row.fire_speed_growth;
+        case WeaponAttribute::hurt_growth:
+            return row.hurt_growth;
+        case WeaponAttribute::muzzle_velocity:
+            return row.muzzle_velocity;
+        case WeaponAttribute::accurate_growth:
+            return row.accurate_growth;
+        case WeaponAttribute::recoil_growth:
+            return row.recoil_growth;
+        case WeaponAttribute::clip_growth:
+            return row.clip_growth;
+        case WeaponAttribute::reload_growth:
+            return row.reload_growth;
+        case WeaponAttribute::effective_range:
+            return row.effective_range;
+        case WeaponAttribute::sights:
+            return row.sights;
+        case WeaponAttribute::fire_speed_growth:
+            return row.fire_speed_growth;
     }
     return 0;
 }
@@ -85,7 +103,8 @@ void WeaponData::Init(WeaponSrvData record) {
     weaponDataPartInfo = {};
     ChangeState();
     Refresh();
-    li_PartInfo = DAO<WeaponPartInfo>::GetAllInfos("WeaponPartInfo").value_or(std::vector<const WeaponPartInfo*>{});
+    li_PartInfo =
+        DAO<WeaponPartInfo>::GetAllInfos("WeaponPartInfo").value_or(std::vector<const WeaponPartInfo*>{});
     weaponDataPartInfo.GetWeaponPartInfo(*this);
 }
 
@@ -156,13 +175,18 @@ void WeaponData::ChangeState() {
     }
     auto slot = [&](const char* column) {
         int value = 0;
-        if (auto it = rows.front().find(column); it != rows.front().end()) Wexlo::Cell::ToInt32(it->second, value);
+        if (auto it = rows.front().find(column); it != rows.front().end())
+            Wexlo::Cell::ToInt32(it->second, value);
         return value;
     };
-    if (equiped == slot("slot1")) equipState = WeaponEquipState::Lans1;
-    else if (equiped == slot("slot2")) equipState = WeaponEquipState::Lans2;
-    else if (equiped == slot("slot3")) equipState = WeaponEquipState::Lans3;
-    else Debug::LogError("weaponData ChangeState slot error");
+    if (equiped == slot("slot1"))
+        equipState = WeaponEquipState::Lans1;
+    else if (equiped == slot("slot2"))
+        equipState = WeaponEquipState::Lans2;
+    else if (equiped == slot("slot3"))
+        equipState = WeaponEquipState::Lans3;
+    else
+        Debug::LogError("weaponData ChangeState slot error");
 }
 
 int WeaponData::_BulletType() const {
@@ -196,8 +220,10 @@ std::optional<Currency> WeaponData::GetPartUpdatedPrice(int partId) const {
     const WeaponPartInfo* next = RowById(WeaponPartInfo::NextLevelId(partId));
     if (!next) return price;
     price.PriceType = static_cast<::PriceType>(next->cost_type);
-    if (next->cost_type == static_cast<int>(::PriceType::Diamond)) price.Price = next->cost_gem;
-    else if (next->cost_type == static_cast<int>(::PriceType::Gold)) price.Price = next->cost_gold;
+    if (next->cost_type == static_cast<int>(::PriceType::Diamond))
+        price.Price = next->cost_gem;
+    else if (next->cost_type == static_cast<int>(::PriceType::Gold))
+        price.Price = next->cost_gold;
     return price;
 }
 
@@ -208,7 +234,8 @@ std::optional<Currency> WeaponData::GetPartUpdatedPrice(E_PartType partType) con
 void WeaponData::WeaponDataPartInfo::GetWeaponPartInfo(const WeaponData& weapondata) {
     for (int k = 0; k < kLastPart; ++k) {
         const int partType = k + 1;
-        const int id = WeaponPartInfo::PartId(weapondata.props.weapon_id, partType, weapondata.PartLevel(partType));
+        const int id =
+            WeaponPartInfo::PartId(weapondata.props.weapon_id, partType, weapondata.PartLevel(partType));
         if (const WeaponPartInfo* row = RowById(id)) CurrentWeaponDataPartInfoDict[k] = row;
     }
 }
@@ -239,7 +266,8 @@ auto WeaponData::PartRowSum(const WeaponInfo* info, Growth growth, FindRow findR
     for (int t = kFirstStatPart; t <= kLastPart; ++t) {
         const int top = full ? PartMaxLevel : PartLevel(t);
         for (int l = 1; l <= top; ++l) {
-            if (const WeaponPartInfo* row = findRow(WeaponPartInfo::PartId(info->id, t, l))) sum += growth(*row);
+            if (const WeaponPartInfo* row = findRow(WeaponPartInfo::PartId(info->id, t, l)))
+                sum += growth(*row);
         }
     }
     return sum;
@@ -255,14 +283,16 @@ float WeaponData::CalcWeaponProperty(const WeaponInfo* info, WeaponAttribute par
     const int property = static_cast<int>(partid);
     if (!info || !IsKnownProperty(property)) return 0;
     return BaseOf(*info, property) +
-           PartRowSum(info, [property](const WeaponPartInfo& r) { return GrowthOf(r, property); }, RowById, false);
+           PartRowSum(
+               info, [property](const WeaponPartInfo& r) { return GrowthOf(r, property); }, RowById, false);
 }
 
 float WeaponData::CalcWeaponProperty(const WeaponInfo* info, int partid) const {
     if (!info || !IsKnownProperty(partid)) return 0;
-    return BaseOf(*info, partid) +
-           PartRowSum(info, [partid](const WeaponPartInfo& r) { return GrowthOf(r, partid); },
-                      [this](int id) { return FindInPartList(id); }, false);
+    return BaseOf(*info, partid) + PartRowSum(
+                                       info,
+                                       [partid](const WeaponPartInfo& r) { return GrowthOf(r, partid); },
+                                       [this](int id) { return FindInPartList(id); }, false);
 }
 
 float WeaponData::CalcWeaponUpGradePor(const WeaponInfo* info, int proid, E_PartType part) const {
@@ -277,18 +307,21 @@ float WeaponData::CalcWeaponUpGradePor(const WeaponInfo* info, int proid, E_Part
 float WeaponData::CalcWeaponFullPro(const WeaponInfo* info, int partid) const {
     if (!info || !IsKnownProperty(partid)) return 0;
     return BaseOf(*info, partid) +
-           PartRowSum(info, [partid](const WeaponPartInfo& r) { return GrowthOf(r, partid); }, RowById, true);
+           PartRowSum(
+               info, [partid](const WeaponPartInfo& r) { return GrowthOf(r, partid); }, RowById, true);
 }
 
 void WeaponData::CalcWeaponPower(int& Bpower, int& Apower, const WeaponInfo* info) const {
     Bpower = info ? info->fire : 0;
-    Apower = PartRowSum(info, [](const WeaponPartInfo& r) { return r.fire_growth; }, RowById, false);
+    Apower = PartRowSum(
+        info, [](const WeaponPartInfo& r) { return r.fire_growth; }, RowById, false);
 }
 
 float WeaponData::GetWeaponMaxPower(const WeaponInfo* info) const {
     if (!info) return 0;
-    return static_cast<float>(info->fire +
-                              PartRowSum(info, [](const WeaponPartInfo& r) { return r.fire_growth; }, RowById, true));
+    return static_cast<float>(
+        info->fire + PartRowSum(
+                         info, [](const WeaponPartInfo& r) { return r.fire_growth; }, RowById, true));
 }
 
 float WeaponData::CalcWeaponMaxPower(const WeaponInfo* info) const {
@@ -418,12 +451,18 @@ std::shared_ptr<WeaponData> WeaponData::GetTargetRangeWeaponData() {
 int WeaponData::GetWeaponColorWithStarLv(int starLv) {
     const Wexlo::WeaponAppraise* grade = DAO<Wexlo::WeaponAppraise>::GetById(starLv);
     switch (grade ? grade->id : 0) {
-        case 1: return 1;
-        case 2: return 2;
-        case 3: return 3;
-        case 4: return 6;
-        case 5: return 10;
-        default: return 0;
+        case 1:
+            return 1;
+        case 2:
+            return 2;
+        case 3:
+            return 3;
+        case 4:
+            return 6;
+        case 5:
+            return 10;
+        default:
+            return 0;
     }
 }
 
@@ -484,7 +523,8 @@ void WeaponData::RegistrationDownLoad(const DownloadCallback& weaponloadingCallb
 }
 
 void WeaponData::UnRegistrationDownLoad(const DownloadCallback& weaponloadingCallback) {
-    if (downloader) UnregisterRemembered(_WeaponloadingCallback, downloader->OnDownLoading, weaponloadingCallback);
+    if (downloader)
+        UnregisterRemembered(_WeaponloadingCallback, downloader->OnDownLoading, weaponloadingCallback);
 }
 
 void WeaponData::RegistrationDownLoadComplete(const DownloadCallback& weaponloadCompleteCallback) {
@@ -496,7 +536,8 @@ void WeaponData::RegistrationDownLoadComplete(const DownloadCallback& weaponload
 
 void WeaponData::UnRegistrationDownLoadComplete(const DownloadCallback& weaponloadCompleteCallback) {
     if (downloader)
-        UnregisterRemembered(_WeaponloadCompleteCallback, downloader->OnDownloadSuccess, weaponloadCompleteCallback);
+        UnregisterRemembered(_WeaponloadCompleteCallback, downloader->OnDownloadSuccess,
+                             weaponloadCompleteCallback);
 }
 
 void WeaponData::RegistrationDownloadNetFail(const DownloadCallback& NetFaill) {
@@ -512,5 +553,6 @@ void WeaponData::RegistrationDownloadNetNormal(const DownloadCallback& NetNormal
 }
 
 void WeaponData::UnRegistrationDownloadNetNormal(const DownloadCallback& NetNormalCallback) {
-    if (downloader) UnregisterRemembered(_WeaponloadNromalCallback, downloader->OnNetWorkNormal, NetNormalCallback);
+    if (downloader)
+        UnregisterRemembered(_WeaponloadNromalCallback, downloader->OnNetWorkNormal, NetNormalCallback);
 }

@@ -17,7 +17,14 @@
 #include "services/srvdata/WeaponSrvData.h"
 #include "store/Currency.h"
 
-enum class WeaponEquipState { None = 0, PlayerPrimary = 1, PlayerSecondary = 2, Lans1 = 3, Lans2 = 4, Lans3 = 5 };
+enum class WeaponEquipState {
+    None = 0,
+    PlayerPrimary = 1,
+    PlayerSecondary = 2,
+    Lans1 = 3,
+    Lans2 = 4,
+    Lans3 = 5
+};
 enum class BulletType { None = 0, Warhead = 1, Bomb = 2 };
 
 class WeaponData {
@@ -143,7 +150,7 @@ public:
     int s_type = 0;      // WeaponInfo::E_SubType
     std::string typeDesc, name, appraise;
     WeaponIntAttr power, damage, Realdamage;
-    WeaponFloatAttr reload;       // seconds
+    WeaponFloatAttr reload;  // seconds
     WeaponPercentAttr crit;
     WeaponFloatAttr shotsPerSec;  // seconds between shots
     WeaponIntAttr ammo;           // clip size
@@ -158,10 +165,10 @@ public:
     const Wexlo::WeaponStar* weaponStar = nullptr;
     const Wexlo::WeaponAppraise* weaponAppraise = nullptr;  // the revision's grade
     WeaponDataPartInfo weaponDataPartInfo;
-    int _totalPartsLv = 0;  // all six part levels
+    int _totalPartsLv = 0;                               // all six part levels
     const Wexlo::PurchaseItem* _purchaseItem = nullptr;  // none for weapons not sold
     WeaponEquipState equipState = WeaponEquipState::None;
-    Wexlo::WeaponPartInfo wpi;  // an empty part row
+    Wexlo::WeaponPartInfo wpi;                              // an empty part row
     std::vector<const Wexlo::WeaponPartInfo*> li_PartInfo;  // the whole part table once built
     DownloadCallback _WeaponloadingCallback, _WeaponloadCompleteCallback, _WeaponloadFailCallback,
         _WeaponloadNromalCallback;
@@ -171,7 +178,8 @@ protected:
     // The part level of each type from the record.
     int PartLevel(int partType) const;
     // A preview record: record id 0 unless given.
-    static WeaponSrvData PreviewRecord(int weaponId, int lv, int star, int revId, int appraise, int partLevel);
+    static WeaponSrvData PreviewRecord(int weaponId, int lv, int star, int revId, int appraise,
+                                       int partLevel);
     static std::shared_ptr<WeaponData> Build(WeaponSrvData record);
 
 private:

@@ -55,7 +55,8 @@ int FirstChapter(const WeaponInfo* info) {
 }  // namespace
 
 WeaponManager::WeaponManager() {
-    EventDispatcher::RegEvent(EventName(EventKeys::Weapon_Unlock), engine::Handler::Of(this, &WeaponManager::OnWeaponUnlock));
+    EventDispatcher::RegEvent(EventName(EventKeys::Weapon_Unlock),
+                              engine::Handler::Of(this, &WeaponManager::OnWeaponUnlock));
     EventDispatcher::RegEvent(EventName(EventKeys::Weapon_EquipChange),
                               engine::Handler::Of(this, &WeaponManager::OnWeaponChange));
     EventDispatcher::RegEvent(EventName(EventKeys::Weapon_Update),
@@ -78,7 +79,8 @@ bool WeaponManager::Owns(int weaponId) const {
 
 void WeaponManager::Init() {
     WeaponAll.Clear();
-    for (const WeaponInfo* info : Wexlo::DAO<WeaponInfo>::GetAllInfos("WeaponInfo").value_or(std::vector<const WeaponInfo*>{}))
+    for (const WeaponInfo* info :
+         Wexlo::DAO<WeaponInfo>::GetAllInfos("WeaponInfo").value_or(std::vector<const WeaponInfo*>{}))
         if (info->u_type == 0) WeaponAll.TryAdd(info->id, info);
     WeaponEquiped = GetWeaponEquip();
     WeaponLock.Clear();
@@ -122,7 +124,8 @@ std::optional<float> WeaponManager::OffOf(int weaponId) const {
     const WeaponInfo* const* info = WeaponAll.Find(weaponId);
     if (!info) return std::nullopt;
     auto it = WeaponOff.find(static_cast<WeaponType>((*info)->type));
-    if (it != WeaponOff.end() && it->second && it->second->WeaponId() == weaponId) return it->second->PriceOff();
+    if (it != WeaponOff.end() && it->second && it->second->WeaponId() == weaponId)
+        return it->second->PriceOff();
     return std::nullopt;
 }
 
@@ -152,7 +155,8 @@ bool WeaponManager::GetIsEnoughMoneyBugWeapon(int weaponId, float off, int price
         return StoreManager::IsMoneyEnoughToPurchase(price);
     }
     for (const auto& [type, amount] : goods->price_all) {
-        Currency price{static_cast<PriceType>(type), static_cast<int64_t>((1.0f - off) * static_cast<float>(amount))};
+        Currency price{static_cast<PriceType>(type),
+                       static_cast<int64_t>((1.0f - off) * static_cast<float>(amount))};
         if (StoreManager::IsMoneyEnoughToPurchase(price)) return true;
     }
     return false;
@@ -203,8 +207,9 @@ const WeaponInfo* WeaponManager::GetPromotionWeapon(const Wexlo::promotion& prom
     return Wexlo::DAO<WeaponInfo>::GetById(promotion.weapon);
 }
 
-const WeaponInfo* WeaponManager::RandomUnlockWeaponChapterUp(const std::optional<std::vector<int>>& unContainSubType,
-                                                             const std::optional<std::vector<int>>& unContainWeaponType) const {
+const WeaponInfo* WeaponManager::RandomUnlockWeaponChapterUp(
+    const std::optional<std::vector<int>>& unContainSubType,
+    const std::optional<std::vector<int>>& unContainWeaponType) const {
     if (WeaponUnlock().empty()) return nullptr;
     const int newest = Newest();
     std::vector<const WeaponInfo*> candidates;
@@ -227,7 +232,8 @@ const WeaponInfo* WeaponManager::GetDailyMissionRecomandWeapon() const {
         const Wexlo::PurchaseItem* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(info->id);
         if (!goods) continue;
         Currency price{static_cast<PriceType>(goods->price_type), goods->price};
-        if (auto gold = goods->price_all.find(static_cast<int>(PriceType::Gold)); gold != goods->price_all.end())
+        if (auto gold = goods->price_all.find(static_cast<int>(PriceType::Gold));
+            gold != goods->price_all.end())
             price = Currency{PriceType::Gold, gold->second};
         price.Price = RoundHalfEven(static_cast<double>(price.Price) / 2.0);
         if (!StoreManager::IsMoneyEnoughToPurchase(price)) dear.push_back(info);
@@ -246,7 +252,8 @@ const WeaponInfo* WeaponManager::GetDailyMissionRecomandWeapon() const {
         for (int chapter : tries) {
             for (const WeaponInfo* info : pool) {
                 const auto& chapters = info->chapterCanUse;
-                if (std::find(chapters.begin(), chapters.end(), chapter) != chapters.end()) found.push_back(info);
+                if (std::find(chapters.begin(), chapters.end(), chapter) != chapters.end())
+                    found.push_back(info);
             }
             if (!found.empty()) break;
         }
@@ -280,12 +287,15 @@ void WeaponManager::GetOffWeapon() {
     const PlayerModuleStatus* most = role.GetPlayerModuleStatus(PMS_WeaponOff::GetMostType());
     WeaponOffMost.reset();
     if (most) WeaponOffMost = most->To<PMS_WeaponOff>();
-    if (NeedsNewDraw(most)) CalcWeaponOffMost();
-    else if (Owns(WeaponOffMost->WeaponId())) WeaponOffMost.reset();  // bought: the stored draw stays
+    if (NeedsNewDraw(most))
+        CalcWeaponOffMost();
+    else if (Owns(WeaponOffMost->WeaponId()))
+        WeaponOffMost.reset();  // bought: the stored draw stays
 
     WeaponOff.clear();
     for (WeaponType t : AllWeaponTypes) {
-        const PlayerModuleStatus* record = role.GetPlayerModuleStatus(PMS_WeaponOff::GetOffNormalType(static_cast<int>(t)));
+        const PlayerModuleStatus* record =
+            role.GetPlayerModuleStatus(PMS_WeaponOff::GetOffNormalType(static_cast<int>(t)));
         if (NeedsNewDraw(record)) {
             CalcWeaponOff(t);
             continue;
@@ -321,7 +331,8 @@ void WeaponManager::CalcWeaponOff(WeaponType weaponType) {
     const int featured = WeaponOffMost ? WeaponOffMost->WeaponId() : 0;
     std::vector<const WeaponInfo*> candidates;
     for (const WeaponInfo* info : mWeaponLockAllType[weaponType])
-        if (info->id != NoDiscountWeaponId && !IsVip(info) && info->id != featured) candidates.push_back(info);
+        if (info->id != NoDiscountWeaponId && !IsVip(info) && info->id != featured)
+            candidates.push_back(info);
     if (const WeaponInfo* const* pick = Draw(candidates)) record.WeaponId((*pick)->id);
     const float* off = Draw(WeaponOffValue);
     record.PriceOff(off ? *off : 0.0f);

@@ -53,8 +53,9 @@ public:
     const Wexlo::WeaponInfo* GetPromotionWeapon(const Wexlo::promotion& promotion) const;
     // A weapon not owned at start that is still usable at or after the newest unlocked chapter,
     // drawn uniformly; either list may be none.
-    const Wexlo::WeaponInfo* RandomUnlockWeaponChapterUp(const std::optional<std::vector<int>>& unContainSubType,
-                                                         const std::optional<std::vector<int>>& unContainWeaponType) const;
+    const Wexlo::WeaponInfo* RandomUnlockWeaponChapterUp(
+        const std::optional<std::vector<int>>& unContainSubType,
+        const std::optional<std::vector<int>>& unContainWeaponType) const;
     // The weakest weapon worth recommending for the target range.
     const Wexlo::WeaponInfo* GetDailyMissionRecomandWeapon() const;
 
@@ -77,7 +78,7 @@ public:
     ByType mWeaponAllType;
     ByType mWeaponLockAllType;  // not owned now, per type
     std::shared_ptr<WeaponData> WeaponEquiped;
-    std::optional<PMS_WeaponOff> WeaponOffMost;            // the featured discount (type 650)
+    std::optional<PMS_WeaponOff> WeaponOffMost;                    // the featured discount (type 650)
     std::map<WeaponType, std::optional<PMS_WeaponOff>> WeaponOff;  // per type (650 + type)
     std::vector<float> WeaponOffValueMost;  // fractions of the featured discount ("WeaponOff" row 1)
     std::vector<float> WeaponOffValue;      // fractions of the per-type discounts (row 2)

@@ -40,7 +40,8 @@ const engine::Vector3 kLobbyOffset{0, 0, -0.35f};
 
 WeaponModleControler::WeaponModleControler() {
     pool = GameRoot::Instance() ? GameRoot::Instance()->gameObject() : nullptr;
-    if (auto rows = Wexlo::DAO<Wexlo::WeaponPartInfo>::GetAllInfos("WeaponPartInfo")) weaponpartinfolist = *rows;
+    if (auto rows = Wexlo::DAO<Wexlo::WeaponPartInfo>::GetAllInfos("WeaponPartInfo"))
+        weaponpartinfolist = *rows;
 }
 
 // --- asset names ---
@@ -51,13 +52,14 @@ std::string WeaponModleControler::BundlePath(const std::string& prefabName) {
 
 std::string WeaponModleControler::BundleAssetName(const std::string& prefabName, bool lobby, int partType,
                                                   int id) {
-    return "Assets/ABRes/weapon/" + prefabName + (lobby ? "/UI/" : "/Fight/") + std::to_string(partType) + "/" +
-           std::to_string(id) + ".prefab";
+    return "Assets/ABRes/weapon/" + prefabName + (lobby ? "/UI/" : "/Fight/") + std::to_string(partType) +
+           "/" + std::to_string(id) + ".prefab";
 }
 
-std::string WeaponModleControler::ResourcePath(const std::string& prefabName, bool lobby, int partType, int id) {
-    return Constant::Path_Weapon + prefabName + (lobby ? "/UI/" : "/Fight/") + std::to_string(partType) + "/" +
-           std::to_string(id);
+std::string WeaponModleControler::ResourcePath(const std::string& prefabName, bool lobby, int partType,
+                                               int id) {
+    return Constant::Path_Weapon + prefabName + (lobby ? "/UI/" : "/Fight/") + std::to_string(partType) +
+           "/" + std::to_string(id);
 }
 
 // --- loading ---
@@ -85,20 +87,23 @@ void WeaponModleControler::LoadWeapon(const Wexlo::WeaponPartInfo& info, const B
     if (!weapon) return;
     engine::TemplatePtr ui, fight;
     if (assetBundle) {
-        ui = engine::AsTemplate(assetBundle->LoadAsset(BundleAssetName(weapon->prefab_name, true, info.type, info.id)));
+        ui = engine::AsTemplate(
+            assetBundle->LoadAsset(BundleAssetName(weapon->prefab_name, true, info.type, info.id)));
         fight = engine::AsTemplate(
             assetBundle->LoadAsset(BundleAssetName(weapon->prefab_name, false, info.type, info.id)));
         if (!ui || !fight) return;
     } else {
         auto& resources = ResManager::GetInstance();
-        ui = engine::AsTemplate(resources.Load(ResourcePath(weapon->prefab_name, true, info.type, info.id), false));
-        fight = engine::AsTemplate(resources.Load(ResourcePath(weapon->prefab_name, false, info.type, info.id), false));
+        ui = engine::AsTemplate(
+            resources.Load(ResourcePath(weapon->prefab_name, true, info.type, info.id), false));
+        fight = engine::AsTemplate(
+            resources.Load(ResourcePath(weapon->prefab_name, false, info.type, info.id), false));
     }
     SetObject(ui, fight, info.id);
 }
 
-void WeaponModleControler::SetObject(const engine::TemplatePtr& modelUI, const engine::TemplatePtr& modelFight,
-                                     int id) {
+void WeaponModleControler::SetObject(const engine::TemplatePtr& modelUI,
+                                     const engine::TemplatePtr& modelFight, int id) {
     const engine::Quaternion none{1, 0, 0, 0};
     if (modelUI && !CopyOf(WeaponPartModleDic, id)) {
         engine::SceneObject* copy = engine::Instantiate(modelUI, engine::Vector3(0), none);
@@ -143,10 +148,12 @@ void WeaponModleControler::PlaceInLobby(int id, int partType, engine::SceneObjec
     copy->transform().SetParent(&pos->transform(), true);
     copy->transform().setLocalEulerAngles(kLobbyEuler);
     copy->transform().setLocalPosition(kLobbyOffset);
-    if (auto* highlighter = pos->GetComponent<WeponPartSelect>()) highlighter->InitPartGameObj(partType, copy);
+    if (auto* highlighter = pos->GetComponent<WeponPartSelect>())
+        highlighter->InitPartGameObj(partType, copy);
 }
 
-void WeaponModleControler::GetWeaponModlebyPartLevel(const std::vector<int>& Levels, engine::SceneObject* pos) {
+void WeaponModleControler::GetWeaponModlebyPartLevel(const std::vector<int>& Levels,
+                                                     engine::SceneObject* pos) {
     BundlePtr bundle;
     for (int id : Levels) {
         ReleaseLevelBelow(id, bundle);
@@ -182,8 +189,10 @@ void WeaponModleControler::LoadWaponPartModel(int id, engine::SceneObject* pos, 
     } else {
         for (int part = 1; part <= 5; ++part) rows.push_back(Wexlo::WeaponPartInfo::PartId(id, part, 1));
     }
-    if (type == 0) GetWeaponModlebyPartLevel(rows, pos);
-    else UpdateWeaponPartChangModel(rows, type, pos);
+    if (type == 0)
+        GetWeaponModlebyPartLevel(rows, pos);
+    else
+        UpdateWeaponPartChangModel(rows, type, pos);
 }
 
 void WeaponModleControler::GameMainPageModel(int id, engine::SceneObject* go, int wtype) {
@@ -221,12 +230,13 @@ void WeaponModleControler::AttachToBone(int id, engine::SceneObject* copy, engin
 }
 
 WeaponModleControler::PartModels WeaponModleControler::InGameModleInit(std::vector<int>& Levels,
-                                                                        engine::SceneObject* pos) {
+                                                                       engine::SceneObject* pos) {
     if (!Levels.empty()) std::rotate(Levels.begin(), Levels.begin() + 1, Levels.end());
     PartModels result;
     if (!pos) return result;
     engine::Transform *clipBone = nullptr, *barrelBone = nullptr, *sightBone = nullptr;
-    auto findBone = [](engine::SceneObject* stock, std::initializer_list<const char*> paths) -> engine::Transform* {
+    auto findBone = [](engine::SceneObject* stock,
+                       std::initializer_list<const char*> paths) -> engine::Transform* {
         for (const char* path : paths)
             if (auto* bone = stock->transform().Find(path)) return bone;
         return nullptr;
@@ -257,12 +267,16 @@ WeaponModleControler::PartModels WeaponModleControler::InGameModleInit(std::vect
                 if (clipBone) AttachToBone(id, copy, clipBone, result);
                 break;
             case WeaponPart::Barrel:
-                if (!pistol) AttachToRoot(id, copy, pos, result);
-                else if (barrelBone) AttachToBone(id, copy, barrelBone, result);
+                if (!pistol)
+                    AttachToRoot(id, copy, pos, result);
+                else if (barrelBone)
+                    AttachToBone(id, copy, barrelBone, result);
                 break;
             case WeaponPart::Scoper:
-                if (!pistol) AttachToRoot(id, copy, pos, result);
-                else if (sightBone) AttachToBone(id, copy, sightBone, result);
+                if (!pistol)
+                    AttachToRoot(id, copy, pos, result);
+                else if (sightBone)
+                    AttachToBone(id, copy, sightBone, result);
                 break;
             default:  // the muzzle, and anything else, hangs on the gun
                 AttachToRoot(id, copy, pos, result);

@@ -26,7 +26,8 @@ public:
     // --- loading one part row (both copies, created parked) ---
     // From the bundle when one is given (both templates must be in it), else from the built-in
     // resources (either may be missing).
-    void LoadWeapon(const Wexlo::WeaponPartInfo& info, const std::shared_ptr<engine::AssetBundle>& assetBundle);
+    void LoadWeapon(const Wexlo::WeaponPartInfo& info,
+                    const std::shared_ptr<engine::AssetBundle>& assetBundle);
     // Creates the copies of row `id` that are not there yet from the templates given.
     void SetObject(const engine::TemplatePtr& modelUI, const engine::TemplatePtr& modelFight, int id);
 
@@ -45,7 +46,8 @@ public:
     // --- battle ---
     // The battle assembly of `wd`'s current rows on the gun `pos` (`id` is not used); kept as
     // WeaponCurrentPart. None, and nothing changed, without a weapon.
-    std::optional<PartModels> LoadBattleWaponPartModel(int id, engine::SceneObject* pos, const WeaponData* wd);
+    std::optional<PartModels> LoadBattleWaponPartModel(int id, engine::SceneObject* pos,
+                                                       const WeaponData* wd);
     // Moves the scope row (first) to the end so the stock, which carries the bones, comes first;
     // `Levels` keeps that order.
     PartModels InGameModleInit(std::vector<int>& Levels, engine::SceneObject* pos);
@@ -68,8 +70,8 @@ public:
     static std::string ResourcePath(const std::string& prefabName, bool lobby, int partType, int id);
 
     // --- state ---
-    PartModels WeaponPartModleDic;        // lobby copies; never removed
-    PartModels WeaponPartInGameModleDic;  // battle copies; never removed
+    PartModels WeaponPartModleDic;                                          // lobby copies; never removed
+    PartModels WeaponPartInGameModleDic;                                    // battle copies; never removed
     std::map<int, engine::Ref<engine::SceneObject>> CurentweaponPoolModel;  // weapon id -> lobby root
     std::vector<const Wexlo::WeaponPartInfo*> weaponpartinfolist;
     engine::Ref<engine::SceneObject> pool;  // the app root's object: the parking place

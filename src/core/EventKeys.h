@@ -11,9 +11,12 @@ enum class EventKeys {
 // The event name of a value.
 inline std::string EventName(EventKeys key) {
     switch (key) {
-        case EventKeys::Weapon_EquipChange: return "Weapon_EquipChange";
-        case EventKeys::Weapon_Unlock: return "Weapon_Unlock";
-        case EventKeys::Weapon_Update: return "Weapon_Update";
+        case EventKeys::Weapon_EquipChange:
+            return "Weapon_EquipChange";
+        case EventKeys::Weapon_Unlock:
+            return "Weapon_Unlock";
+        case EventKeys::Weapon_Update:
+            return "Weapon_Update";
     }
     return "";
 }

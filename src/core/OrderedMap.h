@@ -23,8 +23,10 @@ public:
     // --- changes ---
     // Replaces the value in place, or appends a new entry.
     void Set(const K& key, V value) {
-        if (V* held = Find(key)) *held = std::move(value);
-        else entries_.emplace_back(key, std::move(value));
+        if (V* held = Find(key))
+            *held = std::move(value);
+        else
+            entries_.emplace_back(key, std::move(value));
     }
     // Appends unless the key is there; true when added.
     bool TryAdd(const K& key, V value) {

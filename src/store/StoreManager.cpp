@@ -7,11 +7,16 @@ bool StoreManager::IsMoneyEnoughToPurchase(const Currency& price) {
     if (!role) return false;
     const auto& held = role->srvData;
     switch (price.PriceType) {
-        case PriceType::Gold: return held.gold >= price.Price;
-        case PriceType::Diamond: return held.diamond >= price.Price;
-        case PriceType::PKCoin: return held.pvpgold >= price.Price;
-        case PriceType::Clg_Gold: return held.clggold >= price.Price;
-        case PriceType::None: break;
+        case PriceType::Gold:
+            return held.gold >= price.Price;
+        case PriceType::Diamond:
+            return held.diamond >= price.Price;
+        case PriceType::PKCoin:
+            return held.pvpgold >= price.Price;
+        case PriceType::Clg_Gold:
+            return held.clggold >= price.Price;
+        case PriceType::None:
+            break;
     }
     return false;
 }

@@ -53,8 +53,8 @@ CREATE TABLE player_team (player_id INTEGER, slot1 INTEGER, slot2 INTEGER, slot3
 
 Wexlo::RowMap WeaponRow(int weaponId, int equiped, std::array<int, 6> parts, int locked = 0) {
     const char* columns[] = {"lv_crit", "lv_rof", "lv_ammo", "lv_precise", "lv_penetrate", "lv_recoil"};
-    Wexlo::RowMap row{{"id", weaponId}, {"player_id", 39}, {"weapon_id", weaponId}, {"star", 1}, {"level", 1},
-                      {"rev_id", 1011}, {"locked", locked}, {"equiped", equiped}};
+    Wexlo::RowMap row{{"id", weaponId}, {"player_id", 39}, {"weapon_id", weaponId}, {"star", 1},
+                      {"level", 1},     {"rev_id", 1011},  {"locked", locked},      {"equiped", equiped}};
     for (int i = 0; i < 6; ++i) row[columns[i]] = parts[i];
     return row;
 }
@@ -64,7 +64,8 @@ Wexlo::RowMap ConsumableRow(int propId, int count) {
 }
 
 void Send(const std::string& table, DataStoreEventType type, const Wexlo::RowMap& row) {
-    EventDispatcher::SendEvent(table, Options{std::any(table), std::any(static_cast<int>(type)), std::any(row)});
+    EventDispatcher::SendEvent(table,
+                               Options{std::any(table), std::any(static_cast<int>(type)), std::any(row)});
 }
 
 class StorageTest : public armorytest::ArmoryTest {
@@ -219,7 +220,8 @@ TEST_F(SampleInventoryTest, TheSampleSignInTracesOneWeaponWithItsPower) {
     UserDataManager::Instance().InitAllUserData({}, nullptr);
     bool traced = false;
     for (const auto& line : engine::Trace::Captured())
-        traced |= line.find("inventory: weapons 1, skill items 0, primary 1001 power 120, on sale 2") != std::string::npos;
+        traced |= line.find("inventory: weapons 1, skill items 0, primary 1001 power 120, on sale 2") !=
+                  std::string::npos;
     EXPECT_TRUE(traced);
     EXPECT_EQ(StorageManager::Instance().GetPropInfoWithType(PropType::Consumable, 3001)->count, 3);
     EXPECT_TRUE(WeaponManager::Instance().WeaponLock.Contains(1002));

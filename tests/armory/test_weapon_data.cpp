@@ -51,7 +51,8 @@ CREATE TABLE player_team (player_id INTEGER, slot1 INTEGER, slot2 INTEGER, slot3
 INSERT INTO player_team VALUES (39, 6, 7, 8);
 )";
 
-WeaponSrvData Record(int weaponId, int lv, int star, std::array<int, 6> parts, int equiped = 0, int rev = 1011) {
+WeaponSrvData Record(int weaponId, int lv, int star, std::array<int, 6> parts, int equiped = 0,
+                     int rev = 1011) {
     WeaponSrvData r;
     r.id = weaponId;
     r.weapon_id = weaponId;
@@ -102,8 +103,9 @@ TEST_F(WeaponDataTest, ARecordBecomesItsRowsPowerAndStats) {
     EXPECT_FLOAT_EQ(w->range.Value(), 743.0f);
     EXPECT_FLOAT_EQ(w->WeaponFov.BaseValue(), 0);
     EXPECT_FLOAT_EQ(w->WeaponFov.Value(), 9.0f);
-    for (const WeaponAttr<float>* h : {static_cast<WeaponAttr<float>*>(&w->reload), static_cast<WeaponAttr<float>*>(&w->crit),
-                                      static_cast<WeaponAttr<float>*>(&w->recoil)})
+    for (const WeaponAttr<float>* h :
+         {static_cast<WeaponAttr<float>*>(&w->reload), static_cast<WeaponAttr<float>*>(&w->crit),
+          static_cast<WeaponAttr<float>*>(&w->recoil)})
         EXPECT_FLOAT_EQ(h->Percent(), 0.7f);
     EXPECT_FLOAT_EQ(w->range.Percent(), 0);
     // The current rows of the five model parts, one level each (the stock has none at level 0).
@@ -113,7 +115,8 @@ TEST_F(WeaponDataTest, ARecordBecomesItsRowsPowerAndStats) {
     EXPECT_EQ(current.count(2), 0u);
     EXPECT_EQ(current.at(3)->id, 70043);
     EXPECT_EQ(w->li_PartInfo.size(), 35u);
-    EXPECT_FLOAT_EQ(w->CalcWeaponProperty(w->weaponInfo, 9), w->CalcWeaponProperty(w->weaponInfo, WeaponAttribute::fire_speed_growth));
+    EXPECT_FLOAT_EQ(w->CalcWeaponProperty(w->weaponInfo, 9),
+                    w->CalcWeaponProperty(w->weaponInfo, WeaponAttribute::fire_speed_growth));
     EXPECT_FLOAT_EQ(w->CalcWeaponProperty(w->weaponInfo, 10), 0);  // names no property
     EXPECT_FLOAT_EQ(w->CalcWeaponUpGradePor(w->weaponInfo, 6, E_PartType::Ammo), 1.8f);
     EXPECT_EQ(w->CalcPartUpPower(*w, 4), 2);
@@ -138,7 +141,8 @@ TEST_F(WeaponDataTest, EdgeLevelsOfPartsAndWeapon) {
         const bool top = c.record.widgets[1] == 5;
         for (int p = 1; top && p <= 9; ++p) {
             EXPECT_FLOAT_EQ(w->CalcWeaponProperty(info, p), w->CalcWeaponFullPro(info, p));
-            EXPECT_FLOAT_EQ(w->CalcWeaponUpGradePor(info, p, E_PartType::Rof), w->CalcWeaponProperty(info, p));
+            EXPECT_FLOAT_EQ(w->CalcWeaponUpGradePor(info, p, E_PartType::Rof),
+                            w->CalcWeaponProperty(info, p));
         }
         EXPECT_EQ(w->power.Value(), top ? static_cast<int>(w->GetWeaponMaxPower(info)) : 100);
         EXPECT_FLOAT_EQ(w->CalcPartUpNum(info), top ? 1.0f : 0.0f);
@@ -191,7 +195,8 @@ TEST_F(WeaponDataTest, HoldersDescribeThemselvesAndColourTheirPercent) {
     EXPECT_EQ(generic.Desc(false), "base:4  adv:0");
 
     const engine::Color white{1, 1, 1, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, red{1, 0, 0, 1};
-    const std::pair<int, engine::Color> colours[] = {{5, white}, {10, green}, {20, blue}, {50, blue}, {51, red}, {0, red}};
+    const std::pair<int, engine::Color> colours[] = {{5, white}, {10, green}, {20, blue},
+                                                     {50, blue}, {51, red},   {0, red}};
     for (const auto& [level, colour] : colours) {
         WeaponFloatAttr holder;
         holder.SetPercent(static_cast<float>(level) / 100.0f);

@@ -8,6 +8,7 @@
 #include "armory/WeponPartSelect.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/media/Renderer.h"
 #include "resources/ResMgr.h"
@@ -28,10 +29,11 @@ INSERT INTO WeaponPartInfo VALUES (50011, 500, 1, 1), (50012, 500, 1, 2), (50013
 )";
 
 nlohmann::json Part(const std::string& name) {
-    return {{"name", name},
-            {"children", {{{"name", "mesh"},
-                           {"components", {{{"type", "MeshRenderer"},
-                                            {"fields", {{"materials", {"Materials/gun"}}}}}}}}}}};
+    return {
+        {"name", name},
+        {"children",
+         {{{"name", "mesh"},
+           {"components", {{{"type", "MeshRenderer"}, {"fields", {{"materials", {"Materials/gun"}}}}}}}}}}};
 }
 
 struct Zip : ResourcesFixture {
@@ -80,7 +82,8 @@ TEST_F(ModelAssemblyTest, ALevelRiseParksTheCopyBelowAndAttachesTheNewOne) {
     SceneObject* level2 = Lobby(50012);
     models->GetWeaponModlebyPartLevel({50013, 50021}, root);
     int scopesAttached = 0;
-    for (SceneObject* child : root->transform().children()) scopesAttached += child == level2 || child == Lobby(50013);
+    for (SceneObject* child : root->transform().children())
+        scopesAttached += child == level2 || child == Lobby(50013);
     EXPECT_EQ(scopesAttached, 1);
     EXPECT_EQ(level2->transform().parent(), &Pool()->transform());
     SceneObject* level3 = Lobby(50013);
@@ -134,6 +137,65 @@ TEST_F(ModelAssemblyTest, ParkingKeepsParkedObjectsWhereTheyAre) {
     root->transform().setLocalScale(engine::Vector3(3));
     models->ReleaseWeaponPartDict();
     EXPECT_EQ(root->transform().localScale(), engine::Vector3(3));  // already parked: not touched
+}
+
+}  // namespace
+
+namespace {
+
+class SampleBattleModelTest : public armorytest::ArmoryTest {};
+
+TEST_F(SampleBattleModelTest, TheM24IsAssembledFromItsPartsParkedForTheSceneChangeAndReused) {
+    OpenSample();
+    auto& storage = StorageManager::Instance();
+    storage.Init();
+    storage.InitWeaponData();
+    auto m24 = storage.GetWeaponData(1001);
+    ASSERT_TRUE(m24);
+    WeaponModleControler& models = *storage.weaponModleController;
+    EXPECT_FALSE(models.LoadBattleWaponPartModel(1001, nullptr, nullptr));
+
+    SceneObject* gun = engine::Instantiate(engine::Templates::Load("weapon/M24/weapon_M24"));
+    ASSERT_NE(gun, nullptr);
+    gun->transform().setPosition(engine::Vector3(1, 2, 3));
+    auto parts = models.LoadBattleWaponPartModel(1001, gun, m24.get());
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->size(), 5u);
+    EXPECT_EQ(models.WeaponCurrentPart.size(), 5u);
+    SceneObject* stock = parts->at(100121).get();
+    SceneObject* clip = parts->at(100131).get();
+    SceneObject* scope = parts->at(100111).get();
+    EXPECT_EQ(clip->transform().parent(), stock->transform().Find("Dummy_gun/Bone003"));
+    EXPECT_EQ(scope->transform().parent(), &gun->transform());
+    EXPECT_EQ(scope->transform().localPosition(), engine::Vector3(0));
+    EXPECT_NEAR(scope->transform().localEulerAngles().x, 270.0f, 1e-3f);
+    EXPECT_NEAR(clip->transform().localEulerAngles().x, 0.0f, 1e-3f);
+    EXPECT_NE(clip->transform().localPosition(), engine::Vector3(0));  // settles at the end of the frame
+    engine::Engine::Frame();
+    EXPECT_EQ(clip->transform().localPosition(), engine::Vector3(0));
+
+    // The scope is placed last even though the list starts with it.
+    std::vector<int> rows = {100111, 100121, 100131, 100141, 100151};
+    models.InGameModleInit(rows, gun);
+    EXPECT_EQ(rows, (std::vector<int>{100121, 100131, 100141, 100151, 100111}));
+
+    // The scene change parks the parts under the app root; the gun goes with its scene.
+    models.ReleaseWeaponPartDict();
+    EXPECT_TRUE(models.WeaponCurrentPart.empty());
+    for (SceneObject* part : {stock, clip, scope}) {
+        EXPECT_EQ(part->transform().parent(), &GameRoot::Instance()->transform());
+        EXPECT_FALSE(part->activeSelf());
+    }
+    engine::SceneManager::Register("NextBattle", nlohmann::json::parse(R"({"objects": []})"));
+    engine::SceneManager::LoadScene("NextBattle");
+    engine::Engine::Frame();
+    SceneObject* next = engine::Instantiate(engine::Templates::Load("weapon/M24/weapon_M24"));
+    auto again = models.LoadBattleWaponPartModel(1001, next, m24.get());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->at(100121).get(), stock);
+    EXPECT_EQ(again->at(100131).get(), clip);
+    EXPECT_TRUE(clip->activeInHierarchy());
+    EXPECT_EQ(models.WeaponPartInGameModleDic.size(), 5u);
 }
 
 }  // namespace

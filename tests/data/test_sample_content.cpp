@@ -12,6 +12,8 @@
 #include "data/DataStore.h"
 #include "data/StaticValueManager.h"
 #include "data/records/StageRecords.h"
+#include "data/records/StoreRecords.h"
+#include "data/records/WeaponRecords.h"
 #include "data/rows/InventoryRows.h"
 #include "data/rows/ProgressRows.h"
 #include "data/rows/T_Player.h"
@@ -59,6 +61,31 @@ TEST_F(SampleContent, OpensPreloadsAndReadsThePlayerThroughEveryRowClass) {
     auto item = Wexlo::DAO<T_PlayerConsumable>::GetInfoWithSql("select * from player_consumable");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->ToString(), "39|3001|3|0|0");
+}
+
+TEST_F(SampleContent, EveryWeaponOnSaleOrOwnedHasItsRows) {
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().LastError();
+    DBListManager::Instance().Init();
+    std::vector<int> weapons;
+    for (const auto* info : Wexlo::DAO<Wexlo::WeaponInfo>::GetAllInfos("WeaponInfo").value_or(
+             std::vector<const Wexlo::WeaponInfo*>{}))
+        if (info->u_type == 0) weapons.push_back(info->id);
+    EXPECT_FALSE(weapons.empty());
+    for (const auto& owned : Wexlo::DAO<T_PlayerWeapon>::GetInfosWithSql("select * from player_weapon").value_or(
+             std::vector<T_PlayerWeapon>{}))
+        weapons.push_back(owned.weaponId());
+    for (int id : weapons) {
+        SCOPED_TRACE(id);
+        const Wexlo::WeaponInfo* info = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(id);
+        ASSERT_NE(info, nullptr);
+        EXPECT_FALSE(info->chapterCanUse.empty());
+        for (int star = 1; star <= info->star_max; ++star)
+            EXPECT_NE(Wexlo::DAO<Wexlo::WeaponStar>::GetById(star), nullptr) << "star " << star;
+        EXPECT_NE(Wexlo::DAO<Wexlo::PurchaseItem>::GetById(id), nullptr);
+        for (int part = 0; part <= 5; ++part)
+            EXPECT_NE(Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(Wexlo::WeaponPartInfo::PartId(id, part, 1)), nullptr)
+                << "part " << part;
+    }
 }
 
 }  // namespace

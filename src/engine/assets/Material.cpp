@@ -61,7 +61,8 @@ void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> valu
 }
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
-    if (auto it = textures_.find(name); it != textures_.end()) return IsLive(it->second) ? it->second : nullptr;
+    if (auto it = textures_.find(name); it != textures_.end())
+        return IsLive(it->second) ? it->second : nullptr;
     auto it = properties.find(name);
     if (it == properties.end() || !it->is_string()) return nullptr;
     return Resources::Load<Texture>(it->get<std::string>());

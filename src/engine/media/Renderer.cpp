@@ -64,7 +64,8 @@ void Renderer::Serialize(Fields& f) {
         std::vector<std::shared_ptr<Material>> loaded;
         for (const auto& path : paths) {
             auto m = path.empty() ? nullptr : Resources::Load<Material>(path);
-            if (!m && !path.empty()) Log::Error("material " + path + " not found for " + gameObject()->FullPath());
+            if (!m && !path.empty())
+                Log::Error("material " + path + " not found for " + gameObject()->FullPath());
             loaded.push_back(m);
         }
         setSharedMaterials(std::move(loaded));

@@ -70,7 +70,8 @@ TEST(RendererTest, MaterialKeywordsAndTypedPropertiesAreRecorded) {
     auto texture = std::make_shared<Texture>("noise");
     Resources::Register("Textures/noise", texture);
     Material m("rim");
-    m.properties = nlohmann::json::parse(R"({"_CuOff": 0.5, "_Color": [1, 0, 0], "_MainTex": "Textures/noise"})");
+    m.properties =
+        nlohmann::json::parse(R"({"_CuOff": 0.5, "_Color": [1, 0, 0], "_MainTex": "Textures/noise"})");
     EXPECT_FLOAT_EQ(m.GetFloat("_CuOff"), 0.5f);
     EXPECT_EQ(m.GetColor("_Color"), (Color{1, 0, 0, 1}));
     EXPECT_EQ(m.GetTexture("_MainTex"), texture);  // a name the file gives loads on request
