@@ -12,4 +12,6 @@ public:
                              const std::string& /*model*/, const std::string& /*stage*/) {}
     // The design event "NewbieRaidFinish".
     void NewbieRaidFinish() {}
+    // The design event of a newcomer's first kills.
+    void NewbieKill() {}
 };

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "app/GameRoot.h"
-#include "battle/actors/ActorManager.h"
+#include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/ActorManager.h"
 #include "battle/interface/PVEUIManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
@@ -285,18 +286,18 @@ TEST_F(GameRootTest, PauseAndResume) {
 
 TEST_F(GameRootTest, DamageOnThePlayerIsSwitchedUnlessTeamPve) {
     GameRoot* root = GameRoot::Instance();
-    auto* player = engine::SceneObject::Create("Player")->AddComponent<Pawn>();
-    Wexlo::ActorManager::Instance().LocalPlayer(player);
+    auto* player = engine::SceneObject::Create("Player")->AddComponent<ActionController>();
+    Wexlo::ActorManager::Instance().RegisterActor(player, Wexlo::GROUP_ID::LocalPlayer);
 
     root->DisableDamageOnPlayer();
-    EXPECT_TRUE(player->isInvincible);
-    EXPECT_FLOAT_EQ(player->invincibleEndTime, engine::Time::time() + 100);
+    EXPECT_TRUE(player->IsInvincible());
+    EXPECT_FLOAT_EQ(player->_invincibleEndTime, engine::Time::time() + 100);
     root->EnableDamageOnPlayer();
-    EXPECT_FALSE(player->isInvincible);
+    EXPECT_FALSE(player->IsInvincible());
 
     GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::TeamPVE;
     root->DisableDamageOnPlayer();
-    EXPECT_FALSE(player->isInvincible);
+    EXPECT_FALSE(player->IsInvincible());
 }
 
 // --- the back key ---

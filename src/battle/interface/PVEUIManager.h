@@ -1,13 +1,21 @@
 #pragma once
-// The battle interface root of the current battle scene. Only what the app frame reads exists so far.
+// The battle interface root of the current battle scene. Only what the app frame and the actors
+// reach exists so far.
 #include <string>
+#include <vector>
 
+#include "battle/scripting/skills/EquipSkill.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 
+class BattleIndicator;
+
+// How an item button changes.
+enum class ItemOpType { Init = 0, Pickup = 1, Consume = 2 };
+
 // placeholder: the battle screen roots, the control layer and the top bar come with the battle
-// interface.
+// interface; the player's displays only note what they were given.
 class PVEUIManager : public engine::Behaviour {
 public:
     // The battle interface of the current scene, or null outside a battle.
@@ -15,12 +23,27 @@ public:
 
     void Awake() override { _instance = this; }
 
+    // --- the player's displays ---
+    void OnPlayerHpChange(float current, float maximum, float delta);
+    // Rebuilds the item buttons from the list.
+    void InitItems(const EquipSkillList& items);
+    void UpdateItems(const EquipSkill& item, ItemOpType type);
+
     std::string CurrentPage;  // the battle page shown: "WinPage", "LosePage", "TaskShowPage" or another
 
     // Parents of the battle's pages, pop-ups and top bar (set on the battle interface's template).
     engine::Ref<engine::SceneObject> BattleUIRoot;
     engine::Ref<engine::SceneObject> BattlePopUIRoot;
     engine::Ref<engine::SceneObject> BattleTopMenuUIRoot;
+    engine::Ref<BattleIndicator> indicator;
+
+    // What the displays were last given.
+    struct HpChange {
+        float current, maximum, delta;
+    };
+    std::vector<HpChange> hpChanges;
+    std::vector<int> itemButtons;                         // skill ids of the item buttons
+    std::vector<std::pair<int, ItemOpType>> itemUpdates;  // (skill id, change)
 
 private:
     static inline engine::Ref<PVEUIManager> _instance;

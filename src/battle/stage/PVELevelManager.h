@@ -11,7 +11,9 @@ public:
 
     void Awake() override { _instance = this; }
 
-    bool isDebug = false;  // the stage was started directly, without the lobby
+    bool isDebug = false;     // the stage was started directly, without the lobby
+    float guardtime = 0;      // seconds from the start in which other attackers cannot hit the player
+    float gameStartTime = 0;  // game time the stage started
 
 private:
     static inline engine::Ref<PVELevelManager> _instance;

@@ -156,6 +156,15 @@ public:
         v("fGuardDelay", s.fGuardDelay), v("fOpenUmbrellaDelay", s.fOpenUmbrellaDelay);
         v("fUmbrellaColor", s.fUmbrellaColor);
     }
+    // The reactions fHandleEvent switches, by character position.
+    static constexpr size_t HandleAbnormal = 0;    // sight of an abnormal
+    static constexpr size_t HandlePlayerFire = 2;  // fired interruption flags (also stops route following)
+    static constexpr size_t HandleLowHealth = 4;   // the unit's own low health
+    // '1' at the position; a position past the end of the text is off.
+    bool HandleEventOn(size_t position) const {
+        return position < fHandleEvent.size() && fHandleEvent[position] == '1';
+    }
+
     // Times are seconds of game time, chances 0 to 1.
     float fAvoidGrenadeReactionTime = 0, fAvoidGrenadeProbability = 0;
     float fAvoidRocketReactionTime = 0, fAvoidRocketProbability = 0;

@@ -71,6 +71,8 @@ void Animator::setRuntimeAnimatorController(AnimatorControllerPtr controller) {
         layers_.push_back(s);
     }
     for (auto& p : controller_->parameters()) parameters_.push_back(p.defaultValue);
+    layerWeights_.clear();
+    for (auto& l : controller_->layers()) layerWeights_.push_back(l.defaultWeight);
 }
 
 int Animator::layerCount() const {
@@ -174,6 +176,52 @@ void Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int
     Enter(f.layer, f.state, start, seconds);
 }
 
+void Animator::CrossFade(int stateHash, float normalizedDuration, int layer,
+                         std::optional<float> normalizedTimeOffset) {
+    Found f = FindState(stateHash, layer);
+    if (f.state < 0) {
+        Record("CrossFade", std::to_string(stateHash), Num(normalizedDuration), -1, true);
+        return;
+    }
+    CrossFade(controller_->layers()[f.layer].states[f.state].path, normalizedDuration, f.layer,
+              normalizedTimeOffset);
+}
+
+// --- layer weights ---
+
+float Animator::GetLayerWeight(int layer) const {
+    return layer >= 0 && layer < static_cast<int>(layerWeights_.size()) ? layerWeights_[layer] : 0;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    bool known = layer >= 0 && layer < static_cast<int>(layerWeights_.size());
+    if (known) layerWeights_[layer] = weight;
+    Record("SetLayerWeight", known ? GetLayerName(layer) : std::to_string(layer), Num(weight), layer, !known);
+}
+
+// --- playback ---
+
+void Animator::Rebind() {
+    Record("Rebind", "", "", -1, false);
+    if (!controller_) return;
+    pendingExits_.clear();
+    for (int l = 0; l < layerCount(); ++l) {
+        auto& layer = controller_->layers()[l];
+        layers_[l] = LayerState{layer.states.empty() ? -1 : layer.defaultState};
+    }
+    for (size_t i = 0; i < parameters_.size(); ++i)
+        parameters_[i] = controller_->parameters()[i].defaultValue;
+}
+
+void Animator::StopPlayback() {
+    Record("StopPlayback", "", "", -1, false);
+}
+
+void Animator::setApplyRootMotion(bool on) {
+    applyRootMotion_ = on;
+    Record("applyRootMotion", "", on ? "true" : "false", -1, false);
+}
+
 // --- parameters ---
 
 void Animator::SetParameter(const std::string& kind, const std::string& name, float value, bool trigger) {
@@ -206,6 +254,15 @@ float Animator::GetFloat(const std::string& name) const {
 void Animator::SetInteger(const std::string& name, int value) {
     SetParameter("SetInteger", name, static_cast<float>(value), false);
 }
+void Animator::SetInteger(int id, int value) {
+    if (controller_)
+        for (auto& p : controller_->parameters())
+            if (AnimatorController::StringToHash(p.name) == id) return SetInteger(p.name, value);
+    Log::Warning("Parameter with hash " + std::to_string(id) + " does not exist" +
+                 (gameObject() ? " on " + gameObject()->FullPath() : ""));
+    Record("SetInteger", std::to_string(id), std::to_string(value), -1, true);
+}
+
 int Animator::GetInteger(const std::string& name) const {
     return static_cast<int>(Parameter(name));
 }
@@ -246,6 +303,14 @@ float Animator::GetClipLength(const std::string& clipName) const {
     if (!controller_) return 0;
     int i = controller_->FindClip(clipName);
     return i < 0 ? 0 : controller_->clips()[i].length;
+}
+
+std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
+    if (!controller_ || layer < 0 || layer >= layerCount() || layers_[layer].state < 0) return {};
+    int clip = controller_->layers()[layer].states[layers_[layer].state].clip;
+    if (clip < 0) return {};
+    auto& c = controller_->clips()[clip];
+    return {AnimatorClipInfo{c.name, c.length}};
 }
 
 // --- run-time additions ---

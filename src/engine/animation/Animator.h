@@ -31,6 +31,12 @@ struct AnimatorStateInfo {
 };
 
 // What was asked of an animator (or what it did: "transition", "event").
+// The clip a layer's current state plays.
+struct AnimatorClipInfo {
+    std::string clipName;
+    float length = 0;  // seconds at speed 1
+};
+
 struct AnimatorRequest {
     int frame = 0;
     std::string kind;   // "Play", "CrossFade", "CrossFadeInFixedTime", "SetBool", "SetTrigger", ...
@@ -65,10 +71,31 @@ public:
     void CrossFadeInFixedTime(const std::string& state, float seconds, int layer = -1,
                               std::optional<float> fixedTimeOffset = std::nullopt);
 
+    // By a state's full-path or short-name hash.
+    void CrossFade(int stateHash, float normalizedDuration, int layer = -1,
+                   std::optional<float> normalizedTimeOffset = std::nullopt);
+
+    // --- layer weights (recorded state; the states run whatever the weight) ---
+    // 0 for a layer that does not exist.
+    float GetLayerWeight(int layer) const;
+    // A layer that does not exist is a recorded miss.
+    void SetLayerWeight(int layer, float weight);
+
+    // --- playback (recorded) ---
+    // Every layer back in its default state at its start, parameters at their defaults; no exit hooks.
+    void Rebind();
+    // Leaves the recorder's playback mode, which nothing here enters: the states go on as they were.
+    void StopPlayback();
+    // Whether the animation would move the object; nothing is moved here.
+    bool applyRootMotion() const { return applyRootMotion_; }
+    void setApplyRootMotion(bool on);
+
     // --- parameters (an unknown name is a logged miss) ---
     void SetFloat(const std::string& name, float value);
     float GetFloat(const std::string& name) const;
     void SetInteger(const std::string& name, int value);
+    // By the parameter's name hash.
+    void SetInteger(int id, int value);
     int GetInteger(const std::string& name) const;
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
@@ -87,6 +114,8 @@ public:
     bool IsInTransition(int layer) const;
     // Length of a clip of the controller by name; 0 when there is none.
     float GetClipLength(const std::string& clipName) const;
+    // The clip of the layer's current state; empty when it plays none.
+    std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
 
     // --- run-time additions ---
     // A clip event on the controller's clip (every animator sharing it sees it); false without the clip.
@@ -141,6 +170,8 @@ private:
     std::multimap<std::string, std::function<void()>> exitHooks_;  // by state path or short name
     std::vector<std::pair<int, int>> pendingExits_;                // (layer, state) left
     std::vector<AnimatorRequest> requests_;
+    std::vector<float> layerWeights_;  // by layer
+    bool applyRootMotion_ = false;
 };
 
 }  // namespace engine

@@ -130,6 +130,7 @@ AnimatorControllerPtr AnimatorController::FromJson(const std::string& name, cons
         for (auto& l : data.value("layers", nlohmann::json::array())) {
             AnimatorLayer layer;
             layer.name = l.at("name").get<std::string>();
+            layer.defaultWeight = l.value("weight", c->layers_.empty() ? 1.0f : 0.0f);
             for (auto& st : l.value("states", nlohmann::json::array())) {
                 AnimatorState state;
                 state.name = st.at("name").get<std::string>();

@@ -8,6 +8,7 @@
 //  "clips": [{"name": "show_open", "length": 1.2, "loop": false,
 //             "events": [{"time": 1.2, "function": "OnAniOver", "arg": 1}]}],
 //  "layers": [{"name": "Base Layer", "defaultState": "Idle",
+//              "weight": 1,
 //              "states": [{"name": "Idle", "clip": "idle", "speed": 1, "onExit": ["OnIdleExit"]},
 //                         {"name": "BtnZoomIn", "length": 0.5}],         a clip of its own, by its name
 //              "transitions": [{"from": "Idle" or "any", "to": "Open", "duration": 0.25,
@@ -76,6 +77,7 @@ struct AnimatorLayer {
     std::vector<AnimatorState> states;
     int defaultState = 0;
     std::vector<AnimatorTransition> transitions;
+    float defaultWeight = 1;  // "weight"; 1 for the first layer, 0 for the others unless given
 };
 
 class AnimatorController;

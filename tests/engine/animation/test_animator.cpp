@@ -218,3 +218,52 @@ TEST_F(AnimatorTest, ControllerFromATemplateAndEventsAddedAtRunTime) {
               nullptr);
     EXPECT_NE(error.find("missing state"), std::string::npos);
 }
+
+TEST_F(AnimatorTest, LayerWeightsRebindStopPlaybackAndRootMotionAreKeptAndRecorded) {
+    AnimatorController::Register("Anim/TwoLayers", nlohmann::json::parse(R"({
+        "parameters": [{"name": "layer1", "type": "Int", "default": -1}],
+        "clips": [{"name": "reload", "length": 2}],
+        "layers": [{"name": "Base", "states": [{"name": "Idle", "length": 1}, {"name": "Run", "length": 1}]},
+                   {"name": "Layer_Arm", "states": [{"name": "None"}, {"name": "Reload", "clip": "reload"}]},
+                   {"name": "Layer1", "weight": 0.5, "states": [{"name": "Scope"}]}]})"));
+    auto* a = Make();
+    a->setRuntimeAnimatorController(AnimatorController::Load("Anim/TwoLayers"));
+    EXPECT_EQ(a->GetLayerWeight(0), 1);
+    EXPECT_EQ(a->GetLayerWeight(1), 0);  // further layers start at 0 unless the controller says
+    EXPECT_EQ(a->GetLayerWeight(2), 0.5f);
+    a->SetLayerWeight(1, 0.75f);
+    EXPECT_EQ(a->GetLayerWeight(1), 0.75f);
+    EXPECT_EQ(a->requests().back().kind, "SetLayerWeight");
+    EXPECT_EQ(a->requests().back().name, "Layer_Arm");
+    EXPECT_EQ(a->requests().back().value, "0.75");
+    a->SetLayerWeight(5, 1);
+    EXPECT_TRUE(a->requests().back().miss);
+    EXPECT_EQ(a->GetLayerWeight(5), 0);
+
+    // The clip of a layer's state, and states and numbers by hash.
+    a->CrossFade(AnimatorController::StringToHash("Layer_Arm.Reload"), 0.2f, 1);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(1).path, "Layer_Arm.Reload");
+    auto clips = a->GetCurrentAnimatorClipInfo(1);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].clipName, "reload");
+    EXPECT_EQ(clips[0].length, 2);
+    EXPECT_TRUE(a->GetCurrentAnimatorClipInfo(2).empty());
+    a->CrossFade(12345, 0.2f);
+    EXPECT_TRUE(a->requests().back().miss);
+    a->SetInteger(AnimatorController::StringToHash("layer1"), 3);
+    EXPECT_EQ(a->GetInteger("layer1"), 3);
+
+    a->Play("Run");
+    a->StopPlayback();  // the states go on
+    EXPECT_EQ(a->requests().back().kind, "StopPlayback");
+    EXPECT_EQ(Current(a), "Base.Run");
+    a->setApplyRootMotion(true);
+    EXPECT_TRUE(a->applyRootMotion());
+    EXPECT_EQ(a->requests().back().kind, "applyRootMotion");
+    a->Rebind();
+    EXPECT_EQ(a->requests().back().kind, "Rebind");
+    EXPECT_EQ(Current(a), "Base.Idle");
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(1).path, "Layer_Arm.None");
+    EXPECT_EQ(a->GetInteger("layer1"), -1);
+    EXPECT_EQ(a->GetLayerWeight(1), 0.75f);  // weights stay
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The state-exit hook of characters' one-shot states (deaths among them): controller states name it
+// in their "onExit" list, and the animation agent on the object answers to that name.
+namespace engine {
+class Animator;
+}
+
+class DeathAniamtion {
+public:
+    static constexpr const char* MethodName = "DeathAniamtion";
+
+    // The animation agent's exit callback runs once and is cleared.
+    // placeholder: the gas-mask stages' restore (time scale, the player's weapon and mask) comes with
+    // the battle interface's gas-mask level.
+    static void OnStateExit(engine::Animator* animator);
+};

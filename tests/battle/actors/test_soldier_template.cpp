@@ -1,0 +1,107 @@
+// The sample soldier: its template gathers its agents and hit zones, its controller holds the
+// states the soldier's brain names, and its death states run the exit callback.
+#include <gtest/gtest.h>
+
+#include "battle/BattleFixture.h"
+#include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/companions/AniAgent.h"
+#include "battle/actors/companions/BotSndEffect.h"
+#include "battle/actors/companions/HurtAgent.h"
+#include "battle/actors/companions/MoveAgent.h"
+#include "battle/weapons/PVEWeaponManager.h"
+#include "data/DAO.h"
+#include "data/records/ActorRecords.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
+#include "engine/media/Renderer.h"
+
+namespace {
+
+using battletest::BattleTest;
+
+class SoldierTemplateTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        OpenSample();
+    }
+};
+
+TEST_F(SoldierTemplateTest, TheSoldierComesTogetherFromItsTemplateAndItsRows) {
+    const auto* bb = Wexlo::DAO<Wexlo::BotBase>::GetById(1);
+    ASSERT_NE(bb, nullptr);
+    engine::Log::ClearLines();
+    auto* obj = engine::Instantiate(engine::Templates::Load("ai/" + bb->szPrefabPath));
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(obj->name(), "Soldier_01(Clone)");
+    EXPECT_TRUE(engine::Log::Lines().empty()) << engine::Log::Lines().front();
+
+    auto* pawn = obj->GetComponent<ActionController>();
+    ASSERT_NE(pawn, nullptr);
+    auto* agent = pawn->AIAgent();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->_groupId, Wexlo::GROUP_ID::Enemy);
+    EXPECT_EQ(agent->AcOwner(), pawn);
+    EXPECT_NE(agent->_weaponManager.get(), nullptr);
+    EXPECT_NE(pawn->_moveAgent.get(), nullptr);
+    EXPECT_NE(pawn->_ragdollAgent.get(), nullptr);
+    EXPECT_NE(pawn->GetAgent<HurtAgent>(), nullptr);
+    EXPECT_EQ(pawn->_colliders.size(), 6u);  // spine, head, two arms, two legs
+    EXPECT_NE(pawn->Chest(), nullptr);
+    EXPECT_EQ(pawn->GetPosByBodyPart(BodyPart::HEAD)->gameObject()->name(), "Head");
+    EXPECT_NE(obj->GetComponent<BotSndEffect>()->Source(), nullptr);
+
+    // Its record from the rows, its registration and birth.
+    auto data = std::make_shared<ActorData>();
+    data->FillFromBot(*bb, *Wexlo::DAO<Wexlo::BotProp>::GetById(bb->iAttrType),
+                      ActorData::EnemyLevel(0, bb->iLevel));
+    pawn->InitWithData(data);
+    Wexlo::ActorManager::Instance().RegisterActor(pawn, Wexlo::GROUP_ID::Enemy);
+    EXPECT_EQ(Wexlo::ActorManager::Instance().GetActorByCollider(pawn->_colliders[1].get()), pawn);
+    pawn->Spawn();
+    EXPECT_TRUE(agent->_isActive);
+    EXPECT_FLOAT_EQ(pawn->HitPoint().Value(), 200);
+
+    // The states its brain names are in its controller.
+    auto* animator = obj->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator->hasController());
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).path, "Base.Idle");
+    auto* ani = agent->AniAgent();
+    ASSERT_NE(ani, nullptr);
+    for (std::string state : {"Base.Hide.Stand_Shoot",   "Base.Hide.Crouch_R",
+                              "Base.Move.Default",       "Base.Move.Attack",
+                              "Base.Shot.Crouch_R",      "Base.Shot.Crouch_L",
+                              "Base.Shot.Stand",         "Base.Walk",
+                              "Base.SquatWarning",       "Base.StandWarning",
+                              "Base.Dead.death_head0",   "Base.Dead.death_head2",
+                              "Base.Dead.death_chest1",  "Base.Dead.death_arm_L1",
+                              "Base.Dead.death_leg_R1",  "Base.Hurt.HeadHurt_attack",
+                              "Base.Hurt.BodyHurt_idle", "Base.Hurt.Crouch_Hurt",
+                              "Base.Hurt.Stand_L_Hurt",  "Base.Hurt.Stand_R_Hurt",
+                              "Base.IdleRandom.State4",  "Base.PatrolRandom.State0",
+                              "Layer_Arm.Reload"}) {
+        ani->CrossFade(state, 0.1f);
+        EXPECT_FALSE(animator->requests().back().miss) << state;
+    }
+    for (std::string clip : {"attack_head", "idle_attack_head", "attack_body", "idle_attack_body",
+                             "Assault_squat_YH hit", "Assault_stand_YH L hit", "Assault_stand_YH R hit"})
+        EXPECT_GT(animator->GetClipLength(clip), 0) << clip;
+
+    // A death state's exit runs the agent's callback once.
+    int called = 0;
+    ani->PlayExitCallBack("Base.Dead.death_chest0", [&] { ++called; });
+    engine::Engine::RunFrames(2);
+    ani->CrossFade("Base.Idle", 0.1f);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(called, 1);
+
+    // Its body material has the outline the pawn switches off at death.
+    pawn->DeadCancleOutline();
+    auto* body = obj->transform().Find("Body")->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+    EXPECT_EQ(body->material()->GetFloat("_switch"), 0);
+    pawn->SetMaterial("Soldier", bb->number);
+    EXPECT_EQ(body->sharedMaterial()->path(), "Materials/Soldier/1");
+}
+
+}  // namespace
