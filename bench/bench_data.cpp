@@ -1,5 +1,5 @@
 // The data layer against the bare SQLCipher calls doing the same work in the same run:
-// the preload of every configuration table, and writing a 500-row sync block.
+// the preload of every configuration table, and writing a 500-row sync block with its table events.
 #define SQLITE_HAS_CODEC 1
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ratios.h"
+#include "core/EventDispatcher.h"
 #include "data/DBListManager.h"
 #include "data/DBManager.h"
 #include "data/DataStore.h"
@@ -34,6 +36,9 @@ struct Setup {
         engine::Paths::SetPackageFolder(LONGSHOT_BUILT_CONTENT);
         engine::Paths::SetDataFolder(folder);
         ok = DBManager::Instance().Init()->IsDone() && DataStore::Instance().InitPlayerTables();
+        // Table events go out once the store is initialised; a page listens to the written table.
+        DataStore::Instance()._initialized = true;
+        EventDispatcher::RegEvent("player_consumable", engine::Handler::Of(this, &Setup::OnTable));
         key = engine::ProgramSettings::GetString("db_key", "");
         sqlite3_open_v2((folder + "/DB/data_lock.db").c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_key(raw, key.data(), static_cast<int>(key.size()));
@@ -50,9 +55,14 @@ struct Setup {
         DBManager::Instance().OnDestroy();
         std::filesystem::remove_all(folder);
     }
+    MaybeOptions OnTable(bool, const MaybeOptions& options) {
+        events += options && options->size() == 3 ? 1 : 0;
+        return std::nullopt;
+    }
     std::string folder, key;
     sqlite3* raw = nullptr;
     bool ok = false;
+    long events = 0;  // table events heard
 };
 
 Setup& Shared() {
@@ -98,7 +108,7 @@ void BM_PreloadDataLayer(benchmark::State& state) {
     }
     state.counters["records"] = static_cast<double>(DBListManager::RecordCount());
 }
-BENCHMARK(BM_PreloadDataLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreloadDataLayer)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_PreloadRawSqlCipher(benchmark::State& state) {
     if (!Shared().ok) return state.SkipWithError("the sample content could not be opened");
@@ -111,7 +121,7 @@ void BM_PreloadRawSqlCipher(benchmark::State& state) {
         benchmark::DoNotOptimize(tables.size());
     }
 }
-BENCHMARK(BM_PreloadRawSqlCipher)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreloadRawSqlCipher)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // 500 consumable rows; the counts change every round so every REPLACE writes.
 std::vector<std::string> RowTexts(int round) {
@@ -131,11 +141,13 @@ void BM_SyncDataLayer(benchmark::State& state) {
             update.push_back({{"tbl", "player_consumable"}, {"data", text}});
         nlohmann::json sync = {{"update", update}};
         state.ResumeTiming();
+        long before = Shared().events;
         if (!DataStore::Instance().handleDataSync(sync)) return state.SkipWithError("the sync block failed");
+        if (Shared().events - before != kSyncRows) return state.SkipWithError("not every row was announced");
     }
     state.SetItemsProcessed(state.iterations() * kSyncRows);
 }
-BENCHMARK(BM_SyncDataLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncDataLayer)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The same rows split and bound through one reused statement inside one transaction.
 void BM_SyncRawSqlCipher(benchmark::State& state) {
@@ -167,6 +179,12 @@ void BM_SyncRawSqlCipher(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kSyncRows);
 }
-BENCHMARK(BM_SyncRawSqlCipher)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncRawSqlCipher)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+const bool kRatios =
+    bench::AddRatio({"configuration preload / raw SQLCipher reads", "BM_PreloadDataLayer", 1,
+                     "BM_PreloadRawSqlCipher", 1, 1.5}) &&
+    bench::AddRatio({"500-row sync block with table events / raw prepared REPLACEs", "BM_SyncDataLayer", 1,
+                     "BM_SyncRawSqlCipher", 1, 1.2});
 
 }  // namespace
