@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
-#include <map>
+#include <array>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -15,7 +16,8 @@
 namespace engine {
 namespace {
 struct Loop {
-    std::map<Engine::Pass, std::vector<std::function<void()>>> systems;
+    // A deque keeps the running system in place when another is added during its pass.
+    std::array<std::deque<std::function<void()>>, static_cast<size_t>(Engine::Pass::FrameEnd) + 1> systems;
     std::mutex queueLock;
     std::vector<std::function<void()>> queue;
     bool quit = false;
@@ -25,12 +27,11 @@ Loop& L() {
     return l;
 }
 void RunSystems(Engine::Pass pass) {
-    auto it = L().systems.find(pass);
-    if (it == L().systems.end()) return;
-    auto copy = it->second;
-    for (auto& fn : copy) {
+    auto& list = L().systems[static_cast<size_t>(pass)];
+    size_t count = list.size();  // systems added during the pass run from the next one
+    for (size_t i = 0; i < count; ++i) {
         try {
-            fn();
+            list[i]();
         } catch (const std::exception& e) {
             Log::Exception("engine system", e);
         }
@@ -38,7 +39,9 @@ void RunSystems(Engine::Pass pass) {
 }
 }  // namespace
 
-void Engine::AddSystem(Pass pass, std::function<void()> fn) { L().systems[pass].push_back(std::move(fn)); }
+void Engine::AddSystem(Pass pass, std::function<void()> fn) {
+    L().systems[static_cast<size_t>(pass)].push_back(std::move(fn));
+}
 
 void Engine::Post(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(L().queueLock);
