@@ -8,7 +8,9 @@ namespace bench {
 
 struct Ratio {
     std::string label;
-    std::string numerator;  // full benchmark name, "BM_EngineFrame/1000"
+    // A benchmark's full name ("BM_EngineFrame/1000") for its time per iteration, or with one of its
+    // counters ("BM_SyncBlock#raw_ms") for that counter.
+    std::string numerator;
     double numeratorItems;  // items one iteration of it handles
     std::string denominator;
     double denominatorItems;

@@ -28,8 +28,8 @@ struct PlainBehaviour {
 };
 
 struct PlainSpinner : PlainBehaviour {
-    float angle = 0;
-    void Update() override { angle += 1.0f; }
+    long turns = 0;
+    void Update() override { ++turns; }
 };
 
 struct PlainRoutine {
@@ -102,8 +102,8 @@ void BM_PlainFrame(benchmark::State& state) {
 // --- the engine ---
 
 struct Spinner : engine::Behaviour {
-    float angle = 0;
-    void Update() override { angle += 1.0f; }
+    long turns = 0;
+    void Update() override { ++turns; }
 };
 
 engine::Routine Waiter() {
@@ -112,13 +112,20 @@ engine::Routine Waiter() {
 
 void BM_EngineFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    const int routinesBefore = engine::Routines::Count();
     auto* root = engine::SceneObject::Create("BenchRoot");
+    std::vector<Spinner*> spinners;
     for (int i = 0; i < n; ++i) {
         auto* o = engine::SceneObject::Create("Spinner" + std::to_string(i), root);
-        o->AddComponent<Spinner>()->StartCoroutine(Waiter());
+        spinners.push_back(o->AddComponent<Spinner>());
+        spinners.back()->StartCoroutine(Waiter());
     }
     engine::Engine::Frame();  // every Start runs once
     for (auto _ : state) engine::Engine::Frame();
+    // Every behaviour updated in every frame, and every routine is still waiting.
+    for (auto* s : spinners)
+        if (s->turns != static_cast<long>(state.iterations()) + 1) state.SkipWithError("a behaviour missed frames");
+    if (engine::Routines::Count() - routinesBefore != n) state.SkipWithError("routines ended");
     engine::SceneObject::Destroy(root);
     engine::Engine::Frame();
     state.SetItemsProcessed(state.iterations() * n);

@@ -27,31 +27,36 @@ const std::vector<Ratio>& Ratios() { return List(); }
 
 namespace {
 
-// Keeps every repetition's seconds per iteration by benchmark name (function and arguments only, so
-// repetition and timing suffixes do not get in the way).
+// Keeps every repetition's seconds per iteration, and its counters, by benchmark name (function and
+// arguments only, so repetition and timing suffixes do not get in the way).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+            if (run.error_occurred || run.iterations == 0) continue;
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-            seconds_[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+            double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (run.run_type == Run::RT_Iteration) {
+                seconds_[name].push_back(perIteration);
+                for (const auto& [counter, value] : run.counters) seconds_[name + "#" + counter].push_back(value);
+            } else if (run.aggregate_name == "median") {
+                medians_[name] = perIteration;  // aggregates only
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (Ratios().empty()) return;
+        bool any = false;
+        for (const auto& r : Ratios()) any = any || (Median(r.numerator) >= 0 && Median(r.denominator) > 0);
+        if (!any) return;
         std::printf("\n%-62s %10s %8s\n", "ratio of cost per item (medians, this run)", "measured", "goal");
         int missed = 0;
         for (const auto& r : Ratios()) {
             double a = Median(r.numerator), b = Median(r.denominator);
-            if (a < 0 || b <= 0) {
-                std::printf("%-62s %10s %7.1fx  (not run)\n", r.label.c_str(), "-", r.goal);
-                continue;
-            }
+            if (a < 0 || b <= 0) continue;  // filtered out of this run
             double ratio = (a / r.numeratorItems) / (b / r.denominatorItems);
             if (r.eitherWay && ratio < 1) ratio = 1 / ratio;
             bool ok = ratio <= r.goal;
@@ -63,6 +68,7 @@ public:
 
 private:
     double Median(const std::string& name) {
+        if (auto m = medians_.find(name); m != medians_.end()) return m->second;
         auto it = seconds_.find(name);
         if (it == seconds_.end() || it->second.empty()) return -1;
         auto v = it->second;
@@ -71,7 +77,8 @@ private:
         return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     }
 
-    std::map<std::string, std::vector<double>> seconds_;
+    std::map<std::string, std::vector<double>> seconds_;  // each repetition's
+    std::map<std::string, double> medians_;               // when only aggregates are reported
 };
 
 }  // namespace
