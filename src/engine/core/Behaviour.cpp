@@ -1,8 +1,6 @@
 #include "engine/core/Behaviour.h"
 
 #include <map>
-#include <mutex>
-#include <new>
 #include <typeinfo>
 #include <vector>
 
@@ -16,84 +14,6 @@ struct Behaviour::Named {
     std::map<std::string, std::function<void(const std::any&)>> methods;
     std::map<std::string, std::function<Routine()>> routines;
 };
-
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-#define LONGSHOT_PLAIN_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LONGSHOT_PLAIN_HEAP 1
-#endif
-#endif
-
-// Size classes of 16 bytes up to 1 KiB, each carved from 64 KiB slabs and recycled through a free
-// list; slabs live for the run. Larger behaviours use the heap.
-class BehaviourPool {
-public:
-    static constexpr std::size_t kStep = 16, kLargest = 1024, kSlab = 64 * 1024;
-
-    void* Take(std::size_t size) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto& cls = classes_[(size + kStep - 1) / kStep];
-        if (cls.free) {
-            Block* b = cls.free;
-            cls.free = b->next;
-            return b;
-        }
-        const std::size_t bytes = (size + kStep - 1) / kStep * kStep;
-        if (cls.left < bytes) {
-            cls.next = static_cast<char*>(::operator new(kSlab));
-            cls.left = kSlab;
-            slabs_.push_back(cls.next);
-        }
-        void* p = cls.next;
-        cls.next += bytes;
-        cls.left -= bytes;
-        return p;
-    }
-    void Give(void* p, std::size_t size) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto& cls = classes_[(size + kStep - 1) / kStep];
-        auto* b = static_cast<Block*>(p);
-        b->next = cls.free;
-        cls.free = b;
-    }
-
-private:
-    struct Block {
-        Block* next;
-    };
-    struct SizeClass {
-        Block* free = nullptr;
-        char* next = nullptr;
-        std::size_t left = 0;
-    };
-    std::mutex mutex_;
-    SizeClass classes_[kLargest / kStep + 1];
-    std::vector<char*> slabs_;  // kept reachable for the run
-};
-
-BehaviourPool& Pool() {
-    static auto* pool = new BehaviourPool();  // never destroyed: behaviours may outlive static teardown
-    return *pool;
-}
-
-}  // namespace
-
-void* Behaviour::operator new(std::size_t size) {
-#ifndef LONGSHOT_PLAIN_HEAP
-    if (size <= BehaviourPool::kLargest) return Pool().Take(size);
-#endif
-    return ::operator new(size);
-}
-
-void Behaviour::operator delete(void* p, std::size_t size) {
-#ifndef LONGSHOT_PLAIN_HEAP
-    if (size <= BehaviourPool::kLargest) return Pool().Give(p, size);
-#endif
-    ::operator delete(p);
-}
 
 Behaviour::Behaviour() = default;
 

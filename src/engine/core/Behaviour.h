@@ -1,7 +1,6 @@
 #pragma once
 // Base of every component: the engine's callbacks, routines, delayed calls and named methods.
 #include <any>
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,11 +20,6 @@ class Behaviour : public Object {
 public:
     Behaviour();
     ~Behaviour() override;
-
-    // Behaviours come from a pool of their own, so those made one after another lie side by side
-    // for the frame's passes (the sanitizer builds use the plain heap, to catch stray pointers).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size);
 
     // --- callbacks (the engine calls them; a throw is caught and logged) ---
     virtual void Awake() {}

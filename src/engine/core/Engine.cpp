@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -19,6 +20,7 @@ struct Loop {
     // A deque keeps the running system in place when another is added during its pass.
     std::array<std::deque<std::function<void()>>, static_cast<size_t>(Engine::Pass::FrameEnd) + 1> systems;
     std::mutex queueLock;
+    std::atomic<bool> queued{false};  // the queue may hold something: most frames skip the lock
     std::vector<std::function<void()>> queue;
     bool quit = false;
 };
@@ -46,6 +48,7 @@ void Engine::AddSystem(Pass pass, std::function<void()> fn) {
 void Engine::Post(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(L().queueLock);
     L().queue.push_back(std::move(fn));
+    L().queued.store(true, std::memory_order_release);
 }
 
 void Engine::Frame() {
@@ -54,9 +57,10 @@ void Engine::Frame() {
     DeviceClock::Advance(Time::unscaledDeltaAsDouble());
     // 1
     std::vector<std::function<void()>> drained;
-    {
+    if (L().queued.load(std::memory_order_acquire)) {
         std::lock_guard<std::mutex> lock(L().queueLock);
         drained.swap(L().queue);
+        L().queued.store(false, std::memory_order_relaxed);
     }
     for (auto& fn : drained) {
         try {

@@ -54,6 +54,35 @@ World& W() {
 
 bool Usable(Behaviour* b) { return b && b->IsAlive(); }
 
+// A copy of a component or child list for a walk whose callbacks may change it. All copies share
+// one stack, each on top of the ones of the walks around it, so walks allocate nothing once the
+// stack has grown.
+template <class T>
+class Snapshot {
+public:
+    template <class List, class Project>
+    Snapshot(const List& list, Project project) : begin_(Stack().size()) {
+        for (const auto& item : list) Stack().push_back(project(item));
+        end_ = Stack().size();
+    }
+    ~Snapshot() { Stack().resize(begin_); }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    size_t size() const { return end_ - begin_; }
+    T operator[](size_t i) const { return Stack()[begin_ + i]; }  // by index: the stack may grow
+
+private:
+    static std::vector<T>& Stack() {
+        static std::vector<T> stack;
+        return stack;
+    }
+    size_t begin_, end_;
+};
+
+Behaviour* Raw(const std::unique_ptr<Behaviour>& c) { return c.get(); }
+SceneObject* Same(SceneObject* o) { return o; }
+
 }  // namespace
 
 void Lifecycle::Retire(Behaviour* b) {
@@ -145,9 +174,9 @@ void Lifecycle::Adopt(Behaviour* b) {
 void Lifecycle::Activated(SceneObject* obj) {
     auto& w = W();
     if (obj->destroyed_ || !obj->activeSelf_) return;
-    std::vector<Behaviour*> comps;
-    for (auto& c : obj->components_) comps.push_back(c.get());
-    for (auto* b : comps) {
+    Snapshot<Behaviour*> comps(obj->components_, Raw);
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Behaviour* b = comps[i];
         if (b->destroyed_ || !obj->activeInHierarchy()) continue;
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -163,15 +192,15 @@ void Lifecycle::Activated(SceneObject* obj) {
             w.startQueue.push_back(b);
         }
     }
-    auto children = obj->transform_.Kids();
-    for (auto* ch : children)
-        if (ch->activeSelf_ && obj->activeInHierarchy()) Activated(ch);
+    Snapshot<SceneObject*> children(obj->transform_.Kids(), Same);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->activeSelf_ && obj->activeInHierarchy()) Activated(children[i]);
 }
 
 void Lifecycle::Deactivated(SceneObject* obj) {
-    std::vector<Behaviour*> comps;
-    for (auto& c : obj->components_) comps.push_back(c.get());
-    for (auto* b : comps) {
+    Snapshot<Behaviour*> comps(obj->components_, Raw);
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Behaviour* b = comps[i];
         if (b->enableCalled_) {
             b->enableCalled_ = false;
             Call(b, "OnDisable", [b] { b->OnDisable(); });
@@ -179,9 +208,9 @@ void Lifecycle::Deactivated(SceneObject* obj) {
         // Routines end with their object's deactivation; disabling only the behaviour keeps them.
         Routines::StopAll(b);
     }
-    auto children = obj->transform_.Kids();
-    for (auto* ch : children)
-        if (ch->activeSelf_) Deactivated(ch);
+    Snapshot<SceneObject*> children(obj->transform_.Kids(), Same);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->activeSelf_) Deactivated(children[i]);
 }
 
 void Lifecycle::EnableChanged(Behaviour* b, bool on) {
@@ -235,45 +264,47 @@ void Lifecycle::DestroyNow(Object* target) {
     auto* obj = dynamic_cast<SceneObject*>(target);
     if (!obj || obj->destroyed_) return;
     if (obj->activeInHierarchy()) Deactivated(obj);
-    // OnDestroy for the whole tree, then release it.
-    std::function<void(SceneObject*)> destroyTree = [&](SceneObject* o) {
-        o->destroyed_ = true;
-        o->RefreshActive();  // the whole tree reads inactive from here on
-        std::vector<Behaviour*> comps;
-        for (auto& c : o->components_) comps.push_back(c.get());
-        for (auto* b : comps) {
-            if (b->destroyed_) continue;
-            b->destroyed_ = true;
-            b->RefreshRunning();
-            // Still enabled when the destroy comes from inside a deactivation that has not reached it yet.
-            if (b->enableCalled_) {
-                b->enableCalled_ = false;
-                Call(b, "OnDisable", [b] { b->OnDisable(); });
-            }
-            if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
-            Routines::StopAll(b);
-            CancelInvoke(b, "");
-            b->MarkDestroyed();
-            Retire(b);
-        }
-        auto children = o->transform_.Kids();
-        for (auto* ch : children)
-            if (!ch->destroyed_) destroyTree(ch);
-        o->MarkDestroyed();
-    };
-    destroyTree(obj);
-    // Off the parent's or the top level's list (marked now, compacted at the next look) and into
-    // the graveyard.
+    // OnDestroy for the whole tree, then off the parent's or the top level's list (marked now,
+    // compacted at the next look) and into the graveyard.
+    DestroyTree(obj);
     Bury(obj);
-    std::function<void(SceneObject*)> bury = [&](SceneObject* o) {
-        for (auto* ch : o->transform_.Kids()) bury(ch);
-        auto it = w.owned.find(o);
-        if (it != w.owned.end()) {
-            w.graveyardObjects.push_back(std::move(it->second));
-            w.owned.erase(it);
+    ToGraveyard(obj);
+}
+
+void Lifecycle::DestroyTree(SceneObject* o) {
+    o->destroyed_ = true;
+    o->RefreshActive();  // the whole tree reads inactive from here on
+    Snapshot<Behaviour*> comps(o->components_, Raw);
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Behaviour* b = comps[i];
+        if (b->destroyed_) continue;
+        b->destroyed_ = true;
+        b->RefreshRunning();
+        // Still enabled when the destroy comes from inside a deactivation that has not reached it yet.
+        if (b->enableCalled_) {
+            b->enableCalled_ = false;
+            Call(b, "OnDisable", [b] { b->OnDisable(); });
         }
-    };
-    bury(obj);
+        if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
+        Routines::StopAll(b);
+        CancelInvoke(b, "");
+        b->MarkDestroyed();
+        Retire(b);
+    }
+    Snapshot<SceneObject*> children(o->transform_.Kids(), Same);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (!children[i]->destroyed_) DestroyTree(children[i]);
+    o->MarkDestroyed();
+}
+
+void Lifecycle::ToGraveyard(SceneObject* o) {
+    auto& w = W();
+    for (auto* ch : o->transform_.Kids()) ToGraveyard(ch);
+    auto it = w.owned.find(o);
+    if (it != w.owned.end()) {
+        w.graveyardObjects.push_back(std::move(it->second));
+        w.owned.erase(it);
+    }
 }
 
 void Lifecycle::QueueDestroy(Object* target, float delay) {

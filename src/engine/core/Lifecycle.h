@@ -55,8 +55,12 @@ private:
     static void Report(Behaviour* b, const char* what, const std::exception* e);
     // A destroyed behaviour leaves the passes; its list entries go at the end of the frame.
     static void Retire(Behaviour* b);
+    // OnDisable and OnDestroy through a tree being destroyed, parents first.
+    static void DestroyTree(SceneObject* o);
     // A destroyed object leaves its parent's (or the top level's) list: marked now, dropped at the next look.
     static void Bury(SceneObject* obj);
+    // A destroyed tree's memory goes at the end of the frame.
+    static void ToGraveyard(SceneObject* o);
     // Drops what points at destroyed behaviours and objects, before their memory goes.
     static void CompactLists();
     template <class F>

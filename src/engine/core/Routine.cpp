@@ -46,10 +46,10 @@ public:
         }
         held_.clear();
     }
-    void NoteEnded() { ++stale_; }
-    // Drops ended routines once they are most of the queue.
-    void Sweep() {
-        if (stale_ < 64 || stale_ * 2 < items_.size()) return;
+    bool AnyDue(double now) const { return !items_.empty() && now + 1e-9 >= items_.front().due; }
+    // A queued routine ended; ended ones are dropped once they are most of the queue.
+    void NoteEnded() {
+        if (++stale_ < 64 || stale_ * 2 < items_.size()) return;
         std::erase_if(items_, [](const Item& i) { return i.st->done; });
         std::make_heap(items_.begin(), items_.end(), Later());
         stale_ = 0;
@@ -322,6 +322,19 @@ int Routines::Count() { return S().live; }
 
 void Routines::RunPass(detail::WakePass pass) {
     auto& s = S();
+    switch (pass) {  // most passes find nothing to do
+        case detail::WakePass::Update:
+            if (s.everyFrame.empty() && !s.gameTime.AnyDue(Time::timeAsDouble()) &&
+                !s.realTime.AnyDue(Time::realtimeAsDouble()))
+                return;
+            break;
+        case detail::WakePass::EndOfFrame:
+            if (s.endOfFrame.empty()) return;
+            break;
+        case detail::WakePass::FixedStep:
+            if (s.fixedStep.empty()) return;
+            break;
+    }
     std::vector<StatePtr> ready;
     ready.swap(s.spare);
     ready.clear();
@@ -329,8 +342,6 @@ void Routines::RunPass(detail::WakePass pass) {
     switch (pass) {
         case detail::WakePass::Update:
             Collect(s.everyFrame, ready, [frame](const RoutineState& st) { return st.suspendFrame < frame; });
-            s.gameTime.Sweep();
-            s.realTime.Sweep();
             s.gameTime.TakeDue(Time::timeAsDouble(), frame, ready);
             s.realTime.TakeDue(Time::realtimeAsDouble(), frame, ready);
             break;

@@ -357,3 +357,21 @@ TEST(RoutineWorldEnd, FramesOfWaitingRoutinesAreReleasedAtExit) {
         },
         ::testing::ExitedWithCode(0), "three frames released");
 }
+
+// Stopped routines leave the time queue in bulk; those still waiting keep their frames and order.
+TEST_F(RoutineTest, ManyStoppedTimeWaitsLeaveTheOthersOnTime) {
+    FrameLog log;
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 300; ++i)
+        handles.push_back(host->StartCoroutine(WaitThenNote(log, std::to_string(i), i % 2 ? 1.0 : 0.5)));
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 != 0) host->StopCoroutine(handles[i]);
+    Engine::RunFrames(61);
+    std::vector<std::string> expected;
+    for (double wait : {0.5, 1.0})
+        for (int i = 0; i < 300; ++i)
+            if (i % 3 == 0 && (i % 2 ? 1.0 : 0.5) == wait)
+                expected.push_back(std::to_string(i) + "@" + std::to_string(wait == 0.5 ? 30 : 60));
+    EXPECT_EQ(log.lines, expected);
+    EXPECT_EQ(Routines::Count(), 0);
+}
