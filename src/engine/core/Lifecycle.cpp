@@ -85,10 +85,19 @@ SceneObject* Same(SceneObject* o) { return o; }
 
 }  // namespace
 
-void Lifecycle::Retire(Behaviour* b) {
+void Lifecycle::TearDown(Behaviour* b) {
     auto& w = W();
     b->destroyed_ = true;
     b->RefreshRunning();
+    // Still enabled when the destroy comes from inside a deactivation that has not reached it yet.
+    if (b->enableCalled_) {
+        b->enableCalled_ = false;
+        Call(b, "OnDisable", [b] { b->OnDisable(); });
+    }
+    if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
+    Routines::StopAll(b);
+    CancelInvoke(b, "");
+    b->MarkDestroyed();
     w.listsHoldDestroyed = true;
     --w.liveBehaviours;
 }
@@ -240,16 +249,7 @@ void Lifecycle::DestroyNow(Object* target) {
     if (!target || !target->IsAlive()) return;
     if (auto* b = dynamic_cast<Behaviour*>(target)) {
         if (b->destroyed_) return;
-        b->destroyed_ = true;
-        b->RefreshRunning();
-        if (b->enableCalled_) {
-            b->enableCalled_ = false;
-            Call(b, "OnDisable", [b] { b->OnDisable(); });
-        }
-        if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
-        Routines::StopAll(b);
-        CancelInvoke(b, "");
-        b->MarkDestroyed();
+        TearDown(b);
         auto& comps = b->owner_->components_;
         for (auto it = comps.begin(); it != comps.end(); ++it) {
             if (it->get() == b) {
@@ -258,7 +258,6 @@ void Lifecycle::DestroyNow(Object* target) {
                 break;
             }
         }
-        Retire(b);
         return;
     }
     auto* obj = dynamic_cast<SceneObject*>(target);
@@ -277,19 +276,7 @@ void Lifecycle::DestroyTree(SceneObject* o) {
     Snapshot<Behaviour*> comps(o->components_, Raw);
     for (size_t i = 0; i < comps.size(); ++i) {
         Behaviour* b = comps[i];
-        if (b->destroyed_) continue;
-        b->destroyed_ = true;
-        b->RefreshRunning();
-        // Still enabled when the destroy comes from inside a deactivation that has not reached it yet.
-        if (b->enableCalled_) {
-            b->enableCalled_ = false;
-            Call(b, "OnDisable", [b] { b->OnDisable(); });
-        }
-        if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
-        Routines::StopAll(b);
-        CancelInvoke(b, "");
-        b->MarkDestroyed();
-        Retire(b);
+        if (!b->destroyed_) TearDown(b);
     }
     Snapshot<SceneObject*> children(o->transform_.Kids(), Same);
     for (size_t i = 0; i < children.size(); ++i)

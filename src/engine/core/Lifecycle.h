@@ -53,8 +53,9 @@ public:
 
 private:
     static void Report(Behaviour* b, const char* what, const std::exception* e);
-    // A destroyed behaviour leaves the passes; its list entries go at the end of the frame.
-    static void Retire(Behaviour* b);
+    // OnDisable and OnDestroy of a behaviour being destroyed; its routines and delayed calls end, and it
+    // leaves the passes (its list entries go at the end of the frame).
+    static void TearDown(Behaviour* b);
     // OnDisable and OnDestroy through a tree being destroyed, parents first.
     static void DestroyTree(SceneObject* o);
     // A destroyed object leaves its parent's (or the top level's) list: marked now, dropped at the next look.
