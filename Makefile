@@ -27,8 +27,13 @@ run: build
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
 
-bench: build
-	@$(BUILD)/bench
+# Benchmarks measure a Release build of their own; ARGS go to the benchmark program
+# (ARGS=--benchmark_filter=Frame).
+BENCH_BUILD ?= build-rel
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench
+	@$(BENCH_BUILD)/bench $(ARGS)
 
 check: deps
 	@cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug \

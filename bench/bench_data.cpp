@@ -1,11 +1,12 @@
 // The data layer against the bare SQLCipher calls doing the same work in the same run:
-// the preload of every configuration table, and writing a 500-row sync block.
+// the preload of every configuration table, and writing a 500-row sync block with its table events.
 #define SQLITE_HAS_CODEC 1
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
 #include <any>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ratios.h"
+#include "core/EventDispatcher.h"
 #include "data/DBListManager.h"
 #include "data/DBManager.h"
 #include "data/DataStore.h"
@@ -34,6 +37,9 @@ struct Setup {
         engine::Paths::SetPackageFolder(LONGSHOT_BUILT_CONTENT);
         engine::Paths::SetDataFolder(folder);
         ok = DBManager::Instance().Init()->IsDone() && DataStore::Instance().InitPlayerTables();
+        // Table events go out once the store is initialised; a page listens to the written table.
+        DataStore::Instance()._initialized = true;
+        EventDispatcher::RegEvent("player_consumable", engine::Handler::Of(this, &Setup::OnTable));
         key = engine::ProgramSettings::GetString("db_key", "");
         sqlite3_open_v2((folder + "/DB/data_lock.db").c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_key(raw, key.data(), static_cast<int>(key.size()));
@@ -50,9 +56,14 @@ struct Setup {
         DBManager::Instance().OnDestroy();
         std::filesystem::remove_all(folder);
     }
+    MaybeOptions OnTable(bool, const MaybeOptions& options) {
+        events += options && options->size() == 3 ? 1 : 0;
+        return std::nullopt;
+    }
     std::string folder, key;
     sqlite3* raw = nullptr;
     bool ok = false;
+    long events = 0;  // table events heard
 };
 
 Setup& Shared() {
@@ -98,7 +109,7 @@ void BM_PreloadDataLayer(benchmark::State& state) {
     }
     state.counters["records"] = static_cast<double>(DBListManager::RecordCount());
 }
-BENCHMARK(BM_PreloadDataLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreloadDataLayer)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_PreloadRawSqlCipher(benchmark::State& state) {
     if (!Shared().ok) return state.SkipWithError("the sample content could not be opened");
@@ -111,7 +122,7 @@ void BM_PreloadRawSqlCipher(benchmark::State& state) {
         benchmark::DoNotOptimize(tables.size());
     }
 }
-BENCHMARK(BM_PreloadRawSqlCipher)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreloadRawSqlCipher)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // 500 consumable rows; the counts change every round so every REPLACE writes.
 std::vector<std::string> RowTexts(int round) {
@@ -121,52 +132,76 @@ std::vector<std::string> RowTexts(int round) {
     return texts;
 }
 
-void BM_SyncDataLayer(benchmark::State& state) {
-    if (!Shared().ok) return state.SkipWithError("the sample content could not be opened");
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        nlohmann::json update = nlohmann::json::array();
-        for (const auto& text : RowTexts(++round))
-            update.push_back({{"tbl", "player_consumable"}, {"data", text}});
-        nlohmann::json sync = {{"update", update}};
-        state.ResumeTiming();
-        if (!DataStore::Instance().handleDataSync(sync)) return state.SkipWithError("the sync block failed");
-    }
-    state.SetItemsProcessed(state.iterations() * kSyncRows);
+nlohmann::json SyncBlock(int round) {
+    nlohmann::json update = nlohmann::json::array();
+    for (const auto& text : RowTexts(round)) update.push_back({{"tbl", "player_consumable"}, {"data", text}});
+    return {{"update", update}};
 }
-BENCHMARK(BM_SyncDataLayer)->Unit(benchmark::kMillisecond);
 
 // The same rows split and bound through one reused statement inside one transaction.
-void BM_SyncRawSqlCipher(benchmark::State& state) {
+void WriteRaw(sqlite3* db, const std::vector<std::string>& texts) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "REPLACE INTO player_consumable (\"player_id\",\"prop_id\",\"count\",\"equiped\","
+                       "\"equiped_count\") VALUES (?,?,?,?,?)",
+                       -1, &statement, nullptr);
+    for (const auto& text : texts) {
+        size_t start = 0;
+        for (int column = 1; column <= 5; ++column) {
+            size_t bar = text.find('|', start);
+            sqlite3_bind_int(statement, column, std::atoi(text.substr(start, bar - start).c_str()));
+            start = bar + 1;
+        }
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// Every iteration writes a block through the data layer, table events included, and one through raw
+// statements, taking turns at going first, so both meet the same machine and the same rows (the disk
+// and the page cache swing more between runs than the two differ). The benchmark's time is the data
+// layer's; the counters hold both, per block.
+void BM_SyncBlock(benchmark::State& state) {
     if (!Shared().ok) return state.SkipWithError("the sample content could not be opened");
-    sqlite3* db = Shared().raw;
+    using Clock = std::chrono::steady_clock;
+    double dataSeconds = 0, rawSeconds = 0;
     int round = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto texts = RowTexts(++round);
-        state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db,
-                           "REPLACE INTO player_consumable (\"player_id\",\"prop_id\",\"count\",\"equiped\","
-                           "\"equiped_count\") VALUES (?,?,?,?,?)",
-                           -1, &statement, nullptr);
-        for (const auto& text : texts) {
-            size_t start = 0;
-            for (int column = 1; column <= 5; ++column) {
-                size_t bar = text.find('|', start);
-                sqlite3_bind_int(statement, column, std::atoi(text.substr(start, bar - start).c_str()));
-                start = bar + 1;
+        ++round;
+        nlohmann::json sync = SyncBlock(2 * round);
+        auto texts = RowTexts(2 * round + 1);
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool dataTurn = (turn == 0) == (round % 2 == 0);
+            auto start = Clock::now();
+            if (dataTurn) {
+                long before = Shared().events;
+                if (!DataStore::Instance().handleDataSync(sync)) return state.SkipWithError("the sync block failed");
+                if (Shared().events - before != kSyncRows) return state.SkipWithError("not every row was announced");
+            } else {
+                WriteRaw(Shared().raw, texts);
             }
-            sqlite3_step(statement);
-            sqlite3_reset(statement);
+            double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            if (dataTurn) {
+                dataSeconds += seconds;
+                state.SetIterationTime(seconds);
+            } else {
+                rawSeconds += seconds;
+            }
         }
-        sqlite3_finalize(statement);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
+    state.counters["datastore_ms"] = 1e3 * dataSeconds / static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = 1e3 * rawSeconds / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kSyncRows);
 }
-BENCHMARK(BM_SyncRawSqlCipher)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncBlock)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+const bool kRatios =
+    bench::AddRatio({"configuration preload / raw SQLCipher reads", "BM_PreloadDataLayer", 1,
+                     "BM_PreloadRawSqlCipher", 1, 1.5}) &&
+    bench::AddRatio({"500-row sync block with table events / raw prepared REPLACEs", "BM_SyncBlock#datastore_ms",
+                     1, "BM_SyncBlock#raw_ms", 1, 1.2});
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/Options.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/HandlerList.h"
 
 class EventDispatcher {
 public:
@@ -17,8 +18,9 @@ public:
     // --- handlers ---
     static void RegEvent(const std::string& eventName, OnEvent handler);
     static void UnRegEvent(const std::string& eventName, const OnEvent& handler);
-    // Runs the handlers in order on a snapshot and returns the last result; a throwing handler
-    // ends the send, is reported to the engine log, and the send returns null.
+    // Runs the handlers in order and returns the last result; registrations changed meanwhile apply
+    // from the next send. A throwing handler ends the send, is reported to the engine log, and the
+    // send returns null.
     static MaybeOptions SendEvent(const std::string& eventName, const MaybeOptions& options = Options{});
 
     // --- call-backs to a sender ---
@@ -32,8 +34,7 @@ public:
     static void OnButtonClick(const std::string& text);
 
 private:
-    using HandlerList = std::shared_ptr<const std::vector<OnEvent>>;
-    using CallBackList = std::shared_ptr<const std::vector<OnEventCallBack>>;
-    static std::map<std::string, HandlerList>& _eventDic();
-    static std::map<std::string, CallBackList>& _eventCallBackDic();
+    // Entries are never erased, so a send keeps its list while handlers register other names.
+    static std::map<std::string, engine::HandlerList<OnEvent>>& _eventDic();
+    static std::map<std::string, engine::HandlerList<OnEventCallBack>>& _eventCallBackDic();
 };

@@ -164,6 +164,18 @@ bool DBManager::executeUpdate(const std::string& sql, const Options& options) {
     return result == SQLITE_DONE || result == SQLITE_ROW;
 }
 
+DBSession::Statement DBManager::prepareKept(const std::string& sql) {
+    return _session ? _session->PrepareKept(sql) : nullptr;
+}
+
+bool DBManager::runKept(DBSession::Statement handle, const Options& values) {
+    return _session && _session->RunKept(handle, values);
+}
+
+void DBManager::finalizeKept(DBSession::Statement handle) {
+    if (_session) _session->FinalizeKept(handle);
+}
+
 std::string DBManager::LastError() const {
     return _session ? _session->Errmsg() : "DB not open";
 }

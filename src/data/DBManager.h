@@ -35,6 +35,12 @@ public:
     std::optional<Wexlo::Rows> execute(const std::string& sql, const Options& options = {});
     // Runs a statement once; false when it could not be prepared, bound or stepped.
     bool executeUpdate(const std::string& sql, const Options& options = {});
+    // A statement prepared once and run many times, reset and rebound per run (a sync block
+    // writes each table through one); null when it could not be prepared. Finalize it before
+    // the connection closes.
+    Wexlo::DBSession::Statement prepareKept(const std::string& sql);
+    bool runKept(Wexlo::DBSession::Statement handle, const Options& values);
+    void finalizeKept(Wexlo::DBSession::Statement handle);
     // The connection's last error text (no values, never the key).
     std::string LastError() const;
 

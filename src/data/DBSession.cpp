@@ -93,6 +93,33 @@ int DBSession::Step(Statement handle) {
     return handle ? sqlite3_step(handle) : SQLITE_MISUSE;
 }
 
+DBSession::Statement DBSession::PrepareKept(const std::string& sql) {
+    if (!_connection) return nullptr;
+    _openError.clear();
+    Statement handle = nullptr;
+    if (sqlite3_prepare_v2(_connection, sql.data(), static_cast<int>(sql.size()), &handle, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(handle);
+        return nullptr;
+    }
+    return handle;
+}
+
+bool DBSession::RunKept(Statement handle, const Options& param) {
+    if (!handle) return false;
+    // The last run's error stays readable until this one starts.
+    sqlite3_reset(handle);
+    sqlite3_clear_bindings(handle);
+    for (size_t i = 0; i < param.size(); ++i)
+        if (!BindParamObject(handle, static_cast<int>(i) + 1, param[i])) return false;
+    int result = sqlite3_step(handle);
+    return result == SQLITE_DONE || result == SQLITE_ROW;
+}
+
+void DBSession::FinalizeKept(Statement handle) {
+    if (handle) sqlite3_finalize(handle);
+}
+
 int DBSession::ColumnCount(Statement handle) {
     return sqlite3_column_count(handle);
 }

@@ -38,6 +38,14 @@ public:
     void Finalize(Statement handle);
     int Step(Statement handle);
 
+    // --- statements run many times (a sync block writes each table through one) ---
+    // Prepared outside the one-open-statement rule and without result columns; each must be
+    // finalized with FinalizeKept before the connection closes. Null on failure.
+    Statement PrepareKept(const std::string& sql);
+    // Resets, binds param[i] to placeholder i + 1 and steps once; false when a bind or the step failed.
+    bool RunKept(Statement handle, const Options& param);
+    void FinalizeKept(Statement handle);
+
     // --- columns of the current row ---
     int ColumnCount(Statement handle);
     int ColumnType(Statement handle, int col);

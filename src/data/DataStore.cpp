@@ -124,21 +124,29 @@ bool DataStore::Apply(const nlohmann::json& json, bool notify) {
         engine::Log::Error("DataStore: a sync block that is not an object was not applied");
         return false;
     }
-    if (!db.executeUpdate("BEGIN")) {
-        engine::Log::Error("DataStore: can not begin the sync block: " + db.LastError());
-        return false;
-    }
-    for (const char* list : {"update", "delete"}) {
-        auto items = json.find(list);
-        if (items == json.end() || items->is_null()) continue;
-        if (!items->is_array()) return Rollback(std::string("\"") + list + "\" is not a list");
-        for (const auto& item : *items) {
-            bool ok = list[0] == 'u' ? WriteRow(item) : DeleteRow(item);
-            if (!ok) return false;  // rolled back already
+    const bool announce = notify && _initialized;
+    {
+        // Each table's rows go through one statement, finalized when the block ends either way.
+        struct Finalizer {
+            DataStore& store;
+            ~Finalizer() { store.FinalizeBlockStatements(); }
+        } finalizer{*this};
+        if (!db.executeUpdate("BEGIN")) {
+            engine::Log::Error("DataStore: can not begin the sync block: " + db.LastError());
+            return false;
         }
+        for (const char* list : {"update", "delete"}) {
+            auto items = json.find(list);
+            if (items == json.end() || items->is_null()) continue;
+            if (!items->is_array()) return Rollback(std::string("\"") + list + "\" is not a list");
+            for (const auto& item : *items) {
+                bool ok = list[0] == 'u' ? WriteRow(item, announce) : DeleteRow(item, announce);
+                if (!ok) return false;  // rolled back already
+            }
+        }
+        if (!db.executeUpdate("COMMIT")) return Rollback("commit failed: " + db.LastError());
     }
-    if (!db.executeUpdate("COMMIT")) return Rollback("commit failed: " + db.LastError());
-    if (!notify || !_initialized) {
+    if (!announce) {
         _notifyList.clear();
         return true;
     }
@@ -146,10 +154,25 @@ bool DataStore::Apply(const nlohmann::json& json, bool notify) {
     std::vector<NotifyItem> queue = std::move(_notifyList);
     _notifyList.clear();
     for (auto& item : queue) {
+        std::any table(item.tbl);
         EventDispatcher::SendEvent(item.tbl,
-                                   Options{std::any(item.tbl), std::any(item.type), std::any(item.data)});
+                                   Options{std::move(table), std::any(item.type), std::any(std::move(item.data))});
     }
     return true;
+}
+
+Wexlo::DBSession::Statement DataStore::BlockStatement(const std::string& key,
+                                                      const std::function<std::string()>& sql) {
+    auto it = _blockStatements.find(key);
+    if (it != _blockStatements.end()) return it->second;
+    auto handle = DBManager::Instance().prepareKept(sql());
+    if (handle) _blockStatements.emplace(key, handle);
+    return handle;
+}
+
+void DataStore::FinalizeBlockStatements() {
+    for (auto& [key, handle] : _blockStatements) DBManager::Instance().finalizeKept(handle);
+    _blockStatements.clear();
 }
 
 bool DataStore::Rollback(const std::string& why) {
@@ -159,7 +182,7 @@ bool DataStore::Rollback(const std::string& why) {
     return false;
 }
 
-bool DataStore::WriteRow(const nlohmann::json& item) {
+bool DataStore::WriteRow(const nlohmann::json& item, bool announce) {
     if (!item.is_object() || !item.contains("tbl") || !item["tbl"].is_string() || !item.contains("data") ||
         !item["data"].is_string())
         return Rollback("an update item without \"tbl\" and \"data\" texts");
@@ -171,26 +194,33 @@ bool DataStore::WriteRow(const nlohmann::json& item) {
     if (fields.size() != columns.size())
         return Rollback(tbl + ": the row text has " + std::to_string(fields.size()) + " values for " +
                         std::to_string(columns.size()) + " columns");
-    std::string names, marks;
     Options values;
-    Wexlo::RowMap row;
+    values.reserve(columns.size());
     for (size_t i = 0; i < columns.size(); ++i) {
         const auto& [column, type] = columns[i];
         auto value = getColumnValue(type, fields[i], tbl, true);
         if (!value) return Rollback(tbl + ": column " + column + " is not a " + type);
-        names += (i ? "," : "") + Quoted(column);
-        marks += i ? ",?" : "?";
-        values.push_back(*value);
-        row[column] = *value;
+        values.push_back(std::move(*value));
     }
+    auto statement = BlockStatement("REPLACE " + tbl, [&] {
+        std::string names, marks;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            names += (i ? "," : "") + Quoted(columns[i].first);
+            marks += i ? ",?" : "?";
+        }
+        return "REPLACE INTO " + tbl + " (" + names + ") VALUES (" + marks + ")";
+    });
     auto& db = DBManager::Instance();
-    if (!db.executeUpdate("REPLACE INTO " + tbl + " (" + names + ") VALUES (" + marks + ")", values))
-        return Rollback(tbl + ": " + db.LastError());
-    _notifyList.push_back({tbl, 0, std::move(row)});
+    if (!statement || !db.runKept(statement, values)) return Rollback(tbl + ": " + db.LastError());
+    if (announce) {
+        Wexlo::RowMap row;
+        for (size_t i = 0; i < columns.size(); ++i) row[columns[i].first] = std::move(values[i]);
+        _notifyList.push_back({tbl, 0, std::move(row)});
+    }
     return true;
 }
 
-bool DataStore::DeleteRow(const nlohmann::json& item) {
+bool DataStore::DeleteRow(const nlohmann::json& item, bool announce) {
     if (!item.is_object() || !item.contains("tbl") || !item["tbl"].is_string() || !item.contains("data") ||
         !item["data"].is_string())
         return Rollback("a delete item without \"tbl\" and \"data\" texts");
@@ -201,23 +231,27 @@ bool DataStore::DeleteRow(const nlohmann::json& item) {
     const auto& keys = desc->second.primaryKeys;
     if (keys.empty() || fields.size() < keys.size())
         return Rollback(tbl + ": the key text has fewer values than the table has key columns");
-    std::string conditions;
     Options values;
-    Wexlo::RowMap row;
     for (size_t i = 0; i < keys.size(); ++i) {
         std::string type = "TEXT";
         for (const auto& [column, columnType] : desc->second.columns)
             if (column == keys[i]) type = columnType;
         auto value = getColumnValue(type, fields[i], tbl, false);
         if (!value) return Rollback(tbl + ": key " + keys[i] + " is not a " + type);
-        conditions += (i ? " AND " : "") + Quoted(keys[i]) + "=?";
-        values.push_back(*value);
-        row[keys[i]] = *value;
+        values.push_back(std::move(*value));
     }
+    auto statement = BlockStatement("DELETE " + tbl, [&] {
+        std::string conditions;
+        for (size_t i = 0; i < keys.size(); ++i) conditions += (i ? " AND " : "") + Quoted(keys[i]) + "=?";
+        return "DELETE FROM " + tbl + " WHERE " + conditions;
+    });
     auto& db = DBManager::Instance();
-    if (!db.executeUpdate("DELETE FROM " + tbl + " WHERE " + conditions, values))
-        return Rollback(tbl + ": " + db.LastError());
-    _notifyList.push_back({tbl, 1, std::move(row)});
+    if (!statement || !db.runKept(statement, values)) return Rollback(tbl + ": " + db.LastError());
+    if (announce) {
+        Wexlo::RowMap row;
+        for (size_t i = 0; i < keys.size(); ++i) row[keys[i]] = std::move(values[i]);
+        _notifyList.push_back({tbl, 1, std::move(row)});
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Writes the "sync" block of a service reply into the player tables, all or nothing, and then
 // announces every changed row on the event bus under its table's name.
 #include <any>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Options.h"
+#include "data/DBSession.h"
 #include "data/DataDesc.h"
 #include "data/RowMap.h"
 
@@ -55,12 +57,18 @@ protected:
 
 private:
     bool Apply(const nlohmann::json& json, bool notify);
-    bool WriteRow(const nlohmann::json& item);
-    bool DeleteRow(const nlohmann::json& item);
+    // `announce`: the row goes on the event list too.
+    bool WriteRow(const nlohmann::json& item, bool announce);
+    bool DeleteRow(const nlohmann::json& item, bool announce);
     bool Rollback(const std::string& why);
+    // The block's statement for a table's writes or deletes, prepared from sql() on first use.
+    Wexlo::DBSession::Statement BlockStatement(const std::string& key, const std::function<std::string()>& sql);
+    void FinalizeBlockStatements();
 
     std::map<std::string, DataDesc> _playerTables;  // table name -> description
     std::vector<NotifyItem> _notifyList;            // events of the block being applied
+    // "REPLACE <table>" / "DELETE <table>" -> its statement, for the block being applied.
+    std::map<std::string, Wexlo::DBSession::Statement> _blockStatements;
 };
 
 // The direct-SQL writer of the services.

@@ -123,6 +123,32 @@ TEST_F(ReplyTest, ASyncBlockIsWrittenThenAnnouncedRowByRowThenThePayloadHandedOv
     EXPECT_EQ(Rows("player_consumable"), "1,0,0,39,3002,;4,1,2,39,3003,;");
 }
 
+// Each table's rows go through one statement for the block: interleaved tables, a key written twice
+// and rows deleted after their update all land as the block orders them, block after block.
+TEST_F(ReplyTest, RowsOfInterleavedTablesLandInTheBlocksOrder) {
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        events_.clear();
+        const std::string r = std::to_string(round);
+        ASSERT_TRUE(DataStore::Instance().handleDataSync(
+            {{"update",
+              {{{"tbl", "player_consumable"}, {"data", "39|3101|" + r + "|0|0"}},
+               {{"tbl", "player_money"}, {"data", "39|" + r + "|1|1|1"}},
+               {{"tbl", "player_consumable"}, {"data", "39|3102|7|1|1"}},
+               {{"tbl", "player_money"}, {"data", "39|" + r + "0|2|2|2"}},
+               {{"tbl", "player_consumable"}, {"data", "39|3101|" + r + "5|0|0"}}}},
+             {"delete",
+              {{{"tbl", "player_consumable"}, {"data", "39|3102"}},
+               {{"tbl", "player_consumable"}, {"data", "39|3001"}}}}}));
+        EXPECT_EQ(Rows("player_money"), "2,2," + r + "0,39,2,;");
+        EXPECT_EQ(Rows("player_consumable"), "1,0,0,39,3002,;" + r + "5,0,0,39,3101,;");
+        ASSERT_EQ(events_.size(), 7u);
+        EXPECT_EQ(events_[3].name, "player_money");
+        EXPECT_EQ(std::any_cast<int>(events_[4].row.at("count")), round * 10 + 5);
+        EXPECT_EQ(events_[6].type, 1);
+    }
+}
+
 TEST_F(ReplyTest, AFailingStatementRollsTheWholeBlockBackAndSendsNothing) {
     const std::string moneyBefore = Rows("player_money"), itemsBefore = Rows("player_consumable");
     const json blocks[] = {

@@ -1,6 +1,8 @@
 #include "engine/core/Behaviour.h"
 
+#include <map>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Lifecycle.h"
@@ -8,14 +10,25 @@
 
 namespace engine {
 
+struct Behaviour::Named {
+    std::map<std::string, std::function<void(const std::any&)>> methods;
+    std::map<std::string, std::function<Routine()>> routines;
+};
+
 Behaviour::Behaviour() = default;
-Behaviour::~Behaviour() = default;
+
+Behaviour::~Behaviour() {
+    // Only at the program's end can a host go with routines still waiting: they forget it.
+    for (auto& st : routines_)
+        if (!st->done) st->host = nullptr;
+}
+
+void Behaviour::RefreshRunning() { running_ = enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 Transform& Behaviour::transform() const { return owner_->transform(); }
 const std::string& Behaviour::name() const { return owner_->name(); }
 
 std::string Behaviour::ClassName() const {
-    if (!registeredName_.empty()) return registeredName_;
     auto n = ComponentRegistry::NameOf(typeid(*this));
     return n.empty() ? typeid(*this).name() : n;
 }
@@ -23,12 +36,11 @@ std::string Behaviour::ClassName() const {
 void Behaviour::setEnabled(bool on) {
     if (on == enabled_ || destroyed_) return;
     enabled_ = on;
+    RefreshRunning();
     Lifecycle::EnableChanged(this, on);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return running_; }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     if (destroyed_ || !owner_ || !owner_->activeInHierarchy()) {
@@ -39,13 +51,12 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
 }
 
 RoutineHandle Behaviour::StartCoroutine(const std::string& methodName) {
-    auto it = routines_.find(methodName);
-    if (it == routines_.end()) {
+    if (!named_ || !named_->routines.count(methodName)) {
         Log::Error("StartCoroutine: no routine " + methodName + " on " + ClassName());
         return {};
     }
     if (destroyed_ || !owner_ || !owner_->activeInHierarchy()) return {};
-    return Routines::Start(this, it->second(), methodName);
+    return Routines::Start(this, named_->routines[methodName](), methodName);
 }
 
 void Behaviour::StopCoroutine(const RoutineHandle& handle) { Routines::Stop(handle); }
@@ -53,23 +64,24 @@ void Behaviour::StopCoroutine(const std::string& methodName) { Routines::StopByN
 void Behaviour::StopAllCoroutines() { Routines::StopAll(this); }
 
 void Behaviour::RegisterMethod(const std::string& name, std::function<void()> fn) {
-    methods_[name] = [fn = std::move(fn)](const std::any&) { fn(); };
+    RegisterMethod(name, [fn = std::move(fn)](const std::any&) { fn(); });
 }
 void Behaviour::RegisterMethod(const std::string& name, std::function<void(const std::any&)> fn) {
-    methods_[name] = std::move(fn);
+    if (!named_) named_ = std::make_unique<Named>();
+    named_->methods[name] = std::move(fn);
 }
 void Behaviour::RegisterRoutine(const std::string& name, std::function<Routine()> fn) {
-    routines_[name] = std::move(fn);
+    if (!named_) named_ = std::make_unique<Named>();
+    named_->routines[name] = std::move(fn);
 }
-bool Behaviour::HasMethod(const std::string& name) const { return methods_.count(name) > 0; }
+bool Behaviour::HasMethod(const std::string& name) const { return named_ && named_->methods.count(name) > 0; }
 
 bool Behaviour::CallMethod(const std::string& name, const std::any& arg) {
-    auto it = methods_.find(name);
-    if (it == methods_.end()) {
+    if (!HasMethod(name)) {
         Log::Error("no method " + name + " on " + ClassName());
         return false;
     }
-    auto fn = it->second;  // the method may re-register itself
+    auto fn = named_->methods[name];  // the method may re-register itself
     Lifecycle::Call(this, name.c_str(), [&] { fn(arg); });
     return true;
 }

@@ -2,8 +2,10 @@
 // Base of every component: the engine's callbacks, routines, delayed calls and named methods.
 #include <any>
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -71,21 +73,54 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // --- per-frame passes a class takes part in (the frame visits only those it overrides) ---
+    enum Passes : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kAllPasses = 7 };
+    template <class T>
+    static constexpr unsigned char PassesOf();
+
 private:
     friend class SceneObject;
     friend class Lifecycle;
+    friend class Routines;
+    friend class ComponentRegistry;
+
+    // isActiveAndEnabled, kept up to date as the flag, the owner's activity and destruction change.
+    void RefreshRunning();
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
+    bool running_ = false;       // active and enabled
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
-    std::string registeredName_;
-    std::map<std::string, std::function<void(const std::any&)>> methods_;
-    std::map<std::string, std::function<Routine()>> routines_;
+    unsigned char passes_ = kAllPasses;
+    int invokes_ = 0;            // delayed calls pending on this behaviour
+    // Named methods and routines, made on the first registration: most behaviours have none, and a
+    // small behaviour keeps the frame's passes over many of them in few cache lines.
+    struct Named;
+    std::unique_ptr<Named> named_;
+    std::vector<std::shared_ptr<detail::RoutineState>> routines_;  // started on it, in start order
 };
+
+// A pass is left out only when T plainly inherits Behaviour's empty callback; a callback the engine
+// cannot name from here (private, overloaded) counts as overridden.
+template <class T>
+constexpr unsigned char Behaviour::PassesOf() {
+    using Inherited = void (Behaviour::*)();
+    unsigned char passes = kAllPasses;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (std::is_same_v<decltype(&T::Update), Inherited>) passes &= ~kUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (std::is_same_v<decltype(&T::LateUpdate), Inherited>) passes &= ~kLateUpdate;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Inherited>) passes &= ~kFixedUpdate;
+    }
+    return passes;
+}
 
 }  // namespace engine
 

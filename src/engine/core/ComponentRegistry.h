@@ -16,7 +16,11 @@ public:
     // In a game .cpp: `static const bool registered = engine::ComponentRegistry::Register<GameRoot>("GameRoot");`
     template <class T>
     static bool Register(const std::string& className) {
-        return Add(className, typeid(T), [] { return std::unique_ptr<Behaviour>(new T()); });
+        return Add(className, typeid(T), [] {
+            T* made = new T();
+            made->passes_ = T::template PassesOf<T>();
+            return std::unique_ptr<Behaviour>(made);
+        });
     }
     static bool Add(const std::string& className, const std::type_info& type, Factory factory);
     static std::unique_ptr<Behaviour> Create(const std::string& className);

@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
-#include <map>
+#include <array>
+#include <atomic>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -15,8 +17,10 @@
 namespace engine {
 namespace {
 struct Loop {
-    std::map<Engine::Pass, std::vector<std::function<void()>>> systems;
+    // A deque keeps the running system in place when another is added during its pass.
+    std::array<std::deque<std::function<void()>>, static_cast<size_t>(Engine::Pass::FrameEnd) + 1> systems;
     std::mutex queueLock;
+    std::atomic<bool> queued{false};  // the queue may hold something: most frames skip the lock
     std::vector<std::function<void()>> queue;
     bool quit = false;
 };
@@ -25,12 +29,11 @@ Loop& L() {
     return l;
 }
 void RunSystems(Engine::Pass pass) {
-    auto it = L().systems.find(pass);
-    if (it == L().systems.end()) return;
-    auto copy = it->second;
-    for (auto& fn : copy) {
+    auto& list = L().systems[static_cast<size_t>(pass)];
+    size_t count = list.size();  // systems added during the pass run from the next one
+    for (size_t i = 0; i < count; ++i) {
         try {
-            fn();
+            list[i]();
         } catch (const std::exception& e) {
             Log::Exception("engine system", e);
         }
@@ -38,11 +41,14 @@ void RunSystems(Engine::Pass pass) {
 }
 }  // namespace
 
-void Engine::AddSystem(Pass pass, std::function<void()> fn) { L().systems[pass].push_back(std::move(fn)); }
+void Engine::AddSystem(Pass pass, std::function<void()> fn) {
+    L().systems[static_cast<size_t>(pass)].push_back(std::move(fn));
+}
 
 void Engine::Post(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(L().queueLock);
     L().queue.push_back(std::move(fn));
+    L().queued.store(true, std::memory_order_release);
 }
 
 void Engine::Frame() {
@@ -51,9 +57,10 @@ void Engine::Frame() {
     DeviceClock::Advance(Time::unscaledDeltaAsDouble());
     // 1
     std::vector<std::function<void()>> drained;
-    {
+    if (L().queued.load(std::memory_order_acquire)) {
         std::lock_guard<std::mutex> lock(L().queueLock);
         drained.swap(L().queue);
+        L().queued.store(false, std::memory_order_relaxed);
     }
     for (auto& fn : drained) {
         try {

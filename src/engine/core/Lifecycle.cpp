@@ -29,14 +29,19 @@ struct InvokeEntry {
 };
 
 struct World {
-    std::vector<SceneObject*> roots;                                    // top-level, creation order
+    std::vector<SceneObject*> roots;  // top-level, creation order (with buried ones until compacted)
+    size_t rootsBuried = 0;           // destroyed top-level objects still in roots
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned;
-    std::vector<Behaviour*> behaviours;                                 // creation order; null once gone
+    // Behaviours in creation order: all of them, and those whose class has each per-frame callback.
+    // Destroyed ones stay listed (marked) until the end of the frame, when the lists are compacted.
+    std::vector<Behaviour*> behaviours, updaters, lateUpdaters, fixedUpdaters;
+    bool listsHoldDestroyed = false;
     std::vector<Behaviour*> startQueue;
     std::vector<Object*> destroyQueue;
     std::vector<std::shared_ptr<bool>> destroyQueueAlive;
     std::vector<DelayedDestroy> delayed;
-    std::vector<std::unique_ptr<SceneObject>> graveyardObjects;        // freed at the end of the frame
+    std::vector<SceneObject*> buriedIn;  // parents whose child lists hold destroyed children
+    std::vector<std::unique_ptr<SceneObject>> graveyardObjects;  // freed at the end of the frame
     std::vector<std::unique_ptr<Behaviour>> graveyardBehaviours;
     std::vector<InvokeEntry> invokes;
     int liveBehaviours = 0;
@@ -49,21 +54,97 @@ World& W() {
 
 bool Usable(Behaviour* b) { return b && b->IsAlive(); }
 
+// A copy of a component or child list for a walk whose callbacks may change it. All copies share
+// one stack, each on top of the ones of the walks around it, so walks allocate nothing once the
+// stack has grown.
+template <class T>
+class Snapshot {
+public:
+    template <class List, class Project>
+    Snapshot(const List& list, Project project) : begin_(Stack().size()) {
+        for (const auto& item : list) Stack().push_back(project(item));
+        end_ = Stack().size();
+    }
+    ~Snapshot() { Stack().resize(begin_); }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    size_t size() const { return end_ - begin_; }
+    T operator[](size_t i) const { return Stack()[begin_ + i]; }  // by index: the stack may grow
+
+private:
+    static std::vector<T>& Stack() {
+        static std::vector<T> stack;
+        return stack;
+    }
+    size_t begin_, end_;
+};
+
+Behaviour* Raw(const std::unique_ptr<Behaviour>& c) { return c.get(); }
+SceneObject* Same(SceneObject* o) { return o; }
+
 }  // namespace
 
-void Lifecycle::Call(Behaviour* b, const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        std::string where = std::string(what) + " of " + b->ClassName();
-        if (b->gameObject()) where += " on " + b->gameObject()->FullPath();
-        Log::Exception(where, e);
-    } catch (...) {
-        Log::Exception(std::string(what) + " of " + b->ClassName());
+void Lifecycle::TearDown(Behaviour* b) {
+    auto& w = W();
+    b->destroyed_ = true;
+    b->RefreshRunning();
+    // Still enabled when the destroy comes from inside a deactivation that has not reached it yet.
+    if (b->enableCalled_) {
+        b->enableCalled_ = false;
+        Call(b, "OnDisable", [b] { b->OnDisable(); });
     }
+    if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
+    Routines::StopAll(b);
+    CancelInvoke(b, "");
+    b->MarkDestroyed();
+    w.listsHoldDestroyed = true;
+    --w.liveBehaviours;
 }
 
-std::vector<SceneObject*>& Lifecycle::Roots() { return W().roots; }
+void Lifecycle::Bury(SceneObject* obj) {
+    auto& w = W();
+    obj->buried_ = true;
+    if (auto* parent = obj->transform_.parent_) {
+        ++parent->transform_.buried_;
+        w.buriedIn.push_back(parent);
+    } else {
+        ++w.rootsBuried;
+    }
+    obj->transform_.parent_ = nullptr;
+}
+
+void Lifecycle::CompactLists() {
+    auto& w = W();
+    if (w.listsHoldDestroyed) {
+        for (auto* list : {&w.behaviours, &w.updaters, &w.lateUpdaters, &w.fixedUpdaters, &w.startQueue})
+            std::erase_if(*list, [](const Behaviour* b) { return b->destroyed_; });
+        w.listsHoldDestroyed = false;
+    }
+    for (auto* parent : w.buriedIn) parent->transform_.Kids();
+    w.buriedIn.clear();
+    Roots();
+}
+
+void Lifecycle::Report(Behaviour* b, const char* what, const std::exception* e) {
+    if (!e) {
+        Log::Exception(std::string(what) + " of " + b->ClassName());
+        return;
+    }
+    std::string where = std::string(what) + " of " + b->ClassName();
+    if (b->gameObject()) where += " on " + b->gameObject()->FullPath();
+    Log::Exception(where, *e);
+}
+
+std::vector<SceneObject*>& Lifecycle::Roots() {
+    auto& w = W();
+    if (w.rootsBuried > 0) {
+        std::erase_if(w.roots, [](const SceneObject* o) { return o->buried_; });
+        w.rootsBuried = 0;
+    }
+    return w.roots;
+}
+
 int Lifecycle::BehaviourCount() { return W().liveBehaviours; }
 
 void Lifecycle::Register(SceneObject* obj, bool topLevel) {
@@ -76,10 +157,14 @@ void Lifecycle::Adopt(Behaviour* b) {
     if (b->owner_->destroyed_) {
         // Added while its object is being torn down: it goes with the object, never called.
         b->destroyed_ = true;
+        b->RefreshRunning();
         b->MarkDestroyed();
         return;
     }
     w.behaviours.push_back(b);
+    if (b->passes_ & Behaviour::kUpdate) w.updaters.push_back(b);
+    if (b->passes_ & Behaviour::kLateUpdate) w.lateUpdaters.push_back(b);
+    if (b->passes_ & Behaviour::kFixedUpdate) w.fixedUpdaters.push_back(b);
     ++w.liveBehaviours;
     if (!b->owner_->activeInHierarchy()) return;
     b->awoken_ = true;
@@ -98,9 +183,9 @@ void Lifecycle::Adopt(Behaviour* b) {
 void Lifecycle::Activated(SceneObject* obj) {
     auto& w = W();
     if (obj->destroyed_ || !obj->activeSelf_) return;
-    std::vector<Behaviour*> comps;
-    for (auto& c : obj->components_) comps.push_back(c.get());
-    for (auto* b : comps) {
+    Snapshot<Behaviour*> comps(obj->components_, Raw);
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Behaviour* b = comps[i];
         if (b->destroyed_ || !obj->activeInHierarchy()) continue;
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -116,15 +201,15 @@ void Lifecycle::Activated(SceneObject* obj) {
             w.startQueue.push_back(b);
         }
     }
-    auto children = obj->transform_.children_;
-    for (auto* ch : children)
-        if (ch->activeSelf_ && obj->activeInHierarchy()) Activated(ch);
+    Snapshot<SceneObject*> children(obj->transform_.Kids(), Same);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->activeSelf_ && obj->activeInHierarchy()) Activated(children[i]);
 }
 
 void Lifecycle::Deactivated(SceneObject* obj) {
-    std::vector<Behaviour*> comps;
-    for (auto& c : obj->components_) comps.push_back(c.get());
-    for (auto* b : comps) {
+    Snapshot<Behaviour*> comps(obj->components_, Raw);
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Behaviour* b = comps[i];
         if (b->enableCalled_) {
             b->enableCalled_ = false;
             Call(b, "OnDisable", [b] { b->OnDisable(); });
@@ -132,9 +217,9 @@ void Lifecycle::Deactivated(SceneObject* obj) {
         // Routines end with their object's deactivation; disabling only the behaviour keeps them.
         Routines::StopAll(b);
     }
-    auto children = obj->transform_.children_;
-    for (auto* ch : children)
-        if (ch->activeSelf_) Deactivated(ch);
+    Snapshot<SceneObject*> children(obj->transform_.Kids(), Same);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->activeSelf_) Deactivated(children[i]);
 }
 
 void Lifecycle::EnableChanged(Behaviour* b, bool on) {
@@ -164,15 +249,7 @@ void Lifecycle::DestroyNow(Object* target) {
     if (!target || !target->IsAlive()) return;
     if (auto* b = dynamic_cast<Behaviour*>(target)) {
         if (b->destroyed_) return;
-        b->destroyed_ = true;
-        if (b->enableCalled_) {
-            b->enableCalled_ = false;
-            Call(b, "OnDisable", [b] { b->OnDisable(); });
-        }
-        if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
-        Routines::StopAll(b);
-        CancelInvoke(b, "");
-        b->MarkDestroyed();
+        TearDown(b);
         auto& comps = b->owner_->components_;
         for (auto it = comps.begin(); it != comps.end(); ++it) {
             if (it->get() == b) {
@@ -181,54 +258,40 @@ void Lifecycle::DestroyNow(Object* target) {
                 break;
             }
         }
-        std::replace(w.behaviours.begin(), w.behaviours.end(), b, static_cast<Behaviour*>(nullptr));
-        std::erase(w.startQueue, b);  // its memory goes at the end of the frame, before the next start pass
-        --w.liveBehaviours;
         return;
     }
     auto* obj = dynamic_cast<SceneObject*>(target);
     if (!obj || obj->destroyed_) return;
     if (obj->activeInHierarchy()) Deactivated(obj);
-    // OnDestroy for the whole tree, then release it.
-    std::function<void(SceneObject*)> destroyTree = [&](SceneObject* o) {
-        o->destroyed_ = true;
-        std::vector<Behaviour*> comps;
-        for (auto& c : o->components_) comps.push_back(c.get());
-        for (auto* b : comps) {
-            if (b->destroyed_) continue;
-            b->destroyed_ = true;
-            // Still enabled when the destroy comes from inside a deactivation that has not reached it yet.
-            if (b->enableCalled_) {
-                b->enableCalled_ = false;
-                Call(b, "OnDisable", [b] { b->OnDisable(); });
-            }
-            if (b->awoken_) Call(b, "OnDestroy", [b] { b->OnDestroy(); });
-            Routines::StopAll(b);
-            CancelInvoke(b, "");
-            b->MarkDestroyed();
-            std::replace(w.behaviours.begin(), w.behaviours.end(), b, static_cast<Behaviour*>(nullptr));
-            std::erase(w.startQueue, b);
-            --w.liveBehaviours;
-        }
-        auto children = o->transform_.children_;
-        for (auto* ch : children)
-            if (!ch->destroyed_) destroyTree(ch);
-        o->MarkDestroyed();
-    };
-    destroyTree(obj);
-    // Detach from the parent or the top level and move the memory to the graveyard.
-    auto& list = obj->transform_.parent_ ? obj->transform_.parent_->transform_.children_ : w.roots;
-    std::erase(list, obj);
-    obj->transform_.parent_ = nullptr;
-    std::function<void(SceneObject*)> bury = [&](SceneObject* o) {
-        for (auto* ch : o->transform_.children_) bury(ch);
-        auto it = w.owned.find(o);
-        if (it != w.owned.end()) {
-            w.graveyardObjects.push_back(std::move(it->second));
-            w.owned.erase(it);
-        }
-    };
-    bury(obj);
+    // OnDestroy for the whole tree, then off the parent's or the top level's list (marked now,
+    // compacted at the next look) and into the graveyard.
+    DestroyTree(obj);
+    Bury(obj);
+    ToGraveyard(obj);
+}
+
+void Lifecycle::DestroyTree(SceneObject* o) {
+    o->destroyed_ = true;
+    o->RefreshActive();  // the whole tree reads inactive from here on
+    Snapshot<Behaviour*> comps(o->components_, Raw);
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Behaviour* b = comps[i];
+        if (!b->destroyed_) TearDown(b);
+    }
+    Snapshot<SceneObject*> children(o->transform_.Kids(), Same);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (!children[i]->destroyed_) DestroyTree(children[i]);
+    o->MarkDestroyed();
+}
+
+void Lifecycle::ToGraveyard(SceneObject* o) {
+    auto& w = W();
+    for (auto* ch : o->transform_.Kids()) ToGraveyard(ch);
+    auto it = w.owned.find(o);
+    if (it != w.owned.end()) {
+        w.graveyardObjects.push_back(std::move(it->second));
+        w.owned.erase(it);
+    }
 }
 
 void Lifecycle::QueueDestroy(Object* target, float delay) {
@@ -258,40 +321,31 @@ void Lifecycle::StartPass() {
     }
 }
 
-namespace {
+// Runs `fn` on the listed behaviours that are active and enabled (and started, when asked);
+// behaviours added meanwhile wait for the next pass.
 template <class F>
-void ForEachRunning(const char* what, F&& fn) {
-    auto& w = W();
-    size_t count = w.behaviours.size();
+void Lifecycle::ForEachRunning(const std::vector<Behaviour*>& list, bool startedOnly, F&& fn) {
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = w.behaviours[i];
-        if (!b || !b->IsAlive()) continue;
-        if (!b->isActiveAndEnabled()) continue;
-        fn(b, what);
+        Behaviour* b = list[i];
+        if (b->running_ && (b->started_ || !startedOnly)) fn(b);
     }
 }
-}  // namespace
 
 void Lifecycle::FixedPass() {
-    ForEachRunning("FixedUpdate", [](Behaviour* b, const char* what) {
-        if (b->started_) Call(b, what, [b] { b->FixedUpdate(); });
-    });
+    ForEachRunning(W().fixedUpdaters, true, [](Behaviour* b) { Call(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
 }
 
 void Lifecycle::UpdatePass() {
-    ForEachRunning("Update", [](Behaviour* b, const char* what) {
-        if (b->started_) Call(b, what, [b] { b->Update(); });
-    });
+    ForEachRunning(W().updaters, true, [](Behaviour* b) { Call(b, "Update", [b] { b->Update(); }); });
 }
 
 void Lifecycle::LateUpdatePass() {
-    ForEachRunning("LateUpdate", [](Behaviour* b, const char* what) {
-        if (b->started_) Call(b, what, [b] { b->LateUpdate(); });
-    });
+    ForEachRunning(W().lateUpdaters, true, [](Behaviour* b) { Call(b, "LateUpdate", [b] { b->LateUpdate(); }); });
 }
 
 void Lifecycle::Broadcast(const std::function<void(Behaviour*)>& fn) {
-    ForEachRunning("callback", [&](Behaviour* b, const char*) { fn(b); });
+    ForEachRunning(W().behaviours, false, fn);
 }
 
 void Lifecycle::InvokePass() {
@@ -300,32 +354,37 @@ void Lifecycle::InvokePass() {
     int frame = Time::frameCount();
     size_t count = w.invokes.size();
     for (size_t i = 0; i < count && i < w.invokes.size(); ++i) {
-        InvokeEntry e = w.invokes[i];
-        if (!*e.alive || e.due > now + 1e-9 || e.lastFrame == frame) continue;
-        if (e.period > 0) {
-            w.invokes[i].due += e.period;
-            w.invokes[i].lastFrame = frame;
+        auto& entry = w.invokes[i];
+        if (!*entry.alive || entry.due > now + 1e-9 || entry.lastFrame == frame) continue;
+        Behaviour* host = entry.host;
+        std::string name = entry.name;
+        if (entry.period > 0) {
+            entry.due += entry.period;
+            entry.lastFrame = frame;
         } else {
-            w.invokes[i].alive = std::make_shared<bool>(false);  // spent
+            entry.alive = std::make_shared<bool>(false);  // spent
+            --host->invokes_;
         }
-        e.host->CallMethod(e.name);
+        host->CallMethod(name);  // may add delayed calls: `entry` is not used after this
     }
-    std::erase_if(w.invokes, [](const InvokeEntry& e) { return !*e.alive; });
+    if (!w.invokes.empty()) std::erase_if(w.invokes, [](const InvokeEntry& e) { return !*e.alive; });
 }
 
 void Lifecycle::DestroyPass() {
     auto& w = W();
     double now = Time::timeAsDouble();
-    for (auto it = w.delayed.begin(); it != w.delayed.end();) {
-        if (!*it->alive) {
-            it = w.delayed.erase(it);
-        } else if (it->due <= now + 1e-9) {
-            w.destroyQueue.push_back(it->target);
-            w.destroyQueueAlive.push_back(it->alive);
-            it = w.delayed.erase(it);
-        } else {
-            ++it;
+    if (!w.delayed.empty()) {
+        std::vector<DelayedDestroy> waiting;
+        for (auto& d : w.delayed) {
+            if (!*d.alive) continue;
+            if (d.due <= now + 1e-9) {
+                w.destroyQueue.push_back(d.target);
+                w.destroyQueueAlive.push_back(d.alive);
+            } else {
+                waiting.push_back(std::move(d));
+            }
         }
+        w.delayed = std::move(waiting);
     }
     while (!w.destroyQueue.empty()) {
         auto queue = std::move(w.destroyQueue);
@@ -335,7 +394,7 @@ void Lifecycle::DestroyPass() {
         for (size_t i = 0; i < queue.size(); ++i)
             if (*alive[i]) DestroyNow(queue[i]);
     }
-    std::erase(w.behaviours, static_cast<Behaviour*>(nullptr));
+    CompactLists();
     w.graveyardBehaviours.clear();
     w.graveyardObjects.clear();
 }
@@ -348,14 +407,21 @@ void Lifecycle::AddInvoke(Behaviour* host, const std::string& name, double delay
         return;
     }
     W().invokes.push_back({host, host->AliveFlag(), name, Time::timeAsDouble() + std::max(0.0, delay), period});
+    ++host->invokes_;
 }
 
 void Lifecycle::CancelInvoke(Behaviour* host, const std::string& name) {
-    for (auto& e : W().invokes)
-        if (e.host == host && (name.empty() || e.name == name)) e.alive = std::make_shared<bool>(false);
+    if (host->invokes_ == 0) return;
+    for (auto& e : W().invokes) {
+        if (e.host == host && *e.alive && (name.empty() || e.name == name)) {
+            e.alive = std::make_shared<bool>(false);
+            --host->invokes_;
+        }
+    }
 }
 
 bool Lifecycle::IsInvoking(const Behaviour* host, const std::string& name) {
+    if (host->invokes_ == 0) return false;
     for (auto& e : W().invokes)
         if (e.host == host && *e.alive && (name.empty() || e.name == name)) return true;
     return false;

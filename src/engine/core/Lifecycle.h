@@ -1,6 +1,7 @@
 #pragma once
 // Internal bookkeeping of the frame loop: behaviours in creation order, pending starts,
 // deferred destroys and delayed calls. Game code never includes this.
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,9 +36,36 @@ public:
     static void CancelInvoke(Behaviour* host, const std::string& name);  // empty name = all
     static bool IsInvoking(const Behaviour* host, const std::string& name);
 
-    static void Call(Behaviour* b, const char* what, const std::function<void()>& fn);
+    // Runs a callback of `b`; a throw is caught and logged with where it came from.
+    template <class F>
+    static void Call(Behaviour* b, const char* what, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Report(b, what, &e);
+        } catch (...) {
+            Report(b, what, nullptr);
+        }
+    }
+    // The top-level objects in creation order.
     static std::vector<SceneObject*>& Roots();
     static int BehaviourCount();
+
+private:
+    static void Report(Behaviour* b, const char* what, const std::exception* e);
+    // OnDisable and OnDestroy of a behaviour being destroyed; its routines and delayed calls end, and it
+    // leaves the passes (its list entries go at the end of the frame).
+    static void TearDown(Behaviour* b);
+    // OnDisable and OnDestroy through a tree being destroyed, parents first.
+    static void DestroyTree(SceneObject* o);
+    // A destroyed object leaves its parent's (or the top level's) list: marked now, dropped at the next look.
+    static void Bury(SceneObject* obj);
+    // A destroyed tree's memory goes at the end of the frame.
+    static void ToGraveyard(SceneObject* o);
+    // Drops what points at destroyed behaviours and objects, before their memory goes.
+    static void CompactLists();
+    template <class F>
+    static void ForEachRunning(const std::vector<Behaviour*>& list, bool startedOnly, F&& fn);
 };
 
 }  // namespace engine

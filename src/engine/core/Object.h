@@ -1,5 +1,6 @@
 #pragma once
 // Base of everything the engine can destroy (scene objects, behaviours) and the weak handle to it.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,11 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Engine objects come from a pool of their own, so those made one after another lie side by side
+    // for the frame's passes (the sanitizer builds use the plain heap, to catch stray pointers).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     // Stable for the run, unique among all engine objects.
     int GetInstanceID() const { return id_; }

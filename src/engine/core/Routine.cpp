@@ -1,69 +1,129 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
-struct Entry {
-    std::shared_ptr<detail::RoutineState> state;
-    Behaviour* host = nullptr;
-    std::shared_ptr<bool> hostAlive;  // null when started without a host
+using detail::RoutineState;
+using detail::WaitKind;
+using StatePtr = std::shared_ptr<RoutineState>;
+
+// Routines waiting on one clock, soonest first. A routine that ends while queued stays in until it
+// comes up or the queue is swept, so stopping one costs nothing here.
+class TimeQueue {
+public:
+    void Push(StatePtr st) {
+        st->inTimeQueue = true;
+        items_.push_back({st->due, st->order, std::move(st)});
+        std::push_heap(items_.begin(), items_.end(), Later());
+    }
+    // Moves the routines due at `now` into `out`; those that suspended in this frame wait for the next.
+    void TakeDue(double now, int frame, std::vector<StatePtr>& out) {
+        held_.clear();
+        while (!items_.empty() && now + 1e-9 >= items_.front().due) {
+            std::pop_heap(items_.begin(), items_.end(), Later());
+            Item item = std::move(items_.back());
+            items_.pop_back();
+            if (item.st->done) {
+                if (stale_ > 0) --stale_;
+            } else if (item.st->suspendFrame >= frame) {
+                held_.push_back(std::move(item));
+            } else {
+                item.st->inTimeQueue = false;
+                out.push_back(std::move(item.st));
+            }
+        }
+        for (auto& item : held_) {
+            items_.push_back(std::move(item));
+            std::push_heap(items_.begin(), items_.end(), Later());
+        }
+        held_.clear();
+    }
+    bool AnyDue(double now) const { return !items_.empty() && now + 1e-9 >= items_.front().due; }
+    // A queued routine ended; ended ones are dropped once they are most of the queue.
+    void NoteEnded() {
+        if (++stale_ < 64 || stale_ * 2 < items_.size()) return;
+        std::erase_if(items_, [](const Item& i) { return i.st->done; });
+        std::make_heap(items_.begin(), items_.end(), Later());
+        stale_ = 0;
+    }
+    void MoveAllTo(std::vector<StatePtr>& out) {
+        for (auto& item : items_) out.push_back(std::move(item.st));
+        items_.clear();
+        stale_ = 0;
+    }
+
+private:
+    struct Item {
+        double due;
+        unsigned long order;
+        StatePtr st;
+    };
+    struct Later {
+        bool operator()(const Item& a, const Item& b) const {
+            return a.due > b.due || (a.due == b.due && a.order > b.order);
+        }
+    };
+    std::vector<Item> items_;  // a min-heap by due time
+    std::vector<Item> held_;   // scratch of TakeDue
+    size_t stale_ = 0;         // entries of routines that ended
 };
 
 struct Scheduler {
-    std::vector<Entry> entries;
+    TimeQueue gameTime, realTime;
+    std::vector<StatePtr> everyFrame;  // next-frame and polled waits
+    std::vector<StatePtr> endOfFrame;
+    std::vector<StatePtr> fixedStep;
+    std::vector<StatePtr> hostless;    // routines started without a host, in start order
+    std::vector<StatePtr> spare;       // the buffer of the last pass, kept for its capacity
     long fixedSteps = 0;
+    unsigned long nextOrder = 0;
+    int live = 0;
+    int stopping = 0;                  // StopAll / StopByName loops running over a host's list
+};
+
+void ReleaseAll();
+
+// Frames still waiting when the program ends are released before the objects they may point at.
+struct Reaper {
+    ~Reaper() { ReleaseAll(); }
 };
 
 Scheduler& S() {
-    static Scheduler s;
-    return s;
+    // Never destroyed, so a late caller during the program's end finds it; the world is made first so
+    // that it outlives the reaper.
+    static Scheduler* s = [] {
+        Lifecycle::Roots();
+        return new Scheduler();
+    }();
+    static Reaper reaper;
+    return *s;
 }
 
-struct FrameWait : detail::Wait {
-    bool Ready() override { return true; }
-};
-struct GameTimeWait : detail::Wait {
-    explicit GameTimeWait(double s) : end(Time::timeAsDouble() + s) {}
-    bool Ready() override { return Time::timeAsDouble() + 1e-9 >= end; }
-    double end;
-};
-struct RealTimeWait : detail::Wait {
-    explicit RealTimeWait(double s) : end(Time::realtimeAsDouble() + s) {}
-    bool Ready() override { return Time::realtimeAsDouble() + 1e-9 >= end; }
-    double end;
-};
-struct PredicateWait : detail::Wait {
-    PredicateWait(std::function<bool()> p, bool want) : predicate(std::move(p)), want(want) {}
-    bool Ready() override { return !predicate || predicate() == want; }
-    std::function<bool()> predicate;
-    bool want;
-};
-struct EndOfFrameWait : detail::Wait {
-    detail::WakePass Pass() const override { return detail::WakePass::EndOfFrame; }
-    bool Ready() override { return true; }
-};
-struct FixedWait : detail::Wait {
-    detail::WakePass Pass() const override { return detail::WakePass::FixedStep; }
-    bool Ready() override { return true; }
-};
-
-void Finish(detail::RoutineState& st) {
+void Finish(RoutineState& st) {
+    if (st.done) return;
     st.done = true;
-    st.wait.reset();
+    --S().live;
+    if (st.inTimeQueue) (st.wait == WaitKind::RealTime ? S().realTime : S().gameTime).NoteEnded();
+    st.wait = WaitKind::None;
+    st.poll = nullptr;
     if (st.handle) {
-        st.handle.destroy();
+        auto h = st.handle;
         st.handle = nullptr;
+        h.destroy();
     }
 }
 
-void Resume(detail::RoutineState& st) {
-    st.wait.reset();
+void Resume(RoutineState& st) {
+    st.wait = WaitKind::None;
+    st.poll = nullptr;
     st.running = true;
     st.handle.resume();
     st.running = false;
@@ -82,17 +142,87 @@ void Resume(detail::RoutineState& st) {
     if (st.stopped || st.handle.done()) Finish(st);
 }
 
-bool Eligible(const detail::RoutineState& st, detail::WakePass pass) {
-    if (!st.wait || st.wait->Pass() != pass) return false;
-    switch (pass) {
-        case detail::WakePass::Update:
-            return Time::frameCount() > st.suspendFrame;
-        case detail::WakePass::EndOfFrame:
-            return Time::frameCount() >= st.suspendFrame;
-        case detail::WakePass::FixedStep:
-            return S().fixedSteps > st.suspendFixedStep;
+void Enqueue(const StatePtr& st) {
+    auto& s = S();
+    switch (st->wait) {
+        case WaitKind::GameTime:
+            s.gameTime.Push(st);
+            break;
+        case WaitKind::RealTime:
+            s.realTime.Push(st);
+            break;
+        case WaitKind::EndOfFrame:
+            s.endOfFrame.push_back(st);
+            break;
+        case WaitKind::FixedStep:
+            s.fixedStep.push_back(st);
+            break;
+        default:
+            s.everyFrame.push_back(st);
+            break;
     }
-    return false;
+}
+
+// Moves the routines of `list` that may go on into `out`, keeps the rest and drops ended ones.
+template <class Eligible>
+void Collect(std::vector<StatePtr>& list, std::vector<StatePtr>& out, Eligible eligible) {
+    size_t kept = 0;
+    for (auto& st : list) {
+        if (st->done) continue;
+        if (eligible(*st)) out.push_back(std::move(st));
+        else list[kept++] = std::move(st);
+    }
+    list.resize(kept);
+}
+
+void StopState(RoutineState& st) {
+    if (st.done) return;
+    st.stopped = true;
+    if (!st.running) Finish(st);
+}
+
+// Stops the routines of a host's list that match; routines started meanwhile are looked at too.
+template <class Match>
+void StopWhere(std::vector<StatePtr>& list, Match match) {
+    auto& s = S();
+    ++s.stopping;
+    for (size_t i = 0; i < list.size(); ++i) {
+        RoutineState* st = list[i].get();  // the list may grow while a frame is released
+        if (!st->done && match(*st)) StopState(*st);
+    }
+    if (--s.stopping == 0) std::erase_if(list, [](const StatePtr& st) { return st->done; });
+}
+
+void ReleaseAll() {
+    auto& s = S();
+    std::vector<StatePtr> all;
+    s.gameTime.MoveAllTo(all);
+    s.realTime.MoveAllTo(all);
+    for (auto* list : {&s.everyFrame, &s.endOfFrame, &s.fixedStep, &s.hostless}) {
+        for (auto& st : *list) all.push_back(std::move(st));
+        list->clear();
+    }
+    for (auto& st : all) {
+        if (st->done || st->running) continue;
+        st->host = nullptr;
+        st->inTimeQueue = false;
+        Finish(*st);
+    }
+}
+
+Routine::Awaiter Await(WaitKind kind, double due = 0) {
+    Routine::Awaiter a;
+    a.kind = kind;
+    a.due = due;
+    return a;
+}
+
+Routine::Awaiter AwaitPoll(std::function<bool()> poll, bool want) {
+    Routine::Awaiter a;
+    a.kind = WaitKind::Poll;
+    a.poll = std::move(poll);
+    a.want = want;
+    return a;
 }
 
 }  // namespace
@@ -113,31 +243,36 @@ Routine::~Routine() {
 }
 
 void Routine::Awaiter::await_suspend(Handle h) {
-    auto& st = *h.promise().state;
-    st.wait = std::move(wait);
+    const auto& sp = h.promise().state;
+    auto& st = *sp;
+    st.wait = kind;
+    st.due = due;
+    st.poll = std::move(poll);
+    st.want = want;
     st.suspendFrame = Time::frameCount();
     st.suspendFixedStep = S().fixedSteps;
+    // A routine stopped while it ran ends as soon as it hands back control.
+    if (!st.stopped) Enqueue(sp);
 }
 
-Routine::Awaiter Routine::promise_type::await_transform(NextFrame) { return {std::make_unique<FrameWait>()}; }
+Routine::Awaiter Routine::promise_type::await_transform(NextFrame) { return Await(WaitKind::NextFrame); }
 Routine::Awaiter Routine::promise_type::await_transform(WaitSeconds w) {
-    return {std::make_unique<GameTimeWait>(w.seconds)};
+    // A time wait counts from when it is reached.
+    return Await(WaitKind::GameTime, Time::timeAsDouble() + w.seconds);
 }
 Routine::Awaiter Routine::promise_type::await_transform(WaitRealSeconds w) {
-    return {std::make_unique<RealTimeWait>(w.seconds)};
+    return Await(WaitKind::RealTime, Time::realtimeAsDouble() + w.seconds);
 }
 Routine::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
-    return {std::make_unique<PredicateWait>(std::move(w.predicate), true)};
+    return AwaitPoll(std::move(w.predicate), true);
 }
 Routine::Awaiter Routine::promise_type::await_transform(WaitWhile w) {
-    return {std::make_unique<PredicateWait>(std::move(w.predicate), false)};
+    return AwaitPoll(std::move(w.predicate), false);
 }
-Routine::Awaiter Routine::promise_type::await_transform(WaitEndOfFrame) {
-    return {std::make_unique<EndOfFrameWait>()};
-}
-Routine::Awaiter Routine::promise_type::await_transform(WaitFixedStep) { return {std::make_unique<FixedWait>()}; }
+Routine::Awaiter Routine::promise_type::await_transform(WaitEndOfFrame) { return Await(WaitKind::EndOfFrame); }
+Routine::Awaiter Routine::promise_type::await_transform(WaitFixedStep) { return Await(WaitKind::FixedStep); }
 Routine::Awaiter Routine::promise_type::await_transform(Routine&& nested) {
-    auto handle = Routines::Start(host, std::move(nested));
+    auto handle = Routines::Start(state->host, std::move(nested));
     return await_transform(handle);
 }
 Routine::Awaiter Routine::promise_type::await_transform(RoutineHandle h) {
@@ -145,70 +280,108 @@ Routine::Awaiter Routine::promise_type::await_transform(RoutineHandle h) {
     return PollAwaiter([st] { return !st || st->done; });
 }
 Routine::Awaiter Routine::promise_type::PollAwaiter(std::function<bool()> ready) {
-    return {std::make_unique<PredicateWait>(std::move(ready), true)};
+    return AwaitPoll(std::move(ready), true);
 }
 
 // --- scheduler ---
 
 RoutineHandle Routines::Start(Behaviour* host, Routine routine, const std::string& name) {
     if (!routine) return {};
+    auto& s = S();
     auto h = routine.Release();
     auto state = h.promise().state;
-    h.promise().host = host;
     state->handle = h;
     state->name = name;
-    Entry e{state, host, host ? host->AliveFlag() : nullptr};
-    S().entries.push_back(e);
+    state->host = host;
+    state->order = ++s.nextOrder;
+    ++s.live;
+    auto& owners = host ? host->routines_ : s.hostless;  // kept for the host's stops
+    // Ended routines leave their host's list when it would grow, unless a stop loop walks it.
+    if (s.stopping == 0 && owners.size() >= 8 && owners.size() == owners.capacity())
+        std::erase_if(owners, [](const StatePtr& st) { return st->done; });
+    owners.push_back(state);
     Resume(*state);
+    // Started on a host that is being torn down (a nested routine of a dying host): it ends here.
+    if (host && (!host->IsAlive() || host->destroyed_)) StopState(*state);
     return RoutineHandle(state);
 }
 
 void Routines::Stop(const RoutineHandle& handle) {
-    auto st = handle.State();
-    if (!st || st->done) return;
-    st->stopped = true;
-    if (!st->running) Finish(*st);
+    if (handle.State()) StopState(*handle.State());
 }
 
 void Routines::StopAll(Behaviour* host) {
-    for (auto& e : S().entries)
-        if (e.host == host && host) Stop(RoutineHandle(e.state));
+    if (host) StopWhere(host->routines_, [](const RoutineState&) { return true; });
 }
 
 void Routines::StopByName(Behaviour* host, const std::string& name) {
-    for (auto& e : S().entries)
-        if (e.host == host && e.state->name == name) Stop(RoutineHandle(e.state));
+    StopWhere(host ? host->routines_ : S().hostless, [&name](const RoutineState& st) { return st.name == name; });
 }
 
-int Routines::Count() {
-    int n = 0;
-    for (auto& e : S().entries)
-        if (!e.state->done) ++n;
-    return n;
-}
+int Routines::Count() { return S().live; }
 
 void Routines::RunPass(detail::WakePass pass) {
-    auto& entries = S().entries;
-    size_t count = entries.size();  // routines started during the pass wait for the next one
-    for (size_t i = 0; i < count; ++i) {
-        auto state = entries[i].state;  // keep alive: entries may grow while it runs
-        if (state->done) continue;
-        if (entries[i].hostAlive && !*entries[i].hostAlive) {
-            Finish(*state);
-            continue;
-        }
-        if (!Eligible(*state, pass)) continue;
-        bool ready = false;
-        try {
-            ready = state->wait->Ready();
-        } catch (const std::exception& e) {
-            Log::Exception("routine wait", e);
-            Finish(*state);
-            continue;
-        }
-        if (ready) Resume(*state);
+    auto& s = S();
+    switch (pass) {  // most passes find nothing to do
+        case detail::WakePass::Update:
+            if (s.everyFrame.empty() && !s.gameTime.AnyDue(Time::timeAsDouble()) &&
+                !s.realTime.AnyDue(Time::realtimeAsDouble()))
+                return;
+            break;
+        case detail::WakePass::EndOfFrame:
+            if (s.endOfFrame.empty()) return;
+            break;
+        case detail::WakePass::FixedStep:
+            if (s.fixedStep.empty()) return;
+            break;
     }
-    std::erase_if(entries, [](const Entry& e) { return e.state->done; });
+    std::vector<StatePtr> ready;
+    ready.swap(s.spare);
+    ready.clear();
+    const int frame = Time::frameCount();
+    switch (pass) {
+        case detail::WakePass::Update:
+            Collect(s.everyFrame, ready, [frame](const RoutineState& st) { return st.suspendFrame < frame; });
+            s.gameTime.TakeDue(Time::timeAsDouble(), frame, ready);
+            s.realTime.TakeDue(Time::realtimeAsDouble(), frame, ready);
+            break;
+        case detail::WakePass::EndOfFrame:
+            Collect(s.endOfFrame, ready, [frame](const RoutineState& st) { return st.suspendFrame <= frame; });
+            break;
+        case detail::WakePass::FixedStep: {
+            long steps = s.fixedSteps;
+            Collect(s.fixedStep, ready, [steps](const RoutineState& st) { return st.suspendFixedStep < steps; });
+            break;
+        }
+    }
+    // Whatever each waits for, routines going on in one pass go in the order they were started.
+    auto byStart = [](const StatePtr& a, const StatePtr& b) { return a->order < b->order; };
+    if (!std::is_sorted(ready.begin(), ready.end(), byStart)) std::sort(ready.begin(), ready.end(), byStart);
+    for (auto& st : ready) {
+        if (st->done) continue;  // stopped by one that went on before it
+        if (st->wait == WaitKind::Poll) {
+            bool go = false;
+            try {
+                go = !st->poll || st->poll() == st->want;
+            } catch (const std::exception& e) {
+                Log::Exception("routine wait", e);
+                Finish(*st);
+                continue;
+            } catch (...) {
+                Log::Exception("routine wait");
+                Finish(*st);
+                continue;
+            }
+            if (st->done) continue;
+            if (!go) {
+                s.everyFrame.push_back(std::move(st));
+                continue;
+            }
+        }
+        Resume(*st);
+    }
+    ready.clear();
+    if (ready.capacity() > s.spare.capacity()) s.spare.swap(ready);
 }
 
 void Routines::NoteFixedStep() { ++S().fixedSteps; }

@@ -18,21 +18,25 @@ namespace detail {
 // Where a suspended routine is woken: the update pass, the end-of-frame pass, or after a fixed step.
 enum class WakePass { Update, EndOfFrame, FixedStep };
 
-struct Wait {
-    virtual ~Wait() = default;
-    virtual WakePass Pass() const { return WakePass::Update; }
-    virtual bool Ready() = 0;
-};
+// What a suspended routine waits for; the scheduler keeps each kind in its own queue, so a routine
+// waiting on time is not looked at before it is due.
+enum class WaitKind : unsigned char { None, NextFrame, GameTime, RealTime, Poll, EndOfFrame, FixedStep };
 
 struct RoutineState {
     std::coroutine_handle<> handle;
-    std::unique_ptr<Wait> wait;  // what the routine waits for; null while running
+    WaitKind wait = WaitKind::None;  // None while running
+    double due = 0;                  // end of a time wait, in game or real seconds
+    std::function<bool()> poll;      // a predicate or token wait, tested once per frame
+    bool want = true;                // the answer of poll that lets the routine go on
     bool done = false;
     bool stopped = false;
     bool running = false;
-    int suspendFrame = -1;       // frame in which the routine last suspended
-    long suspendFixedStep = -1;  // fixed-step counter when it last suspended
-    std::string name;            // set when started by method name
+    bool inTimeQueue = false;        // sits in a time queue (dropped from it lazily once done)
+    int suspendFrame = -1;           // frame in which the routine last suspended
+    long suspendFixedStep = -1;      // fixed-step counter when it last suspended
+    unsigned long order = 0;         // start order: routines going on in one pass go in it
+    Behaviour* host = nullptr;       // null when started without one
+    std::string name;                // set when started by method name
     std::exception_ptr error;
 };
 
@@ -84,15 +88,18 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct Awaiter {
-        std::unique_ptr<detail::Wait> wait;
+        detail::WaitKind kind = detail::WaitKind::NextFrame;
+        double due = 0;               // time waits: when it ends
+        std::function<bool()> poll;   // polled waits
+        bool want = true;
         bool await_ready() const noexcept { return false; }
         void await_suspend(Handle h);
         void await_resume() const noexcept {}
     };
 
     struct promise_type {
+        // Its host is set when started, so nested routines start on the same host.
         std::shared_ptr<detail::RoutineState> state = std::make_shared<detail::RoutineState>();
-        Behaviour* host = nullptr;  // set when started, so nested routines start on the same host
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

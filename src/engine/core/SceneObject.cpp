@@ -133,6 +133,14 @@ void Transform::LookAt(const Vector3& point, const Vector3& worldUp) {
     setRotation(glm::quat_cast(m));
 }
 
+std::vector<SceneObject*>& Transform::Kids() const {
+    if (buried_ > 0) {
+        std::erase_if(children_, [](const SceneObject* ch) { return ch->buried_; });
+        buried_ = 0;
+    }
+    return children_;
+}
+
 Transform* Transform::parent() const { return parent_ ? &parent_->transform_ : nullptr; }
 Transform* Transform::root() const {
     const Transform* t = this;
@@ -141,13 +149,13 @@ Transform* Transform::root() const {
 }
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return &children_[index]->transform_;
+    return &Kids()[index]->transform_;
 }
 Transform* Transform::Find(const std::string& path) const {
     const Transform* cur = this;
     for (auto& part : SplitPath(path)) {
         const Transform* next = nullptr;
-        for (auto* ch : cur->children_)
+        for (auto* ch : cur->Kids())
             if (!ch->destroyed_ && ch->name_ == part) {
                 next = &ch->transform_;
                 break;
@@ -158,12 +166,12 @@ Transform* Transform::Find(const std::string& path) const {
     return const_cast<Transform*>(cur);
 }
 int Transform::GetSiblingIndex() const {
-    auto& list = parent_ ? parent_->transform_.children_ : Lifecycle::Roots();
+    auto& list = parent_ ? parent_->transform_.Kids() : Lifecycle::Roots();
     auto it = std::find(list.begin(), list.end(), owner_);
     return it == list.end() ? 0 : static_cast<int>(it - list.begin());
 }
 void Transform::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->transform_.children_ : Lifecycle::Roots();
+    auto& list = parent_ ? parent_->transform_.Kids() : Lifecycle::Roots();
     auto it = std::find(list.begin(), list.end(), owner_);
     if (it == list.end()) return;
     list.erase(it);
@@ -178,13 +186,15 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 void Transform::DetachChildren() {
-    auto copy = children_;
+    auto copy = Kids();
     for (auto* ch : copy) ch->transform_.SetParent(nullptr, true);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SceneObject* np = newParent ? newParent->owner_ : nullptr;
     if (np == parent_) return;
+    // A destroyed object stays off every list: under a live parent it would outlive its memory.
+    if (owner_->destroyed_) return;
     if (newParent && newParent->IsChildOf(this)) {
         Log::Error("SetParent: " + owner_->name_ + " cannot be parented under its own child");
         return;
@@ -193,11 +203,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
-    auto& oldList = parent_ ? parent_->transform_.children_ : Lifecycle::Roots();
+    auto& oldList = parent_ ? parent_->transform_.Kids() : Lifecycle::Roots();
     std::erase(oldList, owner_);
     parent_ = np;
-    auto& newList = parent_ ? parent_->transform_.children_ : Lifecycle::Roots();
+    auto& newList = parent_ ? parent_->transform_.Kids() : Lifecycle::Roots();
     newList.push_back(owner_);
+    owner_->RefreshActive();
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
@@ -225,28 +236,32 @@ SceneObject* SceneObject::Create(const std::string& name, SceneObject* parent) {
             obj->MarkDestroyed();
         }
     }
+    obj->activeInHierarchy_ = !obj->destroyed_ && (!parent || parent->activeInHierarchy_);
     Lifecycle::Register(obj, parent == nullptr);
     return obj;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->transform_.parent_)
-        if (!o->activeSelf_ || o->destroyed_) return false;
-    return true;
+void SceneObject::RefreshActive() {
+    bool now = activeSelf_ && !destroyed_ && (!transform_.parent_ || transform_.parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // nothing below changes either
+    activeInHierarchy_ = now;
+    for (auto& c : components_) c->RefreshRunning();
+    for (auto* ch : transform_.children_) ch->RefreshActive();
 }
 
 void SceneObject::SetActive(bool active) {
     if (active == activeSelf_ || destroyed_) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = active;
-    bool now = activeInHierarchy();
+    RefreshActive();
+    bool now = activeInHierarchy_;
     if (was && !now) Lifecycle::Deactivated(this);
     if (!was && now) Lifecycle::Activated(this);
 }
 
 void SceneObject::SetLayerRecursively(int layer) {
     layer_ = layer;
-    for (auto* ch : transform_.children_) ch->SetLayerRecursively(layer);
+    for (auto* ch : transform_.Kids()) ch->SetLayerRecursively(layer);
 }
 
 std::string SceneObject::FullPath() const {
@@ -328,12 +343,14 @@ Behaviour* SceneObject::AddComponent(const std::string& className) {
         return nullptr;
     }
     Behaviour* raw = c.get();
-    Attach(std::move(c));
+    Attach(std::move(c), raw->passes_);  // the registry's factory noted the class's passes
     return raw;
 }
 
-void SceneObject::Attach(std::unique_ptr<Behaviour> component) {
+void SceneObject::Attach(std::unique_ptr<Behaviour> component, unsigned char passes) {
     component->owner_ = this;
+    component->passes_ = passes;
+    component->RefreshRunning();
     Behaviour* raw = component.get();
     components_.push_back(std::move(component));
     Lifecycle::Adopt(raw);

@@ -52,7 +52,7 @@ public:
     // worldPositionStays keeps the world placement; false keeps the local values.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(Kids().size()); }
     Transform* GetChild(int index) const;
     // Child by relative slash path ("hand_right_node/Weapon_node"), inactive children included.
     Transform* Find(const std::string& path) const;
@@ -62,14 +62,19 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform* other) const;
     void DetachChildren();
-    const std::vector<SceneObject*>& children() const { return children_; }
+    const std::vector<SceneObject*>& children() const { return Kids(); }
 
 private:
     friend class SceneObject;
     friend class Lifecycle;
+    // The children, after dropping those destroyed since the last look (a destroy only marks them,
+    // so destroying many children of one parent costs one pass over its list).
+    std::vector<SceneObject*>& Kids() const;
+
     SceneObject* owner_;
     SceneObject* parent_ = nullptr;
-    std::vector<SceneObject*> children_;  // creation order; in canvas UI the draw order
+    mutable std::vector<SceneObject*> children_;  // creation order; in canvas UI the draw order
+    mutable size_t buried_ = 0;                   // destroyed children still in children_
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
@@ -110,7 +115,7 @@ public:
 
     // --- active flags ---
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // --- transform ---
@@ -123,7 +128,7 @@ public:
         static_assert(std::is_base_of_v<Behaviour, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), T::template PassesOf<T>());
         return raw;
     }
     // By registered class name (templates); null for an unknown name.
@@ -146,7 +151,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (auto* ch : transform_.children_)
+        for (auto* ch : transform_.Kids())
             if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
@@ -172,17 +177,21 @@ private:
     friend class Behaviour;
 
     explicit SceneObject(const std::string& name);
-    void Attach(std::unique_ptr<Behaviour> component);
+    void Attach(std::unique_ptr<Behaviour> component, unsigned char passes);
     static bool Gone(const Behaviour* b);
+    // activeInHierarchy, recomputed here and below after the flag, the parent or destruction changed.
+    void RefreshActive();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (auto* ch : transform_.children_) ch->CollectInChildren<T>(out, includeInactive);
+        for (auto* ch : transform_.Kids()) ch->CollectInChildren<T>(out, includeInactive);
     }
 
     std::string name_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool buried_ = false;  // destroyed and taken off its parent's (or the top level's) list
     int layer_ = 0;       // 0-31
     std::string tag_ = "Untagged";
     bool persistent_ = false;

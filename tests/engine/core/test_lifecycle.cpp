@@ -505,3 +505,36 @@ TEST_F(LifecycleTest, EulerReadBackGivesTheSameRotationAtTheGimbalPoles) {
         ExpectNear(b->transform().up(), a->transform().up());
     }
 }
+
+// A destroy takes the object off its parent's list (or the top level) at once, however many go in one
+// frame; a destroyed object cannot be put under another.
+TEST_F(LifecycleTest, DestroyedObjectsLeaveTheirListsAtOnce) {
+    auto* parent = SceneObject::Create("P");
+    std::vector<SceneObject*> kids;
+    for (int i = 0; i < 6; ++i) kids.push_back(SceneObject::Create("K" + std::to_string(i), parent));
+    SceneObject::DestroyImmediate(kids[1]);
+    EXPECT_EQ(parent->transform().childCount(), 5);
+    EXPECT_EQ(parent->transform().GetChild(1)->gameObject(), kids[2]);
+    EXPECT_EQ(kids[4]->transform().GetSiblingIndex(), 3);
+
+    auto* other = SceneObject::Create("Other");
+    kids[1]->transform().SetParent(&other->transform());
+    EXPECT_EQ(other->transform().childCount(), 0);
+
+    SceneObject::Destroy(kids[0]);
+    SceneObject::Destroy(kids[5]);
+    EXPECT_EQ(parent->transform().childCount(), 5);  // deferred to the end of the frame
+    Engine::Frame();
+    ASSERT_EQ(parent->transform().childCount(), 3);
+    EXPECT_EQ(parent->transform().Find("K3")->gameObject(), kids[3]);
+    Engine::Frame();
+    EXPECT_EQ(other->transform().childCount(), 0);
+
+    auto* top = SceneObject::Create("Top");
+    size_t roots = SceneObject::RootObjects().size();
+    SceneObject::DestroyImmediate(top);
+    EXPECT_EQ(SceneObject::RootObjects().size(), roots - 1);
+    EXPECT_EQ(SceneObject::Find("Top"), nullptr);
+    EXPECT_EQ(parent->transform().GetSiblingIndex(), 0);
+    EXPECT_EQ(other->transform().GetSiblingIndex(), 1);
+}

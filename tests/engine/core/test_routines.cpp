@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -270,4 +272,106 @@ TEST_F(RoutineTest, DelayedCallOfDestroyedHostNeverRuns) {
     SceneObject::Destroy(obj);
     Engine::RunFrames(10);
     EXPECT_EQ(calls, 0);
+}
+
+// --- the frames routines resume on, and what is left when the world ends ---
+
+namespace {
+
+// Notes "<label>@<frame>" each time a routine goes on.
+struct FrameLog {
+    std::vector<std::string> lines;
+    void Note(const std::string& label) { lines.push_back(label + "@" + std::to_string(Time::frameCount())); }
+};
+
+Routine WaitThenNote(FrameLog& log, std::string label, double seconds, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        co_await WaitSeconds(seconds);
+        log.Note(label);
+    }
+}
+
+}  // namespace
+
+// The frames below are the ones routines have always resumed on: time waits counting from the frame
+// they are reached, drifting in loops, holding at time scale 0 and slowing at 0.5, and routines due in
+// the same pass going on in the order they were started, whatever they wait for.
+TEST_F(RoutineTest, GameTimeWaitsResumeOnTheFramesTheyAlwaysDid) {
+    FrameLog log;
+    Engine::RunFrames(3);
+    host->StartCoroutine(WaitThenNote(log, "zero", 0));
+    host->StartCoroutine(WaitThenNote(log, "step", 1.0 / 60.0));
+    host->StartCoroutine(WaitThenNote(log, "long", 1.0));
+    host->StartCoroutine(WaitThenNote(log, "loop", 0.1, 4));
+    host->StartCoroutine(WaitThenNote(log, "third", 0.3, 3));
+    host->StartCoroutine([](FrameLog& l) -> Routine {
+        co_await NextFrame();
+        l.Note("next");
+        co_await WaitUntil([] { return Time::frameCount() >= 30; });
+        l.Note("until");
+    }(log));
+    Engine::RunFrames(33);
+    // Started later with a shorter wait, due in the same frame as "long": goes on after it.
+    host->StartCoroutine(WaitThenNote(log, "late", 27.0 / 60.0));
+    Engine::RunFrames(40);
+    Time::setTimeScale(0);
+    host->StartCoroutine(WaitThenNote(log, "paused", 0.5));
+    Engine::RunFrames(30);
+    Time::setTimeScale(0.5f);
+    Engine::RunFrames(70);
+    Time::setTimeScale(1);
+    Engine::RunFrames(5);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"zero@4", "step@4", "next@4", "loop@9", "loop@15", "loop@21",
+                                                   "third@21", "loop@27", "until@30", "third@39", "third@57",
+                                                   "long@63", "late@63", "paused@166"}));
+}
+
+// A routine still waiting when the program ends has its frame released, and what the frame holds
+// with it; so do routines without a host and ones waiting on a predicate.
+TEST(RoutineWorldEnd, FramesOfWaitingRoutinesAreReleasedAtExit) {
+    EXPECT_EXIT(
+        {
+            struct Counted {
+                ~Counted() {
+                    static int released = 0;
+                    if (++released == 3) std::fputs("three frames released\n", stderr);
+                }
+            };
+            Log::SetEcho(false);
+            auto* obj = SceneObject::Create("Host");
+            auto* host = obj->AddComponent<Host>();
+            host->StartCoroutine([]() -> Routine {
+                Counted held;
+                co_await WaitSeconds(1000);
+            }());
+            host->StartCoroutine([]() -> Routine {
+                Counted held;
+                co_await WaitUntil([] { return false; });
+            }());
+            Routines::Start(nullptr, []() -> Routine {
+                Counted held;
+                co_await WaitRealSeconds(1000);
+            }());
+            Engine::RunFrames(2);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "three frames released");
+}
+
+// Stopped routines leave the time queue in bulk; those still waiting keep their frames and order.
+TEST_F(RoutineTest, ManyStoppedTimeWaitsLeaveTheOthersOnTime) {
+    FrameLog log;
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 300; ++i)
+        handles.push_back(host->StartCoroutine(WaitThenNote(log, std::to_string(i), i % 2 ? 1.0 : 0.5)));
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 != 0) host->StopCoroutine(handles[i]);
+    Engine::RunFrames(61);
+    std::vector<std::string> expected;
+    for (double wait : {0.5, 1.0})
+        for (int i = 0; i < 300; ++i)
+            if (i % 3 == 0 && (i % 2 ? 1.0 : 0.5) == wait)
+                expected.push_back(std::to_string(i) + "@" + std::to_string(wait == 0.5 ? 30 : 60));
+    EXPECT_EQ(log.lines, expected);
+    EXPECT_EQ(Routines::Count(), 0);
 }

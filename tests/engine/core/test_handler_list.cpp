@@ -1,0 +1,90 @@
+// Registrations of an event changed in place: order, duplicates, removal of the last equal one, and
+// changes made while a raise runs over the list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+
+using namespace engine;
+
+namespace {
+
+struct Owner {
+    int id = 0;
+    std::vector<int>* calls = nullptr;
+    std::function<void()> onCall;
+    void On() {
+        calls->push_back(id);
+        if (onCall) onCall();
+    }
+};
+
+}  // namespace
+
+// Against a plain vector model, through enough adds and removes to sweep the marks many times.
+TEST(HandlerList, AddsRemovesAndRaisesMatchAPlainListModel) {
+    std::vector<int> calls;
+    std::vector<Owner> owners(12);
+    for (int i = 0; i < 12; ++i) owners[i] = {i, &calls, {}};
+    Event<> event;
+    std::vector<int> model;
+    std::mt19937 random(7);
+    for (int step = 0; step < 4000; ++step) {
+        int who = static_cast<int>(random() % owners.size());
+        switch (random() % 5) {
+            case 0:
+            case 1:
+                event.Add(Handler::Of(&owners[who], &Owner::On));
+                model.push_back(who);
+                break;
+            case 2:
+            case 3: {
+                event.Remove(Handler::Of(&owners[who], &Owner::On));
+                auto last = std::find(model.rbegin(), model.rend(), who);
+                if (last != model.rend()) model.erase(std::next(last).base());
+                break;
+            }
+            default:
+                calls.clear();
+                event.Raise();
+                ASSERT_EQ(calls, model) << "step " << step;
+        }
+        ASSERT_EQ(event.Count(), model.size()) << "step " << step;
+    }
+}
+
+TEST(HandlerList, ChangesDuringARaiseApplyFromTheNextOne) {
+    std::vector<int> calls;
+    Owner a{1, &calls, {}}, b{2, &calls, {}}, c{3, &calls, {}};
+    Event<> event;
+    event.Add(Handler::Of(&a, &Owner::On));
+    event.Add(Handler::Of(&b, &Owner::On));
+    std::vector<int> nested;
+    bool changed = false;
+    a.onCall = [&] {
+        if (changed) return;
+        changed = true;
+        event.Remove(Handler::Of(&b, &Owner::On));  // b still hears this raise
+        event.Add(Handler::Of(&c, &Owner::On));     // c waits for the next
+        std::vector<int> outer;
+        outer.swap(calls);
+        event.Raise();  // a raise begun after the change sees it
+        nested.swap(calls);
+        calls.swap(outer);
+    };
+    event.Raise();
+    EXPECT_EQ(nested, (std::vector<int>{1, 3}));
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+    event.Clear();
+    calls.clear();
+    event.Raise();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(event.Empty());
+}
