@@ -68,13 +68,13 @@ std::string KeyOf(int playerId, int goodsId) {
     return " where player_id=" + std::to_string(playerId) + " and prop_id=" + std::to_string(goodsId);
 }
 
-std::vector<AwardTriple> SlotsOf(const Wexlo::PurchaseItem& goods) {
+}  // namespace
+
+std::vector<AwardTriple> ShopPurchaseService::SlotsOf(const Wexlo::PurchaseItem& goods) {
     return {{goods.item1_id, goods.item1_num, goods.item1_rev_id}, {goods.item2_id, goods.item2_num, goods.item2_rev_id},
             {goods.item3_id, goods.item3_num, goods.item3_rev_id}, {goods.item4_id, goods.item4_num, goods.item4_rev_id},
             {goods.item5_id, goods.item5_num, goods.item5_rev_id}, {goods.item6_id, goods.item6_num, goods.item6_rev_id}};
 }
-
-}  // namespace
 
 ShopPurchaseService& ShopPurchaseService::Instance() {
     static auto* instance = new ShopPurchaseService();
@@ -163,12 +163,8 @@ void ShopPurchaseService::shopPurchase(const ServiceRequest& request, const Serv
     money->Diamond(money->Diamond() - diamondTotal);
 
     GrantBuffers buffers;
-    MoneyFlags flags;
     auto& util = ServiceUtil::Instance();
-    for (const AwardTriple& award : awards) util.addItem(&*player, &*money, buffers, award, *pid, flags);
-    flags[Constant::addGold] = true;
-    flags[Constant::addDiamond] = true;
-    nlohmann::json sync = util.getItemInfoSyncMap(&*player, &*money, buffers, flags);
+    nlohmann::json sync = util.GrantAwardsWithMoney(*player, *money, awards, *pid, buffers);
     AchivementList achievements;
     util.updateItemRelatedAchive(buffers.weapons, buffers.skills, buffers.decorations, buffers.lansqs, *pid,
                                  achievements);

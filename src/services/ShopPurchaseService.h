@@ -2,7 +2,9 @@
 // Buys goods for gold or diamonds: purchase limits, price with an optional discount, the money
 // check, the goods' items or loot packages, and the purchase recorded against the limits.
 #include <string>
+#include <vector>
 
+#include "data/records/StoreRecords.h"
 #include "services/ServiceUtil.h"
 
 class ShopPurchaseService {
@@ -13,6 +15,9 @@ public:
     // in [0, 1]) and FreeDrawKey (a free lottery draw, refused when none is due).
     void shopPurchase(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail& fail = nullptr,
                       const ServiceFail& sysFail = nullptr);
+
+    // The goods' six item slots for one unit, empty slots included.
+    static std::vector<AwardTriple> SlotsOf(const Wexlo::PurchaseItem& goods);
 
     static inline const std::string FreeDrawKey = "free";
     static constexpr int64_t NoPrice = 999999999;  // a goods without a price in the asked currency
