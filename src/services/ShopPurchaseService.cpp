@@ -76,6 +76,31 @@ std::vector<AwardTriple> ShopPurchaseService::SlotsOf(const Wexlo::PurchaseItem&
             {goods.item5_id, goods.item5_num, goods.item5_rev_id}, {goods.item6_id, goods.item6_num, goods.item6_rev_id}};
 }
 
+T_PlayerAchivement ShopPurchaseService::unlockAchivement(const Wexlo::Achivement& achievement,
+                                                         const T_PlayerAchivement& row) {
+    const int playerId = row.Player_id();
+    auto stored = Wexlo::DAO<T_PlayerAchivement>::GetInfoWithCondition(
+        Constant::tbl_player_achivement, {std::string("player_id"), playerId, std::string("achive_id"), achievement.id});
+    if (stored) {
+        stored->Status(1);
+        return *stored;
+    }
+    T_PlayerAchivement opened;
+    opened.Player_id(playerId);
+    opened.Achive_id(achievement.id);
+    opened.Status(1);
+    static const std::set<int> carriedTypes = {2, 4, 6, 7, 8, 9, 10, 13, 14, 15};
+    if (carriedTypes.count(achievement.type))
+        if (auto all = Wexlo::DAO<Wexlo::Achivement>::GetAllInfos("Achivement"))
+            for (const Wexlo::Achivement* same : *all) {
+                if (same->type != achievement.type) continue;
+                auto mine = Wexlo::DAO<T_PlayerAchivement>::GetInfoWithCondition(
+                    Constant::tbl_player_achivement, {std::string("player_id"), playerId, std::string("achive_id"), same->id});
+                if (mine && mine->Param1() > opened.Param1()) opened.Param1(mine->Param1());
+            }
+    return opened;
+}
+
 ShopPurchaseService& ShopPurchaseService::Instance() {
     static auto* instance = new ShopPurchaseService();
     return *instance;

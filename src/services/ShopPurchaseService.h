@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/ProgressRecords.h"
 #include "data/records/StoreRecords.h"
 #include "services/ServiceUtil.h"
 
@@ -15,6 +16,10 @@ public:
     // in [0, 1]) and FreeDrawKey (a free lottery draw, refused when none is due).
     void shopPurchase(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail& fail = nullptr,
                       const ServiceFail& sysFail = nullptr);
+
+    // The player's row of the achievement (of `row`'s player) opened with status 1; a new row when
+    // there is none, carrying the largest progress of the same type for the carried-over types.
+    static T_PlayerAchivement unlockAchivement(const Wexlo::Achivement& achievement, const T_PlayerAchivement& row);
 
     // The goods' six item slots for one unit, empty slots included.
     static std::vector<AwardTriple> SlotsOf(const Wexlo::PurchaseItem& goods);
