@@ -11,6 +11,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/ProgramSettings.h"
 #include "platform/NetWorkHttp.h"
+#include "ui/popups/HudManager.h"
 
 namespace {
 
@@ -99,6 +100,23 @@ void NetTimeService::GetNetTimeReal(TextCallback SucceTime, TextCallback FailTim
             if (FailTime) FailTime(error);
         },
         10);
+}
+
+void NetTimeService::GetDateTimeReal(TextCallback SucceTime, TextCallback FailTime) {
+    GetNetTimeReal(
+        [SucceTime, FailTime](const std::string& body) {
+            HudManager::Instance().HideWaitViewFull();
+            if (const auto text = CurrentTimeOf(body)) {
+                TimeUtil::SetServerTs(*text);
+                if (SucceTime) SucceTime(*text);
+            } else if (FailTime) {
+                FailTime(body);
+            }
+        },
+        [FailTime](const std::string& error) {
+            HudManager::Instance().HideWaitViewFull();
+            if (FailTime) FailTime(error);
+        });
 }
 
 void NetTimeService::OnRequestSuccess(const std::string& body) {

@@ -34,6 +34,10 @@ public:
     // One GET of the time endpoint with a 10 s time-out: the body of a 2xx answer, or the reason.
     void GetNetTimeReal(TextCallback SucceTime, TextCallback FailTime);
 
+    // One fetch on its own, the wait indicator hidden at its end: a usable time sets the clock
+    // and goes to `SucceTime`; anything else hands the body (or the reason) to `FailTime`.
+    void GetDateTimeReal(TextCallback SucceTime, TextCallback FailTime);
+
     // The time endpoint: the setting "server_time_url" followed by "/ServerTime/"; empty when unset.
     static std::string EndpointUrl();
 

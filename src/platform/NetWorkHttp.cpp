@@ -4,6 +4,7 @@
 
 #include "app/GameRoot.h"
 #include "core/Debug.h"
+#include "engine/device/Device.h"
 
 namespace FrameWork::Net::Http {
 
@@ -33,6 +34,10 @@ engine::Routine NetWorkHttp::GetRequest(std::shared_ptr<engine::WebRequest> requ
         }
     }
     request->Dispose();
+}
+
+void NetWorkHttp::OpenWeb(const std::string& url) {
+    engine::Device::OpenURL(url);
 }
 
 }  // namespace FrameWork::Net::Http

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Singleton.h"
 #include "engine/core/Routine.h"
 #include "engine/device/WebRequest.h"
@@ -33,6 +35,11 @@ public:
     std::shared_ptr<engine::WebRequest> Get(const std::string& url, TextCallback callBack, TextCallback error,
                                             int timeOut = 0,
                                             const std::map<std::string, std::string>& header = {});
+
+    // Asks the system to open the address in its browser.
+    static void OpenWeb(const std::string& url);
+    // The value as JSON text.
+    static std::string GetJson(const nlohmann::json& value) { return value.dump(); }
 
 private:
     static engine::Routine GetRequest(std::shared_ptr<engine::WebRequest> request, TextCallback callBack,

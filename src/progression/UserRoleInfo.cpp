@@ -1,8 +1,12 @@
 #include "progression/UserRoleInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/GameRoot.h"
+#include "armory/StorageManager.h"
+#include "armory/WeaponData.h"
+#include "common/GlobalMiscData.h"
 #include "data/DAO.h"
 #include "data/StaticValueManager.h"
 #include "data/rows/ProgressRows.h"
@@ -183,4 +187,54 @@ void UserRoleInfo::OnLineTimeUpdate() {
 
 void UserRoleInfo::OnQuit() {
     if (OnLineTime) Save(*OnLineTime);
+}
+
+// --- weapons and battle props ---
+
+std::shared_ptr<WeaponData> UserRoleInfo::GetPlayerCurrentWeapon() const {
+    if (const auto* weapon = StorageManager::Instance().weaponDict.Find(srvData.primary)) return *weapon;
+    return nullptr;
+}
+
+int UserRoleInfo::GetRoleFire() const {
+    if (srvData.primary == 0) return 0;
+    const auto weapon = GetPlayerCurrentWeapon();
+    return weapon ? weapon->power.Value() : 0;
+}
+
+float UserRoleInfo::GetRolePrimaryChapterid() const {
+    const auto weapon = GetPlayerCurrentWeapon();
+    return weapon && weapon->weaponInfo ? weapon->weaponInfo->chapter_id : 0;
+}
+
+bool UserRoleInfo::GetRolePrimaryPartFull() const {
+    const auto weapon = GetPlayerCurrentWeapon();
+    if (!weapon) return false;
+    const auto& widgets = weapon->props.widgets;
+    return std::all_of(widgets.begin() + 1, widgets.end(), [](int lv) { return lv >= 5; });
+}
+
+std::shared_ptr<WeaponData> UserRoleInfo::GetPrimaryWeapon() {
+    if (GlobalMiscData::TutorialPhase() == 1) {  // the shooting lesson's rifle
+        auto weapon = WeaponData::GetTutorialWeaponData(TutorialWeaponId);
+        StorageManager::Instance().weaponDict.TryAdd(TutorialWeaponId, weapon);
+        return weapon;
+    }
+    ActBattle.reset();  // placeholder: no holiday battle activity exists yet
+    if (GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::TargetRange) {
+        if (!_tempWeapondata) _tempWeapondata = TempWeaponData{DailyMissionRecomandWeapon, 0};
+        return _tempWeapondata->TempWeapondata;
+    }
+    return GetPlayerCurrentWeapon();
+}
+
+void UserRoleInfo::SetHeadShoot(int n) {
+    if (!_tempWeapondata) return;
+    _tempWeapondata->Headshot = n;
+    if (DaliyTaskModelHitEnemy) DaliyTaskModelHitEnemy(n);
+}
+
+int UserRoleInfo::SkillCount(int propId) {
+    const auto* prop = StorageManager::Instance().consumableDict.Find(propId);
+    return prop && *prop ? (*prop)->count : 0;
 }

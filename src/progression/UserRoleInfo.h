@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "data/PlayerModuleStatus.h"
@@ -12,6 +13,17 @@
 #include "data/rows/T_Player.h"
 #include "progression/RoleBase.h"
 #include "services/srvdata/UserRoleSrvData.h"
+
+class WeaponData;
+namespace Activity {
+class ActivityBattle;
+}
+
+// The weapon of one target-range or holiday battle and the head shots it scored.
+struct TempWeaponData {
+    std::shared_ptr<WeaponData> TempWeapondata;
+    int Headshot = 0;
+};
 
 class UserRoleInfo : public Wexlo::RoleBase {
 public:
@@ -40,6 +52,27 @@ public:
     Wexlo::RoleAttribute CompareWithEquipment(int equipType, int fromLv, int toLv) const;
     static float GetMoveSpeedWithSpeedFactor(float factor) { return (factor + 1) * moveSpeedBaseValue; }
 
+    // --- weapons and battle props ---
+    // The current power of the owned primary weapon; 0 without one.
+    int GetRoleFire() const;
+    int GetRolePrimaryFire() const { return GetRoleFire(); }
+    // The chapter of the owned primary weapon's configuration row; 0 without one.
+    float GetRolePrimaryChapterid() const;
+    // Every part level from the second on is at least 5.
+    bool GetRolePrimaryPartFull() const;
+    // The weapon the player fights with: the tutorial rifle, the target range's or holiday
+    // battle's temporary weapon, else the owned primary weapon (none when not owned).
+    std::shared_ptr<WeaponData> GetPrimaryWeapon();
+    std::shared_ptr<WeaponData> GetPlayerCurrentWeapon() const;
+    // Kept on the temporary weapon and told to the daily-task indicator; nothing without one.
+    void SetHeadShoot(int n);
+    void ClearTempWeapon() { _tempWeapondata.reset(); }
+    const std::optional<TempWeaponData>& TargetRangeTempWapon() const { return _tempWeapondata; }
+    int GetPrimarySkillCount() const { return SkillCount(srvData.primarySkill); }
+    int GetSecondarySkillCount() const { return SkillCount(srvData.secondarySkill); }
+
+    static constexpr int TutorialWeaponId = 102022;
+
     // --- achievements ---
     void AddNewMedall(int id) { newMedallArray.try_emplace(id, id); }
     const std::map<int, int>& NewMedallArray() const { return newMedallArray; }
@@ -59,6 +92,10 @@ public:
     T_Player playerTable;                                // the raw "player" row
     std::optional<Wexlo::ActorLevel> userRoleBaseInfo;  // the level row of the current level
     std::string pName;                                   // nothing reads it
+    std::function<void(int)> DaliyTaskModelHitEnemy;     // the target-range indicator's head-shot count
+    std::shared_ptr<WeaponData> DailyMissionRecomandWeapon;  // chosen on the target-range panel
+    // placeholder: the holiday battle activity comes with the activities; none until then.
+    std::shared_ptr<Activity::ActivityBattle> ActBattle;
     std::optional<PMS_OnLineTime> OnLineTime;
     std::optional<PMS_PlayerCount> PlayerCount;
     float m_onLineTimeInterval = 0, m_onLineTimeSaveInterval = 0, m_onLineTimeSep = 0;  // seconds
@@ -67,6 +104,9 @@ public:
 private:
     void ReCalcRoleInfo();
     static void Save(const PlayerModuleStatus& record);
+    static int SkillCount(int propId);
+
+    std::optional<TempWeaponData> _tempWeapondata;
 
     std::map<int, int> newMedallArray;  // id -> id
     bool quitSubscribed_ = false;       // the quit save is subscribed once, whatever Init runs

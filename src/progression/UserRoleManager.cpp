@@ -277,3 +277,8 @@ void UserRoleManager::Update() {
     }
     IsStartEpTime = false;
 }
+
+std::shared_ptr<WeaponData> UserRoleManager::GetUserRoleWeapon(WeaponPosType posType) const {
+    if (posType != WeaponPosType::Primary || !userRoleInfo) return nullptr;
+    return userRoleInfo->GetPrimaryWeapon();
+}

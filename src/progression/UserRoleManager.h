@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "armory/WeaponPosType.h"
 #include "core/Options.h"
 #include "core/Singleton.h"
 #include "data/PlayerModuleStatus.h"
@@ -52,6 +53,8 @@ public:
     // Gold, diamonds, PvP coin or holiday coin; 0 for any other type and before sign-in.
     int64_t GetMoneyWithType(PriceType priceType) const;
     bool IsPlayerId(int id) const { return userRoleInfo && userRoleInfo->srvData.id == id; }
+    // The primary slot's weapon choice of the role; none for other slots and before sign-in.
+    std::shared_ptr<WeaponData> GetUserRoleWeapon(WeaponPosType posType) const;
 
     // --- energy clock ---
     // Settles the clock at the next server-time answer (at once when it is known), then `callback`.

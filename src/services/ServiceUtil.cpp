@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "progression/UserRoleManager.h"
 #include "services/DailyTaskService.h"
+#include "services/ServiceErrorCode.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
@@ -151,7 +152,17 @@ void ServiceUtil::Reply(const std::string& service, const ServiceRequest& reques
     DataManager::Instance().handleData(reply, autoPopErrView, false, succ, fail);
 }
 
+int ServiceUtil::NegativeBalanceCode(const T_PlayerMoney& money) {
+    if (money.Gold() < 0) return ServiceErrorCode::NotEnoughGold;
+    if (money.Diamond() < 0) return ServiceErrorCode::NotEnoughDiamond;
+    return 0;
+}
+
 // --- sync builders ---
+
+nlohmann::json ServiceUtil::MoneySync(const T_PlayerMoney& money) {
+    return {{"update", nlohmann::json::array({SyncEntry(Constant::tbl_player_money, money)})}};
+}
 
 nlohmann::json ServiceUtil::SyncEntry(const std::string& table, const Wexlo::SqlDataBase& row) {
     return nlohmann::json{{"tbl", table}, {"data", row.ToString()}};
@@ -264,6 +275,16 @@ void ServiceUtil::addItem(T_Player* player, T_PlayerMoney* money, GrantBuffers& 
         default:
             return;
     }
+}
+
+nlohmann::json ServiceUtil::GrantAwardsWithMoney(T_Player& player, T_PlayerMoney& money,
+                                                const std::vector<AwardTriple>& awards, int playerId,
+                                                GrantBuffers& buffers) {
+    MoneyFlags flags;
+    for (const AwardTriple& award : awards) addItem(&player, &money, buffers, award, playerId, flags);
+    flags[Constant::addGold] = true;
+    flags[Constant::addDiamond] = true;
+    return getItemInfoSyncMap(&player, &money, buffers, flags);
 }
 
 T_PlayerWeapon ServiceUtil::generateWeaponByWeaponIdAndPropsrev(int playerId, int weaponId,

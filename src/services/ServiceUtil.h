@@ -72,6 +72,8 @@ public:
                       const ServiceSuccess& succ, bool autoPopErrView = true, const ServiceFail& fail = nullptr);
     // {"ec": code} (and "em" "" when asked), the form of every error reply.
     static nlohmann::json ErrorReply(int code);
+    // 104 for gold below zero, 105 for diamonds below zero, else 0: no change may leave either.
+    static int NegativeBalanceCode(const T_PlayerMoney& money);
 
     // --- sync builders ---
     // The sync object of an item grant: the player row when "addEp", the money row when "addGold"
@@ -84,6 +86,8 @@ public:
     void addChallengeModletoSyncMap(const T_PlayerChallenge& row, nlohmann::json& sync);
     // To "update" with a count of 1 or more, else to "delete" (created when missing).
     void addMinusConsumeToSync(const T_PlayerConsumable& row, nlohmann::json& sync);
+    // {"update": [the money row]}
+    static nlohmann::json MoneySync(const T_PlayerMoney& money);
     // {"tbl": table, "data": row text}
     static nlohmann::json SyncEntry(const std::string& table, const Wexlo::SqlDataBase& row);
 
@@ -96,6 +100,10 @@ public:
     // Applies one award to the rows and buffers; an award it cannot apply is skipped.
     void addItem(T_Player* player, T_PlayerMoney* money, GrantBuffers& buffers, const AwardTriple& award,
                  int playerId, MoneyFlags& moneyFlags);
+    // Applies every award, then the sync of the grant with the money row always in it (the
+    // buffers keep the granted rows for the achievements).
+    nlohmann::json GrantAwardsWithMoney(T_Player& player, T_PlayerMoney& money, const std::vector<AwardTriple>& awards,
+                                        int playerId, GrantBuffers& buffers);
     T_PlayerWeapon generateWeaponByWeaponIdAndPropsrev(int playerId, int weaponId, const Wexlo::PropsRev& rev);
     T_PlayerSkill generateSkillBySkillIdAndPropsrev(int playerId, int skillId, const Wexlo::PropsRev& rev);
     // Nothing when no new id could be taken.

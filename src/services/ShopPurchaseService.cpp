@@ -68,13 +68,38 @@ std::string KeyOf(int playerId, int goodsId) {
     return " where player_id=" + std::to_string(playerId) + " and prop_id=" + std::to_string(goodsId);
 }
 
-std::vector<AwardTriple> SlotsOf(const Wexlo::PurchaseItem& goods) {
+}  // namespace
+
+std::vector<AwardTriple> ShopPurchaseService::SlotsOf(const Wexlo::PurchaseItem& goods) {
     return {{goods.item1_id, goods.item1_num, goods.item1_rev_id}, {goods.item2_id, goods.item2_num, goods.item2_rev_id},
             {goods.item3_id, goods.item3_num, goods.item3_rev_id}, {goods.item4_id, goods.item4_num, goods.item4_rev_id},
             {goods.item5_id, goods.item5_num, goods.item5_rev_id}, {goods.item6_id, goods.item6_num, goods.item6_rev_id}};
 }
 
-}  // namespace
+T_PlayerAchivement ShopPurchaseService::unlockAchivement(const Wexlo::Achivement& achievement,
+                                                         const T_PlayerAchivement& row) {
+    const int playerId = row.Player_id();
+    auto stored = Wexlo::DAO<T_PlayerAchivement>::GetInfoWithCondition(
+        Constant::tbl_player_achivement, {std::string("player_id"), playerId, std::string("achive_id"), achievement.id});
+    if (stored) {
+        stored->Status(1);
+        return *stored;
+    }
+    T_PlayerAchivement opened;
+    opened.Player_id(playerId);
+    opened.Achive_id(achievement.id);
+    opened.Status(1);
+    static const std::set<int> carriedTypes = {2, 4, 6, 7, 8, 9, 10, 13, 14, 15};
+    if (carriedTypes.count(achievement.type))
+        if (auto all = Wexlo::DAO<Wexlo::Achivement>::GetAllInfos("Achivement"))
+            for (const Wexlo::Achivement* same : *all) {
+                if (same->type != achievement.type) continue;
+                auto mine = Wexlo::DAO<T_PlayerAchivement>::GetInfoWithCondition(
+                    Constant::tbl_player_achivement, {std::string("player_id"), playerId, std::string("achive_id"), same->id});
+                if (mine && mine->Param1() > opened.Param1()) opened.Param1(mine->Param1());
+            }
+    return opened;
+}
 
 ShopPurchaseService& ShopPurchaseService::Instance() {
     static auto* instance = new ShopPurchaseService();
@@ -163,12 +188,8 @@ void ShopPurchaseService::shopPurchase(const ServiceRequest& request, const Serv
     money->Diamond(money->Diamond() - diamondTotal);
 
     GrantBuffers buffers;
-    MoneyFlags flags;
     auto& util = ServiceUtil::Instance();
-    for (const AwardTriple& award : awards) util.addItem(&*player, &*money, buffers, award, *pid, flags);
-    flags[Constant::addGold] = true;
-    flags[Constant::addDiamond] = true;
-    nlohmann::json sync = util.getItemInfoSyncMap(&*player, &*money, buffers, flags);
+    nlohmann::json sync = util.GrantAwardsWithMoney(*player, *money, awards, *pid, buffers);
     AchivementList achievements;
     util.updateItemRelatedAchive(buffers.weapons, buffers.skills, buffers.decorations, buffers.lansqs, *pid,
                                  achievements);

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "armory/StorageManager.h"
+#include "armory/WeaponData.h"
+#include "battle/stage/StageManager.h"
 #include "common/TimeUtil.h"
 #include "core/Assert.h"
 #include "core/Constant.h"
@@ -244,12 +247,7 @@ void StoreManager::ReqMoneyChange(const std::vector<std::optional<Currency>>& pr
         }
     }
     // A change the balance cannot carry is refused whole, as the services refuse it.
-    int code = 0;
-    if (money->Gold() < 0)
-        code = ServiceErrorCode::NotEnoughGold;
-    else if (money->Diamond() < 0)
-        code = ServiceErrorCode::NotEnoughDiamond;
-    if (code != 0) {
+    if (const int code = ServiceUtil::NegativeBalanceCode(*money); code != 0) {
         DataManager::Instance().handleData(ServiceUtil::ErrorReply(code), true, false, nullptr, fail);
         return;
     }
@@ -296,4 +294,74 @@ void StoreManager::ShowNotEnouchMoney(PriceType type, int64_t price) {
     options.tipMBtn = Wexlo::Localization::GetText("Equip008");
     options.actionMBtn = [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); };
     HudManager::Instance().PopSimplePopView(options);
+}
+
+// --- weapon goods ---
+
+PurchaseLock StoreManager::IsLockPurchase(int goodsId) {
+    PurchaseLock result;
+    for (const auto& [id, weapon] : StorageManager::Instance().weaponDict)
+        if (weapon && weapon->weaponInfo && weapon->weaponInfo->id == goodsId) {
+            result.islock = true;
+            return result;
+        }
+    const Wexlo::PurchaseItem& goods = RequireGoods(goodsId);
+    const Wexlo::WeaponInfo* info = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(goodsId);
+    Assert::Be(info != nullptr, "[StoreManager IsLockPurchase] id = {0} Weapon Is Not Exist ", goodsId);
+    // A VIP weapon goes through its rule and then stays open: every player has the VIP benefits.
+    if (goods.unlock_num == 0 && goods.unlock_type != 3 && info->s_type != 3) {
+        result.islock = true;
+        return result;
+    }
+    switch (goods.unlock_type) {
+        case 1:
+            result.UnlockType = UnLockType::LockType_Stage;
+            result.num = goods.unlock_num;
+            result.islock = StageManager::Instance().IsStageLevelWin(goods.unlock_num);
+            break;
+        case 2: {
+            auto row = Wexlo::DAO<T_PlayerAchivement>::GetInfoWithCondition(
+                Constant::tbl_player_achivement,
+                {std::string("player_id"), PlayerId(), std::string("achive_id"), goods.unlock_num});
+            if (row && (row->Status() == 2 || row->Status() == 3)) {
+                result.islock = true;
+            } else {
+                result.UnlockType = UnLockType::LockType_Achievement;
+                result.num = goods.unlock_num;
+            }
+            break;
+        }
+        case 3: result.UnlockType = UnLockType::LockType_Task; break;
+        default: break;
+    }
+    return result;
+}
+
+std::shared_ptr<WeaponData> StoreManager::ChapterWeapon(int saleKind, int type) {
+    const auto chapter = static_cast<float>(StageManager::Instance().GetNewestChapterUnLocked());
+    for (const auto& [id, weapon] : StorageManager::Instance().localAllWeaponDic) {
+        const Wexlo::WeaponInfo* info = weapon ? weapon->weaponInfo : nullptr;
+        if (info && info->s_type == saleKind && info->chapter_id == chapter && (type == 0 || info->type == type))
+            return weapon;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<WeaponData> StoreManager::GetCurrentChapterGoldWeapon() {
+    return ChapterWeapon(1, 0);
+}
+std::shared_ptr<WeaponData> StoreManager::GetCurrentChapterDiamondWeapon() {
+    return ChapterWeapon(2, 0);
+}
+std::shared_ptr<WeaponData> StoreManager::GetCurrentChapterShotGunGoldWeapon() {
+    return ChapterWeapon(1, static_cast<int>(WeaponType::Shotgun));
+}
+std::shared_ptr<WeaponData> StoreManager::GetCurrentChapterPistolGoldWeapon() {
+    return ChapterWeapon(1, static_cast<int>(WeaponType::Pistol));
+}
+std::shared_ptr<WeaponData> StoreManager::GetCurrentChapterRifleGoldWeapon() {
+    return ChapterWeapon(1, static_cast<int>(WeaponType::Rifle));
+}
+std::shared_ptr<WeaponData> StoreManager::GetCurrentChapterFalcrestGoldWeapon() {
+    return ChapterWeapon(1, static_cast<int>(WeaponType::Snipe));
 }

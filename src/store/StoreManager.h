@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "store/Currency.h"
 #include "store/FreeBuyData.h"
 #include "store/PurchaseLock.h"
+
+class WeaponData;
 
 class StoreManager : public FrameWork::Singleton<StoreManager> {
 public:
@@ -74,6 +77,19 @@ public:
     void ReqMoneyChange(const std::vector<std::optional<Currency>>& prices, const DataCallback& succ,
                         const ErrorCallback& fail);
 
+    // --- weapon goods ---
+    // The unlock rule of weapon goods (goods id = weapon id; both records must exist). `islock`
+    // true means open; a result is locked only with `islock` false and a type other than NoType.
+    static PurchaseLock IsLockPurchase(int goodsId);
+    // The first shelf weapon of the newest unlocked chapter sold for gold (diamonds), optionally
+    // of one weapon type; none without one.
+    static std::shared_ptr<WeaponData> GetCurrentChapterGoldWeapon();
+    static std::shared_ptr<WeaponData> GetCurrentChapterDiamondWeapon();
+    static std::shared_ptr<WeaponData> GetCurrentChapterShotGunGoldWeapon();
+    static std::shared_ptr<WeaponData> GetCurrentChapterPistolGoldWeapon();
+    static std::shared_ptr<WeaponData> GetCurrentChapterRifleGoldWeapon();
+    static std::shared_ptr<WeaponData> GetCurrentChapterFalcrestGoldWeapon();
+
     // --- lack-money prompts ---
     static void PopNotEnoughMoneyView(PriceType type);
     static bool PopNotEnoughMoneyView(const Wexlo::PurchaseItem& goods, PriceType type);
@@ -82,6 +98,8 @@ public:
 
 private:
     static const Wexlo::PurchaseItem* Goods(int id);
+    // saleKind: WeaponInfo s_type; type 0 takes any weapon type.
+    static std::shared_ptr<WeaponData> ChapterWeapon(int saleKind, int type);
     static const Wexlo::PurchaseItem& RequireGoods(int id);
     static FreeBuyData FreeDraw(const char* timeColumn, const char* countColumn, int duration, int maxTimes);
     void Purchase(int goodsId, int count, bool isFree, int priceType, const std::optional<std::string>& discount,

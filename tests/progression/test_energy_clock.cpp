@@ -12,6 +12,7 @@
 #include "progression/UserRoleManager.h"
 #include "services/ServiceFixture.h"
 #include "support/TestHttpServer.h"
+#include "ui/popups/HudManager.h"
 
 namespace {
 
@@ -137,6 +138,19 @@ TEST_F(EnergyClockTest, WithoutAnEndpointTheFetchGivesUpAfterFiveAttempts) {
     EXPECT_TRUE(failed);
     EXPECT_FALSE(roles.GetNetTime);
     EXPECT_EQ(Energy(), 3);
+}
+
+TEST_F(EnergyClockTest, ASingleDateFetchHandsOnTheTimeOrTheBody) {
+    for (const char* body : {"{}", kServerTime}) {
+        server.Serve("ServerTime/", body);
+        std::string time, failed;
+        HudManager::Instance().PopWaitView();
+        net.GetDateTimeReal([&](const std::string& t) { time = t; }, [&](const std::string& b) { failed = b; });
+        ASSERT_TRUE(RunUntil([&] { return !time.empty() || !failed.empty(); }));
+        EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
+        EXPECT_EQ(time, body == kServerTime ? "1970-01-12 13:55:00" : "");
+        EXPECT_EQ(failed, body == kServerTime ? "" : "{}");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "services/ServiceFixture.h"
+#include "services/ShopPurchaseService.h"
 
 namespace {
 
@@ -88,6 +89,18 @@ TEST_F(LootAndProgressTest, AchievementsMoveByTheRuleOfTheirType) {
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list[3], list[4]);
     EXPECT_EQ(list[4]->ToString(), "39|4|2|2|0|0");
+}
+
+TEST_F(LootAndProgressTest, AnOpenedAchievementCarriesTheBestProgressOfItsType) {
+    ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("delete from player_achivement where achive_id in (2, 4)"));
+    T_PlayerAchivement claimed;
+    claimed.Player_id(39);
+    auto open = [&](int id) {
+        return ShopPurchaseService::unlockAchivement(*Wexlo::DAO<Wexlo::Achivement>::GetById(id), claimed).ToString();
+    };
+    EXPECT_EQ(open(2), "39|2|1|8|0|0");   // type 14 carries over
+    EXPECT_EQ(open(4), "39|4|1|0|0|0");   // type 11 does not
+    EXPECT_EQ(open(6), "39|6|1|30|0|0");  // an existing row is only reopened
 }
 
 TEST_F(LootAndProgressTest, StarsAndSeriesCompletion) {

@@ -1,0 +1,58 @@
+// The request tools beside the game's own GET: the blocking GET, the request task queue and the
+// browser opener.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/device/Device.h"
+#include "platform/HttpUtil.h"
+#include "platform/NetWorkHttp.h"
+#include "platform/TaskHttp.h"
+#include "platform/TaskQueneManager.h"
+#include "support/TestHttpServer.h"
+
+namespace {
+
+TEST(HttpUtilTest, ABlockingGetGivesTheBodyAndRefusesWhatIsNoWebAddress) {
+    auto server = std::make_unique<test_support::TestHttpServer>();
+    server->Serve("ServerTime/", R"({"data":{"currentTime":"2026-05-01 12:00:00"}})");
+    EXPECT_EQ(SDK::HttpUtil::Get(server->BaseUrl() + "ServerTime/"),
+              R"({"data":{"currentTime":"2026-05-01 12:00:00"}})");
+    EXPECT_THROW(SDK::HttpUtil::Get("file:///etc/hostname"), std::runtime_error);
+    const std::string closed = server->BaseUrl();
+    server.reset();
+    EXPECT_THROW(SDK::HttpUtil::Get(closed + "ServerTime/"), std::runtime_error);
+}
+
+TEST(TaskQueueTest, TheQueueReportsOnceItsLastTaskHasEnded) {
+    int finished = 0;
+    std::vector<std::string> heard;
+    auto queue = Wexlo::TaskQueneManager::Create([&] { ++finished; });
+    auto first = Wexlo::TaskHttp::Create("a", "GET", {}, nullptr, [&](int32_t code) { heard.push_back("fail " + std::to_string(code)); },
+                                         nullptr);
+    auto second = Wexlo::TaskHttp::Create("b", "GET", {}, [&](const nlohmann::json& d) { heard.push_back(d.dump()); },
+                                          nullptr, nullptr);
+    queue->AddTask(first);
+    queue->AddTask(second);
+    EXPECT_EQ(first->_type, Wexlo::TaskType::Task_Http);
+    queue->ExecuteAll();
+    EXPECT_EQ(first->_state, Wexlo::TaskBase::Running);
+    EXPECT_EQ(second->_state, Wexlo::TaskBase::Running);
+
+    first->OnSendFail(7);
+    EXPECT_EQ(first->_state, Wexlo::TaskBase::Finished);
+    EXPECT_EQ(finished, 0);
+    second->OnSendSysFail(3);  // no system-failure callback: only the end is heard
+    EXPECT_EQ(heard, std::vector<std::string>{"fail 7"});
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(queue->Count(), 0u);
+}
+
+TEST(NetWorkHttpTest, OpenWebHandsTheAddressToTheSystem) {
+    FrameWork::Net::Http::NetWorkHttp::OpenWeb("https://example.org/help");
+    ASSERT_FALSE(engine::Device::OpenedURLs().empty());
+    EXPECT_EQ(engine::Device::OpenedURLs().back(), "https://example.org/help");
+}
+
+}  // namespace
