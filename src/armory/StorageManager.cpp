@@ -13,6 +13,7 @@
 #include "data/PlayerDBTableNames.h"
 #include "engine/core/Log.h"
 #include "resources/ResUtil.h"
+#include "data/TableEvent.h"
 #include "services/srvdata/WeaponSrvData.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
@@ -20,23 +21,8 @@ namespace {
 
 using Index = PlayerDBTableNameIndex;
 
-int IntOf(const Wexlo::RowMap& row, const char* column) {
-    int value = 0;
-    if (auto it = row.find(column); it != row.end()) Wexlo::Cell::ToInt32(it->second, value);
-    return value;
-}
-
-// The table name, event type and row of a table event; false when the options are not one.
-bool ReadTableEvent(const MaybeOptions& options, std::string& table, int& type, const Wexlo::RowMap*& row) {
-    if (!options || options->size() < 3) return false;
-    const auto* name = std::any_cast<std::string>(&(*options)[0]);
-    const auto* kind = std::any_cast<int>(&(*options)[1]);
-    row = std::any_cast<Wexlo::RowMap>(&(*options)[2]);
-    if (!name || !kind || !row) return false;
-    table = *name;
-    type = *kind;
-    return true;
-}
+using Wexlo::IntOf;
+using Wexlo::ReadTableEvent;
 
 std::shared_ptr<PropInfo> ConsumableFrom(const Wexlo::RowMap& row) {
     return std::make_shared<PropInfo>(IntOf(row, "prop_id"), IntOf(row, "count"), IntOf(row, "equiped"),

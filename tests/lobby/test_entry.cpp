@@ -32,8 +32,7 @@ class EntryRoad : public NavigationTest, public ::testing::WithParamInterface<Ro
 
 TEST_P(EntryRoad, FollowsTheTutorialRecord) {
     const RoadCase& c = GetParam();
-    if (!engine::Paths::IsFile(std::string(LONGSHOT_BUILT_CONTENT) + "/DB/data_lock.db"))
-        GTEST_SKIP() << "the sample databases are not built";
+    if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
     engine::Settings::SetInt("FirstLogin", c.firstLogin);
     engine::SceneManager::LoadScene("Boot");
     // The player database is open once the start sequence is past its first steps; the start signal

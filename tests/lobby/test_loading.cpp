@@ -17,10 +17,8 @@ class LoadingTest : public NavigationTest {
 protected:
     // The sample game booted into its main page.
     void Boot() {
-        if (!engine::Paths::IsFile(std::string(LONGSHOT_BUILT_CONTENT) + "/DB/data_lock.db"))
-            GTEST_SKIP() << "the sample databases are not built";
-        engine::SceneManager::LoadScene("Boot");
-        ASSERT_TRUE(engine::Engine::RunUntil([] { return Pages().GetCurPageName() == "GameMainPage"; }, 30 * 60));
+        if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
+        BootToMainPage();
     }
     static int Cleared() {
         const auto& lines = engine::Trace::Captured();
