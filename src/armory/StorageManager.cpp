@@ -352,3 +352,38 @@ MaybeOptions StorageManager::OnShowGotWeaponEnd(bool, const MaybeOptions&) {
     // queries and requests.
     return std::nullopt;
 }
+
+// --- rankings and counts ---
+
+std::shared_ptr<WeaponData> StorageManager::Strongest(int weaponType) const {
+    std::shared_ptr<WeaponData> best;
+    for (const auto& [id, weapon] : weaponDict) {
+        if (!weapon || (weaponType != 0 && (!weapon->weaponInfo || weapon->weaponInfo->type != weaponType))) continue;
+        if (!best || weapon->power.Value() > best->power.Value()) best = weapon;
+    }
+    return best;
+}
+
+int StorageManager::CountOfType(int weaponType) const {
+    int n = 0;
+    for (const auto& [id, weapon] : weaponDict) n += weapon && weapon->weaponInfo && weapon->weaponInfo->type == weaponType;
+    return n;
+}
+
+std::vector<std::shared_ptr<WeaponData>> StorageManager::GetWeaponDataWithWeaponId(int weaponId, int star,
+                                                                                  bool containUse) const {
+    std::vector<std::shared_ptr<WeaponData>> list;
+    for (const auto& [id, weapon] : weaponDict) {
+        if (!weapon || weapon->props.weapon_id != weaponId) continue;
+        if (star != -1 && weapon->props.star != star) continue;
+        if (!containUse && weapon->equipState != WeaponEquipState::None) continue;
+        list.push_back(weapon);
+    }
+    return list;
+}
+
+bool StorageManager::WeaponIsMaxLevel(int weaponId) const {
+    auto weapon = GetWeaponData(weaponId);
+    return weapon && weapon->weaponInfo &&
+           weapon->power.Value() == static_cast<int>(weapon->GetWeaponMaxPower(weapon->weaponInfo));
+}
