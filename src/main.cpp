@@ -121,6 +121,9 @@ int main(int argc, char** argv) {
     engine::Trace::Enable(!o.quiet);
     engine::Trace::SetVerbose(o.verbose);
 
+    // Without a script of its own the program plays the content's built-in run.
+    if (o.script.empty() && fs::is_regular_file(fs::path(o.content) / "default_run.script", ec))
+        o.script = (fs::path(o.content) / "default_run.script").string();
     if (!o.script.empty()) {
         std::ifstream in(o.script);
         if (!in) {

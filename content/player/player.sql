@@ -174,3 +174,6 @@ INSERT INTO "player_consumable" ("player_id", "prop_id", "count", "equiped", "eq
 INSERT INTO "id_generator" ("id") VALUES (1000);
 INSERT INTO "user" ("id", "icon", "tz") VALUES (1, 'head_1', 0);
 INSERT INTO "player_pvp_rank" ("player_id", "last20") VALUES (39, '');
+
+-- The tutorial is done (phase 19): the sample player is a returning player.
+INSERT INTO "player_module_status" ("player_id", "type", "int1") VALUES (39, 300, 19);

@@ -13,6 +13,7 @@
 #include "data/PlayerDBTableNames.h"
 #include "engine/core/Log.h"
 #include "resources/ResUtil.h"
+#include "data/TableEvent.h"
 #include "services/srvdata/WeaponSrvData.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
@@ -20,23 +21,8 @@ namespace {
 
 using Index = PlayerDBTableNameIndex;
 
-int IntOf(const Wexlo::RowMap& row, const char* column) {
-    int value = 0;
-    if (auto it = row.find(column); it != row.end()) Wexlo::Cell::ToInt32(it->second, value);
-    return value;
-}
-
-// The table name, event type and row of a table event; false when the options are not one.
-bool ReadTableEvent(const MaybeOptions& options, std::string& table, int& type, const Wexlo::RowMap*& row) {
-    if (!options || options->size() < 3) return false;
-    const auto* name = std::any_cast<std::string>(&(*options)[0]);
-    const auto* kind = std::any_cast<int>(&(*options)[1]);
-    row = std::any_cast<Wexlo::RowMap>(&(*options)[2]);
-    if (!name || !kind || !row) return false;
-    table = *name;
-    type = *kind;
-    return true;
-}
+using Wexlo::IntOf;
+using Wexlo::ReadTableEvent;
 
 std::shared_ptr<PropInfo> ConsumableFrom(const Wexlo::RowMap& row) {
     return std::make_shared<PropInfo>(IntOf(row, "prop_id"), IntOf(row, "count"), IntOf(row, "equiped"),
@@ -365,4 +351,39 @@ MaybeOptions StorageManager::OnShowGotWeaponEnd(bool, const MaybeOptions&) {
     // placeholder: the queue of weapons waiting for the got-weapon pop-up comes with the inventory's
     // queries and requests.
     return std::nullopt;
+}
+
+// --- rankings and counts ---
+
+std::shared_ptr<WeaponData> StorageManager::Strongest(int weaponType) const {
+    std::shared_ptr<WeaponData> best;
+    for (const auto& [id, weapon] : weaponDict) {
+        if (!weapon || (weaponType != 0 && (!weapon->weaponInfo || weapon->weaponInfo->type != weaponType))) continue;
+        if (!best || weapon->power.Value() > best->power.Value()) best = weapon;
+    }
+    return best;
+}
+
+int StorageManager::CountOfType(int weaponType) const {
+    int n = 0;
+    for (const auto& [id, weapon] : weaponDict) n += weapon && weapon->weaponInfo && weapon->weaponInfo->type == weaponType;
+    return n;
+}
+
+std::vector<std::shared_ptr<WeaponData>> StorageManager::GetWeaponDataWithWeaponId(int weaponId, int star,
+                                                                                  bool containUse) const {
+    std::vector<std::shared_ptr<WeaponData>> list;
+    for (const auto& [id, weapon] : weaponDict) {
+        if (!weapon || weapon->props.weapon_id != weaponId) continue;
+        if (star != -1 && weapon->props.star != star) continue;
+        if (!containUse && weapon->equipState != WeaponEquipState::None) continue;
+        list.push_back(weapon);
+    }
+    return list;
+}
+
+bool StorageManager::WeaponIsMaxLevel(int weaponId) const {
+    auto weapon = GetWeaponData(weaponId);
+    return weapon && weapon->weaponInfo &&
+           weapon->power.Value() == static_cast<int>(weapon->GetWeaponMaxPower(weapon->weaponInfo));
 }

@@ -55,6 +55,23 @@ public:
     // Empties the weapons, the consumables, the props cache and the display records.
     void Clear();
 
+    // --- rankings and counts (weapons and skill items, by their weapon's type) ---
+    // The entry of highest power (the first on a tie), or null; the typed ones among type 5 shotguns,
+    // 6 handguns, 2 sniper rifles and 1 rifles.
+    std::shared_ptr<WeaponData> heightPowerofPlayersWeapon() const { return Strongest(0); }
+    std::shared_ptr<WeaponData> heightPowerofPlayersWeaponForShotGun() const { return Strongest(5); }
+    std::shared_ptr<WeaponData> heightPowerofPlayersWeaponForHandGun() const { return Strongest(6); }
+    std::shared_ptr<WeaponData> heightPowerofPlayersWeaponForSnipe() const { return Strongest(2); }
+    std::shared_ptr<WeaponData> heightPowerofPlayersWeaponForRifle() const { return Strongest(1); }
+    int GetPlayerShotGunNum() const { return CountOfType(5); }
+    int GetPlayerFalcrestNum() const { return CountOfType(2); }
+    int GetPlayerHandGunNum() const { return CountOfType(6); }
+    int GetPlayerARGunNum() const { return CountOfType(1); }
+    // The entries of that weapon id and star (-1 any), equipped ones only when containUse is true.
+    std::vector<std::shared_ptr<WeaponData>> GetWeaponDataWithWeaponId(int weaponId, int star, bool containUse) const;
+    // The owned weapon's power has reached its maximum.
+    bool WeaponIsMaxLevel(int weaponId) const;
+
     // --- table listeners: [table name, DataStoreEventType, row map] ---
     MaybeOptions OnPropChange(bool hasCallBack, const MaybeOptions& options);
     MaybeOptions OnWeaponChange(bool hasCallBack, const MaybeOptions& options);
@@ -74,6 +91,9 @@ public:
     static inline std::vector<std::pair<int, int>> _needShowWeapons;  // (weapon id, revision id) to show
 
 private:
+    // Type 0: any type.
+    std::shared_ptr<WeaponData> Strongest(int weaponType) const;
+    int CountOfType(int weaponType) const;
     void UpdatePropData(PropType type, int eventType, const Wexlo::RowMap& row);
     // Highest sub_type first; equal ones keep their order.
     void SortConsumables();

@@ -1,7 +1,235 @@
 #include "lobby/GameMainPage.h"
 
+#include <cstdio>
+#include <vector>
+
+#include "battle/stage/PVEGameManager.h"
+#include "battle/stage/SectionManager.h"
+#include "battle/stage/StageManager.h"
+#include "common/GlobalMiscData.h"
+#include "core/Assert.h"
+#include "core/EventDispatcher.h"
+#include "data/DataStore.h"
+#include "data/LocalDataKey.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/device/ProgramSettings.h"
+#include "engine/device/Settings.h"
+#include "progression/UserRoleManager.h"
+#include "services/ServiceUtil.h"
+#include "services/module_state.h"
+#include "store/PushgitManager.h"
+#include "ui/audio/UIAudioDefs.h"
+#include "ui/audio/UIAudioManager.h"
+#include "ui/navigation/PageManager.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<GameMainPage>("GameMainPage");
+
+constexpr int kLocalPlayer = 39;
+
+std::string TwoDigits(int v) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", v);
+    return text;
+}
+
+// placeholder: the daily-sign activity's state text comes with the activities; none yet.
+std::string DailySignState() {
+    return "";
+}
+
+}  // namespace
+
+void GameMainPage::Start() {
+    engine::Settings::DeleteKey("RewardModelLevel");
+    RegisterMethod("AttackBtnClicked", [this] { AttackBtnClicked(); });
+    RegisterMethod("PageBtnClicked", [this](const std::any& arg) {
+        const int* index = std::any_cast<int>(&arg);
+        PageBtnClicked(index ? *index : -1);
+    });
+    RegisterMethod("ShopCoinPage", [this] { ShopCoinPage(); });
+    RegisterMethod("ShopJewelPage", [this] { ShopJewelPage(); });
+    RegisterMethod("Setting", [this] { Setting(); });
+    RegisterMethod("PopMissionPage", [this] { PopMissionPage(); });
+    if (engine::ProgramSettings::GetInt("debug_grants", 0) == 1)
+        RegisterMethod("addDiamond", [this] { addDiamond(); });
+}
+
+void GameMainPage::Init(const MaybeOptions& options) {
+    PageBase::Init(options);
+    RefreshUI();
+    if (Libaobtn) Libaobtn->SetActive(false);
+    if (TimeLibao) TimeLibao->SetActive(false);
+
+    auto rows = DataStore::Instance().Query("select * from player_module_status where player_id=? and type=?",
+                                            Options{std::any(kLocalPlayer), std::any(SignRecord)});
+    if (!rows || rows->empty()) {
+        engine::Settings::DeleteKey("FirseWin100103");
+        std::tm epoch{};
+        epoch.tm_year = 70;
+        epoch.tm_mday = 1;
+        Write(epoch, 0);
+    }
+
+    auto& pusher = PushgitManager::Instance();
+    if (pusher._dateTime != 0) {
+        if (Qiandaobtn) Qiandaobtn->SetActive(true);
+        PopQiandao();
+    } else if (Qiandaobtn) {
+        Qiandaobtn->SetActive(false);
+    }
+
+    if (IsPopLoign) {
+        IsPopLoign = false;  // placeholder: the cloud-save check comes with the offer corner
+    } else if (GlobalMiscData::TutorialPhase() > 8) {
+        if (IsQianDao) PageManager::Instance().PopPage("Sign7PopPage", Options{std::any(0)});
+        else pusher.FirstLogin();
+    }
+    pusher.FirstLogin();
+
+    if (_RedIcon) _RedIcon->SetActive(RefreshTaskRed());
+    if (Sbc) Sbc->RefreshFund();
+    ResetFirstPurchasesOnce();
+    MoveMarker(pos);
+}
+
+void GameMainPage::ResetFirstPurchasesOnce() {
+    if (!engine::Settings::GetString(LocalDataKey::GameVersion, "").empty()) return;
+    engine::Settings::SetString(LocalDataKey::GameVersion, LocalDataKey::GameVersion);
+    auto& role = UserRoleManager::Instance();
+    for (int n = 0; n <= 6; ++n) {
+        for (int type : {10101 + n, 10201 + n}) {
+            PlayerModuleStatus* record = role.GetPlayerModuleStatus(type);
+            if (!record) continue;
+            record->int1 = 0;
+            module_state::UpdateModule_State(kLocalPlayer, record, [](const nlohmann::json&) {});
+        }
+    }
+}
+
+void GameMainPage::Write(const std::tm& date, int dayCount) {
+    char year[8];
+    std::snprintf(year, sizeof year, "%04d", date.tm_year + 1900);
+    module_state::UpdateModule_State({{"pid", std::to_string(kLocalPlayer)},
+                                      {"type", std::to_string(SignRecord)},
+                                      {"Int_1", year},
+                                      {"Int_2", TwoDigits(date.tm_mon + 1)},
+                                      {"Int_3", TwoDigits(date.tm_mday)},
+                                      {"Int_4", std::to_string(dayCount)},
+                                      {"Int_5", "0"},
+                                      {"Int_6", "0"}},
+                                     [](const nlohmann::json&) {});
+}
+
+void GameMainPage::PopQiandao() {
+    const std::string state = DailySignState();
+    if (state.empty()) return;
+    int year = 0, month = 0, day = 0;
+    if (std::sscanf(state.c_str(), "%d/%d/%d", &year, &month, &day) != 3) return;
+    const std::time_t now = static_cast<std::time_t>(PushgitManager::Instance()._dateTime);
+    std::tm today{};
+    gmtime_r(&now, &today);
+    IsQianDao = (today.tm_mon + 1 - month > 0) || (today.tm_year + 1900 - year > 0) || (today.tm_mday - day > 0);
+}
+
+void GameMainPage::RefreshUI() {
+    // placeholder: the video button and the gold pig come with the offer corner.
+    if (Hint) Hint->SetActive(StageManager::Instance().GetNewestChapterUnLocked() < 2);
+}
+
+bool GameMainPage::RefreshTaskRed() const {
+    // placeholder: the daily tasks' marks come with the tasks; none is shown yet.
+    return false;
+}
+
+void GameMainPage::DailTaskRedCtrl() {
+    if (!DailyTaskRed) return;
+    DailyTaskRed->gameObject()->SetActive(false);
+    if (RefreshTaskRed()) DailyTaskRed->gameObject()->SetActive(true);
+}
+
+void GameMainPage::MoveMarker(const engine::Ref<engine::SceneObject>& to) {
+    if (Xueshader && to) Xueshader->transform().setPosition(to->transform().position());
+}
+
+// --- buttons ---
+
+void GameMainPage::AttackBtnClicked() {
+    const int id = StageManager::GetStageLevelIdWithStageSelect(_stageSelected.cIndex, _stageSelected.lIndex);
+    SectionManager::Instance().SetSubLevelId(id);
+    engine::Trace::Line("page", "GameMainPage: attack, sub level " + std::to_string(id));
+    PVEGameManager::Instance().ClearGlobalBuff();
+    PageManager::Instance().GoPage("WeaponDisplayPage", std::nullopt);
+    MoveMarker(pos1);
+}
+
+void GameMainPage::PageBtnClicked(int index) {
+    UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Slide, 1.0f, false);
+    const char* page = index == 3 ? "MissionPage" : index == 4 ? "FriendPage" : index == 5 ? "StorePageLS" : nullptr;
+    if (!page) {
+        Assert::Be(false, "[MainPage] Select a unknowed game mode");
+        return;
+    }
+    PageManager::Instance().GoPage(page, std::nullopt);
+    MoveMarker(pos1);
+}
+
+void GameMainPage::ShopCoinPage() {
+    PageManager::Instance().GoPage("StorePageLS", Options{std::any(0)});
+}
+
+void GameMainPage::ShopJewelPage() {
+    PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)});
+}
+
+void GameMainPage::Setting() {
+    PageManager::Instance().PopPage("SettingPage", std::nullopt);
+}
+
+void GameMainPage::PopMissionPage() {
+    PageManager::Instance().PopPage("MissionPage", std::nullopt);
+}
+
+void GameMainPage::PopSign7PopPage() {
+    PageManager::Instance().PopPage("Sign7PopPage", std::nullopt);
+}
+
+void GameMainPage::Sign7Preview() {
+    PageManager::Instance().PopPage("Sign7PopPage", Options{std::any(0)});
+}
+
+void GameMainPage::OnEnterWeaponInfoPage() {
+    PageManager::Instance().GoPage("WeaponInfoPage", std::nullopt);
+}
+
+void GameMainPage::OnEnterDisCountInfoPage() {
+    PageManager::Instance().GoPage("DisCountWeaponPopPage", std::nullopt);
+}
+
+void GameMainPage::poplibao(int id) {
+    EventDispatcher::SendEvent("PackagePopPage_ClosePageFunction", std::nullopt);
+    PageManager::Instance().PopPage("PackagePopPage",
+                                    Options{std::any(id), std::any(engine::Vector3{-800, -130, 0}), std::any(false)});
+    PushgitManager::Instance().SetTime(id);
+}
+
+void GameMainPage::addDiamond() {
+    // placeholder: the custom grant service comes with the store's grant services.
+    engine::Trace::Line("page", "GameMainPage: debug grant of 30 diamonds asked");
+}
+
+void GameMainPage::Serialize(engine::Fields& fields) {
+    PageBase::Serialize(fields);
+    fields.Ref("Sbc", Sbc);
+    fields.Ref("_RedIcon", _RedIcon);
+    fields.Ref("DailyTaskRed", DailyTaskRed);
+    fields.Ref("Libaobtn", Libaobtn);
+    fields.Ref("TimeLibao", TimeLibao);
+    fields.Ref("Qiandaobtn", Qiandaobtn);
+    fields.Ref("Hint", Hint);
+    fields.Ref("Xueshader", Xueshader);
+    fields.Ref("pos", pos);
+    fields.Ref("pos1", pos1);
 }

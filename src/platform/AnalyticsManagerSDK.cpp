@@ -9,4 +9,8 @@ void AnalyticsManagerSDK::OnLogin() {
     engine::Trace::Line("host", "analytics OnLogin");
 }
 
+void AnalyticsManagerSDK::SendEvent(const std::string& name) {
+    engine::Trace::Line("host", "analytics " + name);
+}
+
 }  // namespace SDK

@@ -1,5 +1,6 @@
 #pragma once
 // The analytics bridge. Only what the app frame calls exists so far.
+#include <string>
 
 namespace SDK {
 
@@ -11,6 +12,8 @@ public:
     virtual void Init() {}
     // Counts the login days and reports them.
     virtual void OnLogin();
+    // A named event without parameters.
+    virtual void SendEvent(const std::string& name);
 };
 
 }  // namespace SDK

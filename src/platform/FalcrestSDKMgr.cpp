@@ -1,5 +1,9 @@
 #include "platform/FalcrestSDKMgr.h"
 
+#include "data/LocalDataKey.h"
+#include "engine/device/Device.h"
+#include "engine/device/Settings.h"
+
 namespace SDK {
 
 FalcrestSDKMgr& FalcrestSDKMgr::GetInstance() {
@@ -16,6 +20,15 @@ FrameWork::LoadToken FalcrestSDKMgr::InitALLSDK() {
     MyCommonClass->Init();
     MyAnalytics->Init();
     return FrameWork::CompletedToken();
+}
+
+bool FalcrestSDKMgr::GetIsNewAppVersion() {
+    if (!_isNewAppVersion) {
+        const std::string running = engine::Device::AppVersion();
+        _isNewAppVersion = engine::Settings::GetString(LocalDataKey::KEY_AppVersion, "") != running;
+        if (*_isNewAppVersion) engine::Settings::SetString(LocalDataKey::KEY_AppVersion, running);
+    }
+    return *_isNewAppVersion;
 }
 
 }  // namespace SDK

@@ -3,9 +3,12 @@
 // done flags of downloaded assets, the MD5 check, the free-space query, and the check that removes
 // stale downloads after an app update.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Routine.h"
 
 namespace FrameWork::HotUpdate {
 
@@ -50,6 +53,14 @@ public:
     // Deletes downloaded files whose MD5 no longer matches the installed lists, and the done flags
     // of their chapters and weapons; an absent chapter file clears its chapter's flag too.
     static void CheckFiles();
+    // This run is the first of a new app version (asked of the SDK manager, fixed at the first call).
+    static bool GetIsNewAppVersion();
+
+    // --- chapter interface bundles ---
+    // Loads "ui/outgame" (or "ui/ingame") + chapter as Temp; with chapter -1, every downloaded chapter
+    // from 2 to the newest unlocked one. `suc` runs once, after every load it asked for has finished
+    // (at the end of the first frame when none was needed).
+    static engine::Routine LoadUiAbRes(std::function<void()> suc, bool isInGame, int chapter);
 };
 
 }  // namespace FrameWork::HotUpdate

@@ -1,5 +1,7 @@
 #pragma once
 // Offer pushes and their cool-downs. Only the start-up call exists so far.
+#include <cstdint>
+
 #include "core/AsyncLoadProcess.h"
 #include "core/Singleton.h"
 
@@ -22,6 +24,16 @@ public:
     // placeholder: the unlimited-energy offer comes with the offers; never running yet.
     bool IsMaxEp() const { return false; }
 
+    // --- login offers ---
+    // placeholder: the login offer comes with the offers; nothing to raise yet.
+    void FirstLogin() {}
+    // Starts the cool-down of an offer.
+    // placeholder: the offer cool-downs come with the offers.
+    void SetTime(int /*id*/) {}
+
+    // The server date, in UTC seconds; 0 (1970-01-01) until it is known.
+    // placeholder: the server date comes with the offers; until then never known.
+    int64_t _dateTime = 0;
     float _vipTimeCD = 0;  // seconds between VIP offers
 
 private:

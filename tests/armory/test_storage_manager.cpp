@@ -136,6 +136,22 @@ TEST_F(StorageTest, SignInFillsEveryCacheInItsOrder) {
     EXPECT_EQ(s.GetPropIconByPropId(42), nullptr);
 }
 
+TEST_F(StorageTest, RankingsCountsAndLookupsReadEveryEntryByItsWeaponType) {
+    auto& s = storage();
+    auto primary = s.GetWeaponData(700);
+    ASSERT_TRUE(primary && primary->weaponInfo);
+    EXPECT_EQ(s.heightPowerofPlayersWeapon(), primary);  // the skill item has power 0
+    EXPECT_EQ(s.heightPowerofPlayersWeaponForRifle(), primary->weaponInfo->type == 1 ? primary : nullptr);
+    EXPECT_EQ(s.heightPowerofPlayersWeaponForShotGun(), primary->weaponInfo->type == 5 ? primary : nullptr);
+    EXPECT_EQ(s.GetPlayerARGunNum(), primary->weaponInfo->type == 1 ? 1 : 0);  // the skill item names no weapon row
+    // The equipped weapon is left out unless asked for; a star that differs leaves it out too.
+    const int weaponId = primary->props.weapon_id;
+    EXPECT_TRUE(s.GetWeaponDataWithWeaponId(weaponId, -1, false).empty());
+    EXPECT_EQ(s.GetWeaponDataWithWeaponId(weaponId, -1, true).size(), 1u);
+    EXPECT_TRUE(s.GetWeaponDataWithWeaponId(weaponId, primary->props.star + 1, true).empty());
+    EXPECT_FALSE(s.WeaponIsMaxLevel(42));
+}
+
 TEST_F(StorageTest, WeaponRowEventsReplaceTheirRecordAndAnnounceWhatChanged) {
     auto& s = storage();
     auto before = s.GetWeaponData(700);

@@ -129,4 +129,8 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("UIScene loaded"), std::string::npos);
     EXPECT_EQ(run.err.find("the start stopped"), std::string::npos);
+    // The built-in run: the sample player reaches the main page with the role, then attacks.
+    for (const char* step : {"table events on", "GoPage GameMainPage", "TopMenu LV.1 energy 30 gold 1,000 diamonds 50",
+                             "attack, sub level 100101", "global buffs cleared", "GoPage WeaponDisplayPage"})
+        EXPECT_NE(run.out.find(step), std::string::npos) << step;
 }

@@ -129,7 +129,7 @@ TEST_F(BattleStartTest, RewardStartsAreCountedUpToFour) {
         "insert into player_module_status values (39, 2, 2, 7, 0, 0, 0, 0)"));
     for (int i = 0; i < 3; ++i) RewardStartService::Instance().stageStart({{"id", "300101"}, {"pid", "39"}}, nullptr);
     EXPECT_EQ(Rows<T_PlayerMouduleStatus>("player_module_status"),
-              std::vector<std::string>{"39|2|4|7|0|0|0|0"});
+              (std::vector<std::string>{"39|2|4|7|0|0|0|0", "39|300|19|0|0|0|0|0"}));  // 300: the sample tutorial
 }
 
 TEST_F(BattleStartTest, ARefusedStartClosesItsWaitIndicatorAndChangesNothing) {

@@ -7,4 +7,7 @@ class PVEGameManager : public FrameWork::Singleton<PVEGameManager> {
 public:
     // A completed token.
     FrameWork::LoadToken Init();
+    // Drops the buffs that carry over between battles.
+    // placeholder: the battle buffs come with stage play; none to drop yet.
+    void ClearGlobalBuff();
 };

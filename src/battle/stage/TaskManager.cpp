@@ -23,3 +23,7 @@ MaybeOptions TaskManager::OnAiLoadEnd(bool /*hasCallBack*/, const MaybeOptions& 
     // placeholder: the objectives built once the stage's units are loaded come with stage play.
     return std::nullopt;
 }
+
+void TaskManager::Clear() {
+    engine::Trace::Line("battle", "TaskManager.Clear");
+}

@@ -127,6 +127,15 @@ protected:
             [] { return Pages().IsInUIScene() && !Pages()._pageStack.empty() && !WaitingForTheLobby(); },
             20));
     }
+    // The built sample databases are there.
+    static bool HaveSampleDatabases() {
+        return engine::Paths::IsFile(std::string(LONGSHOT_BUILT_CONTENT) + "/DB/data_lock.db");
+    }
+    // The sample game booted as the program does, up to its main page.
+    static void BootToMainPage() {
+        engine::SceneManager::LoadScene("Boot");
+        ASSERT_TRUE(engine::Engine::RunUntil([] { return Pages().GetCurPageName() == "GameMainPage"; }, 30 * 60));
+    }
     std::string data;
 };
 

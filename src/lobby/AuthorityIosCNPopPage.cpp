@@ -1,0 +1,7 @@
+#include "lobby/AuthorityIosCNPopPage.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<AuthorityIosCNPopPage>("AuthorityIosCNPopPage");
+}

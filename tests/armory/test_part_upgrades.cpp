@@ -1,0 +1,102 @@
+// Timed part upgrades on the booted sample game: the record that carries a timer over a restart,
+// a clock set back, the finish-now prices and the per-frame tick.
+#include <gtest/gtest.h>
+
+#include "armory/WeaponPartUpgradeManager.h"
+#include "common/TimeManager.h"
+#include "data/DataStore.h"
+#include "engine/device/DeviceClock.h"
+#include "lobby/NotificationBridge.h"
+#include "ui/navigation/NavigationFixture.h"
+
+namespace {
+
+using navtest::NavigationTest;
+
+constexpr int64_t kT0 = 1777636800;  // 2026-05-01 12:00:00 UTC
+constexpr int kWeapon = 1001;
+constexpr int kRow = 100104;  // weapon 1001, part 0 (crit), level 4: 600 s in the sample
+
+class PartUpgradeTest : public NavigationTest {
+protected:
+    void SetUp() override {
+        NavigationTest::SetUp();
+        if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
+        BootToMainPage();
+        ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("UPDATE player_weapon SET lv_crit = 3 WHERE id = 1001"));
+        engine::DeviceClock::Set(kT0);
+    }
+    static WeaponPartUpgradeManager& Parts() { return WeaponPartUpgradeManager::Instance(); }
+    static void At(int64_t t) {
+        engine::DeviceClock::Set(t);
+        Parts().ResetTime();
+    }
+};
+
+TEST_F(PartUpgradeTest, FinishNowPricesFallWithTheElapsedTimeToOne) {
+    bool collected = false;
+    Parts().Upgrade(kWeapon, 0, 1, [&] { collected = true; });
+    ASSERT_EQ(Parts().PartUpgradeItemList.size(), 1u);
+    PartUpgradeItem* item = Parts().GetInfo(kWeapon * 10);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->CompleteTime, kT0 + 600);
+    EXPECT_EQ(TimeManager::Instance().GetTime(kRow), kT0 + 600);
+    EXPECT_EQ(NotificationBridge::Posts().back().delaySeconds, 600);
+    EXPECT_EQ(item->CureentConsumGem(), 13);
+    At(kT0 + 100);
+    EXPECT_EQ(item->CureentConsumGem(), 11);
+    At(kT0 + 540);
+    EXPECT_EQ(item->CureentConsumGem(), 1);
+    At(kT0 + 700);
+    EXPECT_EQ(item->CureentConsumGem(), 1);
+    EXPECT_EQ(Parts().IsHaveLevelUp(), 1);
+    EXPECT_EQ(Parts().IsHaveLevelUpForOneWeapon(kWeapon), 1);
+    EXPECT_EQ(Parts().GetLeveupWeaponId(), kWeapon);
+
+    // The tick turns it ready; collecting clears the record, and the next tick drops it.
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(item->CureentState(), UpgradeState::TimeEnd);
+    Parts().SetCompleteUpgrade(kRow);
+    EXPECT_TRUE(collected);
+    EXPECT_EQ(TimeManager::Instance().GetTime(kRow), 0);
+    engine::Engine::RunFrames(1);
+    EXPECT_TRUE(Parts().PartUpgradeItemList.empty());
+}
+
+struct RestartCase {
+    const char* name;
+    int64_t restartAt;
+    int32_t completion;  // after the restore
+};
+
+class PartRestart : public PartUpgradeTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(PartRestart, TheRecordCarriesTheTimerNeverLongerThanOneDuration) {
+    const RestartCase& c = GetParam();
+    Parts().Upgrade(kWeapon, 0, 0, nullptr);
+    const size_t posts = NotificationBridge::Posts().size();
+    Parts().PartUpgradeItemList.clear();  // the run ends; the record stays
+
+    engine::DeviceClock::Set(c.restartAt);
+    Parts().InitUpgradeTime();
+    ASSERT_EQ(Parts().PartUpgradeItemList.size(), 1u);
+    const auto& item = Parts().PartUpgradeItemList.front();
+    EXPECT_EQ(item->CompleteTime, c.completion);
+    EXPECT_EQ(TimeManager::Instance().GetTime(kRow), c.completion);
+    EXPECT_EQ(item->CureentState(), UpgradeState::Processing);
+    EXPECT_EQ(NotificationBridge::Posts().size(), posts);  // no second reminder
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, PartRestart,
+                         ::testing::Values(RestartCase{"Later", kT0 + 200, static_cast<int32_t>(kT0 + 600)},
+                                           RestartCase{"ClockSetBack", kT0 - 1000, static_cast<int32_t>(kT0 - 400)}),
+                         [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PartUpgradeTest, NoNextLevelRowStartsNothingAndClearsTheRecord) {
+    Parts().Upgrade(kWeapon, 6, 0, nullptr);  // no such part type
+    Parts().Upgrade(9999, 0, 0, nullptr);     // no such weapon
+    EXPECT_TRUE(Parts().PartUpgradeItemList.empty());
+    EXPECT_EQ(Parts().GetPartUpgradeItem(kWeapon * 10)->CureentState(), UpgradeState::None);
+}
+
+}  // namespace
