@@ -1,6 +1,7 @@
 #include "battle/actors/bases/HitTriggerAgent.h"
 
 #include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/actors/bases/HitDropAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/companions/BotSndEffect.h"
 #include "battle/stage/ActorData.h"
@@ -74,11 +75,11 @@ void HitTriggerAgent::SpcularDisappear() {
     if (auto mat = RimMaterial(brokenLimb.get())) mat->SetFloat("_AllPower", 0);
 }
 
-void HitTriggerAgent::OnBroken(const engine::Vector3& /*hitPosition*/) {
+void HitTriggerAgent::OnBroken(const engine::Vector3& hitPosition) {
     // placeholder: the worm boss's own break comes with the bosses.
     brokened = true;
-    // placeholder: the break effect, the loose limb's drop and the blood effect come from the effect
-    // pool with the battle effects; the break's points go to PVEGameManager.OnGetPoint with stage
+    if (auto* drop = GetComponent<HitDropAgent>()) drop->Drop(hitPosition);
+    // placeholder: the break and blood effects come from the effect pool with the battle effects; the break's points go to PVEGameManager.OnGetPoint with stage
     // play, and the chase-mode report ("Hit_Break_Node") with the level's boss modes.
     if (auto* limb = brokenLimb.get()) limb->SetActive(false);
     gameObject()->SetActive(false);

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "battle/actors/bases/HitDropAgent.h"
 #include "battle/actors/bases/HitTriggerAgent.h"
+#include "core/EventDispatcher.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Rigidbody.h"
 #include "battle/actors/bases/Pawn.h"
 
 namespace {
@@ -78,6 +83,34 @@ TEST_F(HitZoneTest, UnbreakableZonesOnlyScaleAndCommonUnitsKeepTheirEnergy) {
     EXPECT_EQ(chest->TakeLimbDamage(31, {}), 46);
     EXPECT_FALSE(chest->brokened);
     EXPECT_FLOAT_EQ(chest->GetLimbEnergy(10), 10);
+}
+
+TEST_F(HitZoneTest, ABreakSlowsTimeAtOnceAndThrowsTheLooseLimbAfterItsDelay) {
+    engine::Templates::Register("Test/LooseArm", nlohmann::json{
+        {"name", "LooseArm"}, {"components", {{{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}}}}});
+    unit->SetActive(true);
+    auto* arm = Zone("L_Arm", BodyType::Limb, true, Wexlo::RorL::Left);
+    arm->transform().setPosition({0, 3, 4});
+    auto* drop = arm->gameObject()->AddComponent<Wexlo::HitDropAgent>();
+    drop->slowMotion = true;
+    drop->SlowDuration = 2;
+    drop->DropDelay = 0.5f;
+    drop->DropPrefab = "Test/LooseArm";
+    std::vector<float> slow;
+    EventDispatcher::RegEvent("SlowTime", EventDispatcher::OnEvent([&](bool, const MaybeOptions& o) -> MaybeOptions {
+        slow = {std::any_cast<float>(o->at(0)), std::any_cast<float>(o->at(1))};
+        return std::nullopt;
+    }));
+    arm->OnBroken({});
+    EXPECT_EQ(slow, (std::vector<float>{0.3f, 2}));
+    EXPECT_EQ(drop->lastDrop(), nullptr);
+    engine::Engine::RunSeconds(0.25);
+    EXPECT_EQ(drop->lastDrop(), nullptr);
+    engine::Engine::RunSeconds(0.5);  // the zone is off by now; the unit carried the routine
+    ASSERT_NE(drop->lastDrop(), nullptr);
+    auto* body = drop->lastDrop()->GetComponent<engine::Rigidbody>();
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_NEAR(body->velocity.y, 0.6f * 200 - 9.81f * 0.25f, 3);  // thrown up, falling since
 }
 
 }  // namespace
