@@ -13,9 +13,10 @@ const bool registered = ComponentRegistry::Register<BoxCollider>("BoxCollider") 
                         ComponentRegistry::Register<SphereCollider>("SphereCollider") &&
                         ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
 
+// Kept for the whole run: colliders destroyed at exit still leave it.
 std::vector<Collider*>& Live() {
-    static std::vector<Collider*> all;
-    return all;
+    static auto* all = new std::vector<Collider*>;
+    return *all;
 }
 }  // namespace
 

@@ -240,9 +240,10 @@ struct Contacts {
     std::vector<std::pair<const Collider*, const Collider*>> touching;
 };
 
+// Kept for the whole run: colliders destroyed at exit still forget their contacts here.
 Contacts& C() {
-    static Contacts c;
-    return c;
+    static auto* c = new Contacts;
+    return *c;
 }
 
 template <class Fn>

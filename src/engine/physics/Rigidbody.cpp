@@ -10,9 +10,10 @@ namespace engine {
 namespace {
 const bool registered = ComponentRegistry::Register<Rigidbody>("Rigidbody");
 
+// Kept for the whole run: bodies destroyed at exit still leave it.
 std::vector<Rigidbody*>& Live() {
-    static std::vector<Rigidbody*> all;
-    return all;
+    static auto* all = new std::vector<Rigidbody*>;
+    return *all;
 }
 }  // namespace
 
