@@ -15,6 +15,8 @@ namespace engine {
 class SceneObject;
 class Transform;
 class Fields;
+class Collider;
+struct Collision;
 
 class Behaviour : public Object {
 public:
@@ -33,6 +35,11 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Contacts, on the fixed step, sent to the behaviours of both colliders' objects.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     // Serialized fields: read from a template, written when a live object is copied.
     virtual void Serialize(Fields& /*fields*/) {}
 

@@ -1,14 +1,43 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 namespace {
 const bool registered = ComponentRegistry::Register<BoxCollider>("BoxCollider") &&
                         ComponentRegistry::Register<SphereCollider>("SphereCollider") &&
                         ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+
+// Kept for the whole run: colliders destroyed at exit still leave it.
+std::vector<Collider*>& Live() {
+    static auto* all = new std::vector<Collider*>;
+    return *all;
+}
 }  // namespace
+
+Collider::Collider() {
+    Physics::Hook();
+    Live().push_back(this);
+}
+
+Collider::~Collider() {
+    auto& all = Live();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    Physics::Forget(this);
+}
+
+const std::vector<Collider*>& Collider::All() {
+    return Live();
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr;
+}
 
 void Collider::Serialize(Fields& f) {
     f.Field("isTrigger", isTrigger);

@@ -1,16 +1,26 @@
 #pragma once
-// Colliders as state: their shape, trigger flag and enabled flag, on the object's layer. The actor
-// registry and hit zones name them; nothing collides yet.
-// placeholder: ray and sphere casts, overlaps, rigid bodies and contacts come with the physics facility.
+// Box, sphere and capsule colliders on the object's layer. Every live collider is known to the
+// physics queries in creation order; queries skip disabled colliders and inactive objects.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Types.h"
 
 namespace engine {
 
+class Rigidbody;
+
 class Collider : public Behaviour {
 public:
     bool isTrigger = false;
     void Serialize(Fields& f) override;
+
+    Collider();
+    ~Collider() override;
+    // The body that moves this collider: on its object or a parent.
+    Rigidbody* attachedRigidbody() const;
+    // Live colliders, creation order (disabled ones included; callers filter).
+    static const std::vector<Collider*>& All();
 };
 
 class BoxCollider : public Collider {
@@ -27,6 +37,7 @@ public:
     void Serialize(Fields& f) override;
 };
 
+// Upright along the object's Y axis.
 class CapsuleCollider : public Collider {
 public:
     Vector3 center{0, 0, 0};

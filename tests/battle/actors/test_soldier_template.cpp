@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/bases/HitTriggerAgent.h"
+#include "engine/ai/BehaviorTree.h"
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/companions/BotSndEffect.h"
 #include "battle/actors/companions/HurtAgent.h"
@@ -62,6 +65,16 @@ TEST_F(SoldierTemplateTest, TheSoldierComesTogetherFromItsTemplateAndItsRows) {
     pawn->Spawn();
     EXPECT_TRUE(agent->_isActive);
     EXPECT_FLOAT_EQ(pawn->HitPoint().Value(), 200);
+    auto* brain = dynamic_cast<Wexlo::AIBehaviorAgent*>(agent);
+    ASSERT_NE(brain, nullptr);
+    engine::BehaviorTree* tree = brain->TreeOfGroup(0);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->loaded());
+    if (brain->StateMech().CurrentState() != AI_STATE::Born)
+        EXPECT_EQ(tree->state(), engine::BehaviorTree::State::Running);
+    EXPECT_EQ(pawn->GetPosByBodyPart(BodyPart::HEAD)->gameObject()->GetComponent<Wexlo::HitTriggerAgent>()
+                  ->ShootWhichBodytype(),
+              Wexlo::BodyType::Head);
 
     // The states its brain names are in its controller.
     auto* animator = obj->GetComponent<engine::Animator>();

@@ -126,3 +126,40 @@ enum class GROUP_ID {
 };
 
 }  // namespace Wexlo
+
+// The AI event flags; a flag's number is also the index of the unit's event timer that signals it.
+enum class HAIEventFlag {
+    None = 0,
+    AvoidShooting = 1,
+    AvoidGrenade = 2,
+    AvoidAim = 3,
+    AvoidRocket = 4,
+    ActiveShooting = 5,
+    ActiveThrowGrenade = 6,
+    ActiveLaunchRocket = 7,
+    ActiveAssault = 8,
+    ActiveThrowMedicKit = 9,
+    OrderLansquenetAttack = 10,
+    EndLansquenetAttack = 11,
+    PlayerCrouching = 12,
+    CycleUseSkill = 13,
+    CycleAssault = 14,
+    Gesture = 15,
+    ActiveThrowPoison = 16,
+    ActiveUseSkill = 17,
+    SkillInterrupt = 18,
+    ActiveCallAircraft = 19,
+    ActiveLaunchDoubleRocket = 20,
+    Idle = 21,
+    Reload = 22,
+    InHealth1 = 23,
+    InHealth2 = 24,
+    InHealth3 = 25,
+    LansquenetAvoidSkill = 26,
+    OrderLansquenetSwitchSkillWeapon = 27,
+    PlayerAttack = 28,
+    Max = 29,
+    PlayerTrigerWarning = 30,
+};
+
+enum class HAIEventFlag_Boss { None = 0, Attack = 1, BreakBefore = 2, Breaking = 3, BreakLimb = 4, Death = 5 };

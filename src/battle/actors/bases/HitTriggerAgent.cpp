@@ -1,21 +1,113 @@
 #include "battle/actors/bases/HitTriggerAgent.h"
 
+#include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/actors/bases/HitDropAgent.h"
 #include "battle/actors/bases/Pawn.h"
+#include "battle/actors/companions/BotSndEffect.h"
+#include "battle/stage/ActorData.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/media/Renderer.h"
 #include "engine/physics/Collider.h"
 
 namespace Wexlo {
 namespace {
 const bool registered = engine::ComponentRegistry::Register<HitTriggerAgent>("Wexlo.HitTriggerAgent");
+
+// The effects pack's transparent rim light, recognised by its shader name.
+constexpr const char* RimLightShader = "Effects/RimLightTransparent";
+
+std::shared_ptr<engine::Material> RimMaterial(engine::SceneObject* limb) {
+    if (!limb) return nullptr;
+    auto* mesh = limb->GetComponent<engine::SkinnedMeshRenderer>();
+    if (!mesh || mesh->sharedMaterials().size() < 2) return nullptr;
+    auto mats = mesh->materials();
+    if (mats.size() < 2 || !mats[1] || mats[1]->shader != RimLightShader) return nullptr;
+    return mats[1];
+}
 }  // namespace
 
 engine::Collider* HitTriggerAgent::collider() const {
     return GetComponent<engine::Collider>();
 }
 
+void HitTriggerAgent::Awake() {
+    RegisterMethod("SpcularDisappear", [this] { SpcularDisappear(); });
+}
+
+void HitTriggerAgent::SetHealth(int health) {
+    brokenNeedDamage = static_cast<int>(healthPercent / 100.0f * health);
+    extraDamage = static_cast<int>(extraDamagePercent / 100.0f * health);
+}
+
+float HitTriggerAgent::GetLimbEnergy(float energy) const {
+    Pawn* owner = ownerPawn.get();
+    // placeholder: the boss agent comes with the bosses; until then a unit whose record is of the
+    // boss kind (10) counts as one.
+    if (owner && damageFactor > 1 && owner->ConfigData() && owner->ConfigData()->iUnitype == 10)
+        return owner->ConfigData()->energyFactor * energy;
+    return energy;
+}
+
+int HitTriggerAgent::TakeLimbDamage(int damage, const engine::Vector3& hitPosition) {
+    Pawn* owner = ownerPawn.get();
+    if (owner && owner->IsStricked()) return damage;
+    int d = static_cast<int>(damageFactor * damage);
+    if (!canBroken || brokened || bodyType == BodyType::Head) return d;
+    brokenNeedDamage -= d;
+    HitEffect();
+    if (brokenNeedDamage < 1) {
+        OnBroken(hitPosition);
+        return d + extraDamage;
+    }
+    return d;
+}
+
+void HitTriggerAgent::HitEffect() {
+    if (brokened) return;
+    if (auto mat = RimMaterial(brokenLimb.get())) {
+        mat->SetFloat("_AllPower", 0.5f);
+        Invoke("SpcularDisappear", 0.1f);
+    }
+}
+
+void HitTriggerAgent::SpcularDisappear() {
+    if (auto mat = RimMaterial(brokenLimb.get())) mat->SetFloat("_AllPower", 0);
+}
+
+void HitTriggerAgent::OnBroken(const engine::Vector3& hitPosition) {
+    // placeholder: the worm boss's own break comes with the bosses.
+    brokened = true;
+    if (auto* drop = GetComponent<HitDropAgent>()) drop->Drop(hitPosition);
+    // placeholder: the break and blood effects come from the effect pool with the battle effects; the break's points go to PVEGameManager.OnGetPoint with stage
+    // play, and the chase-mode report ("Hit_Break_Node") with the level's boss modes.
+    if (auto* limb = brokenLimb.get()) limb->SetActive(false);
+    gameObject()->SetActive(false);
+    Pawn* owner = ownerPawn.get();
+    if (!owner) return;
+    auto* agent = dynamic_cast<AIBehaviorAgent*>(owner->AIAgent());
+    auto* sound = owner->GetComponent<BotSndEffect>();
+    AI_STATE next = AI_STATE::BrokenLimb;
+    if (_RightOrLeft == RorL::Right) next = AI_STATE::BrokenRight;
+    if (_RightOrLeft == RorL::Left) next = AI_STATE::BrokenLeft;
+    if (agent && sound) {
+        if (_RightOrLeft != RorL::None) sound->playBreakSound(0);
+        else if (bodyType == BodyType::Head) sound->playBreakHeadSound(0);
+    }
+    if (auto* ai = owner->AIAgent()) ai->StateMech().SetNextState(next, false);
+}
+
 void HitTriggerAgent::Serialize(engine::Fields& f) {
-    f.Field("canBreak", canBreak);
+    f.Field("bodyType", bodyType);
+    f.Field("damageFactor", damageFactor);
+    f.Field("extraDamagePercent", extraDamagePercent);
+    f.Field("canBroken", canBroken);
+    f.Field("_RightOrLeft", _RightOrLeft);
+    f.Field("healthPercent", healthPercent);
+    f.Ref("brokenLimb", brokenLimb);
+    f.Asset("brokenEffect", brokenEffect);
+    f.Field("brokened", brokened);
+    f.Asset("_BreakDropBloodEffect", _BreakDropBloodEffect);
 }
 
 }  // namespace Wexlo

@@ -10,6 +10,7 @@
 #include "battle/interface/UIAgent.h"
 #include "core/Assert.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
@@ -76,16 +77,21 @@ TEST_F(PawnTest, HitsRemoveWholePointsAndEveryFullHitOnTheDeadDiesAgain) {
 TEST_F(PawnTest, TheForcedKillDiesEvenWhenItLeavesPointsAndARagdollFallsWithoutDeathAnimations) {
     // A character, so its brain has an owner with a ragdoll.
     auto c = MakeCharacter("Soldier", Wexlo::GROUP_ID::Enemy,
-                           [](engine::SceneObject* o) { o->AddComponent<RagdollAgent>(); });
+                           [](engine::SceneObject* o) {
+                               engine::SceneObject::Create("Bone", o)->AddComponent<engine::Rigidbody>();
+                               o->AddComponent<RagdollAgent>();
+                           });
+    auto loose = [&] { return !c.obj->GetComponent<RagdollAgent>()->_allBones.at(0)->isKinematic; };
     c.pawn->InitWithData(Record(20000));
     c.pawn->OnHit(10000.0f);
     EXPECT_FLOAT_EQ(c.pawn->HitPoint().Value(), 10000);
     EXPECT_EQ(c.agent->Count("die"), 1);
-    EXPECT_EQ(c.obj->GetComponent<RagdollAgent>()->deadWithoutHitShown, 1);
+    EXPECT_TRUE(loose());  // no death animation: the body falls
+    c.obj->GetComponent<RagdollAgent>()->ResetRagdoll();
     c.agent->_hasDeadAni = true;
     c.pawn->OnHit(10000.0f);
     EXPECT_EQ(c.agent->Count("die"), 2);
-    EXPECT_EQ(c.obj->GetComponent<RagdollAgent>()->deadWithoutHitShown, 1);
+    EXPECT_FALSE(loose());
 }
 
 TEST_F(PawnTest, InvincibilityWindowsOpenFromNowAndLapseOnTheFirstCallAfterTheirEnd) {

@@ -1,0 +1,18 @@
+#pragma once
+// An enemy attack position, with the pose a unit takes hiding there and the cover standing on it.
+#include "battle/scripting/waypoints/AttackPoint.h"
+
+enum class EHiddenPoseType { None = 0, Crouch_L = 1, Crouch_R = 2, Stand_Shoot = 3, Crouch = 4, Stand_L = 5, Stand_R = 6 };
+
+class AIAttackPosition : public AttackPoint {
+public:
+    void Awake() override { hasBunker = static_cast<bool>(bunker); }
+    void Clear() override { AttackPoint::Clear(); }
+    void Serialize(engine::Fields& f) override;
+
+    bool hasBunker = false;
+    // placeholder: the cover's own type comes with the covers; its component is kept here.
+    engine::Ref<engine::Behaviour> bunker;
+    EHiddenPoseType hidePoseType = EHiddenPoseType::None;
+    bool IsSpecialPos = false;  // only an explicit special-position search takes it
+};
