@@ -365,3 +365,77 @@ std::shared_ptr<WeaponData> StoreManager::GetCurrentChapterRifleGoldWeapon() {
 std::shared_ptr<WeaponData> StoreManager::GetCurrentChapterFalcrestGoldWeapon() {
     return ChapterWeapon(1, static_cast<int>(WeaponType::Snipe));
 }
+
+namespace {
+
+int GoodsOrder(const WeaponData& weapon) {
+    if (!weapon.weaponInfo) return 0;
+    const Wexlo::PurchaseItem* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(weapon.weaponInfo->id);
+    return goods ? goods->order : 0;
+}
+
+// The first usable chapter is at or below `chapter`; a weapon with no usable chapter never is.
+bool UsableBy(const WeaponData& weapon, int chapter) {
+    return weapon.weaponInfo && !weapon.weaponInfo->chapterCanUse.empty() &&
+           weapon.weaponInfo->chapterCanUse.front() <= chapter;
+}
+
+bool OfType(const WeaponData& weapon, WeaponType type) {
+    return weapon.weaponInfo && weapon.weaponInfo->type == static_cast<int>(type);
+}
+
+bool Open(const WeaponData& weapon) {
+    const PurchaseLock lock = StoreManager::IsLockPurchase(weapon.weaponInfo->id);
+    return lock.islock || lock.UnlockType == UnLockType::NoType;
+}
+
+}  // namespace
+
+std::shared_ptr<WeaponData> StoreManager::BestWeapon(std::shared_ptr<WeaponData> start,
+                                                     const std::function<bool(const WeaponData&)>& meets) {
+    if (!start) return nullptr;
+    std::shared_ptr<WeaponData> best = std::move(start);
+    for (const auto& [id, weapon] : StorageManager::Instance().localAllWeaponDic)
+        if (weapon && meets(*weapon) && GoodsOrder(*best) < GoodsOrder(*weapon)) best = weapon;
+    return best;
+}
+
+std::shared_ptr<WeaponData> StoreManager::GetUnlockWeaponMaxPower(int maxChapter) {
+    return BestWeapon(StorageManager::Instance().heightPowerofPlayersWeapon(), [maxChapter](const WeaponData& w) {
+        return OfType(w, WeaponType::Snipe) && UsableBy(w, maxChapter) && Open(w);
+    });
+}
+
+std::shared_ptr<WeaponData> StoreManager::GetUnlockIsActiveWeaponMaxPower(int maxChapter) {
+    auto& storage = StorageManager::Instance();
+    auto owned = [&storage](int weaponId) {
+        for (const auto& [row, weapon] : storage.weaponDict)
+            if (weapon && weapon->weaponInfo && weapon->weaponInfo->id == weaponId) return true;
+        return false;
+    };
+    return BestWeapon(storage.heightPowerofPlayersWeapon(), [&](const WeaponData& w) {
+        return OfType(w, WeaponType::Snipe) && UsableBy(w, maxChapter) && w.weaponInfo->isHide == 0 &&
+               owned(w.weaponInfo->id);
+    });
+}
+
+std::shared_ptr<WeaponData> StoreManager::BestShownOpenWeapon(std::shared_ptr<WeaponData> start, int weaponType) {
+    const int chapter = StageManager::Instance().GetNewestChapterUnLocked();
+    const auto type = static_cast<WeaponType>(weaponType);
+    return BestWeapon(std::move(start), [chapter, type](const WeaponData& w) {
+        return UsableBy(w, chapter) && OfType(w, type) && w.weaponInfo->isHide == 0 && Open(w);
+    });
+}
+
+std::shared_ptr<WeaponData> StoreManager::GetUnlockIsActiveFalcrestMaxPower() {
+    return BestShownOpenWeapon(StorageManager::Instance().heightPowerofPlayersWeaponForSnipe(), static_cast<int>(WeaponType::Snipe));
+}
+std::shared_ptr<WeaponData> StoreManager::GetUnlockShotGunWeaponMaxPower() {
+    return BestShownOpenWeapon(StorageManager::Instance().heightPowerofPlayersWeaponForShotGun(), static_cast<int>(WeaponType::Shotgun));
+}
+std::shared_ptr<WeaponData> StoreManager::GetUnlockHandGunWeaponMaxPower() {
+    return BestShownOpenWeapon(StorageManager::Instance().heightPowerofPlayersWeaponForHandGun(), static_cast<int>(WeaponType::Pistol));
+}
+std::shared_ptr<WeaponData> StoreManager::GetUnlockRifleWeaponMaxPower() {
+    return BestShownOpenWeapon(StorageManager::Instance().heightPowerofPlayersWeaponForRifle(), static_cast<int>(WeaponType::Rifle));
+}

@@ -89,6 +89,17 @@ public:
     static std::shared_ptr<WeaponData> GetCurrentChapterPistolGoldWeapon();
     static std::shared_ptr<WeaponData> GetCurrentChapterRifleGoldWeapon();
     static std::shared_ptr<WeaponData> GetCurrentChapterFalcrestGoldWeapon();
+    // Best-weapon searches: from the player's strongest owned weapon (of the type), each shelf
+    // weapon meeting the conditions takes over when its goods `order` is higher (on equal `order`
+    // the earlier one stays); none when the player owns no such weapon. A weapon without a goods
+    // row has order 0.
+    static std::shared_ptr<WeaponData> GetUnlockWeaponMaxPower(int maxChapter);
+    static std::shared_ptr<WeaponData> GetUnlockIsActiveWeaponMaxPower(int maxChapter);
+    // The same up to the newest unlocked chapter, shown weapons only, open by IsLockPurchase.
+    static std::shared_ptr<WeaponData> GetUnlockIsActiveFalcrestMaxPower();
+    static std::shared_ptr<WeaponData> GetUnlockShotGunWeaponMaxPower();
+    static std::shared_ptr<WeaponData> GetUnlockHandGunWeaponMaxPower();
+    static std::shared_ptr<WeaponData> GetUnlockRifleWeaponMaxPower();
 
     // --- lack-money prompts ---
     static void PopNotEnoughMoneyView(PriceType type);
@@ -100,6 +111,9 @@ private:
     static const Wexlo::PurchaseItem* Goods(int id);
     // saleKind: WeaponInfo s_type; type 0 takes any weapon type.
     static std::shared_ptr<WeaponData> ChapterWeapon(int saleKind, int type);
+    static std::shared_ptr<WeaponData> BestWeapon(std::shared_ptr<WeaponData> start,
+                                                  const std::function<bool(const WeaponData&)>& meets);
+    static std::shared_ptr<WeaponData> BestShownOpenWeapon(std::shared_ptr<WeaponData> start, int weaponType);
     static const Wexlo::PurchaseItem& RequireGoods(int id);
     static FreeBuyData FreeDraw(const char* timeColumn, const char* countColumn, int duration, int maxTimes);
     void Purchase(int goodsId, int count, bool isFree, int priceType, const std::optional<std::string>& discount,

@@ -81,4 +81,41 @@ TEST_F(WeaponGoodsTest, ChapterWeaponsAreTheFirstOfTheShelfInTheNewestChapter) {
     EXPECT_EQ(StoreManager::GetCurrentChapterPistolGoldWeapon(), nullptr);
 }
 
+// --- best-weapon searches ---
+
+const char* kBestConfig = R"(
+CREATE TABLE PurchaseItem (id INTEGER, store_type INTEGER, shop_type INTEGER, price_type TEXT, price TEXT,
+  unlock_type INTEGER, unlock_num INTEGER, "order" INTEGER);
+INSERT INTO PurchaseItem VALUES (901, 1, 1, '1', '10', 0, 0, 1), (902, 1, 1, '1', '10', 0, 0, 5),
+  (903, 1, 1, '1', '10', 0, 0, 5), (904, 1, 1, '1', '10', 0, 0, 9), (905, 1, 1, '1', '10', 0, 0, 8),
+  (906, 1, 1, '1', '10', 1, 100101, 7), (907, 1, 1, '1', '10', 0, 0, 3);
+CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, s_type INTEGER, chapter_id REAL, chaptershow TEXT,
+  isHide INTEGER);
+INSERT INTO WeaponInfo VALUES (901, 2, 1, 1, '1', 0), (902, 2, 1, 1, '1', 0), (903, 2, 1, 1, '1', 0),
+  (904, 2, 1, 2, '2', 0), (905, 2, 1, 1, '1', 1), (906, 2, 1, 1, '1', 0), (907, 5, 1, 1, '1', 0);
+)";
+
+class BestWeaponTest : public WeaponGoodsTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        StartServices(kBestConfig, "");
+        for (int id = 901; id <= 907; ++id) StorageManager::Instance().localAllWeaponDic.Set(id, Weapon(id));
+        StorageManager::Instance().weaponDict.Set(1, Weapon(901));  // the only owned weapon
+    }
+    static int Id(const std::shared_ptr<WeaponData>& w) { return w && w->weaponInfo ? w->weaponInfo->id : 0; }
+};
+
+TEST_F(BestWeaponTest, TheHighestGoodsOrderMeetingTheConditionsFromTheStrongestOwnedWeapon) {
+    // 903 ties 902 and comes later; 904 opens only in chapter 2; 905 is hidden; 906 is locked.
+    EXPECT_EQ(Id(StoreManager::GetUnlockWeaponMaxPower(1)), 905);
+    EXPECT_EQ(Id(StoreManager::GetUnlockWeaponMaxPower(2)), 904);
+    EXPECT_EQ(Id(StoreManager::GetUnlockIsActiveWeaponMaxPower(2)), 901);  // nothing better is owned
+    EXPECT_EQ(Id(StoreManager::GetUnlockIsActiveFalcrestMaxPower()), 902);
+    // No owned shotgun, pistol or rifle to start from: none, whatever the shelf holds.
+    EXPECT_EQ(StoreManager::GetUnlockShotGunWeaponMaxPower(), nullptr);
+    EXPECT_EQ(StoreManager::GetUnlockHandGunWeaponMaxPower(), nullptr);
+    EXPECT_EQ(StoreManager::GetUnlockRifleWeaponMaxPower(), nullptr);
+}
+
 }  // namespace
