@@ -1,6 +1,7 @@
 #include "lobby/LoadingPage.h"
 
 #include "app/GameRoot.h"
+#include "battle/stage/TaskManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,7 @@ void LoadingPage::Start() {
 engine::Routine LoadingPage::Loading() {
     co_await engine::NextFrame();
     if (isLeavingGameScene) {
-        // placeholder: the battle's objectives are cleared here once stage play exists.
+        TaskManager::Instance().Clear();
         PoolUtils::DespawnAll();
         FrameWork::ResMgr::Instance().DisposeTempCache();
     }
