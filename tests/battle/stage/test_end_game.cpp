@@ -96,8 +96,12 @@ TEST_F(EndGameTest, ARefusedReportOpensOnePopUpBackToTheLobby) {
         ASSERT_TRUE(pop.actionMBtn);
         pop.actionMBtn();
         EXPECT_EQ(PageManager::Instance()._sceneName, "UIScene");
-        Frames(2);  // the empty scene is in
+        PageManager::Instance()._sceneName.clear();
+        Frames(2);  // the empty scene is in: the battle is gone
         PageManager::_inLoadingS = false;
+        LoadStage();
+        level = PVELevelManager::Instance();
+        ASSERT_NE(level, nullptr);
     }
 }
 
