@@ -181,9 +181,8 @@ INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "
    10, 11, 12, 13, 14, 1.3, 0.5, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0);
 INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2", "score", "exp", "gold", "ctype",
                            "task_phase", "desc_prompt") VALUES
-  (1001011, 100101, 'task_kill_all', 1, 0, 3, 300, 0, 0, 1, 0, '0'),
-  (1001012, 100101, 'task_headshot', 2, 0, 1, 200, 0, 0, 0, 0, '0'),
-  (1001013, 100101, 'task_time_out', 3, 180, 0, 0, 0, 0, 2, 0, 'tip_be_quick'),
+  (1001011, 100101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
+  (1001012, 100101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
   (1001021, 100102, 'task_kill_all', 1, 0, 4, 300, 0, 0, 1, 0, '0'),
   (1001022, 100102, 'task_time_out', 3, 180, 0, 0, 0, 0, 2, 0, 'tip_be_quick'),
   (1001031, 100103, 'task_kill_target', 4, 3, 1, 400, 0, 0, 1, 0, '0'),

@@ -1,5 +1,6 @@
 #pragma once
 // The verdict arguments of the game-end hub: the objective that decided the stage.
+#include <memory>
 #include <vector>
 
 #include "battle/stage/PVEGameEvents.h"
@@ -8,10 +9,10 @@ class Task;
 
 class GameEventTaskWin : public PVEGameEvents::GameEventArgs {
 public:
-    std::vector<Task*> list;  // the deciding objective (exactly one), owned by the objective manager
+    std::vector<std::shared_ptr<Task>> list;  // the deciding objective (exactly one)
 };
 
 class GameEventTaskFail : public PVEGameEvents::GameEventArgs {
 public:
-    std::vector<Task*> list;
+    std::vector<std::shared_ptr<Task>> list;
 };

@@ -1,13 +1,138 @@
 #include "battle/stage/PVEGameManager.h"
 
+#include "battle/actors/bases/AIAgent.h"
+#include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/bases/Pawn.h"
+#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/stage/ActorData.h"
+#include "battle/stage/TaskEventData.h"
+#include "battle/stage/TaskManager.h"
+#include "data/DAO.h"
+#include "data/records/ActorRecords.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 FrameWork::LoadToken PVEGameManager::Init() {
-    // placeholder: the battle data holder (BattleDataManager with an empty BattleData) comes with
-    // stage play.
+    ClearBattleData();
     return FrameWork::CompletedToken();
 }
 
 void PVEGameManager::ClearGlobalBuff() {
     engine::Trace::Line("battle", "global buffs cleared");
+}
+
+void PVEGameManager::ClearBattleData() {
+    currentCombo = MaxCombo = curHeadshootCombo = 0;
+    kills = headShots = assessScore = 0;
+}
+
+void PVEGameManager::UpdateSkill(const std::shared_ptr<EquipSkill>& skill) {
+    if (!skills || !skill) return;
+    for (auto& s : *skills)
+        if (s && s->skillId == skill->skillId) s = skill;
+}
+
+std::string PVEGameManager::GetPropsParamString() const {
+    if (!skills) return "";
+    std::string out;
+    for (const auto& s : *skills) {
+        if (!s || s->granted) continue;
+        const auto* row = Wexlo::DAO<Wexlo::SkillBase>::GetById(s->skillId);
+        if (!row || row->iItemResId == 0) continue;
+        if (!out.empty()) out += ",";
+        out += std::to_string(row->iItemResId) + "=" + std::to_string(s->RealUsedCount) + "|" +
+               std::to_string(s->UsedCount);
+    }
+    return out;
+}
+
+bool PVEGameManager::IsCombo(const ActionController* killer) const {
+    return killer && engine::Time::time() - killer->LastKillTime < comboInterval;
+}
+
+bool PVEGameManager::IsKillerAgent(const Wexlo::AIAgent* killer) {
+    // placeholder: the bot and melee brains are behaviour agents until their own kinds land.
+    return dynamic_cast<const AIPlayerBase*>(killer) || dynamic_cast<const Wexlo::AIBehaviorAgent*>(killer);
+}
+
+void PVEGameManager::OnKilled(Wexlo::AIAgent* killer, Pawn* victim, int /*bodyType*/,
+                              const engine::Vector3& /*hitPoint*/) {
+    if (!killer || !IsKillerAgent(killer)) return;
+    const bool head = victim && victim->_headshot;
+    const bool limb = victim && victim->_limbashot;
+    const bool chest = victim && victim->_chestshoot;
+    auto* local = Wexlo::ActorManager::Instance().LocalPlayer();
+    if (IsCombo(local)) ++currentCombo;
+    else currentCombo = 1;
+    MaxCombo = std::max(MaxCombo, currentCombo);
+    if (head) curHeadshootCombo = isComboHeadShoot(local) ? curHeadshootCombo + 1 : 1;
+    ++kills;
+    if (head) ++headShots;
+    engine::Trace::Line("battle", "kill " + (victim ? victim->gameObject()->name() : std::string("?")) +
+                                      " combo " + std::to_string(currentCombo));
+    FireEvent(head, limb, chest, victim, killer);
+    if (local) {
+        local->lastisheadshoot = head;
+        local->LastKillTime = engine::Time::time();
+    }
+    // placeholder: the team-kill notice and the kill sounds come with the battle interface and sounds.
+}
+
+void PVEGameManager::OnKilledCivilianAgent(Wexlo::AIAgent* killer, Pawn* victim, int, const engine::Vector3&) {
+    if (!killer || !IsKillerAgent(killer)) return;
+    const bool isPawn = dynamic_cast<ActionController*>(victim) != nullptr;
+    FireEvent(isPawn && victim->_headshot, isPawn && victim->_limbashot, isPawn && victim->_chestshoot, victim,
+              killer);
+}
+
+void PVEGameManager::FireEvent(bool isHeadshot, bool isLimbashot, bool isChestshot, Pawn* victim,
+                               Wexlo::AIAgent* killer) {
+    auto& tm = TaskManager::Instance();
+    TaskEventComboData record;
+    record.victim = victim;
+    record.isHeadShot = isHeadshot;
+    record.comboLevel = currentCombo;
+    record.killer = killer ? dynamic_cast<ActionController*>(killer->AcOwner()) : nullptr;
+    const bool byPlayer = dynamic_cast<AIPlayerBase*>(killer) != nullptr;
+    if (isHeadshot && byPlayer) {
+        record.ShotPart = 4;
+        tm.OnHeadShoot(&record);
+    }
+    if (isLimbashot && byPlayer) {
+        record.ShotPart = 2;
+        tm.OnLimbaShoot(&record);
+    }
+    if (isChestshot && byPlayer) {
+        record.ShotPart = 3;
+        tm.OnChestShoot(&record);
+    }
+    // placeholder: the kill banner, the head-shot counter, the bullet-time gain, "refreshTask" and the
+    // shot icons come with the battle interface and the daily tasks.
+    if (auto* local = Wexlo::ActorManager::Instance().LocalPlayer(); local && local->AIAgent())
+        local->AIAgent()->DieTarget(byPlayer ? victim : nullptr);
+    tm.OnKill(&record);
+    tm.OnComboKill(&record);
+    TaskEventCombeHeadShoot headRecord;
+    headRecord.victim = victim;
+    headRecord.killer = record.killer;
+    headRecord.headshootcomboLevel = curHeadshootCombo;
+    tm.OnComboHeadShoot(&headRecord);
+}
+
+void PVEGameManager::OnGetPoint(Wexlo::AIAgent* /*killer*/, Pawn* victim, BattlePointType kind,
+                                const engine::Vector3&) {
+    if (!victim || !victim->ConfigData()) return;
+    const auto* row = Wexlo::DAO<Wexlo::BotBase>::GetById(victim->ConfigData()->dbid);
+    if (!row) return;
+    int points = 0;
+    switch (kind) {
+        case BattlePointType::Hit: points = row->hit_score; break;  // placeholder: the hit marker
+        case BattlePointType::HeadShot: points = row->headshot_score; break;
+        case BattlePointType::Break: points = row->break_score; break;
+        case BattlePointType::Execute: points = row->execute_score; break;
+        case BattlePointType::Kill: points = row->kill_score; break;
+    }
+    assessScore += points;
 }

@@ -1,13 +1,54 @@
 #pragma once
-// The battle's game manager. Only the start-up call exists so far.
+// The kill hub: every kill and point-worthy hit of the battle comes here; it keeps the combo and
+// head-shot series, raises the objectives' kill events and gives the report its props text.
+#include <memory>
+#include <string>
+
+#include "battle/scripting/skills/EquipSkill.h"
+#include "battle/stage/BattlePointType.h"
 #include "core/AsyncLoadProcess.h"
 #include "core/Singleton.h"
+#include "battle/actors/bases/ActionController.h"
+#include "engine/core/Math.h"
+
+class ActionController;
+class Pawn;
+namespace Wexlo {
+class AIAgent;
+}
 
 class PVEGameManager : public FrameWork::Singleton<PVEGameManager> {
 public:
     // A completed token.
     FrameWork::LoadToken Init();
+    void ClearBattleData();
     // Drops the buffs that carry over between battles.
     // placeholder: the battle buffs come with stage play; none to drop yet.
     void ClearGlobalBuff();
+    void InitSkills(std::shared_ptr<EquipSkillList> list) { skills = std::move(list); }
+    void UpdateSkill(const std::shared_ptr<EquipSkill>& skill);
+    // "itemId=realUsed|used" of every battle prop, joined by ",".
+    std::string GetPropsParamString() const;
+
+    bool IsCombo(const ActionController* killer) const;
+    bool isComboHeadShoot(const ActionController* killer) const { return killer && killer->lastisheadshoot; }
+
+    void OnKilled(Wexlo::AIAgent* killer, Pawn* victim, int bodyType, const engine::Vector3& hitPoint);
+    void OnKilledCivilianAgent(Wexlo::AIAgent* killer, Pawn* victim, int bodyType, const engine::Vector3& hitPoint);
+    void OnGetPoint(Wexlo::AIAgent* killer, Pawn* victim, BattlePointType kind, const engine::Vector3& hitPoint);
+    void FireEvent(bool isHeadshot, bool isLimbashot, bool isChestshot, Pawn* victim, Wexlo::AIAgent* killer);
+
+    std::shared_ptr<EquipSkillList> skills;
+    float comboInterval = 8;
+    int BtHeartShootValue = 1;
+    float scoreFactorOfBuff = 1;
+    static inline int friendId = -1;
+
+    // placeholder: the battle statistics (BattleDataManager and BattleData) come with the statistics;
+    // the counts the hub reads are kept here until then.
+    int currentCombo = 0, MaxCombo = 0, curHeadshootCombo = 0;
+    int kills = 0, headShots = 0, assessScore = 0;
+
+private:
+    static bool IsKillerAgent(const Wexlo::AIAgent* killer);
 };

@@ -1,20 +1,124 @@
 #pragma once
-// The battle level driver of the current stage scene. Only what the page manager reads exists so far.
+// The battle scene's manager: opens the battle, keeps its clock and guard time, plays its music and
+// stings, and shows the result once the end-of-stage report is answered.
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
-// placeholder: the level routine, the battle managers and the end of the stage come with stage play.
+namespace engine {
+class AudioSource;
+class Fields;
+}  // namespace engine
+
+// The player's level before and after a won battle, for the win page.
+struct LevelUpData {
+    int oldLevel = 0;
+    float oldExpPercent = 0;
+    float newExpPercent = 0;
+    bool isLevelUp = false;
+};
+
 class PVELevelManager : public engine::Behaviour {
 public:
-    // The driver of the current scene, or null outside a battle.
+    enum class ResponseType { Success = 0, LogicError = 1, SystemError = 2 };
+    enum class RequestFrom { CloseUp = 0, Http = 1 };
+    // An item of the reply's "awards".
+    struct SrvAward {
+        int id = 0, count = 0, star = 0, level = 0, rev = 0;
+    };
+    // An item of the reply's "killAwards" (id a KillAwardType).
+    struct KillAward {
+        int id = 0, count = 0;
+    };
+
+    // The manager of the current scene, or null outside a battle.
     static PVELevelManager* Instance() { return _instance.get(); }
 
-    void Awake() override { _instance = this; }
+    // --- engine callbacks ---
+    void Awake() override;
+    void OnDestroy() override;
+    void Serialize(engine::Fields& fields) override;
 
-    bool isDebug = false;     // the stage was started directly, without the lobby
-    float guardtime = 0;      // seconds from the start in which other attackers cannot hit the player
-    float gameStartTime = 0;  // game time the stage started
+    // --- the battle ---
+    void InitBatttle();
+    void LoadCityStage();
+    // Opens the battle: interface, start time, guard time, frame-rate sampler.
+    void GameStart();
+
+    // --- music and stings ---
+    void PlayTurFirstBGM();
+    void PlayBackGround(int index);
+    void PlayCloseUpSucc();
+    void PlayCloseUpFailed();
+    void PlayWinMusic();
+    void PlayFailedMusic();
+    void StopBgMusic();
+
+    // --- the end of the battle ---
+    // Stops the battle and sends the report to the end service of the game mode; once per run.
+    void EndGame(bool isWin);
+    // The frame rate and quality saved for a measured average frame rate.
+    static std::pair<int, std::string> TunedPerformance(int average);
+
+    // The "result" items "id=param1|param2|status", joined by ",".
+    class Conditions {
+    public:
+        void AddCondition(int cid, int p1, int p2, int status);
+        std::string ToString() const;
+
+    private:
+        std::vector<std::string> items;
+    };
+
+    // --- the result ---
+    void TryShowResult(RequestFrom from, bool isWin);
+    void OnLevelSuccess(const nlohmann::json& data);
+    void OnLevelFail(const nlohmann::json& data);
+
+    // --- read by the battle ---
+    float Guardtime() const { return _guardtime; }
+    void Guardtime(float v) { _guardtime = v; }
+    bool IsBulletFlyTime() const { return _IsBulletflyTime; }
+    void IsBulletFlyTime(bool v) { _IsBulletflyTime = v; }
+    bool IsBattleProcessing() const { return _isBattleProcessing; }
+    float GameStartTime() const { return _gameStartTime; }
+    float GameTime() const { return _gameEndTime - _gameStartTime; }
+
+    // --- editor-set ---
+    std::vector<std::string> _backgroundMusics;  // clip paths by 1-based index; "" an empty slot
+    std::string FirstBGM, _winMusic, _failedMusic, _closeupMissionSucc, _closeupMissionFail;
+    bool isDebug = false;  // the stage was started directly, without the lobby
+
+    // --- run-time ---
+    float _gameStartTime = 0, _gameEndTime = 0, _guardtime = 0;
+    bool _IsBulletflyTime = false;
+    bool _isBattleProcessing = false;
+    int _oldLevel = 0;
+    float _oldExpPercent = 0;
+    ResponseType _responseType = ResponseType::Success;
+    int _errorCode = 0;
+    nlohmann::json _responseData;
+    // The battle's average frame rate when a sampler was attached; placeholder: the sampler itself
+    // (CheckGameFps on "BattleUI") is attached by the app frame once it offers it to the battle.
+    std::function<int()> mCheckGameFps;
+    std::map<std::string, std::string> lastReport;  // the report sent last
+    LevelUpData levelUpData;  // the last win's level-up data
+    std::vector<SrvAward> awards;
+    std::vector<KillAward> killAwards;
 
 private:
+    bool _endGameDone = false;  // EndGame ran in this run; cleared at GameStart
+    void PlayMusic(const std::string& slot, const std::string& fallback, bool loop, float volume);
+    static bool MusicOn();
+
+    engine::Ref<engine::AudioSource> _audioSource;
+    engine::Ref<engine::AudioSource> _effectAudioSource;
     static inline engine::Ref<PVELevelManager> _instance;
 };

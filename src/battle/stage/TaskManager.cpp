@@ -1,29 +1,279 @@
 #include "battle/stage/TaskManager.h"
 
+#include <algorithm>
+
 #include "app/GameRoot.h"
+#include "battle/actors/bases/AIAgent.h"
+#include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/bases/Pawn.h"
+#include "battle/stage/GameEventTask.h"
+#include "battle/stage/SectionManager.h"
+#include "battle/stage/TaskKillTarget.h"
+#include "battle/stage/TaskPlayerDead.h"
 #include "core/EventDispatcher.h"
+#include "data/DAO.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+
+namespace {
+
+// Builds the kind of a row's type; false for a type without a kind.
+// placeholder: the other kinds (and the spawner's kill-all) come with the objective kinds.
+bool AddKind(TaskManager& tm, const Wexlo::LevelResult& row) {
+    switch (row.type) {
+        case 13: tm.AddTask<TaskKillTarget>(row); return true;
+        case 20: tm.AddTask<TaskPlayerDead>(row); return true;
+        default: return false;
+    }
+}
+
+// Check order: ctype 2 first, then the rest with every ctype 1 before every ctype 3.
+int CheckRank(int ctype) { return ctype == 2 ? 0 : ctype == 1 ? 1 : ctype == 3 ? 3 : 2; }
+
+bool LocalPlayerAlive() {
+    auto* player = Wexlo::ActorManager::Instance().LocalPlayer();
+    return player && player->IsAlived();
+}
+
+}  // namespace
 
 void TaskManager::Init() {
     GameRoot::Instance()->onUpdate += engine::Handler::Of(this, &TaskManager::Update);
     GameRoot::Instance()->onDestroy += engine::Handler::Of(this, &TaskManager::OnDestroy);
-    EventDispatcher::RegEvent("AiLoadEnd", engine::Handler::Of(this, &TaskManager::OnAiLoadEnd));
-}
-
-void TaskManager::Update() {
-    // placeholder: the objective check comes with stage play.
-    if (engine::Trace::Verbose()) engine::Trace::Line("tick", "TaskManager");
+    EventDispatcher::RegEvent("AiLoadEnd", engine::Handler::Of(this, &TaskManager::RandomAiTarget));
 }
 
 void TaskManager::OnDestroy() {
-    // placeholder: the objectives' clean-up comes with stage play (the root never raises it).
+    EventDispatcher::UnRegEvent("AiLoadEnd", engine::Handler::Of(this, &TaskManager::RandomAiTarget));
 }
 
-MaybeOptions TaskManager::OnAiLoadEnd(bool /*hasCallBack*/, const MaybeOptions& /*options*/) {
-    // placeholder: the objectives built once the stage's units are loaded come with stage play.
+MaybeOptions TaskManager::RandomAiTarget(bool /*hasCallBack*/, const MaybeOptions& /*options*/) {
+    // placeholder: the contract target chosen among the spawned enemies comes with the co-op objective.
     return std::nullopt;
 }
 
 void TaskManager::Clear() {
     engine::Trace::Line("battle", "TaskManager.Clear");
+    _taskList.clear();
+    for (auto* e : {&onGameStart, &onTaskStart, &onKill, &onGameEnd, &onBossEscape, &onUpdate, &onHeadshoot,
+                    &onLimbaShoot, &onChestShoot, &onDounbleHeadShoot, &onTribleHeadShoot, &onComboHeadShoot,
+                    &onGemkill, &onBombBoom, &onUseSkill, &onComboKill, &onMissKill, &onFire, &onExecute,
+                    &onRanklevel, &onTargetEscape, &onUpdateTaskPhase})
+        e->Clear();
+    _notifyGameEnd = nullptr;
+    _stageId = 0;
+    _gameOverChecked = false;
+    _gameStart = false;
+}
+
+void TaskManager::InitTaskWithStageId(int stageId, int taskPhase) {
+    _stageId = stageId;
+    curTaskPhase = taskPhase;
+    IsNeedClose_Up = false;
+    auto rows = Wexlo::DAO<Wexlo::LevelResult>::GetInfosWithCondition(
+        "LevelResult", Options{std::string("level_id"), stageId, std::string("task_phase"), taskPhase});
+    if (curTaskPhase == 0) totalTaskPhase = 0;
+    std::vector<Wexlo::LevelResult> build;
+    if (rows) {
+        build = std::move(*rows);
+    } else {
+        curTaskPhase = taskPhase + 1;
+        totalTaskPhase = 0;
+        auto all = Wexlo::DAO<Wexlo::LevelResult>::GetInfosWithCondition("LevelResult",
+                                                                         Options{std::string("level_id"), stageId});
+        if (!all) return;  // a stage without rows gets no objectives
+        for (const auto& row : *all) {
+            if (row.task_phase == curTaskPhase) build.push_back(row);
+            totalTaskPhase = std::max(totalTaskPhase, row.task_phase);
+        }
+    }
+    Build(stageId, build);
+}
+
+void TaskManager::Build(int stageId, const std::vector<Wexlo::LevelResult>& rows) {
+    for (const auto& row : rows) {
+        if (AddKind(*this, row))
+            engine::Trace::Line("battle", "objective " + std::to_string(row.id) + " type " +
+                                              std::to_string(row.type) + " ctype " + std::to_string(row.ctype));
+    }
+    engine::Trace::Line("battle", "objectives of " + std::to_string(stageId) + " phase " +
+                                      std::to_string(curTaskPhase) + ": " + std::to_string(_taskList.size()));
+    OnTaskStart(nullptr);
+}
+
+void TaskManager::ResetTaskWithStageId(int stageId, int taskPhase) {
+    Clear();
+    _gameStart = true;
+    InitTaskWithStageId(stageId, taskPhase);
+}
+
+void TaskManager::InitTaskWithStageId(int stageId) {
+    _stageId = stageId;
+    auto rows =
+        Wexlo::DAO<Wexlo::LevelResult>::GetInfosWithCondition("LevelResult", Options{std::string("level_id"), stageId});
+    if (!rows) return;
+    Build(stageId, *rows);
+}
+
+void TaskManager::ResetTaskWithStageId(int stageId) {
+    Clear();
+    InitTaskWithStageId(stageId);
+}
+
+void TaskManager::OnTaskStart(TaskEventData* eventData) {
+    PVEGameEvents::Instance().IsGameEnd = false;
+    mCheckEndTaskList = _taskList;
+    std::stable_sort(mCheckEndTaskList.begin(), mCheckEndTaskList.end(),
+                     [](const auto& a, const auto& b) { return CheckRank(a->ctype()) < CheckRank(b->ctype()); });
+    onTaskStart.Raise(eventData);
+}
+
+void TaskManager::OnGameStart(TaskEventData* eventData) {
+    _gameStart = true;
+    onGameStart.Raise(eventData);
+    // placeholder: DailyTaskService.GetTaskInfo (kill-target daily tasks) comes with the daily tasks.
+}
+
+void TaskManager::OnKill(TaskEventData* e) {
+    onKill.Raise(e);
+    // placeholder: DailyTaskService.CheckDailyTask(KillTarget) comes with the daily tasks.
+}
+
+void TaskManager::Update() {
+    if (engine::Trace::Verbose()) engine::Trace::Line("tick", "TaskManager");
+    if (!_gameStart) return;
+    onUpdate.Raise(nullptr);
+    CheckGameEnd();
+}
+
+bool TaskManager::CheckGameEnd() {
+    if (_gameOverChecked || !enableCheckLevelEnd) return true;
+    for (size_t i = 0; i < mCheckEndTaskList.size(); ++i) {
+        auto t = mCheckEndTaskList[i];
+        const int p = t->TaskPhase();
+        if (t->FailedWhenComplete() && t->IsComplete()) {
+            // placeholder: BtManager.QuitBtState comes with the battle interface.
+            _taskFailCallbackDelay = 0;
+            _gameOverChecked = true;
+            CurFailtask = t;
+            DoTaskLose(static_cast<int>(i));
+            StartRoutine(TaskLose(_taskFailCallbackDelay));
+            return true;
+        }
+        const bool phaseDone = t->IsComplete() && LocalPlayerAlive() && p != 0 && !t->SuccessWhenComplete() &&
+                               !t->FailedWhenComplete();
+        if (IsPush) {
+            ChangePhase(p);
+            continue;
+        }
+        if (phaseDone && !IsShowPushButtton) {
+            ShowPushPrompt();
+            continue;
+        }
+        if (t->SuccessWhenComplete() && t->IsComplete() && LocalPlayerAlive()) {
+            const auto* level = SectionManager::Instance().stageLevel;
+            _taskWinCallbackDelay = level ? level->delay : 0;
+            _gameOverChecked = true;
+            // placeholder: the final-kill bullet camera's camera win comes with the bullet camera; every
+            // win is a plain win until then.
+            DoTaskWin(static_cast<int>(i));
+            StartRoutine(TaskWin(_taskWinCallbackDelay));
+            return true;
+        }
+    }
+    return false;
+}
+
+void TaskManager::ShowPushPrompt() {
+    for (const auto& pawn : Pawn::AlivedPawns()) bots.push_back(pawn);
+    // placeholder: the player's invulnerability, the weapon's move flag and the move-on button come with
+    // the weapon holder and the battle controls.
+    IsShowPushButtton = true;
+}
+
+void TaskManager::ChangePhase(int phase) {
+    StartRoutine(KillAll(1));
+    Clear();
+    _gameStart = true;
+    InitTaskWithStageId(SectionManager::Instance().subLevelId, phase + 1);
+    // placeholder: TaskLevel.OnTaskPhaseEventFire comes with the spawner.
+    IsPush = false;
+    IsShowPushButtton = false;
+}
+
+namespace {
+// The verdict record of the objective at position i, and the notification that delivers it.
+template <class Record>
+std::function<void()> PrepareVerdict(TaskManager* tm, const std::shared_ptr<Task>& task, bool isWin,
+                                     std::shared_ptr<PVEGameEvents::GameEventArgs>& keep) {
+    PVEGameEvents::Instance().IsGameEnd = true;
+    auto record = std::make_shared<Record>();
+    record->list.push_back(task);
+    keep = record;
+    engine::Trace::Line("battle", std::string("verdict ") + (isWin ? "win" : "lose") + " by objective " +
+                                      std::to_string(task->ID()));
+    return [tm, record, isWin] { PVEGameEvents::NotifyGameEndWithResult(isWin, tm, record.get()); };
+}
+}  // namespace
+
+void TaskManager::DoTaskWin(int i) {
+    _notifyGameEnd = PrepareVerdict<GameEventTaskWin>(this, mCheckEndTaskList[i], true, _verdict);
+}
+
+void TaskManager::DoTaskLose(int i) {
+    _notifyGameEnd = PrepareVerdict<GameEventTaskFail>(this, mCheckEndTaskList[i], false, _verdict);
+}
+
+void TaskManager::StartRoutine(engine::Routine routine) {
+    // The app root hosts the routines so they outlive scene changes.
+    engine::Routines::Start(GameRoot::Instance(), std::move(routine), "TaskManager");
+}
+
+engine::Routine TaskManager::TaskWin(float delayTime) {
+    co_await engine::WaitSeconds(delayTime);
+    if (auto notify = _notifyGameEnd) notify();
+    _taskWinCallbackDelay = 0;
+}
+
+engine::Routine TaskManager::TaskLose(float delayTime) {
+    if (delayTime > 0) co_await engine::WaitSeconds(delayTime);
+    else co_await engine::NextFrame();
+    if (auto notify = _notifyGameEnd) notify();
+    _taskFailCallbackDelay = 0;
+}
+
+engine::Routine TaskManager::KillAll(float delayTime) {
+    co_await engine::WaitSeconds(delayTime);
+    for (size_t i = 0; i < bots.size(); ++i) {
+        Pawn* pawn = bots[i].get();  // gone pawns are skipped
+        if (!pawn || !pawn->AIAgent() || pawn->AIAgent()->_groupId != Wexlo::GROUP_ID::Enemy) continue;
+        pawn->gameObject()->SetActive(false);
+        auto& alive = Pawn::AlivedPawns();
+        std::erase_if(alive, [pawn](const engine::Ref<Pawn>& p) { return p.get() == pawn; });
+    }
+}
+
+void TaskManager::NotifyGameEnd(TaskEventData* eventData) {
+    auto& tm = Instance();
+    tm._gameStart = false;
+    tm.onGameEnd.Raise(eventData);
+    tm._notifyGameEnd = nullptr;
+    PVEGameEvents::NotifyGameEnd(&tm, nullptr);
+    PVEGameEvents::Instance().IsGameEnd = true;
+}
+
+void TaskManager::OnRevival() {
+    _gameOverChecked = false;
+    _gameStart = true;
+    for (const auto& t : _taskList)
+        if (auto* dead = dynamic_cast<TaskPlayerDead*>(t.get())) dead->OnRevival();
+}
+
+std::vector<std::shared_ptr<Task>> TaskManager::CurrentStageTaskList() {
+    std::vector<std::shared_ptr<Task>> out;
+    for (const auto& t : Instance()._taskList)
+        if (t->IsValid() && !t->FailedWhenComplete()) out.push_back(t);
+    return out;
 }

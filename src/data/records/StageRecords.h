@@ -141,6 +141,8 @@ public:
 class LevelResult : public ConfigRecord<LevelResult> {
 public:
     static constexpr std::string_view ClassName = "LevelResult";
+    // An independent record with every field, id included.
+    static LevelResult Copy(const LevelResult& other) { return other; }
     template <class S, class V>
     static void Columns(S& s, V& v) {
         v("id", s.id), v("level_id", s.level_id), v("desc", s.desc), v("type", s.type), v("param1", s.param1);
@@ -182,6 +184,8 @@ public:
 class Clearing : public ConfigRecord<Clearing> {
 public:
     static constexpr std::string_view ClassName = "Clearing";
+    // An independent record with the same values.
+    static Clearing Copy(const Clearing& other) { return other; }
     template <class S, class V>
     static void Columns(S& s, V& v) {
         v("id", s.id), v("K1", s.K1), v("K2", s.K2), v("K3", s.K3);

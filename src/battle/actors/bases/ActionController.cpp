@@ -225,7 +225,7 @@ void ActionController::OnHit(Pawn* attacker, float damage, const engine::Vector3
         if (level && lm && level->CurEventID >= 0 &&
             level->CurEventID < static_cast<int>(level->waves.size()) &&
             level->waves[level->CurEventID].UseGlobalHitRate &&
-            lm->guardtime >= engine::Time::time() - lm->gameStartTime)
+            lm->Guardtime() >= engine::Time::time() - lm->GameStartTime())
             return;
     }
 

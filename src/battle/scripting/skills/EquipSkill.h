@@ -26,6 +26,7 @@ public:
     int UsedCount = 0;
     int RealUsedCount = 0;  // uses paid from OriginCount
     int PickedCount = 0;
+    bool granted = false;  // a free grant of the battle, never reported as a used prop
 };
 
 using EquipSkillList = std::vector<std::shared_ptr<EquipSkill>>;

@@ -174,8 +174,8 @@ TEST_F(ActionControllerTest, OthersCannotHitThePlayerInTheGuardTimeOfAGlobalHitR
     level->waves[1].UseGlobalHitRate = true;
     level->CurEventID = 1;
     auto* lm = engine::SceneObject::Create("Level")->AddComponent<PVELevelManager>();
-    lm->guardtime = 1;
-    lm->gameStartTime = engine::Time::time();
+    lm->Guardtime(1);
+    lm->_gameStartTime = engine::Time::time();
     auto player = MakeCharacter<battletest::NotingPlayer>("Soldier", Wexlo::GROUP_ID::LocalPlayer);
     player.pawn->InitWithData(Record(1000));
     auto enemy = MakeCharacter("Bot", Wexlo::GROUP_ID::Enemy);
@@ -189,7 +189,7 @@ TEST_F(ActionControllerTest, OthersCannotHitThePlayerInTheGuardTimeOfAGlobalHitR
     EXPECT_EQ(player.agent->Count("hit 5 strike 0x0"), 1);
 
     level->CurEventID = 2;  // past the last wave: no wave, no guard
-    lm->gameStartTime = engine::Time::time();
+    lm->_gameStartTime = engine::Time::time();
     Shoot(enemy.pawn, player.pawn, 7, Wexlo::BodyType::Chest);
     EXPECT_EQ(player.agent->Count("hit 7 strike 0x0"), 1);
 }

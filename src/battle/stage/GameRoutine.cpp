@@ -1,0 +1,250 @@
+#include "battle/stage/GameRoutine.h"
+
+#include "app/GameRoot.h"
+#include "battle/actors/bases/AIAgent.h"
+#include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/bases/Pawn.h"
+#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/stage/ActorData.h"
+#include "battle/stage/BattleEventDef.h"
+#include "battle/stage/GameEventTask.h"
+#include "battle/stage/PVEGameManager.h"
+#include "battle/stage/PVELevelManager.h"
+#include "battle/stage/SectionManager.h"
+#include "battle/stage/TaskManager.h"
+#include "battle/stage/TaskPlayerDead.h"
+#include "battle/weapons/PVEWeaponManager.h"
+#include "common/GlobalMiscData.h"
+#include "core/EventDispatcher.h"
+#include "data/DAO.h"
+#include "data/records/ActorRecords.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "progression/UserRoleManager.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<GameRoutine>("GameRoutine");
+
+using GameMode = GlobalMiscData::GameMode;
+GameMode CurMode() { return GlobalMiscData::Instance()._gameMode; }
+}  // namespace
+
+void GameRoutine::Serialize(engine::Fields& f) {
+    f.Ref("enterPoint", enterPoint);
+    f.Field("enter0Name", enter0Name);
+    f.Field("bunker0Name", bunker0Name);
+    f.Field("_enterMode", _enterMode);
+    f.Field("_stageWeather", _stageWeather);
+    f.Field("DelayRainTime", DelayRainTime);
+    f.Field("isDebugLevel", isDebugLevel);
+    f.Field("DebuglevelID", DebuglevelID);
+    f.Field("_EnterBattleAnimation", _EnterBattleAnimation);
+    f.Field("_ExitBattleAnimation", _ExitBattleAnimation);
+}
+
+void GameRoutine::Start() {
+    // placeholder: the ride vehicle (LoadVehicle) comes with the level scripting; the sample stage has none.
+    auto& section = SectionManager::Instance();
+    if (auto* level = PVELevelManager::Instance()) {
+        if (section.subLevelId == 100001) level->PlayTurFirstBGM();
+        else if (section.stageLevel) level->PlayBackGround(section.stageLevel->music);
+    }
+    engine::Trace::Line("battle", "stage start " + std::to_string(section.subLevelId));
+    // placeholder: the enter cut-scene (GameRoutineAnimation.Playecutscenes) comes with the cut-scene
+    // player; the player is set up at once.
+    SetUpPlayer();
+    // placeholder: the rain ambience (DelayRain) needs the player's sound component's rain clip.
+}
+
+void GameRoutine::OnDestroy() { UnRegisterGameEvent(); }
+
+void GameRoutine::SetUpPlayer() {
+    engine::SceneObject* obj = CreatePlayer();
+    if (!obj) {
+        engine::Log::Error("GameRoutine: no player template \"Characters/Prefabs/Soldier_PVE\"");
+        return;
+    }
+    // placeholder: BattleDataManager.ResetTempData comes with the battle statistics.
+    auto* controller = obj->GetComponent<ActionController>();
+    if (!controller) {
+        engine::Log::Error("GameRoutine: the player template has no ActionController");
+        return;
+    }
+    auto data = InitPlayerData();
+    controller->InitWithData(data);
+    Wexlo::ActorManager::Instance().RegisterActor(controller, Wexlo::GROUP_ID::LocalPlayer);
+    engine::Trace::Line("battle", "player " + obj->name() + " hp " + std::to_string(data->hp()) +
+                                      " registered LocalPlayer");
+    // placeholder: PVECameraController.Init(0) comes with the battle camera.
+    UnRegisterGameEvent();
+    const auto* level = PVELevelManager::Instance();
+    const bool debug = level && level->isDebug;
+    const int rowId = SectionManager::Instance().stageLevel ? SectionManager::Instance().stageLevel->id : 0;
+    const bool outOfVerdict =
+        CurMode() == GameMode::PVP || CurMode() == GameMode::Challenge || rowId == 1020 || rowId == 1030;
+    if (debug || !outOfVerdict) RegisterGameEvent();
+    StartGame();
+    // placeholder: TutorialManager.CreateUITutorial (nothing for a finished tutorial).
+    AddPlayerAnimator(obj, controller);
+    // placeholder: the trial-weapon notice and the objective label come with the battle interface.
+}
+
+engine::SceneObject* GameRoutine::CreatePlayer() {
+    auto* root = GameRoot::Instance();
+    auto tpl = root ? engine::AsTemplate(root->battlePlayer) : nullptr;
+    if (!tpl) return nullptr;
+    engine::SceneObject* obj = enterPoint
+                                   ? engine::Instantiate(tpl, enterPoint->transform().position(),
+                                                         enterPoint->transform().rotation())
+                                   : engine::Instantiate(tpl);
+    if (!obj) return nullptr;
+    obj->transform().SetParent(nullptr);
+    obj->setName("Soldier");
+    _playerObj = obj;
+    return obj;
+}
+
+std::shared_ptr<ActorData> GameRoutine::InitPlayerData() {
+    auto data = std::make_shared<ActorData>();
+    auto role = UserRoleManager::Instance().userRoleInfo;
+    if (!role) return data;
+    const auto& attr = *role->roleAttr;
+    data->hp(attr.maxHp);
+    data->sp(0);
+    data->totalSp(20000);
+    data->armor = attr.defense;
+    // placeholder: entry 0 is the role's primary weapon (UserRoleInfo.GetPrimaryWeapon, being finished
+    // with the role); the slots stay empty until then.
+    data->playerWeapons.assign(3, nullptr);
+    data->criticalPercent = attr.critRate;
+    data->reloadSpeedFactor = attr.reloadSpeedFactor + 1;
+    data->propCdFactor = attr.propCdFactor;
+    data->speed = (attr.moveSpeedFactor + 1) * 5;
+    data->propStrength = static_cast<int>(attr.propStrength);
+    data->hat = role->srvData.hat;
+    data->mask = role->srvData.mask;
+    if (CurMode() != GameMode::Tutorial) {
+        skills->clear();
+        // placeholder: the owned counts (UserRoleInfo.GetPrimarySkillCount / GetSecondarySkillCount) come
+        // with the role's store reads; 0 until then.
+        AddSkill(role->srvData.primarySkill, 0);
+        AddSkill(role->srvData.secondarySkill, 0);
+        data->skills = skills;
+    }
+    return data;
+}
+
+void GameRoutine::AddSkill(int skillItemId, int count) {
+    if (skillItemId == 0) return;
+    auto row = Wexlo::DAO<Wexlo::SkillBase>::GetInfoWithCondition("SkillBase",
+                                                                  Options{std::string("iItemResId"), skillItemId});
+    if (!row) return;
+    if (count == 0) {
+        // Three free uses of the first skill for a player who owns none; not a prop of the report.
+        auto free = std::make_shared<EquipSkill>(0, 1, 3, 0);
+        free->granted = true;
+        skills->push_back(free);
+        return;
+    }
+    skills->push_back(std::make_shared<EquipSkill>(0, row->id, count, 0));
+}
+
+void GameRoutine::RegisterGameEvent() {
+    auto& hub = PVEGameEvents::Instance();
+    hub.OnGameWin += engine::Handler::Of(this, &GameRoutine::OnGameWin);
+    hub.OnGameLose += engine::Handler::Of(this, &GameRoutine::OnGameLose);
+}
+
+void GameRoutine::UnRegisterGameEvent() {
+    auto& hub = PVEGameEvents::Instance();
+    hub.OnGameWin -= engine::Handler::Of(this, &GameRoutine::OnGameWin);
+    hub.OnGameLose -= engine::Handler::Of(this, &GameRoutine::OnGameLose);
+}
+
+void GameRoutine::StartGame() {
+    if (auto* root = GameRoot::Instance()) root->ResumeGame();
+    TaskManager::Instance().Clear();
+    Pawn::AlivedPawns().clear();
+    PVEGameManager::Instance().ClearBattleData();
+    Init();
+    auto& section = SectionManager::Instance();
+    auto* level = PVELevelManager::Instance();
+    if (isDebugLevel) {
+        section.SetSubLevelId(DebuglevelID);
+        TaskManager::Instance().InitTaskWithStageId(DebuglevelID, 0);
+        if (level) level->GameStart();
+    } else {
+        if (level) level->GameStart();
+        TaskManager::Instance().InitTaskWithStageId(section.subLevelId, 0);
+    }
+    // placeholder: LevelScoreManager.Init comes with the stage score.
+    if (auto* pawn = Wexlo::ActorManager::Instance().LocalPlayer()) pawn->Spawn();
+    if (_enterMode == EnterMode::CROUCH_AT_BUNKER) DirectEnterGame();
+    // placeholder: the path and show entries, the timer group, the spawner's start
+    // (TaskLevel.StartSpawnVehicle, StartSpawnEnemy, StartAutoCar) and EnableAwardMode come with the
+    // level spawner and the battle interface.
+    TaskManager::Instance().OnGameStart(nullptr);
+}
+
+void GameRoutine::Init() {
+    auto* pawn = Wexlo::ActorManager::Instance().LocalPlayer();
+    player = pawn ? dynamic_cast<AIPlayer*>(pawn->AIAgent()) : nullptr;
+    // placeholder: the agent's facing target (targetForward) comes with the player's agent.
+}
+
+void GameRoutine::DirectEnterGame() {
+    engine::SceneObject* bunker = engine::SceneObject::Find(bunker0Name);
+    if (!bunker) return;
+    // placeholder: AIPlayer.GotoBunker0 and the random sibling cover of GVE come with the player's
+    // agent and the cover positions.
+    engine::Trace::Line("battle", "enter at " + bunker->name());
+}
+
+void GameRoutine::DelayRain() {
+    // placeholder: CharSndEffect.RainDay comes with the player's sounds.
+}
+
+void GameRoutine::AddPlayerAnimator(engine::SceneObject* /*playerObj*/, ActionController* controller) {
+    StartCoroutine(WaitWeaponAnimator(controller));
+}
+
+engine::Routine GameRoutine::WaitWeaponAnimator(engine::Ref<ActionController> controller) {
+    while (controller && !(controller->AIAgent() && controller->AIAgent()->_weaponManager &&
+                           controller->AIAgent()->_weaponManager->MasterWeapon()))
+        co_await engine::NextFrame();
+    // placeholder: the weapon's own animator or "BattlePlayerAnimator/Mc_Base_" + its prefab name comes
+    // with the weapon holder, which gives the master weapon its configuration row.
+}
+
+void GameRoutine::OnGameWin(PVEGameEvents::GameEventSender*, PVEGameEvents::GameEventArgs* args) {
+    // placeholder: the exit cut-scene comes with the cut-scene player.
+    TaskManager::NotifyGameEnd(nullptr);
+    _isWin = true;
+    UnRegisterGameEvent();
+    auto* win = dynamic_cast<GameEventTaskWin*>(args);
+    if (win && !win->list.empty()) {
+        engine::Trace::Line("battle", "Battle_Win_Event true");
+        EventDispatcher::SendEvent(BattleEventDef::Battle_Win_Event, Options{true});
+    }
+}
+
+void GameRoutine::OnGameLose(PVEGameEvents::GameEventSender*, PVEGameEvents::GameEventArgs* args) {
+    if (auto* level = PVELevelManager::Instance()) level->PlayCloseUpFailed();
+    _isWin = false;
+    if (CurMode() != GameMode::Challenge) {
+        UnRegisterGameEvent();
+        TaskManager::NotifyGameEnd(nullptr);
+    }
+    auto* fail = dynamic_cast<GameEventTaskFail*>(args);
+    if (!fail) return;
+    for (const auto& task : fail->list) {
+        _failed = task;
+        engine::Trace::Line("battle", "Battle_Win_Event false");
+        EventDispatcher::SendEvent(BattleEventDef::Battle_Win_Event, Options{false});
+        if (dynamic_cast<TaskPlayerDead*>(task.get())) break;
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The battle scene's driver: starts the stage music, creates the player's character with its battle
+// record, registers it, starts the stage and brings the player to the first cover; at the end it
+// turns the objectives' verdict into "Battle_Win_Event".
+#include <memory>
+#include <string>
+
+#include "battle/scripting/skills/EquipSkill.h"
+#include "battle/stage/PVEGameEvents.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+class ActionController;
+class ActorData;
+class AIPlayer;
+class Task;
+namespace engine {
+class Fields;
+class SceneObject;
+}  // namespace engine
+
+class GameRoutine : public engine::Behaviour {
+public:
+    enum class EnterMode { MOVE_BY_PATH = 0, CROUCH_AT_BUNKER = 1, MOVE_AFTER_SHOW = 2 };
+    enum class Weather { Default = 0, Rain = 1, Fog = 2 };
+
+    // --- engine callbacks ---
+    void Start() override;
+    void OnDestroy() override;
+    void Serialize(engine::Fields& fields) override;
+
+    // --- the stage ---
+    engine::SceneObject* CreatePlayer();
+    std::shared_ptr<ActorData> InitPlayerData();
+    static void AddSkill(int skillItemId, int count);
+    void RegisterGameEvent();
+    void UnRegisterGameEvent();
+    void StartGame();
+    void Init();
+    void AddPlayerAnimator(engine::SceneObject* playerObj, ActionController* controller);
+    void DirectEnterGame();
+    void DelayRain();
+
+    // --- the verdict ---
+    void OnGameWin(PVEGameEvents::GameEventSender* sender, PVEGameEvents::GameEventArgs* args);
+    void OnGameLose(PVEGameEvents::GameEventSender* sender, PVEGameEvents::GameEventArgs* args);
+    const std::shared_ptr<Task>& FailedTask() const { return _failed; }
+    bool IsWin() const { return _isWin; }
+
+    // --- editor-set ---
+    engine::Ref<engine::SceneObject> enterPoint;
+    std::string enter0Name = "EnterPoint";
+    std::string bunker0Name = "Bunker0";
+    EnterMode _enterMode = EnterMode::CROUCH_AT_BUNKER;
+    Weather _stageWeather = Weather::Default;
+    float DelayRainTime = 0;
+    bool isDebugLevel = false;
+    int DebuglevelID = 0;
+    int _EnterBattleAnimation = 0;
+    int _ExitBattleAnimation = 0;
+
+    engine::Ref<AIPlayer> player;
+    // The player's battle skills; one list for every stage, refilled at each player set-up.
+    static inline std::shared_ptr<EquipSkillList> skills = std::make_shared<EquipSkillList>();
+
+private:
+    void SetUpPlayer();
+    engine::Routine WaitWeaponAnimator(engine::Ref<ActionController> controller);
+
+    bool _isWin = false;
+    std::shared_ptr<Task> _failed;
+    engine::Ref<engine::SceneObject> _playerObj;
+};

@@ -1,0 +1,317 @@
+#include "battle/stage/PVELevelManager.h"
+
+#include <locale>
+#include <sstream>
+
+#include "app/GameRoot.h"
+#include "battle/actors/bases/Pawn.h"
+#include "battle/stage/PVEGameManager.h"
+#include "battle/stage/SectionManager.h"
+#include "battle/stage/TaskManager.h"
+#include "common/GlobalMiscData.h"
+#include "services/StageEndService.h"
+#include "core/EventDispatcher.h"
+#include "data/LocalDataManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/media/AudioSource.h"
+#include "progression/UserRoleManager.h"
+#include "resources/ResManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/popups/HudManager.h"
+#include "data/Localization.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<PVELevelManager>("PVELevelManager");
+}
+
+void PVELevelManager::Awake() {
+    if (_instance && _instance.get() != this) {
+        engine::SceneObject::Destroy(this);
+        return;
+    }
+    _instance = this;
+    InitBatttle();
+}
+
+void PVELevelManager::OnDestroy() {
+    if (_instance.get() == this) _instance = nullptr;
+}
+
+void PVELevelManager::Serialize(engine::Fields& f) {
+    f.Field("_backgroundMusics", _backgroundMusics);
+    f.Asset("FirstBGM", FirstBGM);
+    f.Asset("_winMusic", _winMusic);
+    f.Asset("_failedMusic", _failedMusic);
+    f.Asset("_closeupMissionSucc", _closeupMissionSucc);
+    f.Asset("_closeupMissionFail", _closeupMissionFail);
+    f.Field("isDebug", isDebug);
+}
+
+void PVELevelManager::InitBatttle() {
+    if (auto role = UserRoleManager::Instance().userRoleInfo) {
+        _oldLevel = role->srvData.lv;
+        // The top level needs nothing more: full, never a division by zero.
+        _oldExpPercent = UserRoleInfo::GetLvProgress(role->srvData.lv, role->srvData.exp);
+        LoadCityStage();
+    }
+    // placeholder: the editor road without a role (TaskLevel and BunkersInitor) comes with the spawner.
+    if (!_audioSource) _audioSource = gameObject()->GetComponent<engine::AudioSource>();
+    if (!_audioSource) _audioSource = gameObject()->AddComponent<engine::AudioSource>();
+    _audioSource->playOnAwake = false;
+    _effectAudioSource = gameObject()->AddComponent<engine::AudioSource>();
+    _effectAudioSource->playOnAwake = false;
+    _effectAudioSource->spatialBlend = 0;
+}
+
+void PVELevelManager::LoadCityStage() {
+    const auto& section = SectionManager::Instance();
+    if (section.stageLevel && section.stageLevel->id == 1020) return;
+    const std::pair<std::string, const char*> objects[] = {{section.AnimatorConfigPath(), "AnimatorManager"},
+                                                           {section.LevelConfigPath(), "LevelConfig"}};
+    for (const auto& [path, name] : objects) {
+        if (path.empty()) continue;
+        auto tpl = engine::AsTemplate(ResManager::GetInstance().Load(path, false));
+        if (!tpl) continue;  // the stage runs without it
+        if (auto* obj = engine::Instantiate(tpl)) obj->setName(name);
+    }
+}
+
+void PVELevelManager::GameStart() {
+    _isBattleProcessing = true;
+    _endGameDone = false;
+    if (auto* root = GameRoot::Instance()) {
+        if (auto ui = engine::AsTemplate(root->battleUIPrefab)) {
+            if (auto* obj = engine::Instantiate(ui)) {
+                obj->setName("BattleUI");
+                obj->SetActive(true);
+            }
+        }
+        // placeholder: the frame-rate sampler on "BattleUI" (first battles without a saved rate).
+    }
+    _gameStartTime = engine::Time::time();
+    const auto& section = SectionManager::Instance();
+    _guardtime = section.stageLevel ? section.stageLevel->guardtime : 0;
+    _IsBulletflyTime = false;
+    // placeholder: PVEUIManager.Init and the analytics stage start come with the battle interface.
+    engine::Trace::Line("battle", "GameStart " + std::to_string(section.subLevelId));
+}
+
+bool PVELevelManager::MusicOn() { return LocalDataManager::Instance().GetSettingMusicState() != 0; }
+
+void PVELevelManager::PlayMusic(const std::string& slot, const std::string& fallback, bool loop, float volume) {
+    if (!_audioSource) return;
+    const std::string& path = slot.empty() ? fallback : slot;
+    std::shared_ptr<engine::AudioClip> clip;
+    if (!path.empty()) clip = engine::Resources::Load<engine::AudioClip>(path);
+    if (clip) _audioSource->clip = clip;
+    if (!_audioSource->clip) return;
+    _audioSource->loop = loop;
+    if (volume >= 0) _audioSource->setVolume(volume);
+    _audioSource->Play();
+    engine::Trace::Line("battle", "music " + path);
+}
+
+void PVELevelManager::PlayTurFirstBGM() { PlayMusic(FirstBGM, "Sound/Start_BGM", false, 1); }
+
+void PVELevelManager::PlayBackGround(int index) {
+    if (!MusicOn() || index < 1 || index > static_cast<int>(_backgroundMusics.size())) return;
+    std::string fallback = index == 1 ? "Sound/Battle_01" : index == 2 ? "Sound/Battle_02" : "";
+    PlayMusic(_backgroundMusics[index - 1], fallback, true, 1);
+}
+
+void PVELevelManager::PlayCloseUpSucc() { PlayMusic(_closeupMissionSucc, "", false, -1); }
+void PVELevelManager::PlayCloseUpFailed() { PlayMusic(_closeupMissionFail, "Sound/Lose_01", false, -1); }
+
+void PVELevelManager::PlayWinMusic() {
+    if (MusicOn()) PlayMusic(_winMusic, "Sound/Win_01", false, 1);
+}
+
+void PVELevelManager::PlayFailedMusic() {
+    if (MusicOn() && !_failedMusic.empty()) PlayMusic(_failedMusic, "", false, -1);
+}
+
+void PVELevelManager::StopBgMusic() {
+    if (_audioSource) _audioSource->Stop();
+}
+
+void PVELevelManager::TryShowResult(RequestFrom /*from*/, bool isWin) {
+    auto backToLobby = [] { PageManager::Instance().GoScene("UIScene", Options{std::string("GameMainPage")}); };
+    switch (_responseType) {
+        case ResponseType::SystemError:
+            HudManager::Instance().PopErrPopView(
+                _errorCode, Wexlo::Localization::GetText("warn074") + " " + std::to_string(_errorCode), backToLobby);
+            break;
+        case ResponseType::LogicError:
+            HudManager::Instance().PopErrPopView(_errorCode, Wexlo::Localization::GetText(std::to_string(_errorCode)),
+                                                 backToLobby);
+            break;
+        case ResponseType::Success:
+            // placeholder: the automatic cloud save comes with the cloud save service.
+            if (isWin) {
+                OnLevelSuccess(_responseData);
+            } else {
+                OnLevelFail(_responseData);
+                PlayFailedMusic();
+            }
+            break;
+    }
+}
+
+namespace {
+template <class T>
+std::vector<T> ReadArray(const nlohmann::json& data, const char* key) {
+    std::vector<T> out;
+    if (!data.is_object() || !data.contains(key) || !data[key].is_array()) return out;
+    for (const auto& item : data[key]) {
+        if (!item.is_object()) continue;
+        T t;
+        auto get = [&](const char* name, int& v) {
+            if (item.contains(name) && item[name].is_number_integer()) v = item[name].get<int>();
+        };
+        if constexpr (std::is_same_v<T, PVELevelManager::SrvAward>) {
+            get("id", t.id), get("count", t.count), get("star", t.star), get("level", t.level), get("rev", t.rev);
+        } else {
+            get("id", t.id), get("count", t.count);
+        }
+        out.push_back(t);
+    }
+    return out;
+}
+}  // namespace
+
+void PVELevelManager::OnLevelSuccess(const nlohmann::json& data) {
+    if (auto* root = GameRoot::Instance()) root->ResumeGame();
+    awards = ReadArray<SrvAward>(data, "awards");
+    killAwards = ReadArray<KillAward>(data, "killAwards");
+    levelUpData = LevelUpData{_oldLevel, _oldExpPercent, 0, false};
+    if (auto role = UserRoleManager::Instance().userRoleInfo) {
+        const int level = role->srvData.lv;
+        levelUpData.newExpPercent =
+            UserRoleInfo::GetLvProgress(level, role->srvData.exp) + static_cast<float>(level - _oldLevel);
+        levelUpData.isLevelUp = _oldLevel < level;
+    }
+    // placeholder: analytics and PVEUIManager.ShowWin come with the battle interface.
+    EventDispatcher::SendEvent("Data_Game_Success", Options{});
+    PlayWinMusic();
+}
+
+void PVELevelManager::OnLevelFail(const nlohmann::json& data) {
+    awards = ReadArray<SrvAward>(data, "awards");
+    killAwards.clear();
+    // placeholder: analytics and PVEUIManager.ShowFailed come with the battle interface.
+    EventDispatcher::SendEvent("Data_Game_Fail", Options{});
+}
+
+// --- the end of the battle ---
+
+void PVELevelManager::Conditions::AddCondition(int cid, int p1, int p2, int status) {
+    items.push_back(std::to_string(cid) + "=" + std::to_string(p1) + "|" + std::to_string(p2) + "|" +
+                    std::to_string(status));
+}
+
+std::string PVELevelManager::Conditions::ToString() const {
+    std::string out;
+    for (const auto& item : items) out += (out.empty() ? "" : ",") + item;
+    return out;
+}
+
+std::pair<int, std::string> PVELevelManager::TunedPerformance(int average) {
+    if (average > 54) return {60, GameRoot::Quality::High};
+    if (average >= 41) return {30, GameRoot::Quality::Low};
+    return {30, GameRoot::Quality::VeryLow};
+}
+
+namespace {
+std::string TimeText(float seconds) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << seconds;
+    return text.str();
+}
+}  // namespace
+
+void PVELevelManager::EndGame(bool isWin) {
+    // One report per run: a repeated verdict must not settle (or pay) the stage twice.
+    if (_endGameDone) return;
+    _endGameDone = true;
+    if (mCheckGameFps) {
+        auto [fps, quality] = TunedPerformance(mCheckGameFps());
+        if (auto* root = GameRoot::Instance()) root->SetPerformance(fps, quality);
+        mCheckGameFps = nullptr;
+    }
+    // placeholder: PushgitManager.IsLoseTreasure, the player's invulnerability and StopShowRate, and
+    // the spawner's stop come with the store notices, the player's agent and the spawner.
+    _isBattleProcessing = false;
+    _gameEndTime = engine::Time::time();
+    // placeholder: AIBehaviorAgent.StopBT for every living pawn comes with the behaviour trees.
+    Pawn::AlivedPawns().clear();
+    StopBgMusic();
+    const auto& section = SectionManager::Instance();
+    if (section.subLevelId == 0) return;
+
+    Conditions conditions;
+    for (const auto& t : TaskManager::CurrentStageTaskList())
+        conditions.AddCondition(t->ID(), t->Param1(), t->Param2(), t->IsComplete() ? 1 : 0);
+    // placeholder: AdvertisingManager.PassTask on a win comes with the advertising manager.
+    auto& gm = PVEGameManager::Instance();
+    // placeholder: the stage score's counts (LevelScoreManager) come with the stage score; the kill
+    // hub's own counts stand in.
+    std::map<std::string, std::string> report;
+    report["id"] = std::to_string(section.subLevelId);
+    report["win"] = isWin ? "1" : "0";
+    report["time"] = TimeText(GameTime());
+    report["result"] = conditions.ToString();
+    report["props"] = gm.GetPropsParamString();
+    report["score"] = std::to_string(gm.assessScore);
+    report["hs"] = std::to_string(gm.headShots);
+    report["mk1"] = std::to_string(gm.MaxCombo);
+    report["kills"] = std::to_string(gm.kills);
+    report["killgem"] = "0";
+    report["killAward"] = "1=" + std::to_string(gm.headShots) + ",2=0,3=0,4=0,5=0,6=0,7=0,8=0,9=0,10=0";
+    auto role = UserRoleManager::Instance().userRoleInfo;
+    report["pid"] = std::to_string(role ? role->srvData.id : 0);
+    report["chestkill"] = "0";
+    report["limbakill"] = "0";
+    report["HoldBreath"] = "0";
+    if (PVEGameManager::friendId != -1) report["fid"] = std::to_string(PVEGameManager::friendId);
+    lastReport = report;
+
+    engine::Ref<PVELevelManager> self(this);
+    auto succ = [self, isWin](const nlohmann::json& data) {
+        if (!self) return;
+        // placeholder: DropDataManager.ClearDropIDs comes with the drops.
+        self->_responseData = data;
+        self->_responseType = ResponseType::Success;
+        engine::Trace::Line("battle", "report answered");
+        self->TryShowResult(RequestFrom::Http, isWin);
+    };
+    auto failWith = [self, isWin](ResponseType type) {
+        return [self, isWin, type](int code) {
+            if (!self) return;
+            self->_errorCode = code;
+            self->_responseType = type;
+            engine::Trace::Line("battle", "report refused " + std::to_string(code));
+            self->TryShowResult(RequestFrom::Http, isWin);
+        };
+    };
+    using Mode = GlobalMiscData::GameMode;
+    switch (GlobalMiscData::Instance()._gameMode) {
+        case Mode::SinglePVE:
+            engine::Trace::Line("battle", "report sent to StageEndService");
+            // placeholder: PushgitManager.IsLoseTreasure on a loss comes with the store notices.
+            StageEndService::Instance().stageEnd(report, succ, failWith(ResponseType::LogicError),
+                                                 failWith(ResponseType::SystemError));
+            break;
+        default:
+            // placeholder: the reward, blacklist, target-range, multiple-hit and contract end services
+            // come with their modes; no request and no result until then.
+            engine::Trace::Line("battle", "no end service for this mode");
+            break;
+    }
+}

@@ -1,0 +1,29 @@
+#include "battle/stage/TaskKillTarget.h"
+
+#include <algorithm>
+
+#include "battle/actors/bases/Pawn.h"
+#include "battle/stage/TaskManager.h"
+
+bool TaskKillTarget::IsComplete() {
+    const bool done = _count >= std::max(Param2(), 1);
+    // The final-kill camera replays the kill that completed it.
+    TaskManager::Instance().IsNeedClose_Up = done;
+    return done;
+}
+
+void TaskKillTarget::Register() {
+    auto& tm = TaskManager::Instance();
+    tm.onTaskStart += engine::Handler::Of(this, &TaskKillTarget::OnStart);
+    tm.onKill += engine::Handler::Of(this, &TaskKillTarget::OnKill);
+}
+
+void TaskKillTarget::OnStart(TaskEventData*) { _count = 0; }
+
+void TaskKillTarget::OnKill(TaskEventData* record) {
+    if (!record) return;
+    auto* pawn = dynamic_cast<Pawn*>(record->victim);
+    if (!pawn || !pawn->ConfigData() || pawn->ConfigData()->tag != Param1()) return;
+    lastKilled = pawn;
+    ++_count;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The stage tests: the sample configuration and player over a scratch package holding the stage's
+// scene and templates, the sample role, the current stage and an app root with its battle player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/GameRoot.h"
+#include "battle/actors/bases/ActorManager.h"
+#include "battle/stage/PVEGameEvents.h"
+#include "battle/stage/SectionManager.h"
+#include "battle/stage/TaskManager.h"
+#include "core/EventDispatcher.h"
+#include "data/DBListManager.h"
+#include "data/DataFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "progression/UserRoleManager.h"
+#include "resources/ResManager.h"
+#include "services/srvdata/UserRoleSrvData.h"
+
+namespace stagetest {
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class StageTest : public datatest::DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path content = fs::path(LONGSHOT_SOURCE_DIR) / "content";
+        for (const char* folder : {"scenes", "Characters", "Sound", "ai", "BattlePlayerAnimator", "Materials"})
+            fs::copy(content / folder, fs::path(package_) / folder, fs::copy_options::recursive);
+        std::string config;
+        for (const auto& entry : fs::directory_iterator(content / "config"))
+            if (entry.path().extension() == ".sql") config += ReadText(entry.path().string()) + "\n";
+        // The fixture stages, one set for every test: the stage rows are cached for the whole run.
+        config += "INSERT INTO StageLevel (id, scene_name, delay, music) VALUES (100199, 'Level_1_1', 0, 0),"
+                  " (1020, 'Level_1_1', 0, 0), (1030, 'Level_1_1', 0, 0);";
+        Start(config + extraConfig(), ReadText((content / "player" / "player.sql").string()));
+        DBListManager::Instance().Init();
+        engine::Time::setFrameStep(0.125f);  // exact in binary
+        engine::Trace::Capture(true);
+
+        auto& roles = UserRoleManager::Instance();
+        roles.userRoleInfo = std::make_shared<UserRoleInfo>();
+        auto record = UserRoleSrvData::CreateWithPlayerDB();
+        ASSERT_TRUE(record);
+        roles.userRoleInfo->Init(*record);
+
+        GameRoot* root = GameRoot::Instance();
+        ASSERT_NE(root, nullptr);
+        root->battlePlayer = ResManager::GetInstance().Load("Characters/Prefabs/Soldier_PVE", false);
+        ASSERT_NE(root->battlePlayer, nullptr);
+        static bool hooked = false;  // the manager lives for the whole run, as in the game
+        if (!hooked) TaskManager::Instance().Init();
+        hooked = true;
+        Wexlo::ActorManager::Instance().Clear();
+        ASSERT_TRUE(SectionManager::Instance().SetSubLevelId(stageId()));
+    }
+    void TearDown() override {
+        TaskManager::Instance().Clear();
+        PVEGameEvents::ClearEvents();
+        UserRoleManager::Instance().userRoleInfo.reset();
+        DataTest::TearDown();
+    }
+    // Objective rows of the test (read live at every build).
+    virtual std::string extraConfig() const { return ""; }
+    virtual int stageId() const { return 100101; }
+
+    static void LoadStage(const std::string& scene = "Level_1_1") {
+        engine::Log::ClearLines();
+        engine::SceneManager::LoadScene(scene);
+        engine::Engine::Frame();  // the load
+        engine::Engine::Frame();  // the scene's objects start
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), scene);
+        for (const auto& line : engine::Log::Lines()) ADD_FAILURE() << line;
+    }
+    static void Frames(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.125f + 0.5f); ++i) engine::Engine::Frame();
+    }
+    static bool Traced(const std::string& text) {
+        const auto& lines = engine::Trace::Captured();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+};
+
+}  // namespace stagetest

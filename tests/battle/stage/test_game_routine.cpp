@@ -1,0 +1,132 @@
+// The sample stage end to end: the scene driver creates and registers the player from the role,
+// builds the stage's objectives and turns the objectives' verdict into "Battle_Win_Event".
+#include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/actors/bases/ActionController.h"
+#include "battle/stage/ActorData.h"
+#include "battle/stage/GameRoutine.h"
+#include "battle/stage/PVEGameManager.h"
+#include "battle/stage/TaskEventData.h"
+#include "battle/stage/TaskPlayerDead.h"
+#include "common/GlobalMiscData.h"
+#include "battle/stage/StageFixture.h"
+
+namespace {
+
+using stagetest::StageTest;
+
+class GameRoutineTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        EventDispatcher::RegEvent("Battle_Win_Event", engine::Handler::Of(this, &GameRoutineTest::OnVerdict));
+    }
+    void TearDown() override {
+        EventDispatcher::UnRegEvent("Battle_Win_Event", engine::Handler::Of(this, &GameRoutineTest::OnVerdict));
+        GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::NONE;
+        StageTest::TearDown();
+    }
+    MaybeOptions OnVerdict(bool, const MaybeOptions& options) {
+        if (options && options->size() == 1) verdicts.push_back(std::any_cast<bool>((*options)[0]));
+        return std::nullopt;
+    }
+    static ActionController* Player() { return Wexlo::ActorManager::Instance().LocalPlayer(); }
+    // An enemy with the objective tag, alive.
+    static ActionController* Enemy(int tag) {
+        auto* obj = engine::SceneObject::Create("Enemy");
+        obj->SetActive(false);
+        auto* agent = obj->AddComponent<Wexlo::AIBehaviorAgent>();
+        agent->_groupId = Wexlo::GROUP_ID::Enemy;
+        auto* pawn = obj->AddComponent<ActionController>();
+        obj->SetActive(true);
+        auto data = std::make_shared<ActorData>();
+        data->hp(100);
+        data->tag = tag;
+        pawn->InitWithData(data);
+        return pawn;
+    }
+    void KillEnemies(int n, int tag = 0) {
+        for (int i = 0; i < n; ++i)
+            PVEGameManager::Instance().OnKilled(Player()->AIAgent(), Enemy(tag), 2, engine::Vector3());
+    }
+
+    std::vector<bool> verdicts;
+};
+
+TEST_F(GameRoutineTest, TheSampleStageStartsWithItsMusicPlayerAndObjectives) {
+    LoadStage();
+    EXPECT_TRUE(Traced("music Sound/Battle_01"));
+    ActionController* player = Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->gameObject()->name(), "Soldier");
+    ASSERT_NE(player->ConfigData(), nullptr);
+    EXPECT_EQ(player->ConfigData()->hp(), 1000);  // the role's maxHp at level 1
+    EXPECT_TRUE(Traced("player Soldier hp 1000 registered LocalPlayer"));
+    EXPECT_TRUE(Traced("objective 1001011 type 13 ctype 1"));
+    EXPECT_TRUE(Traced("objective 1001012 type 20 ctype 2"));
+    EXPECT_TRUE(Traced("GameStart 100101"));
+    EXPECT_EQ(TaskManager::Instance().TaskList().size(), 2u);
+    EXPECT_TRUE(TaskManager::Instance().GameStarted());
+}
+
+TEST_F(GameRoutineTest, FiveTargetKillsWinAfterTheStageDelay) {
+    LoadStage();
+    KillEnemies(4);
+    KillEnemies(1, 7);  // untagged for this stage: not counted
+    Frames(2);
+    EXPECT_TRUE(verdicts.empty());
+    KillEnemies(1);
+    engine::Engine::Frame();  // the check decides
+    Frames(1.25f);
+    EXPECT_TRUE(verdicts.empty()) << "before the stage's 1.5 s";
+    Frames(0.5f);
+    EXPECT_EQ(verdicts, std::vector<bool>{true});
+    Frames(3);
+    EXPECT_EQ(verdicts.size(), 1u);
+}
+
+TEST_F(GameRoutineTest, APlayerDeathLosesOnceOnThePlayerDeathObjective) {
+    LoadStage();
+    auto* routine = engine::SceneObject::Find("Level_1_1")->GetComponent<GameRoutine>();
+    TaskEventData death;
+    death.victim = Player();
+    TaskManager::Instance().OnKill(&death);
+    KillEnemies(5);  // a win in the same frame: the fail objective is checked first
+    Frames(3);
+    EXPECT_EQ(verdicts, std::vector<bool>{false});
+    ASSERT_NE(routine->FailedTask(), nullptr);
+    EXPECT_NE(dynamic_cast<TaskPlayerDead*>(routine->FailedTask().get()), nullptr);
+}
+
+TEST_F(GameRoutineTest, ModesAndStagesOutOfTheVerdictSendNone) {
+    using Mode = GlobalMiscData::GameMode;
+    for (Mode mode : {Mode::PVP, Mode::Challenge}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        GlobalMiscData::Instance()._gameMode = mode;
+        LoadStage();
+        KillEnemies(5);
+        Frames(3);
+        EXPECT_TRUE(verdicts.empty());
+    }
+}
+
+// Stages 1020 and 1030 (the tutorial scene's) stay out of the verdict too.
+class OutOfVerdictStageTest : public GameRoutineTest, public ::testing::WithParamInterface<int> {
+protected:
+    std::string extraConfig() const override {
+        const std::string id = std::to_string(GetParam());
+        return "INSERT INTO LevelResult (id, level_id, \"desc\", type, param1, param2, ctype) VALUES (" +
+               id + "1, " + id + ", 'k', 13, 0, 1, 1);";
+    }
+    int stageId() const override { return GetParam(); }
+};
+
+TEST_P(OutOfVerdictStageTest, NoVerdict) {
+    LoadStage();
+    KillEnemies(1);
+    Frames(2);
+    EXPECT_TRUE(PVEGameEvents::Instance().IsGameEnd);  // decided, but nobody takes it
+    EXPECT_TRUE(verdicts.empty());
+}
+INSTANTIATE_TEST_SUITE_P(Stages, OutOfVerdictStageTest, ::testing::Values(1020, 1030));
+
+}  // namespace
