@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameRoot.h"
+#include "battle/stage/StageManager.h"
 #include "core/Assert.h"
 #include "core/Debug.h"
 #include "core/EventDispatcher.h"
@@ -11,10 +12,19 @@
 #include "data/DataStore.h"
 #include "data/DataStoreEventType.h"
 #include "data/PlayerDBTableNames.h"
-#include "engine/core/Log.h"
-#include "resources/ResUtil.h"
 #include "data/TableEvent.h"
+#include "engine/core/Log.h"
+#include "progression/UserRoleManager.h"
+#include "resources/ResUtil.h"
+#include "services/ChangeItmeSkillService.h"
+#include "services/ChangePrimaryToSecondary.h"
+#include "services/ChangeWeaponService.h"
+#include "services/LockWeaponService.h"
+#include "services/SellItemService.h"
+#include "services/ServiceErrorCode.h"
+#include "services/ServiceUtil.h"
 #include "services/srvdata/WeaponSrvData.h"
+#include "ui/navigation/PageManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
@@ -30,6 +40,63 @@ std::shared_ptr<PropInfo> ConsumableFrom(const Wexlo::RowMap& row) {
 }
 
 constexpr int kPreviewRevision = 1101;  // the grade every display preview is shown in
+constexpr int kFirstTwoStarBlackListStage = 200102;
+
+// The role record, null before sign-in.
+const UserRoleSrvData* Role() {
+    const auto& info = UserRoleManager::Instance().userRoleInfo;
+    return info ? &info->srvData : nullptr;
+}
+
+// Gold costs can be paid in diamonds at 100 gold a diamond, rounded up.
+bool Affordable(const Wexlo::WeaponPartInfo& row, const UserRoleSrvData& role) {
+    if (row.cost_type == 1) {
+        const int64_t inDiamonds = row.cost_gold / 100 + (row.cost_gold % 100 > 0 ? 1 : 0);
+        return role.gold > row.cost_gold || role.diamond > inDiamonds;
+    }
+    return role.diamond > row.cost_gem;
+}
+
+// placeholder: blacklist progression (StageManager.GetLastBlackListStage) comes with the stage
+// selection; until then the chapter's next blacklist stage is worked out here: the stage after the
+// last won one (the fifth once it is won), the first when none is won, none without stages.
+const Wexlo::StageLevel* LastBlackListStage(int chapter) {
+    std::vector<const Wexlo::StageLevel*> stages;
+    for (const Wexlo::StageLevel* stage : Wexlo::DAO<Wexlo::StageLevel>::GetAllInfos("StageLevel")
+                                              .value_or(std::vector<const Wexlo::StageLevel*>{}))
+        if (StageManager::InBlock(stage->id, 2) && stage->chapter_id == chapter) stages.push_back(stage);
+    if (stages.empty()) return nullptr;
+    const auto& won = StageManager::Instance().BlackList;
+    auto isWon = [&](int id) {
+        if (!won) return false;
+        for (const T_PlayerGveStage& row : *won)
+            if (row.Stage_id() == id && row.Count() != 0) return true;
+        return false;
+    };
+    const Wexlo::StageLevel* answer = stages.front();
+    for (const Wexlo::StageLevel* stage : stages) {
+        if (!isWon(stage->id)) continue;
+        if (stage->stage_no == 5) {
+            answer = stage;
+            continue;
+        }
+        answer = nullptr;
+        for (const Wexlo::StageLevel* next : stages)
+            if (next->id == stage->id + 1) answer = next;
+    }
+    return answer;
+}
+
+std::string Text(int64_t value) {
+    return std::to_string(value);
+}
+
+// Runs the caller's routine once the reply's table events are applied.
+ServiceSuccess Then(const StorageManager::Done& succ) {
+    return [succ](const nlohmann::json&) {
+        if (succ) succ();
+    };
+}
 
 }  // namespace
 
@@ -348,8 +415,7 @@ MaybeOptions StorageManager::OnTeamChange(bool, const MaybeOptions&) {
 }
 
 MaybeOptions StorageManager::OnShowGotWeaponEnd(bool, const MaybeOptions&) {
-    // placeholder: the queue of weapons waiting for the got-weapon pop-up comes with the inventory's
-    // queries and requests.
+    ShowNextGotWeapon();
     return std::nullopt;
 }
 
@@ -357,21 +423,28 @@ MaybeOptions StorageManager::OnShowGotWeaponEnd(bool, const MaybeOptions&) {
 
 std::shared_ptr<WeaponData> StorageManager::Strongest(int weaponType) const {
     std::shared_ptr<WeaponData> best;
+    int bestPower = 0;
     for (const auto& [id, weapon] : weaponDict) {
-        if (!weapon || (weaponType != 0 && (!weapon->weaponInfo || weapon->weaponInfo->type != weaponType))) continue;
-        if (!best || weapon->power.Value() > best->power.Value()) best = weapon;
+        if (!weapon || (weaponType != 0 && (!weapon->weaponInfo || weapon->weaponInfo->type != weaponType)))
+            continue;
+        // Not below the best so far: a tie goes to the later entry.
+        if (weapon->power.Value() >= bestPower) {
+            best = weapon;
+            bestPower = weapon->power.Value();
+        }
     }
     return best;
 }
 
 int StorageManager::CountOfType(int weaponType) const {
     int n = 0;
-    for (const auto& [id, weapon] : weaponDict) n += weapon && weapon->weaponInfo && weapon->weaponInfo->type == weaponType;
+    for (const auto& [id, weapon] : weaponDict)
+        n += weapon && weapon->weaponInfo && weapon->weaponInfo->type == weaponType;
     return n;
 }
 
 std::vector<std::shared_ptr<WeaponData>> StorageManager::GetWeaponDataWithWeaponId(int weaponId, int star,
-                                                                                  bool containUse) const {
+                                                                                   bool containUse) const {
     std::vector<std::shared_ptr<WeaponData>> list;
     for (const auto& [id, weapon] : weaponDict) {
         if (!weapon || weapon->props.weapon_id != weaponId) continue;
@@ -386,4 +459,130 @@ bool StorageManager::WeaponIsMaxLevel(int weaponId) const {
     auto weapon = GetWeaponData(weaponId);
     return weapon && weapon->weaponInfo &&
            weapon->power.Value() == static_cast<int>(weapon->GetWeaponMaxPower(weapon->weaponInfo));
+}
+
+// --- red marks and stage-power tests ---
+
+bool StorageManager::NextPartAffordable(const WeaponData& weapon, int index) const {
+    const UserRoleSrvData* role = Role();
+    if (!role || index < 1 || index >= static_cast<int>(weapon.props.widgets.size())) return false;
+    const int id =
+        Wexlo::WeaponPartInfo::PartId(weapon.props.weapon_id, index, weapon.props.widgets[index] + 1);
+    for (const Wexlo::WeaponPartInfo* row : li_PartInfo)
+        if (row && row->id == id) return row->Level <= WeaponData::PartMaxLevel && Affordable(*row, *role);
+    return false;
+}
+
+int StorageManager::WeaponShowRedNum(int weaponId) const {
+    auto weapon = GetWeaponData(weaponId);
+    if (!weapon) return 0;
+    int count = 0;
+    for (int i = 1; i <= 5; ++i) count += NextPartAffordable(*weapon, i);
+    return count;
+}
+
+bool StorageManager::PartRed(int weaponId, int index) const {
+    auto weapon = GetWeaponData(weaponId);
+    if (!weapon) {
+        Debug::Log("Can't find this weapon");
+        return false;
+    }
+    return NextPartAffordable(*weapon, index);
+}
+
+bool StorageManager::FirstNoCoinReward(const Wexlo::StageLevel* stageLevel) const {
+    const Wexlo::StageLevel* blackList =
+        LastBlackListStage(StageManager::Instance().GetNewestChapterUnLocked());
+    const UserRoleSrvData* role = Role();
+    auto primary = role ? GetWeaponData(role->primary) : nullptr;
+    if (!primary) return false;
+    if (WeaponShowRedNum(role->primary) > 0 || WeaponIsMaxLevel(role->primary)) return false;
+    // Without the stage or a blacklist stage to compare with there is nothing to be too weak for.
+    if (!stageLevel || !blackList) return false;
+    const int power = primary->power.Value();
+    return stageLevel->fire > power && blackList->fire > power;
+}
+
+bool StorageManager::FirstEnter2LevelBlackList() const {
+    const Wexlo::StageLevel* stage = Wexlo::DAO<Wexlo::StageLevel>::GetById(kFirstTwoStarBlackListStage);
+    const UserRoleSrvData* role = Role();
+    auto primary = role ? GetWeaponData(role->primary) : nullptr;
+    return stage && primary && primary->power.Value() >= stage->fire;
+}
+
+// --- got-weapon queue ---
+
+void StorageManager::ShowAllGotWeapons(GotWeapons pairs) {
+    _needShowWeapons = std::move(pairs);
+    ShowNextGotWeapon();
+}
+
+void StorageManager::ShowNextGotWeapon() {
+    size_t scanned = 0;
+    std::optional<std::pair<int, int>> found;
+    while (scanned < _needShowWeapons.size() && !found) {
+        const auto& pair = _needShowWeapons[scanned++];
+        const auto* rev = Wexlo::DAO<Wexlo::PropsRev>::GetById(pair.second);
+        if (rev && rev->star > 0) found = pair;
+    }
+    _needShowWeapons.erase(_needShowWeapons.begin(),
+                           _needShowWeapons.begin() + static_cast<std::ptrdiff_t>(scanned));
+    if (found)
+        PageManager::Instance().PopPage("StoreGetWeaponPopPage",
+                                        Options{std::any(found->first), std::any(found->second)});
+}
+
+// --- requests ---
+
+void StorageManager::ReqEquipWeaponChange(int who, int type, int selectedId, const Done& succ,
+                                          const Failed&) {
+    const UserRoleSrvData* role = Role();
+    int pid = ServiceUtil::CurrentPlayerId();
+    if (who >= 1) pid = role && who <= static_cast<int>(role->slots.size()) ? role->slots[who - 1] : 0;
+    ChangeWeaponService::Instance().changeWeapon(
+        {{"pid", Text(pid)}, {"type", Text(type)}, {"who", Text(who)}, {"id", Text(selectedId)}}, Then(succ));
+}
+
+void StorageManager::ReqItemSkillChange(int id, int /*playerId*/, int equiped, int equipedCount,
+                                        const Done& succ, const Failed&) {
+    ChangeItmeSkillService::Instance().ChangeSkill({{"pid", Text(ServiceUtil::CurrentPlayerId())},
+                                                    {"id", Text(id)},
+                                                    {"equiped", Text(equiped)},
+                                                    {"equipedCount", Text(equipedCount)}},
+                                                   Then(succ));
+}
+
+void StorageManager::ReqChangPrimaryAndSecondary(int changeType, const Done& succ, const Failed&) {
+    ChangePrimaryToSecondary::Instance().ChangePrimaryAndSecondary(
+        {{"pid", Text(ServiceUtil::CurrentPlayerId())}, {"ChangeType", Text(changeType)}}, Then(succ));
+}
+
+void StorageManager::ReqWeaponSell(int weaponGid, const Done& succ, const Failed& err) {
+    auto weapon = GetWeaponData(weaponGid);
+    if (!weapon || !weapon->weaponInfo) {
+        // No configuration id to send; the sell service would refuse a missing row the same way.
+        if (err) err(ServiceErrorCode::NotEnoughItem);
+        return;
+    }
+    SellItemService::Instance().sellItem({{"pid", Text(ServiceUtil::CurrentPlayerId())},
+                                          {"dbid", Text(weaponGid)},
+                                          {"cnt", "1"},
+                                          {"id", Text(weapon->weaponInfo->id)}},
+                                         Then(succ));
+}
+
+void StorageManager::ReqWeaponLock(int weaponGid, int type, const Done& succ, const Failed&) {
+    ReqWeaponLockState(weaponGid, type, true, succ);
+}
+
+void StorageManager::ReqWeaponUnlock(int weaponGid, int type, const Done& succ, const Failed&) {
+    ReqWeaponLockState(weaponGid, type, false, succ);
+}
+
+void StorageManager::ReqWeaponLockState(int weaponGid, int type, bool locked, const Done& succ) {
+    LockWeaponService::Instance().lockWeapon({{"pid", Text(ServiceUtil::CurrentPlayerId())},
+                                              {"id", Text(weaponGid)},
+                                              {"type", Text(type)},
+                                              {"oper", locked ? "1" : "0"}},
+                                             Then(succ));
 }

@@ -2,6 +2,7 @@
 // The player's inventory in memory: one model per owned weapon and skill item, the consumables held,
 // a display record for every weapon on sale, the whole "Props" table and the part table. Built from
 // the player tables after sign-in and kept current by their table events; it never writes a table.
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,12 +16,16 @@
 #include "core/Singleton.h"
 #include "data/RowMap.h"
 #include "data/records/ItemRecords.h"
+#include "data/records/StageRecords.h"
 #include "data/records/WeaponRecords.h"
 #include "engine/assets/Assets.h"
 
 class StorageManager : public FrameWork::Singleton<StorageManager> {
 public:
     using Weapons = OrderedMap<int, std::shared_ptr<WeaponData>>;
+    using GotWeapons = std::vector<std::pair<int, int>>;  // (weapon id, revision id)
+    using Done = std::function<void()>;
+    using Failed = std::function<void(int code)>;  // only a request that cannot be sent calls it
 
     static constexpr int RevivalPropId = 3201;
 
@@ -56,8 +61,8 @@ public:
     void Clear();
 
     // --- rankings and counts (weapons and skill items, by their weapon's type) ---
-    // The entry of highest power (the first on a tie), or null; the typed ones among type 5 shotguns,
-    // 6 handguns, 2 sniper rifles and 1 rifles.
+    // The entry of highest power (the later one on a tie), or null; the typed ones among type 5
+    // shotguns, 6 handguns, 2 sniper rifles and 1 rifles.
     std::shared_ptr<WeaponData> heightPowerofPlayersWeapon() const { return Strongest(0); }
     std::shared_ptr<WeaponData> heightPowerofPlayersWeaponForShotGun() const { return Strongest(5); }
     std::shared_ptr<WeaponData> heightPowerofPlayersWeaponForHandGun() const { return Strongest(6); }
@@ -68,9 +73,40 @@ public:
     int GetPlayerHandGunNum() const { return CountOfType(6); }
     int GetPlayerARGunNum() const { return CountOfType(1); }
     // The entries of that weapon id and star (-1 any), equipped ones only when containUse is true.
-    std::vector<std::shared_ptr<WeaponData>> GetWeaponDataWithWeaponId(int weaponId, int star, bool containUse) const;
+    std::vector<std::shared_ptr<WeaponData>> GetWeaponDataWithWeaponId(int weaponId, int star,
+                                                                       bool containUse) const;
     // The owned weapon's power has reached its maximum.
     bool WeaponIsMaxLevel(int weaponId) const;
+
+    // --- red marks and stage-power tests ---
+    // How many of the owned weapon's parts 1 to 5 have an affordable next level (0 when not owned).
+    int WeaponShowRedNum(int weaponId) const;
+    // Part index 1 to 5 of the owned weapon has an affordable next level.
+    bool PartRed(int weaponId, int index) const;
+    // The primary weapon is weaker than both this stage and the newest chapter's next blacklist
+    // stage, and neither a part upgrade nor a higher power is open to it.
+    bool FirstNoCoinReward(const Wexlo::StageLevel* stageLevel) const;
+    // The primary weapon is strong enough for the blacklist stage 200102.
+    bool FirstEnter2LevelBlackList() const;
+
+    // --- got-weapon queue ---
+    // Makes the pairs the queue (what still waited is dropped) and shows its first starred weapon.
+    void ShowAllGotWeapons(GotWeapons pairs);
+
+    // --- requests: the caches follow the reply's table events; a refused reply shows the data
+    // layer's error pop-up and runs neither routine ---
+    // who below 1: the player, else the who-th team slot; type a WeaponPosType; id the weapon id.
+    void ReqEquipWeaponChange(int who, int type, int selectedId, const Done& succ, const Failed& err);
+    // Puts a battle item into item slot 1 to 3 (equipedCount 0 takes it out).
+    void ReqItemSkillChange(int id, int playerId, int equiped, int equipedCount, const Done& succ,
+                            const Failed& err);
+    // changeType 0 swaps the primary and secondary weapons, any other value the two first items.
+    void ReqChangPrimaryAndSecondary(int changeType, const Done& succ, const Failed& err);
+    // Sells one owned weapon; one that is not in weaponDict sends nothing and runs err.
+    void ReqWeaponSell(int weaponGid, const Done& succ, const Failed& err);
+    // type 1 a weapon, 7 a skill item.
+    void ReqWeaponLock(int weaponGid, int type, const Done& succ, const Failed& err);
+    void ReqWeaponUnlock(int weaponGid, int type, const Done& succ, const Failed& err);
 
     // --- table listeners: [table name, DataStoreEventType, row map] ---
     MaybeOptions OnPropChange(bool hasCallBack, const MaybeOptions& options);
@@ -88,12 +124,17 @@ public:
     // The one builder of weapon models from their part models; made by Init (none before).
     std::unique_ptr<WeaponModleControler> weaponModleController;
     std::vector<const Wexlo::WeaponPartInfo*> li_PartInfo;
-    static inline std::vector<std::pair<int, int>> _needShowWeapons;  // (weapon id, revision id) to show
+    static inline GotWeapons _needShowWeapons;  // weapons waiting for the got-weapon pop-up
 
 private:
     // Type 0: any type.
     std::shared_ptr<WeaponData> Strongest(int weaponType) const;
     int CountOfType(int weaponType) const;
+    // The part row of the next level of part `index` exists, is at most level 5 and is affordable.
+    bool NextPartAffordable(const WeaponData& weapon, int index) const;
+    // Opens the pop-up of the queue's first starred weapon; drops it and the starless ones before it.
+    void ShowNextGotWeapon();
+    void ReqWeaponLockState(int weaponGid, int type, bool locked, const Done& succ);
     void UpdatePropData(PropType type, int eventType, const Wexlo::RowMap& row);
     // Highest sub_type first; equal ones keep their order.
     void SortConsumables();

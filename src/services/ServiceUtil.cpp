@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "armory/StorageManager.h"
 #include "common/StaticVoidCtrl.h"
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
@@ -59,15 +60,18 @@ void Stack(RowBuffer<Row>& buffer, const std::string& table, int playerId, int p
     it->second.Count(it->second.Count() + count);
 }
 
-// placeholder: ownership comes from StorageManager.weaponDict once the inventory cache exists;
-// until then the player's rows are asked.
+// Owned by the inventory's cache; the player's row also counts, so a cache the tutorial emptied never
+// lets a grant overwrite a weapon the player really has.
 bool OwnsWeapon(int playerId, int weaponId) {
+    for (const auto& [id, weapon] : StorageManager::Instance().weaponDict)
+        if (weapon && weapon->weaponType == 0 && weapon->weaponInfo && weapon->weaponInfo->id == weaponId) return true;
     return Wexlo::DAO<T_PlayerWeapon>::GetInfoWithCondition(
                Constant::tbl_player_weapon, {std::string("player_id"), playerId, std::string("weapon_id"), weaponId})
         .has_value();
 }
 
 bool OwnsSkill(int playerId, int skillId) {
+    if (StorageManager::Instance().weaponSkillDict.Find(skillId)) return true;
     return Wexlo::DAO<T_PlayerSkill>::GetInfoWithCondition(
                Constant::tbl_player_skill, {std::string("player_id"), playerId, std::string("skill_id"), skillId})
         .has_value();

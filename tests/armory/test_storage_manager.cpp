@@ -1,5 +1,6 @@
 // The inventory's caches: the loading after sign-in, the table events and the "Weapon_Unlock"
-// notice, the display records and the consumables' order.
+// notice, the display records and the consumables' order; its red marks, stage-power tests, the
+// got-weapon queue and what its requests send.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,12 +10,18 @@
 #include "armory/ArmoryFixture.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponManager.h"
+#include "battle/stage/StageManager.h"
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
 #include "data/DataStoreEventType.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/device/Paths.h"
 #include "progression/UserRoleManager.h"
+#include "services/UnservedRequests.h"
+#include "store/StoreGetWeaponPopPage.h"
+#include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
 
@@ -143,7 +150,8 @@ TEST_F(StorageTest, RankingsCountsAndLookupsReadEveryEntryByItsWeaponType) {
     EXPECT_EQ(s.heightPowerofPlayersWeapon(), primary);  // the skill item has power 0
     EXPECT_EQ(s.heightPowerofPlayersWeaponForRifle(), primary->weaponInfo->type == 1 ? primary : nullptr);
     EXPECT_EQ(s.heightPowerofPlayersWeaponForShotGun(), primary->weaponInfo->type == 5 ? primary : nullptr);
-    EXPECT_EQ(s.GetPlayerARGunNum(), primary->weaponInfo->type == 1 ? 1 : 0);  // the skill item names no weapon row
+    EXPECT_EQ(s.GetPlayerARGunNum(),
+              primary->weaponInfo->type == 1 ? 1 : 0);  // the skill item names no weapon row
     // The equipped weapon is left out unless asked for; a star that differs leaves it out too.
     const int weaponId = primary->props.weapon_id;
     EXPECT_TRUE(s.GetWeaponDataWithWeaponId(weaponId, -1, false).empty());
@@ -242,6 +250,180 @@ TEST_F(SampleInventoryTest, TheSampleSignInTracesOneWeaponWithItsPower) {
     EXPECT_EQ(StorageManager::Instance().GetPropInfoWithType(PropType::Consumable, 3001)->count, 3);
     EXPECT_TRUE(WeaponManager::Instance().WeaponLock.Contains(1002));
     UserRoleManager::Instance().userRoleInfo.reset();
+}
+
+// Weapon 700 (power 100, the primary): part 0 is never looked at; part 1's next level costs 1000
+// gold, part 2's 950 gold, part 3's 20 diamonds (and adds power), part 4 is at the top, part 5's
+// next row claims level 6. 701 and 702 (power 150) have no parts: they are at their maximum.
+const char* kQueryConfig = R"(
+CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, prefab_name TEXT, star_max INTEGER, fire INTEGER);
+INSERT INTO WeaponInfo VALUES (700, 2, 'AWM', 1, 100), (701, 2, 'SVD', 1, 150), (702, 2, 'M24', 1, 150);
+CREATE TABLE WeaponPartInfo (id INTEGER, weapon_id INTEGER, type INTEGER, Level INTEGER, cost_type INTEGER,
+  cost_gold INTEGER, cost_gem INTEGER, fire_growth INTEGER);
+INSERT INTO WeaponPartInfo VALUES (70001, 700, 0, 1, 2, 0, 0, 0), (70002, 700, 0, 2, 2, 0, 0, 0),
+  (70011, 700, 1, 1, 1, 0, 0, 0), (70012, 700, 1, 2, 1, 1000, 0, 0),
+  (70021, 700, 2, 1, 1, 0, 0, 0), (70022, 700, 2, 2, 1, 950, 0, 0),
+  (70031, 700, 3, 1, 2, 0, 0, 0), (70032, 700, 3, 2, 2, 0, 0, 0), (70033, 700, 3, 3, 2, 0, 20, 10),
+  (70045, 700, 4, 5, 2, 0, 0, 0), (70051, 700, 5, 1, 2, 0, 0, 0), (70052, 700, 5, 6, 2, 0, 0, 0);
+CREATE TABLE WeaponStar (id INTEGER, weapon_lv_max INTEGER, part_factor REAL);
+INSERT INTO WeaponStar VALUES (1, 10, 1);
+CREATE TABLE PropsRev (id INTEGER, star INTEGER, appraise INTEGER);
+INSERT INTO PropsRev VALUES (1, 0, 1), (2, 3, 1), (3, 1, 1), (1011, 1, 1);
+CREATE TABLE StageLevel (id INTEGER, chapter_id INTEGER, stage_no INTEGER, fire INTEGER);
+INSERT INTO StageLevel VALUES (200101, 1, 1, 90), (200102, 1, 2, 150), (200103, 1, 3, 400);
+)";
+const char* kQueryPlayer = R"(
+CREATE TABLE player_weapon (id INTEGER, player_id INTEGER, weapon_id INTEGER, star INTEGER, level INTEGER,
+  appraise INTEGER, lv_crit INTEGER, lv_rof INTEGER, lv_ammo INTEGER, lv_precise INTEGER, lv_penetrate INTEGER,
+  lv_recoil INTEGER, rev_id INTEGER, locked INTEGER, equiped INTEGER);
+INSERT INTO player_weapon VALUES (700, 39, 700, 1, 1, 1, 1, 1, 1, 2, 5, 1, 1011, 0, 1),
+  (701, 39, 701, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1011, 0, 0), (702, 39, 702, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1011, 0, 0);
+)";
+
+class StorageQueryTest : public armorytest::ArmoryTest {
+protected:
+    void SetUp() override {
+        ArmoryTest::SetUp();
+        Open(kQueryConfig, kQueryPlayer);
+        StorageManager::Instance().Init();
+        StorageManager::Instance().InitPropsCache();
+        StorageManager::Instance().InitWeaponData();
+        role = std::make_shared<UserRoleInfo>();
+        role->srvData.id = 39;
+        role->srvData.primary = 700;
+        role->srvData.slots = {51, 52, 0, 0, 0, 0};
+        UserRoleManager::Instance().userRoleInfo = role;
+    }
+    void TearDown() override {
+        UserRoleManager::Instance().userRoleInfo.reset();
+        ArmoryTest::TearDown();
+    }
+    void Money(int64_t gold, int64_t diamond) {
+        role->srvData.gold = gold;
+        role->srvData.diamond = diamond;
+    }
+    static StorageManager& storage() { return StorageManager::Instance(); }
+
+    std::shared_ptr<UserRoleInfo> role;
+};
+
+TEST_F(StorageQueryTest, RedMarksCountTheNextPartLevelsThePlayerCanPay) {
+    struct Case {
+        int64_t gold, diamond;
+        std::array<bool, 5> red;  // parts 1 to 5
+    };
+    // Gold beyond the price, or diamonds beyond the price at 100 gold a diamond rounded up (1000 -> 10,
+    // 950 -> 10); a diamond price needs more diamonds than it asks.
+    const Case cases[] = {
+        {1000, 10, {false, true, false, false, false}},
+        {0, 10, {false, false, false, false, false}},
+        {0, 11, {true, true, false, false, false}},
+        {1001, 21, {true, true, true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gold) + " gold, " + std::to_string(c.diamond) + " diamonds");
+        Money(c.gold, c.diamond);
+        int expected = 0;
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(storage().PartRed(700, i), c.red[i - 1]) << "part " << i;
+            expected += c.red[i - 1];
+        }
+        EXPECT_EQ(storage().WeaponShowRedNum(700), expected);
+    }
+    EXPECT_EQ(storage().WeaponShowRedNum(42), 0);
+    EXPECT_FALSE(storage().PartRed(42, 1));
+}
+
+TEST_F(StorageQueryTest, StagePowerTestsWeighThePrimaryAgainstTheStages) {
+    auto& s = storage();
+    ASSERT_EQ(s.GetWeaponData(700)->power.Value(), 100);
+    ASSERT_EQ(s.GetWeaponData(701)->power.Value(), 150);
+    ASSERT_FALSE(s.WeaponIsMaxLevel(700));
+    ASSERT_TRUE(s.WeaponIsMaxLevel(701));
+    // Equal power: the later entry.
+    EXPECT_EQ(s.heightPowerofPlayersWeapon(), s.GetWeaponData(702));
+    EXPECT_EQ(s.heightPowerofPlayersWeaponForSnipe(), s.GetWeaponData(702));
+
+    struct Case {
+        const char* name;
+        int primary;
+        std::vector<int> blackListWon;  // the next blacklist stage follows the last won one
+        int stageFire;
+        int64_t diamond;  // 21 opens part 3 of 700
+        bool noCoinReward, enter2LevelBlackList;
+    };
+    const Case cases[] = {
+        {"next blacklist stage 200101 is weaker", 700, {}, 120, 0, false, false},
+        {"both stronger", 700, {200101}, 120, 0, true, false},
+        {"stage only as strong", 700, {200101}, 100, 0, false, false},
+        {"a part upgrade is open", 700, {200101}, 120, 21, false, false},
+        {"at its maximum, as strong as 200102", 701, {200101, 200102}, 300, 0, false, true},
+        {"no primary weapon", 0, {200101}, 120, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        role->srvData.primary = c.primary;
+        Money(0, c.diamond);
+        StageManager::Instance().BlackList.emplace();
+        for (int id : c.blackListWon) {
+            T_PlayerGveStage row;
+            row.Stage_id(id);
+            row.Count(1);
+            StageManager::Instance().BlackList->push_back(row);
+        }
+        Wexlo::StageLevel stage;
+        stage.fire = c.stageFire;
+        EXPECT_EQ(s.FirstNoCoinReward(&stage), c.noCoinReward);
+        EXPECT_EQ(s.FirstEnter2LevelBlackList(), c.enter2LevelBlackList);
+    }
+}
+
+TEST_F(StorageQueryTest, TheGotWeaponQueueOpensItsStarredWeaponsOneAfterAnother) {
+    engine::Paths::SetPackageFolder(LONGSHOT_BUILT_CONTENT);
+    engine::SceneObject* root = engine::SceneObject::Create("MainUIRoot");
+    engine::SceneObject* pops = engine::SceneObject::Create("PopUI", root);
+    auto opened = [&] {
+        std::vector<std::pair<int, int>> shown;
+        for (engine::SceneObject* child : pops->transform().children())
+            if (auto pop = child->GetComponent<StoreGetWeaponPopPage>())
+                shown.push_back({pop->_weaponId, pop->_revId});
+        return shown;
+    };
+    using Pairs = StorageManager::GotWeapons;
+    // Revision 1 has no stars, 2 and 3 have.
+    storage().ShowAllGotWeapons({{10, 1}, {11, 2}, {12, 3}});
+    EXPECT_EQ(opened(), (Pairs{{11, 2}}));
+    EXPECT_EQ(StorageManager::_needShowWeapons, (Pairs{{12, 3}}));
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_SGWPP_ShowWeaponEnd, std::nullopt);
+    EXPECT_EQ(opened(), (Pairs{{11, 2}, {12, 3}}));
+    EXPECT_TRUE(StorageManager::_needShowWeapons.empty());
+    // Only starless pairs: nothing opens and the queue ends empty; a new batch drops what waited.
+    storage().ShowAllGotWeapons({{13, 1}, {14, 1}});
+    EXPECT_EQ(opened().size(), 2u);
+    EXPECT_TRUE(StorageManager::_needShowWeapons.empty());
+}
+
+TEST_F(StorageQueryTest, RequestsSendTheirKeysAndOnlyAnOwnedWeaponCanBeSold) {
+    auto& sent = UnservedRequests::All();
+    int done = 0, refused = 0;
+    auto succ = [&] { ++done; };
+    auto err = [&](int) { ++refused; };
+    storage().ReqWeaponSell(999, succ, err);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(refused, 1);
+
+    storage().ReqWeaponSell(701, succ, err);
+    storage().ReqWeaponLock(701, 1, succ, err);
+    storage().ReqWeaponUnlock(701, 7, succ, err);
+    storage().ReqEquipWeaponChange(2, 1, 701, succ, err);
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[0].service, "SellItemService.sellItem");
+    EXPECT_EQ(sent[0].request, (ServiceRequest{{"pid", "39"}, {"dbid", "701"}, {"cnt", "1"}, {"id", "701"}}));
+    EXPECT_EQ(sent[1].request, (ServiceRequest{{"pid", "39"}, {"id", "701"}, {"type", "1"}, {"oper", "1"}}));
+    EXPECT_EQ(sent[2].request, (ServiceRequest{{"pid", "39"}, {"id", "701"}, {"type", "7"}, {"oper", "0"}}));
+    EXPECT_EQ(sent[3].request.at("pid"), "52");  // the second team slot
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(done, 0);  // no service answers yet
 }
 
 }  // namespace

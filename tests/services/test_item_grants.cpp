@@ -1,6 +1,7 @@
 // Item grants by item type: what each award does to the rows and which rows the sync lists.
 #include <gtest/gtest.h>
 
+#include "armory/StorageManager.h"
 #include "services/ServiceFixture.h"
 
 namespace {
@@ -16,6 +17,8 @@ CREATE TABLE PropsRev (id INTEGER, star INTEGER, appraise INTEGER, level INTEGER
 INSERT INTO PropsRev VALUES (1011, 1, 1, 1, 1), (1012, 2, 3, 4, 2);
 CREATE TABLE StaticValue (id INTEGER, value REAL);
 INSERT INTO StaticValue VALUES (13, 1.2);
+CREATE TABLE WeaponInfo (id INTEGER, type INTEGER);
+INSERT INTO WeaponInfo VALUES (1002, 1);
 )";
 // The sample player owns rifle 1001 and three of 3001; here also skill item 12001.
 const char* kPlayer = R"(
@@ -77,6 +80,20 @@ TEST_F(ItemGrantTest, EachItemTypeGoesToItsTableAndOnlyChangedRowsAreListed) {
     Grant({{1011, 40, 0}}, buffers);
     auto player = Wexlo::DAO<T_Player>::GetInfoWithCondition("player", {std::string("id"), 39});
     EXPECT_EQ(player->ep(), 30);  // nothing is written before the reply
+}
+
+TEST_F(ItemGrantTest, AWeaponTheInventoryHoldsIsNotGrantedAgain) {
+    // The tutorial lends its weapon through the cache alone, without a row.
+    WeaponSrvData record;
+    record.id = 1002;
+    record.weapon_id = 1002;
+    auto lent = std::make_shared<WeaponData>();
+    lent->Init(record);
+    ASSERT_TRUE(lent->weaponInfo);
+    StorageManager::Instance().weaponDict.Set(1002, lent);
+    GrantBuffers buffers;
+    Grant({{1002, 1, 1011}}, buffers);
+    EXPECT_TRUE(buffers.weapons.empty());
 }
 
 TEST_F(ItemGrantTest, MercenariesTakeNewIdsOnePairPerUnit) {
