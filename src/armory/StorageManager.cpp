@@ -1,5 +1,6 @@
 #include "armory/StorageManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameRoot.h"
@@ -12,6 +13,7 @@
 #include "data/DataStoreEventType.h"
 #include "data/PlayerDBTableNames.h"
 #include "engine/core/Log.h"
+#include "progression/UserRoleManager.h"
 #include "resources/ResUtil.h"
 #include "data/TableEvent.h"
 #include "services/srvdata/WeaponSrvData.h"
@@ -380,6 +382,30 @@ std::vector<std::shared_ptr<WeaponData>> StorageManager::GetWeaponDataWithWeapon
         list.push_back(weapon);
     }
     return list;
+}
+
+namespace {
+// Gold costs may be paid in diamonds at 100 gold a diamond, rounded up.
+bool CanPayPart(const Wexlo::WeaponPartInfo& row) {
+    const auto& role = UserRoleManager::Instance();
+    const int64_t gold = role.GetMoneyWithType(PriceType::Gold);
+    const int64_t diamonds = role.GetMoneyWithType(PriceType::Diamond);
+    if (row.cost_type == 1) return gold > row.cost_gold || diamonds > (row.cost_gold + 99) / 100;
+    return diamonds > row.cost_gem;
+}
+}  // namespace
+
+int StorageManager::WeaponShowRedNum(int weaponId) const {
+    auto weapon = GetWeaponData(weaponId);
+    if (!weapon) return 0;
+    int count = 0;
+    for (int part = 1; part <= 5; ++part) {
+        const int next = Wexlo::WeaponPartInfo::PartId(weapon->props.weapon_id, part, weapon->GetPartLevel(static_cast<E_PartType>(part)) + 1);
+        auto it = std::find_if(li_PartInfo.begin(), li_PartInfo.end(),
+                               [next](const Wexlo::WeaponPartInfo* row) { return row && row->id == next; });
+        if (it != li_PartInfo.end() && (*it)->Level <= WeaponData::PartMaxLevel && CanPayPart(**it)) ++count;
+    }
+    return count;
 }
 
 bool StorageManager::WeaponIsMaxLevel(int weaponId) const {

@@ -71,6 +71,9 @@ public:
     std::vector<std::shared_ptr<WeaponData>> GetWeaponDataWithWeaponId(int weaponId, int star, bool containUse) const;
     // The owned weapon's power has reached its maximum.
     bool WeaponIsMaxLevel(int weaponId) const;
+    // Part slots 1-5 of the owned weapon whose next level (up to 5) the player can pay: 0 to 5;
+    // 0 for a weapon not owned.
+    int WeaponShowRedNum(int weaponId) const;
 
     // --- table listeners: [table name, DataStoreEventType, row map] ---
     MaybeOptions OnPropChange(bool hasCallBack, const MaybeOptions& options);
