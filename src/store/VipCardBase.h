@@ -3,9 +3,9 @@
 class VipCardBase {
 public:
     // --- the record in force ---
-    // 1 + static 25, 1 - static 26 and static 27. Built once the static values are read; before
-    // that a neutral record (factors 1, no energy maximum) is handed out and not kept.
-    static const VipCardBase& InForce();
+    // 1 + static 25, 1 - static 26 and static 27 (before the static values are read: factors 1 and
+    // no energy maximum).
+    static VipCardBase InForce();
 
     // --- benefits ---
     float goldPromote() const { return goldPromote_; }

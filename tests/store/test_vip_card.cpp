@@ -10,12 +10,12 @@
 namespace {
 
 TEST(VipCardTest, TheBenefitsComeFromTheStaticValuesAndReachGoldAndEnergy) {
-    // Read before the static values: neutral, and not kept for the rest of the run.
+    // Read before the static values: neutral, and not kept once they are read.
     EXPECT_FLOAT_EQ(VipCardBase::InForce().goldPromote(), 1.0f);
     EXPECT_FLOAT_EQ(VipCardBase::InForce().energyPromote(), 1.0f);
 
     StaticValueManager::Instance().StaticValueDict = {{3, 360}, {25, 0.5f}, {26, 0.2f}, {27, 150}};
-    const VipCardBase& vip = VipCardBase::InForce();
+    const VipCardBase vip = VipCardBase::InForce();
     EXPECT_FLOAT_EQ(vip.goldPromote(), 1.5f);
     EXPECT_FLOAT_EQ(vip.energyPromote(), 0.8f);
     EXPECT_FLOAT_EQ(vip.energyMax(), 150.0f);
