@@ -85,3 +85,42 @@ INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "start", "
   (10002, 1, 7, 0, 0, 0, 0, '1', '4500', 2, 10, 0),
   (10003, 1, 7, 5, 0, 0, 0, '2', '30', 3, 1, 0),
   (10004, 1, 7, 0, 0, 0, 0, '2', '270', 3, 10, 0);
+
+-- Offers: what each promotion holds, when it may be pushed and for how long. Promotion 2 is the
+-- time-limited weapon pack of the newest chapter (two days once stage 100105 is won).
+CREATE TABLE "promotion" (
+  "id" INTEGER PRIMARY KEY,
+  "istrigger" REAL NOT NULL DEFAULT 0,
+  "CNY" REAL NOT NULL DEFAULT 0,
+  "USD" REAL NOT NULL DEFAULT 0,
+  "discount" REAL NOT NULL DEFAULT 0,
+  "diamond" INTEGER NOT NULL DEFAULT 0,
+  "gold" INTEGER NOT NULL DEFAULT 0,
+  "weapon" INTEGER NOT NULL DEFAULT 0,
+  "prop" INTEGER NOT NULL DEFAULT 0,
+  "login" INTEGER NOT NULL DEFAULT 0,
+  "pass" INTEGER NOT NULL DEFAULT 0,
+  "failure" INTEGER NOT NULL DEFAULT 0,
+  "exstore" TEXT NOT NULL DEFAULT '',
+  "nomoney" REAL NOT NULL DEFAULT 0,
+  "inlevel" TEXT NOT NULL DEFAULT '0',
+  "outlevel" TEXT NOT NULL DEFAULT '0',
+  "countdown" INTEGER NOT NULL DEFAULT 0,
+  "triggercd" INTEGER NOT NULL DEFAULT 0,
+  "initialprice" REAL NOT NULL DEFAULT 0,
+  "name" TEXT NOT NULL DEFAULT '',
+  "gem" INTEGER NOT NULL DEFAULT 0,
+  "google_play" TEXT NOT NULL DEFAULT '',
+  "app_store" TEXT NOT NULL DEFAULT '',
+  "Initial" REAL NOT NULL DEFAULT 0,
+  "level" INTEGER NOT NULL DEFAULT 0,
+  "type_c" INTEGER NOT NULL DEFAULT 0,
+  "buy_cro" INTEGER NOT NULL DEFAULT 0,
+  "availableDays" INTEGER NOT NULL DEFAULT 0,
+  "getNum" INTEGER NOT NULL DEFAULT 0
+);
+
+INSERT INTO "promotion" ("id", "istrigger", "CNY", "USD", "discount", "diamond", "gold", "weapon", "countdown",
+                         "initialprice", "name", "google_play", "app_store", "Initial", "level") VALUES
+  (2, 0, 30, 4.99, 0.5, 300, 5000, 2, 172800, 60, 'promname2', 'longshot.pack.timelimit',
+   'longshot.pack.timelimit', 9.99, 100105);

@@ -1,5 +1,6 @@
 #include "armory/StorageManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameRoot.h"

@@ -14,4 +14,6 @@ public:
     void NewbieRaidFinish() {}
     // The design event of a newcomer's first kills.
     void NewbieKill() {}
+    // The design event of a look at the free VIP weapon.
+    void VipGiftClick() {}
 };

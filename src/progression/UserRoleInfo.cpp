@@ -8,11 +8,11 @@
 #include "armory/WeaponData.h"
 #include "common/GlobalMiscData.h"
 #include "data/DAO.h"
-#include "data/StaticValueManager.h"
 #include "data/rows/ProgressRows.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Time.h"
 #include "progression/UserRoleManager.h"
+#include "store/VipCardBase.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void UserRoleInfo::ReCalcRoleInfo() {
 // --- level, experience and energy ---
 
 int UserRoleInfo::GetMaxEp() {
-    return static_cast<int>(StaticValueManager::Instance().GetStaticValue(StaticType::EnegyVipMax));
+    return static_cast<int>(VipCardBase::InForce().energyMax());
 }
 
 int UserRoleInfo::GetNeedExpByLv(int lv) {

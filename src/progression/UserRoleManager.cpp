@@ -18,6 +18,7 @@
 #include "services/LastloginServer.h"
 #include "services/ServiceErrorCode.h"
 #include "services/module_state.h"
+#include "store/VipCardBase.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
@@ -191,7 +192,7 @@ int64_t UserRoleManager::GetMoneyWithType(PriceType priceType) const {
 int UserRoleManager::EpPeriod() const {
     const auto& statics = StaticValueManager::Instance();
     const float period = statics.GetStaticValue(StaticType::EnergyRecoveryTime) *
-                         (1.0f - statics.GetStaticValue(StaticType::EnegyAccelerate)) * vipTime;
+                         VipCardBase::InForce().energyPromote() * vipTime;
     return static_cast<int>(period);
 }
 

@@ -61,7 +61,7 @@ public:
     void InitEp(const std::function<void()>& callback = nullptr);
     // The settlement with a server-time text.
     void OnGetNetTimeSuc(const std::string& timeText);
-    // The period P: static 3 x (1 - static 26) x vipTime in single precision, truncated.
+    // The period P: static 3 x the VIP energy factor x vipTime in single precision, truncated.
     int EpPeriod() const;
 
     // --- notices (subscribe with +=) ---

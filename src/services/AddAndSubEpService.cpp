@@ -2,15 +2,15 @@
 
 #include "core/Constant.h"
 #include "data/DAO.h"
-#include "data/StaticValueManager.h"
 #include "services/ServiceErrorCode.h"
+#include "store/VipCardBase.h"
 
 namespace {
 
 const std::string kService = "AddAndSubEpService.";
 
 int MaxEp() {
-    return static_cast<int>(StaticValueManager::Instance().GetStaticValue(StaticType::EnegyVipMax));
+    return static_cast<int>(VipCardBase::InForce().energyMax());
 }
 
 // Reads the player of "pid", lets `change` alter it and answers with its row; 10000 when a key

@@ -22,6 +22,7 @@
 #include "engine/media/AudioSource.h"
 #include "progression/UserRoleManager.h"
 #include "resources/ResManager.h"
+#include "store/PushgitManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/popups/HudManager.h"
 #include "data/Localization.h"
@@ -245,8 +246,9 @@ void PVELevelManager::EndGame(bool isWin) {
         if (auto* root = GameRoot::Instance()) root->SetPerformance(fps, quality);
         mCheckGameFps = nullptr;
     }
-    // placeholder: PushgitManager.IsLoseTreasure, the player's invulnerability and StopShowRate, and
-    // the spawner's stop come with the store notices, the player's agent and the spawner.
+    PushgitManager::Instance().IsLoseTreasure = false;
+    // placeholder: the player's invulnerability and StopShowRate, and the spawner's stop come with the
+    // player's agent and the spawner.
     _isBattleProcessing = false;
     _gameEndTime = engine::Time::time();
     // placeholder: AIBehaviorAgent.StopBT for every living pawn comes with the behaviour trees.
@@ -304,9 +306,14 @@ void PVELevelManager::EndGame(bool isWin) {
     switch (GlobalMiscData::Instance()._gameMode) {
         case Mode::SinglePVE:
             engine::Trace::Line("battle", "report sent to StageEndService");
-            // placeholder: PushgitManager.IsLoseTreasure on a loss comes with the store notices.
-            StageEndService::Instance().stageEnd(report, succ, failWith(ResponseType::LogicError),
-                                                 failWith(ResponseType::SystemError));
+            // A lost main stage asks for the treasure pack-back offer once its report is answered.
+            StageEndService::Instance().stageEnd(
+                report,
+                [succ, isWin](const nlohmann::json& data) {
+                    if (!isWin) PushgitManager::Instance().IsLoseTreasure = true;
+                    succ(data);
+                },
+                failWith(ResponseType::LogicError), failWith(ResponseType::SystemError));
             break;
         default:
             // placeholder: the reward, blacklist, target-range, multiple-hit and contract end services

@@ -4,10 +4,10 @@
 
 #include "core/Constant.h"
 #include "data/DAO.h"
-#include "data/StaticValueManager.h"
 #include "data/records/ActorRecords.h"
 #include "data/rows/ProgressRows.h"
 #include "services/ServiceUtil.h"
+#include "store/VipCardBase.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int T_Player::addExp(int paraExp, AchivementList& updateAchiveList) {
 }
 
 int T_Player::addEPByDaimond() {
-    int cap = static_cast<int>(StaticValueManager::Instance().GetStaticValue(StaticType::EnegyVipMax));
+    int cap = static_cast<int>(VipCardBase::InForce().energyMax());
     ep_ = cap;
     ep_update_ = cap;
     return ep_;
@@ -59,8 +59,7 @@ int T_PlayerMoney::addGold(int64_t addGold, bool isBattle) {
     if (addGold < 0) return -1;
     int64_t amount = addGold;
     if (isBattle) {
-        float factor = 1.0f + StaticValueManager::Instance().GetStaticValue(StaticType::GoldAccelerate);
-        amount = static_cast<int64_t>(static_cast<float>(addGold) * factor);
+        amount = static_cast<int64_t>(static_cast<float>(addGold) * VipCardBase::InForce().goldPromote());
     }
     gold_ += amount;
     return 0;
