@@ -550,19 +550,18 @@ void HWeapon::OnHit(const engine::RaycastHit& rst, const engine::Vector3& /*orig
     int layer = rst.gameObject()->layer();
     bool special = _WeaponBulletType == ::WeaponBulletType::ArmorPiercing ||
                    _WeaponBulletType == ::WeaponBulletType::ArmorBursting;
-    bool counted = false, actorHit = false;
+    bool actorHit = false;
     if (IsActorLayer(layer) || (layer != 9 && special)) {
         _hitPoint = rst.point;
         OnHitPawn(rst, dir, isCrit);
-        counted = actorHit = true;
+        actorHit = true;
     } else if (layer == 9) {
         OnHitBunker(rst, isCrit);
-        counted = true;
     } else {
         OnStrayBullet(rst.point);
     }
-    // placeholder: the crosshair hit marker (counted hits of the local player) comes with the crosshairs.
-    (void)counted;
+    // placeholder: the crosshair hit marker (the local player's actor and cover hits) comes with the
+    // crosshairs.
     if (_aimer) {
         if (actorHit) _aimer->OnHitTarget();
         else _aimer->OnMissTarget();
@@ -698,10 +697,8 @@ void HWeapon::OnHitClosePawn(engine::Collider* hit, const engine::Vector3& dir, 
 
 void HWeapon::GenerateBulletFlyAnimationEffect(const engine::Vector3& /*targetPos*/,
                                                std::function<void()> /*endFuction*/) {
-    // placeholder: the spawner's vehicle tweens stop, and the status panels hide, once the level
-    // spawner and the battle interface exist.
-    for (auto& ref : Pawn::AlivedPawns())
-        if (auto* ac = dynamic_cast<ActionController*>(ref.get())) ac->HideHPBar();
+    // placeholder: the spawner's vehicle tweens stop and every living character's UI agent hides its
+    // panel (dieHidePanel) once the level spawner and the battle interface exist.
 }
 
 // --- effects ---

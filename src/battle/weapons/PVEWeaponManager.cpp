@@ -271,8 +271,8 @@ HSkillRoutine* PVEWeaponManager::CreateSkillById(const Wexlo::SkillBase* sb, int
     obj->transform().SetParent(&transform(), false);
     auto* routine = obj->GetComponent<HSkillRoutine>();
     if (!routine) return nullptr;
-    // placeholder: InitWithData (owner, power, type) and the cool-down cut by minusSkillCDFactor come
-    // with the skill routines; the routine keeps its row.
+    // placeholder: InitWithData (owner, power, type), the cool-down cut by minusSkillCDFactor and the
+    // list index (_skillIndex) come with the skill routines; the routine keeps its row.
     routine->_skillBaseData = sb;
     return routine;
 }
