@@ -170,7 +170,7 @@ float HWeaponBase::CameraFov() const {
 
 bool HWeaponBase::CouldSetPunchAngle() {
     float now = Now();
-    if (_lastSetPunchTime >= 0 && now - _lastSetPunchTime < 0.077f) return false;
+    if (now - _lastSetPunchTime < 0.077f) return false;
     _lastSetPunchTime = now;
     return true;
 }

@@ -48,7 +48,7 @@ public:
     int _shotsFired = 0;         // recoil and spread counter
     bool _isLastFiring = false;
     engine::Ref<PVEUIManager> _uiManager;  // the battle screen; the player's weapons only
-    float _lastSetPunchTime = -1;  // real time of the last kick written
+    float _lastSetPunchTime = 0;  // real time of the last kick written
     int _direction = 0;          // side of the next sideways kick, 1 positive
     float _decreaseShotsFired = 0;  // real time before which the counter does not decay
     float _decreaseShotsFiredDelay = 0.4f;

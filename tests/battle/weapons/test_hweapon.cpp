@@ -2,7 +2,9 @@
 // strict fire gate, and the damage numbers a weapon works out and hands over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "armory/WeaponData.h"
 #include "battle/actors/bases/ActorManager.h"
@@ -82,6 +84,29 @@ TEST_F(FireCycleTest, TheBoltCyclesAfterAShotOfABoltRifle) {
     EXPECT_FLOAT_EQ(over - bolt, 0.875f);  // past 0.7 x 1.2 s
     EXPECT_FALSE(gun->IsBolting());
     EXPECT_EQ(gun->CurrAmmo(), 4);
+}
+
+TEST_F(FireCycleTest, TheSweepWalksFromShortOfTheTargetOntoItAndEndsAfterItsCount) {
+    auto bot = MakeCharacter<battletest::NotingAgent>("Executioner", Wexlo::GROUP_ID::Executioner);
+    bot.pawn->InitWithData(Record(100));
+    ProbePawn* target = MakeTarget("Hostage", {0, 0, 30}, {});
+    auto* gun = MakeGun(bot.pawn, 2001);
+    gun->SetTarget(target->gameObject());
+    gun->Reload();  // a reload starts the sweep again
+    engine::Vector3 p(0);
+    std::vector<bool> more;
+    for (int i = 0; i < 12; ++i) {
+        more.push_back(gun->GetBotSweepPosition(p));
+        if (i == 0) {
+            EXPECT_FLOAT_EQ(p.y, 0);
+            EXPECT_GE(30 - p.z, 6);  // 6 to 19 m short of the target, on the ground
+            EXPECT_LE(30 - p.z, 19);
+        }
+    }
+    EXPECT_EQ(std::count(more.begin(), more.end(), true), 9);
+    EXPECT_TRUE(more[8]);
+    EXPECT_FALSE(more[9]);
+    EXPECT_FLOAT_EQ(p.z, 30);  // past the count the shots go at the target
 }
 
 class DamageTest : public WeaponTest {
