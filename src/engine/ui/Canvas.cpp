@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/device/Device.h"
@@ -51,6 +52,23 @@ float Canvas::scaleFactor() const {
 
 void Canvas::setScaleFactor(float factor) {
     if (factor > 0) scaleFactor_ = factor;
+}
+
+Camera* Canvas::RenderCamera() const {
+    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    if (root->renderMode_ != RenderMode::ScreenSpaceCamera) return nullptr;
+    return root->worldCamera_.get();
+}
+
+Vector3 Canvas::ScreenToWorldPoint(const Vector2& screen) const {
+    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    if (Camera* camera = RenderCamera()) return camera->ScreenToWorldPoint({screen.x, screen.y, root->planeDistance_});
+    return {screen.x, screen.y, 0};
+}
+
+Vector2 Canvas::WorldToScreenPoint(const Vector3& world) const {
+    if (Camera* camera = RenderCamera()) return Vector2(camera->WorldToScreenPoint(world));
+    return {world.x, world.y};
 }
 
 void Canvas::Serialize(Fields& f) {

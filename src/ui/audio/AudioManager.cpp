@@ -41,7 +41,8 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
-    if (PVECameraController* camera = PVECameraController::Instance()) _cameraTransform = camera->_core;
+    if (PVECameraController* camera = PVECameraController::Instance(); camera && camera->Core())
+        _cameraTransform = camera->Core()->gameObject();
 }
 
 void AudioManager::Update() {

@@ -197,7 +197,7 @@ TEST_F(BattleAudioTest, AFullPoolPlaysNothingAndLeavesTheCountAlone) {
 
 TEST_F(BattleAudioTest, DistanceVolumesAndTheBackgroundClips) {
     auto* camera = engine::SceneObject::Create("Camera")->AddComponent<PVECameraController>();
-    camera->_core = engine::SceneObject::Create("Core");
+    camera->_core = engine::SceneObject::Create("Core")->AddComponent<engine::Camera>();
     Wexlo::AudioManager* audio = MakePlayer(4);
     engine::Engine::Frame();  // the scene starts: the camera is taken
     auto* enemy = engine::SceneObject::Create("Enemy");
