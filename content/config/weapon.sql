@@ -220,7 +220,8 @@ INSERT INTO "WeaponBulletInfo" ("id", "accu_divisor", "accu_offset", "accu_max",
                                 "head_scale_crit", "chest_scale", "chest_scale_crit", "limb_scale",
                                 "limb_scale_crit", "energy_factor", "hit_delay") VALUES
   (100101, 100, 0.1, 1.0, 0.5, 3.0, 0.2, 0.1, 1.0, 1.0, 9.0, 65.0, 600, 50, 3.0, 4.0, 1.0, 1.5, 0.6, 0.8, 1.0, 0.1),
-  (100201, 120, 0.1, 1.2, 0.4, 2.5, 0.2, 0.1, 1.0, 1.0, 9.0, 65.0, 650, 50, 3.0, 4.0, 1.0, 1.5, 0.6, 0.8, 1.0, 0.1);
+  (100201, 120, 0.1, 1.2, 0.4, 2.5, 0.2, 0.1, 1.0, 1.0, 9.0, 65.0, 650, 50, 3.0, 4.0, 1.0, 1.5, 0.6, 0.8, 1.0, 0.1),
+  (200101, 200, 0.09, 1.25, 0.5, 6.0, 0.1, 0.0375, 2.1, 1.0, 4.5, 15.0, 400, 30, 2.0, 2.5, 1.0, 1.2, 0.5, 0.7, 1.0, 0.1);
 
 -- Body-equipment steps: id = user type, 0, type, level (two or three digits); materials by colour slot.
 CREATE TABLE "EquipmentUpgrade" (

@@ -1,14 +1,343 @@
 #include "battle/weapons/PVEWeaponManager.h"
 
+#include <string>
+
+#include "armory/StorageManager.h"
+#include "armory/WeaponData.h"
+#include "armory/WeaponModleControler.h"
+#include "battle/actors/bases/AIAgent.h"
+#include "battle/actors/bases/Pawn.h"
+#include "battle/scripting/skills/EquipSkill.h"
 #include "battle/scripting/skills/HSkillRoutine.h"
 #include "battle/weapons/HWeapon.h"
+#include "core/Assert.h"
+#include "core/Constant.h"
+#include "data/DAO.h"
+#include "data/records/ActorRecords.h"
+#include "data/records/WeaponRecords.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "resources/PoolUtils.h"
+#include "resources/ResMgr.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<PVEWeaponManager>("PVEWeaponManager");
+
+const char* kGunFull = "weaponManager's gun is full, can't add more gun";
+
+std::string WeaponPath(const Wexlo::WeaponInfo& info) {
+    return Assert::Format("{0}{1}/weapon_{2}", {Constant::Path_Weapon, info.prefab_name, info.prefab_name});
+}
+
+engine::SceneObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
 }  // namespace
 
-void PVEWeaponManager::AddPlayerSkill(const Wexlo::SkillBase* row, int /*skillPower*/,
-                                      float /*minusSkillCDFactor*/) {
-    addedPlayerSkills.push_back(row);
+// --- set-up ---
+
+void PVEWeaponManager::Init(Pawn* owner, engine::Transform* defaultHandPoint) {
+    _owner = owner;
+    _handPoint = ObjectOf(defaultHandPoint);
+}
+
+void PVEWeaponManager::Init(Pawn* owner, engine::Transform* defaultHandPoint, engine::Transform* defaultBackPoint) {
+    Init(owner, defaultHandPoint);
+    _backPoint = ObjectOf(defaultBackPoint);
+}
+
+void PVEWeaponManager::Init(Pawn* owner, engine::Transform* defaultHandPoint, engine::Transform* defultLeftHandPoint,
+                            engine::Transform* defaultBackPoint) {
+    Init(owner, defaultHandPoint, defaultBackPoint);
+    _lefthandPoint = ObjectOf(defultLeftHandPoint);
+}
+
+void PVEWeaponManager::CreateWeapon(int weaponInfoId, WeaponReady done) {
+    LoadWeapon(weaponInfoId, nullptr, "can't create prefab with path {0}", std::move(done));
+}
+
+void PVEWeaponManager::CreateWeaponByDetail(std::shared_ptr<WeaponData> data, WeaponReady callBack) {
+    int id = data ? data->props.weapon_id : 0;
+    LoadWeapon(id, std::move(data), "can't create prefab with path {0} ", std::move(callBack));
+}
+
+void PVEWeaponManager::LoadWeapon(int id, std::shared_ptr<WeaponData> detail, std::string failure, WeaponReady done) {
+    const auto* info = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(id);
+    Assert::Be(info != nullptr, "can't find weaponinfo data with id {0}", id);
+    std::string path = WeaponPath(*info);
+    engine::Ref<PVEWeaponManager> self(this);
+    // Cached or built in: done inside the call; from a downloaded bundle: frames later.
+    FrameWork::ResMgr::Instance().LoadAsset(
+        path, std::nullopt,
+        [self, path, id, detail, failure, done](const engine::AssetPtr& asset, const MaybeOptions&) {
+            if (!self) return;  // the actor went away during the load
+            HWeapon* w = self->BuildWeapon(engine::AsTemplate(asset), path, failure, id, detail);
+            self->AddWeapon(w);
+            if (done) done(w);
+        },
+        true);
+}
+
+HWeapon* PVEWeaponManager::BuildWeapon(const engine::TemplatePtr& tpl, const std::string& path,
+                                       const std::string& failure, int infoId, std::shared_ptr<WeaponData> detail) {
+    engine::SceneObject* obj = tpl ? engine::Instantiate(tpl) : nullptr;
+    HWeapon* weapon = obj ? obj->GetComponent<HWeapon>() : nullptr;
+    Assert::Be(weapon != nullptr, failure, path);
+    const auto* info = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(infoId);
+    if (detail) {
+        if (auto& storage = StorageManager::Instance(); storage.weaponModleController)
+            storage.weaponModleController->LoadBattleWaponPartModel(infoId, obj, detail.get());
+    }
+    weapon->Init(_owner.get(), this);
+    weapon->InitWeaponData(info, 0, std::move(detail));
+    return weapon;
+}
+
+void PVEWeaponManager::Hold(HWeapon* weapon, engine::Transform* parent, bool active) {
+    engine::Transform& t = weapon->transform();
+    t.SetParent(parent, false);
+    t.setLocalPosition(engine::Vector3(0));
+    t.setLocalRotation(engine::Quaternion(1, 0, 0, 0));
+    weapon->gameObject()->SetActive(active);
+}
+
+void PVEWeaponManager::AddWeapon(HWeapon* newWeapon) {
+    if (!newWeapon) return;
+    int slot = 0;
+    while (slot < 3 && _weaponMap[slot]) ++slot;
+    Assert::Be(slot < 3, kGunFull);
+    Hold(newWeapon, &transform(), false);
+    _weaponMap[slot] = newWeapon;
+}
+
+void PVEWeaponManager::AddWeapon(HWeapon* newWeapon, engine::Transform* parent) {
+    if (!newWeapon) return;
+    int slot = 0;
+    while (slot < 2 && _weaponMap[slot]) ++slot;
+    Assert::Be(slot < 2, kGunFull);
+    Hold(newWeapon, parent, true);
+    _weaponMap[slot] = newWeapon;
+}
+
+void PVEWeaponManager::SetPlayerAndLansWeaponParam(float reloadSpeedFactor) {
+    for (auto& w : _weaponMap)
+        if (w) w->SetReloadSpeedFactor(reloadSpeedFactor);
+}
+
+void PVEWeaponManager::ResetWeaponOwner(Pawn* owner, float hitRate) {
+    for (HWeapon* w : {MasterWeapon(), SecondWeapon()}) {
+        if (!w) continue;
+        w->SetOwner(owner);
+        w->SetBotHitPercent(static_cast<int>(hitRate * 100));
+    }
+}
+
+// --- weapons ---
+
+HWeapon* PVEWeaponManager::CurrentWeapon() const {
+    if (weaponChangeState == 1) return MasterWeapon();
+    if (weaponChangeState == 2) return SecondWeapon();
+    return nullptr;
+}
+
+void PVEWeaponManager::HideItem() {
+    int item = static_cast<int>(_lastItemType);
+    if (item >= 0 && item < 7 && _itemMap[item]) _itemMap[item]->SetActive(false);
+}
+
+void PVEWeaponManager::EnableMaster() {
+    if (HWeapon* master = MasterWeapon()) {
+        master->gameObject()->SetActive(true);
+        master->transform().SetParent(HandPoint(), false);
+        HideItem();
+    }
+    if (HWeapon* second = SecondWeapon()) {
+        second->gameObject()->SetActive(true);
+        second->transform().SetParent(&transform(), false);
+        HideItem();
+    }
+}
+
+void PVEWeaponManager::SwitchHand(bool isRightHand) {
+    HWeapon* master = MasterWeapon();
+    Pawn* owner = _owner.get();
+    if (!master || !owner) return;
+    engine::Transform* hand = owner->HoldPoints(isRightHand ? 0 : 1);
+    if (!hand || hand == HandPoint()) return;
+    _handPoint = hand->gameObject();
+    master->transform().SetParent(hand, false);
+}
+
+void PVEWeaponManager::ChangeToChaseWeapon(engine::SceneObject* /*vehicle*/) {
+    if (HWeapon* master = MasterWeapon()) {
+        master->gameObject()->SetActive(false);
+        engine::SceneObject::Destroy(master->gameObject());
+    }
+    _weaponMap[0] = nullptr;
+}
+
+void PVEWeaponManager::ShowMasterWeapon() {
+    if (HWeapon* master = MasterWeapon()) master->gameObject()->SetActive(true);
+}
+
+void PVEWeaponManager::ShowWeaponSkill() {
+    int item = static_cast<int>(_lastItemType);
+    if (item >= 0 && item < 7 && _weaponSkillsMap[item]) _weaponSkillsMap[item]->SetActive(true);
+}
+
+void PVEWeaponManager::OnWeaponEnabled() {
+    if (Wexlo::AIAgent* agent = OwnerAgent()) agent->OnWeaponEnabled();
+}
+
+bool PVEWeaponManager::checkIsPlayingClosingAnimation() const {
+    engine::SceneObject* obj = _weaponSkillsMap[getCurrentWeaponSkillIndex()].get();
+    auto* clip = obj ? obj->GetComponent<engine::Animation>() : nullptr;
+    return clip && clip->IsPlaying("open");
+}
+
+// --- switching ---
+
+bool PVEWeaponManager::SwitchWeapon() {
+    _readyPutDownTimer = 0;
+    _phase = SwitchPhase::ReadyPutDown;
+    return true;
+}
+
+void PVEWeaponManager::Update() {
+    // Real time: a switch finishes at any time scale, paused or in slow motion.
+    const float dt = engine::Time::unscaledDeltaTime();
+    Wexlo::AIAgent* agent = OwnerAgent();
+    switch (_phase) {
+        case SwitchPhase::None: break;
+        case SwitchPhase::ReadyPutDown:
+            _readyPutDownTimer -= dt;
+            if (_readyPutDownTimer < 0) {
+                _equipWeaponTimer = 0.2f;
+                _putDownWeaponTimer = 0.2f;
+                _afterEquipTimer = 0.5f;
+                _phase = SwitchPhase::PutDown;
+                if (agent) agent->OnSwitchWeaponStart();
+            }
+            break;
+        case SwitchPhase::PutDown:
+            _putDownWeaponTimer -= dt;
+            if (_putDownWeaponTimer < 0) {
+                MoveWeapons();
+                _phase = SwitchPhase::Equip;
+            }
+            break;
+        case SwitchPhase::Equip:
+            _equipWeaponTimer -= dt;
+            if (_equipWeaponTimer <= 0) {
+                _phase = weaponChangeState == 1 ? SwitchPhase::None : SwitchPhase::Act;
+                HWeapon* master = MasterWeapon();
+                if (agent) agent->OnSwitchWeaponEnd(master && master->CurrAmmo() > 0);
+            }
+            break;
+        case SwitchPhase::Act:
+            if (weaponChangeState == 1) break;
+            _afterEquipTimer -= dt;
+            if (_afterEquipTimer <= 0) _phase = SwitchPhase::None;
+            break;
+    }
+}
+
+void PVEWeaponManager::MoveWeapons() {
+    HWeapon* master = MasterWeapon();
+    HWeapon* second = SecondWeapon();
+    if (weaponChangeState == 1) {
+        if (master) {
+            master->gameObject()->SetActive(true);
+            master->transform().SetParent(HandPoint(), false);
+        }
+        if (second) second->transform().SetParent(&transform(), false);
+        EnableMaster();
+        return;
+    }
+    // Without a second weapon the master stays in the hand.
+    if (!second) return;
+    if (master) master->transform().SetParent(&transform(), false);
+    second->gameObject()->SetActive(true);
+    second->transform().SetParent(HandPoint(), false);
+}
+
+// --- skills ---
+
+HSkillRoutine* PVEWeaponManager::CreateSkillById(const Wexlo::SkillBase* sb, int /*skillPower*/,
+                                                 float /*minusSkillCDFactor*/, int /*type*/) {
+    if (!sb) return nullptr;
+    engine::SceneObject* obj = PoolUtils::Spawn("Prefabs/Skill/" + sb->szPrefab, EPoolType::Unit);
+    if (!obj) return nullptr;
+    obj->transform().SetParent(&transform(), false);
+    auto* routine = obj->GetComponent<HSkillRoutine>();
+    if (!routine) return nullptr;
+    // placeholder: InitWithData (owner, power, type), the cool-down cut by minusSkillCDFactor and the
+    // list index (_skillIndex) come with the skill routines; the routine keeps its row.
+    routine->_skillBaseData = sb;
+    return routine;
+}
+
+void PVEWeaponManager::InitBotSkill(const std::vector<std::shared_ptr<EquipSkill>>& botSkills, int skillPower) {
+    _skills.clear();
+    for (const auto& entry : botSkills) {
+        if (!entry || entry->skillId == 0) continue;
+        const auto* row = Wexlo::DAO<Wexlo::SkillBase>::GetById(entry->skillId);
+        Assert::Be(row != nullptr, "can't find id {0} in SkillBase table", entry->skillId);
+        // A template that spawns nothing leaves its entry out.
+        if (HSkillRoutine* r = CreateSkillById(row, skillPower, 0, entry->skillType)) _skills.emplace_back(r);
+    }
+}
+
+void PVEWeaponManager::InitPlayerSkill(const std::vector<const Wexlo::SkillBase*>& playerSkills, int skillPower,
+                                       float minusSkillCDFactor) {
+    _skills.clear();
+    for (const auto* row : playerSkills)
+        if (HSkillRoutine* r = CreateSkillById(row, skillPower, minusSkillCDFactor, 0)) _skills.emplace_back(r);
+}
+
+void PVEWeaponManager::AddPlayerSkill(const Wexlo::SkillBase* sb, int skillPower, float minusSkillCDFactor) {
+    if (HSkillRoutine* r = CreateSkillById(sb, skillPower, minusSkillCDFactor, 0)) _skills.emplace_back(r);
+}
+
+void PVEWeaponManager::AddTutorialSkill(const Wexlo::SkillBase* sb, int skillPower, float minusSkillCDFactor) {
+    if (HSkillRoutine* r = CreateSkillById(sb, skillPower, minusSkillCDFactor, 0)) tutorial_skills.emplace_back(r);
+}
+
+HSkillRoutine* PVEWeaponManager::SkillAt(int index) const {
+    return index >= 0 && index < static_cast<int>(_skills.size()) ? _skills[index].get() : nullptr;
+}
+
+HSkillRoutine* PVEWeaponManager::SkillWithId(int skillId) const {
+    for (const auto& s : _skills)
+        if (s && s->_skillBaseData && s->_skillBaseData->id == skillId) return s.get();
+    return nullptr;
+}
+
+float PVEWeaponManager::UseSkillById(int /*skillId*/, engine::SceneObject* /*target*/) { return 0; }
+float PVEWeaponManager::UseSkillByIdAndSetTarget(int /*skillId*/, engine::SceneObject* /*target*/) { return 0; }
+float PVEWeaponManager::UseSkillByType(SkillType /*skillType*/, engine::SceneObject* /*target*/) { return 0; }
+float PVEWeaponManager::UseSkillByIndex(int /*skillIndex*/, engine::SceneObject* /*target*/) { return 0; }
+
+void PVEWeaponManager::useAllSkill(Wexlo::AIAgent* agent) {
+    if (!agent || !agent->IsLocalPlayer()) return;
+    if (PVEWeaponManager* wm = agent->_weaponManager.get()) wm->UseOnReadySkill();
+}
+
+bool PVEWeaponManager::CanUseSkillById(int /*skillId*/) const { return false; }
+bool PVEWeaponManager::CanUseSkillByType(SkillType /*skillType*/) const { return false; }
+bool PVEWeaponManager::CanUseSkillByIndex(int /*skillIndex*/) const { return false; }
+
+float PVEWeaponManager::GetSkillRangeByIndex(int /*skillIndex*/) const { return 0; }
+float PVEWeaponManager::GetSkillRange(int /*skillIndex*/) const { return 0; }
+
+int PVEWeaponManager::GetSkillId(int skillIndex) const {
+    HSkillRoutine* s = SkillAt(skillIndex);
+    return s && s->_skillBaseData ? s->_skillBaseData->id : 0;
+}
+
+bool PVEWeaponManager::HasSkill(int skillId) const { return SkillAt(skillId) != nullptr; }
+
+Wexlo::AIAgent* PVEWeaponManager::OwnerAgent() const {
+    Pawn* owner = _owner.get();
+    return owner ? owner->AIAgent() : nullptr;
 }

@@ -206,6 +206,13 @@ bool RayBox(const Shape& s, float extra, const Vector3& ro, const Vector3& rd, f
     return true;
 }
 
+bool Touches(const Shape& s, const Vector3& centre, float radius) {
+    Shape probe;
+    probe.a = probe.b = centre;
+    probe.r = radius;
+    return ShapesOverlap(probe, s);
+}
+
 std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, float radius, float maxDistance,
                              int mask) {
     std::vector<RaycastHit> hits;
@@ -217,6 +224,15 @@ std::vector<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, fl
         float t = 0;
         Vector3 n(0);
         bool hit = s.box ? RayBox(s, radius, origin, rd, t, n) : RayRound(s, radius, origin, rd, t, n);
+        if (!hit && radius > 0 && Touches(s, origin, radius)) {
+            // A sweep that starts against a shape meets it at once, where it starts.
+            RaycastHit h;
+            h.collider = c;
+            h.point = origin;
+            h.normal = -rd;
+            hits.push_back(h);
+            continue;
+        }
         if (!hit || t > maxDistance) continue;
         RaycastHit h;
         h.collider = c;
@@ -286,12 +302,9 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask) {
-    Shape probe;
-    probe.a = probe.b = center;
-    probe.r = std::max(radius, 0.0f);
     std::vector<Collider*> out;
     for (Collider* c : Collider::All())
-        if (Usable(c, layerMask) && ShapesOverlap(probe, ShapeOf(*c))) out.push_back(c);
+        if (Usable(c, layerMask) && Touches(ShapeOf(*c), center, std::max(radius, 0.0f))) out.push_back(c);
     return out;
 }
 

@@ -42,7 +42,8 @@ public:
                         int layerMask = DefaultRaycastLayers);
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = 1e30f, int layerMask = DefaultRaycastLayers);
-    // A sphere swept along the ray; boxes are widened by the radius (corners not rounded).
+    // A sphere swept along the ray; boxes are widened by the radius (corners not rounded). Shapes
+    // the sphere already touches where it starts are met at distance 0, at the start.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = 1e30f, int layerMask = DefaultRaycastLayers);
     static std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,

@@ -162,6 +162,48 @@ TEST(Physics, ImpulseExplosionAndKinematic) {
     EXPECT_EQ(o->transform().position(), Vector3(0, 0, 0));
 }
 
+// The "all" forms keep registration order, not distance: the armour-piercing shot relies on it.
+TEST(Physics, CastAllKeepsRegistrationOrder) {
+    Place("far", {0, 0, 9})->AddComponent<BoxCollider>();
+    Place("near", {0, 0, 3})->AddComponent<SphereCollider>();
+    Place("mid", {0, 0, 6})->AddComponent<CapsuleCollider>();
+    Place("beyond", {0, 0, 200})->AddComponent<BoxCollider>();
+    Place("skipped", {0, 0, 4}, Physics::IgnoreRaycastLayer)->AddComponent<BoxCollider>();
+    auto names = [](const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> out;
+        for (const auto& h : hits) out.push_back(h.gameObject()->name());
+        return out;
+    };
+    auto line = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100);
+    EXPECT_EQ(names(line), (std::vector<std::string>{"far", "near", "mid"}));
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_NEAR(line[1].distance, 2.5f, 1e-4f);
+}
+
+TEST(Physics, SphereCastTakesNearestWidenedByTheRadius) {
+    Place("aside", {0.8f, 0, 5})->AddComponent<SphereCollider>()->radius = 0.5f;  // missed by a ray
+    Place("ahead", {0, 0, 8})->AddComponent<BoxCollider>();
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 6));
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.gameObject()->name(), "aside");
+    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.2f, {0, 0, 1}, hit, 7));  // too thin, too short
+}
+
+// Infinite length, and shapes the sphere touches where it starts count at distance 0.
+TEST(Physics, SphereSweepAllMeetsWhatItStartsAgainst) {
+    Place("besideStart", {0.5f, 0, 0})->AddComponent<SphereCollider>()->radius = 0.3f;
+    Place("veryFar", {0, 0, 5000})->AddComponent<BoxCollider>();
+    Place("offPath", {5, 0, 50})->AddComponent<BoxCollider>();
+    auto hits = Physics::SphereCastAll({0, 0, 0}, 0.5f, {0, 0, 1});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].gameObject()->name(), "besideStart");
+    EXPECT_FLOAT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(hits[1].gameObject()->name(), "veryFar");
+    EXPECT_NEAR(hits[1].distance, 4999.5f - 0.5f, 1e-2f);
+    EXPECT_TRUE(Physics::RaycastAll({0.5f, 0, 0}, {0, 0, 1}, 100).empty());  // a ray from inside meets nothing
+}
+
 TEST(LayerMaskTest, NamesAndMasks) {
     EXPECT_TRUE(LayerMask::SetLayerName(14, "BulletCamera"));
     EXPECT_FALSE(LayerMask::SetLayerName(32, "Nowhere"));

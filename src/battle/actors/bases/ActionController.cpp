@@ -232,7 +232,7 @@ void ActionController::OnHit(Pawn* attacker, float damage, const engine::Vector3
     // Armour: plain rounds pass only where the kind allows.
     PVEWeaponManager* wm = attackerAgent ? attackerAgent->_weaponManager.get() : nullptr;
     HWeapon* weapon = wm ? wm->MasterWeapon() : nullptr;
-    if (weapon && weapon->WeaponBulletType == WeaponBulletType::None) {
+    if (weapon && weapon->_WeaponBulletType == WeaponBulletType::None) {
         bool dropped =
             (Type() == SPawnType::HopliteOnlyBeHitByBomb && !dynamic_cast<BombPawnCtrl*>(attacker)) ||
             (Type() == SPawnType::Hoplite && zone != Wexlo::BodyType::Head);

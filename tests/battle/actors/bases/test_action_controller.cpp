@@ -41,8 +41,9 @@ protected:
         auto c = MakeCharacter("Shooter", Wexlo::GROUP_ID::Enemy,
                                [](engine::SceneObject* o) { o->AddComponent<PVEWeaponManager>(); });
         auto* wm = c.agent->_weaponManager.get();
-        wm->master = engine::SceneObject::Create("Gun")->AddComponent<HWeapon>();
-        wm->master->WeaponBulletType = bullet;
+        auto* gun = engine::SceneObject::Create("Gun")->AddComponent<HWeapon>();
+        gun->_WeaponBulletType = bullet;
+        wm->AddWeapon(gun);
         return c;
     }
     static void Shoot(Pawn* attacker, Pawn* victim, float damage, Wexlo::BodyType zone) {
@@ -123,7 +124,7 @@ TEST_F(ActionControllerTest, ArmourLetsPlainRoundsThroughOnlyWhereTheKindAllows)
             obj->AddComponent<PVEWeaponManager>();
             auto* bomb = obj->AddComponent<BombPawnCtrl>();
             obj->SetActive(true);
-            agent->_weaponManager->master = engine::SceneObject::Create("Fuse")->AddComponent<HWeapon>();
+            agent->_weaponManager->AddWeapon(engine::SceneObject::Create("Fuse")->AddComponent<HWeapon>());
             attacker = bomb;
         } else {
             attacker = Shooter(k.bullet).pawn;

@@ -1,0 +1,114 @@
+// The weapon holder: a bot's gun from its configuration row, the three slots, and a weapon switch
+// timed on real time.
+#include <gtest/gtest.h>
+
+#include "app/GameRoot.h"
+#include "battle/weapons/PVEWeaponManager.h"
+#include "battle/weapons/WeaponFixture.h"
+#include "core/Assert.h"
+#include "data/records/ActorRecords.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+using namespace weapontest;
+
+class SwitchingAgent : public battletest::NotingAgent {
+public:
+    void OnSwitchWeaponStart() override { Note("switch start"); }
+    void OnSwitchWeaponEnd(bool hasAmmo) override { Note(hasAmmo ? "switch end, ammo" : "switch end"); }
+};
+
+class WeaponManagerTest : public WeaponTest {
+protected:
+    void SetUp() override {
+        WeaponTest::SetUp();
+        ASSERT_NE(GameRoot::Instance(), nullptr);  // loads run on the app root
+    }
+    template <class Agent = battletest::NotingAgent>
+    static std::pair<battletest::Character<Agent>, PVEWeaponManager*> Armed(Wexlo::GROUP_ID side) {
+        auto c = MakeCharacter<Agent>("Bot", side, [](engine::SceneObject* o) {
+            auto* holder = engine::SceneObject::Create("Weapons");
+            holder->transform().SetParent(&o->transform(), false);
+            holder->AddComponent<PVEWeaponManager>();
+            auto* hand = engine::SceneObject::Create("Hand");
+            hand->transform().SetParent(&o->transform(), false);
+        });
+        c.pawn->InitWithData(Record(100));
+        auto* wm = c.agent->_weaponManager.get();
+        wm->Init(c.pawn, c.obj->transform().Find("Hand"));
+        return {c, wm};
+    }
+    static HWeapon* Gun(const std::string& name) {
+        return engine::SceneObject::Create(name)->AddComponent<HWeapon>();
+    }
+};
+
+TEST_F(WeaponManagerTest, ABotBuildsItsGunFromItsBotWeaponRow) {
+    auto [bot, wm] = Armed(Wexlo::GROUP_ID::Enemy);
+    const auto* row = Wexlo::DAO<Wexlo::BotWeapon>::GetById(1);
+    ASSERT_NE(row, nullptr);
+    HWeapon* told = nullptr;
+    wm->CreateWeapon(row->weaponid, [&](HWeapon* w) { told = w; });
+    HWeapon* gun = wm->MasterWeapon();
+    ASSERT_NE(gun, nullptr) << "a built-in template loads inside the call";
+    EXPECT_EQ(told, gun);
+    EXPECT_EQ(gun->gameObject()->name(), "weapon_AK47(Clone)");
+    ASSERT_NE(gun->WeaponInfo(), nullptr);
+    EXPECT_EQ(gun->WeaponInfo()->id, 2001);
+    EXPECT_EQ(gun->CurrAmmo(), 30);
+    EXPECT_EQ(gun->CurrAmmoTotal(), 90);
+    EXPECT_NE(gun->_port.get(), nullptr);
+    EXPECT_FLOAT_EQ(gun->_attackInfo.head, 2.0f);  // from bullet row 200101
+    EXPECT_EQ(gun->Layermask(), (1 << 8) | (1 << 9) | (1 << 10) | (1 << 16) | (1 << 21));
+    EXPECT_FALSE(gun->gameObject()->activeSelf());
+    EXPECT_EQ(gun->transform().parent(), &wm->transform());
+
+    wm->EnableMaster();
+    EXPECT_TRUE(gun->gameObject()->activeSelf());
+    EXPECT_EQ(gun->transform().parent(), wm->HandPoint());
+    EXPECT_EQ(wm->CurrentWeapon(), gun);
+    EXPECT_THROW(wm->CreateWeapon(999), AssertException);
+}
+
+TEST_F(WeaponManagerTest, AFourthWeaponIsRefusedAndTheSlotsStay) {
+    auto [bot, wm] = Armed(Wexlo::GROUP_ID::Enemy);
+    HWeapon* guns[] = {Gun("A"), Gun("B"), Gun("C")};
+    for (HWeapon* g : guns) wm->AddWeapon(g);
+    HWeapon* fourth = Gun("D");
+    try {
+        wm->AddWeapon(fourth);
+        FAIL() << "a fourth weapon was taken";
+    } catch (const AssertException& e) {
+        EXPECT_STREQ(e.what(), "weaponManager's gun is full, can't add more gun");
+    }
+    EXPECT_EQ(wm->MasterWeapon(), guns[0]);
+    EXPECT_EQ(wm->SecondWeapon(), guns[1]);
+    EXPECT_EQ(wm->ThirdWeapon(), guns[2]);
+    EXPECT_EQ(fourth->transform().parent(), nullptr);
+}
+
+TEST_F(WeaponManagerTest, ASwitchAtTimeScaleZeroEndsOnRealTime) {
+    auto [bot, wm] = Armed<SwitchingAgent>(Wexlo::GROUP_ID::Enemy);
+    HWeapon* master = Gun("Master");
+    HWeapon* second = Gun("Second");
+    master->_currAmmo = 3;
+    wm->AddWeapon(master);
+    wm->AddWeapon(second);
+    wm->EnableMaster();
+    engine::Time::setTimeScale(0);
+    wm->WeaponChangeState(2);
+    ASSERT_TRUE(wm->SwitchWeapon());
+    const float start = engine::Time::realtimeSinceStartup();
+    while (wm->IsSwitchingWeapon() && engine::Time::realtimeSinceStartup() - start < 5) engine::Engine::Frame();
+    // One frame to begin, 0.2 s down, 0.2 s up, 0.5 s more with the second weapon; 0.125 s frames.
+    EXPECT_FLOAT_EQ(engine::Time::realtimeSinceStartup() - start, 1.125f);
+    EXPECT_EQ(wm->Phase(), PVEWeaponManager::SwitchPhase::None);
+    EXPECT_EQ(second->transform().parent(), wm->HandPoint());
+    EXPECT_EQ(master->transform().parent(), &wm->transform());
+    EXPECT_EQ(bot.agent->Count("switch start"), 1);
+    EXPECT_EQ(bot.agent->Count("switch end, ammo"), 1);  // the master's magazine, whatever is in hand
+    EXPECT_EQ(wm->CurrentWeapon(), second);
+}
+
+}  // namespace
