@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "armory/WeaponData.h"
+#include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/player/AIPlayerBase.h"
 #include "battle/stage/StageManager.h"
+#include "battle/weapons/HWeapon.h"
 #include "battle/weapons/KeDuCtrl.h"
+#include "battle/weapons/PVEWeaponManager.h"
 #include "data/records/WeaponRecords.h"
 #include "engine/animation/Sequence.h"
 #include "engine/animation/Tweens.h"
@@ -29,9 +32,17 @@ const engine::Color kRed{1, 0, 0, 1};
 const engine::Color kWhite{1, 1, 1, 1};
 constexpr int kRifle = 1, kPistol = 6;  // WeaponType
 
-// placeholder: the held weapon's own record comes with the weapon component; the role's primary
-// weapon, which the player holds in a battle, stands in for it.
+// The record of the weapon in the local player's hands.
 const Wexlo::WeaponInfo* MainWeaponInfo() {
+    ActionController* pawn = Wexlo::ActorManager::Instance().LocalPlayer();
+    Wexlo::AIAgent* agent = pawn ? pawn->AIAgent() : nullptr;
+    PVEWeaponManager* weapons = agent ? agent->_weaponManager.get() : nullptr;
+    HWeapon* weapon = weapons ? weapons->MasterWeapon() : nullptr;
+    return weapon ? weapon->WeaponInfo() : nullptr;
+}
+
+// The role's primary weapon: the sight picture is chosen before any weapon is in hand.
+const Wexlo::WeaponInfo* PrimaryWeaponInfo() {
     const auto& role = UserRoleManager::Instance().userRoleInfo;
     auto weapon = role ? role->GetPrimaryWeapon() : nullptr;
     return weapon ? weapon->weaponInfo : nullptr;
@@ -94,7 +105,7 @@ void Crosshair_Snipe::OnDisable() {
 }
 
 void Crosshair_Snipe::SetSightingImg() {
-    const Wexlo::WeaponInfo* info = MainWeaponInfo();
+    const Wexlo::WeaponInfo* info = PrimaryWeaponInfo();
     if (!info || !Reticle) return;
     if (auto* image = Reticle->GetComponent<engine::Image>())
         image->setSprite(Wexlo::ResUtil::GetWeaponSightImg(info->type, info->isbolt == 1));

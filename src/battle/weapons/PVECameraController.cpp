@@ -292,6 +292,9 @@ AI_STATE PVECameraController::PlayerState() const {
 }
 
 bool PVECameraController::MainWeaponIsSnipeGun() const {
-    // placeholder: the weapon component's IsSnipeGun answer comes with the weapon's class tree.
-    return false;
+    ActionController* player = _player.get();
+    Wexlo::AIAgent* agent = player ? player->AIAgent() : nullptr;
+    PVEWeaponManager* weapons = agent ? agent->_weaponManager.get() : nullptr;
+    HWeapon* weapon = weapons ? weapons->MasterWeapon() : nullptr;
+    return weapon && weapon->IsSnipeGun();
 }

@@ -11,11 +11,14 @@
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/player/Bunker.h"
 #include "battle/stage/StageFixture.h"
+#include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVECameraController.h"
+#include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/records/WeaponRecords.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Templates.h"
 
 namespace {
@@ -149,6 +152,14 @@ TEST_F(BattleCameraTest, ThePunchShrinksWithTheZoomAndSpringsBack) {
     EXPECT_NEAR(camera->GetEulerAngles(0, 5).x, -5 + 2 * 1.48f, 1e-4f);  // at the default 50 degrees
     camera->Core()->fieldOfView = 25;
     EXPECT_NEAR(camera->GetEulerAngles(10, 0).y, 10 + 0.74f, 1e-4f);
+    // A scoped rifle in hand kicks at full size at every zoom.
+    Wexlo::AIAgent* agent = Wexlo::ActorManager::Instance().LocalPlayer()->AIAgent();
+    ASSERT_NE(agent->_weaponManager.get(), nullptr);
+    agent->_weaponManager->CreateWeapon(1001);
+    engine::Engine::Frame();
+    ASSERT_NE(agent->_weaponManager->MasterWeapon(), nullptr);
+    EXPECT_NEAR(camera->GetEulerAngles(10, 0).y, 11, 1e-4f);
+
     camera->SetPunchStringFactor(5, 20);
     engine::Time::setFrameStep(0.01f);
     float least = 2;
@@ -159,6 +170,32 @@ TEST_F(BattleCameraTest, ThePunchShrinksWithTheZoomAndSpringsBack) {
     }
     EXPECT_LT(least, 0);  // it swings through rest
     EXPECT_NEAR(camera->WeaponPunchAngle().x, 0, 0.05f);  // two seconds later, nearly at rest
+}
+
+TEST_F(BattleCameraTest, SwayTurnsTheViewAndTheBodyTakesOneDegreeNextFrame) {
+    camera->SetFieldSize(bunker0, true);  // base (0, -10)
+    camera->WaggleCamera(3, 2);
+    engine::Vector3 view = camera->transform().eulerAngles();
+    EXPECT_NEAR(view.x, 8, 1e-3f);  // pitch -8 looks down: +8 about x
+    EXPECT_NEAR(view.y, 3, 1e-3f);
+    engine::Engine::Frame();
+    EXPECT_FLOAT_EQ(camera->Rotation().x, 1);
+    EXPECT_FLOAT_EQ(camera->Rotation().y, -9);
+    const engine::Vector3 body = Wexlo::ActorManager::Instance().LocalPlayer()->transform().eulerAngles();
+    EXPECT_NEAR(body.x, 9, 1e-3f);
+    EXPECT_NEAR(body.y, 1, 1e-3f);
+}
+
+TEST_F(BattleCameraTest, TheAdrenalineAnimationPlaysAndSwitchesItselfOff) {
+    auto* animator = camera->gameObject()->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    camera->ShowBtEffect();
+    EXPECT_TRUE(animator->enabled());
+    Frames(0.25f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("CameraBt"));
+    Frames(1.25f);
+    EXPECT_FALSE(animator->enabled());
+    for (const auto& line : engine::Log::Lines()) ADD_FAILURE() << line;
 }
 
 }  // namespace
