@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/StageFixture.h"
@@ -17,6 +18,7 @@
 #include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -91,6 +93,44 @@ TEST(ScopeReadOut, OnlyANewRangeBlinks) {
     EXPECT_FALSE(blink->activeSelf());
     scope.overlay->ChangeDistance(1000);
     EXPECT_TRUE(blink->activeSelf());
+}
+
+TEST(ScopeOverlay, OpeningFadesTheGroupsInAndClosingHidesThemAtOnce) {
+    Scope scope;
+    std::vector<engine::CanvasGroup*> groups;
+    for (const char* name : {"A", "B", "C"}) {
+        groups.push_back(AddChild<engine::CanvasGroup>(scope.overlay->gameObject(), name));
+        scope.overlay->mGbNeedHideOpenScope.push_back(groups.back());
+    }
+    scope.overlay->OnScoperOperate(true);
+    EXPECT_EQ(scope.overlay->cg.get(), groups.back());
+    for (int i = 0; i < 60; ++i) engine::Engine::Frame();  // 0.3 s wait, 0.5 s fade
+    for (auto* g : groups) EXPECT_FLOAT_EQ(g->alpha(), 1);
+    scope.overlay->OnScoperOperate(true);
+    for (int i = 0; i < 30; ++i) engine::Engine::Frame();  // mid-fade
+    scope.overlay->OnScoperOperate(false);
+    for (int i = 0; i < 60; ++i) engine::Engine::Frame();
+    for (auto* g : groups) EXPECT_FLOAT_EQ(g->alpha(), 0);
+}
+
+TEST(ScopeOverlay, TheAimColourReachesTheFramesOnlyOnceTheMarkIsOpen) {
+    Scope scope;
+    auto* frame = AddChild<engine::Image>(scope.overlay->gameObject(), "Fram");
+    scope.overlay->Fram = {frame};
+    scope.overlay->NorMalIcon = AddChild<engine::Image>(scope.overlay->gameObject(), "Icon");
+    const engine::Color white{1, 1, 1, 1}, green{0, 1, 0, 1}, red{1, 0, 0, 1};
+    scope.overlay->ChangeColor(true);
+    EXPECT_EQ(scope.dot->color(), green);  // the dot always follows
+    EXPECT_EQ(frame->color(), white);
+    scope.overlay->OpenOrCloseRedImage(true);  // before chapter 2: the centre mark, no dot
+    EXPECT_TRUE(scope.overlay->NorMalIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(scope.dot->gameObject()->activeSelf());
+    scope.overlay->ChangeColor(true);
+    EXPECT_EQ(frame->color(), green);
+    EXPECT_EQ(scope.overlay->NorMalIcon->color(), green);
+    scope.overlay->ChangeColor(false);
+    EXPECT_EQ(frame->color(), red);
+    EXPECT_EQ(scope.dot->color(), red);
 }
 
 class AimRayTest : public stagetest::StageTest {};
