@@ -181,6 +181,8 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
    1, '2', 515, 0, 0, 0),
   (2001, 1, 'weapon_type_1', 'AK47', 'weapon_name_2001', 'weapon_desc_2001', 1, 1, 30, 'COMMON', 1, 1, 700, 400,
    1, 20, 0, 0.05, 0, 2.0, 0.6, 0, 30, 3, 0.15, 400, 0, 0, 0, 0.5, 0, 20, 0, 0, 0, 0, 1, '1', 30, 0, 1, 1);
+-- Drag gain of the battle camera: degrees per pixel scale with it, the field of view and the sensitivity.
+UPDATE "WeaponInfo" SET "camera_move_speed" = 0.1;
 INSERT INTO "WeaponStar" ("id", "weapon_lv_max", "part_factor", "exp", "star_exp", "promote_total_exp", "promote_exp") VALUES
   (1, 10, 1.0, 0, 10, 0, 20), (2, 20, 1.1, 0, 20, 20, 40), (3, 30, 1.2, 0, 40, 60, 80),
   (4, 40, 1.3, 0, 80, 140, 160), (5, 50, 1.5, 0, 160, 300, 0);

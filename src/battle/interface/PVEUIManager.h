@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 
 class BattleIndicator;
+class CrosshairManager;
 
 // How an item button changes.
 enum class ItemOpType { Init = 0, Pickup = 1, Consume = 2 };
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::SceneObject> BattlePopUIRoot;
     engine::Ref<engine::SceneObject> BattleTopMenuUIRoot;
     engine::Ref<BattleIndicator> indicator;
+    engine::Ref<CrosshairManager> crosshairMng;  // the crosshair display
 
     // What the displays were last given.
     struct HpChange {

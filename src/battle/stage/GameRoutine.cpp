@@ -14,6 +14,7 @@
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/stage/TaskPlayerDead.h"
+#include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
@@ -79,7 +80,7 @@ void GameRoutine::SetUpPlayer() {
     Wexlo::ActorManager::Instance().RegisterActor(controller, Wexlo::GROUP_ID::LocalPlayer);
     engine::Trace::Line("battle", "player " + obj->name() + " hp " + std::to_string(data->hp()) +
                                       " registered LocalPlayer");
-    // placeholder: PVECameraController.Init(0) comes with the battle camera.
+    if (auto* camera = PVECameraController::Instance()) camera->Init(0);
     UnRegisterGameEvent();
     const auto* level = PVELevelManager::Instance();
     const bool debug = level && level->isDebug;

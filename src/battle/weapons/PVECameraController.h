@@ -4,6 +4,7 @@
 // battle screen. One per battle scene, reached through Instance().
 #include <memory>
 
+#include "battle/actors/bases/AITypes.h"
 #include "core/Options.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Behaviour.h"
@@ -30,6 +31,7 @@ public:
     void WeaponPunchAngle(const engine::Vector3& degrees) { _weaponPunchAngle = degrees; }
     bool IsLock() const { return _lockCamera; }
     engine::Vector2 BaseRotation() const { return _baseRotation; }
+    float ShakePitch() const { return _currentMaxShakePitch; }  // the shake's current amplitude
 
     // --- binding and cover positions ---
     // The argument has no effect.
@@ -86,7 +88,11 @@ public:
 private:
     // "CameraMoveEvent": [Vector2 pixels moved since the last drag event].
     MaybeOptions OnCameraMove(bool hasCallBack, const MaybeOptions& options);
-    bool PlayerMoving() const;
+    void UpdateFieldOfView();
+    void UpdateShake();
+    // The local player's agent state (None without a player).
+    AI_STATE PlayerState() const;
+    bool MainWeaponIsSnipeGun() const;
     float PunchScale() const;
 
     engine::Ref<engine::Camera> _uiCamera;

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Canvas.h"
 
 using namespace engine;
 using engine_test::ExpectNear;
@@ -85,6 +86,24 @@ TEST(Camera, MainIsTheFirstEnabledTaggedCamera) {
     EXPECT_EQ(Camera::main(), cam);
     EXPECT_EQ(Camera::allCameras().back(), cam);
     (void)untagged;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Camera, ACameraSpaceCanvasLiesOnItsCamerasPlane) {
+    Camera* cam = TurnedCamera();
+    auto* canvas = SceneObject::Create("Screen")->AddComponent<Canvas>();
+    canvas->setPlaneDistance(20);
+    EXPECT_EQ(canvas->ScreenToWorldPoint({960, 540}), Vector3(960, 540, 0));  // overlay: the screen itself
+    canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(cam);
+    Vector3 centre = canvas->ScreenToWorldPoint({960, 540});
+    ExpectNear(centre, cam->transform().position() + Forward(cam->transform().rotation()) * 20.0f);
+    Vector2 back = canvas->WorldToScreenPoint(canvas->ScreenToWorldPoint({100, 900}));
+    EXPECT_NEAR(back.x, 100, 1e-2f);
+    EXPECT_NEAR(back.y, 900, 1e-2f);
 }
 
 }  // namespace
