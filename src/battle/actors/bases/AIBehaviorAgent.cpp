@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/AIWarningValueSystem.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/HAIConfigHelper.h"
 #include "battle/actors/bases/HitTriggerAgent.h"
@@ -83,6 +84,14 @@ void AIBehaviorAgent::Serialize(engine::Fields& f) {
     f.Field("hurtAnimDuration", _hurtAnimDuration);
     f.Asset("bornEffect", _bornEffect);
     f.Asset("dieEffect", _dieEffect);
+}
+
+AIWarningValueSystem& AIBehaviorAgent::WarningValueSystem() {
+    if (!_warningValueSystem) {
+        _warningValueSystem = std::make_unique<AIWarningValueSystem>(this);
+        _warningValueSystem->Init();
+    }
+    return *_warningValueSystem;
 }
 
 void AIBehaviorAgent::OnDestroy() {

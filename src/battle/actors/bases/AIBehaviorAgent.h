@@ -9,6 +9,7 @@
 
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/AITypes.h"
+#include "battle/actors/bases/AIWarningValueSystem.h"
 #include "battle/actors/bases/HEventTimer.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/scripting/waypoints/AIAttackPosition.h"
@@ -195,6 +196,20 @@ public:
     AI_STATE beforeHurtState = AI_STATE::None;
     EquipSkillList CanUseSkill;
     float changeTime = -1000;  // game time of the last shooting-pose change
+    // Kept by the tasks and way-point scripts.
+    int time = 0;
+    int _gestureType = 0;
+    int _randMoveIdx = 0;
+    int curState = 0;
+    engine::Vector3 specialAP{0};
+    bool OnClimb = false;
+    bool setHidingPostureWhenMoveEnd = true;
+    bool _isMoving = false;
+    bool TriggerResetAni = true;
+    int CurrentPositionIndex = -1;  // index on a route
+    std::string _ExplodeEffect, _BlinkEffect;
+    // Created with this agent as owner on first use.
+    AIWarningValueSystem& WarningValueSystem();
 
 protected:
     void ScheduleTimer(HAIEventFlag flag, float delay, float window, bool cyclic = false);
@@ -224,6 +239,7 @@ protected:
     bool _headshot = false, _limbashot = false, _chestshoot = false;
     bool _deathDone = false;  // death's steps ran for this life
     engine::RoutineHandle _hurtRoutine;
+    std::unique_ptr<AIWarningValueSystem> _warningValueSystem;
 };
 
 }  // namespace Wexlo
