@@ -51,6 +51,13 @@ constexpr float kPoseHold = 30;       // seconds of game time a shooting pose is
 constexpr float kSearchRange = 100;   // target searches
 const char* const kUnitDead = "OnUnitDead";
 
+// The kill camera waits for the last wave, except in the many-targets mode.
+bool WavesDoneForCloseUp() {
+    TaskLevel* level = TaskLevel::Instance();
+    return (level && level->isAllWaveFinish) ||
+           GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::MultipleHit;
+}
+
 bool NameHas(const engine::SceneObject* obj, const char* part) {
     return obj && obj->name().find(part) != std::string::npos;
 }
@@ -512,7 +519,8 @@ void AIBehaviorAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3&
 
         const bool headAnimation = _headshot && _hasHeadshotAni;
         if (!headAnimation && !_hasDeadAni) {
-            const bool closeUp = IsCloseUpKill(attacker) && !dynamic_cast<AIBehaviorAgent*>(attackerAgent);
+            const bool closeUp =
+                IsCloseUpKill(attacker) && WavesDoneForCloseUp() && !dynamic_cast<AIBehaviorAgent*>(attackerAgent);
             if (RagdollAgent* ragdoll = owner->_ragdollAgent.get(); ragdoll && !closeUp)
                 ragdoll->ShowDead(part, direction, 25, point);
         }

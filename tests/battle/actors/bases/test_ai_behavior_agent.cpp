@@ -23,9 +23,12 @@
 #include "battle/scripting/waypoints/JumpPoint.h"
 #include "core/EventDispatcher.h"
 #include "data/records/ActorRecords.h"
+#include "data/records/StageRecords.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "resources/PoolUtils.h"
 #include "engine/device/Paths.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -70,6 +73,20 @@ TEST_F(BehaviorAgentTest, ABornAnimationHoldsTheTreeUntilItEnds) {
     EXPECT_EQ(zero->state(), engine::BehaviorTree::State::Inactive);
     c.agent->EnableAI();
     EXPECT_EQ(zero->state(), engine::BehaviorTree::State::Running);
+}
+
+TEST_F(BehaviorAgentTest, TheBornEffectHangsOnTheUnitForTheBornTime) {
+    engine::Templates::Register("Test/born_flash", {{"name", "born_flash"}});
+    PoolUtils::GetPool(EPoolType::Effect)
+        ->CreatePrefabPool(std::make_shared<engine::PrefabPool>(engine::Templates::Load("Test/born_flash")));
+    auto c = Soldier(true);
+    c.pawn->ConfigData()->BornAnimTime = 1;
+    c.agent->_bornEffect = "Effects/born_flash";
+    c.agent->OnBorn();
+    engine::Transform* effect = c.obj->transform().Find("born_flash(Clone)");
+    ASSERT_NE(effect, nullptr);
+    engine::Engine::RunSeconds(1.125);
+    EXPECT_FALSE(effect->gameObject()->activeSelf());  // back in the pool
 }
 
 TEST_F(BehaviorAgentTest, WithoutABornAnimationGroupZeroStartsAtBirth) {
@@ -260,13 +277,32 @@ TEST_F(BehaviorAgentHitTest, DeathRunsOnceALife) {
     EXPECT_EQ(spawner->dead.size(), 2u);
 }
 
+// An objective that is always met, so the kill camera may take the last kill.
+class MetTask : public Task {
+public:
+    bool IsComplete() override { return true; }
+};
+
 TEST_F(BehaviorAgentHitTest, AUnitWithoutADeathAnimationFallsAsARagdoll) {
     struct Case {
+        const char* name;
         bool deathAnimation;
+        bool closeUp;  // the stage's last needed kill, shown by the kill camera
         bool loose;
     };
-    for (const Case k : {Case{false, true}, Case{true, false}}) {
-        SCOPED_TRACE(k.deathAnimation);
+    const Case cases[] = {{"ragdoll", false, false, true},
+                          {"death animation", true, false, false},
+                          {"close-up kill", false, true, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto& tm = TaskManager::Instance();
+        tm.Clear();
+        tm.IsNeedClose_Up = k.closeUp;
+        spawner->isAllWaveFinish = k.closeUp;
+        Wexlo::LevelResult row;
+        row.type = 1;
+        row.ctype = 1;
+        tm.AddTask<MetTask>(row);
         auto c = Target(true, k.deathAnimation);
         int told = 0;
         c.agent->onDied += engine::Event<engine::SceneObject*>::Slot([&](engine::SceneObject*) { ++told; });
@@ -275,8 +311,10 @@ TEST_F(BehaviorAgentHitTest, AUnitWithoutADeathAnimationFallsAsARagdoll) {
         EXPECT_TRUE(chest->isKinematic);
         Shoot(player.pawn, c, 200, Wexlo::BodyType::Chest);
         EXPECT_EQ(!chest->isKinematic, k.loose);
-        EXPECT_EQ(told, k.loose ? 1 : 0);
+        EXPECT_EQ(told, k.deathAnimation ? 0 : 1);
+        EXPECT_EQ(c.agent->StateMech().LockState, !k.closeUp);  // the kill camera plays the death
     }
+    TaskManager::Instance().Clear();
 }
 
 TEST_F(BehaviorAgentHitTest, LockBloodKeepsASliverOfLife) {
