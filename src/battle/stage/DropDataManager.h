@@ -1,10 +1,11 @@
 #pragma once
-// Battle drops. Only the start-up call and the settlement's read exist so far.
+// Battle drops: the start-up call, the loot packages of killed enemies and the settlement's read.
 #include <vector>
 
 #include "core/Singleton.h"
 
-// placeholder: the drops of killed enemies come with stage play.
+// placeholder: the loot of killed enemies and the settlement's list come with stage play; drops are
+// only recorded.
 class DropDataManager : public FrameWork::Singleton<DropDataManager> {
 public:
     bool Init() { return true; }

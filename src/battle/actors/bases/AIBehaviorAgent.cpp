@@ -14,12 +14,10 @@
 #include "battle/actors/player/AIPlayerBase.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
-#include "battle/scripting/objects/BombPawnCtrl.h"
 #include "battle/scripting/waypoints/SpawnPoint.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/DropDataManager.h"
 #include "battle/stage/PVEGameManager.h"
-#include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
@@ -433,18 +431,9 @@ bool AIBehaviorAgent::IsLocalPlayerAgent(const Pawn* pawn) const {
 }
 
 Wexlo::AIAgent* AIBehaviorAgent::KillerOf(Pawn* attacker) const {
-    if (!attacker) return nullptr;
-    // Three stages credit a bomb's kills to whoever planted it.
-    if (dynamic_cast<BombPawnCtrl*>(attacker)) {
-        auto mode = GlobalMiscData::Instance()._gameMode;
-        int level = SectionManager::Instance().subLevelId;
-        using M = GlobalMiscData::GameMode;
-        if ((mode == M::BlackList && level == 200105) ||
-            (mode == M::SinglePVE && (level == 100513 || level == 100820))) {
-            // placeholder: the bomb's Bomber comes with the bombs; its own agent stands in.
-        }
-    }
-    return attacker->AIAgent();
+    // placeholder: a bomb's Bomber comes with the bombs; until then the bomb's own agent is the killer
+    // also in the three stages that credit the bomber (BlackList 200105, SinglePVE 100513 and 100820).
+    return attacker ? attacker->AIAgent() : nullptr;
 }
 
 bool AIBehaviorAgent::IsCloseUpKill(Pawn* attacker) const {
