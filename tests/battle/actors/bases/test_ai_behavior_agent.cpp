@@ -247,6 +247,12 @@ TEST_F(BehaviorAgentHitTest, ZonesWeightTheDamageAndOnlyThePlayerSeesTheNumber) 
     EXPECT_FLOAT_EQ(c.pawn->HitPoint().Value(), 34);
     EXPECT_EQ(ui->damageTexts.size(), 1u);
     EXPECT_TRUE(c.agent->WarningTriger);
+
+    auto car = Target();
+    car.pawn->Type(SPawnType::Car);  // the player's rounds do not harm it, but it still flinches
+    Shoot(player.pawn, car, 30, Wexlo::BodyType::Chest);
+    EXPECT_FLOAT_EQ(car.pawn->HitPoint().Value(), 100);
+    EXPECT_EQ(car.agent->StateMech().CurrentState(), AI_STATE::BodyBeHit);
 }
 
 TEST_F(BehaviorAgentHitTest, DeathRunsOnceALife) {
