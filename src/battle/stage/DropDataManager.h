@@ -13,7 +13,7 @@ public:
     void AddDropID(int pkgId) { _dropIds.push_back(pkgId); }
     const std::vector<int>& DropIds() const { return _dropIds; }
     // The loot package ids of the enemies killed in this battle, one per drop.
-    // placeholder: no drops are recorded yet.
+    // placeholder: the list of killed enemies' packages comes with stage play; none so far.
     std::vector<int> GetAllBeKilledAiPkgId() const { return {}; }
 
 private:
