@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Types.h"
 
 class BattleIndicator;
 class CrosshairManager;
@@ -29,6 +30,10 @@ public:
     // Rebuilds the item buttons from the list.
     void InitItems(const EquipSkillList& items);
     void UpdateItems(const EquipSkill& item, ItemOpType type);
+    // The damage number of a hit at its world point.
+    void ShowDamageText(int damage, const engine::Vector3& /*point*/, int /*zone*/, bool /*critical*/) {
+        damageTexts.push_back(damage);
+    }
 
     std::string CurrentPage;  // the battle page shown: "WinPage", "LosePage", "TaskShowPage" or another
 
@@ -44,6 +49,7 @@ public:
         float current, maximum, delta;
     };
     std::vector<HpChange> hpChanges;
+    std::vector<int> damageTexts;                         // damage numbers shown
     std::vector<int> itemButtons;                         // skill ids of the item buttons
     std::vector<std::pair<int, ItemOpType>> itemUpdates;  // (skill id, change)
 

@@ -16,6 +16,9 @@ public:
     void HidePanel(bool hideAll);
     void UpdateHPProgress(float fraction) { hpProgress = fraction < 0 ? 0 : fraction; }
     void UpdateBreakProgress(float fraction) { breakProgress = fraction; }
+    void ShowShootHead() { headShotMarks++; }
+    // The bar goes for good when its owner dies.
+    void dieHidePanel(bool hideAll) { HidePanel(hideAll); }
 
     engine::Ref<engine::SceneObject> canvasTransform;  // the battle canvas, set before Init
     engine::Ref<Pawn> owner;
@@ -23,4 +26,5 @@ public:
     bool allHidden = false;
     float hpProgress = 1;
     float breakProgress = 1;
+    int headShotMarks = 0;  // head-shot marks shown
 };

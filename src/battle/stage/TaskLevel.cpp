@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/JsonInteger.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<TaskLevel>("TaskLevel");
@@ -27,4 +29,8 @@ void from_json(const nlohmann::json& j, TaskLevel::Wave& wave) {
 void TaskLevel::Serialize(engine::Fields& fields) {
     fields.Field("_waves", _waves);
     fields.Field("LightMap", LightMap);
+}
+
+void TaskLevel::OnAIDead(engine::SceneObject* unit) {
+    engine::Trace::Line("battle", "dead " + (unit ? unit->name() : std::string("?")));
 }

@@ -30,11 +30,15 @@ public:
     static TaskLevel* Instance() { return _instance.get(); }
     void Awake() override { _instance = this; }
     void Serialize(engine::Fields& fields) override;
+    // A spawned unit died.
+    // placeholder: the spawner's wave counts come with the level spawner; the base only notes it.
+    virtual void OnAIDead(engine::SceneObject* unit);
 
     std::vector<Wave> _waves;  // what the loading page preloads, from the level's template
     E_LightMapType LightMap = E_LightMapType::Default;
     std::vector<SpawnWaveConfig> waves;  // the spawner's waves
     int CurEventID = 0;                  // the level event handled last
+    bool isAllWaveFinish = false;        // every wave has been spawned and cleared
 
 private:
     static inline engine::Ref<TaskLevel> _instance;

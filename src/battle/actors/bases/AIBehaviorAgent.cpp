@@ -1,23 +1,108 @@
 #include "battle/actors/bases/AIBehaviorAgent.h"
 
+#include <algorithm>
+
 #include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/AIWarningValueSystem.h"
+#include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/HAIConfigHelper.h"
+#include "battle/actors/bases/HitTriggerAgent.h"
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/companions/BotSndEffect.h"
+#include "battle/actors/companions/MoveAgent.h"
+#include "battle/actors/companions/RagdollAgent.h"
+#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/interface/PVEUIManager.h"
+#include "battle/interface/UIAgent.h"
+#include "battle/scripting/waypoints/SpawnPoint.h"
 #include "battle/stage/ActorData.h"
+#include "battle/stage/DropDataManager.h"
+#include "battle/stage/PVEGameManager.h"
+#include "battle/stage/TaskEventData.h"
+#include "battle/stage/TaskLevel.h"
+#include "battle/stage/TaskManager.h"
+#include "battle/weapons/HWeapon.h"
+#include "battle/weapons/PVEWeaponManager.h"
+#include "common/GlobalMiscData.h"
 #include "core/Assert.h"
+#include "core/EventDispatcher.h"
 #include "data/records/ActorRecords.h"
 #include "engine/ai/BehaviorTree.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "resources/PoolUtils.h"
 
 namespace Wexlo {
 namespace {
 const bool registered = engine::ComponentRegistry::Register<AIBehaviorAgent>("Wexlo.AIBehaviorAgent");
 constexpr float Forever = 9999;
+constexpr float kFade = 0.1f;         // body and arm cross-fades, seconds
+constexpr float kExecution = 1000;    // zone-weighted damage from which a head shot is an execution
+constexpr float kPutAwayDelay = 13.5f;  // seconds from the destroy animation to hiding the body
+constexpr float kPoseHold = 30;       // seconds of game time a shooting pose is kept at least
+constexpr float kSearchRange = 100;   // target searches
+const char* const kUnitDead = "OnUnitDead";
+
+// The kill camera waits for the last wave, except in the many-targets mode.
+bool WavesDoneForCloseUp() {
+    TaskLevel* level = TaskLevel::Instance();
+    return (level && level->isAllWaveFinish) ||
+           GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::MultipleHit;
+}
+
+bool NameHas(const engine::SceneObject* obj, const char* part) {
+    return obj && obj->name().find(part) != std::string::npos;
+}
+
+const char* PoseName(EHiddenPoseType pose) {
+    switch (pose) {
+        case EHiddenPoseType::Crouch_L: return "Crouch_L";
+        case EHiddenPoseType::Crouch_R: return "Crouch_R";
+        case EHiddenPoseType::Stand_Shoot: return "Stand_Shoot";
+        case EHiddenPoseType::Crouch: return "Crouch";
+        case EHiddenPoseType::Stand_L: return "Stand_L";
+        case EHiddenPoseType::Stand_R: return "Stand_R";
+        default: return "None";
+    }
+}
 }  // namespace
+
+AIBehaviorAgent::AIBehaviorAgent() {
+    RegisterMethod("Disabled", [this] { Disabled(); });
+    RegisterMethod("IsDestroy", [this] { IsDestroy(); });
+}
+
+void AIBehaviorAgent::Serialize(engine::Fields& f) {
+    AIAgent::Serialize(f);
+    f.Field("Force", Force);
+    f.Ref("DestroyAni", DestroyAni);
+    f.Field("holdHand", holdHand);
+    f.Field("isForceCrouch", isForceCrouch);
+    f.Field("isForceStand", isForceStand);
+    f.Field("disappearTime", _disappearTime);
+    f.Field("hurtAnimDuration", _hurtAnimDuration);
+    f.Asset("bornEffect", _bornEffect);
+    f.Asset("dieEffect", _dieEffect);
+}
+
+AIWarningValueSystem& AIBehaviorAgent::WarningValueSystem() {
+    if (!_warningValueSystem) {
+        _warningValueSystem = std::make_unique<AIWarningValueSystem>(this);
+        _warningValueSystem->Init();
+    }
+    return *_warningValueSystem;
+}
+
+void AIBehaviorAgent::OnDestroy() {
+    AIAgent::OnDestroy();
+    _uiManager = nullptr;
+}
 
 void AIBehaviorAgent::Awake() {
     AIAgent::Awake();
@@ -27,7 +112,9 @@ void AIBehaviorAgent::Awake() {
 
 void AIBehaviorAgent::InitAgents() {
     botSndEffect = GetComponent<BotSndEffect>();
-    // placeholder: the weapon manager, movement agent and interface root come with their subsystems.
+    _botMoveAgent = GetComponent<MoveAgent>();
+    if (!_weaponManager) _weaponManager = gameObject()->GetComponentInChildren<PVEWeaponManager>();
+    _uiManager = PVEUIManager::Instance();
 }
 
 void AIBehaviorAgent::InitBehaviorTree() {
@@ -55,17 +142,42 @@ void AIBehaviorAgent::StartGroupZero() {
 }
 
 void AIBehaviorAgent::OnBorn() {
+    _deathDone = false;
+    addKillEnergy = false;
+    _uiManager = PVEUIManager::Instance();
+    ActionController* owner = AcOwner();
+    // placeholder: the weapon manager's set-up with the hold points, its master weapon's EnableMaster
+    // and the bar's canvas rectangle come with weapons and the battle interface.
+    if (UIAgent* bar = owner ? owner->SelfUIAgent() : nullptr) bar->Init(owner);
     InitWeapons();
     InitEventTimers();
-    ActionController* owner = AcOwner();
+    ActionController* local = ActorManager::Instance().LocalPlayer();
+    _localPlayer = local ? dynamic_cast<AIPlayerBase*>(local->AIAgent()) : nullptr;
     _needBornAnim = owner && owner->ConfigData() && owner->ConfigData()->needBornAnim();
     if (_needBornAnim) {
         if (auto* snd = botSndEffect.get()) snd->PlaySpawnSound();
+        PlayBornEffect();
         if (auto* ani = AniAgent()) ani->CrossFade("Base.Born.Default", 0.1f);
         StateMech().SetNextState(AI_STATE::Born, false);
     } else if (TreeOfGroup(0)) {
         StartGroupZero();
     }
+    // placeholder: the damage-direction indicator comes with the battle interface.
+}
+
+void AIBehaviorAgent::Reborn() {
+    _deathDone = false;
+    addKillEnergy = false;
+}
+
+void AIBehaviorAgent::PlayBornEffect() {
+    ActionController* owner = AcOwner();
+    if (_bornEffect.empty() || !owner) return;
+    engine::SceneObject* effect = PoolUtils::Spawn(_bornEffect, EPoolType::Effect);
+    if (!effect) return;
+    effect->transform().SetParent(&owner->transform(), false);
+    const float seconds = owner->ConfigData() ? owner->ConfigData()->BornAnimTime : 0;
+    PoolUtils::Despawn(effect, seconds, EPoolType::Effect);
 }
 
 void AIBehaviorAgent::OnAniOver() {
@@ -83,7 +195,7 @@ void AIBehaviorAgent::Update() {
         if (_appearSndTime <= 0)
             if (auto* snd = botSndEffect.get()) snd->PlayAppear();
     }
-    // placeholder: UpdateRotation comes with targets and aiming.
+    UpdateRotation();
     for (auto& t : _evtTimers) t->OnTick(0);
 }
 
@@ -108,7 +220,7 @@ void AIBehaviorAgent::EnableAI() {
     Assert::Be(_curBt.get() != nullptr, "the bot not have one ai behavior tree");
     _curBt->setEnabled(true);
     _curBt->EnableBehavior();
-    // placeholder: the navigation mesh is switched on with the movement agents.
+    if (MoveAgent* move = _botMoveAgent.get()) move->EnableNavMesh(true);
 }
 
 void AIBehaviorAgent::DisableAIBtree() {
@@ -120,7 +232,7 @@ void AIBehaviorAgent::DisableAIBtree() {
 
 void AIBehaviorAgent::DisableAI() {
     DisableAIBtree();
-    // placeholder: the navigation mesh is switched off with the movement agents.
+    if (MoveAgent* move = _botMoveAgent.get()) move->EnableNavMesh(false);
 }
 
 // --- event timers ---
@@ -217,7 +329,7 @@ void AIBehaviorAgent::OnBotEvent(BotEvent event) {
     if (_evtTimers.empty()) return;
     ActionController* owner = AcOwner();
     if (owner && !owner->IsAlived()) {
-        // placeholder: the head-up bar is hidden with the battle interface.
+        if (UIAgent* bar = owner->SelfUIAgent()) bar->HidePanel(false);
         return;
     }
     if (event == BotEvent::UseSkill) ScheduleTimer(HAIEventFlag::LansquenetAvoidSkill, 0, 0.5f);
@@ -240,7 +352,7 @@ bool AIBehaviorAgent::CheckEventIsTrigger(HAIEventFlag flag) {
         t->Reset();
         return false;
     }
-    if (Pawn* target = t->Target()) Target(target);  // placeholder: SetTarget comes with targets
+    if (Pawn* target = t->Target()) SetTarget(target);
     return true;
 }
 
@@ -254,6 +366,710 @@ float AIBehaviorAgent::GetReactionTime(HAIEventFlag flag) const {
         case HAIEventFlag::AvoidRocket: return c->fAvoidRocketReactionTime;
         default: return 0;
     }
+}
+
+// --- skills ---
+
+int AIBehaviorAgent::PickSkillByWeight(const EquipSkillList& skills, int r) {
+    int sum = 0;
+    for (const auto& skill : skills) {
+        sum += skill->SkillWeight;
+        if (sum > r) return skill->skillId;
+    }
+    return -1;
+}
+
+int AIBehaviorAgent::GetRandomSkillID() {
+    CanUseSkill.clear();
+    ActionController* owner = AcOwner();
+    PVEWeaponManager* wm = _weaponManager.get();
+    if (!owner || !owner->ConfigData() || !wm) return -1;
+    for (const auto& skill : *owner->ConfigData()->skills)
+        // placeholder: the skill routines' readiness (PVEWeaponManager.CanUseSkillById) comes with the
+        // skill routines; until then a skill with charges left is usable.
+        if (skill && skill->Count() > 0) CanUseSkill.push_back(skill);
+    int total = 0;
+    for (const auto& skill : CanUseSkill) total += skill->SkillWeight;
+    return PickSkillByWeight(CanUseSkill, total > 0 ? engine::Random::Range(0, total) : 0);
+}
+
+engine::Routine AIBehaviorAgent::AddSkillDelay(int id, float delay) {
+    while (delay > 0) {
+        delay -= engine::Time::deltaTime();
+        co_await engine::NextFrame();
+    }
+    if (id == 0) co_return;
+    if (ActionController* player = ActorManager::Instance().LocalPlayer()) player->PickedUpSkill(id, 1);
+}
+
+void AIBehaviorAgent::Flip(bool on) {
+    if (auto* ani = AniAgent()) ani->Flip(on);
+}
+
+void AIBehaviorAgent::Suicide() {
+    if (ActionController* owner = AcOwner()) owner->killSelf();
+}
+
+// --- hits, damage and death ---
+
+float AIBehaviorAgent::ZoneFactor(BodyType zone) const {
+    ActionController* owner = AcOwner();
+    const ActorData* data = owner ? owner->ConfigData().get() : nullptr;
+    if (!data) return 1;
+    switch (zone) {
+        case BodyType::Head: return data->heatBeHit;
+        case BodyType::Limb: return data->limbBeHit;
+        case BodyType::Chest: return data->chestBeHit;
+        case BodyType::Shield: return data->shieldBeHit;
+        default: return 1;
+    }
+}
+
+bool AIBehaviorAgent::IsLocalPlayerAgent(const Pawn* pawn) const {
+    const AIAgent* agent = pawn ? pawn->AIAgent() : nullptr;
+    return agent && agent->IsLocalPlayer();
+}
+
+Wexlo::AIAgent* AIBehaviorAgent::KillerOf(Pawn* attacker) const {
+    // placeholder: a bomb's Bomber comes with the bombs; until then the bomb's own agent is the killer
+    // also in the three stages that credit the bomber (BlackList 200105, SinglePVE 100513 and 100820).
+    return attacker ? attacker->AIAgent() : nullptr;
+}
+
+bool AIBehaviorAgent::IsCloseUpKill(Pawn* attacker) const {
+    if (!attacker) return false;
+    auto& tm = TaskManager::Instance();
+    if (!tm.IsNeedClose_Up || tm.TotalTaskPhase() != tm.CurTaskPhase()) return false;
+    bool done = false;
+    for (const auto& task : TaskManager::CurrentStageTaskList()) done = done || (task && task->IsComplete());
+    if (!done) return false;
+    AIAgent* agent = attacker->AIAgent();
+    PVEWeaponManager* wm = agent ? agent->_weaponManager.get() : nullptr;
+    if (HWeapon* w = wm ? wm->MasterWeapon() : nullptr)
+        if (w->WeaponBulletType == WeaponBulletType::ArmorBursting ||
+            w->WeaponBulletType == WeaponBulletType::ArmorPiercing)
+            return false;
+    // placeholder: the weapon data's Bomb bullet type is read with weapons and shooting.
+    return true;
+}
+
+void AIBehaviorAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3& point,
+                            const engine::Vector3& direction, BodyType zone, engine::SceneObject* part,
+                            bool critical, StrikeType strikeType, float strikeAmount, bool lockBlood) {
+    _Attack = attacker;
+    ActionController* owner = AcOwner();
+    if (!owner) return;
+    if (!owner->IsAlived()) {
+        OnDie(false);  // a no-op once death ran: a dead unit takes no more hits
+        return;
+    }
+    if (UIAgent* bar = owner->SelfUIAgent()) bar->ShowPanel();
+    const float weighted = damage * ZoneFactor(zone);
+    int d = static_cast<int>(weighted);
+    AIAgent* attackerAgent = attacker ? attacker->AIAgent() : nullptr;
+    const bool byLocal = IsLocalPlayerAgent(attacker);
+    if (owner->Type() == SPawnType::Car && byLocal) d = 0;
+    owner->TakeDamage(attacker, static_cast<float>(-d));
+    owner->TakeStrike(attacker, -strikeAmount, strikeType);
+    if (lockBlood) {
+        owner->HPChange(static_cast<float>(static_cast<int>(owner->HitPoint().Max() * 0.011f)));
+        owner->SetInvincible(true, 100);
+    }
+    if (byLocal && weighted < kExecution)
+        if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowDamageText(d, point, static_cast<int>(zone), critical);
+
+    auto& game = PVEGameManager::Instance();
+    if (owner->IsAlived()) {
+        ShowHurtState(zone == BodyType::Head ? "Head" : "Body");
+        game.OnGetPoint(attackerAgent, owner, BattlePointType::Hit, point);
+    } else {
+        _headshot = owner->_headshot = zone == BodyType::Head;
+        _limbashot = owner->_limbashot = zone == BodyType::Limb;
+        _chestshoot = owner->_chestshoot = zone == BodyType::Chest;
+        CrossFade("Layer_Arm.None");
+        game.OnKilled(KillerOf(attacker), owner, static_cast<int>(zone), point);
+        if (!owner->IsAlived()) OnDie(false);
+
+        BattlePointType kind = BattlePointType::Kill;
+        if (_headshot) {
+            auto* hitZone = part ? part->GetComponent<HitTriggerAgent>() : nullptr;
+            if (hitZone && hitZone->CanBreak()) hitZone->OnBroken(part->transform().position());
+            if (weighted < kExecution) {
+                if (UIAgent* bar = owner->SelfUIAgent()) bar->ShowShootHead();
+                kind = BattlePointType::HeadShot;
+            } else {
+                TaskEventData record;
+                record.victim = owner;
+                TaskManager::Instance().OnExecute(&record);
+                kind = BattlePointType::Execute;
+            }
+        }
+        game.OnGetPoint(attackerAgent, owner, kind, point);
+
+        const bool headAnimation = _headshot && _hasHeadshotAni;
+        if (!headAnimation && !_hasDeadAni) {
+            const bool closeUp =
+                IsCloseUpKill(attacker) && WavesDoneForCloseUp() && !dynamic_cast<AIBehaviorAgent*>(attackerAgent);
+            if (RagdollAgent* ragdoll = owner->_ragdollAgent.get(); ragdoll && !closeUp)
+                ragdoll->ShowDead(part, direction, 25, point);
+        }
+        if (BotSndEffect* snd = botSndEffect.get()) {
+            if (weighted >= kExecution && _hasDeadAni && !_hasHeadshotAni) snd->PlayFloatSound();
+            else snd->PlayDeadSound();
+        }
+    }
+    if (owner->IsStricked()) EnterBreaking();
+    // placeholder: the player's shot count (BattleDataManager.OnPlayerShot) comes with the battle
+    // statistics.
+}
+
+void AIBehaviorAgent::ShowHurtState(const std::string& part) {
+    // placeholder: a marksman rifle's laser sight is hidden with weapons and shooting.
+    engine::SceneObject* self = gameObject();
+    for (const char* name : {"OX", "Riding", "Monster", "Bear"})
+        if (NameHas(self, name)) return;
+    const AI_STATE state = StateMech().CurrentState();
+    if (state == AI_STATE::Dead || _isPlayingHurtAnim) return;
+    WarningTriger = true;
+    _isPlayingHurtAnim = true;
+    beforeHurtState = state;
+    if (state == AI_STATE::Flee || state == AI_STATE::Move)
+        if (MoveAgent* move = _botMoveAgent.get()) move->PauseMove();
+    if (engine::BehaviorTree* tree = _curBt.get()) tree->DisableBehavior(true);
+    CrossFade("Layer_Arm.None");
+    if (state != AI_STATE::Hiding) {
+        StateMech().SetNextState(part == "Head" ? AI_STATE::HeadBeHit : AI_STATE::BodyBeHit, false);
+    } else if (AIAttackPosition* pos = _curAtkBunker.get()) {
+        switch (pos->hidePoseType) {
+            case EHiddenPoseType::Stand_R: StateMech().SetNextState(AI_STATE::Stand_R_BeHit, false); break;
+            case EHiddenPoseType::Stand_L: StateMech().SetNextState(AI_STATE::Stand_L_BeHit, false); break;
+            case EHiddenPoseType::Crouch: StateMech().SetNextState(AI_STATE::Crouch_BeHit, false); break;
+            default: break;
+        }
+    }
+    _hurtRoutine = StartCoroutine(LeaveHurtState());
+}
+
+engine::Routine AIBehaviorAgent::LeaveHurtState() {
+    if (_hurtAnimDuration > 2) _hurtAnimDuration = 1.5f;
+    co_await engine::WaitSeconds(_hurtAnimDuration);
+    ActionController* owner = AcOwner();
+    if (!owner || !owner->IsAlived()) co_return;
+    if (engine::BehaviorTree* tree = _curBt.get()) tree->EnableBehavior();
+    MoveAgent* move = _botMoveAgent.get();
+    switch (beforeHurtState) {
+        case AI_STATE::Move:
+        case AI_STATE::Flee:
+            StateMech().SetNextState(beforeHurtState, true);
+            if (move) move->ContinueMove(false);
+            break;
+        case AI_STATE::Aim:
+            StateMech().SetNextState(AI_STATE::Aim, true);
+            if (IsFalcrestGun()) CrossFade("Base.Aim.Aim1");
+            // placeholder: the marksman's laser sight shows again with weapons and shooting.
+            break;
+        case AI_STATE::Firing:
+        case AI_STATE::SquatWarning:
+        case AI_STATE::StandWarning:
+        case AI_STATE::Defense: StateMech().SetNextState(beforeHurtState, true); break;
+        default:
+            if (!NameHas(gameObject(), "Monk01")) StateMech().SetNextState(AI_STATE::Idle, false);
+            break;
+    }
+    _isPlayingHurtAnim = false;
+}
+
+void AIBehaviorAgent::ClearBunkers() {
+    if (AIAttackPosition* pos = _curAtkBunker.get()) pos->Clear();
+    if (AIAttackPosition* pos = _curMovBunker.get()) pos->Clear();
+    _curAtkBunker = nullptr;
+    _curMovBunker = nullptr;
+    _isEnterMoveStart = false;
+}
+
+void AIBehaviorAgent::OnDie(bool /*isSuicide*/) {
+    ActionController* owner = AcOwner();
+    if (_deathDone || !owner) return;
+    _deathDone = true;
+    // placeholder: the objective label (BattleIndicator.ShowTaskLabel) comes with the battle interface.
+    ClearBunkers();
+    EventDispatcher::SendEvent(kUnitDead, Options{static_cast<Pawn*>(owner)});
+    const ActorData* data = owner->ConfigData().get();
+    if (const float r = engine::Random::value(); data && r < data->DropRate)
+        DropDataManager::Instance().AddDropID(data->killDropId);
+
+    AIAgent* attackerAgent = _Attack ? _Attack->AIAgent() : nullptr;
+    // placeholder: the vehicle agent comes with the vehicles; only behaviour agents are kept out here.
+    const bool closeUp = IsCloseUpKill(_Attack.get()) && !dynamic_cast<AIBehaviorAgent*>(attackerAgent);
+    auto& machine = StateMech();
+    if (!closeUp) {
+        if (_headshot) machine.SetNextState(AI_STATE::HeadDead, false);
+        else if (_limbashot) machine.SetNextState(AI_STATE::LArmDead, false);
+        else if (_chestshoot) machine.SetNextState(AI_STATE::ChestDead, false);
+    }
+    if (_hasDeadAni) {
+        switch (owner->Type()) {
+            case SPawnType::None:
+            case SPawnType::Animal: machine.SetNextState(AI_STATE::Dead, false); break;
+            case SPawnType::Hostage:
+                machine.SetNextState(machine.HostageBornStage() == AI_STATE::Hosetage_squat_idle
+                                         ? AI_STATE::Hosetage_squat_death
+                                         : AI_STATE::Hosetage_stand_death,
+                                     false);
+                break;
+            default: break;
+        }
+    } else {
+        if (auto* ani = AniAgent()) ani->Disabled();
+        onDied.Raise(gameObject());
+    }
+    if (!closeUp) machine.LockState = true;
+    StopFire();
+    if (TaskLevel* level = TaskLevel::Instance()) level->OnAIDead(gameObject());
+    // placeholder: the damage-direction indicator comes with the battle interface.
+    if (UIAgent* bar = owner->SelfUIAgent()) bar->dieHidePanel(true);
+    Invoke("Disabled", _disappearTime);
+}
+
+void AIBehaviorAgent::OnExcuteBoomDie() {
+    if (!onDied.Empty()) onDied.Raise(gameObject());
+}
+
+void AIBehaviorAgent::PlayDieEffect() {
+    ActionController* owner = AcOwner();
+    if (_dieEffect.empty() || !owner) return;
+    if (_hasDeadAni && !_hasHeadshotAni)
+        if (BotSndEffect* snd = botSndEffect.get()) snd->PlayFloatDropClipSound();
+    if (auto* effect = PoolUtils::Spawn(_dieEffect, owner->transform().position(), engine::Quaternion(1, 0, 0, 0),
+                                        EPoolType::Effect))
+        PoolUtils::Despawn(effect, 10, EPoolType::Effect);
+}
+
+void AIBehaviorAgent::Disabled() {
+    if (TaskManager::Instance().GameOverChecked()) return;
+    if (engine::Animator* ani = DestroyAni.get()) ani->setEnabled(true);
+    Invoke("IsDestroy", kPutAwayDelay);
+}
+
+void AIBehaviorAgent::IsDestroy() {
+    if (ActionController* owner = AcOwner()) owner->Despawn();
+    gameObject()->SetActive(false);
+}
+
+void AIBehaviorAgent::collectEnergy(Pawn* attacker, float damage) {
+    if (!attacker || !dynamic_cast<AIPlayerBase*>(attacker->AIAgent())) return;
+    ActorData* data = attacker->ConfigData().get();
+    ActionController* owner = AcOwner();
+    if (!data || !owner) return;
+    int e = static_cast<int>(damage * 25);
+    if (owner->IsAlived()) {
+        data->sp(data->sp() + e);
+    } else if (!addKillEnergy) {
+        addKillEnergy = true;
+        int gain = e + 300;
+        auto& game = PVEGameManager::Instance();
+        if (game.IsCombo(ActorManager::Instance().LocalPlayer()) && game.currentCombo > 1) gain += 200;
+        data->sp(data->sp() + gain);
+    }
+    data->sp(std::min(data->sp(), data->totalSp()));
+}
+
+bool AIBehaviorAgent::CanStrick() const {
+    ActionController* owner = AcOwner();
+    return owner && owner->ConfigData() && owner->ConfigData()->strick.sType != 0;
+}
+
+int AIBehaviorAgent::GetRealDamage(int damage) const {
+    ActionController* owner = AcOwner();
+    const ActorData* data = owner ? owner->ConfigData().get() : nullptr;
+    const float factor = data && owner->IsStricked() ? data->strick.sDamageFactor : 1;
+    return static_cast<int>(static_cast<float>(damage) * factor);
+}
+
+bool AIBehaviorAgent::checkThisDamageWillBeDie(float damage) {
+    ActionController* owner = AcOwner();
+    if (!owner) return false;
+    const float armor = owner->ConfigData() ? owner->ConfigData()->armor : 0;
+    const float d = damage * 10000 / (armor + 10000);
+    return owner->HitPoint().Value() - static_cast<float>(GetRealDamage(static_cast<int>(d))) <= 0;
+}
+
+int AIBehaviorAgent::GetDeadForce(int damage) {
+    if (damage < 70) return 40;
+    if (damage < 110) return 75;
+    if (damage < 700) return 120;
+    return 300;
+}
+
+// --- attack positions ---
+
+AIAttackPosition* AIBehaviorAgent::PositionOf(const engine::SceneObject* obj) {
+    return obj ? const_cast<engine::SceneObject*>(obj)->GetComponent<AIAttackPosition>() : nullptr;
+}
+
+bool AIBehaviorAgent::IsFreeOrdinary(const engine::SceneObject* obj) const {
+    const AIAttackPosition* pos = PositionOf(obj);
+    return pos && !pos->WillBeUsed() && !pos->Used() && !pos->IsSpecialPos;
+}
+
+AIAttackPosition* AIBehaviorAgent::ChooseSuitableAttackPos(bool findNearest) {
+    if (!LevelInSets()) return nullptr;
+    const auto& sets = spawnPos->attackPositionSets;
+    const int count = static_cast<int>(sets.size());
+    int level = currentLevel;
+    AIAttackPosition* occupied = _curAtkBunker.get();
+    if (occupied && sets[currentLevel].GetAttackPositionIndex(occupied->gameObject()) != -1) {
+        if (currentLevel + 1 < count) {
+            level = currentLevel + 1;
+        } else {
+            if (!OnReachLastAttackLevel(occupied->gameObject())) return nullptr;
+            if (findNearest) {
+                ActionController* player = ActorManager::Instance().LocalPlayer();
+                if (!player) return nullptr;
+                const engine::Vector3 target = player->transform().position();
+                float best = engine::SqrMagnitude(occupied->transform().position() - target);
+                AIAttackPosition* answer = nullptr;
+                for (const auto& ref : sets[currentLevel].attackPositions) {
+                    if (!IsFreeOrdinary(ref.get())) continue;
+                    const float dist = engine::SqrMagnitude(ref->transform().position() - target);
+                    if (dist < best) {
+                        best = dist;
+                        answer = PositionOf(ref.get());
+                    }
+                }
+                return answer;
+            }
+        }
+    }
+    for (; level < count; ++level) {
+        std::vector<AIAttackPosition*> free;
+        for (const auto& ref : sets[level].attackPositions)
+            if (IsFreeOrdinary(ref.get())) free.push_back(PositionOf(ref.get()));
+        if (free.empty()) continue;
+        currentLevel = level;
+        return free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+    }
+    return nullptr;
+}
+
+AIAttackPosition* AIBehaviorAgent::GetAttackBunker(bool findNearest) {
+    AIAttackPosition* pos = ChooseSuitableAttackPos(findNearest);
+    if (pos && _aiHelper) _aiHelper->OnSeekAttackBunker();
+    return pos;
+}
+
+bool AIBehaviorAgent::CanSeekAttackBunker() {
+    return _aiHelper && _aiHelper->CanSeekAttackBunker();
+}
+
+bool AIBehaviorAgent::LevelInSets() const {
+    SpawnPoint* spawn = spawnPos.get();
+    return spawn && currentLevel >= 0 && currentLevel < static_cast<int>(spawn->attackPositionSets.size());
+}
+
+AIAttackPosition* AIBehaviorAgent::FirstPosFrom(int from, int step, bool special) {
+    const auto& sets = spawnPos->attackPositionSets;
+    for (int level = from; level >= 0 && level < static_cast<int>(sets.size()); level += step)
+        for (const auto& ref : sets[level].attackPositions) {
+            AIAttackPosition* pos = PositionOf(ref.get());
+            if (!(special ? pos && pos->IsSpecialPos : IsFreeOrdinary(ref.get()))) continue;
+            currentLevel = level;
+            return pos;
+        }
+    return nullptr;
+}
+
+AIAttackPosition* AIBehaviorAgent::GetRetreatBunker() {
+    return LevelInSets() ? FirstPosFrom(currentLevel, -1, false) : nullptr;
+}
+
+AIAttackPosition* AIBehaviorAgent::GetAvoidGrenadeBunker() {
+    return LevelInSets() ? FirstPosFrom(currentLevel + 1, 1, false) : nullptr;
+}
+
+AIAttackPosition* AIBehaviorAgent::ChooseSpecialPos() {
+    // Whatever its reservation: the reservation itself refuses a held one.
+    return LevelInSets() ? FirstPosFrom(currentLevel, 1, true) : nullptr;
+}
+
+std::vector<engine::SceneObject*> AIBehaviorAgent::GetAllAttackPoints() const {
+    std::vector<engine::SceneObject*> out;
+    SpawnPoint* spawn = spawnPos.get();
+    Assert::Be(spawn && !spawn->attackPositionSets.empty(), "the spawn point has no attack positions");
+    for (const auto& ref : spawn->attackPositionSets.back().attackPositions) out.push_back(ref.get());
+    return out;
+}
+
+engine::Vector3 AIBehaviorAgent::GetLastAttackPoint() const {
+    auto points = GetAllAttackPoints();
+    Assert::Be(!points.empty() && points.back(), "the last attack level has no position");
+    return points.back()->transform().position();
+}
+
+engine::SceneObject* AIBehaviorAgent::GetPatrolPoints() const {
+    return spawnPos ? spawnPos->patrolPoints.get() : nullptr;
+}
+
+engine::SceneObject* AIBehaviorAgent::GetRoutePoints() const {
+    return spawnPos ? spawnPos->routePoints.get() : nullptr;
+}
+
+engine::SceneObject* AIBehaviorAgent::GetFleePoints() const {
+    return spawnPos ? spawnPos->retreatPoints.get() : nullptr;
+}
+
+bool AIBehaviorAgent::OnWillOccupyBunker(AIAttackPosition* pos) {
+    if (!pos) return false;
+    if (pos->WillUsedObj() == gameObject()) return true;
+    if (pos->Used() || pos->WillBeUsed()) return false;
+    if (AIAttackPosition* held = _curMovBunker.get()) held->Clear();
+    if (AIAttackPosition* held = _curAtkBunker.get()) held->Clear();
+    _curMovBunker = pos;
+    pos->Clear();
+    pos->WillBeUsed(true);
+    pos->WillUsedObj(gameObject());
+    return true;
+}
+
+bool AIBehaviorAgent::OnMoveStart(AIAttackPosition* pos) {
+    UpdateWeaponHand(CheckWeaponHandType::None, EHiddenPoseType::None);
+    if (_isEnterMoveStart) return false;
+    AIAttackPosition* occupied = _curAtkBunker.get();
+    if (pos && pos == occupied) {
+        _curAtkBunker = nullptr;  // forgotten, still held
+    } else if (!pos || (pos->WillBeUsed() && !pos->Used())) {
+        if (occupied) occupied->UnUse();
+        _curAtkBunker = nullptr;
+    } else {
+        return false;
+    }
+    _isEnterMoveStart = true;
+    return true;
+}
+
+void AIBehaviorAgent::OnMoveEnd(AIAttackPosition* pos) {
+    if (!_isEnterMoveStart) return;
+    if (AIAttackPosition* held = _curMovBunker.get()) held->Clear();
+    if (AIAttackPosition* held = _curAtkBunker.get()) held->Clear();
+    _curMovBunker = nullptr;
+    _curAtkBunker = pos;
+    if (pos) pos->Use(AcOwner());
+    _isEnterMoveStart = false;
+}
+
+void AIBehaviorAgent::OnCancleWillOccupyBunker() {
+    if (AIAttackPosition* held = _curMovBunker.get()) held->Clear();
+    _curMovBunker = nullptr;
+}
+
+void AIBehaviorAgent::OnCancelMove() {
+    if (AIAttackPosition* held = _curAtkBunker.get()) held->UnUse();
+    if (AIAttackPosition* held = _curMovBunker.get()) held->UnUse();
+    _curAtkBunker = nullptr;
+    _curMovBunker = nullptr;
+    if (MoveAgent* move = _botMoveAgent.get()) move->StopMove();
+    _isEnterMoveStart = false;
+}
+
+// --- poses ---
+
+void AIBehaviorAgent::CrossFade(const std::string& state) {
+    if (auto* ani = AniAgent()) ani->CrossFade(state, kFade);
+}
+
+EHiddenPoseType AIBehaviorAgent::GetCurAttackPosPose() const {
+    const AIAttackPosition* pos = _curAtkBunker.get();
+    return pos ? pos->hidePoseType : EHiddenPoseType::None;
+}
+
+void AIBehaviorAgent::Hide() {
+    ActionController* owner = AcOwner();
+    if (owner && (owner->Type() == SPawnType::Hoplite || owner->Type() == SPawnType::HopliteOnlyBeHitByBomb))
+        return;
+    const EHiddenPoseType pose = GetCurAttackPosPose();
+    if (pose != EHiddenPoseType::None) {
+        CrossFade(std::string("Base.Hide.") + PoseName(pose));
+        UpdateWeaponHand(CheckWeaponHandType::Hiding, pose);
+    } else {
+        CrossFade("Base.Hide.None");
+    }
+}
+
+void AIBehaviorAgent::UpdateWeaponHand(CheckWeaponHandType check, EHiddenPoseType pose) {
+    if (!_weaponManager) return;
+    if (check != CheckWeaponHandType::None &&
+        (pose == EHiddenPoseType::Stand_Shoot || pose == EHiddenPoseType::Crouch))
+        return;  // these poses shoot from where the weapon already is
+    // placeholder: the move to the right-hand hold point (PVEWeaponManager.SwitchHand) comes with
+    // weapons and shooting.
+}
+
+bool AIBehaviorAgent::ChooseShootingPose(EHiddenPoseType pose, bool /*right*/, bool forceStand) {
+    const float now = engine::Time::time();
+    if (now - changeTime < kPoseHold) return false;
+    std::string state;
+    switch (pose) {
+        case EHiddenPoseType::None:
+            if (!forceStand && isForceCrouch) state = "Base.Shot.Crouch";
+            else if (!forceStand && !isForceStand)
+                state = engine::Random::Range(0, 2) == 0 ? "Base.Shot.Stand" : "Base.Shot.Crouch";
+            else state = "Base.Shot.Stand";
+            break;
+        case EHiddenPoseType::Stand_Shoot: state = "Base.Shot.Stand"; break;
+        case EHiddenPoseType::Crouch_L:
+        case EHiddenPoseType::Stand_L: state = "Base.Shot.Crouch_L"; break;
+        case EHiddenPoseType::Crouch_R:
+        case EHiddenPoseType::Stand_R: state = "Base.Shot.Crouch_R"; break;
+        case EHiddenPoseType::Crouch: break;
+    }
+    if (!state.empty()) CrossFade(state);
+    UpdateWeaponHand(CheckWeaponHandType::StartShooting, pose);
+    changeTime = now;
+    return true;
+}
+
+void AIBehaviorAgent::OnReloadStart(HWeapon* /*weapon*/) {
+    auto* ani = AniAgent();
+    const EHiddenPoseType pose = GetCurAttackPosPose();
+    if (ani) {
+        if (pose != EHiddenPoseType::None && IsShotGun())
+            ani->CrossFade(std::string("Layer_Arm.") + PoseName(pose), kFade);
+        else
+            ani->CrossFade("Layer_Arm.Reload", kFade);
+    }
+    if (MoveAgent* move = _botMoveAgent.get()) move->PauseMove();
+}
+
+void AIBehaviorAgent::OnReloadOver(HWeapon* /*weapon*/) {
+    CrossFade("Layer_Arm.None");
+    if (MoveAgent* move = _botMoveAgent.get()) move->ContinueMove(false);
+}
+
+float AIBehaviorAgent::Reload() {
+    // placeholder: the master weapon's reload and its reload time come with weapons and shooting.
+    return 0;
+}
+
+// --- weapon kind ---
+// placeholder: the master weapon's WeaponType comes with weapons and shooting; until then no unit
+// holds a marksman rifle, machine gun, shotgun or rifle.
+
+bool AIBehaviorAgent::IsFalcrestGun() const {
+    return false;
+}
+
+bool AIBehaviorAgent::IsMachineGun() const {
+    return false;
+}
+
+bool AIBehaviorAgent::IsShotGun() const {
+    return false;
+}
+
+bool AIBehaviorAgent::IsAssaultGun() const {
+    return false;
+}
+
+// --- targets and aiming ---
+
+void AIBehaviorAgent::SetTarget(Pawn* target) {
+    Target(target);
+    // placeholder: the master weapon's target (HWeapon.SetTarget) comes with weapons and shooting.
+}
+
+void AIBehaviorAgent::OnStartAim() {
+    Pawn* target = Target();
+    if (!target) return;
+    engine::Vector3 aim;
+    if (dynamic_cast<AIPlayerBase*>(target->AIAgent())) {
+        // placeholder: the player's scope state comes with weapons; the closed-scope point is used.
+        engine::Transform* point = target->GetPosByBodyPart(BodyPart::AIMING_POINT1);
+        aim = point ? point->position() : target->transform().position();
+    } else {
+        auto* ac = dynamic_cast<ActionController*>(target);
+        engine::SceneObject* head = ac ? ac->_head.get() : nullptr;
+        aim = head ? head->transform().position() + engine::Vector3(0, 0.05f, 0)
+                   : target->transform().position() + engine::Vector3(0, 1, 0);
+    }
+    // placeholder: the aim and laser points (SetBotAimPoint, SetLaserRayAimPoint) go to the master
+    // weapon with weapons and shooting.
+    (void)aim;
+}
+
+void AIBehaviorAgent::UpdateRotation() {
+    auto* ani = AniAgent();
+    if (!ani) return;
+    const AI_STATE state = StateMech().CurrentState();
+    Pawn* target = Target();
+    engine::SceneObject* targetObj = target ? target->gameObject() : nullptr;
+    float h = 0, v = 0;
+    if (state == AI_STATE::Detecting && IsFalcrestGun()) {
+        IsTargetInVision(targetObj, h, v, true);
+        ani->AngleVertical = v;
+        _curDetectVal += _deltaDetectVal;
+        if (_curDetectVal < -2.5f || _curDetectVal > 2.5f) _deltaDetectVal = -_deltaDetectVal;
+        ani->AngleHorizontal = _curDetectVal;
+    } else if (state == AI_STATE::Detecting || state == AI_STATE::Firing || state == AI_STATE::Aim) {
+        if (targetObj && IsTargetInVision(targetObj, h, v, true)) {
+            ani->AngleHorizontal = h;
+            ani->AngleVertical = v;
+        }
+    }
+}
+
+bool AIBehaviorAgent::IsTargetInVision(engine::SceneObject* target, float& h, float& v, bool turn) {
+    h = v = 0;
+    ActionController* owner = AcOwner();
+    if (!target || !owner) return false;
+    engine::SceneObject* eyeBone = owner->_head ? owner->_head.get() : owner->_spine.get();
+    const engine::Vector3 eye = eyeBone ? eyeBone->transform().position() : owner->transform().position();
+    engine::Vector3 aim = target->transform().position();
+    if (auto* ac = target->GetComponent<ActionController>(); ac && ac->_head) {
+        aim = ac->_head->transform().position() - engine::Vector3(0, 0.4f, 0);
+        if (IsExecutioner()) aim.y -= 1.2f;
+    }
+    const engine::Vector3 d = aim - eye;
+    const engine::Transform& self = transform();
+    const engine::Vector3 forward = owner->transform().forward();
+    const engine::Vector3 f = engine::Project(d, forward);
+    if (engine::Dot(f, forward) >= 0) {
+        const engine::Vector3 u = engine::Project(d, self.up());
+        const engine::Vector3 r = engine::Project(d, self.right());
+        v = engine::Angle(f, f + u);
+        h = engine::Angle(f, f + r);
+        if (h <= 45 && v <= 45) {
+            if (engine::Dot(u, self.up()) < 0) v = -v;
+            if (engine::Dot(r, self.right()) < 0) h = -h;
+            return true;
+        }
+    }
+    h = v = 0;
+    if (turn) transform().LookAt(target->transform().position());
+    return false;
+}
+
+bool AIBehaviorAgent::IsTargetInRight(engine::SceneObject* target, engine::Transform* pos) const {
+    ActionController* owner = AcOwner();
+    if (!target || !owner) return false;
+    const engine::Vector3 forward = pos ? pos->forward() : transform().forward();
+    const engine::Vector3 d = target->transform().position() - owner->transform().position();
+    return forward.z * d.x - forward.x * d.z > 0;
+}
+
+Pawn* AIBehaviorAgent::GetNearnestPawnByType(SPawnType kind) const {
+    ActionController* self = AcOwner();
+    if (!self) return nullptr;
+    const engine::Vector3 here = self->transform().position();
+    for (const auto& ref : Pawn::AlivedPawns()) {
+        Pawn* pawn = ref.get();
+        if (!pawn || (self->faction() != 0 && pawn->faction() == self->faction())) continue;
+        if (pawn->Type() != kind) continue;
+        if (engine::Distance(pawn->transform().position(), here) >= kSearchRange) continue;
+        auto* ac = dynamic_cast<ActionController*>(pawn);
+        // placeholder: vehicle pawns come with the vehicles; only characters are found.
+        if (ac && ac != self && !ac->InCustody) return pawn;
+    }
+    return nullptr;
 }
 
 }  // namespace Wexlo

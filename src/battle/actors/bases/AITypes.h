@@ -125,6 +125,9 @@ enum class GROUP_ID {
     FriendlyForces = 9,
 };
 
+// Where the weapon sits while hiding or starting to shoot at an attack position.
+enum class CheckWeaponHandType { None = 0, Hiding = 1, StartShooting = 2 };
+
 }  // namespace Wexlo
 
 // The AI event flags; a flag's number is also the index of the unit's event timer that signals it.

@@ -155,18 +155,24 @@ TEST_F(ActionControllerTest, APlayersWeaponSkillTurnsSpentEnergyIntoStagger) {
     player.pawn->InitWithData(Record(100));
     auto victim = MakeCharacter("Boss", Wexlo::GROUP_ID::Enemy);
     victim.pawn->InitWithData(Record(1000));
+    // The hurt reaction notes its state changes after the hit.
+    auto lastHit = [&] {
+        for (auto it = victim.agent->journal.rbegin(); it != victim.agent->journal.rend(); ++it)
+            if (it->rfind("hit ", 0) == 0) return *it;
+        return std::string();
+    };
 
     for (auto [consumed, amount] : {std::pair{250, 4}, std::pair{99, 0}}) {
         player.pawn->ConfigData()->ConsumeSp(consumed);
         Shoot(player.pawn, victim.pawn, 10, Wexlo::BodyType::Chest);
-        EXPECT_EQ(victim.agent->journal.back(), "hit 10 strike 1x" + std::to_string(amount));
+        EXPECT_EQ(lastHit(), "hit 10 strike 1x" + std::to_string(amount));
         EXPECT_EQ(player.pawn->ConfigData()->ConsumeSp(), 0);
     }
     // Without a weapon skill the shot carries none.
     player.agent->_weaponManager->weaponSkills.clear();
     player.pawn->ConfigData()->ConsumeSp(500);
     Shoot(player.pawn, victim.pawn, 10, Wexlo::BodyType::Chest);
-    EXPECT_EQ(victim.agent->journal.back(), "hit 10 strike 0x0");
+    EXPECT_EQ(lastHit(), "hit 10 strike 0x0");
 }
 
 TEST_F(ActionControllerTest, OthersCannotHitThePlayerInTheGuardTimeOfAGlobalHitRateWave) {

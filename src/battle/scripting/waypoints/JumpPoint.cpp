@@ -1,0 +1,7 @@
+#include "battle/scripting/waypoints/JumpPoint.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<JumpPoint>("JumpPoint");
+}
