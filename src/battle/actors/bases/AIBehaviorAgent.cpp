@@ -446,8 +446,8 @@ bool AIBehaviorAgent::IsCloseUpKill(Pawn* attacker) const {
     AIAgent* agent = attacker->AIAgent();
     PVEWeaponManager* wm = agent ? agent->_weaponManager.get() : nullptr;
     if (HWeapon* w = wm ? wm->MasterWeapon() : nullptr)
-        if (w->WeaponBulletType == WeaponBulletType::ArmorBursting ||
-            w->WeaponBulletType == WeaponBulletType::ArmorPiercing)
+        if (w->_WeaponBulletType == WeaponBulletType::ArmorBursting ||
+            w->_WeaponBulletType == WeaponBulletType::ArmorPiercing)
             return false;
     // placeholder: the weapon data's Bomb bullet type is read with weapons and shooting.
     return true;
