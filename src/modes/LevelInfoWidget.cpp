@@ -1,5 +1,6 @@
 #include "modes/LevelInfoWidget.h"
 
+#include <memory>
 #include <string>
 
 #include "armory/StorageManager.h"
@@ -165,18 +166,18 @@ void LevelInfoWidget::EnterBattle() {
     GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::SinglePVE;
     engine::Trace::Line("battle", "game mode 3");
     UserRoleInfo* role = Role();
-    bool answered = false;
+    auto answered = std::make_shared<bool>(false);
     _entering = true;
     StageStartService::Instance().stageStart(
         {{"id", std::to_string(stageId)}, {"pid", std::to_string(role ? role->srvData.id : 0)}, {"mode", "0"}},
-        [&answered, stageId](const nlohmann::json& data) {
-            answered = true;
+        [answered, stageId](const nlohmann::json& data) {
+            *answered = true;
             // placeholder: PushgitManager.winTime is not there yet; nothing to clear.
             ModeEntry::StartSuccess(stageId)(data);
         },
         [](int) {}, [](int) {});
     // The local service answers within the call: no success means the start was refused.
-    if (!answered) _entering = false;
+    if (!*answered) _entering = false;
 }
 
 MaybeOptions LevelInfoWidget::EnterBatter(bool, const MaybeOptions& options) {

@@ -105,12 +105,8 @@ void ModeEntry::RefreshPartShortcut(engine::Button* button, engine::Text* count)
     if (!button) return;
     auto& upgrades = WeaponPartUpgradeManager::Instance();
     const int finished = upgrades.IsHaveLevelUp();
-    if (finished < 1) {
-        button->gameObject()->SetActive(false);
-        return;
-    }
-    button->gameObject()->SetActive(true);
-    if (count) count->setText(std::to_string(finished));
+    button->gameObject()->SetActive(finished >= 1);
+    if (finished >= 1 && count) count->setText(std::to_string(finished));
     const int weaponId = upgrades.GetLeveupWeaponId();
     button->onClick().RemoveAllListeners();
     button->onClick().AddListener([weaponId] { OpenPartShortcut(weaponId); });
