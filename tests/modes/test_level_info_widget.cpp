@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "armory/WeaponManager.h"
+#include "battle/stage/SectionManager.h"
 #include "common/GlobalMiscData.h"
 #include "common/TimeUtil.h"
+#include "core/EventDispatcher.h"
 #include "data/DAO.h"
+#include "data/StaticValueManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -22,6 +25,7 @@
 #include "progression/UserRoleManager.h"
 #include "ui/navigation/NavigationFixture.h"
 #include "ui/navigation/PopPageBase.h"
+#include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
 
@@ -185,6 +189,42 @@ TEST_F(LevelInfoWidgetTest, TheAttackOpensTheRightPopUpOrStartsTheStageOnce) {
     EXPECT_TRUE(RecordingPopPage::Opened().empty());
     ASSERT_TRUE(engine::Engine::RunUntil([] { return WasTraced("GoScene Level_1_1"); }, 90));
     EXPECT_FLOAT_EQ(Pages().blackMask()->alpha(), 1.0f);
+}
+
+// "SurvivalModePage_EnterBatter" (the power pop-up's enter-anyway): a main stage skips the power
+// check but not the energy check; any other mode goes in at once and the mode becomes 3.
+TEST_F(LevelInfoWidgetTest, EnteringAnywaySkipsThePowerCheckButNotTheEnergyForMainStages) {
+    Open();
+    if (IsSkipped()) return;
+    widget->sl = Wexlo::DAO<Wexlo::StageLevel>::GetById(100201);  // beyond the player's power
+    ASSERT_NE(widget->sl, nullptr);
+    RecordingPopPage::Opened().clear();
+    const int ep = Role().srvData.ep;
+    Role().srvData.ep = 0;
+    EventDispatcher::SendEvent(UIEventKeyDef::SurvivalModePage_EnterBatter, Options{std::any(3)});
+    ASSERT_EQ(RecordingPopPage::Opened().size(), 1u);
+    EXPECT_EQ(RecordingPopPage::Opened().front().first, "PopTiliPage");
+    EXPECT_EQ(StageStarts(), 0);
+    Role().srvData.ep = ep;
+    SectionManager::Instance().SetSubLevelId(100101);
+    EventDispatcher::SendEvent(UIEventKeyDef::SurvivalModePage_EnterBatter, Options{std::any(8)});
+    EXPECT_EQ(StageStarts(), 1);
+    EXPECT_TRUE(WasTraced("StageStartService.stageStart {id=100101"));
+    EXPECT_EQ(GlobalMiscData::Instance()._gameMode, GlobalMiscData::GameMode::SinglePVE);
+    EXPECT_EQ(RecordingPopPage::Opened().size(), 1u);
+}
+
+TEST(ModeEntry, TheEnergyPeriodIsTheRecoveryTimeLessTheAccelerationInWholeSeconds) {
+    auto& values = StaticValueManager::Instance().StaticValueDict;
+    const struct {
+        float recovery, acceleration;
+        int period;
+    } cases[] = {{600, 0.2f, 480}, {599.875f, 0.2f, 479}, {600, 0, 600}};
+    for (const auto& c : cases) {
+        values[3] = c.recovery;
+        values[26] = c.acceleration;
+        EXPECT_EQ(ModeEntry::EnergyPeriod(), c.period) << c.recovery << " " << c.acceleration;
+    }
 }
 
 }  // namespace
