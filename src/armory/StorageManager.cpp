@@ -58,36 +58,6 @@ bool Affordable(const Wexlo::WeaponPartInfo& row, const UserRoleSrvData& role) {
     return role.diamond > row.cost_gem;
 }
 
-// placeholder: blacklist progression (StageManager.GetLastBlackListStage) comes with the stage
-// selection; until then the chapter's next blacklist stage is worked out here: the stage after the
-// last won one (the fifth once it is won), the first when none is won, none without stages.
-const Wexlo::StageLevel* LastBlackListStage(int chapter) {
-    std::vector<const Wexlo::StageLevel*> stages;
-    for (const Wexlo::StageLevel* stage : Wexlo::DAO<Wexlo::StageLevel>::GetAllInfos("StageLevel")
-                                              .value_or(std::vector<const Wexlo::StageLevel*>{}))
-        if (StageManager::InBlock(stage->id, 2) && stage->chapter_id == chapter) stages.push_back(stage);
-    if (stages.empty()) return nullptr;
-    const auto& won = StageManager::Instance().BlackList;
-    auto isWon = [&](int id) {
-        if (!won) return false;
-        for (const T_PlayerGveStage& row : *won)
-            if (row.Stage_id() == id && row.Count() != 0) return true;
-        return false;
-    };
-    const Wexlo::StageLevel* answer = stages.front();
-    for (const Wexlo::StageLevel* stage : stages) {
-        if (!isWon(stage->id)) continue;
-        if (stage->stage_no == 5) {
-            answer = stage;
-            continue;
-        }
-        answer = nullptr;
-        for (const Wexlo::StageLevel* next : stages)
-            if (next->id == stage->id + 1) answer = next;
-    }
-    return answer;
-}
-
 std::string Text(int64_t value) {
     return std::to_string(value);
 }
@@ -493,7 +463,7 @@ bool StorageManager::PartRed(int weaponId, int index) const {
 
 bool StorageManager::FirstNoCoinReward(const Wexlo::StageLevel* stageLevel) const {
     const Wexlo::StageLevel* blackList =
-        LastBlackListStage(StageManager::Instance().GetNewestChapterUnLocked());
+        StageManager::Instance().GetLastBlackListStage(StageManager::Instance().GetNewestChapterUnLocked());
     const UserRoleSrvData* role = Role();
     auto primary = role ? GetWeaponData(role->primary) : nullptr;
     if (!primary) return false;

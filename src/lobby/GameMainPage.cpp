@@ -157,7 +157,7 @@ void GameMainPage::MoveMarker(const engine::Ref<engine::SceneObject>& to) {
 // --- buttons ---
 
 void GameMainPage::AttackBtnClicked() {
-    const int id = StageManager::GetStageLevelIdWithStageSelect(_stageSelected.cIndex, _stageSelected.lIndex);
+    const int id = StageManager::Instance().GetStageLevelIdWithStageSelect(_stageSelected);
     SectionManager::Instance().SetSubLevelId(id);
     engine::Trace::Line("page", "GameMainPage: attack, sub level " + std::to_string(id));
     PVEGameManager::Instance().ClearGlobalBuff();

@@ -21,6 +21,11 @@ public:
     // bridges; nothing is armed yet.
     void PlayAdvertisement(AdvertisementType /*placement*/) {}
 
+    // Views left today and a video loaded for the placement.
+    // placeholder: the advert rows, daily views and the video load come with the platform bridges;
+    // no video is ever ready yet.
+    bool IsPlayVideo(int /*placement*/) const { return false; }
+
     int MainStageWinCount = 0;  // main stages won this run, counted by the main settlement
 
 private:

@@ -59,7 +59,6 @@ void DailyTaskRed(const nlohmann::json&) {
 
 void Progression(GAManager::GAProgressionStatus status, int stageId) {
     auto chapter = StageManager::Instance().CurrentChapter();
-    // placeholder: the current chapter comes with the chapter downloads; analytics only.
     const std::string chapterText = "chapter" + (chapter ? std::to_string(chapter->ChapterID) : std::string());
     SDK::FalcrestSDKMgr::GetInstance().gaManager.NewProgressionEvent(status, chapterText, "MainMission",
                                                                     std::to_string(stageId));

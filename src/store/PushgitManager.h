@@ -94,6 +94,7 @@ public:
     bool IsPushCoin = false;      // the coin pack-back check is asked for
     bool IsLoseTreasure = false;  // the treasure pack-back check is asked for (a lost battle)
     bool ISpush = false;          // a pack-back offer was made in this run
+    int winTime = 0;              // battles since the last start from the lobby; every start clears it
     float _vipTimeCD = 0;         // seconds between VIP offers
 
 private:

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/stage/StageManager.h"
 #include "data/DAO.h"
 #include "data/DBListManager.h"
 #include "data/DataFixture.h"
@@ -102,6 +103,29 @@ TEST_F(SampleContent, HoldsWhatTheServicesReadAndThePlayersRoleRows) {
     EXPECT_EQ(role->id, 39);
     EXPECT_EQ(role->ep, 30);
     EXPECT_EQ(role->gold, 1000);
+}
+
+// A stage the map can start without its row leaves the screen black after the fade: every map node,
+// every chapter's first stage and every stage the arrows reach (consecutive ids) has one.
+TEST_F(SampleContent, EveryStartableStageHasAStageLevelRow) {
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().LastError();
+    DBListManager::Instance().Init();
+    const auto nodes = Wexlo::DAO<Wexlo::Stage>::GetAllInfos("Stage");
+    const auto chapters = Wexlo::DAO<Wexlo::Chapter>::GetAllInfos("Chapter");
+    ASSERT_TRUE(nodes && chapters);
+    for (const Wexlo::Stage* node : *nodes)
+        EXPECT_NE(Wexlo::DAO<Wexlo::StageLevel>::GetById(node->id), nullptr) << node->id;
+    const StageManager& stages = StageManager::Instance();
+    for (const Wexlo::Chapter* chapter : *chapters) {
+        const int count = stages.GetMaxStageNumOfChapter(chapter->id);
+        EXPECT_GE(count, 1) << chapter->id;
+        EXPECT_NE(Wexlo::DAO<Wexlo::StageLevel>::GetById(StageManager::GetFirstStageLevelIdOfChapter(chapter->id)),
+                  nullptr)
+            << chapter->id;
+        for (int n = 1; n <= count; ++n)
+            EXPECT_NE(Wexlo::DAO<Wexlo::StageLevel>::GetById(100000 + chapter->id * 100 + n), nullptr)
+                << chapter->id << "/" << n;
+    }
 }
 
 TEST_F(SampleContent, EveryWeaponOnSaleOrOwnedHasItsRows) {

@@ -125,12 +125,23 @@ TEST_F(ProgramTest, ARefusedDatabaseStartNeverEntersTheLobbyAndEndsWithAnError) 
 }
 
 TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
-    Outcome run = Start({"--data", root + "/data", "--frames", "600"});
+    Outcome run = Start({"--data", root + "/data", "--frames", "900"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("UIScene loaded"), std::string::npos);
     EXPECT_EQ(run.err.find("the start stopped"), std::string::npos);
-    // The built-in run: the sample player reaches the main page with the role, then attacks.
-    for (const char* step : {"table events on", "GoPage GameMainPage", "TopMenu LV.1 energy 30 gold 1,000 diamonds 50",
-                             "attack, sub level 100101", "global buffs cleared", "GoPage WeaponDisplayPage"})
-        EXPECT_NE(run.out.find(step), std::string::npos) << step;
+    // The built-in run: the sample player reaches the main page with the role, goes through the
+    // weapon hub to the mission map and attacks its first stage, in this order.
+    size_t at = 0;
+    for (const char* step : {"table events on", "TopMenu LV.1 energy 30 gold 1,000 diamonds 50", "GoPage GameMainPage",
+                             "attack, sub level 100101", "GoPage WeaponDisplayPage",
+                             "LevelInfoWidget: stage 100101 ep 5 gold 200 power green",
+                             "SurvivalModePage: chapter 1, choice (1, 1, 1, 0)", "GoPage SurvivalModePage",
+                             "downloads paused", "game mode 3",
+                             "StageStartService.stageStart {id=100101, mode=0, pid=39} -> ec=0",
+                             "TopMenu LV.1 energy 29", "mask fades in over 1 s", "GoScene Level_1_1 through Loading",
+                             "Level_1_1 loaded", "stage start 100101"}) {
+        const size_t found = run.out.find(step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
 }

@@ -9,7 +9,14 @@
 #include "data/DataStore.h"
 #include "data/DataStoreEventType.h"
 #include "data/TableEvent.h"
+#include "data/LocalDataManager.h"
+#include "data/StaticValueManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/device/Settings.h"
+#include "progression/UserRoleManager.h"
+#include "resources/DownloadMgr.h"
+#include "resources/HUtils.h"
+#include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
 
@@ -29,6 +36,31 @@ bool IsWrite(int type) {
 bool IsDelete(int type) {
     return type == static_cast<int>(DataStoreEventType::Delete);
 }
+
+std::vector<const Wexlo::StageLevel*> AllStageLevels() {
+    return Wexlo::DAO<Wexlo::StageLevel>::GetAllInfos("StageLevel").value_or(std::vector<const Wexlo::StageLevel*>{});
+}
+
+bool IsNormalStageOf(const Wexlo::StageLevel& s, int chapter) {
+    return StageManager::InBlock(s.id, 1) && s.level == static_cast<int>(ChapterType::Normal) && s.is_elite == 0 &&
+           s.chapter_id != 0 && s.chapter_id == chapter;
+}
+
+int PlayerLevel() {
+    const auto& role = UserRoleManager::Instance().userRoleInfo;
+    return role ? role->srvData.lv : 0;
+}
+
+// Gold of a stage card: the base, or the repeat-pass share once won (single precision, truncated).
+int ShownGold(int id, bool won) {
+    const auto* level = Wexlo::DAO<Wexlo::StageLevel>::GetById(id);
+    if (!level) return 0;
+    if (!won) return level->gold_base;
+    const float rate = StaticValueManager::Instance().GetStaticValue(StaticType::RepeatPassLevelAwardRate);
+    return static_cast<int>(static_cast<float>(level->gold_base) * rate);
+}
+
+const char* const kStageIconFolder = "Textures/NewUITextures/StageIcon";
 
 }  // namespace
 
@@ -235,13 +267,321 @@ int StageManager::GetNewestChapterUnLocked() {
     return _newestChapterIdUnLocked;
 }
 
-const Wexlo::StageLevel* StageManager::GetLastUnLockedStageLevelOfChapter(int /*chapterId*/,
-                                                                          ChapterType /*chapterType*/) const {
-    // placeholder: the stage locks come with the mission map; no stage level is known yet.
+const Wexlo::StageLevel* StageManager::GetLastUnLockedStageLevelOfChapter(int chapterId,
+                                                                          ChapterType chapterType) const {
+    chapterId = std::min(chapterId, MaxChapterNum);
+    std::vector<const Wexlo::StageLevel*> candidates;
+    for (const auto* s : AllStageLevels())
+        if (s->chapter_id == chapterId && s->is_elite == 0 && s->level == static_cast<int>(chapterType) &&
+            InBlock(s->id, 1))
+            candidates.push_back(s);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Wexlo::StageLevel* a, const Wexlo::StageLevel* b) { return a->stage_no < b->stage_no; });
+    if (candidates.empty()) return nullptr;
+    // The first stage is offered untested: a chapter always has somewhere to start.
+    const Wexlo::StageLevel* answer = candidates.front();
+    for (size_t i = 1; i < candidates.size(); ++i)
+        if (!IsStageLevelLocked(candidates[i]->id)) answer = candidates[i];
+    return answer;
+}
+
+const Wexlo::StageLevel* StageManager::GetMaxUnlockStage(GlobalMiscData::GameMode game) const {
+    if (game == GlobalMiscData::GameMode::BlackList) return GetLastBlackListStage(_newestChapterIdUnLocked);
+    return GetLastUnLockedStageLevelOfChapter(_newestChapterIdUnLocked, ChapterType::Normal);
+}
+
+const Wexlo::StageLevel* StageManager::NextLevelID(int id) const {
+    int block = 0;
+    for (int b = 1; b <= 3; ++b)
+        if (InBlock(id, b)) block = b;
+    if (block == 0) return nullptr;
+    std::vector<const Wexlo::StageLevel*> rows;
+    for (const auto* s : AllStageLevels())
+        if (InBlock(s->id, block)) rows.push_back(s);
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+        if (rows[i]->id == id) return rows[i + 1];
     return nullptr;
+}
+
+// --- stage locks ---
+
+bool StageManager::IsStageLevelLocked(int stageLevelId) const {
+    int lv = 0, star = 0;
+    return IsStageLevelLocked(stageLevelId, lv, star);
+}
+
+bool StageManager::IsStageLevelLocked(int stageLevelId, int& lv, int& star) const {
+    lv = 0;
+    star = 0;
+    if (IsStageLevelPlayed(stageLevelId)) return false;
+    const auto* level = Wexlo::DAO<Wexlo::StageLevel>::GetById(stageLevelId);
+    if (!level || level->req_stage_level_id == 0) return false;
+    if (!IsStageLevelWin(level->req_stage_level_id)) return true;
+    if (PlayerLevel() < level->req_lv) {
+        lv = level->req_lv;
+        return true;
+    }
+    return false;
+}
+
+// --- chapter contents and selection ---
+
+int StageManager::GetMaxStageNumOfChapter(int chapter) const {
+    const auto all = AllStageLevels();
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [chapter](const Wexlo::StageLevel* s) { return IsNormalStageOf(*s, chapter); }));
+}
+
+int StageManager::GetMaxRewardStageNumOfChapter() const {
+    auto rows = Wexlo::DAO<Wexlo::StageLevel>::GetInfosWithSql("select * from StageLevel where level=1 and is_elite=1");
+    return rows ? static_cast<int>(rows->size()) : 0;
+}
+
+int StageManager::GetStageLevelIdWithStageSelect(const StageSelect& ss) const {
+    const int k = GetMaxStageNumOfChapter(ss.cIndex);
+    if (k == 0) return 0;
+    int r = ss.lIndex % k;  // C++ keeps the sign of the dividend, as the map expects
+    if (r == 0) r = k;
+    return 100000 + ss.cIndex * 100 + r;
+}
+
+const Wexlo::StageLevel* StageManager::GetStageLevelWithStageSelect(const StageSelect& ss) const {
+    return Wexlo::DAO<Wexlo::StageLevel>::GetById(GetStageLevelIdWithStageSelect(ss));
 }
 
 const Wexlo::Stage* StageManager::GetStageWithStageLevelId(int stageLevelId) const {
     if (!Wexlo::DAO<Wexlo::StageLevel>::GetById(stageLevelId)) return nullptr;
     return Wexlo::DAO<Wexlo::Stage>::GetById(stageLevelId);
+}
+
+StageSelect StageManager::GetLastStageSelected() const {
+    return LocalDataManager::Instance().GetLastSavedStageSelected();
+}
+
+StageSelect StageManager::GetLastStageSelectedWithEnterMode() const {
+    return LocalDataManager::Instance().GetLastSavedStageSelected();
+}
+
+bool StageManager::SaveLastStageSelected(const StageSelect& ss) {
+    StageSelect n = ss;
+    if (n.cIndex < 1) n.cIndex = 1;
+    if (n.cType == 0) n.cType = 1;
+    if (n.lIndex < 1) n.lIndex = 1;
+    if (n.lType == -1) n.lType = 0;
+    if (!IsStageLevelLocked(GetStageLevelIdWithStageSelect(n))) {
+        LocalDataManager::Instance().SaveStageSelected(n);
+        return true;
+    }
+    int chapter = n.cIndex;
+    while (!IsChapterUnLocked(chapter) && chapter > 1) --chapter;
+    const auto* s = GetLastUnLockedStageLevelOfChapter(chapter, static_cast<ChapterType>(n.cType));
+    LocalDataManager::Instance().SaveStageSelected(
+        StageSelect(chapter, n.cType, s ? s->stage_no : 1, s ? s->is_elite : 0));
+    return true;
+}
+
+// --- blacklist progression ---
+
+std::vector<const Wexlo::StageLevel*> StageManager::GetAllBlackListNum(int chaper) const {
+    std::vector<const Wexlo::StageLevel*> rows;
+    for (const auto* s : AllStageLevels())
+        if (InBlock(s->id, 2) && s->chapter_id == chaper) rows.push_back(s);
+    return rows;
+}
+
+int StageManager::GetBlackByChaper(int chapter) const {
+    if (!BlackList) return 0;
+    return static_cast<int>(std::count_if(BlackList->begin(), BlackList->end(), [chapter](const T_PlayerGveStage& r) {
+        if (r.Count() == 0 || !InBlock(r.Stage_id(), 2)) return false;
+        const auto* level = Wexlo::DAO<Wexlo::StageLevel>::GetById(r.Stage_id());
+        return level && level->chapter_id == chapter;
+    }));
+}
+
+const Wexlo::StageLevel* StageManager::GetLastBlackListStage(int chaper) const {
+    const auto stages = GetAllBlackListNum(chaper);
+    if (stages.empty()) return nullptr;
+    const Wexlo::StageLevel* answer = stages.front();
+    if (!BlackList) return answer;
+    for (const auto* s : stages) {
+        const bool won = std::any_of(BlackList->begin(), BlackList->end(), [s](const T_PlayerGveStage& r) {
+            return r.Stage_id() == s->id && r.Count() != 0;
+        });
+        if (!won) continue;
+        if (s->stage_no == 5) {
+            answer = s;
+            continue;
+        }
+        auto next = std::find_if(stages.begin(), stages.end(),
+                                 [s](const Wexlo::StageLevel* o) { return o->id == s->id + 1; });
+        answer = next == stages.end() ? nullptr : *next;
+    }
+    return answer;
+}
+
+// --- side-mode gates ---
+
+bool StageManager::IsOpenTheMode(GlobalMiscData::GameMode gameMode) const {
+    using Mode = GlobalMiscData::GameMode;
+    StaticType gate;
+    if (gameMode == Mode::RewardMode || gameMode == Mode::MultipleHit)
+        gate = StaticType::RewardMode;
+    else if (gameMode == Mode::BlackList || gameMode == Mode::FinalMode)
+        gate = StaticType::BlackList;
+    else
+        return true;
+    return IsStageLevelWin(static_cast<int>(StaticValueManager::Instance().GetStaticValue(gate)));
+}
+
+bool StageManager::IsShowMultipleMode(int id) const {
+    const auto* chapter = Wexlo::DAO<Wexlo::Chapter>::GetById(id);
+    return chapter && chapter->isopen_1 == 1;
+}
+
+bool StageManager::IsShowUltimateRewardMode(int id) const {
+    const auto* chapter = Wexlo::DAO<Wexlo::Chapter>::GetById(id);
+    return chapter && chapter->isopen_2 == 1;
+}
+
+// --- award display ---
+
+int StageManager::StageShowReward(int id) const {
+    return ShownGold(id, IsStageLevelWin(id));
+}
+
+int StageManager::BlackStageShowReward(int id) const {
+    return ShownGold(id, IsBlackStageWin(id));
+}
+
+int StageManager::RewardModeShowRward(int chapterID) const {
+    const auto* chapter = Wexlo::DAO<Wexlo::Chapter>::GetById(chapterID);
+    return chapter ? chapter->mod1 : 0;
+}
+
+int StageManager::MultipleModeShowRward(int chapterID) const {
+    const auto* chapter = Wexlo::DAO<Wexlo::Chapter>::GetById(chapterID);
+    return chapter ? chapter->mod2 : 0;
+}
+
+int StageManager::FinalModeShowRward(int chapterID) const {
+    return MultipleModeShowRward(chapterID);
+}
+
+// --- stage icons ---
+
+std::shared_ptr<engine::Sprite> StageManager::GetStageMapWithIconName(const std::string& iconName) const {
+    if (auto sprite = engine::Resources::Load<engine::Sprite>(std::string(kStageIconFolder) + "/" + iconName))
+        return sprite;
+    return engine::Resources::Load<engine::Sprite>("Textures/Common/Stage0003");
+}
+
+std::shared_ptr<engine::Sprite> StageManager::GetStageMapWithIconNameAtWexlo(const std::string& iconName) const {
+    if (auto sprite = engine::Resources::Load<engine::Sprite>(std::string(kStageIconFolder) + "/" + iconName))
+        return sprite;
+    return engine::Resources::Load<engine::Sprite>(kStageIconFolder);
+}
+
+// --- the current chapter and chapter downloads ---
+
+void StageManager::InitChapterDown() {
+    auto chapters = Wexlo::DAO<Wexlo::Chapter>::GetAllInfos("Chapter");
+    for (const auto* row : chapters.value_or(std::vector<const Wexlo::Chapter*>{})) {
+        if (ChapterItemDic.count(row->id)) continue;
+        auto item = std::make_shared<ChapterItem>();
+        item->ChapterID = row->id;
+        item->chapter = row;
+        item->InitDownLoad("chapter" + std::to_string(row->id));
+        ChapterItemDic[row->id] = item;
+    }
+}
+
+void StageManager::ChangeCurrentChapter(int ChapterID) {
+    _currentChapter = GetChapter(ChapterID);
+    for (const std::string& name :
+         {UIEventKeyDef::UI_SurvivalModePage_MasterMissionModeRefreshProgress,
+          UIEventKeyDef::UI_SurvivalModePage_BlackListRefreshProgress, UIEventKeyDef::UI_SurvivalModePage_MoDoubleKillIsShow,
+          UIEventKeyDef::UI_SurvivalModePage_RewardModeIsShow, UIEventKeyDef::UI_SurvivalModePage_BlackListIsShow,
+          UIEventKeyDef::UI_SurvivalModePage_DaliyTaskModelIsShow})
+        EventDispatcher::SendEvent(name, Options{});
+}
+
+void StageManager::MainStageEvent() {
+    for (const std::string& name :
+         {UIEventKeyDef::MSClicked_CloseClick, UIEventKeyDef::DaliyTaskModelCtrl_CloseClick,
+          UIEventKeyDef::UI_SurvivalModePage_ClickThreadEvent, UIEventKeyDef::UI_SurvivalModePage_MoDoubleKill_CloseClick,
+          UIEventKeyDef::UI_SurvivalModePage_RewardModeClose, UIEventKeyDef::UI_SurvivalModePage_BlackListClose,
+          UIEventKeyDef::UI_SurvivalModePage_MasterMissionModeOpen,
+          UIEventKeyDef::UI_SurvivalModePage_CloseMoUltimateReward, UIEventKeyDef::UI_SurvivalModePage_RewardModClose})
+        EventDispatcher::SendEvent(name, Options{});
+}
+
+void StageManager::StartChapterForID(const std::function<void()>& callback) {
+    if (_currentChapter) _currentChapter->StartDwonLoad(callback);
+}
+
+std::shared_ptr<FrameWork::HotUpdate::MultiDownloader> StageManager::StartChapterForID(
+    int id, const std::function<void()>& cb_suc, const std::function<void()>& cb_fail) {
+    auto item = GetChapter(id);
+    if (!item) {
+        if (cb_fail) cb_fail();
+        return nullptr;
+    }
+    if (!item->downloader) return nullptr;
+    auto& mgr = FrameWork::HotUpdate::DownloadMgr::Instance();
+    const std::string& name = item->downloader->AssetName();
+    if (mgr.IsDownloadingAsset(name) || mgr.IsWillDownloadAsset(name)) return item->downloader;
+    mgr.DownloadQueue.push_back(item->downloader);
+    if (cb_suc) cb_suc();
+    return item->downloader;
+}
+
+std::shared_ptr<FrameWork::HotUpdate::MultiDownloader> StageManager::GetChapterDownLoad() const {
+    return _currentChapter ? _currentChapter->downloader : nullptr;
+}
+
+std::shared_ptr<FrameWork::HotUpdate::MultiDownloader> StageManager::GetChapterDownLoad(int id) const {
+    auto item = GetChapter(id);
+    return item ? item->downloader : nullptr;
+}
+
+std::shared_ptr<ChapterItem> StageManager::GetChapter(int id) const {
+    auto it = ChapterItemDic.find(id);
+    return it == ChapterItemDic.end() ? nullptr : it->second;
+}
+
+bool StageManager::GetIsChapterDownloaded(int id) const {
+    auto item = GetChapter(id);
+    if (!item || !item->downloader || item->downloader->AssetName().empty()) return false;
+    return FrameWork::HotUpdate::HUtils::IsDownloaded(item->downloader->AssetName());
+}
+
+bool StageManager::ReturnChapterIsDownload() const {
+    for (int id = 2; id < MaxChapterNum; ++id)
+        if (GetIsChapterDownloaded(id)) return true;
+    return false;
+}
+
+void StageManager::RegistrationDownLoad(const ChapterItem::Callback& callback) {
+    if (_currentChapter) _currentChapter->RegistrationDownLoad(callback);
+}
+void StageManager::RegistrationDownLoadComplete(const ChapterItem::Callback& callback) {
+    if (_currentChapter) _currentChapter->RegistrationDownLoadComplete(callback);
+}
+void StageManager::RegistrationDownLoadFaill(const ChapterItem::Callback& callback) {
+    if (_currentChapter) _currentChapter->RegistrationDownLoadFail(callback);
+}
+void StageManager::RegistrationDownLoadNormal(const ChapterItem::Callback& callback) {
+    if (_currentChapter) _currentChapter->RegistrationDownLoadNormal(callback);
+}
+void StageManager::UnRegistrationDownLoad(const ChapterItem::Callback& callback) {
+    if (_currentChapter) _currentChapter->UnRegistrationDownLoad(callback);
+}
+void StageManager::UnRegistrationDownLoadComplete(const ChapterItem::Callback& callback) {
+    if (_currentChapter) _currentChapter->UnRegistrationDownLoadComplete(callback);
+}
+void StageManager::UnRegistrationDownLoadFaill(const ChapterItem::Callback& callback) {
+    if (_currentChapter) _currentChapter->UnRegistrationDownLoadFail(callback);
+}
+void StageManager::UnRegistrationDownLoadNormal(const ChapterItem::Callback& callback) {
+    if (_currentChapter) _currentChapter->UnRegistrationDownLoadNormal(callback);
 }

@@ -1,17 +1,22 @@
 #pragma once
 // The player's campaign progress on the lobby side: the won stages of the three progress tables,
 // kept current from their table events, and the chapters they open.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/stage/ChapterItem.h"
 #include "battle/stage/MultipleStage.h"
 #include "battle/stage/StageResult.h"
 #include "core/Options.h"
+#include "common/GlobalMiscData.h"
 #include "core/Singleton.h"
 #include "data/records/StageRecords.h"
+#include "data/records/StageSelect.h"
+#include "engine/assets/Assets.h"
 #include "data/rows/ProgressRows.h"
 
 enum class ChapterType { None = 0, Normal = 1, Difficult = 2, NightMare = 3 };
@@ -30,8 +35,8 @@ public:
     // The player's "player_gve_stage" rows (none when there are none).
     void InitGveStageResultData();
     void InitMultipleStageResultData();
-    // placeholder: the chapter downloads come with the mission map.
-    void InitChapterDown() {}
+    // One download handle per "Chapter" row, in table order; a known chapter keeps its handle.
+    void InitChapterDown();
     void Clear() { stageResultDict.clear(); }
 
     // --- stage ids ---
@@ -42,8 +47,9 @@ public:
         return static_cast<unsigned>(stageLevelId - block * 100000) < 100000u;
     }
     static bool IsMultipleMode(const Wexlo::StageLevel& stageLevel) { return InBlock(stageLevel.id, 5); }
-    // placeholder: the stage selection comes with the mission map; stage n of chapter c.
-    static int GetStageLevelIdWithStageSelect(int chapter, int level) { return 100000 + 100 * chapter + level; }
+    // The stage after `id` among the rows of its block (1, 2 or 3) in table order; none for the
+    // block's last row, an unknown id or another block.
+    const Wexlo::StageLevel* NextLevelID(int id) const;
 
     // --- stage results ---
     // Won as a main stage or as a blacklist stage; id 0 counts as won.
@@ -68,17 +74,87 @@ public:
     bool IsNewChapterUnLocked() const { return _isNewChapterUnLocked; }
     // The chapter the mission map shows; null before one is chosen.
     std::shared_ptr<ChapterItem> CurrentChapter() const { return _currentChapter; }
-    // The last unlocked stage level of the chapter among those of that chapter type, or null.
+    // The stage to offer in a chapter: the last open one of that tier in stage order, else the
+    // first; null when the chapter has none.
     const Wexlo::StageLevel* GetLastUnLockedStageLevelOfChapter(int chapterId, ChapterType chapterType) const;
+    // The newest chapter's blacklist stage for BlackList, its last open normal stage otherwise.
+    const Wexlo::StageLevel* GetMaxUnlockStage(GlobalMiscData::GameMode game) const;
 
-    // --- stages ---
+    // --- stage locks ---
+    // Open when played, unknown or without a requirement; locked while the required stage is not
+    // won or the player's level is below req_lv.
+    bool IsStageLevelLocked(int stageLevelId) const;
+    // The same; `lv` gets req_lv when the level is the only obstacle, `star` stays 0.
+    bool IsStageLevelLocked(int stageLevelId, int& lv, int& star) const;
+
+    // --- chapter contents and the map's selection ---
+    // Block-1 rows of the chapter with level 1 and is_elite 0.
+    int GetMaxStageNumOfChapter(int chapter) const;
+    int GetMaxRewardStageNumOfChapter() const;
+    // 100000 + chapter x 100 + the level index wrapped into 1..k (k normal stages); 0 when k is 0.
+    int GetStageLevelIdWithStageSelect(const StageSelect& ss) const;
+    const Wexlo::StageLevel* GetStageLevelWithStageSelect(const StageSelect& ss) const;
     // The "Stage" row with the stage level's id; null when there is no "StageLevel" row.
     const Wexlo::Stage* GetStageWithStageLevelId(int stageLevelId) const;
+    StageSelect GetLastStageSelected() const;
+    StageSelect GetLastStageSelectedWithEnterMode() const;
+    // Saves the choice, moved back to an open stage when it names a locked one; true.
+    bool SaveLastStageSelected(const StageSelect& ss);
+
+    // --- blacklist progression (five stages a chapter) ---
+    std::vector<const Wexlo::StageLevel*> GetAllBlackListNum(int chaper) const;
+    // Won blacklist stages of the chapter.
+    int GetBlackByChaper(int chapter) const;
+    // The stage after the highest won one, the fifth once it is won, else the first; null without any.
+    const Wexlo::StageLevel* GetLastBlackListStage(int chaper) const;
+
+    // --- side-mode gates ---
+    bool IsOpenTheMode(GlobalMiscData::GameMode gameMode) const;
+    bool IsShowMultipleMode(int id) const;
+    bool IsShowUltimateRewardMode(int id) const;
+
+    // --- gold shown on stage and mode cards ---
+    int StageShowReward(int id) const;
+    int BlackStageShowReward(int id) const;
+    int RewardModeShowRward(int chapterID) const;
+    int MultipleModeShowRward(int chapterID) const;
+    int FinalModeShowRward(int chapterID) const;
+
+    // --- stage icons ---
+    std::shared_ptr<engine::Sprite> GetStageMapWithIconName(const std::string& iconName) const;
+    std::shared_ptr<engine::Sprite> GetStageMapWithIconNameAtWexlo(const std::string& iconName) const;
+
+    // --- the current chapter and chapter downloads ---
+    // The chapter becomes current (none when unknown); the map's panels refresh.
+    void ChangeCurrentChapter(int ChapterID);
+    // Closes the side-mode panels and opens the main mission panel.
+    void MainStageEvent();
+    void StartChapterForID(const std::function<void()>& callback);
+    // The chapter's downloader, queued unless running or queued already; null without a handle
+    // (then `cb_fail`) or a downloader.
+    std::shared_ptr<FrameWork::HotUpdate::MultiDownloader> StartChapterForID(int id, const std::function<void()>& cb_suc,
+                                                                             const std::function<void()>& cb_fail);
+    std::shared_ptr<FrameWork::HotUpdate::MultiDownloader> GetChapterDownLoad() const;
+    std::shared_ptr<FrameWork::HotUpdate::MultiDownloader> GetChapterDownLoad(int id) const;
+    std::shared_ptr<ChapterItem> GetChapter(int id) const;
+    bool GetIsChapterDownloaded(int id) const;
+    // Any chapter from 2 to MaxChapterNum - 1 is downloaded.
+    bool ReturnChapterIsDownload() const;
+    // Listeners passed to the current chapter; nothing without one.
+    void RegistrationDownLoad(const ChapterItem::Callback& callback);
+    void RegistrationDownLoadComplete(const ChapterItem::Callback& callback);
+    void RegistrationDownLoadFaill(const ChapterItem::Callback& callback);
+    void RegistrationDownLoadNormal(const ChapterItem::Callback& callback);
+    void UnRegistrationDownLoad(const ChapterItem::Callback& callback);
+    void UnRegistrationDownLoadComplete(const ChapterItem::Callback& callback);
+    void UnRegistrationDownLoadFaill(const ChapterItem::Callback& callback);
+    void UnRegistrationDownLoadNormal(const ChapterItem::Callback& callback);
 
     // --- state ---
     std::map<int, StageResult> stageResultDict;
     std::map<int, MultipleStage> multipleStageDict;
     std::optional<std::vector<T_PlayerGveStage>> BlackList = std::vector<T_PlayerGveStage>{};
+    std::map<int, std::shared_ptr<ChapterItem>> ChapterItemDic;  // chapter id -> download handle
     const Wexlo::StageLevel* CurrentRewardStagelevel = nullptr;
     const Wexlo::StageLevel* CurrentMultipStagelevel = nullptr;
     bool _isNewChapterUnLocked = false;

@@ -20,6 +20,8 @@ public:
     static inline const std::string UI_EP_ServerSelected = "UI_EP_ServerSelected";
     static inline const std::string UI_EP_VarnholtLogin = "UI_EP_VarnholtLogin";
     static inline const std::string SurvivalModePage_EnterBatter = "SurvivalModePage_EnterBatter";
+    static inline const std::string MSClicked_CloseClick = "MSClicked_CloseClick";
+    static inline const std::string DaliyTaskModelCtrl_CloseClick = "DaliyTaskModelCtrl_CloseClick";
     static inline const std::string UI_SLP_ChapterChanging = "UI_SLP_ChapterChanging";
     static inline const std::string UI_SLP_ChapterChangeAniCompleted = "UI_SLP_ChapterChangeAniCompleted";
     static inline const std::string UI_SLP_ChapterChanged = "UI_SLP_ChapterChanged";

@@ -1,0 +1,377 @@
+#include "modes/SurvivalModePage.h"
+
+#include <utility>
+
+#include "armory/StorageManager.h"
+#include "battle/stage/StageManager.h"
+#include "common/GlobalMiscData.h"
+#include "common/StaticVoidCtrl.h"
+#include "core/Assert.h"
+#include "core/EventDispatcher.h"
+#include "data/DAO.h"
+#include "data/LocalDataManager.h"
+#include "data/Localization.h"
+#include "data/records/ProgressRecords.h"
+#include "engine/animation/Tweens.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/device/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/AdvertisingManager.h"
+#include "progression/UserRoleManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/navigation/UIEventKeyDef.h"
+#include "ui/popups/HudManager.h"
+#include "ui/widgets/TopMenu.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<SurvivalModePage>("SurvivalModePage");
+
+constexpr int kAdViewsRecord = 310;
+constexpr int kPlayNoAd = 8;  // the advert state "nothing to play"
+
+engine::SceneObject* ObjectOf(const engine::Behaviour* widget) {
+    return widget ? widget->gameObject() : nullptr;
+}
+
+const Wexlo::Advertising* VideoRow() {
+    return Wexlo::DAO<Wexlo::Advertising>::GetById(SurvivalModePage::VideoPlacement);
+}
+
+void SetX(engine::Transform& t, float x) {
+    auto p = t.localPosition();
+    p.x = x;
+    t.setLocalPosition(p);
+}
+}  // namespace
+
+// --- life cycle ---
+
+void SurvivalModePage::OnAwake() {
+    PageBase::OnAwake();
+    if (infowidget) infowidget->Register();
+    // placeholder: the side-mode panels wire their own controls once they exist.
+    RegisterMethod("PlayVideo", [this] { PlayVideo(); });
+    RegisterMethod("GoDaily", [this] { GoDaily(); });
+    RegisterMethod("OnEnterPropPage", [this] { OnEnterPropPage(); });
+    RegisterMethod("OnEnterWeaponPage", [this] { OnEnterWeaponPage(); });
+    RegisterMethod("EnterWeaponPartPage", [this] { EnterWeaponPartPage(); });
+    RegisterMethod("CloseJiaoxue", [this] { CloseJiaoxue(); });
+}
+
+const std::vector<std::pair<const std::string*, SurvivalModePage::Handler>>& SurvivalModePage::PageEvents() {
+    static const std::vector<std::pair<const std::string*, Handler>> events = {
+        {&UIEventKeyDef::UI_SurvivalModePage_ClickThreadEvent, &SurvivalModePage::OnClickThread},
+        {&UIEventKeyDef::UI_SurvivalModePage_ClickRewardModelEvent, &SurvivalModePage::OnClickRewardModel},
+        {&UIEventKeyDef::UI_SurvivalModePage_ClickDoubleKillEvent, &SurvivalModePage::OnClickDoubleKill},
+        {&UIEventKeyDef::UI_SurvivalModePage_ClickBlackListEvent, &SurvivalModePage::OnClickBlackList},
+        {&UIEventKeyDef::UI_SurvivalModePage_ClickDaliyTaskEvent, &SurvivalModePage::OnClickDaliyTask},
+        {&UIEventKeyDef::UI_SurvivalModePage_ClickUltimateRewardEvent, &SurvivalModePage::OnClickUltimateReward},
+        {&UIEventKeyDef::UI_SurvivalModePage_ClickRewardMod, &SurvivalModePage::OnClickRewardMod},
+        {&UIEventKeyDef::Data_RewardVideoRefrush, &SurvivalModePage::OnRewardVideoRefresh},
+    };
+    return events;
+}
+
+void SurvivalModePage::OnEnable() {
+    for (const auto& [name, handler] : PageEvents()) EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
+}
+
+void SurvivalModePage::OnDisable() {
+    for (const auto& [name, handler] : PageEvents())
+        EventDispatcher::UnRegEvent(*name, engine::Handler::Of(this, handler));
+}
+
+void SurvivalModePage::Init(const MaybeOptions& options) {
+    Prepare();
+    PageBase::Init(std::nullopt);
+    HudManager::Instance().PopWaitView();
+    HudManager::Instance().HideWaitViewDelay(0.5f);
+
+    auto& stages = StageManager::Instance();
+    if (options && !options->empty()) {
+        if (const auto* choice = std::any_cast<StageSelect>(&options->front())) _stageSelected = *choice;
+        IsNeedRefashStageselect = false;
+    } else {
+        IsNeedRefashStageselect = true;
+        if (stages.IsNewChapterUnLocked()) NewChapterHint();
+    }
+
+    // The battle entry fades it in; coming back, the map starts clear.
+    if (engine::Image* mask = PageManager::Instance().blackMask()) {
+        mask->setAlpha(0);
+        mask->gameObject()->SetActive(false);
+    }
+    RefreshVideo();
+    GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::SinglePVE;
+    const Wexlo::Advertising* video = VideoRow();
+    if (GoldNum)
+        GoldNum->setText(TopMenu::ConverInfo(
+            TopMenu::ConvertInt(StaticVoidCtrl::MaxChapterAwardInt(video ? static_cast<float>(video->gold) : 0.0f))));
+
+    // placeholder: the side-mode panels initialise here (multi-kill, raid) once they exist.
+    if (infowidget) infowidget->Init(Options{});
+    // placeholder: blacklist, target range, final mode and (from chapter 2) contract panels.
+    engine::Trace::Line("page", "SurvivalModePage: chapter " + std::to_string(_stageSelected.cIndex) + ", choice (" +
+                                    std::to_string(_stageSelected.cIndex) + ", " + std::to_string(_stageSelected.cType) +
+                                    ", " + std::to_string(_stageSelected.lIndex) + ", " +
+                                    std::to_string(_stageSelected.lType) + ")");
+}
+
+void SurvivalModePage::NewChapterHint() {
+    const int newest = StageManager::Instance().GetNewestChapterUnLocked();
+    if (newest <= 1) return;
+    const std::string key = "jiaoxue" + std::to_string(newest);
+    if (engine::Settings::GetInt(key, 0) == 0) {
+        if (jiaoxue) {
+            jiaoxue->SetActive(true);
+            jiaoxue->transform().SetAsLastSibling();
+        }
+        if (jiaoxueText)
+            jiaoxueText->Text(Assert::Format(Wexlo::Localization::GetText("mp20"), {std::to_string(newest)}));
+        engine::Settings::SetInt(key, 1);
+    }
+    auto& local = LocalDataManager::Instance();
+    if (!local.GetStoryAutoNewChapterSign(newest)) local.SaveStoryAutoNewChapterSign(newest, 1);
+}
+
+void SurvivalModePage::Prepare() {
+    if (jiaoxue) jiaoxue->SetActive(false);
+    auto& stages = StageManager::Instance();
+    if (IsNeedRefashStageselect) _stageSelected = stages.GetLastStageSelectedWithEnterMode();
+    _stageLevel = stages.GetStageLevelWithStageSelect(_stageSelected);
+    // placeholder: the chapter carousel and its cards come with the map's chapters; the one card
+    // there is makes chapter 1 current and opens the main mission panel.
+    stages.ChangeCurrentChapter(1);
+    stages.MainStageEvent();
+    if (engine::SceneObject* player3D = engine::SceneObject::Find("Player3D"))
+        for (int i = 0; i < player3D->transform().childCount(); ++i)
+            player3D->transform().GetChild(i)->gameObject()->SetActive(false);
+    // placeholder: the side tutorials (reward and blacklist) come with progression; they count as
+    // done, so nothing starts here.
+    RatingPopUp();
+    const Wexlo::Advertising* video = VideoRow();
+    if (VideoIcon) {
+        const std::string& sprite = video && video->gem >= 1 ? jewel : coin;
+        if (!sprite.empty()) VideoIcon->setSprite(engine::Resources::Load<engine::Sprite>(sprite));
+    }
+}
+
+void SurvivalModePage::RatingPopUp() {
+    auto& stages = StageManager::Instance();
+    if (stages.IsStageLevelWin(100106) && !stages.IsStageLevelWin(100107) &&
+        engine::Settings::GetString("FistWin100106").empty()) {
+        PageManager::Instance().PopPage("EvaluatePopPage", std::nullopt);
+        engine::Settings::SetString("FistWin100106", "FistWin100106");
+    }
+    if (stages.IsStageLevelWin(100107) && !stages.IsStageLevelWin(100108) &&
+        engine::Settings::GetString("EvaluatePopPage").empty())
+        PageManager::Instance().PopPage("EvaluatePopPage", Options{std::any(1)});
+}
+
+void SurvivalModePage::OnShowAnimEnd() {
+    PageBase::OnShowAnimEnd();
+    auto rect = [](const engine::Ref<engine::SceneObject>& o) -> engine::RectTransform* {
+        return o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    };
+    engine::SceneObject* video = Video ? Video->gameObject() : nullptr;
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_RegBang, Options{std::any(true), std::any(leftBtn.get())});
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_RegBang, Options{std::any(false), std::any(rect(levelInfo))});
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_RegBang,
+                               Options{std::any(false), std::any(video ? video->GetComponent<engine::RectTransform>()
+                                                                       : nullptr)});
+}
+
+void SurvivalModePage::TweenExit() {
+    PageBase::TweenExit();
+    StageManager::Instance().SaveLastStageSelected(_stageSelected);
+}
+
+// --- panels ---
+
+std::vector<engine::SceneObject*> SurvivalModePage::Panels() const {
+    return {ObjectOf(infowidget.get()),    ObjectOf(Rm.get()),            ObjectOf(DoubleKillInfo.get()),
+            ObjectOf(blacklistmodel.get()), ObjectOf(taskLevelInfo.get()), ObjectOf(ultimateRewardInfo.get()),
+            ObjectOf(rewardModLevelInfo.get())};
+}
+
+float SurvivalModePage::RestX() const {
+    return ModelPos ? ModelPos->transform().localPosition().x : 0.0f;
+}
+
+void SurvivalModePage::ShowPanel(engine::SceneObject* shown, Arrival how) {
+    for (engine::SceneObject* panel : Panels()) {
+        if (!panel || panel == shown) continue;
+        panel->SetActive(false);
+        SetX(panel->transform(), ParkedX);
+    }
+    if (!shown) return;
+    shown->SetActive(true);
+    engine::Transform& t = shown->transform();
+    const float rest = RestX();
+    const float seconds = StageMoveSpeed;
+    switch (how) {
+        case Arrival::Park: {
+            engine::Ref<engine::SceneObject> panel(shown);
+            engine::Tweens::LocalMoveX(t, ParkedX, 0)->OnComplete([panel, rest, seconds] {
+                if (panel) engine::Tweens::LocalMoveX(panel->transform(), rest, seconds);
+            });
+            break;
+        }
+        case Arrival::Place:
+            SetX(t, rest);
+            break;
+        case Arrival::Slide:
+            engine::Tweens::LocalMoveX(t, rest, seconds);
+            break;
+    }
+}
+
+void SurvivalModePage::ClickThread(bool IsNeedAni) {
+    ShowPanel(ObjectOf(infowidget.get()), IsNeedAni ? Arrival::Park : Arrival::Place);
+    if (infowidget) infowidget->ShowUI();
+}
+
+// placeholder: each side panel's ShowUI comes with its mode.
+void SurvivalModePage::ClickRewardModel() {
+    ShowPanel(ObjectOf(Rm.get()), Arrival::Slide);
+}
+void SurvivalModePage::ClickDoubleKillModel() {
+    ShowPanel(ObjectOf(DoubleKillInfo.get()), Arrival::Slide);
+}
+void SurvivalModePage::ClickBlackListModel() {
+    ShowPanel(ObjectOf(blacklistmodel.get()), Arrival::Slide);
+}
+void SurvivalModePage::ClickDaliyTaskModel() {
+    ShowPanel(ObjectOf(taskLevelInfo.get()), Arrival::Slide);
+}
+void SurvivalModePage::ClickUltimateRewardModel() {
+    ShowPanel(ObjectOf(ultimateRewardInfo.get()), Arrival::Slide);
+}
+void SurvivalModePage::ClickRewardMod() {
+    ShowPanel(ObjectOf(rewardModLevelInfo.get()), Arrival::Slide);
+}
+
+MaybeOptions SurvivalModePage::OnClickThread(bool, const MaybeOptions&) {
+    ClickThread(true);
+    return std::nullopt;
+}
+MaybeOptions SurvivalModePage::OnClickRewardModel(bool, const MaybeOptions&) {
+    ClickRewardModel();
+    return std::nullopt;
+}
+MaybeOptions SurvivalModePage::OnClickDoubleKill(bool, const MaybeOptions&) {
+    ClickDoubleKillModel();
+    return std::nullopt;
+}
+MaybeOptions SurvivalModePage::OnClickBlackList(bool, const MaybeOptions&) {
+    ClickBlackListModel();
+    return std::nullopt;
+}
+MaybeOptions SurvivalModePage::OnClickDaliyTask(bool, const MaybeOptions&) {
+    ClickDaliyTaskModel();
+    return std::nullopt;
+}
+MaybeOptions SurvivalModePage::OnClickUltimateReward(bool, const MaybeOptions&) {
+    ClickUltimateRewardModel();
+    return std::nullopt;
+}
+MaybeOptions SurvivalModePage::OnClickRewardMod(bool, const MaybeOptions&) {
+    ClickRewardMod();
+    return std::nullopt;
+}
+
+MaybeOptions SurvivalModePage::OnRewardVideoRefresh(bool, const MaybeOptions& options) {
+    if (!options || options->empty()) return std::nullopt;
+    const auto* state = std::any_cast<int>(&options->front());
+    if (state && *state == kPlayNoAd) RefreshVideo();
+    return std::nullopt;
+}
+
+// --- the rewarded video ---
+
+void SurvivalModePage::SetVideoLook(bool active) {
+    if (!Video) return;
+    std::shared_ptr<engine::Material> grey =
+        active || blackorwhite.empty() ? nullptr : engine::Resources::Load<engine::Material>(blackorwhite);
+    engine::Transform& t = Video->transform();
+    if (auto* image = Video->gameObject()->GetComponent<engine::Image>()) image->setMaterial(grey);
+    if (t.childCount() > 0)
+        if (auto* image = t.GetChild(0)->gameObject()->GetComponent<engine::Image>()) image->setMaterial(grey);
+    if (t.childCount() > 1) t.GetChild(1)->gameObject()->SetActive(active);
+    isVideoButton = active;
+}
+
+void SurvivalModePage::RefreshVideo() {
+    // placeholder: the video's analytics (OnRewardBtnEnable) come with the platform bridges.
+    SetVideoLook(AdvertisingManager::Instance().IsPlayVideo(VideoPlacement));
+}
+
+void SurvivalModePage::PlayVideo() {
+    if (isVideoButton) {
+        SetVideoLook(false);
+        // placeholder: AdvertisingManager.PlayVideoAdvertisiment and its reward pop-up come with the
+        // platform bridges.
+        return;
+    }
+    const Wexlo::Advertising* video = VideoRow();
+    const auto views = UserRoleManager::Instance().GetPlayerModuleStatus<PlayerModuleStatus>(kAdViewsRecord);
+    const bool usedUp = views && video && views->int1 >= video->viewnum;
+    SimplePopPage::Options o;
+    o.style = SimplePopPage::Style::OneBtn;
+    o.title = "";
+    o.content = Wexlo::Localization::GetText(usedUp ? "download011" : "warn002");
+    o.tipLBtn = Wexlo::Localization::GetText("Equip014");
+    o.actionLBtn = [] {};
+    HudManager::Instance().PopSimplePopView(o);
+}
+
+// --- buttons ---
+
+void SurvivalModePage::GoDaily() {
+    PageManager::Instance().GoPage("MissionPage", std::nullopt);
+}
+
+void SurvivalModePage::OnEnterPropPage() {
+    PageManager::Instance().GoPage("PropPage", std::nullopt);
+}
+
+void SurvivalModePage::OnEnterWeaponPage() {
+    PageManager::Instance().GoPage("WeaponSystemPage", std::nullopt);
+}
+
+void SurvivalModePage::EnterWeaponPartPage() {
+    const auto& role = UserRoleManager::Instance().userRoleInfo;
+    PageManager::Instance().GoPage("Weaponpartinfopage",
+                                   Options{std::any(role ? role->srvData.primary : 0),
+                                           std::any(infowidget ? infowidget->sl : nullptr)});
+}
+
+void SurvivalModePage::CloseJiaoxue() {
+    if (jiaoxue) jiaoxue->SetActive(false);
+}
+
+void SurvivalModePage::Serialize(engine::Fields& fields) {
+    PageBase::Serialize(fields);
+    fields.Ref("jiaoxue", jiaoxue);
+    fields.Ref("jiaoxueText", jiaoxueText);
+    fields.Ref("infowidget", infowidget);
+    fields.Ref("Rm", Rm);
+    fields.Ref("DoubleKillInfo", DoubleKillInfo);
+    fields.Ref("blacklistmodel", blacklistmodel);
+    fields.Ref("taskLevelInfo", taskLevelInfo);
+    fields.Ref("ultimateRewardInfo", ultimateRewardInfo);
+    fields.Ref("rewardModLevelInfo", rewardModLevelInfo);
+    fields.Ref("ModelPos", ModelPos);
+    fields.Field("StageMoveSpeed", StageMoveSpeed);
+    fields.Ref("Video", Video);
+    fields.Asset("blackorwhite", blackorwhite);
+    fields.Ref("VideoIcon", VideoIcon);
+    fields.Asset("coin", coin);
+    fields.Asset("jewel", jewel);
+    fields.Ref("GoldNum", GoldNum);
+    fields.Ref("leftBtn", leftBtn);
+    fields.Ref("levelInfo", levelInfo);
+}

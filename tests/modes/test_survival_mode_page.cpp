@@ -1,0 +1,73 @@
+// The mission map's entries: the saved or given stage choice, the new-chapter hint shown once, and
+// the black mask cleared for the map.
+#include <gtest/gtest.h>
+
+#include "battle/stage/StageManager.h"
+#include "common/GlobalMiscData.h"
+#include "data/LocalDataManager.h"
+#include "engine/device/Settings.h"
+#include "modes/SurvivalModePage.h"
+#include "ui/navigation/NavigationFixture.h"
+
+namespace {
+
+class SurvivalModePageTest : public navtest::NavigationTest {
+protected:
+    void Open() {
+        if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
+        BootToMainPage();
+        Pages().GoPage("SurvivalModePage", std::nullopt);
+        engine::Engine::RunFrames(40);
+        page = dynamic_cast<SurvivalModePage*>(Pages()._reusePages.at("SurvivalModePage")->page.get());
+        ASSERT_NE(page, nullptr);
+    }
+    SurvivalModePage* page = nullptr;
+};
+
+TEST_F(SurvivalModePageTest, AFirstEntryShowsTheSavedChoiceWithoutHintAndClearsTheMask) {
+    Open();
+    if (IsSkipped()) return;
+    EXPECT_EQ(page->_stageSelected, StageSelect::Default());
+    ASSERT_NE(page->_stageLevel, nullptr);
+    EXPECT_EQ(page->_stageLevel->id, 100101);
+    EXPECT_FALSE(page->jiaoxue->activeSelf());
+    EXPECT_EQ(GlobalMiscData::Instance()._gameMode, GlobalMiscData::GameMode::SinglePVE);
+    ASSERT_NE(Pages().blackMask(), nullptr);
+    EXPECT_FALSE(Pages().blackMask()->gameObject()->activeSelf());
+    EXPECT_EQ(StageManager::Instance().CurrentChapter()->ChapterID, 1);
+    EXPECT_EQ(page->infowidget->CurrentLevelId, 100101);
+
+    // An entry with a choice keeps it for the next entry; one without reloads the saved choice.
+    page->Init(Options{std::any(StageSelect(1, 1, 3, 0))});
+    EXPECT_EQ(page->_stageSelected.lIndex, 3);
+    EXPECT_EQ(page->_stageLevel->id, 100101);  // still the choice the preparation used
+    page->Init(std::nullopt);
+    EXPECT_EQ(page->_stageSelected.lIndex, 3);
+    EXPECT_EQ(page->_stageLevel->id, 100103);
+    page->Init(std::nullopt);
+    EXPECT_EQ(page->_stageSelected, StageSelect::Default());
+}
+
+TEST_F(SurvivalModePageTest, ANewChapterIsHintedOnceAndMarkedForItsStory) {
+    Open();
+    if (IsSkipped()) return;
+    // Chapter 2 opens with blacklist stage 100105; its first stage is not won yet.
+    auto& stages = StageManager::Instance();
+    T_PlayerGveStage won;
+    won.Stage_id(100105);
+    won.Count(1);
+    if (!stages.BlackList) stages.BlackList.emplace();  // none after a login without blacklist rows
+    stages.BlackList->push_back(won);
+    ASSERT_EQ(stages.GetNewestChapterUnLocked(), 2);
+    ASSERT_TRUE(stages.IsNewChapterUnLocked());
+
+    page->Init(std::nullopt);
+    EXPECT_TRUE(page->jiaoxue->activeSelf());
+    EXPECT_NE(page->jiaoxueText->Text().find('2'), std::string::npos);
+    EXPECT_EQ(engine::Settings::GetInt("jiaoxue2", 0), 1);
+    EXPECT_TRUE(LocalDataManager::Instance().GetStoryAutoNewChapterSign(2));
+    page->Init(std::nullopt);
+    EXPECT_FALSE(page->jiaoxue->activeSelf());
+}
+
+}  // namespace
