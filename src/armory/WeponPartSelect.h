@@ -10,6 +10,12 @@ public:
     // Records `obj` as the part of slot wpp (1 scope, 2 stock, 3 clip, 4 muzzle, 5 barrel); any other
     // slot records nothing.
     void InitPartGameObj(int wpp, engine::SceneObject* obj);
+    // placeholder: the glow of the part in focus; the 3D viewer names the part only.
+    void ShowScoper() {}
+    void ShowStock() {}
+    void ShowClip() {}
+    void ShowMuzzle() {}
+    void ShowBarrel() {}
 
     engine::Ref<engine::SceneObject> Muzzle, Clip, Scoper, Stock, Barrel;
 };

@@ -1,18 +1,18 @@
 #pragma once
-// Swaps the primary and secondary weapons, or the first two battle items.
-#include "services/UnservedRequests.h"
+// Swaps the primary and secondary weapons, or the first two battle props.
+#include "services/ServiceUtil.h"
 
-// placeholder: the service itself; the request is only recorded (see UnservedRequests).
 class ChangePrimaryToSecondary {
 public:
-    static ChangePrimaryToSecondary& Instance() {
-        static auto* instance = new ChangePrimaryToSecondary();
-        return *instance;
-    }
-    void ChangePrimaryAndSecondary(const ServiceRequest& request, const ServiceSuccess&) {
-        UnservedRequests::Record("ChangePrimaryToSecondary.ChangePrimaryAndSecondary", request);
-    }
+    static ChangePrimaryToSecondary& Instance();
+
+    // "ChangeType" (0 weapons, else props), "pid". The ids come from the role record; the rows
+    // that exist are swapped and sent first, the loadout last. 2 without a loadout row.
+    void ChangePrimaryAndSecondary(const ServiceRequest& request, const ServiceSuccess& succ);
 
 private:
     ChangePrimaryToSecondary() = default;
+
+    void SwapWeapons(T_PlayerForce& force, int primary, int secondary, nlohmann::json& update);
+    void SwapProps(T_PlayerForce& force, int first, int second, nlohmann::json& update);
 };

@@ -1,17 +1,15 @@
 #pragma once
 // Puts an owned weapon into the primary slot.
-#include "services/UnservedRequests.h"
+#include "services/ServiceUtil.h"
 
-// placeholder: the service itself; the request is only recorded (see UnservedRequests).
 class ChangeWeaponService {
 public:
-    static ChangeWeaponService& Instance() {
-        static auto* instance = new ChangeWeaponService();
-        return *instance;
-    }
-    void changeWeapon(const ServiceRequest& request, const ServiceSuccess&) {
-        UnservedRequests::Record("ChangeWeaponService.changeWeapon", request);
-    }
+    static ChangeWeaponService& Instance();
+
+    // "type" 1 or 7, "who" (0 = the player), "id", "pid". Type 1 makes the weapon primary and the
+    // old primary uncarried (it is not moved to the secondary slot); type 7 changes nothing and
+    // answers the loadout alone; another "who" answers an empty update.
+    void changeWeapon(const ServiceRequest& request, const ServiceSuccess& succ);
 
 private:
     ChangeWeaponService() = default;

@@ -403,7 +403,7 @@ TEST_F(StorageQueryTest, TheGotWeaponQueueOpensItsStarredWeaponsOneAfterAnother)
     EXPECT_TRUE(StorageManager::_needShowWeapons.empty());
 }
 
-TEST_F(StorageQueryTest, RequestsSendTheirKeysAndOnlyAnOwnedWeaponCanBeSold) {
+TEST_F(StorageQueryTest, OnlyAnOwnedWeaponCanBeSoldAndTheServedRequestsComplete) {
     auto& sent = UnservedRequests::All();
     int done = 0, refused = 0;
     auto succ = [&] { ++done; };
@@ -413,17 +413,19 @@ TEST_F(StorageQueryTest, RequestsSendTheirKeysAndOnlyAnOwnedWeaponCanBeSold) {
     EXPECT_EQ(refused, 1);
 
     storage().ReqWeaponSell(701, succ, err);
-    storage().ReqWeaponLock(701, 1, succ, err);
-    storage().ReqWeaponUnlock(701, 7, succ, err);
-    storage().ReqEquipWeaponChange(2, 1, 701, succ, err);
-    ASSERT_EQ(sent.size(), 4u);
+    ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].service, "SellItemService.sellItem");
     EXPECT_EQ(sent[0].request, (ServiceRequest{{"pid", "39"}, {"dbid", "701"}, {"cnt", "1"}, {"id", "701"}}));
-    EXPECT_EQ(sent[1].request, (ServiceRequest{{"pid", "39"}, {"id", "701"}, {"type", "1"}, {"oper", "1"}}));
-    EXPECT_EQ(sent[2].request, (ServiceRequest{{"pid", "39"}, {"id", "701"}, {"type", "7"}, {"oper", "0"}}));
-    EXPECT_EQ(sent[3].request.at("pid"), "52");  // the second team slot
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(done, 0);  // no service answers yet
+    EXPECT_EQ(done, 0);  // the selling service does not answer yet
+    // The loadout and lock services answer now, and only a successful answer completes: this
+    // fixture has no player row, so the lock service refuses (its own tests cover the lock).
+    storage().ReqWeaponLock(700, 1, succ, err);
+    storage().ReqWeaponUnlock(700, 7, succ, err);
+    EXPECT_EQ(done, 0);
+    storage().ReqEquipWeaponChange(2, 1, 701, succ, err);  // another team slot: an empty update
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(sent.size(), 1u);  // only the sale is left unserved
 }
 
 }  // namespace

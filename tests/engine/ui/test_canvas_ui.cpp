@@ -1,6 +1,7 @@
 // Canvas UI: rectangles on screen, raycast order, button listeners, taps, layouts and texts.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -497,4 +499,24 @@ TEST_F(CanvasUiTest, ImageAndMaterialState) {
     EXPECT_EQ(img->activeSprite(), other);
     img->setOverrideSprite(nullptr);
     EXPECT_EQ(img->activeSprite(), sprite);
+}
+
+// --- raw images ---
+
+TEST_F(CanvasUiTest, RawImageShowsItsTemplateTextureAtItsPixelSize) {
+    auto target = std::make_shared<Texture>("RenderTextures/Viewer");
+    target->width = 512, target->height = 256;
+    Resources::Register("RenderTextures/Viewer", target);
+    Templates::Register("UI/TestRaw", nlohmann::json::parse(R"({
+        "name": "Raw", "components": [{"type": "RectTransform"}, {"type": "RawImage", "fields": {
+            "texture": "RenderTextures/Viewer", "color": [1, 1, 1, 0.5]}}]
+    })"));
+    auto* raw = Instantiate(Templates::Load("UI/TestRaw"))->GetComponent<RawImage>();
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->texture(), target);
+    EXPECT_FLOAT_EQ(raw->alpha(), 0.5f);
+    raw->SetNativeSize();
+    EXPECT_EQ(raw->rectTransform()->sizeDelta(), Vector2(512, 256));
+    EXPECT_FALSE(raw->SetTexture("RenderTextures/None"));
+    EXPECT_EQ(raw->texture(), nullptr);
 }

@@ -1,0 +1,105 @@
+#include "armory/UiDowning.h"
+
+#include <cstdio>
+
+#include "armory/StorageManager.h"
+#include "armory/WeaponData.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<UiDowning>("UiDowning");
+
+std::string Megabytes(int64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(bytes) / 1024 / 1024);
+    return text;
+}
+}  // namespace
+
+bool UiDowning::CheckWeaponDownLoad(int weaponId, std::function<void()> onDownSuc) {
+    auto record = StorageManager::Instance().GetLocalWeaponData(weaponId);
+    if (!record) return false;
+    if (record->IsWeaponDownloaded()) {
+        if (onDownSuc) onDownSuc();
+        return true;
+    }
+    mIsDownLoadWeapon = true;
+    mSucCallBack = std::move(onDownSuc);
+    gameObject()->SetActive(true);
+    if (mObjectDownload && mObjectDownload != record) UnRegister();
+    mObjectDownload = record;
+    mNameDownload = record->weaponInfo ? record->weaponInfo->prefab_name : std::string();
+    if (!record->GetWeaponMultiDownloader()) record->InitWeaponDown();
+    mMultiDownloader = record->GetWeaponMultiDownloader();
+    record->RegistrationDownLoadComplete(engine::Handler::Of(this, &UiDowning::AddlistenWeaponDownComplete));
+    record->RegistrationDownloadNetFail(engine::Handler::Of(this, &UiDowning::NetFail));
+    record->RegistrationDownloadNetNormal(engine::Handler::Of(this, &UiDowning::NetNormal));
+    if (!record->IsDownloading()) mMultiDownloader = record->StartWeaponDown();
+    ShowText(true);
+    return false;
+}
+
+void UiDowning::UnRegister() {
+    if (!mObjectDownload) return;
+    mObjectDownload->UnRegistrationDownLoadComplete(
+        engine::Handler::Of(this, &UiDowning::AddlistenWeaponDownComplete));
+    mObjectDownload->UnRegistrationDownloadNetFail(engine::Handler::Of(this, &UiDowning::NetFail));
+    mObjectDownload->UnRegistrationDownloadNetNormal(engine::Handler::Of(this, &UiDowning::NetNormal));
+}
+
+void UiDowning::ShowText(bool on) {
+    if (weaponDownText) weaponDownText->gameObject()->SetActive(on);
+}
+
+void UiDowning::Update() {
+    if (!mIsDownLoadWeapon || !mMultiDownloader) return;
+    if (weaponDownSlider) weaponDownSlider->setValue(mMultiDownloader->TotalProgress);
+    if (mMultiDownloader->currentSize == 0) return ShowText(false);
+    if (!NoticeShown()) ShowText(true);
+    if (weaponDownText)
+        weaponDownText->setText(Megabytes(mMultiDownloader->currentSize) + "/" +
+                                Megabytes(mMultiDownloader->totalSize) + "mb");
+}
+
+void UiDowning::NetFail(const std::string&) {
+    if (NetworkAnomaly) NetworkAnomaly->SetActive(true);
+    if (weaponDownSlider) weaponDownSlider->gameObject()->SetActive(false);
+    ShowText(false);
+}
+
+void UiDowning::NetNormal(const std::string&) {
+    if (NetworkAnomaly) NetworkAnomaly->SetActive(false);
+    if (weaponDownSlider) weaponDownSlider->gameObject()->SetActive(true);
+    ShowText(true);
+}
+
+void UiDowning::AddlistenWeaponDownComplete(const std::string& name) {
+    if (name != mNameDownload) return;
+    // Taken first: hiding the panel stops the following, and the callback may start another.
+    auto callback = std::move(mSucCallBack);
+    mSucCallBack = nullptr;
+    mIsDownLoadWeapon = false;
+    gameObject()->SetActive(false);
+    if (callback) callback();
+    UnRegister();
+}
+
+void UiDowning::AddlistenWeaponDownLoading(float progress) {
+    ShowText(true);
+    if (weaponDownText) weaponDownText->setText(std::to_string(static_cast<int>(progress * 100)) + "%");
+}
+
+void UiDowning::OnDisable() {
+    if (!mIsDownLoadWeapon) return;
+    mIsDownLoadWeapon = false;
+    UnRegister();
+}
+
+void UiDowning::Serialize(engine::Fields& f) {
+    f.Ref("weaponDownSlider", weaponDownSlider);
+    f.Ref("weaponDownText", weaponDownText);
+    f.Ref("NetworkAnomaly", NetworkAnomaly);
+}
