@@ -2,7 +2,7 @@
 // Sells an owned item for gold.
 #include "services/UnservedRequests.h"
 
-// placeholder: the service itself; the request is only recorded (see UnservedRequests).
+// placeholder: the selling service itself (item sales); the request is only recorded (see UnservedRequests).
 class SellItemService {
 public:
     static SellItemService& Instance() {

@@ -5,7 +5,7 @@
 
 #include "services/ServiceUtil.h"
 
-// placeholder: the selling, equipping, swapping and locking services; until they exist a request is
+// placeholder: the selling service; until it exists a sale is
 // recorded and traced, and no answer comes back (neither routine runs, nothing changes).
 class UnservedRequests {
 public:
