@@ -21,6 +21,7 @@ void PlayerSeek::Serialize(engine::Fields& f) {
     f.Field("duraion", duraion);
     f.Field("shootPlayerOnly", shootPlayerOnly);
     f.Field("targetTags", targetTags);
+    f.Field("hitChance", hitChance);
 }
 
 void PlayerSeek::Start(AIBehaviorAgent* agent, bool onlySetPawn) {

@@ -23,7 +23,7 @@ void ShowBanner(Wexlo::AIState state) {
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowAIState(static_cast<int>(state));
 }
 
-// Either side without a faction, or two different ones.
+// Either side without a faction, or two different ones; the unit's faction is its pawn's.
 bool IsOtherFaction(const Pawn* candidate, const Pawn* self) {
     return candidate->faction() == 0 || !self || self->faction() == 0 || candidate->faction() != self->faction();
 }
