@@ -30,6 +30,9 @@ public:
     // Rebuilds the item buttons from the list.
     void InitItems(const EquipSkillList& items);
     void UpdateItems(const EquipSkill& item, ItemOpType type);
+    // placeholder: the banner's wait for the objectives button and its texts come with the battle
+    // interface; the alert state (a Wexlo.AIState value) is only noted.
+    void ShowAIState(int state) { aiStates.push_back(state); }
     // The damage number of a hit at its world point.
     void ShowDamageText(int damage, const engine::Vector3& /*point*/, int /*zone*/, bool /*critical*/) {
         damageTexts.push_back(damage);
@@ -50,6 +53,7 @@ public:
     };
     std::vector<HpChange> hpChanges;
     std::vector<int> damageTexts;                         // damage numbers shown
+    std::vector<int> aiStates;                            // alert states asked for
     std::vector<int> itemButtons;                         // skill ids of the item buttons
     std::vector<std::pair<int, ItemOpType>> itemUpdates;  // (skill id, change)
 

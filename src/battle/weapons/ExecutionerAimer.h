@@ -1,7 +1,10 @@
 #pragma once
-// The aimer of executioners: shots walked onto the target.
+// The aimer of executioners: shots walked onto the player while the sweep lasts, then spread so
+// that the running hit rate keeps to the hit percent.
 #include "battle/weapons/BotAimer.h"
 
-// placeholder: the executioner's own aim (the sweep onto the target) comes with the bot aimers; it
-// aims like a bot until then.
-class ExecutionerAimer : public BotAimer {};
+class ExecutionerAimer : public BotAimer {
+public:
+    void GetShootOriginAndDirection(engine::Vector3& origin, engine::Vector3& direction) override;
+    void GetShootOriginAndDirection(engine::Vector3& origin, engine::Vector3& direction, int layerMask) override;
+};

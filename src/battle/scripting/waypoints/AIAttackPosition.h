@@ -3,6 +3,8 @@
 #include "battle/scripting/waypoints/AttackPoint.h"
 
 enum class EHiddenPoseType { None = 0, Crouch_L = 1, Crouch_R = 2, Stand_Shoot = 3, Crouch = 4, Stand_L = 5, Stand_R = 6 };
+// The pose's member name, as animator states spell it ("Crouch_L").
+const char* EHiddenPoseTypeName(EHiddenPoseType pose);
 
 class AIAttackPosition : public AttackPoint {
 public:

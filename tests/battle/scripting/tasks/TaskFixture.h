@@ -1,0 +1,69 @@
+#pragma once
+// Tasks on a live unit: a soldier with a configuration record, a weapon holder with one gun and a
+// tree holding the node under test, facing the local player.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/BattleFixture.h"
+#include "battle/actors/bases/ActorManager.h"
+#include "battle/interface/PVEUIManager.h"
+#include "battle/weapons/HWeapon.h"
+#include "battle/weapons/PVEWeaponManager.h"
+#include "data/records/ActorRecords.h"
+#include "engine/ai/BehaviorTree.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace tasktest {
+
+class TaskTest : public battletest::BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        ui = engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
+        player = MakeCharacter<battletest::NotingPlayer>("Player", Wexlo::GROUP_ID::LocalPlayer);
+        player.pawn->InitWithData(Record(1000));
+        Wexlo::ActorManager::Instance().RegisterActor(player.pawn, Wexlo::GROUP_ID::LocalPlayer);
+        unit = MakeCharacter("Soldier", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
+            auto* holder = engine::SceneObject::Create("Weapons");
+            holder->transform().SetParent(&o->transform(), false);
+            holder->AddComponent<PVEWeaponManager>();
+        });
+        unit.pawn->InitWithData(Record(100));
+        unit.agent->_botAIConfig = &config;
+        unit.agent->InitEventTimers();
+        gun = engine::SceneObject::Create("Gun")->AddComponent<HWeapon>();
+        unit.agent->_weaponManager->AddWeapon(gun);
+        tree = unit.obj->AddComponent<engine::BehaviorTree>();
+        tree->startWhenEnabled = false;
+    }
+    // Loads a tree of the one node and runs its first tick.
+    template <class T>
+    T* Run(const std::string& task, nlohmann::json fields = nlohmann::json::object()) {
+        EXPECT_TRUE(tree->Load({{"root", {{"task", task}, {"fields", fields}}}}));
+        tree->EnableBehavior();
+        startedAt = engine::Time::time();
+        engine::Engine::RunFrames(1);
+        return dynamic_cast<T*>(tree->root());
+    }
+    // Frames until the node leaves running (at most `seconds` more); the game time from its first
+    // tick to the tick that ended it.
+    float RunUntilDone(float seconds) {
+        const float from = engine::Time::time();
+        while (tree->state() == engine::BehaviorTree::State::Running && engine::Time::time() - from < seconds)
+            engine::Engine::RunFrames(1);
+        return engine::Time::time() - engine::Time::frameStep() - startedAt;
+    }
+    static void Kill(Pawn* pawn) { pawn->TakeDamage(nullptr, -pawn->HitPoint().Value()); }
+
+    float startedAt = 0;  // game time of the node's first tick
+    PVEUIManager* ui = nullptr;
+    battletest::Character<battletest::NotingPlayer> player;
+    battletest::Character<> unit;
+    Wexlo::BotAIConfig config;
+    HWeapon* gun = nullptr;
+    engine::BehaviorTree* tree = nullptr;
+};
+
+}  // namespace tasktest
