@@ -41,6 +41,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (!isOnNavMesh()) return false;
     destination_ = target;
     hasPath_ = true;
+    isStopped = false;
     crossed_ = nullptr;
     return true;
 }
@@ -64,6 +65,7 @@ void NavMeshAgent::CompleteOffMeshLink() {
 void NavMeshAgent::OnDisable() {
     // A switched-off agent forgets its way, as riders expect when they get off again.
     ResetPath();
+    isStopped = false;
     link_ = OffMeshLinkData{};
 }
 
@@ -101,8 +103,10 @@ void NavMeshAgent::Update() {
     }
 
     if (!NavMeshSurface::IsWalkable(pos)) return;
+    // Arrived once strictly inside the stopping distance (or on the destination itself), so a step
+    // that ends right on its edge still counts as outside.
     float left = Distance(pos, destination_);
-    if (left <= stoppingDistance) return;
+    if (left <= 0 || left < stoppingDistance) return;
     Vector3 next = MoveTowards(pos, destination_, speed * dt);
     if (OffMeshLink* l = LinkOnStep(pos, next)) {
         next = l->startPoint;

@@ -1,7 +1,7 @@
 #pragma once
 // A unit's walker over the walkable area. There is no path finding: an enabled, unstopped agent
 // walks straight to its destination at its speed on game time, turns toward its way at its
-// angular speed and stops once within the stopping distance. Crossing an off-mesh link holds it
+// angular speed and stops once strictly within the stopping distance. Crossing an off-mesh link holds it
 // on the link until the game completes it (unless it traverses links by itself).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Types.h"
@@ -20,6 +20,7 @@ public:
 
     // --- destination and path ---
     // False, and nothing changes, when the agent is not active and enabled or is off the area.
+    // A new destination also ends a Stop.
     bool SetDestination(const Vector3& target);
     Vector3 destination() const { return destination_; }
     void ResetPath();
@@ -28,7 +29,7 @@ public:
     // The straight distance to the destination; 0 without a path.
     float remainingDistance() const;
 
-    // --- stop and resume ---
+    // --- stop and resume (the path is kept) ---
     bool isStopped = false;
     void Stop() { isStopped = true; }
     void Resume() { isStopped = false; }

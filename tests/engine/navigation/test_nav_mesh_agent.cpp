@@ -33,7 +33,7 @@ TEST(NavMeshAgent, WalksStraightAndStopsWithinTheStoppingDistance) {
     EXPECT_NEAR(a->velocity().z, 6, 1e-3);
     ExpectNear(a->transform().forward(), {0, 0, 1});
     Engine::RunFrames(120);
-    EXPECT_LE(a->remainingDistance(), 1.5f);
+    EXPECT_LT(a->remainingDistance(), 1.5f);  // a step ending on the edge is not yet inside
     EXPECT_GT(a->remainingDistance(), 1.5f - 0.1f - 1e-4f);  // at most one step into the zone
     ExpectNear(a->velocity(), {0, 0, 0});
 }
