@@ -133,6 +133,28 @@ TEST_F(BotAgentTest, AMachineGunnerNeverSeeksANewPosition) {
     EXPECT_TRUE(riflemanSought);
 }
 
+TEST_F(BotAgentTest, AimingAtThePlayerFollowsTheScopeAndReachesTheGun) {
+    auto player = MakeCharacter<battletest::NotingPlayer>("Player", Wexlo::GROUP_ID::LocalPlayer,
+                                                         [](engine::SceneObject* o) { o->AddComponent<PVEWeaponManager>(); });
+    auto* scope = engine::SceneObject::Create("Scope")->AddComponent<HWeapon>();
+    player.agent->_weaponManager->AddWeapon(scope);
+    auto* low = engine::SceneObject::Create("Aim1");
+    auto* high = engine::SceneObject::Create("Aim2");
+    low->transform().setPosition({0, 1, 0});
+    high->transform().setPosition({0, 2, 0});
+    player.pawn->_FalcrestAimingPoint1 = low;
+    player.pawn->_FalcrestAimingPoint2 = high;
+
+    auto c = Soldier(SPawnType::Assault, static_cast<int>(WeaponType::Rifle));
+    HWeapon* gun = c.agent->MasterWeapon();
+    c.agent->SetTarget(player.pawn);
+    c.agent->OnStartAim();
+    EXPECT_EQ(gun->GetBotAimPoint(), engine::Vector3(0, 1, 0));  // scope closed
+    scope->_isAiming = true;
+    c.agent->OnStartAim();
+    EXPECT_NEAR(gun->GetBotAimPoint().y, 1.99f, 1e-5);  // through the scope, a little lower
+}
+
 TEST_F(BotAgentTest, RouteEndsByTheAfterArrivalText) {
     struct Case {
         const char* after;
