@@ -20,6 +20,7 @@
 #include "battle/weapons/PVEWeaponManager.h"
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
+#include "data/records/WeaponRecords.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
@@ -78,6 +79,12 @@ TEST_F(SoldierTemplateTest, TheSoldierComesTogetherFromItsTemplateAndItsRows) {
     EXPECT_FLOAT_EQ(pawn->HitPoint().Value(), 200);
     auto* brain = dynamic_cast<Wexlo::AIBehaviorAgent*>(agent);
     ASSERT_NE(brain, nullptr);
+    // Its gun is drawn from the BotWeapon rows of its weapon type and takes the unit's numbers.
+    HWeapon* gun = brain->MasterWeapon();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->WeaponInfo(), nullptr);
+    EXPECT_EQ(gun->WeaponInfo()->id, 2001);
+    EXPECT_EQ(gun->_hitPercent, static_cast<int>(data->aiHitPercent));
     engine::BehaviorTree* tree = brain->TreeOfGroup(0);
     ASSERT_NE(tree, nullptr);
     EXPECT_TRUE(tree->loaded());

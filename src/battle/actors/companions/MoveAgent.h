@@ -41,7 +41,7 @@ public:
 
     // --- state ---
     engine::Vector3 _moveDirection{0, 0, 0};
-    engine::Vector3 _rotateDirection{0, 0, 1};  // the desired forward
+    engine::Vector3 _rotateDirection{0, 0, 0};  // the desired forward; zero: none
     float _lastTime = -1;  // seconds given to Move; above 0 a manual move runs
     bool _autoMove = false;
     bool _navMeshMode = false;  // a MoveTo destination is being followed

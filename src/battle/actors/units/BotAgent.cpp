@@ -177,8 +177,11 @@ void BotAgent::InitWeapons() {
         if (type != 0) {
             const float damage = static_cast<float>(data->weaponDamage);
             const int hitPercent = static_cast<int>(data->aiHitPercent);
-            wm->CreateWeapon(RandomWeaponwithType(type), [wm, damage, hitPercent](HWeapon*) {
-                if (HWeapon* main = wm->MasterWeapon()) main->SetBotWeaponParam(damage, hitPercent);
+            // The load may finish frames later, by when the unit may be gone.
+            engine::Ref<PVEWeaponManager> holder = wm;
+            wm->CreateWeapon(RandomWeaponwithType(type), [holder, damage, hitPercent](HWeapon*) {
+                if (HWeapon* main = holder ? holder->MasterWeapon() : nullptr)
+                    main->SetBotWeaponParam(damage, hitPercent);
             });
         }
         if (data->skills) {
