@@ -8,6 +8,7 @@
 #include "battle/actors/units/BotAgent.h"
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/stage/ActorData.h"
+#include "battle/stage/PVEGameEvents.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
@@ -153,6 +154,18 @@ TEST_F(BotAgentTest, AimingAtThePlayerFollowsTheScopeAndReachesTheGun) {
     scope->_isAiming = true;
     c.agent->OnStartAim();
     EXPECT_NEAR(gun->GetBotAimPoint().y, 1.99f, 1e-5);  // through the scope, a little lower
+}
+
+TEST_F(BotAgentTest, AtTheEndOfBattleTheLivingStopASecondLater) {
+    auto c = Soldier();
+    c.agent->OnBorn();
+    engine::BehaviorTree* tree = c.agent->TreeOfGroup(0);
+    ASSERT_TRUE(tree->enabled());
+    PVEGameEvents::NotifyGameEnd(nullptr, nullptr);
+    engine::Engine::RunSeconds(0.75);
+    EXPECT_TRUE(tree->enabled());
+    engine::Engine::RunSeconds(0.5);
+    EXPECT_FALSE(tree->enabled());
 }
 
 TEST_F(BotAgentTest, RouteEndsByTheAfterArrivalText) {
