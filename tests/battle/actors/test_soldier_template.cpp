@@ -10,10 +10,17 @@
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/companions/BotSndEffect.h"
 #include "battle/actors/companions/HurtAgent.h"
+#include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/actors/companions/MoveAgent.h"
+#include "battle/actors/units/BotAgent.h"
+#include "battle/weapons/HWeapon.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
+#include "data/records/WeaponRecords.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
@@ -48,6 +55,11 @@ TEST_F(SoldierTemplateTest, TheSoldierComesTogetherFromItsTemplateAndItsRows) {
     EXPECT_EQ(agent->AcOwner(), pawn);
     EXPECT_NE(agent->_weaponManager.get(), nullptr);
     EXPECT_NE(pawn->_moveAgent.get(), nullptr);
+    EXPECT_NE(dynamic_cast<BotAgent*>(agent), nullptr);
+    auto* walker = obj->GetComponent<BotMoveAgent>();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->NavAgent(), obj->GetComponent<engine::NavMeshAgent>());
+    EXPECT_GT(walker->NavmeshStoppingDistance(), 0);  // a walk can end strictly inside it
     EXPECT_NE(pawn->_ragdollAgent.get(), nullptr);
     EXPECT_NE(pawn->GetAgent<HurtAgent>(), nullptr);
     EXPECT_EQ(pawn->_colliders.size(), 6u);  // spine, head, two arms, two legs
@@ -67,6 +79,12 @@ TEST_F(SoldierTemplateTest, TheSoldierComesTogetherFromItsTemplateAndItsRows) {
     EXPECT_FLOAT_EQ(pawn->HitPoint().Value(), 200);
     auto* brain = dynamic_cast<Wexlo::AIBehaviorAgent*>(agent);
     ASSERT_NE(brain, nullptr);
+    // Its gun is drawn from the BotWeapon rows of its weapon type and takes the unit's numbers.
+    HWeapon* gun = brain->MasterWeapon();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->WeaponInfo(), nullptr);
+    EXPECT_EQ(gun->WeaponInfo()->id, 2001);
+    EXPECT_EQ(gun->_hitPercent, static_cast<int>(data->aiHitPercent));
     engine::BehaviorTree* tree = brain->TreeOfGroup(0);
     ASSERT_NE(tree, nullptr);
     EXPECT_TRUE(tree->loaded());
@@ -115,6 +133,23 @@ TEST_F(SoldierTemplateTest, TheSoldierComesTogetherFromItsTemplateAndItsRows) {
     EXPECT_EQ(body->material()->GetFloat("_switch"), 0);
     pawn->SetMaterial("Soldier", bb->number);
     EXPECT_EQ(body->sharedMaterial()->path(), "Materials/Soldier/1");
+}
+
+TEST_F(SoldierTemplateTest, ThePlayersShotRayFindsTheSoldiersHead) {
+    auto player = MakeCharacter<battletest::NotingPlayer>("Player", Wexlo::GROUP_ID::LocalPlayer,
+                                                         [](engine::SceneObject* o) { o->AddComponent<PVEWeaponManager>(); });
+    auto* gun = engine::SceneObject::Create("Gun")->AddComponent<HWeapon>();
+    gun->Init(player.pawn, player.agent->_weaponManager.get());
+    auto* soldier = engine::Instantiate(engine::Templates::Load("ai/Soldier_01"));
+    soldier->transform().setPosition({0, 0, 20});
+    engine::Transform* head = soldier->transform().Find("Bip01/Spine/Head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->gameObject()->layer(), Wexlo::Layers::enemy);
+    engine::RaycastHit hit;
+    const engine::Vector3 eye = head->position() - engine::Vector3(0, 0, 20);
+    ASSERT_TRUE(engine::Physics::Raycast(eye, {0, 0, 1}, hit, 100, gun->Layermask()));
+    EXPECT_EQ(hit.gameObject(), head->gameObject());
+    EXPECT_EQ(hit.gameObject()->GetComponent<Wexlo::HitTriggerAgent>()->ShootWhichBodytype(), Wexlo::BodyType::Head);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "battle/actors/bases/HitTriggerAgent.h"
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/companions/BotSndEffect.h"
-#include "battle/actors/companions/MoveAgent.h"
+#include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/actors/companions/RagdollAgent.h"
 #include "battle/actors/player/AIPlayerBase.h"
 #include "battle/interface/PVEUIManager.h"
@@ -27,6 +27,7 @@
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
 #include "data/records/ActorRecords.h"
+#include "data/records/WeaponRecords.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/ComponentRegistry.h"
@@ -112,7 +113,7 @@ void AIBehaviorAgent::Awake() {
 
 void AIBehaviorAgent::InitAgents() {
     botSndEffect = GetComponent<BotSndEffect>();
-    _botMoveAgent = GetComponent<MoveAgent>();
+    _botMoveAgent = GetComponent<BotMoveAgent>();
     if (!_weaponManager) _weaponManager = gameObject()->GetComponentInChildren<PVEWeaponManager>();
     _uiManager = PVEUIManager::Instance();
 }
@@ -146,11 +147,19 @@ void AIBehaviorAgent::OnBorn() {
     addKillEnergy = false;
     _uiManager = PVEUIManager::Instance();
     ActionController* owner = AcOwner();
-    // placeholder: the weapon manager's set-up with the hold points, its master weapon's EnableMaster
-    // and the bar's canvas rectangle come with weapons and the battle interface.
+    if (PVEWeaponManager* wm = _weaponManager.get(); wm && owner) {
+        if (IsLansquenet()) {
+            engine::SceneObject* back = owner->_back.get();
+            wm->Init(owner, owner->HoldPoints(holdHand), back ? &back->transform() : nullptr);
+        } else {
+            wm->Init(owner, owner->HoldPoints(holdHand));
+        }
+    }
+    // placeholder: the bar's canvas rectangle comes with the battle interface.
     if (UIAgent* bar = owner ? owner->SelfUIAgent() : nullptr) bar->Init(owner);
     InitWeapons();
     InitEventTimers();
+    if (PVEWeaponManager* wm = _weaponManager.get()) wm->EnableMaster();
     ActionController* local = ActorManager::Instance().LocalPlayer();
     _localPlayer = local ? dynamic_cast<AIPlayerBase*>(local->AIAgent()) : nullptr;
     _needBornAnim = owner && owner->ConfigData() && owner->ConfigData()->needBornAnim();
@@ -220,7 +229,7 @@ void AIBehaviorAgent::EnableAI() {
     Assert::Be(_curBt.get() != nullptr, "the bot not have one ai behavior tree");
     _curBt->setEnabled(true);
     _curBt->EnableBehavior();
-    if (MoveAgent* move = _botMoveAgent.get()) move->EnableNavMesh(true);
+    if (BotMoveAgent* move = _botMoveAgent.get()) move->EnableNavMesh();
 }
 
 void AIBehaviorAgent::DisableAIBtree() {
@@ -232,7 +241,7 @@ void AIBehaviorAgent::DisableAIBtree() {
 
 void AIBehaviorAgent::DisableAI() {
     DisableAIBtree();
-    if (MoveAgent* move = _botMoveAgent.get()) move->EnableNavMesh(false);
+    if (BotMoveAgent* move = _botMoveAgent.get()) move->DisableNavMesh();
 }
 
 // --- event timers ---
@@ -385,9 +394,7 @@ int AIBehaviorAgent::GetRandomSkillID() {
     PVEWeaponManager* wm = _weaponManager.get();
     if (!owner || !owner->ConfigData() || !wm) return -1;
     for (const auto& skill : *owner->ConfigData()->skills)
-        // placeholder: the skill routines' readiness (PVEWeaponManager.CanUseSkillById) comes with the
-        // skill routines; until then a skill with charges left is usable.
-        if (skill && skill->Count() > 0) CanUseSkill.push_back(skill);
+        if (skill && wm->CanUseSkillById(skill->skillId)) CanUseSkill.push_back(skill);
     int total = 0;
     for (const auto& skill : CanUseSkill) total += skill->SkillWeight;
     return PickSkillByWeight(CanUseSkill, total > 0 ? engine::Random::Range(0, total) : 0);
@@ -534,7 +541,7 @@ void AIBehaviorAgent::ShowHurtState(const std::string& part) {
     _isPlayingHurtAnim = true;
     beforeHurtState = state;
     if (state == AI_STATE::Flee || state == AI_STATE::Move)
-        if (MoveAgent* move = _botMoveAgent.get()) move->PauseMove();
+        if (BotMoveAgent* move = _botMoveAgent.get()) move->PauseMove();
     if (engine::BehaviorTree* tree = _curBt.get()) tree->DisableBehavior(true);
     CrossFade("Layer_Arm.None");
     if (state != AI_STATE::Hiding) {
@@ -556,12 +563,12 @@ engine::Routine AIBehaviorAgent::LeaveHurtState() {
     ActionController* owner = AcOwner();
     if (!owner || !owner->IsAlived()) co_return;
     if (engine::BehaviorTree* tree = _curBt.get()) tree->EnableBehavior();
-    MoveAgent* move = _botMoveAgent.get();
+    BotMoveAgent* move = _botMoveAgent.get();
     switch (beforeHurtState) {
         case AI_STATE::Move:
         case AI_STATE::Flee:
             StateMech().SetNextState(beforeHurtState, true);
-            if (move) move->ContinueMove(false);
+            if (move) move->ContinueMove(0);
             break;
         case AI_STATE::Aim:
             StateMech().SetNextState(AI_STATE::Aim, true);
@@ -867,7 +874,7 @@ void AIBehaviorAgent::OnCancelMove() {
     if (AIAttackPosition* held = _curMovBunker.get()) held->UnUse();
     _curAtkBunker = nullptr;
     _curMovBunker = nullptr;
-    if (MoveAgent* move = _botMoveAgent.get()) move->StopMove();
+    if (BotMoveAgent* move = _botMoveAgent.get()) move->StopMove();
     _isEnterMoveStart = false;
 }
 
@@ -900,8 +907,7 @@ void AIBehaviorAgent::UpdateWeaponHand(CheckWeaponHandType check, EHiddenPoseTyp
     if (check != CheckWeaponHandType::None &&
         (pose == EHiddenPoseType::Stand_Shoot || pose == EHiddenPoseType::Crouch))
         return;  // these poses shoot from where the weapon already is
-    // placeholder: the move to the right-hand hold point (PVEWeaponManager.SwitchHand) comes with
-    // weapons and shooting.
+    _weaponManager->SwitchHand(true);
 }
 
 bool AIBehaviorAgent::ChooseShootingPose(EHiddenPoseType pose, bool /*right*/, bool forceStand) {
@@ -937,44 +943,55 @@ void AIBehaviorAgent::OnReloadStart(HWeapon* /*weapon*/) {
         else
             ani->CrossFade("Layer_Arm.Reload", kFade);
     }
-    if (MoveAgent* move = _botMoveAgent.get()) move->PauseMove();
+    if (BotMoveAgent* move = _botMoveAgent.get()) move->PauseMove();
 }
 
 void AIBehaviorAgent::OnReloadOver(HWeapon* /*weapon*/) {
     CrossFade("Layer_Arm.None");
-    if (MoveAgent* move = _botMoveAgent.get()) move->ContinueMove(false);
+    if (BotMoveAgent* move = _botMoveAgent.get()) move->ContinueMove(0);
 }
 
 float AIBehaviorAgent::Reload() {
-    // placeholder: the master weapon's reload and its reload time come with weapons and shooting.
-    return 0;
+    HWeapon* w = MasterWeapon();
+    if (!w) return 0;
+    w->Reload();
+    return w->CurrReloadTime();
 }
 
 // --- weapon kind ---
-// placeholder: the master weapon's WeaponType comes with weapons and shooting; until then no unit
-// holds a marksman rifle, machine gun, shotgun or rifle.
 
+HWeapon* AIBehaviorAgent::MasterWeapon() const {
+    PVEWeaponManager* wm = _weaponManager.get();
+    return wm ? wm->MasterWeapon() : nullptr;
+}
+
+bool AIBehaviorAgent::MasterWeaponIs(WeaponType type) const {
+    HWeapon* w = MasterWeapon();
+    return w && w->_type == static_cast<int>(type);
+}
+
+// The marksman's tells (sweep, aim pose) go with shotguns as well, as the units were tuned.
 bool AIBehaviorAgent::IsFalcrestGun() const {
-    return false;
+    return MasterWeaponIs(WeaponType::Snipe) || MasterWeaponIs(WeaponType::Shotgun);
 }
 
 bool AIBehaviorAgent::IsMachineGun() const {
-    return false;
+    return MasterWeaponIs(WeaponType::MachineGun);
 }
 
 bool AIBehaviorAgent::IsShotGun() const {
-    return false;
+    return MasterWeaponIs(WeaponType::Shotgun);
 }
 
 bool AIBehaviorAgent::IsAssaultGun() const {
-    return false;
+    return MasterWeaponIs(WeaponType::Rifle);
 }
 
 // --- targets and aiming ---
 
 void AIBehaviorAgent::SetTarget(Pawn* target) {
     Target(target);
-    // placeholder: the master weapon's target (HWeapon.SetTarget) comes with weapons and shooting.
+    if (HWeapon* w = MasterWeapon()) w->SetTarget(target ? target->gameObject() : nullptr);
 }
 
 void AIBehaviorAgent::OnStartAim() {
@@ -982,18 +999,26 @@ void AIBehaviorAgent::OnStartAim() {
     if (!target) return;
     engine::Vector3 aim;
     if (dynamic_cast<AIPlayerBase*>(target->AIAgent())) {
-        // placeholder: the player's scope state comes with weapons; the closed-scope point is used.
-        engine::Transform* point = target->GetPosByBodyPart(BodyPart::AIMING_POINT1);
-        aim = point ? point->position() : target->transform().position();
+        AIAgent* player = target->AIAgent();
+        PVEWeaponManager* pwm = player ? player->_weaponManager.get() : nullptr;
+        HWeapon* scope = pwm ? pwm->MasterWeapon() : nullptr;
+        if (scope && !scope->IsAiming()) {
+            engine::Transform* point = target->GetPosByBodyPart(BodyPart::AIMING_POINT1);
+            aim = point ? point->position() : target->transform().position();
+        } else {
+            engine::Transform* point = target->GetPosByBodyPart(BodyPart::AIMING_POINT2);
+            aim = (point ? point->position() : target->transform().position()) - engine::Vector3(0, 0.01f, 0);
+        }
     } else {
         auto* ac = dynamic_cast<ActionController*>(target);
         engine::SceneObject* head = ac ? ac->_head.get() : nullptr;
         aim = head ? head->transform().position() + engine::Vector3(0, 0.05f, 0)
                    : target->transform().position() + engine::Vector3(0, 1, 0);
     }
-    // placeholder: the aim and laser points (SetBotAimPoint, SetLaserRayAimPoint) go to the master
-    // weapon with weapons and shooting.
-    (void)aim;
+    if (HWeapon* w = MasterWeapon()) {
+        w->SetBotAimPoint(aim);
+        w->SetLaserRayAimPoint(aim);
+    }
 }
 
 void AIBehaviorAgent::UpdateRotation() {

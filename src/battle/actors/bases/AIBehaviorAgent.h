@@ -20,7 +20,9 @@
 
 class HAIConfigHelper;
 class BotSndEffect;
-class MoveAgent;
+class BotMoveAgent;
+class HWeapon;
+enum class WeaponType;
 class PVEUIManager;
 class SpawnPoint;
 
@@ -48,6 +50,8 @@ public:
     virtual void InitBehaviorTree();
     virtual void InitEventTimers();
     virtual void InitWeapons() {}
+    // The spawner's set-up once the unit's AI row is attached; the kinds fill it in.
+    virtual void InitBot() {}
     void Reborn() override;
     void OnDestroy() override;
     void Serialize(engine::Fields& f) override;
@@ -126,6 +130,10 @@ public:
     virtual void OnCancleWillOccupyBunker();
     virtual void OnCancelMove();
     virtual void OnChangeBehavior() { OnCancelMove(); }
+    // A route was walked to its end (the route-following task).
+    virtual void OnPathMoveEnd() {}
+    virtual void OnRetreatSuccess() {}
+    virtual void RandomAnimation(const std::string& /*type*/) {}
     virtual bool OnReachLastAttackLevel(engine::SceneObject* /*pos*/) { return true; }
     virtual void SeekBunker(Bunker* /*bunker*/) {}
     AIAttackPosition* CurMovBunker() const { return _curMovBunker.get(); }
@@ -142,6 +150,7 @@ public:
     virtual float Reload();
 
     // --- weapon kind ---
+    HWeapon* MasterWeapon() const;
     virtual bool IsFalcrestGun() const;
     virtual bool IsMachineGun() const;
     virtual bool IsShotGun() const;
@@ -180,7 +189,7 @@ public:
     std::vector<int> flags;                    // the unit's trait flags (HFlagType)
     bool isForceCrouch = false, isForceStand = false;
     engine::Ref<SpawnPoint> spawnPos;
-    engine::Ref<MoveAgent> _botMoveAgent;
+    engine::Ref<BotMoveAgent> _botMoveAgent;
     engine::Ref<PVEUIManager> _uiManager;
     engine::Ref<AIPlayerBase> _localPlayer;  // the player's agent, taken at birth
     int currentLevel = 0;  // the attack-position set the unit is at
@@ -220,6 +229,7 @@ protected:
     // The zone's damage factor of the record; 1 for zones without one.
     float ZoneFactor(BodyType zone) const;
     bool IsLocalPlayerAgent(const Pawn* pawn) const;
+    bool MasterWeaponIs(WeaponType type) const;
     Wexlo::AIAgent* KillerOf(Pawn* attacker) const;
     bool IsCloseUpKill(Pawn* attacker) const;
     bool IsFreeOrdinary(const engine::SceneObject* obj) const;

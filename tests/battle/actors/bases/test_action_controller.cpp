@@ -6,6 +6,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/companions/MoveAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "battle/actors/player/AIPlayerBase.h"
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/PVEUIManager.h"
@@ -206,6 +207,7 @@ TEST_F(ActionControllerTest, HealthChangesReachTheBarsTheGaugeAndTheMoverOfADead
     ui->indicator = engine::SceneObject::Create("Indicator")->AddComponent<BattleIndicator>();
     auto ally = MakeCharacter("Ally", Wexlo::GROUP_ID::FriendlyForces, [](engine::SceneObject* o) {
         o->AddComponent<UIAgent>();
+        o->AddComponent<engine::NavMeshAgent>();
         o->AddComponent<MoveAgent>();
         o->setLayer(Wexlo::Layers::player);
     });
@@ -219,7 +221,7 @@ TEST_F(ActionControllerTest, HealthChangesReachTheBarsTheGaugeAndTheMoverOfADead
     ally.pawn->StrickChange(-10);
     EXPECT_FLOAT_EQ(bar->breakProgress, 0.8f);
     ally.pawn->HPChange(-500);
-    EXPECT_FALSE(ally.obj->GetComponent<MoveAgent>()->navMeshEnabled);
+    EXPECT_FALSE(ally.obj->GetComponent<engine::NavMeshAgent>()->enabled());
 
     std::vector<float> shown;
     EventDispatcher::RegEvent("ShowHP", EventDispatcher::OnEvent([&](bool, const MaybeOptions& o) {

@@ -8,7 +8,8 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/HAIConfigHelper.h"
-#include "battle/actors/companions/MoveAgent.h"
+#include "battle/actors/companions/BotMoveAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "battle/actors/companions/RagdollAgent.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
@@ -193,7 +194,8 @@ protected:
             auto* tree = o->AddComponent<engine::BehaviorTree>();
             tree->startWhenEnabled = false;
             tree->Load({{"root", {{"task", "Wait"}, {"fields", {{"waitTime", 1000}}}}}});
-            o->AddComponent<MoveAgent>();
+            o->AddComponent<engine::NavMeshAgent>();
+            o->AddComponent<BotMoveAgent>()->SetMoveSpeed(2);
             o->AddComponent<UIAgent>();
             if (!bones) return;
             auto* chest = engine::SceneObject::Create("Bip01 Spine1",
@@ -353,17 +355,17 @@ TEST_F(BehaviorAgentHitTest, HeadShotsBelowAThousandShowTheMarkAndAThousandIsAnE
 
 TEST_F(BehaviorAgentHitTest, AHurtWalkerPausesThenWalksOn) {
     auto c = Target();
-    auto* move = c.obj->GetComponent<MoveAgent>();
+    auto* move = c.obj->GetComponent<BotMoveAgent>();
     c.agent->StateMech().SetNextState(AI_STATE::Move, false);
     Shoot(player.pawn, c, 10, Wexlo::BodyType::Chest);
     EXPECT_EQ(c.agent->StateMech().CurrentState(), AI_STATE::BodyBeHit);
-    EXPECT_TRUE(move->paused);
+    EXPECT_FLOAT_EQ(move->CurrentMoveSpeed(), 0);
     EXPECT_EQ(c.agent->CurBt()->state(), engine::BehaviorTree::State::Paused);
     Shoot(player.pawn, c, 10, Wexlo::BodyType::Head);  // no second reaction while one plays
     EXPECT_EQ(c.agent->StateMech().CurrentState(), AI_STATE::BodyBeHit);
     engine::Engine::RunSeconds(0.625);
     EXPECT_EQ(c.agent->StateMech().CurrentState(), AI_STATE::Move);
-    EXPECT_FALSE(move->paused);
+    EXPECT_FLOAT_EQ(move->CurrentMoveSpeed(), 2);
     EXPECT_EQ(c.agent->CurBt()->state(), engine::BehaviorTree::State::Running);
 
     c.agent->_hurtAnimDuration = 3;  // capped at 1.5 s, for later hurts too

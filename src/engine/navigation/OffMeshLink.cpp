@@ -1,0 +1,37 @@
+#include "engine/navigation/OffMeshLink.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+
+namespace engine {
+namespace {
+const bool registered = ComponentRegistry::Register<OffMeshLink>("OffMeshLink");
+
+// Kept for the whole run: links destroyed at exit still leave it.
+std::vector<OffMeshLink*>& Live() {
+    static auto* all = new std::vector<OffMeshLink*>;
+    return *all;
+}
+}  // namespace
+
+OffMeshLink::OffMeshLink() {
+    Live().push_back(this);
+}
+
+OffMeshLink::~OffMeshLink() {
+    auto& all = Live();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<OffMeshLink*>& OffMeshLink::All() {
+    return Live();
+}
+
+void OffMeshLink::Serialize(Fields& f) {
+    f.Field("startPoint", startPoint);
+    f.Field("endPoint", endPoint);
+}
+
+}  // namespace engine
