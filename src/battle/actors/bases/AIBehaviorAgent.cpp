@@ -60,18 +60,6 @@ bool WavesDoneForCloseUp() {
 bool NameHas(const engine::SceneObject* obj, const char* part) {
     return obj && obj->name().find(part) != std::string::npos;
 }
-
-const char* PoseName(EHiddenPoseType pose) {
-    switch (pose) {
-        case EHiddenPoseType::Crouch_L: return "Crouch_L";
-        case EHiddenPoseType::Crouch_R: return "Crouch_R";
-        case EHiddenPoseType::Stand_Shoot: return "Stand_Shoot";
-        case EHiddenPoseType::Crouch: return "Crouch";
-        case EHiddenPoseType::Stand_L: return "Stand_L";
-        case EHiddenPoseType::Stand_R: return "Stand_R";
-        default: return "None";
-    }
-}
 }  // namespace
 
 AIBehaviorAgent::AIBehaviorAgent() {
@@ -895,7 +883,7 @@ void AIBehaviorAgent::Hide() {
         return;
     const EHiddenPoseType pose = GetCurAttackPosPose();
     if (pose != EHiddenPoseType::None) {
-        CrossFade(std::string("Base.Hide.") + PoseName(pose));
+        CrossFade(std::string("Base.Hide.") + EHiddenPoseTypeName(pose));
         UpdateWeaponHand(CheckWeaponHandType::Hiding, pose);
     } else {
         CrossFade("Base.Hide.None");
@@ -939,7 +927,7 @@ void AIBehaviorAgent::OnReloadStart(HWeapon* /*weapon*/) {
     const EHiddenPoseType pose = GetCurAttackPosPose();
     if (ani) {
         if (pose != EHiddenPoseType::None && IsShotGun())
-            ani->CrossFade(std::string("Layer_Arm.") + PoseName(pose), kFade);
+            ani->CrossFade(std::string("Layer_Arm.") + EHiddenPoseTypeName(pose), kFade);
         else
             ani->CrossFade("Layer_Arm.Reload", kFade);
     }
