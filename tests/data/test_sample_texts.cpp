@@ -3,69 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "data/DataFixture.h"
 #include "data/Localization.h"
+#include "data/SourceScan.h"
 #include "engine/device/Device.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace sourcescan;
 using Keys = std::map<std::string, std::string>;  // key -> where it was found, for the failure message
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The text from `open` (just past an opening parenthesis) to its closing one, string literals
-// skipped whole.
-std::string Arguments(const std::string& code, size_t open) {
-    int depth = 1;
-    for (size_t i = open; i < code.size(); ++i) {
-        const char c = code[i];
-        if (c == '"') {
-            for (++i; i < code.size() && code[i] != '"'; ++i)
-                if (code[i] == '\\') ++i;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0) {
-            return code.substr(open, i - open);
-        }
-    }
-    return "";
-}
-
-// The argument at `index` of an argument list, split at its top-level commas.
-std::string Argument(const std::string& args, int index) {
-    int depth = 0, at = 0;
-    size_t start = 0;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const char c = args[i];
-        if (c == '"') {
-            for (++i; i < args.size() && args[i] != '"'; ++i)
-                if (args[i] == '\\') ++i;
-        } else if (c == '(' || c == '{' || c == '[') {
-            ++depth;
-        } else if (c == ')' || c == '}' || c == ']') {
-            --depth;
-        } else if (c == ',' && depth == 0) {
-            if (at++ == index) return args.substr(start, i - start);
-            start = i + 1;
-        }
-    }
-    return at == index ? args.substr(start) : "";
-}
 
 void AddLiterals(const std::string& argument, const std::string& where, Keys& keys) {
     static const std::regex literal("\"([^\"\\\\]*)\"");

@@ -1,0 +1,56 @@
+#pragma once
+// Reading the game's sources for the content tests: whole files and the arguments of a call.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace sourcescan {
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The text from `open` (just past an opening parenthesis) to its closing one, string literals
+// skipped whole.
+inline std::string Arguments(const std::string& code, size_t open) {
+    int depth = 1;
+    for (size_t i = open; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '"') {
+            for (++i; i < code.size() && code[i] != '"'; ++i)
+                if (code[i] == '\\') ++i;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            return code.substr(open, i - open);
+        }
+    }
+    return "";
+}
+
+// The argument at `index` of an argument list, split at its top-level commas.
+inline std::string Argument(const std::string& args, int index) {
+    int depth = 0, at = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const char c = args[i];
+        if (c == '"') {
+            for (++i; i < args.size() && args[i] != '"'; ++i)
+                if (args[i] == '\\') ++i;
+        } else if (c == '(' || c == '{' || c == '[') {
+            ++depth;
+        } else if (c == ')' || c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            if (at++ == index) return args.substr(start, i - start);
+            start = i + 1;
+        }
+    }
+    return at == index ? args.substr(start) : "";
+}
+
+}  // namespace sourcescan
