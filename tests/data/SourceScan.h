@@ -2,6 +2,7 @@
 // Reading the game's sources for the content tests: whole files and the arguments of a call.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -51,6 +52,20 @@ inline std::string Argument(const std::string& args, int index) {
         }
     }
     return at == index ? args.substr(start) : "";
+}
+
+// Each of the game's own sources (the engine and the content build tool left out) with its path
+// from the source folder.
+inline void ForEachGameSource(
+    const std::function<void(const std::string& where, const std::string& code)>& visit) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "src")) {
+        const fs::path& path = entry.path();
+        if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+        const std::string where = fs::relative(path, LONGSHOT_SOURCE_DIR).string();
+        if (where.rfind("src/engine/", 0) == 0 || where.rfind("src/tools/", 0) == 0) continue;
+        visit(where, ReadFile(path));
+    }
 }
 
 }  // namespace sourcescan

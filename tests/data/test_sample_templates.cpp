@@ -36,13 +36,7 @@ Opened OpenedByTheCode() {
     static const std::regex pageOption("std::string\\(\\s*\"([^\"\\\\]*)\"\\s*\\)");
     static const std::regex sceneConstant("\\bk\\w*Scene\\s*=\\s*\"([^\"\\\\]*)\"");
     Opened opened;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "src")) {
-        const fs::path& path = entry.path();
-        if (path.extension() != ".cpp" && path.extension() != ".h") continue;
-        const std::string where = fs::relative(path, LONGSHOT_SOURCE_DIR).string();
-        // The engine loads what it is told; the content build tool opens no screens.
-        if (where.rfind("src/engine/", 0) == 0 || where.rfind("src/tools/", 0) == 0) continue;
-        const std::string code = ReadFile(path);
+    ForEachGameSource([&](const std::string& where, const std::string& code) {
         for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
             const std::string name = (*it)[1];
             const std::string args = Arguments(code, it->position() + it->length());
@@ -57,7 +51,7 @@ Opened OpenedByTheCode() {
             }
         }
         AddLiterals(code, sceneConstant, where, opened.scenes);
-    }
+    });
     return opened;
 }
 
@@ -75,10 +69,12 @@ TEST(SampleTemplates, EveryPagePopUpAndSceneTheCodeOpensExists) {
     // The scans find what they look for: a known name of each kind, and a page a scene change returns to.
     ASSERT_TRUE(opened.pages.count("WeaponDisplayPage") && opened.pages.count("CoopPage"));
     ASSERT_TRUE(opened.popUps.count("StoreGetWeaponPopPage"));
-    ASSERT_TRUE(opened.scenes.count("UIScene") && opened.scenes.count("Boot") && opened.scenes.count("Loading"));
+    ASSERT_TRUE(opened.scenes.count("UIScene") && opened.scenes.count("Boot") &&
+                opened.scenes.count("Loading"));
 
     for (const auto& [name, where] : opened.pages)
-        EXPECT_TRUE(HasFile(Constant::UIPagesPath + name)) << "no page template for \"" << name << "\" (" << where << ")";
+        EXPECT_TRUE(HasFile(Constant::UIPagesPath + name))
+            << "no page template for \"" << name << "\" (" << where << ")";
     for (const auto& [name, where] : opened.popUps)
         EXPECT_TRUE(HasFile(Constant::UIPopPagesPath + name))
             << "no pop-up template for \"" << name << "\" (" << where << ")";
@@ -98,9 +94,11 @@ TEST(SampleTemplates, EveryScreenTemplateCarriesARegisteredClass) {
             bool known = false;
             for (const auto& component : tree.value("components", nlohmann::json::array())) {
                 const std::string type = component.value("type", "");
-                if (type != "RectTransform" && type != "CanvasGroup" && engine::ComponentRegistry::Has(type)) known = true;
+                if (type != "RectTransform" && type != "CanvasGroup" && engine::ComponentRegistry::Has(type))
+                    known = true;
             }
-            EXPECT_TRUE(known) << folder << entry.path().filename().string() << " carries no registered screen class";
+            EXPECT_TRUE(known) << folder << entry.path().filename().string()
+                               << " carries no registered screen class";
         }
         EXPECT_GT(seen, 0) << folder;
     }

@@ -33,20 +33,14 @@ Keys KeysInTheCode() {
     static const std::regex call("\\b(GetText|Text|Localized|Key|Notice)\\s*\\(");
     static const std::regex assigned("\\bWordKey\\s*=\\s*(\"[^\"]*\")");
     Keys keys;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "src")) {
-        const fs::path& path = entry.path();
-        if (path.extension() != ".cpp" && path.extension() != ".h") continue;
-        const std::string where = fs::relative(path, LONGSHOT_SOURCE_DIR).string();
-        // Neither the engine nor the content build tool shows texts.
-        if (where.rfind("src/engine/", 0) == 0 || where.rfind("src/tools/", 0) == 0) continue;
-        const std::string code = ReadFile(path);
+    ForEachGameSource([&](const std::string& where, const std::string& code) {
         for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
             const std::string args = Arguments(code, it->position() + it->length());
             AddLiterals(Argument(args, (*it)[1] == "Notice" ? 1 : 0), where, keys);
         }
         for (std::sregex_iterator it(code.begin(), code.end(), assigned), end; it != end; ++it)
             AddLiterals((*it)[1].str(), where, keys);
-    }
+    });
     for (const std::string& key : Wexlo::Localization::mChapterName) keys.emplace(key, "chapter names");
     return keys;
 }

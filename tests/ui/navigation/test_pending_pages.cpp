@@ -2,9 +2,9 @@
 // say so, and their close button leaves them as the real screens' would.
 #include <gtest/gtest.h>
 
-#include "ui/navigation/NavigationFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "ui/navigation/NavigationFixture.h"
 #include "ui/navigation/PendingPage.h"
 #include "ui/navigation/PendingPopPage.h"
 
