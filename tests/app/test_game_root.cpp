@@ -438,7 +438,10 @@ INSTANTIATE_TEST_SUITE_P(
                      Battle("");
                      Tutorial(false);
                  },
-                 {"popup PopPage PausePage: no template", "event UI_Click_Back_Key", "page Back from BattleUI: stack empty"}},
+                 {"popup open PausePage  pop-ups=[PausePage]",
+                  "popup page PausePage is not built yet",
+                  "event UI_Click_Back_Key",
+                  "page Back from BattleUI: stack empty"}},
         BackCase{"TutorialWinPage",
                  "Stage",
                  "WinPage",

@@ -3,69 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "data/DataFixture.h"
 #include "data/Localization.h"
+#include "data/SourceScan.h"
 #include "engine/device/Device.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace sourcescan;
 using Keys = std::map<std::string, std::string>;  // key -> where it was found, for the failure message
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The text from `open` (just past an opening parenthesis) to its closing one, string literals
-// skipped whole.
-std::string Arguments(const std::string& code, size_t open) {
-    int depth = 1;
-    for (size_t i = open; i < code.size(); ++i) {
-        const char c = code[i];
-        if (c == '"') {
-            for (++i; i < code.size() && code[i] != '"'; ++i)
-                if (code[i] == '\\') ++i;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0) {
-            return code.substr(open, i - open);
-        }
-    }
-    return "";
-}
-
-// The argument at `index` of an argument list, split at its top-level commas.
-std::string Argument(const std::string& args, int index) {
-    int depth = 0, at = 0;
-    size_t start = 0;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const char c = args[i];
-        if (c == '"') {
-            for (++i; i < args.size() && args[i] != '"'; ++i)
-                if (args[i] == '\\') ++i;
-        } else if (c == '(' || c == '{' || c == '[') {
-            ++depth;
-        } else if (c == ')' || c == '}' || c == ']') {
-            --depth;
-        } else if (c == ',' && depth == 0) {
-            if (at++ == index) return args.substr(start, i - start);
-            start = i + 1;
-        }
-    }
-    return at == index ? args.substr(start) : "";
-}
 
 void AddLiterals(const std::string& argument, const std::string& where, Keys& keys) {
     static const std::regex literal("\"([^\"\\\\]*)\"");
@@ -79,20 +33,14 @@ Keys KeysInTheCode() {
     static const std::regex call("\\b(GetText|Text|Localized|Key|Notice)\\s*\\(");
     static const std::regex assigned("\\bWordKey\\s*=\\s*(\"[^\"]*\")");
     Keys keys;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "src")) {
-        const fs::path& path = entry.path();
-        if (path.extension() != ".cpp" && path.extension() != ".h") continue;
-        const std::string where = fs::relative(path, LONGSHOT_SOURCE_DIR).string();
-        // Neither the engine nor the content build tool shows texts.
-        if (where.rfind("src/engine/", 0) == 0 || where.rfind("src/tools/", 0) == 0) continue;
-        const std::string code = ReadFile(path);
+    ForEachGameSource([&](const std::string& where, const std::string& code) {
         for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
             const std::string args = Arguments(code, it->position() + it->length());
             AddLiterals(Argument(args, (*it)[1] == "Notice" ? 1 : 0), where, keys);
         }
         for (std::sregex_iterator it(code.begin(), code.end(), assigned), end; it != end; ++it)
             AddLiterals((*it)[1].str(), where, keys);
-    }
+    });
     for (const std::string& key : Wexlo::Localization::mChapterName) keys.emplace(key, "chapter names");
     return keys;
 }

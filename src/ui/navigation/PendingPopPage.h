@@ -1,0 +1,17 @@
+#pragma once
+// The stand-in of a pop-up whose screen is not built yet: it opens under its own name, says so in
+// the trace and closes on its close button, so every way into it already works.
+#include "core/Options.h"
+#include "ui/navigation/PopPageBase.h"
+
+// placeholder: stands in for the pop-ups not built yet (pause, settings, sign-in, missions, offers,
+// gold pig, energy, power gap, rating, lack of money); each template moves to its own class when
+// it comes.
+class PendingPopPage : public PopPageBase {
+public:
+    PendingPopPage();
+
+    // Traces "page <name> is not built yet" and registers the pop-up.
+    void Init(const MaybeOptions& options) override;
+    void CloseBtnClicked() { Close(); }
+};
