@@ -7,37 +7,12 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/scripting/waypoints/Route.h"
 #include "battle/stage/TaskLevel.h"
+#include "battle/stage/FieldRecords.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace {
-
-// A list of nested records, each read or written through its own Serialize.
-template <class T>
-void Records(engine::Fields& f, const std::string& name, std::vector<T>& list) {
-    nlohmann::json arr = nlohmann::json::array();
-    if (!f.reading()) {
-        for (auto& item : list) {
-            nlohmann::json e = nlohmann::json::object();
-            engine::Fields sub(e, f.root(), false, f.source());
-            item.Serialize(sub);
-            arr.push_back(e);
-        }
-        f.Field(name, arr);
-        return;
-    }
-    auto it = f.Raw().find(name);
-    if (it == f.Raw().end() || !it->is_array()) return;
-    list.clear();
-    for (auto e : *it) {
-        if (!e.is_object()) continue;
-        T item;
-        engine::Fields sub(e, f.root(), true, f.source());
-        item.Serialize(sub);
-        list.push_back(std::move(item));
-    }
-}
 
 bool Elapsed(float since, float interval) { return engine::Time::time() - since >= interval; }
 
@@ -84,7 +59,7 @@ void VehicleItem::Serialize(engine::Fields& f) {
     f.Field("incLevel", incLevel);
     f.Field("KillPeople", KillPeople);
     f.Field("CheckDead", CheckDead);
-    Records(f, "SpawnItems", SpawnItems);
+    FieldRecords(f, "SpawnItems", SpawnItems);
     f.Field("_showMarks", _showMarks);
     f.Field("TireBombHit", TireBombHit);
     f.Field("isMannedVhicle", isMannedVhicle);
@@ -96,14 +71,14 @@ void VehicleItem::Serialize(engine::Fields& f) {
 
 void SpawnWaveGroup::Serialize(engine::Fields& f) {
     f.Field("key", key);
-    Records(f, "spawnItems", spawnItems);
+    FieldRecords(f, "spawnItems", spawnItems);
 }
 
 // --- the wave ---
 
 void SpawnWaveConfig::Serialize(engine::Fields& f) {
-    Records(f, "_spawnItems", _spawnItems);
-    Records(f, "_vehicles", _vehicles);
+    FieldRecords(f, "_spawnItems", _spawnItems);
+    FieldRecords(f, "_vehicles", _vehicles);
     f.Field("isRandomSpawn", isRandomSpawn);
     nlohmann::json groups = nlohmann::json::array();
     if (!f.reading())

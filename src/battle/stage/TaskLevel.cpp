@@ -11,6 +11,7 @@
 #include "battle/scripting/waypoints/Route.h"
 #include "battle/scripting/waypoints/SpawnPoint.h"
 #include "battle/stage/ActorData.h"
+#include "battle/stage/FieldRecords.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskEventData.h"
@@ -31,31 +32,6 @@ namespace {
 const bool registered = engine::ComponentRegistry::Register<TaskLevel>("TaskLevel");
 
 constexpr int kAdvanceStage = 100001;  // the one stage whose units are all created before spawning
-
-template <class T>
-void Records(engine::Fields& f, const std::string& name, std::vector<T>& list) {
-    nlohmann::json arr = nlohmann::json::array();
-    if (!f.reading()) {
-        for (auto& item : list) {
-            nlohmann::json e = nlohmann::json::object();
-            engine::Fields sub(e, f.root(), false, f.source());
-            item.Serialize(sub);
-            arr.push_back(e);
-        }
-        f.Field(name, arr);
-        return;
-    }
-    auto it = f.Raw().find(name);
-    if (it == f.Raw().end() || !it->is_array()) return;
-    list.clear();
-    for (auto e : *it) {
-        if (!e.is_object()) continue;
-        T item;
-        engine::Fields sub(e, f.root(), true, f.source());
-        item.Serialize(sub);
-        list.push_back(std::move(item));
-    }
-}
 
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
@@ -104,8 +80,8 @@ void TaskLevel::OnDestroy() {
 }
 
 void TaskLevel::Serialize(engine::Fields& f) {
-    Records(f, "_waves", _waves);
-    Records(f, "randomSpawnWaveTemplate", randomSpawnWaveTemplate);
+    FieldRecords(f, "_waves", _waves);
+    FieldRecords(f, "randomSpawnWaveTemplate", randomSpawnWaveTemplate);
     f.Field("_sceneCarConfig", _sceneCarConfig);
     f.Field("LightMap", LightMap);
     f.Field("bossMode", bossMode);
