@@ -211,6 +211,7 @@ TEST_F(SampleStageTest, WaveTwoFollowsWaveOneUnderTheCapAndTheKillObjectiveCount
         EXPECT_EQ(kills(), k);
     }
     EXPECT_TRUE(Soldiers().empty());
+    EXPECT_TRUE(Traced("objective 1001011 kills 5/5"));
 }
 
 }  // namespace
