@@ -12,6 +12,7 @@
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/PVELevelManager.h"
 #include "battle/stage/SectionManager.h"
+#include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/stage/TaskPlayerDead.h"
 #include "battle/weapons/PVECameraController.h"
@@ -185,9 +186,13 @@ void GameRoutine::StartGame() {
     // placeholder: LevelScoreManager.Init comes with the stage score.
     if (auto* pawn = Wexlo::ActorManager::Instance().LocalPlayer()) pawn->Spawn();
     if (_enterMode == EnterMode::CROUCH_AT_BUNKER) DirectEnterGame();
-    // placeholder: the path and show entries, the timer group, the spawner's start
-    // (TaskLevel.StartSpawnVehicle, StartSpawnEnemy, StartAutoCar) and EnableAwardMode come with the
-    // level spawner and the battle interface.
+    if (TaskLevel* spawner = TaskLevel::Instance()) {
+        spawner->StartSpawnVehicle();
+        spawner->StartSpawnEnemy();
+        spawner->StartAutoCar();
+    }
+    // placeholder: the path and show entries, the timer group and EnableAwardMode come with the
+    // battle interface.
     TaskManager::Instance().OnGameStart(nullptr);
 }
 

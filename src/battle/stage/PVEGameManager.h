@@ -13,6 +13,7 @@
 
 class ActionController;
 class Pawn;
+class TaskLevel;
 namespace Wexlo {
 class AIAgent;
 }
@@ -43,6 +44,7 @@ public:
     int BtHeartShootValue = 1;
     float scoreFactorOfBuff = 1;
     static inline int friendId = -1;
+    engine::Ref<TaskLevel> gameLevel;  // the battle's spawner
 
     // placeholder: the battle statistics (BattleDataManager and BattleData) come with the statistics;
     // the counts the hub reads are kept here until then.

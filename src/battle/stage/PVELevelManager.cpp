@@ -7,6 +7,7 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
+#include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
 #include "common/GlobalMiscData.h"
 #include "services/StageEndService.h"
@@ -247,8 +248,8 @@ void PVELevelManager::EndGame(bool isWin) {
         mCheckGameFps = nullptr;
     }
     PushgitManager::Instance().IsLoseTreasure = false;
-    // placeholder: the player's invulnerability and StopShowRate, and the spawner's stop come with the
-    // player's agent and the spawner.
+    // placeholder: the player's invulnerability and StopShowRate come with the player's agent.
+    if (TaskLevel* spawner = TaskLevel::Instance()) spawner->StopSpawnEnemy();
     _isBattleProcessing = false;
     _gameEndTime = engine::Time::time();
     // placeholder: AIBehaviorAgent.StopBT for every living pawn comes with the behaviour trees.

@@ -4,6 +4,7 @@
 
 #include "battle/actors/bases/Pawn.h"
 #include "battle/stage/TaskManager.h"
+#include "engine/core/Log.h"
 
 bool TaskKillTarget::IsComplete() {
     const bool done = _count >= std::max(Param2(), 1);
@@ -26,4 +27,6 @@ void TaskKillTarget::OnKill(TaskEventData* record) {
     if (!pawn || !pawn->ConfigData() || pawn->ConfigData()->tag != Param1()) return;
     lastKilled = pawn;
     ++_count;
+    engine::Trace::Line("battle", "objective " + std::to_string(ID()) + " kills " + std::to_string(_count) + "/" +
+                                      std::to_string(std::max(Param2(), 1)));
 }

@@ -1,36 +1,406 @@
 #include "battle/stage/TaskLevel.h"
 
+#include <algorithm>
+
+#include "battle/actors/bases/AIAgent.h"
+#include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/actors/bases/AITypes.h"
+#include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/bases/Pawn.h"
+#include "battle/scripting/waypoints/Route.h"
+#include "battle/scripting/waypoints/SpawnPoint.h"
+#include "battle/stage/ActorData.h"
+#include "battle/stage/FieldRecords.h"
+#include "battle/stage/PVEGameManager.h"
+#include "battle/stage/SectionManager.h"
+#include "battle/stage/TaskEventData.h"
+#include "battle/stage/TaskManager.h"
+#include "common/GlobalMiscData.h"
+#include "core/EventDispatcher.h"
+#include "data/DAO.h"
+#include "data/records/ActorRecords.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "resources/ResManager.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<TaskLevel>("TaskLevel");
+
+constexpr int kAdvanceStage = 100001;  // the one stage whose units are all created before spawning
+
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
-void to_json(nlohmann::json& j, const TaskLevel::Wave& wave) {
-    j = nlohmann::json::object();
-    auto& spawns = j["_spawnItems"] = nlohmann::json::array();
-    for (const auto& s : wave._spawnItems) spawns.push_back({{"_dbId", s._dbId}});
-    auto& vehicles = j["_vehicles"] = nlohmann::json::array();
-    for (const auto& v : wave._vehicles) vehicles.push_back({{"dbid", v.dbid}});
+std::string SceneName(const engine::SceneObject* obj) { return obj ? obj->name() : std::string("?"); }
+
+}  // namespace
+
+// --- engine ---
+
+void TaskLevel::Awake() {
+    if (_instance && _instance.get() != this) {
+        engine::SceneObject::Destroy(this);
+        return;
+    }
+    _instance = this;
+    PVEGameManager::Instance().gameLevel = this;
+    _waveQueue.clear();
+    RegisterMethod("ProceedToNextStage_Transmit", [this] { ProceedToNextStage_Transmit(); });
+    RegisterMethod("ProceedToNextStage_Finish", [this] { ProceedToNextStage_Finish(); });
 }
 
-void from_json(const nlohmann::json& j, TaskLevel::Wave& wave) {
-    wave = {};
-    if (auto it = j.find("_spawnItems"); it != j.end() && it->is_array())
-        for (const auto& s : *it) wave._spawnItems.push_back({engine::ToInteger<int>(s.at("_dbId"))});
-    if (auto it = j.find("_vehicles"); it != j.end() && it->is_array())
-        for (const auto& v : *it) wave._vehicles.push_back({engine::ToInteger<int>(v.at("dbid"))});
+void TaskLevel::Start() {
+    if (_instance.get() != this) return;
+    if (LightMap != E_LightMapType::Default) SetLightMap(static_cast<int>(LightMap));
+    _startTime = engine::Time::time();
+    for (auto& wave : _waves) wave.Init();
+    _botweapon.clear();
+    if (auto rows = Wexlo::DAO<Wexlo::BotWeapon>::GetAllInfos("BotWeapon"))
+        for (const auto* row : *rows) _botweapon[row->id] = row;
+    if (SectionManager::Instance().subLevelId == kAdvanceStage) {
+        InitBotAddDicV();
+        isStartProduceBot = true;
+    } else {
+        // Every other stage creates its units on demand: the walk over the items creates nothing.
+        isStartProduceBot = true;
+    }
 }
 
-void TaskLevel::Serialize(engine::Fields& fields) {
-    fields.Field("_waves", _waves);
-    fields.Field("LightMap", LightMap);
+void TaskLevel::OnDestroy() {
+    if (_instance.get() == this) _instance = nullptr;
+    _eventListeners.clear();
+}
+
+void TaskLevel::Serialize(engine::Fields& f) {
+    FieldRecords(f, "_waves", _waves);
+    FieldRecords(f, "randomSpawnWaveTemplate", randomSpawnWaveTemplate);
+    f.Field("_sceneCarConfig", _sceneCarConfig);
+    f.Field("LightMap", LightMap);
+    f.Field("bossMode", bossMode);
+    f.Field("IsEnemyFriendlyFire", IsEnemyFriendlyFire);
+    f.Field("ShowTrain", ShowTrain);
+    f.Field("moveSpeed", moveSpeed);
+    f.Field("_levelId", _levelId);
+}
+
+int TaskLevel::AlivedBots() const { return static_cast<int>(Pawn::AlivedPawns().size()); }
+
+// --- the physics step ---
+
+bool TaskLevel::PlayerHoldsSpawning() const {
+    ActionController* player = Wexlo::ActorManager::Instance().LocalPlayer();
+    if (!player) return true;
+    Wexlo::AIAgent* agent = player->AIAgent();
+    if (!agent) return false;
+    switch (agent->StateMech().CurrentState()) {
+        case AI_STATE::RiotAttck:
+        case AI_STATE::RiotAttckHead:
+        case AI_STATE::StartGrab:
+        case AI_STATE::StartFloat: return true;
+        default: return false;
+    }
+}
+
+void TaskLevel::FixedUpdate() {
+    if (!_isStart || _pauseSpawn || !isStartProduceBot || PlayerHoldsSpawning()) return;
+    // A wave enqueued in this step is first looked at in the next one.
+    QueueStep();
+    ActivateStep();
+}
+
+void TaskLevel::QueueStep() {
+    if (_waveQueue.empty()) return;
+    SpawnWaveConfig* head = _waveQueue.front();
+    if (!head->CheckIsActive(*this)) return;
+    head->UpdateSpawn(*this);
+    if (!head->IsFinished()) return;
+    _isAllWaveFinish = head->isCheckFinish;
+    // The head may have been replaced by a phase change inside the step's events.
+    if (!_waveQueue.empty() && _waveQueue.front() == head) _waveQueue.erase(_waveQueue.begin());
+}
+
+void TaskLevel::ActivateStep() {
+    const float elapsed = engine::Time::time() - _startTime;
+    for (auto& wave : _waves) {
+        if (wave.IsQueued()) continue;
+        const bool due = wave.activeType == SpawnWaveActiveType::AUTO ||
+                         (wave.activeType == SpawnWaveActiveType::TIMER && wave.waveDelay < elapsed);
+        if (!due) continue;
+        wave.IsQueued(true);
+        _waveQueue.push_back(&wave);
+    }
+}
+
+// --- spawning ---
+
+engine::TemplatePtr TaskLevel::LoadTemplate(const std::string& path) {
+    if (auto it = mResCache.find(path); it != mResCache.end()) return it->second;
+    auto tpl = engine::AsTemplate(ResManager::GetInstance().Load(path, false));
+    if (tpl) mResCache[path] = tpl;
+    return tpl;
+}
+
+void TaskLevel::InitBotAddDicV() {
+    for (auto& wave : _waves) {
+        for (auto& item : wave._spawnItems) {
+            const auto* bb = Wexlo::DAO<Wexlo::BotBase>::GetById(item._dbId);
+            if (!bb || Trim(bb->szPrefabPath).empty()) break;  // the rest of this wave comes on demand
+            auto tpl = LoadTemplate("ai/" + bb->szPrefabPath);
+            engine::SceneObject* obj = tpl ? engine::Instantiate(tpl) : nullptr;
+            if (!obj) break;
+            obj->SetActive(false);
+            const int id = obj->GetInstanceID();
+            if (_advanceObjects.count(id)) continue;
+            _advanceObjects[id] = obj;
+            BotIdDic[item._dbId].push_back(id);
+        }
+    }
+}
+
+engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
+    engine::SceneObject* point = item._spawnPoint.get();
+    const engine::Vector3 position = point ? point->transform().position() : engine::Vector3{0, 0, 0};
+    const engine::Quaternion rotation = point ? point->transform().rotation() : engine::Quaternion{1, 0, 0, 0};
+    const auto* bb = Wexlo::DAO<Wexlo::BotBase>::GetById(item._dbId);
+    if (!bb || Trim(bb->szPrefabPath).empty()) return nullptr;
+    auto tpl = LoadTemplate("ai/" + bb->szPrefabPath);
+    if (!tpl) return nullptr;
+
+    engine::SceneObject* obj = nullptr;
+    if (auto it = BotIdDic.find(item._dbId); it != BotIdDic.end() && !it->second.empty()) {
+        const int id = it->second.front();
+        it->second.erase(it->second.begin());
+        obj = _advanceObjects[id].get();
+    }
+    if (!obj) obj = engine::Instantiate(tpl, position, rotation);
+    if (!obj) return nullptr;
+    if (item.VehicleID != 0) {
+        // placeholder: riding the cable car's rider point comes with the scene vehicles.
+        obj->transform().setPosition(position);
+    } else {
+        obj->transform().setPosition(position);
+    }
+    obj->transform().setRotation(rotation);
+    obj->SetActive(true);
+
+    auto* pawn = obj->GetComponent<Pawn>();
+    if (!pawn) return nullptr;
+    pawn->Type(item._spawnType);
+
+    const auto* bp = Wexlo::DAO<Wexlo::BotProp>::GetById(bb->iAttrType);
+    const Wexlo::BotProp noProp;  // a missing growth row counts as all zero
+    auto data = std::make_shared<ActorData>();
+    const int level = ActorData::EnemyLevel(item._incLevel, bb->iLevel);
+    data->FillFromBot(*bb, bp ? *bp : noProp, level);
+    data->dbid = item._dbId;
+    data->atkLansChance = item._atkLansChance;
+    data->WaveEventIDs = item.WaveEventIDs;
+    data->spawnPoint = point;
+    EquipStrickForBot(*data, *bb);
+    pawn->InitWithData(data);
+
+    if (auto* agent = obj->GetComponent<Wexlo::AIBehaviorAgent>()) {
+        agent->spawnPos = point ? point->GetComponent<SpawnPoint>() : nullptr;
+        obj->transform().setRotation(rotation);
+        EquipSkillForBot(*data, *bb);
+        agent->_botAIConfig = Wexlo::DAO<Wexlo::BotAIConfig>::GetById(bb->iAIID);
+        // placeholder: the agent's InitBot and its own faction come with the bot agent.
+        pawn->faction(item._faction);
+    }
+    auto* controller = dynamic_cast<ActionController*>(pawn);
+    if (controller) {
+        Wexlo::ActorManager::Instance().RegisterActor(controller, Wexlo::GROUP_ID::Enemy);
+        if (data->clothes.find("|1") != std::string::npos)
+            controller->SetMaterial(data->clothes.substr(0, data->clothes.find('|')), data->number);
+        else if (data->clothes != "0" && !data->clothes.empty())
+            controller->RandomMaterial(data->clothes, data->number);
+    }
+    pawn->Spawn();
+    // placeholder: the soldier's own birth enters the living list with the bot agent; until then the
+    // spawner enters it once.
+    auto& alive = Pawn::AlivedPawns();
+    if (std::none_of(alive.begin(), alive.end(), [pawn](const engine::Ref<Pawn>& p) { return p == pawn; }))
+        alive.push_back(pawn);
+    // placeholder: the boss warning (iUnitType 10) shows nothing in this game.
+    TriggerEvent_OnUnitSpawn(obj);
+    if (controller) {
+        controller->SelfXray(true);
+        controller->SelfBlurEffect(data->Color);
+        // placeholder: the outline's timed switch-off, and the cage and bomb kinds, come with the
+        // unit variants.
+        controller->InCustody = item.InCustody;
+    }
+    if (data->female == 0) AllAiList.push_back(obj);
+    engine::Trace::Line("battle", "spawn " + obj->name() + " BotBase " + std::to_string(item._dbId) +
+                                      " hp " + std::to_string(data->hp()));
+    return obj;
+}
+
+engine::SceneObject* TaskLevel::SpawnVehicle(VehicleItem& item) {
+    // placeholder: vehicles in waves come with the vehicles; no vehicle spawns yet.
+    engine::Trace::Line("battle", "vehicle " + std::to_string(item.dbid) + " not spawned");
+    return nullptr;
+}
+
+int TaskLevel::RandomWeaponwithType(int type) const {
+    if (type == 0) return 0;
+    std::vector<int> candidates;
+    for (const auto& [id, row] : _botweapon)
+        if (row->type == type && row->power != 0) candidates.push_back(row->weaponid);
+    if (candidates.empty()) return 0;
+    return candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+}
+
+void TaskLevel::EquipSkillForBot(ActorData& data, const Wexlo::BotBase& bb) {
+    const int triples[4][3] = {{bb.iSkillType, bb.iSkillID, bb.iSkillWeight},
+                               {bb.iSkillType1, bb.iSkillID1, bb.iSkillWeight1},
+                               {bb.iSkillType2, bb.iSkillID2, bb.iSkillWeight2},
+                               {bb.iSkillType3, bb.iSkillID3, bb.iSkillWeight3}};
+    if (!data.skills) data.skills = std::make_shared<EquipSkillList>();
+    for (const auto& t : triples) {
+        auto skill = std::make_shared<EquipSkill>(t[0], t[1], 99, 0);
+        skill->SkillWeight = t[2];
+        data.skills->push_back(skill);
+    }
+}
+
+void TaskLevel::EquipStrickForBot(ActorData& data, const Wexlo::BotBase& bb) { data.SetStrickFromBot(bb); }
+
+// --- events ---
+
+void TaskLevel::FireEvent(int eventID) {
+    TriggerEvent_OnWaveDead(eventID);
+    if (eventID > 0) OnEventFire(eventID);
+}
+
+namespace {
+bool EventMayQueue(const SpawnWaveConfig& wave) {
+    if (wave.activeType == SpawnWaveActiveType::EVENT_AUTO) return true;
+    return wave.activeType == SpawnWaveActiveType::EVENT && (wave.maxRepeatCount < 1 || wave.CanRepeat());
+}
+}  // namespace
+
+void TaskLevel::OnEventFire(int eventID) {
+    TaskEventData empty;
+    TaskManager::Instance().OnUpdateTaskPhase(&empty);
+    CurEventID = eventID;
+    const int phase = TaskManager::Instance().CurTaskPhase();
+    for (auto& wave : _waves) {
+        if (wave.eventID == eventID && (wave.TaskPhaseID == 0 || wave.TaskPhaseID == phase) &&
+            EventMayQueue(wave)) {
+            _waveQueue.push_back(&wave);
+            engine::Trace::Line("battle", "wave queued on event " + std::to_string(eventID));
+        }
+        // placeholder: the talk frame (TalkFarmId) comes with the battle interface's talk frame.
+    }
+}
+
+void TaskLevel::OnTaskPhaseEventFire() {
+    TaskEventData empty;
+    TaskManager::Instance().OnUpdateTaskPhase(&empty);
+    _isAllWaveFinish = false;
+    const int phase = TaskManager::Instance().CurTaskPhase();
+    for (auto& wave : _waves) {
+        if (wave.TaskPhaseID != phase) continue;
+        if (wave.activeType == SpawnWaveActiveType::EVENT_AUTO) {
+            _waveQueue.clear();
+            _waveQueue.push_back(&wave);
+        } else if (wave.activeType == SpawnWaveActiveType::EVENT) {
+            _waveQueue.clear();
+            if (!(wave.maxRepeatCount >= 1 && wave.RepeatCount() >= wave.maxRepeatCount)) _waveQueue.push_back(&wave);
+        }
+        return;  // the first matching wave decides alone
+    }
+}
+
+void TaskLevel::StartAllDeadCheck(int eventID) {
+    _eventIDOnAllDead = eventID;
+    _checkAllDead = true;
 }
 
 void TaskLevel::OnAIDead(engine::SceneObject* unit) {
-    engine::Trace::Line("battle", "dead " + (unit ? unit->name() : std::string("?")));
+    engine::Trace::Line("battle", "dead " + SceneName(unit));
+    for (auto& wave : _waves) {
+        if (!wave.OnUnitDead(unit)) continue;
+        if (wave.IsFinished() && wave.GetAlivedBotsCount() == 0) {
+            // placeholder: the wave's outro cut-scene (AfAnimatorID) comes with the cut-scene player;
+            // its event fires at once.
+            if (wave.eventIDOnWaveAllDead > 0) {
+                engine::Trace::Line("battle", "wave all dead, event " + std::to_string(wave.eventIDOnWaveAllDead));
+                FireEvent(wave.eventIDOnWaveAllDead);
+            }
+        }
+        break;
+    }
+    if (_checkAllDead && AlivedBots() == 0) {
+        _checkAllDead = false;
+        if (_eventIDOnAllDead > 0) FireEvent(_eventIDOnAllDead);
+    }
+    UnitDeadEventArgs args{gameObject(), unit};
+    for (auto* l : std::vector<LevelEventListener*>(_eventListeners)) l->OnUnitDead(args);
+}
+
+void TaskLevel::OnPlayerEvent(AIPlayerBase* player, PlayerEvent evtType) {
+    for (auto& wave : _waves) wave.OnPlayerEvent(player, evtType);
+}
+
+void TaskLevel::OnWaveSpawnStart(SpawnWaveConfig& wave) {
+    wave.RandomSpawnGroupItem(*this, randomSpawnWaveTemplate);
+    engine::Trace::Line("battle", "wave " + std::to_string(&wave - _waves.data() + 1) + " started, " +
+                                      std::to_string(wave._spawnItems.size()) + " units");
+    // placeholder: the intro cut-scene (BeAnimatorID) comes with the cut-scene player; its event fires
+    // at once.
+    if (wave.eventIDOnWaveStart > 0) FireEvent(wave.eventIDOnWaveStart);
+    // placeholder: the objective page ("TaskShowPage") comes with the battle interface.
+}
+
+void TaskLevel::OnWaveSpawnEnd(SpawnWaveConfig& wave) {
+    if (wave.eventIDOnWaveFinish > 0) FireEvent(wave.eventIDOnWaveFinish);
+    if (GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::GVE) {
+        Options list;
+        for (const auto& unit : AllAiList) list.push_back(unit.get());
+        Options options;
+        options.push_back(std::any(list));
+        EventDispatcher::SendEvent("AiLoadEnd", options);
+    }
+}
+
+void TaskLevel::NotifySpawnNextTutorialWave() { FireEvent(++_tutorialWaveEventID); }
+
+void TaskLevel::ProceedToNextStage(Route* enterRoute, int /*stageType*/) {
+    _pauseSpawn = true;
+    nextStageEnterRoute = enterRoute;
+    Invoke("ProceedToNextStage_Transmit", 1);
+}
+
+void TaskLevel::ProceedToNextStage_Transmit() {
+    // placeholder: the player's stop, the move to the route's start and the path to its cover come
+    // with the player's agent.
+    Invoke("ProceedToNextStage_Finish", 1);
+}
+
+void TaskLevel::ProceedToNextStage_Finish() { _pauseSpawn = false; }
+
+void TaskLevel::SetLightMap(int lightMapType) {
+    engine::Trace::Line("battle", "lightmap " + std::to_string(lightMapType));
+}
+
+// --- listeners ---
+
+void TaskLevel::TriggerEvent_OnUnitSpawn(engine::SceneObject* spawn) {
+    SpawnEventArgs args{gameObject(), spawn};
+    for (auto* l : std::vector<LevelEventListener*>(_eventListeners)) l->OnUnitSpawn(args);
+}
+
+void TaskLevel::TriggerEvent_OnWaveDead(int eventID) {
+    WaveAllDeadEventArgs args{gameObject(), eventID};
+    for (auto* l : std::vector<LevelEventListener*>(_eventListeners)) l->OnWaveAllDead(args);
 }

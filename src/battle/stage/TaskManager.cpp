@@ -10,6 +10,8 @@
 #include "battle/stage/GameEventTask.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskKillTarget.h"
+#include "battle/stage/TaskKinds.h"
+#include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskPlayerDead.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
@@ -20,11 +22,34 @@
 namespace {
 
 // Builds the kind of a row's type; false for a type without a kind.
-// placeholder: the other kinds (and the spawner's kill-all) come with the objective kinds.
 bool AddKind(TaskManager& tm, const Wexlo::LevelResult& row) {
     switch (row.type) {
+        case 1: tm.AddTask<TaskKillAll>(row); return true;
+        case 2: tm.AddTask<TaskTimeLimit>(row); return true;
+        case 4: tm.AddTask<TaskCombo>(row); return true;
+        case 5: tm.AddTask<TaskHeadshot>(row); return true;
+        case 7: tm.AddTask<TaskUseGrenade>(row); return true;
+        case 8: tm.AddTask<TaskUseMedkit>(row); return true;
+        case 9: tm.AddTask<TaskUseRPG>(row); return true;
+        case 11: tm.AddTask<TaskUseFocus>(row); return true;
         case 13: tm.AddTask<TaskKillTarget>(row); return true;
+        case 17: tm.AddTask<TaskBarrelExplosion>(row); return true;
+        case 18: tm.AddTask<TaskDestroyVehicle>(row); return true;
+        case 19: tm.AddTask<TaskBombboom>(row); return true;
         case 20: tm.AddTask<TaskPlayerDead>(row); return true;
+        case 21:
+        case 25: tm.AddTask<TaskTimeReached>(row); return true;
+        case 22: tm.AddTask<TaskBossEscape>(row); return true;
+        case 23: tm.AddTask<TaskHpLimit>(row); return true;
+        case 24: tm.AddTask<TaskOnlyUseWeapon>(row); return true;
+        case 26: tm.AddTask<TaskSaveHostage>(row); return true;
+        case 27: tm.AddTask<TaskProtect>(row); return true;
+        case 28: tm.AddTask<TaskExecute>(row); return true;
+        case 29: tm.AddTask<TaskBattleRank>(row); return true;
+        case 30: tm.AddTask<TaskTargetEscape>(row); return true;
+        case 31: tm.AddTask<TaskWaveReached>(row); return true;
+        case 32: tm.AddTask<TaskShootLimb>(row); return true;
+        case 33: tm.AddTask<TaskKillTargetGVE>(row); return true;
         default: return false;
     }
 }
@@ -198,7 +223,7 @@ void TaskManager::ChangePhase(int phase) {
     Clear();
     _gameStart = true;
     InitTaskWithStageId(SectionManager::Instance().subLevelId, phase + 1);
-    // placeholder: TaskLevel.OnTaskPhaseEventFire comes with the spawner.
+    if (TaskLevel* spawner = TaskLevel::Instance()) spawner->OnTaskPhaseEventFire();
     IsPush = false;
     IsShowPushButtton = false;
 }

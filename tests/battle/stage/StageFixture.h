@@ -10,6 +10,10 @@
 #include <string>
 
 #include "app/GameRoot.h"
+#include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/actors/bases/ActionController.h"
+#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/stage/ActorData.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/stage/PVEGameEvents.h"
 #include "battle/stage/SectionManager.h"
@@ -27,6 +31,24 @@
 #include "services/srvdata/UserRoleSrvData.h"
 
 namespace stagetest {
+
+// A live pawn of the side with a record of 100 hit points carrying the objective tag: an enemy's agent
+// is a behaviour agent, any other side's the player's.
+inline ActionController* MakeUnit(Wexlo::GROUP_ID side, int tag) {
+    auto* obj = engine::SceneObject::Create("Enemy");
+    obj->SetActive(false);
+    Wexlo::AIAgent* agent = side == Wexlo::GROUP_ID::Enemy
+                                ? static_cast<Wexlo::AIAgent*>(obj->AddComponent<Wexlo::AIBehaviorAgent>())
+                                : obj->AddComponent<AIPlayer>();
+    agent->_groupId = side;
+    auto* pawn = obj->AddComponent<ActionController>();
+    obj->SetActive(true);
+    auto data = std::make_shared<ActorData>();
+    data->hp(100);
+    data->tag = tag;
+    pawn->InitWithData(data);
+    return pawn;
+}
 
 inline std::string ReadText(const std::string& path) {
     std::ifstream file(path);

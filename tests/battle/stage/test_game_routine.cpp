@@ -31,19 +31,7 @@ protected:
     }
     static ActionController* Player() { return Wexlo::ActorManager::Instance().LocalPlayer(); }
     // An enemy with the objective tag, alive.
-    static ActionController* Enemy(int tag) {
-        auto* obj = engine::SceneObject::Create("Enemy");
-        obj->SetActive(false);
-        auto* agent = obj->AddComponent<Wexlo::AIBehaviorAgent>();
-        agent->_groupId = Wexlo::GROUP_ID::Enemy;
-        auto* pawn = obj->AddComponent<ActionController>();
-        obj->SetActive(true);
-        auto data = std::make_shared<ActorData>();
-        data->hp(100);
-        data->tag = tag;
-        pawn->InitWithData(data);
-        return pawn;
-    }
+    static ActionController* Enemy(int tag) { return stagetest::MakeUnit(Wexlo::GROUP_ID::Enemy, tag); }
     void KillEnemies(int n, int tag = 0) {
         for (int i = 0; i < n; ++i)
             PVEGameManager::Instance().OnKilled(Player()->AIAgent(), Enemy(tag), 2, engine::Vector3());
