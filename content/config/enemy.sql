@@ -154,7 +154,7 @@ INSERT INTO "BotProp" ("id", "fBaseHP", "fGrowHP", "fBaseDamage", "fGrowDamage",
   (1, 200, 20, 15, 1.5, 5, 0.5, 10, 1, 30, 0, 1.0),
   (2, 400, 40, 25, 2.5, 10, 1.0, 20, 2, 40, 0, 1.5);
 INSERT INTO "BotWeapon" ("id", "type", "weaponid", "power") VALUES
-  (1, 1, 2001, 10), (2, 1, 2002, 20), (3, 1, 2003, 0);
+  (1, 1, 2001, 10), (2, 1, 2002, 0), (3, 1, 2003, 0);
 INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProbability", "fAvoidAimingReactionTime",
                            "fAvoidAimingProbability", "fSeekEnemyTime", "fAvoidShootReactionTime",
                            "fAvoidShootProbability", "fAimmingTime", "fPlayerCrouchMaxTime", "fCycleUseSkillInterval",

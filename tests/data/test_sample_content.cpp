@@ -12,6 +12,7 @@
 #include "data/DataFixture.h"
 #include "data/DataStore.h"
 #include "data/StaticValueManager.h"
+#include "data/records/ActorRecords.h"
 #include "data/records/ItemRecords.h"
 #include "data/records/ProgressRecords.h"
 #include "data/records/StageRecords.h"
@@ -151,6 +152,21 @@ TEST_F(SampleContent, EveryWeaponOnSaleOrOwnedHasItsRows) {
             EXPECT_NE(Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(Wexlo::WeaponPartInfo::PartId(id, part, 1)), nullptr)
                 << "part " << part;
     }
+}
+
+// A soldier draws its gun among the bot weapons of its type with a power: each must be a weapon the
+// battle can build.
+TEST_F(SampleContent, EveryDrawableBotWeaponIsAWeapon) {
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().LastError();
+    DBListManager::Instance().Init();
+    int drawable = 0;
+    for (const auto* row : Wexlo::DAO<Wexlo::BotWeapon>::GetAllInfos("BotWeapon").value_or(
+             std::vector<const Wexlo::BotWeapon*>{})) {
+        if (row->power == 0) continue;
+        ++drawable;
+        EXPECT_NE(Wexlo::DAO<Wexlo::WeaponInfo>::GetById(row->weaponid), nullptr) << "BotWeapon " << row->id;
+    }
+    EXPECT_GT(drawable, 0);
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
         obj->transform().setRotation(rotation);
         EquipSkillForBot(*data, *bb);
         agent->_botAIConfig = Wexlo::DAO<Wexlo::BotAIConfig>::GetById(bb->iAIID);
-        // placeholder: the agent's InitBot and its own faction come with the bot agent.
+        agent->InitBot();
         pawn->faction(item._faction);
     }
     auto* controller = dynamic_cast<ActionController*>(pawn);

@@ -12,6 +12,7 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayerBase.h"
 #include "battle/stage/SectionManager.h"
+#include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/BotAimer.h"
 #include "battle/weapons/ExecutionerAimer.h"
@@ -68,8 +69,12 @@ Shooting SideOf(Wexlo::GROUP_ID group) {
     switch (group) {
         case G::Player: return {AimerKind::Player, Mask({8, 9, 10})};
         case G::LocalPlayer: return {AimerKind::Player, Mask({9, 10, 14, 16, 21})};
-        // placeholder: TaskLevel.IsEnemyFriendlyFire (layer 14 too) comes with the level spawner.
-        case G::Enemy: return {AimerKind::Bot, Mask({8, 9, 10, 16, 21})};
+        case G::Enemy: {
+            // Enemies hit each other only where the level allows friendly fire.
+            const TaskLevel* level = TaskLevel::Instance();
+            if (level && level->IsEnemyFriendlyFire) return {AimerKind::Bot, Mask({8, 9, 10, 14, 16, 21})};
+            return {AimerKind::Bot, Mask({8, 9, 10, 16, 21})};
+        }
         case G::Lansquenet:
         case G::OfflineTeamPlayer: return {AimerKind::Bot, Mask({9, 10, 14})};
         case G::OfflinePlayer: return {AimerKind::Bot, Mask({8, 9, 10})};

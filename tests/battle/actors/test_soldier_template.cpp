@@ -17,6 +17,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "battle/stage/TaskLevel.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
@@ -41,6 +42,9 @@ protected:
 TEST_F(SoldierTemplateTest, TheSoldierComesTogetherFromItsTemplateAndItsRows) {
     const auto* bb = Wexlo::DAO<Wexlo::BotBase>::GetById(1);
     ASSERT_NE(bb, nullptr);
+    // The level draws the soldier's gun from its bot weapons.
+    engine::SceneObject::Create("LevelConfig")->AddComponent<TaskLevel>();
+    engine::Engine::RunFrames(1);
     engine::Log::ClearLines();
     auto* obj = engine::Instantiate(engine::Templates::Load("ai/" + bb->szPrefabPath));
     ASSERT_NE(obj, nullptr);

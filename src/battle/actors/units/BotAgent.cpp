@@ -12,6 +12,7 @@
 #include "battle/scripting/skills/HSkillRoutine.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/SectionManager.h"
+#include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/HWeapon.h"
@@ -43,18 +44,10 @@ constexpr const char* kBleedBone =
 constexpr int kTruck = 1, kHelicopter = 3, kElevator = 6;
 constexpr int kBriefcaseStage = 100101;
 
-// placeholder: TaskLevel.RandomWeaponwithType comes with the level spawner; until then the draw runs
-// here by the same rule (the weapon ids of the BotWeapon rows of the type with power, in id order).
+// The level draws the gun among its bot weapons; a unit outside a level goes unarmed.
 int RandomWeaponwithType(int type) {
-    if (type == 0) return 0;
-    auto rows = Wexlo::DAO<Wexlo::BotWeapon>::GetAllInfos("BotWeapon");
-    if (!rows) return 0;
-    std::sort(rows->begin(), rows->end(), [](const auto* a, const auto* b) { return a->id < b->id; });
-    std::vector<int> ids;
-    for (const auto* row : *rows)
-        if (row && row->type == type && row->power != 0) ids.push_back(row->weaponid);
-    if (ids.empty()) return 0;
-    return ids[engine::Random::Range(0, static_cast<int>(ids.size()))];
+    const TaskLevel* level = TaskLevel::Instance();
+    return level ? level->RandomWeaponwithType(type) : 0;
 }
 
 void Attach(engine::SceneObject* prop, engine::Transform* parent, const engine::Vector3& euler, float scale) {
