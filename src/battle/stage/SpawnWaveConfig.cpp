@@ -5,9 +5,10 @@
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/Pawn.h"
+#include "battle/actors/units/BotAgent.h"
 #include "battle/scripting/waypoints/Route.h"
-#include "battle/stage/TaskLevel.h"
 #include "battle/stage/FieldRecords.h"
+#include "battle/stage/TaskLevel.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -236,10 +237,10 @@ bool SpawnWaveConfig::RandomSpawnGroupItem(TaskLevel& /*level*/, std::vector<Spa
 }
 
 void SpawnWaveConfig::OnPlayerEvent(AIPlayerBase* player, PlayerEvent evtType) {
-    // placeholder: only BotAgent units hear it once the bot agent exists; every tracked agent does now.
+    // Only soldiers hear the player's events.
     for (auto& [id, unit] : dictAliveBots)
         if (unit)
-            if (auto* agent = unit->GetComponent<Wexlo::AIAgent>()) agent->OnPlayerEvent(player, evtType);
+            if (auto* agent = unit->GetComponent<BotAgent>()) agent->OnPlayerEvent(player, evtType);
 }
 
 void SpawnWaveConfig::AddEnemy(int instanceId, engine::SceneObject* unit) { dictAliveBots[instanceId] = unit; }

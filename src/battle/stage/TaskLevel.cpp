@@ -224,11 +224,6 @@ engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
             controller->RandomMaterial(data->clothes, data->number);
     }
     pawn->Spawn();
-    // placeholder: the soldier's own birth enters the living list with the bot agent; until then the
-    // spawner enters it once.
-    auto& alive = Pawn::AlivedPawns();
-    if (std::none_of(alive.begin(), alive.end(), [pawn](const engine::Ref<Pawn>& p) { return p == pawn; }))
-        alive.push_back(pawn);
     // placeholder: the boss warning (iUnitType 10) shows nothing in this game.
     TriggerEvent_OnUnitSpawn(obj);
     if (controller) {

@@ -7,6 +7,8 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/companions/AniAgent.h"
+#include "battle/actors/companions/BotMoveAgent.h"
+#include "battle/actors/units/BotAgent.h"
 #include "battle/interface/AIState.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/weapons/HWeapon.h"
@@ -102,8 +104,9 @@ void Attack::OnStart() {
 }
 
 void Attack::OnBegin() {
-    // placeholder: the mover's speed (BotMoveAgent.SetMoveSpeed(0)) comes with the movement agents;
-    // the unit is not told to stand still yet.
+    // A unit stands still while it shoots.
+    if (Wexlo::AIBehaviorAgent* agent = _aiAgent.get())
+        if (BotMoveAgent* mover = agent->_botMoveAgent.get()) mover->SetMoveSpeed(0);
 }
 
 TaskStatus Attack::CheckAttackValidStep() {

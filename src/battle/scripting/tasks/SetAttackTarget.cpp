@@ -102,8 +102,8 @@ engine::Routine SetAttackTarget::WaitForDigit(int digit) {
         // A dead unit has nothing left to wake.
         if (!owner || !owner->IsAlived()) co_return;
         if (!FindByDigit(digit)) continue;
-        // placeholder: the soldier agent (BotAgent) comes with the soldier; until then every
-        // behaviour agent's current tree is woken, not only a soldier's.
+        // placeholder: only a soldier's (BotAgent) tree is to wake; the target-choice tests still
+        // drive plain behaviour agents, so every behaviour agent's current tree wakes for now.
         engine::BehaviorManager::EnableBehavior(agent->CurBt());
         co_return;
     }
