@@ -1,10 +1,15 @@
 # Fresh machine: `make run` or `make test` installs what is missing, builds and runs.
 BUILD ?= build
-JOBS ?= $(shell nproc)
+# Parallel jobs: the cores, but no more than one per 2 GiB of memory (linking the test programs
+# takes about that much each).
+MEM_GIB := $(shell awk '/MemTotal/ {print int($$2 / 1048576)}' /proc/meminfo)
+JOBS ?= $(shell n=$$(nproc); m=$$(( $(MEM_GIB) / 2 )); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && n=$$m; echo $$n)
 
 # `make check`: the whole suite again, built with clang under AddressSanitizer (leak checking on)
 # and UndefinedBehaviorSanitizer, in a folder of its own; the first report ends the test.
 CHECK_BUILD ?= build-check
+# A sanitized link takes about 3 GiB.
+CHECK_JOBS ?= $(shell n=$(JOBS); m=$$(( $(MEM_GIB) / 3 )); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && n=$$m; echo $$n)
 SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer
 CHECK_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -40,7 +45,7 @@ check: deps
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" > /dev/null
-	@cmake --build $(CHECK_BUILD) -j $(JOBS)
+	@cmake --build $(CHECK_BUILD) -j $(CHECK_JOBS)
 	@cd $(CHECK_BUILD) && $(CHECK_ENV) ctest -j $(JOBS) --output-on-failure --timeout 600
 
 clean:
