@@ -53,7 +53,8 @@ bool PVEGameManager::IsCombo(const ActionController* killer) const {
 }
 
 bool PVEGameManager::IsKillerAgent(const Wexlo::AIAgent* killer) {
-    // placeholder: the bot and melee brains are behaviour agents until their own kinds land.
+    // placeholder: the melee brain's own kind comes with the melee units; until then every behaviour
+    // agent counts (the soldier's BotAgent is one).
     return dynamic_cast<const AIPlayerBase*>(killer) || dynamic_cast<const Wexlo::AIBehaviorAgent*>(killer);
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/GameRoot.h"
+#include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
@@ -62,7 +63,7 @@ void PVELevelManager::InitBatttle() {
         _oldExpPercent = UserRoleInfo::GetLvProgress(role->srvData.lv, role->srvData.exp);
         LoadCityStage();
     }
-    // placeholder: the editor road without a role (TaskLevel and BunkersInitor) comes with the spawner.
+    // placeholder: the editor road without a role (the level and BunkersInitor) comes with the covers.
     if (!_audioSource) _audioSource = gameObject()->GetComponent<engine::AudioSource>();
     if (!_audioSource) _audioSource = gameObject()->AddComponent<engine::AudioSource>();
     _audioSource->playOnAwake = false;
@@ -252,7 +253,8 @@ void PVELevelManager::EndGame(bool isWin) {
     if (TaskLevel* spawner = TaskLevel::Instance()) spawner->StopSpawnEnemy();
     _isBattleProcessing = false;
     _gameEndTime = engine::Time::time();
-    // placeholder: AIBehaviorAgent.StopBT for every living pawn comes with the behaviour trees.
+    for (const auto& pawn : Pawn::AlivedPawns())
+        if (auto* agent = pawn ? dynamic_cast<Wexlo::AIBehaviorAgent*>(pawn->AIAgent()) : nullptr) agent->StopBT();
     Pawn::AlivedPawns().clear();
     StopBgMusic();
     const auto& section = SectionManager::Instance();
