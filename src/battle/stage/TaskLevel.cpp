@@ -224,7 +224,7 @@ engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
             controller->RandomMaterial(data->clothes, data->number);
     }
     pawn->Spawn();
-    // placeholder: the boss warning (iUnitType 10) shows nothing in this game.
+    // placeholder: the boss warning (iUnitType 10) comes with the bosses and the battle interface.
     TriggerEvent_OnUnitSpawn(obj);
     if (controller) {
         controller->SelfXray(true);
