@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "armory/WeaponData.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/AIWarningValueSystem.h"
 #include "battle/actors/bases/ActorManager.h"
@@ -431,7 +432,7 @@ Wexlo::AIAgent* AIBehaviorAgent::KillerOf(Pawn* attacker) const {
     return attacker ? attacker->AIAgent() : nullptr;
 }
 
-bool AIBehaviorAgent::IsCloseUpKill(Pawn* attacker) const {
+bool AIBehaviorAgent::IsCloseUpKill(Pawn* attacker, bool bombInEveryMode) const {
     if (!attacker) return false;
     auto& tm = TaskManager::Instance();
     if (!tm.IsNeedClose_Up || tm.TotalTaskPhase() != tm.CurTaskPhase()) return false;
@@ -440,11 +441,17 @@ bool AIBehaviorAgent::IsCloseUpKill(Pawn* attacker) const {
     if (!done) return false;
     AIAgent* agent = attacker->AIAgent();
     PVEWeaponManager* wm = agent ? agent->_weaponManager.get() : nullptr;
-    if (HWeapon* w = wm ? wm->MasterWeapon() : nullptr)
-        if (w->_WeaponBulletType == WeaponBulletType::ArmorBursting ||
-            w->_WeaponBulletType == WeaponBulletType::ArmorPiercing)
-            return false;
-    // placeholder: the weapon data's Bomb bullet type is read with weapons and shooting.
+    HWeapon* w = wm ? wm->MasterWeapon() : nullptr;
+    if (!w) return true;
+    if (w->_WeaponBulletType == WeaponBulletType::ArmorBursting ||
+        w->_WeaponBulletType == WeaponBulletType::ArmorPiercing)
+        return false;
+    // A bomb round (the owned weapon's bullet type) ends the close-up.
+    if (w->Detail() && w->Detail()->_BulletType() == static_cast<int>(BulletType::Bomb)) {
+        using Mode = GlobalMiscData::GameMode;
+        const Mode mode = GlobalMiscData::Instance()._gameMode;
+        if (bombInEveryMode || mode == Mode::SinglePVE || mode == Mode::BlackList) return false;
+    }
     return true;
 }
 
@@ -504,7 +511,7 @@ void AIBehaviorAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3&
         const bool headAnimation = _headshot && _hasHeadshotAni;
         if (!headAnimation && !_hasDeadAni) {
             const bool closeUp =
-                IsCloseUpKill(attacker) && WavesDoneForCloseUp() && !dynamic_cast<AIBehaviorAgent*>(attackerAgent);
+                IsCloseUpKill(attacker, false) && WavesDoneForCloseUp() && !dynamic_cast<AIBehaviorAgent*>(attackerAgent);
             if (RagdollAgent* ragdoll = owner->_ragdollAgent.get(); ragdoll && !closeUp)
                 ragdoll->ShowDead(part, direction, 25, point);
         }
@@ -519,7 +526,7 @@ void AIBehaviorAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3&
 }
 
 void AIBehaviorAgent::ShowHurtState(const std::string& part) {
-    // placeholder: a marksman rifle's laser sight is hidden with weapons and shooting.
+    // placeholder: a marksman rifle's laser sight is hidden once the scoped rifle has one.
     engine::SceneObject* self = gameObject();
     for (const char* name : {"OX", "Riding", "Monster", "Bear"})
         if (NameHas(self, name)) return;
@@ -561,7 +568,7 @@ engine::Routine AIBehaviorAgent::LeaveHurtState() {
         case AI_STATE::Aim:
             StateMech().SetNextState(AI_STATE::Aim, true);
             if (IsFalcrestGun()) CrossFade("Base.Aim.Aim1");
-            // placeholder: the marksman's laser sight shows again with weapons and shooting.
+            // placeholder: the marksman's laser sight shows again once the scoped rifle has one.
             break;
         case AI_STATE::Firing:
         case AI_STATE::SquatWarning:
@@ -595,7 +602,7 @@ void AIBehaviorAgent::OnDie(bool /*isSuicide*/) {
 
     AIAgent* attackerAgent = _Attack ? _Attack->AIAgent() : nullptr;
     // placeholder: the vehicle agent comes with the vehicles; only behaviour agents are kept out here.
-    const bool closeUp = IsCloseUpKill(_Attack.get()) && !dynamic_cast<AIBehaviorAgent*>(attackerAgent);
+    const bool closeUp = IsCloseUpKill(_Attack.get(), true) && !dynamic_cast<AIBehaviorAgent*>(attackerAgent);
     auto& machine = StateMech();
     if (!closeUp) {
         if (_headshot) machine.SetNextState(AI_STATE::HeadDead, false);

@@ -231,7 +231,9 @@ protected:
     bool IsLocalPlayerAgent(const Pawn* pawn) const;
     bool MasterWeaponIs(WeaponType type) const;
     Wexlo::AIAgent* KillerOf(Pawn* attacker) const;
-    bool IsCloseUpKill(Pawn* attacker) const;
+    // The kill is the stage's close-up kill. A bomb round ends it in the ragdoll test only in the
+    // main and blacklist modes, and in the death in every mode.
+    bool IsCloseUpKill(Pawn* attacker, bool bombInEveryMode) const;
     bool IsFreeOrdinary(const engine::SceneObject* obj) const;
     // The unit stands on one of its spawn point's levels.
     bool LevelInSets() const;

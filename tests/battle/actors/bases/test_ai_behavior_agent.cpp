@@ -3,6 +3,7 @@
 // attack positions chosen, reserved and released on the test level.
 #include <gtest/gtest.h>
 
+#include "armory/WeaponData.h"
 #include "battle/BattleFixture.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
@@ -22,6 +23,9 @@
 #include "battle/stage/TaskManager.h"
 #include "battle/scripting/waypoints/CoverPoint.h"
 #include "battle/scripting/waypoints/JumpPoint.h"
+#include "battle/weapons/HWeapon.h"
+#include "battle/weapons/PVEWeaponManager.h"
+#include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/records/ActorRecords.h"
 #include "data/records/StageRecords.h"
@@ -291,18 +295,46 @@ public:
     bool IsComplete() override { return true; }
 };
 
+// A weapon holding an owned-weapon record, as the player's weapons do.
+class OwnedWeapon : public HWeapon {
+public:
+    void Owned(std::shared_ptr<WeaponData> detail) { _detail = std::move(detail); }
+};
+
 TEST_F(BehaviorAgentHitTest, AUnitWithoutADeathAnimationFallsAsARagdoll) {
+    // An owned shotgun fires bomb rounds unless the player chose otherwise.
+    auto bomber = MakeCharacter<battletest::NotingPlayer>(
+        "Bomber", Wexlo::GROUP_ID::LocalPlayer, [](engine::SceneObject* o) { o->AddComponent<PVEWeaponManager>(); });
+    bomber.pawn->InitWithData(Record(100));
+    auto* shotgun = engine::SceneObject::Create("Shotgun")->AddComponent<OwnedWeapon>();
+    auto owned = std::make_shared<WeaponData>();
+    owned->type = static_cast<int>(WeaponType::Shotgun);
+    shotgun->Owned(owned);
+    bomber.agent->_weaponManager->AddWeapon(shotgun);
+    ASSERT_EQ(owned->_BulletType(), static_cast<int>(BulletType::Bomb));
+
+    using Mode = GlobalMiscData::GameMode;
     struct Case {
         const char* name;
         bool deathAnimation;
         bool closeUp;  // the stage's last needed kill, shown by the kill camera
+        bool bombRound;
+        Mode mode;
         bool loose;
+        bool locked;  // unlocked: the kill camera plays the death
     };
-    const Case cases[] = {{"ragdoll", false, false, true},
-                          {"death animation", true, false, false},
-                          {"close-up kill", false, true, false}};
+    const Case cases[] = {
+        {"ragdoll", false, false, false, Mode::SinglePVE, true, true},
+        {"death animation", true, false, false, Mode::SinglePVE, false, true},
+        {"close-up kill", false, true, false, Mode::SinglePVE, false, false},
+        {"close-up, a bomb round in the main mode", false, true, true, Mode::SinglePVE, true, true},
+        // Elsewhere a bomb round still spares the ragdoll but not the death.
+        {"close-up, a bomb round in the raid", false, true, true, Mode::RewardMode, false, true},
+    };
+    const Mode before = GlobalMiscData::Instance()._gameMode;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
+        GlobalMiscData::Instance()._gameMode = k.mode;
         auto& tm = TaskManager::Instance();
         tm.Clear();
         tm.IsNeedClose_Up = k.closeUp;
@@ -317,11 +349,12 @@ TEST_F(BehaviorAgentHitTest, AUnitWithoutADeathAnimationFallsAsARagdoll) {
         auto* chest = c.obj->GetComponent<RagdollAgent>()->_chestRigidbody.get();
         ASSERT_NE(chest, nullptr);
         EXPECT_TRUE(chest->isKinematic);
-        Shoot(player.pawn, c, 200, Wexlo::BodyType::Chest);
+        Shoot(k.bombRound ? bomber.pawn : player.pawn, c, 200, Wexlo::BodyType::Chest);
         EXPECT_EQ(!chest->isKinematic, k.loose);
         EXPECT_EQ(told, k.deathAnimation ? 0 : 1);
-        EXPECT_EQ(c.agent->StateMech().LockState, !k.closeUp);  // the kill camera plays the death
+        EXPECT_EQ(c.agent->StateMech().LockState, k.locked);
     }
+    GlobalMiscData::Instance()._gameMode = before;
     TaskManager::Instance().Clear();
 }
 
