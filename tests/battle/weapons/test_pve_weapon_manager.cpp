@@ -171,7 +171,7 @@ TEST_F(WeaponManagerTest, ACastAnswersTheTotalDurationAlsoWhenTheCoolDownRefuses
     wm->StopAllSkill();
     EXPECT_EQ(medkit->CurrentState(), HSkillRoutine::State::CANCEL);
     EXPECT_EQ(boost->CurrentState(), HSkillRoutine::State::NONE);
-    bot.pawn->killSelf();
+    bot.pawn->TakeDamage(nullptr, -bot.pawn->HitPoint().Value());
     EXPECT_FALSE(wm->CanUseSkillById(2));
 }
 
