@@ -1,6 +1,7 @@
 // Way-point triggers: every trigger of a point runs in component order with the point and the
 // mover, a notice reaches the unit's agent, a stay idles on game time and ends early when the unit
-// is warned, and a transmit moves the stage on at once or after its delay.
+// is warned, a commander's order reaches the nearest executioner, and a transmit moves the stage on
+// at once or after its delay.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,10 +11,12 @@
 #include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/scripting/waypoints/WayPoint.h"
 #include "battle/scripting/waypoints/WayPointTrigger.h"
+#include "battle/scripting/waypoints/WayPointTriggerExecut.h"
 #include "battle/scripting/waypoints/WayPointTrigger_Notify.h"
 #include "battle/scripting/waypoints/WayPointTrigger_StayAwhile.h"
 #include "battle/scripting/waypoints/WayPointTrigger_Transmit.h"
 #include "battle/stage/TaskLevel.h"
+#include "core/EventDispatcher.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -139,6 +142,32 @@ TEST_F(WayPointTriggerTest, WithoutRandomIdleTheUnitStaysAtThePoint) {
     EXPECT_EQ(Until(AI_STATE::RandomWalk, 6), -1);
     EXPECT_EQ(unit.agent->Count("enter 71"), 0);
     EXPECT_EQ(Speed(), 0);
+}
+
+TEST_F(WayPointTriggerTest, ACommanderOrdersTheNearestExecutionerAndWalksOnThreeSecondsLater) {
+    auto far = MakeCharacter("Far", Wexlo::GROUP_ID::Enemy);
+    auto close = MakeCharacter("Close", Wexlo::GROUP_ID::Enemy);
+    far.pawn->Type(SPawnType::Executioner);
+    close.pawn->Type(SPawnType::Executioner);
+    far.obj->transform().setPosition({0, 0, 150});  // beyond the 100 m search
+    close.obj->transform().setPosition({0, 0, 5});
+    Pawn::AlivedPawns().push_back(far.pawn);
+    Pawn::AlivedPawns().push_back(close.pawn);
+    std::vector<Pawn*> ordered;
+    EventDispatcher::OnEvent onExecut{[&](bool, const MaybeOptions& o) {
+        ordered.push_back(o && !o->empty() ? std::any_cast<Pawn*>((*o)[0]) : nullptr);
+        return MaybeOptions{};
+    }};
+    EventDispatcher::RegEvent("StartExecut", onExecut);
+    auto* point = engine::SceneObject::Create("Point");
+    Add<WayPointTriggerExecut>(point);
+    WayPointTrigger::Dispatch(point, unit.obj);
+    EventDispatcher::UnRegEvent("StartExecut", onExecut);
+    EXPECT_EQ(ordered, (std::vector<Pawn*>{close.pawn}));
+    EXPECT_EQ(unit.agent->Count("enter 67"), 1);
+    EXPECT_EQ(Speed(), 0);
+    EXPECT_FLOAT_EQ(Until(AI_STATE::Walk, 5), 3);
+    EXPECT_EQ(Speed(), 2);
 }
 
 TEST_F(WayPointTriggerTest, ATransmitMovesTheStageOnAtOnceOrAfterItsDelay) {
