@@ -354,7 +354,11 @@ float PVEWeaponManager::UseSkillByType(SkillType skillType, engine::SceneObject*
 float PVEWeaponManager::UseSkillByIndex(int skillIndex, engine::SceneObject* target) {
     HSkillRoutine* s = SkillAt(skillIndex);
     if (!s) return 0;
-    s->Cast(target ? target->transform().position() : engine::Vector3{});
+    // Without a target there is no point to cast toward: a cast with no target object instead.
+    if (target)
+        s->Cast(target->transform().position());
+    else
+        s->Cast(static_cast<engine::SceneObject*>(nullptr));
     return s->TotalDuration();
 }
 
