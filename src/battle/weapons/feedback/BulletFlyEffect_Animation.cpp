@@ -25,7 +25,10 @@ void BulletFlyEffect_Animation::SetFlyTrace(const engine::Vector3& start, const 
     ShowAimDisplays(false);
     ShowBattleScreen(false);
     if (engine::SceneObject* last = BulletFlyAnimationEnd.get()) last->SetActive(false);
-    if (engine::Animator* flight = BulletFlyAnimationStart.get()) flight->Play("Base Layer.bulletFlyEffect_Anim");
+    if (engine::Animator* flight = BulletFlyAnimationStart.get()) {
+        flight->gameObject()->SetActive(true);  // a rig the pool hands out again hid it at its last landing
+        flight->Play("Base Layer.bulletFlyEffect_Anim");
+    }
     if (BulletFlyEffect_AnimationEvent* events = BAE.get()) events->Add(endFuction);
     ExcuteFunction = std::move(endFuction);
     _TargetyPawn = _pawn;

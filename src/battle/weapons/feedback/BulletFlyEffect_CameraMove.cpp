@@ -18,10 +18,15 @@ constexpr float kFlightTime = 0.3f;  // s of the whole flight at top speed
 constexpr int kActorLayer = 14;
 }  // namespace
 
-void BulletFlyEffect_CameraMove::Awake() {
-    _cacheTransform = &transform();
+void BulletFlyEffect_CameraMove::Awake() { _cacheTransform = &transform(); }
+
+// Every spawn from the effect pool starts as new.
+void BulletFlyEffect_CameraMove::OnEnable() {
     if (engine::SceneObject* effect = Effect.get()) effect->SetActive(false);
+    if (engine::SceneObject* model = BulletGameObj.get()) model->SetActive(true);
     engine::Time::setTimeScale(0);
+    _deltaTime = 0;
+    isMove = false;
 }
 
 void BulletFlyEffect_CameraMove::SetFlyTrace(const engine::Vector3& start, const engine::Vector3& end,

@@ -18,6 +18,7 @@ public:
                      Pawn* _pawn) override;
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void Serialize(engine::Fields& f) override;

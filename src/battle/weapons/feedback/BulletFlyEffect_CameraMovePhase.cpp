@@ -69,6 +69,23 @@ void BulletFlyEffect_CameraMovePhase::Awake() {
         s->playOnAwake = false;
         source = s;
     }
+    _launchDistance = FirstChangeSpeedDistance;
+    if (engine::SceneObject* effect = Effect.get()) _effectHome = effect->transform().parent();
+}
+
+// The effect pool hands the same rig to the next battle's final kill without waking it again, so
+// every spawn sets it up as new.
+void BulletFlyEffect_CameraMovePhase::OnEnable() {
+    speed = 0;
+    FirstChangeSpeedDistance = _launchDistance;
+    isMove = IsMoveCamera = Out = false;
+    IsCSpeed = true;
+    _TargetyPawn = nullptr;
+    if (engine::Animator* animator = _Animator.get()) animator->setEnabled(true);
+    engine::SceneObject* effect = Effect.get();
+    if (effect && _effectHome && effect->transform().parent() != _effectHome)
+        effect->transform().SetParent(_effectHome, false);
+
     // placeholder: the enemies' panels (BotPanel) are hidden here once the battle interface has them.
     Show(Effect, false);
     Show(ExplodeEffect, false);

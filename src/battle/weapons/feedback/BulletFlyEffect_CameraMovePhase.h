@@ -31,6 +31,7 @@ public:
     void PlayAudioAddSpeed();
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void Serialize(engine::Fields& f) override;
@@ -83,4 +84,6 @@ private:
     int BulletType() const;
 
     bool _animatorWasOn = false;  // the animator's state when the application paused
+    float _launchDistance = 10;   // m, FirstChangeSpeedDistance as the template gave it
+    engine::Transform* _effectHome = nullptr;  // the impact effect's parent in the rig
 };

@@ -17,6 +17,7 @@
 #include "core/EventDispatcher.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "resources/PoolUtils.h"
 
 namespace {
 
@@ -196,6 +197,29 @@ TEST_F(BulletCameraTest, EveryImpactEndsTheBulletFlyTime) {
         engine::SceneObject::Destroy(rig->gameObject());
         engine::Engine::Frame();
     }
+}
+
+TEST_F(BulletCameraTest, ARigTheEffectPoolHandsOutAgainFliesAsANewOne) {
+    auto* victim = MakeVictim(false);
+    weapon->_hitPoint = victim->gameObject()->transform().position();
+    weapon->finalpawn = victim;
+    int ended = 0;
+    weapon->GenerateBulletFlyAnimationEffect(weapon->HitPoint(), [&] { ++ended; });
+    BulletFlyEffect_CameraMovePhase* rig = Rig();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !rig->isMove; }, 10));
+    PoolUtils::DespawnAll();  // the loading page, on leaving the battle
+    engine::Time::setTimeScale(1);
+
+    player->gameObject()->SetActive(true);
+    weapon->GenerateBulletFlyAnimationEffect(weapon->HitPoint(), [&] { ++ended; });
+    ASSERT_EQ(Rig(), rig) << "the same rig, not woken again";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FLOAT_EQ(rig->FirstChangeSpeedDistance, 1);
+    EXPECT_TRUE(rig->IsCSpeed);
+    EXPECT_FALSE(rig->Effect->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return !rig->isMove; }, 10));
+    EXPECT_EQ(ended, 2);
 }
 
 }  // namespace
