@@ -48,6 +48,10 @@ public:
     bool CheckGameEnd();
     void DoTaskWin(int i);
     void DoTaskLose(int i);
+    // DoTaskWin(i), then TaskWin with the delay held now.
+    void PlainWin(int i);
+    // The player's master weapon when the win is to play the final-kill bullet camera, else none.
+    HWeapon* CameraWinWeapon() const;
     static void NotifyGameEnd(TaskEventData* eventData);
     void OnRevival();
 
@@ -103,10 +107,6 @@ private:
     void OnDestroy();
     MaybeOptions RandomAiTarget(bool hasCallBack, const MaybeOptions& options);
     void Build(int stageId, const std::vector<Wexlo::LevelResult>& rows);
-    // DoTaskWin(i), then TaskWin with the delay held now.
-    void PlainWin(int i);
-    // The player's master weapon when the win is to play the final-kill bullet camera, else none.
-    HWeapon* CameraWinWeapon() const;
     void ShowPushPrompt();
     void ChangePhase(int phase);
     void StartRoutine(engine::Routine routine);

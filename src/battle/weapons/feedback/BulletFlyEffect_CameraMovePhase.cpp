@@ -41,12 +41,17 @@ std::string Text(const engine::Vector3& v) {
     return "(" + Format::General(v.x) + ", " + Format::General(v.y) + ", " + Format::General(v.z) + ")";
 }
 
+struct Pose {
+    AI_STATE state;
+    const char* name;
+};
+
 // The state a victim with death animations dies in, by the zone of the killing hit.
-AI_STATE DeathPose(const Wexlo::AIBehaviorAgent& agent) {
-    if (agent.IsHeadshot()) return AI_STATE::HeadDead;
-    if (agent.IsLimbashot()) return AI_STATE::LLegDead;
-    if (agent.IsChestshot()) return AI_STATE::ChestDead;
-    return AI_STATE::Dead;
+Pose DeathPose(const Wexlo::AIBehaviorAgent& agent) {
+    if (agent.IsHeadshot()) return {AI_STATE::HeadDead, "HeadDead"};
+    if (agent.IsLimbashot()) return {AI_STATE::LLegDead, "LLegDead"};
+    if (agent.IsChestshot()) return {AI_STATE::ChestDead, "ChestDead"};
+    return {AI_STATE::Dead, "Dead"};
 }
 
 bool Explodes(Pawn* victim) {
@@ -189,10 +194,9 @@ void BulletFlyEffect_CameraMovePhase::KillVictim(Pawn* victim, const engine::Vec
     // placeholder: melee fighters (MeleeAgent) take their death pose too once they exist.
     const bool poses = agent && agent->_hasDeadAni && dynamic_cast<BotAgent*>(agent);
     if (poses) {
-        const AI_STATE pose = DeathPose(*agent);
-        agent->StateMech().SetNextState(pose, false);
-        engine::Trace::Line("battle", "final kill: " + victim->gameObject()->name() + " takes death pose " +
-                                          std::to_string(static_cast<int>(pose)));
+        const Pose pose = DeathPose(*agent);
+        agent->StateMech().SetNextState(pose.state, false);
+        engine::Trace::Line("battle", "final kill: " + victim->gameObject()->name() + " takes death pose " + pose.name);
     } else {
         FallAsRagdoll(victim, toEnd, _cacheTransform->position());
         engine::Trace::Line("battle", "final kill: " + victim->gameObject()->name() + " falls as a ragdoll");

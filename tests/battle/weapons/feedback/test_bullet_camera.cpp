@@ -222,4 +222,40 @@ TEST_F(BulletCameraTest, ARigTheEffectPoolHandsOutAgainFliesAsANewOne) {
     EXPECT_EQ(ended, 2);
 }
 
+TEST_F(BulletCameraTest, TheWinPlaysTheCameraOnlyForTheLastNeededKillOfAnOrdinaryRound) {
+    using Mode = GlobalMiscData::GameMode;
+    struct Case {
+        const char* name;
+        bool closeUp, lastKill, wavesDone;
+        Mode mode;
+        WeaponBulletType round;
+        bool bombTarget;
+        bool camera;
+    };
+    const Case cases[] = {
+        {"the last wave's last kill", true, true, true, Mode::SinglePVE, WeaponBulletType::None, false, true},
+        {"waves still to come", true, true, false, Mode::SinglePVE, WeaponBulletType::None, false, false},
+        {"waves to come, many targets", true, true, false, Mode::MultipleHit, WeaponBulletType::None, false, true},
+        {"waves to come, the raid", true, true, false, Mode::RewardMode, WeaponBulletType::None, false, true},
+        {"an armour-piercing round", true, true, true, Mode::SinglePVE, WeaponBulletType::ArmorPiercing, false, false},
+        {"no close-up wanted", false, true, true, Mode::SinglePVE, WeaponBulletType::None, false, false},
+        {"no kill of the player's", true, false, true, Mode::SinglePVE, WeaponBulletType::None, false, false},
+        {"aiming at a bomb", false, false, false, Mode::SinglePVE, WeaponBulletType::None, true, true},
+    };
+    auto* victim = MakeVictim(false);
+    auto* bomb = MakeVictim<BombPawnCtrl>(false);
+    auto& tm = TaskManager::Instance();
+    Wexlo::AIAgent* agent = player->AIAgent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tm.IsNeedClose_Up = c.closeUp;
+        agent->DieTarget(c.lastKill ? victim : nullptr);
+        agent->Target(c.bombTarget ? bomb : nullptr);
+        TaskLevel::Instance()->isAllWaveFinish = c.wavesDone;
+        GlobalMiscData::Instance()._gameMode = c.mode;
+        weapon->_WeaponBulletType = c.round;
+        EXPECT_EQ(tm.CameraWinWeapon(), c.camera ? weapon : nullptr);
+    }
+}
+
 }  // namespace
