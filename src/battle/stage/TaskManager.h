@@ -12,6 +12,7 @@
 #include "core/Singleton.h"
 #include "engine/core/Object.h"
 
+class HWeapon;
 class Pawn;
 namespace engine {
 class SceneObject;
@@ -47,6 +48,10 @@ public:
     bool CheckGameEnd();
     void DoTaskWin(int i);
     void DoTaskLose(int i);
+    // DoTaskWin(i), then TaskWin with the delay held now.
+    void PlainWin(int i);
+    // The player's master weapon when the win is to play the final-kill bullet camera, else none.
+    HWeapon* CameraWinWeapon() const;
     static void NotifyGameEnd(TaskEventData* eventData);
     void OnRevival();
 
