@@ -77,15 +77,16 @@ INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "name", "d
   (1002, 1, 1, 1, 'weapon_name_1002', 'weapon_desc_1002', 'goods_1002', 2, '1', '800', 1002, 1, 1101,
    'weapon_desc_1002');
 
--- The rest of the armory's shelf: an assault rifle that waits for the harbour boss, a shotgun, a
--- pistol, a VIP rifle, a hidden rifle (listed once owned), a rifle a task unlocks and the
--- downloadable AWM, sold for diamonds until chapter 2 and for gold from then on.
+-- The rest of the armory's shelf: an assault rifle that waits for the harbour boss, a shotgun for
+-- gold or diamonds in every chapter, a pistol, a VIP rifle, a hidden rifle (listed once owned), a
+-- rifle a task unlocks and the downloadable AWM, sold for both until chapter 2 and for gold from
+-- then on.
 INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "name", "desc", "icon", "order", "price_type",
                             "price", "unlock_type", "unlock_num", "item1_id", "item1_num", "item1_rev_id",
                             "effectdesc") VALUES
   (1003, 1, 1, 1, 'weapon_name_1003', 'weapon_desc_1003', 'goods_1003', 3, '1', '600', 1, 100105, 1003, 1, 1101,
    'weapon_desc_1003'),
-  (1004, 1, 1, 1, 'weapon_name_1004', 'weapon_desc_1004', 'goods_1004', 4, '1', '700', 0, 0, 1004, 1, 1101,
+  (1004, 1, 1, 1, 'weapon_name_1004', 'weapon_desc_1004', 'goods_1004', 4, '1|2', '700|70', 0, 0, 1004, 1, 1101,
    'weapon_desc_1004'),
   (1005, 1, 1, 1, 'weapon_name_1005', 'weapon_desc_1005', 'goods_1005', 5, '1', '400', 0, 0, 1005, 1, 1101,
    'weapon_desc_1005'),

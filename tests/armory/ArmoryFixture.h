@@ -3,7 +3,11 @@
 // routines only, and the sample content when a test asks for it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameRoot.h"
 #include "data/DBListManager.h"
@@ -13,6 +17,14 @@
 #include "engine/device/ProgramSettings.h"
 
 namespace armorytest {
+
+// A template of the source content, to register under its path.
+inline nlohmann::json ContentJson(const std::string& path) {
+    std::ifstream file(std::string(LONGSHOT_SOURCE_DIR) + "/content/" + path + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return nlohmann::json::parse(text.str());
+}
 
 class ArmoryTest : public datatest::DataTest {
 protected:
