@@ -504,6 +504,7 @@ void WeaponSystemPage::SelectWeapon(int id) {
     if (_purchaseItem) ClickWDID = _purchaseItem->id;
     FlushInfo();
     flushequip(id);
+    engine::Trace::Line("page", kPage + ": weapon " + std::to_string(id) + " shown, " + mShownStatus);
     RefreshselectUi();
     if (_purchaseItem) weaponpos = _purchaseItem->order - 1;
     const int k = weaponConten ? weaponConten->gameObject()->transform().childCount() : 0;
@@ -672,7 +673,6 @@ void WeaponSystemPage::flushequip(int id) {
     const auto& catalogue = WeaponManager::Instance();
     if (PlayerMasterWeaponData && catalogue.WeaponOffMost)
         SetActive(BtnDiscountIcon, WeaponIdOf(PlayerMasterWeaponData) == catalogue.WeaponOffMost->WeaponId());
-    std::string status;
     if (owned) {
         RefreshPrimary();
         IsLock = false;
@@ -685,7 +685,7 @@ void WeaponSystemPage::flushequip(int id) {
             SetText(EquippedText, Wexlo::Localization::GetText("Equip005"));
         else
             SetText(UnfittedText, Wexlo::Localization::GetText("Equip004"));
-        status = primary ? "equipped" : "owned";
+        mShownStatus = primary ? "equipped" : "owned";
     } else {
         IsLock = true;
         SetActive(Equipped, false);
@@ -693,10 +693,9 @@ void WeaponSystemPage::flushequip(int id) {
         SetActive(m_obj_buy, true);
         SetActive(NoUnLock, false);
         ShowPrices(id, w);
-        status = "for sale";
+        mShownStatus = "for sale";
     }
     FlushPartRed();
-    engine::Trace::Line("page", kPage + ": weapon " + std::to_string(id) + " shown, " + status);
 }
 
 void WeaponSystemPage::ShowLocked(const Wexlo::WeaponInfo* w, int unlockType, int num) {
@@ -746,8 +745,7 @@ void WeaponSystemPage::ShowLocked(const Wexlo::WeaponInfo* w, int unlockType, in
             break;
         default: break;
     }
-    engine::Trace::Line("page", kPage + ": weapon " + std::to_string(w->id) + " shown, locked by " +
-                                    (why.empty() ? std::string("its goods") : why));
+    mShownStatus = "locked by " + (why.empty() ? std::string("its goods") : why);
 }
 
 void WeaponSystemPage::ShowPricePair(int id, int priceType, const engine::Ref<engine::Text>& now,
@@ -864,6 +862,7 @@ void WeaponSystemPage::OnPurchased(int priceType) {
     UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Pay_success, 1.0f, false);
     EventDispatcher::SendEvent(UIEventKeyDef::UI_BUY_WEAPON_SUCCESS, Options{std::any(goods)});
     RefreshUi();
+    engine::Trace::Line("page", kPage + ": weapon " + std::to_string(goods->id) + " bought, " + mShownStatus);
     EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_OnWeaponHave, std::nullopt);
     if (!WeaponManager::Instance().WeaponOffMost) HidWeaponOffMostIcon();
 }
@@ -891,6 +890,8 @@ void WeaponSystemPage::ReplaceBtnClicked() {
                 if (!self) return;
                 if (self->playershow) self->playershow->ModelDoudong();
                 self->RefreshUi();
+                engine::Trace::Line("page", kPage + ": weapon " + std::to_string(self->ShowWeaponId) + " shown, " +
+                                                self->mShownStatus);
                 UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Equip, 1.0f, false);
             },
             [](int) {});

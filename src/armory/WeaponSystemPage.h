@@ -199,6 +199,7 @@ private:
     }
     static std::string Percent(float priceOff);
 
+    std::string mShownStatus;  // what the last status redraw showed, for the trace
     engine::RoutineHandle mEffect;  // the purchase effect waiting to play
     engine::RoutineHandle mMaskRoutine;
     engine::RoutineHandle mBtnsRoutine;
