@@ -2,6 +2,8 @@
 // prices, buying, equipping and the way to the part page, over fixture shelves and the booted sample.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "armory/ArmoryFixture.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponManager.h"
@@ -45,6 +47,10 @@ CREATE TABLE PurchaseItem (id INTEGER, store_type INTEGER, shop_type INTEGER, "l
 INSERT INTO PurchaseItem SELECT id, 1, 1, CASE id WHEN 299 THEN 0 ELSE 1 END, id, '1', '100', 0, 0, id, 1
   FROM WeaponInfo;
 UPDATE PurchaseItem SET "order" = 1 WHERE id IN (205, 206);
+UPDATE PurchaseItem SET unlock_type = 1, unlock_num = CASE id WHEN 207 THEN 100105 WHEN 208 THEN 100104 ELSE 100999 END
+  WHERE id IN (207, 208, 209);
+CREATE TABLE StageLevel (id INTEGER, chapter_id INTEGER, stage_no INTEGER);
+INSERT INTO StageLevel VALUES (100104, 1, 4), (100105, 1, 5);
 CREATE TABLE WeaponStar (id INTEGER, weapon_lv_max INTEGER);
 CREATE TABLE Attribute (id INTEGER, field TEXT, color INTEGER, max_num REAL, units TEXT);
 )";
@@ -54,6 +60,8 @@ protected:
     void SetUp() override {
         ArmoryTest::SetUp();
         Open(kShelf, "CREATE TABLE p (id INTEGER);");
+        std::filesystem::create_directory_symlink(std::string(LONGSHOT_BUILT_CONTENT) + "/Localization",
+                                                  package_ + "/Localization");
         for (const char* path : {"ABPath/Prefabs/UI/Pages/WeaponSystemPage", "ABPath/Prefabs/UI/Widgets/WeaponCell",
                                  "ABPath/Prefabs/UI/Widgets/VipWeaponCell"})
             engine::Templates::Register(path, armorytest::ContentJson(path));
@@ -140,6 +148,31 @@ TEST_F(ArmoryListsTest, ListsWidenFromSixCellsAndTheScrollFollowsThePosition) {
         page->sc->setHorizontalNormalizedPosition(0.5f);
         page->Move(c.position);
         EXPECT_FLOAT_EQ(page->sc->horizontalNormalizedPosition(), c.expected) << c.position;
+    }
+}
+
+TEST_F(ArmoryListsTest, ATabWithoutAChapterGoldWeaponSelectsItsFirstCellOrNothing) {
+    WeaponSystemPage* page = Page();
+    page->BuildLists(Goods({500, 501}));
+    page->ShotGunBtnClick(0);
+    EXPECT_EQ(page->ShowWeaponId, 500);
+    page->HandGunBtnClick(0);  // no pistol at all
+    EXPECT_EQ(page->ShowWeaponId, 500);
+    EXPECT_TRUE(page->HandGunView->activeSelf());
+}
+
+TEST_F(ArmoryListsTest, AStageLockNamesTheChapterOfTheNextStageOrNoneAfterTheLast) {
+    WeaponSystemPage* page = Page();
+    const std::string format = Wexlo::Localization::GetText("Equip007");
+    ASSERT_NE(format.find("{0}"), std::string::npos);
+    struct Case {
+        int goods;
+        std::string chapter;
+    };
+    for (const Case& c : {Case{208, "1"}, Case{207, "??"}, Case{209, "??"}}) {  // 209's stage has no row
+        page->flushequip(c.goods);
+        EXPECT_TRUE(page->NoUnLock->activeSelf()) << c.goods;
+        EXPECT_EQ(page->Locktext->text(), Assert::Format(format, {c.chapter})) << c.goods;
     }
 }
 
