@@ -8,6 +8,8 @@
 #include "armory/WeaponBuySuc.h"
 #include "armory/WeaponData.h"
 #include "armory/WeaponDownloadOffer.h"
+#include "battle/interface/PVEUIManager.h"
+#include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
 #include "engine/core/Engine.h"
@@ -15,6 +17,7 @@
 #include "resources/DownloadMgr.h"
 #include "ui/navigation/NavigationFixture.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
 
@@ -147,6 +150,48 @@ TEST_F(WeaponBuySucTest, TheExchangeConfirmationShowsTheOwnedWeaponAndOnlyItsBut
     page->OKBtnClicked();
     engine::Engine::RunFrames(1);
     EXPECT_FALSE(pop);
+}
+
+struct BattleCase {
+    const char* beside;  // the pop-up open beside it
+    bool winPage;        // the battle's win page exists
+    const char* after;   // the current page name once it is closed
+};
+
+TEST_F(WeaponBuySucTest, InBattleItNamesItselfUntilItsCloseEventAndHandsTheNameBack) {
+    auto* battle = SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
+    battle->BattlePopUIRoot = Pages().m_pupUi;
+    Pages()._isInUIScene = false;
+    for (const BattleCase& c : {BattleCase{"NewAchievementsPopPage", false, "WeaponBuySuc"},
+                                BattleCase{"LoseWeaponSystemPage", false, "LoseWeaponSystemPage"},
+                                BattleCase{"OneTimeDiscount", true, "WinPage"},
+                                BattleCase{"OneTimeDiscount", false, "WeaponBuySuc"}}) {
+        Pages()._curPageName = "LosePage";
+        SceneObject* beside = SceneObject::Create(c.beside, Pages().m_pupUi.get());
+        SceneObject* win = nullptr;
+        if (c.winPage) {
+            SceneObject* other = SceneObject::Create("OtherUI", battle->gameObject());
+            win = SceneObject::Create("winPage(Clone)", other);
+        }
+        engine::Ref<WeaponBuySuc> pop = Pop(1001);
+        EXPECT_EQ(Pages().GetCurPageName(), "WeaponBuySuc") << c.beside;
+        EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponBuySuc_Close);
+        engine::Engine::RunFrames(1);
+        EXPECT_FALSE(pop) << c.beside;
+        EXPECT_EQ(Pages().GetCurPageName(), c.after) << c.beside;
+        SceneObject::DestroyImmediate(beside);
+        if (win) SceneObject::DestroyImmediate(win->transform().parent()->gameObject());
+    }
+
+    // The main button goes back to the lobby naming the armory and opens no page here.
+    engine::Ref<WeaponBuySuc> pop = Pop(1001);
+    pop->Enter();
+    EXPECT_EQ(Pages().GetCurSceneName(), "UIScene");
+    const MaybeOptions params = Pages().GetCurSceneParams();
+    ASSERT_TRUE(params && params->size() == 2);
+    EXPECT_EQ(std::any_cast<std::string>((*params)[0]), "WeaponSystemPage");
+    EXPECT_EQ(std::any_cast<const Wexlo::WeaponInfo*>((*params)[1]), Info(1001));
+    EXPECT_TRUE(Inits("WeaponSystemPage").empty());
 }
 
 }  // namespace
