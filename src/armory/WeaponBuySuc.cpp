@@ -46,8 +46,9 @@ WeaponBuySuc::WeaponBuySuc() {
 void WeaponBuySuc::Init(const MaybeOptions& options) {
     PopPageBase::Init(options);
     if (options && !options->empty()) {
-        const auto* info = std::any_cast<const Wexlo::WeaponInfo*>(&options->front());
-        weaponInfo = info ? *info : nullptr;
+        const std::any& first = options->front();
+        if (const auto* info = std::any_cast<const Wexlo::WeaponInfo*>(&first)) weaponInfo = *info;
+        if (const auto* info = std::any_cast<Wexlo::WeaponInfo*>(&first)) weaponInfo = *info;
         if (weaponInfo) {
             DownloadWeapon();
         } else {
