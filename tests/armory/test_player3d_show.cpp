@@ -30,9 +30,8 @@ protected:
     void SetUp() override {
         ArmoryTest::SetUp();
         Open(kConfig, "CREATE TABLE p (id INTEGER);");
-        for (const char* path : {"ABPath/Prefabs/UI/Widgets/Player3D", "weapon/M24/weapon_M24_UI",
-                                 "weapon/SVD/weapon_SVD_UI"})
-            engine::Templates::Register(path, armorytest::ContentJson(path));
+        armorytest::RegisterContent(
+            {"ABPath/Prefabs/UI/Widgets/Player3D", "weapon/M24/weapon_M24_UI", "weapon/SVD/weapon_SVD_UI"});
         StorageManager::Instance().Init();
         auto* mask = SceneObject::Create("mask");
         mask->SetActive(false);

@@ -133,7 +133,9 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
     // weapon hub to the mission map and attacks its first stage, in this order.
     size_t at = 0;
     for (const char* step : {"table events on", "TopMenu LV.1 energy 30 gold 1,000 diamonds 50", "GoPage GameMainPage",
-                             "attack, sub level 100101", "GoPage WeaponDisplayPage",
+                             "attack, sub level 100101",
+                             "WeaponDisplayPage shows weapon 1001 \"M24\" with 10 attribute rows",
+                             "GoPage WeaponDisplayPage",
                              "LevelInfoWidget: stage 100101 ep 5 gold 200 power green",
                              "SurvivalModePage: chapter 1, choice (1, 1, 1, 0)", "GoPage SurvivalModePage",
                              "downloads paused", "game mode 3",
