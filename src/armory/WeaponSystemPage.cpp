@@ -110,6 +110,8 @@ WeaponSystemPage::WeaponSystemPage() {
     RegisterMethod("ShopPage", [this] { ShopPage(); });
     RegisterMethod("ShopJewelPage", [this] { ShopJewelPage(); });
     RegisterMethod("ReplaceBtnClicked", [this] { ReplaceBtnClicked(); });
+    // The weapon-got pop-up redraws the page by name after it equipped the bought weapon.
+    RegisterMethod("RefreshUi", [this] { RefreshUi(); });
     RegisterMethod("OnBuyBtnClick", [this](const std::any& arg) {
         const int* priceType = std::any_cast<int>(&arg);
         OnBuyBtnClick(priceType ? *priceType : 1);

@@ -195,8 +195,6 @@ protected:
         auto& catalogue = WeaponManager::Instance();
         catalogue.WeaponOffMost.reset();
         for (auto& [type, record] : catalogue.WeaponOff) record.reset();
-        engine::Templates::Register(Constant::UIPopPagesPath + "WeaponBuySuc",
-                                    {{"components", {{{"type", "RectTransform"}}, {{"type", "PendingPopPage"}}}}});
         Pages().GoPage("WeaponSystemPage", std::nullopt);
         page = dynamic_cast<WeaponSystemPage*>(Pages()._reusePages.at("WeaponSystemPage")->page.get());
         ASSERT_NE(page, nullptr);
@@ -240,6 +238,8 @@ TEST_F(ArmoryPageTest, OpensOnThePrimaryAsksForTheShelfOnceAndShowsEachStatus) {
     EXPECT_EQ(page->vipCellCount, 1);
     EXPECT_EQ(page->weaponCells.size(), 8u);
     EXPECT_EQ(page->CurSnipeNum->text(), "1/5");
+    ASSERT_EQ(page->WeaponPro.size(), 10u);
+    EXPECT_EQ(page->WeaponPro[1]->NumberText->text(), "810m/s");  // the M24 800 m/s, 10 more by its part
 
     Pages().Back();
     Pages().GoPage("WeaponSystemPage", std::nullopt);

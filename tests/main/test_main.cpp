@@ -147,3 +147,26 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
         if (found != std::string::npos) at = found;
     }
 }
+
+// The armory script: hub, armory, the SVD bought for gold, equipped from the weapon-got pop-up and
+// its part page half a second later.
+TEST_F(ProgramTest, TheArmoryScriptBuysEquipsAndOpensThePartsOfTheSvd) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "780", "--script",
+                         std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/armory.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* fault : {"no method", "WeaponSystemPage", "WeaponBuySuc", "Weaponpartinfopage"})
+        EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
+    size_t at = 0;
+    for (const char* step :
+         {"GoPage WeaponDisplayPage", "WeaponSystemPage: weapon 1001 shown, equipped", "GoPage WeaponSystemPage",
+          "WeaponSystemPage: weapon 1002 shown, for sale", "WeaponSystemPage: purchase of weapon 1002 for 800 gold",
+          "ShopPurchaseService.shopPurchase {Type=1, discount=1, id=1002=1, pid=39} -> ec=0", "open WeaponBuySuc",
+          "WeaponSystemPage: weapon 1002 bought, owned",
+          "ChangeWeaponService.changeWeapon {id=1002, pid=39, type=1, who=0} -> ec=0, sync 3 rows",
+          "10.900 popup    close WeaponBuySuc", "10.900 page     Weaponpartinfopage opened with [1, 1002, 7]",
+          "GoPage Weaponpartinfopage"}) {
+        const size_t found = run.out.find(step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
+}
