@@ -48,6 +48,13 @@ CREATE TABLE "LootItem" (
 INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
   (1001, 'weapon_name_1001', 1, 'prop_type_1', 0, 500, 'icon_1001', 'icon_s_1001', 1, 'weapon_desc_1001'),
   (1002, 'weapon_name_1002', 1, 'prop_type_1', 0, 800, 'icon_1002', 'icon_s_1002', 2, 'weapon_desc_1002'),
+  (1003, 'weapon_name_1003', 1, 'prop_type_1', 0, 600, 'icon_1003', 'icon_s_1003', 1, 'weapon_desc_1003'),
+  (1004, 'weapon_name_1004', 1, 'prop_type_1', 0, 700, 'icon_1004', 'icon_s_1004', 1, 'weapon_desc_1004'),
+  (1005, 'weapon_name_1005', 1, 'prop_type_1', 0, 400, 'icon_1005', 'icon_s_1005', 1, 'weapon_desc_1005'),
+  (1006, 'weapon_name_1006', 1, 'prop_type_1', 0, 2000, 'icon_1006', 'icon_s_1006', 3, 'weapon_desc_1006'),
+  (1007, 'weapon_name_1007', 1, 'prop_type_1', 0, 500, 'icon_1007', 'icon_s_1007', 2, 'weapon_desc_1007'),
+  (1008, 'weapon_name_1008', 1, 'prop_type_1', 0, 3000, 'icon_1008', 'icon_s_1008', 2, 'weapon_desc_1008'),
+  (1009, 'weapon_name_1009', 1, 'prop_type_1', 0, 5000, 'icon_1009', 'icon_s_1009', 3, 'weapon_desc_1009'),
   (3001, 'prop_name_3001', 3, 'prop_type_3', 1, 20, 'icon_3001', 'icon_s_3001', 1, 'prop_desc_3001'),
   (5001, 'prop_name_5001', 5, 'prop_type_5', 1, 10, 'icon_5001', 'icon_s_5001', 2, 'prop_desc_5001'),
   (900001, 'money1', 0, 'prop_type_0', 0, 0, 'icon_gold', 'icon_s_gold', 1, 'prop_desc_900001'),

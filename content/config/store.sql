@@ -74,8 +74,30 @@ INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "name", "d
                             "price", "item1_id", "item1_num", "item1_rev_id", "effectdesc") VALUES
   (1001, 1, 1, 1, 'weapon_name_1001', 'weapon_desc_1001', 'goods_1001', 1, '1|2', '1000|100', 1001, 1, 1101,
    'weapon_desc_1001'),
-  (1002, 1, 1, 1, 'weapon_name_1002', 'weapon_desc_1002', 'goods_1002', 2, '1|2', '3000|300', 1002, 1, 1101,
+  (1002, 1, 1, 1, 'weapon_name_1002', 'weapon_desc_1002', 'goods_1002', 2, '1', '800', 1002, 1, 1101,
    'weapon_desc_1002');
+
+-- The rest of the armory's shelf: an assault rifle that waits for the harbour boss, a shotgun for
+-- gold or diamonds in every chapter, a pistol, a VIP rifle, a hidden rifle (listed once owned), a
+-- rifle a task unlocks and the downloadable AWM, sold for both until chapter 2 and for gold from
+-- then on.
+INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "name", "desc", "icon", "order", "price_type",
+                            "price", "unlock_type", "unlock_num", "item1_id", "item1_num", "item1_rev_id",
+                            "effectdesc") VALUES
+  (1003, 1, 1, 1, 'weapon_name_1003', 'weapon_desc_1003', 'goods_1003', 3, '1', '600', 1, 100105, 1003, 1, 1101,
+   'weapon_desc_1003'),
+  (1004, 1, 1, 1, 'weapon_name_1004', 'weapon_desc_1004', 'goods_1004', 4, '1|2', '700|70', 0, 0, 1004, 1, 1101,
+   'weapon_desc_1004'),
+  (1005, 1, 1, 1, 'weapon_name_1005', 'weapon_desc_1005', 'goods_1005', 5, '1', '400', 0, 0, 1005, 1, 1101,
+   'weapon_desc_1005'),
+  (1006, 1, 1, 1, 'weapon_name_1006', 'weapon_desc_1006', 'goods_1006', 6, '2', '200', 0, 0, 1006, 1, 1101,
+   'weapon_desc_1006'),
+  (1007, 1, 1, 1, 'weapon_name_1007', 'weapon_desc_1007', 'goods_1007', 7, '1', '500', 0, 0, 1007, 1, 1101,
+   'weapon_desc_1007'),
+  (1008, 1, 1, 1, 'weapon_name_1008', 'weapon_desc_1008', 'goods_1008', 8, '2', '300', 3, 0, 1008, 1, 1101,
+   'weapon_desc_1008'),
+  (1009, 1, 1, 1, 'weapon_name_1009', 'weapon_desc_1009', 'goods_1009', 9, '1|2', '5000|500', 0, 0, 1009, 1, 1101,
+   'weapon_desc_1009');
 
 -- The fine-weapon lottery: loot boxes of the mall (store 1, shelf 7), one and ten draws for gold
 -- or diamonds; the single diamond draw may be bought five times in all.

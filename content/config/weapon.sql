@@ -1,4 +1,4 @@
--- The sniper rifles of the catalogue, the bots' rifle, their parts, stars, grades, shown properties,
+-- The weapons of the catalogue, the bots' rifle, their parts, stars, grades, shown properties,
 -- discounts and ballistics.
 CREATE TABLE "WeaponInfo" (
   "id" INTEGER PRIMARY KEY,
@@ -178,7 +178,29 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
    '1-3', 400, 1, 0, 0),
   (1002, 2, 'weapon_type_2', 'SVD', 'weapon_name_1002', 'weapon_desc_1002', 1, 5, 140, 'EXCELLENT', 1, 1, 830, 650,
    8, 150, 0.05, 0.12, 0.01, 2.2, 0.82, 0.01, 10, 3, 0.6, 650, 5, 0.12, 0.01, 0.4, 0.01, 150, 0.25, 0.25, 1.0, 0,
-   1, '2', 515, 0, 0, 0),
+   1, '1-3', 515, 0, 0, 0),
+  -- The rest of the shelf; all but the AWM reuse the built-in lobby models.
+  (1003, 1, 'weapon_type_1', 'M24', 'weapon_name_1003', 'weapon_desc_1003', 1, 5, 90, 'COMMON', 1, 1, 720, 450,
+   2, 60, 0.05, 0.05, 0.01, 2.0, 0.65, 0.01, 30, 3, 0.15, 450, 5, 0.05, 0.01, 0.5, 0.01, 60, 0.1, 0.1, 1.0, 0, 1,
+   '1-3', 300, 0, 0, 0),
+  (1004, 5, 'weapon_type_5', 'SVD', 'weapon_name_1004', 'weapon_desc_1004', 1, 5, 95, 'COMMON', 1, 8, 400, 80,
+   1, 30, 0.05, 0.05, 0.01, 3.0, 0.4, 0.01, 6, 4, 0.9, 80, 5, 0.02, 0.01, 0.8, 0.01, 30, 0.3, 0.3, 1.0, 0, 1,
+   '1-3', 320, 0, 0, 0),
+  (1005, 6, 'weapon_type_6', 'M24', 'weapon_name_1005', 'weapon_desc_1005', 1, 5, 60, 'COMMON', 1, 1, 350, 60,
+   1, 40, 0.05, 0.05, 0.01, 1.5, 0.5, 0.01, 12, 4, 0.4, 60, 5, 0.02, 0.01, 0.3, 0.01, 40, 0.1, 0.1, 1.0, 0, 1,
+   '1-3', 200, 0, 0, 0),
+  (1006, 2, 'weapon_type_2', 'SVD', 'weapon_name_1006', 'weapon_desc_1006', 1, 5, 160, 'PRECISE', 3, 1, 860, 700,
+   10, 170, 0.05, 0.15, 0.01, 2.1, 0.85, 0.01, 8, 3, 0.7, 700, 5, 0.15, 0.01, 0.35, 0.01, 170, 0.2, 0.2, 1.0, 0,
+   1, '1-3', 560, 0, 0, 0),
+  (1007, 2, 'weapon_type_2', 'M24', 'weapon_name_1007', 'weapon_desc_1007', 1, 5, 120, 'EXCELLENT', 1, 1, 810, 620,
+   8, 130, 0.05, 0.1, 0.01, 2.4, 0.8, 0.01, 5, 4, 1.1, 620, 5, 0.1, 0.01, 0.3, 0.01, 130, 0.2, 0.2, 1.0, 1, 1,
+   '1-3', 450, 0, 0, 1),
+  (1008, 2, 'weapon_type_2', 'SVD', 'weapon_name_1008', 'weapon_desc_1008', 1, 5, 150, 'EXCELLENT', 1, 1, 840, 680,
+   8, 160, 0.05, 0.12, 0.01, 2.2, 0.83, 0.01, 10, 3, 0.6, 680, 5, 0.12, 0.01, 0.4, 0.01, 160, 0.25, 0.25, 1.0, 0,
+   1, '1-3', 530, 0, 0, 0),
+  (1009, 2, 'weapon_type_2', 'AWM', 'weapon_name_1009', 'weapon_desc_1009', 1, 5, 180, 'PRECISE', 1, 1, 900, 800,
+   12, 200, 0.05, 0.15, 0.01, 2.6, 0.9, 0.01, 5, 4, 1.3, 800, 5, 0.15, 0.01, 0.3, 0.01, 200, 0.2, 0.2, 1.0, 1,
+   2, '2', 640, 1, 0, 0),
   (2001, 1, 'weapon_type_1', 'AK47', 'weapon_name_2001', 'weapon_desc_2001', 1, 1, 30, 'COMMON', 1, 1, 700, 400,
    1, 20, 0, 0.05, 0, 2.0, 0.6, 0, 30, 3, 0.15, 400, 0, 0, 0, 0.5, 0, 20, 0, 0, 0, 0, 1, '1', 30, 0, 1, 1);
 -- Drag gain of the battle camera: degrees per pixel scale with it, the field of view and the sensitivity.
@@ -194,7 +216,9 @@ INSERT INTO "WeaponAppraise" ("id", "appraise", "appraise_ratio", "hurt_factor",
 WITH RECURSIVE
   lv(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM lv WHERE n < 5),
   part(t) AS (SELECT 0 UNION ALL SELECT t + 1 FROM part WHERE t < 5),
-  gun(w, top, power, price) AS (VALUES (1001, 5, 4, 100), (1002, 5, 5, 150), (2001, 1, 1, 100))
+  gun(w, top, power, price) AS (VALUES (1001, 5, 4, 100), (1002, 5, 5, 150), (2001, 1, 1, 100), (1003, 5, 3, 80),
+                                       (1004, 5, 3, 90), (1005, 5, 2, 60), (1006, 5, 6, 200), (1007, 5, 4, 120),
+                                       (1008, 5, 5, 150), (1009, 5, 6, 250))
 INSERT INTO "WeaponPartInfo" ("id", "name", "desc", "icon", "weapon_id", "type", "Level", "cost_type", "cost_gold",
                               "cost_gem", "time", "fire_growth", "hurt_growth", "fire_speed_growth",
                               "accurate_growth", "recoil_growth", "clip_growth", "reload_growth", "muzzle_velocity",

@@ -1,9 +1,8 @@
 #include "armory/UiDowning.h"
 
-#include <cstdio>
-
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
+#include "armory/WeaponDownloadOffer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Fields.h"
@@ -11,12 +10,6 @@
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<UiDowning>("UiDowning");
-
-std::string Megabytes(int64_t bytes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(bytes) / 1024 / 1024);
-    return text;
-}
 }  // namespace
 
 bool UiDowning::CheckWeaponDownLoad(int weaponId, std::function<void()> onDownSuc) {
@@ -60,8 +53,8 @@ void UiDowning::Update() {
     if (mMultiDownloader->currentSize == 0) return ShowText(false);
     if (!NoticeShown()) ShowText(true);
     if (weaponDownText)
-        weaponDownText->setText(Megabytes(mMultiDownloader->currentSize) + "/" +
-                                Megabytes(mMultiDownloader->totalSize) + "mb");
+        weaponDownText->setText(
+            WeaponDownloadOffer::Progress(mMultiDownloader->currentSize, mMultiDownloader->totalSize));
 }
 
 void UiDowning::NetFail(const std::string&) {

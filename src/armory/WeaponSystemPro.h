@@ -49,7 +49,10 @@ public:
     bool IsDiff = false;  // init's bars: plain share (true) or over the base power
 
 private:
-    static float Bar(float value, float zero, float max) { return (value - zero) / (max - zero) * 0.8f + 0.2f; }
+    // Without growth above the zero point (a weapon without parts) the value is the maximum: full.
+    static float Bar(float value, float zero, float max) {
+        return max == zero ? 1.0f : (value - zero) / (max - zero) * 0.8f + 0.2f;
+    }
     void ShowNumberText();
     // Puts `top` right after `other` among their siblings.
     static void DrawOnTop(Wexlo::ProgressBar* top, Wexlo::ProgressBar* other);

@@ -20,6 +20,9 @@ public:
     // placeholder: the advert rows, their cool-downs and the interstitial come with the platform
     // bridges; nothing is armed yet.
     void PlayAdvertisement(AdvertisementType /*placement*/) {}
+    // Shows an armed interstitial.
+    // placeholder: the interstitial itself comes with the platform bridges; nothing is ever armed.
+    void ExcuteInsertAdvertisement() {}
 
     // Views left today and a video loaded for the placement.
     // placeholder: the advert rows, daily views and the video load come with the platform bridges;

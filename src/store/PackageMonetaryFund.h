@@ -12,6 +12,8 @@ public:
     void Init() override {}
     bool PopPackage(E_PushPlace /*place*/, const MaybeOptions& /*options*/) override { return false; }
     void RewardPackage() override {}
+    // Pops the fund's page; nothing while the offer is not built.
+    void PopPackagePage() {}
 
     int GoldPromotionId = 0;     // the gold fund's promotion
     int DiamondPromotionId = 0;  // the diamond fund's promotion

@@ -2,9 +2,6 @@
 // and loads that fail or finish too late.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "armory/ArmoryFixture.h"
 #include "armory/ItemAutoRotate.h"
 #include "armory/Player3DManager.h"
@@ -28,21 +25,13 @@ INSERT INTO WeaponInfo VALUES (1001, 2, 'M24', 1), (1002, 2, 'SVD', 1), (1003, 2
 CREATE TABLE WeaponStar (id INTEGER, weapon_lv_max INTEGER);
 )";
 
-nlohmann::json ReadJson(const std::string& path) {
-    std::ifstream file(std::string(LONGSHOT_SOURCE_DIR) + "/content/" + path + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return nlohmann::json::parse(text.str());
-}
-
 class Player3DShowTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
         Open(kConfig, "CREATE TABLE p (id INTEGER);");
-        for (const char* path : {"ABPath/Prefabs/UI/Widgets/Player3D", "weapon/M24/weapon_M24_UI",
-                                 "weapon/SVD/weapon_SVD_UI"})
-            engine::Templates::Register(path, ReadJson(path));
+        armorytest::RegisterContent(
+            {"ABPath/Prefabs/UI/Widgets/Player3D", "weapon/M24/weapon_M24_UI", "weapon/SVD/weapon_SVD_UI"});
         StorageManager::Instance().Init();
         auto* mask = SceneObject::Create("mask");
         mask->SetActive(false);

@@ -244,7 +244,7 @@ TEST_F(SampleInventoryTest, TheSampleSignInTracesOneWeaponWithItsPower) {
     UserDataManager::Instance().InitAllUserData({}, nullptr);
     bool traced = false;
     for (const auto& line : engine::Trace::Captured())
-        traced |= line.find("inventory: weapons 1, skill items 0, primary 1001 power 120, on sale 2") !=
+        traced |= line.find("inventory: weapons 1, skill items 0, primary 1001 power 120, on sale 9") !=
                   std::string::npos;
     EXPECT_TRUE(traced);
     EXPECT_EQ(StorageManager::Instance().GetPropInfoWithType(PropType::Consumable, 3001)->count, 3);

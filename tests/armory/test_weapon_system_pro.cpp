@@ -138,6 +138,9 @@ TEST_F(WeaponSystemProTest, PowerComparisonWrapsTheNewPower) {
     EXPECT_EQ(Text(), "<color=#00FF00FF>130</color>");
     EXPECT_FLOAT_EQ(row->MHWeapon->CurProgress(), 0.52f);  // (120 - 100) / 50 * 0.8 + 0.2
     EXPECT_FLOAT_EQ(row->weapon->CurProgress(), 0.68f);
+    // Without part growth the power is its own maximum: a full bar, not a division by zero.
+    row->changepro(100, 100, 100, 1, nullptr, 100);
+    EXPECT_FLOAT_EQ(row->MHWeapon->CurProgress(), 1.0f);
     row->changepro(120, 120, 150, 1, nullptr, 100);
     EXPECT_EQ(Text(), "120");
 }

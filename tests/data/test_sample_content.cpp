@@ -2,8 +2,12 @@
 // player 39's rows read through their row classes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "battle/stage/StageManager.h"
@@ -21,6 +25,7 @@
 #include "data/rows/InventoryRows.h"
 #include "data/rows/ProgressRows.h"
 #include "data/rows/T_Player.h"
+#include "resources/DownloadMgr.h"
 #include "services/srvdata/UserRoleSrvData.h"
 
 namespace {
@@ -152,6 +157,36 @@ TEST_F(SampleContent, EveryWeaponOnSaleOrOwnedHasItsRows) {
             EXPECT_NE(Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(Wexlo::WeaponPartInfo::PartId(id, part, 1)), nullptr)
                 << "part " << part;
     }
+}
+
+// The armory's shelf: every goods row names a weapon, each order picks one row (the opening by order
+// takes the first), and a model the game does not carry can be offered with its download size.
+TEST_F(SampleContent, EveryShelfWeaponHasItsWeaponRowAUniqueOrderAndAModelOrASize) {
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().LastError();
+    DBListManager::Instance().Init();
+    auto& downloads = FrameWork::HotUpdate::DownloadMgr::Instance();
+    downloads.InitDownloadSize();
+    std::map<int, int> orders;
+    int shelf = 0;
+    for (const auto* goods : Wexlo::DAO<Wexlo::PurchaseItem>::GetAllInfos("PurchaseItem").value_or(
+             std::vector<const Wexlo::PurchaseItem*>{})) {
+        if (goods->shop_type != 1) continue;
+        ++shelf;
+        SCOPED_TRACE(goods->id);
+        EXPECT_EQ(++orders[goods->order], 1) << "order " << goods->order;
+        const Wexlo::WeaponInfo* info = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(goods->id);
+        ASSERT_NE(info, nullptr);
+        const std::string model = info->prefab_name;
+        const bool carried = std::filesystem::exists(std::filesystem::path(LONGSHOT_SOURCE_DIR) / "content/weapon" /
+                                                     model / ("weapon_" + model + "_UI.json"));
+        std::string lower = model;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (!carried) EXPECT_EQ(downloads.DownloadResourceSizeDic.count(lower), 1u) << model;
+    }
+    EXPECT_GE(shelf, 9);
+    const Wexlo::WeaponInfo* awm = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(1009);
+    ASSERT_NE(awm, nullptr);
+    EXPECT_EQ(downloads.DownloadResourceSizeDic.at("awm"), "65547");
 }
 
 // A soldier draws its gun among the bot weapons of its type with a power: each must be a weapon the

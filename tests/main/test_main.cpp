@@ -133,13 +133,38 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
     // weapon hub to the mission map and attacks its first stage, in this order.
     size_t at = 0;
     for (const char* step : {"table events on", "TopMenu LV.1 energy 30 gold 1,000 diamonds 50", "GoPage GameMainPage",
-                             "attack, sub level 100101", "GoPage WeaponDisplayPage",
+                             "attack, sub level 100101",
+                             "WeaponDisplayPage shows weapon 1001 \"M24\" with 10 attribute rows",
+                             "GoPage WeaponDisplayPage",
                              "LevelInfoWidget: stage 100101 ep 5 gold 200 power green",
                              "SurvivalModePage: chapter 1, choice (1, 1, 1, 0)", "GoPage SurvivalModePage",
                              "downloads paused", "game mode 3",
                              "StageStartService.stageStart {id=100101, mode=0, pid=39} -> ec=0",
                              "TopMenu LV.1 energy 29", "mask fades in over 1 s", "GoScene Level_1_1 through Loading",
                              "Level_1_1 loaded", "stage start 100101"}) {
+        const size_t found = run.out.find(step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
+}
+
+// The armory script: hub, armory, the SVD bought for gold, equipped from the weapon-got pop-up and
+// its part page half a second later.
+TEST_F(ProgramTest, TheArmoryScriptBuysEquipsAndOpensThePartsOfTheSvd) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "780", "--script",
+                         std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/armory.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* fault : {"no method", "WeaponSystemPage", "WeaponBuySuc", "Weaponpartinfopage"})
+        EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
+    size_t at = 0;
+    for (const char* step :
+         {"GoPage WeaponDisplayPage", "WeaponSystemPage: weapon 1001 shown, equipped", "GoPage WeaponSystemPage",
+          "WeaponSystemPage: weapon 1002 shown, for sale", "WeaponSystemPage: purchase of weapon 1002 for 800 gold",
+          "ShopPurchaseService.shopPurchase {Type=1, discount=1, id=1002=1, pid=39} -> ec=0", "open WeaponBuySuc",
+          "WeaponSystemPage: weapon 1002 bought, owned",
+          "ChangeWeaponService.changeWeapon {id=1002, pid=39, type=1, who=0} -> ec=0, sync 3 rows",
+          "10.900 popup    close WeaponBuySuc", "10.900 page     Weaponpartinfopage opened with [1, 1002, 7]",
+          "GoPage Weaponpartinfopage"}) {
         const size_t found = run.out.find(step, at);
         EXPECT_NE(found, std::string::npos) << step;
         if (found != std::string::npos) at = found;

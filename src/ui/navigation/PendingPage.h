@@ -5,7 +5,8 @@
 #include "ui/navigation/PageBase.h"
 
 // placeholder: stands in for the pages not built yet (store, weapon system, props, parts, missions,
-// weapon info, discounts, friends, co-op); each template moves to its own class when it comes.
+// weapon info, discounts, friends, co-op, contracts); each template moves to its own class when it
+// comes.
 class PendingPage : public PageBase {
 public:
     PendingPage();
