@@ -4,9 +4,8 @@
 #include "core/Options.h"
 #include "ui/navigation/PageBase.h"
 
-// placeholder: stands in for the pages not built yet (store, weapon system, props, parts, missions,
-// weapon info, discounts, friends, co-op, contracts); each template moves to its own class when it
-// comes.
+// placeholder: stands in for the pages not built yet (store, props, missions, weapon info, discounts,
+// friends, co-op, contracts); each template moves to its own class when it comes.
 class PendingPage : public PageBase {
 public:
     PendingPage();
