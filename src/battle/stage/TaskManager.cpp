@@ -7,12 +7,16 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
+#include "battle/actors/player/AIPlayerBase.h"
 #include "battle/stage/GameEventTask.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskKillTarget.h"
 #include "battle/stage/TaskKinds.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskPlayerDead.h"
+#include "battle/weapons/HWeapon.h"
+#include "battle/weapons/PVEWeaponManager.h"
+#include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "engine/core/Log.h"
@@ -213,8 +217,13 @@ bool TaskManager::CheckGameEnd() {
 
 void TaskManager::ShowPushPrompt() {
     for (const auto& pawn : Pawn::AlivedPawns()) bots.push_back(pawn);
-    // placeholder: the player's invulnerability, the weapon's move flag and the move-on button come with
-    // the weapon holder and the battle controls.
+    ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
+    auto* player = local ? dynamic_cast<AIPlayerBase*>(local->AIAgent()) : nullptr;
+    if (player && GlobalMiscData::TutorialPhase() != AIPlayerBase::kTutorialSkillSecond) player->god = true;
+    PVEWeaponManager* wm = player ? player->_weaponManager.get() : nullptr;
+    if (HWeapon* master = wm ? wm->MasterWeapon() : nullptr) master->ChangeshowMoveState(true);
+    // placeholder: the move-on button (and the empty magazine's fast reload beside it) comes with the
+    // battle controls.
     IsShowPushButtton = true;
 }
 
