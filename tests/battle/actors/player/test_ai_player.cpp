@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "armory/StorageManager.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/Bunker.h"
 #include "battle/stage/StageFixture.h"
@@ -25,6 +26,7 @@ protected:
         StageTest::SetUp();
         fs::copy(fs::path(LONGSHOT_SOURCE_DIR) / "content" / "ABPath", fs::path(package_) / "ABPath",
                  fs::copy_options::recursive);
+        StorageManager::Instance().InitWeaponData();  // the role's rifle
     }
     // The stage's level as a boss stage.
     void MakeBossStage() {
