@@ -263,40 +263,49 @@ void PVEWeaponManager::MoveWeapons() {
 
 // --- skills ---
 
-HSkillRoutine* PVEWeaponManager::CreateSkillById(const Wexlo::SkillBase* sb, int /*skillPower*/,
-                                                 float /*minusSkillCDFactor*/, int /*type*/) {
+HSkillRoutine* PVEWeaponManager::CreateSkillById(const Wexlo::SkillBase* sb, int skillPower, float minusSkillCDFactor,
+                                                 int type) {
     if (!sb) return nullptr;
     engine::SceneObject* obj = PoolUtils::Spawn("Prefabs/Skill/" + sb->szPrefab, EPoolType::Unit);
     if (!obj) return nullptr;
     obj->transform().SetParent(&transform(), false);
     auto* routine = obj->GetComponent<HSkillRoutine>();
     if (!routine) return nullptr;
-    // placeholder: InitWithData (owner, power, type), the cool-down cut by minusSkillCDFactor and the
-    // list index (_skillIndex) come with the skill routines; the routine keeps its row.
-    routine->_skillBaseData = sb;
+    routine->InitWithData(OwnerAgent(), sb, static_cast<float>(skillPower), type);
+    routine->_cdTime = (1 - minusSkillCDFactor) * routine->_cdTime;
     return routine;
 }
 
 void PVEWeaponManager::InitBotSkill(const std::vector<std::shared_ptr<EquipSkill>>& botSkills, int skillPower) {
     _skills.clear();
-    for (const auto& entry : botSkills) {
+    for (std::size_t i = 0; i < botSkills.size(); ++i) {
+        const auto& entry = botSkills[i];
         if (!entry || entry->skillId == 0) continue;
         const auto* row = Wexlo::DAO<Wexlo::SkillBase>::GetById(entry->skillId);
         Assert::Be(row != nullptr, "can't find id {0} in SkillBase table", entry->skillId);
-        // A template that spawns nothing leaves its entry out.
-        if (HSkillRoutine* r = CreateSkillById(row, skillPower, 0, entry->skillType)) _skills.emplace_back(r);
+        // A template that spawns nothing leaves its entry out. The index counts skipped zero ids.
+        if (HSkillRoutine* r = CreateSkillById(row, skillPower, 0, entry->skillType)) {
+            r->_skillIndex = static_cast<int>(i);
+            _skills.emplace_back(r);
+        }
     }
 }
 
 void PVEWeaponManager::InitPlayerSkill(const std::vector<const Wexlo::SkillBase*>& playerSkills, int skillPower,
                                        float minusSkillCDFactor) {
     _skills.clear();
-    for (const auto* row : playerSkills)
-        if (HSkillRoutine* r = CreateSkillById(row, skillPower, minusSkillCDFactor, 0)) _skills.emplace_back(r);
+    for (std::size_t i = 0; i < playerSkills.size(); ++i)
+        if (HSkillRoutine* r = CreateSkillById(playerSkills[i], skillPower, minusSkillCDFactor, 0)) {
+            r->_skillIndex = static_cast<int>(i);
+            _skills.emplace_back(r);
+        }
 }
 
 void PVEWeaponManager::AddPlayerSkill(const Wexlo::SkillBase* sb, int skillPower, float minusSkillCDFactor) {
-    if (HSkillRoutine* r = CreateSkillById(sb, skillPower, minusSkillCDFactor, 0)) _skills.emplace_back(r);
+    if (HSkillRoutine* r = CreateSkillById(sb, skillPower, minusSkillCDFactor, 0)) {
+        _skills.emplace_back(r);
+        r->_skillIndex = static_cast<int>(_skills.size()) - 1;
+    }
 }
 
 void PVEWeaponManager::AddTutorialSkill(const Wexlo::SkillBase* sb, int skillPower, float minusSkillCDFactor) {
@@ -309,30 +318,126 @@ HSkillRoutine* PVEWeaponManager::SkillAt(int index) const {
 
 HSkillRoutine* PVEWeaponManager::SkillWithId(int skillId) const {
     for (const auto& s : _skills)
-        if (s && s->_skillBaseData && s->_skillBaseData->id == skillId) return s.get();
+        if (s && s->_id == skillId) return s.get();
     return nullptr;
 }
 
-float PVEWeaponManager::UseSkillById(int /*skillId*/, engine::SceneObject* /*target*/) { return 0; }
-float PVEWeaponManager::UseSkillByIdAndSetTarget(int /*skillId*/, engine::SceneObject* /*target*/) { return 0; }
-float PVEWeaponManager::UseSkillByType(SkillType /*skillType*/, engine::SceneObject* /*target*/) { return 0; }
-float PVEWeaponManager::UseSkillByIndex(int /*skillIndex*/, engine::SceneObject* /*target*/) { return 0; }
+HSkillRoutine* PVEWeaponManager::SkillWithType(SkillType skillType) const {
+    for (const auto& s : _skills)
+        if (s && s->_skillType == static_cast<int>(skillType)) return s.get();
+    return nullptr;
+}
+
+float PVEWeaponManager::UseSkillById(int skillId, engine::SceneObject* /*target*/) {
+    // placeholder: the analytics resource events of ids 1 (Rangefinder) and 3 (Medkit) come with
+    // the analytics bridge (GAManager.NewResourceEvent).
+    HSkillRoutine* s = SkillWithId(skillId);
+    if (!s) return 0;
+    s->Cast(static_cast<engine::SceneObject*>(nullptr));
+    return s->TotalDuration();
+}
+
+float PVEWeaponManager::UseSkillByIdAndSetTarget(int skillId, engine::SceneObject* target) {
+    HSkillRoutine* s = SkillWithId(skillId);
+    if (!s) return 0;
+    s->Cast(target);
+    return s->TotalDuration();
+}
+
+float PVEWeaponManager::UseSkillByType(SkillType skillType, engine::SceneObject* target) {
+    HSkillRoutine* s = SkillWithType(skillType);
+    if (!s) return 0;
+    s->Cast(target);
+    return s->TotalDuration();
+}
+
+float PVEWeaponManager::UseSkillByIndex(int skillIndex, engine::SceneObject* target) {
+    HSkillRoutine* s = SkillAt(skillIndex);
+    if (!s) return 0;
+    s->Cast(target ? target->transform().position() : engine::Vector3{});
+    return s->TotalDuration();
+}
+
+void PVEWeaponManager::UseOnReadySkill() {
+    for (const auto& s : _skills)
+        if (s && s->IsRunning()) {
+            UseSkillById(s->_id, nullptr);
+            return;
+        }
+}
 
 void PVEWeaponManager::useAllSkill(Wexlo::AIAgent* agent) {
     if (!agent || !agent->IsLocalPlayer()) return;
     if (PVEWeaponManager* wm = agent->_weaponManager.get()) wm->UseOnReadySkill();
 }
 
-bool PVEWeaponManager::CanUseSkillById(int /*skillId*/) const { return false; }
-bool PVEWeaponManager::CanUseSkillByType(SkillType /*skillType*/) const { return false; }
-bool PVEWeaponManager::CanUseSkillByIndex(int /*skillIndex*/) const { return false; }
+bool PVEWeaponManager::CanUseSkillById(int skillId) const {
+    Pawn* owner = _owner.get();
+    if (owner && !owner->IsAlived()) return false;
+    HSkillRoutine* s = SkillWithId(skillId);
+    return s && s->CanUse();
+}
 
-float PVEWeaponManager::GetSkillRangeByIndex(int /*skillIndex*/) const { return 0; }
-float PVEWeaponManager::GetSkillRange(int /*skillIndex*/) const { return 0; }
+bool PVEWeaponManager::CanUseSkillByType(SkillType skillType) const {
+    for (const auto& s : _skills)
+        if (s && s->SType() == skillType) return s->CanUse();
+    return false;
+}
+
+bool PVEWeaponManager::CanUseSkillByIndex(int skillIndex) const {
+    HSkillRoutine* s = SkillAt(skillIndex);
+    return s && s->CanUse();
+}
+
+void PVEWeaponManager::StopAllSkill() {
+    for (const auto& s : _skills)
+        if (s && s->IsRunning()) s->Cancel();
+}
+
+void PVEWeaponManager::StopSkillById(int skillId) {
+    for (const auto& s : _skills)
+        if (s && s->_id == skillId) s->Cancel();
+}
+
+void PVEWeaponManager::StopSkillByIndex(int skillIndex) {
+    if (HSkillRoutine* s = SkillAt(skillIndex)) s->Cancel();
+}
+
+void PVEWeaponManager::ClearAllSkillCD() {
+    for (const auto& s : _skills)
+        if (s) s->ClearCD();
+}
+
+bool PVEWeaponManager::IsInSkillState() const {
+    for (const auto& s : _skills)
+        if (s && s->IsRunning()) return true;
+    return false;
+}
+
+void PVEWeaponManager::ResetSkillParam(int skillIndex, float preDuration, float duration) {
+    if (HSkillRoutine* s = SkillAt(skillIndex)) {
+        s->_prepareDuration = preDuration;
+        s->_duration = duration;
+    }
+}
+
+void PVEWeaponManager::ResetSkillParam(SkillType skillType, float preDuration) {
+    if (HSkillRoutine* s = SkillWithType(skillType)) s->_prepareDuration = preDuration;
+}
+
+float PVEWeaponManager::GetSkillRangeByIndex(int skillIndex) const {
+    HSkillRoutine* s = SkillAt(skillIndex);
+    return s ? s->_range : 0;
+}
+
+float PVEWeaponManager::GetSkillRange(int skillIndex) const {
+    HSkillRoutine* s = SkillAt(skillIndex);
+    return s ? s->_range : 0;
+}
 
 int PVEWeaponManager::GetSkillId(int skillIndex) const {
     HSkillRoutine* s = SkillAt(skillIndex);
-    return s && s->_skillBaseData ? s->_skillBaseData->id : 0;
+    return s ? s->_id : 0;
 }
 
 bool PVEWeaponManager::HasSkill(int skillId) const { return SkillAt(skillId) != nullptr; }

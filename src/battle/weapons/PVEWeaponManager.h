@@ -81,9 +81,8 @@ public:
     ItemWeaponType LastItemType() const { return _lastItemType; }
 
     // --- skills ---
-    // placeholder: casting, cool-downs, the running state, ranges and the analytics of skill ids 1 and
-    // 3 come with the skill routines (HSkillRoutine); until then nothing is cast (0), nothing can be
-    // used (false) and the stops do nothing. Creation, positions and ids work.
+    // Every search runs from the front of the list; "first" is the lowest position. A cast answers
+    // the routine's TotalDuration (also when its cool-down refuses it), 0 when none matches.
     void InitBotSkill(const std::vector<std::shared_ptr<EquipSkill>>& botSkills, int skillPower);
     void InitPlayerSkill(const std::vector<const Wexlo::SkillBase*>& playerSkills, int skillPower,
                          float minusSkillCDFactor);
@@ -94,21 +93,25 @@ public:
     float UseSkillByIdAndSetTarget(int skillId, engine::SceneObject* target);
     float UseSkillByType(SkillType skillType, engine::SceneObject* target);
     float UseSkillByIndex(int skillIndex, engine::SceneObject* target);
-    void UseOnReadySkill() {}
+    // The first running routine is cast again by its id.
+    void UseOnReadySkill();
     static void useAllSkill(Wexlo::AIAgent* agent);
     bool CanUseSkillById(int skillId) const;
     bool CanUseSkillByType(SkillType skillType) const;
     bool CanUseSkillByIndex(int skillIndex) const;
-    void StopAllSkill() {}
-    void StopSkillById(int /*skillId*/) {}
-    void StopSkillByIndex(int /*skillIndex*/) {}
-    void ClearAllSkillCD() {}
-    bool IsInSkillState() const { return false; }
+    void StopAllSkill();
+    void StopSkillById(int skillId);
+    void StopSkillByIndex(int skillIndex);
+    void ClearAllSkillCD();
+    bool IsInSkillState() const;
+    void ResetSkillParam(int skillIndex, float preDuration, float duration);
+    void ResetSkillParam(SkillType skillType, float preDuration);
     float GetSkillRangeByIndex(int skillIndex) const;
     float GetSkillRange(int skillIndex) const;
     int GetSkillId(int skillIndex) const;
     // Whether an entry stands at that list position (the argument is read as a position).
     bool HasSkill(int skillId) const;
+    // placeholder: the medkit effect of routine 1106 (Medkit.OnMedicKit) comes with the player skills.
     void ShowMedkitEffect(engine::SceneObject* /*target*/) {}
     const std::vector<engine::Ref<HSkillRoutine>>& SkillList() const { return _skills; }
     const std::vector<engine::Ref<HSkillRoutine>>& WeaponSkills() const { return weaponSkills; }
@@ -139,6 +142,7 @@ private:
     void MoveWeapons();
     HSkillRoutine* SkillAt(int index) const;
     HSkillRoutine* SkillWithId(int skillId) const;
+    HSkillRoutine* SkillWithType(SkillType skillType) const;
 
     engine::Ref<engine::SceneObject> _handPoint, _lefthandPoint, _backPoint;
     ItemWeaponType _lastItemType = ItemWeaponType::FireBazooka;

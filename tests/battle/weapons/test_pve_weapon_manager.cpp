@@ -1,8 +1,10 @@
-// The weapon holder: a bot's gun from its configuration row, the three slots, and a weapon switch
-// timed on real time.
+// The weapon holder: a bot's gun from its configuration row, the three slots, a weapon switch
+// timed on real time, and the skill routines it builds and casts.
 #include <gtest/gtest.h>
 
 #include "app/GameRoot.h"
+#include "battle/scripting/skills/EquipSkill.h"
+#include "battle/scripting/skills/HSkillRoutine.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/WeaponFixture.h"
 #include "core/Assert.h"
@@ -109,6 +111,68 @@ TEST_F(WeaponManagerTest, ASwitchAtTimeScaleZeroEndsOnRealTime) {
     EXPECT_EQ(bot.agent->Count("switch start"), 1);
     EXPECT_EQ(bot.agent->Count("switch end, ammo"), 1);  // the master's magazine, whatever is in hand
     EXPECT_EQ(wm->CurrentWeapon(), second);
+}
+
+// --- skills ---
+
+const Wexlo::SkillBase* SkillRow(int id) { return Wexlo::DAO<Wexlo::SkillBase>::GetById(id); }
+
+TEST_F(WeaponManagerTest, ThePlayersSkillsHangUnderTheHolderWithTheirCoolDownsCut) {
+    auto [player, wm] = Armed(Wexlo::GROUP_ID::LocalPlayer);
+    wm->InitPlayerSkill({SkillRow(1), SkillRow(3)}, 5, 0.2f);
+    ASSERT_EQ(wm->SkillList().size(), 2u);
+    HSkillRoutine* focus = wm->SkillList()[0].get();
+    HSkillRoutine* medkit = wm->SkillList()[1].get();
+    EXPECT_EQ(focus->transform().parent(), &wm->transform());
+    EXPECT_EQ(focus->Owner(), player.agent);
+    EXPECT_FLOAT_EQ(focus->GetCoolDownTime(), 8);  // 10 s less a fifth
+    EXPECT_EQ(focus->_skillType, 0);
+    EXPECT_EQ(medkit->_id, 3);
+    EXPECT_EQ(medkit->_skillIndex, 1);
+    wm->AddPlayerSkill(SkillRow(4), 5, 0);
+    EXPECT_EQ(wm->SkillList()[2]->_skillIndex, 2);
+    EXPECT_EQ(wm->GetSkillRangeByIndex(0), 200);
+    EXPECT_EQ(wm->GetSkillRangeByIndex(-1), 0);
+    EXPECT_EQ(wm->GetSkillRangeByIndex(3), 0);
+}
+
+TEST_F(WeaponManagerTest, ABotsSkillsKeepTheirListPositionsAndTypes) {
+    auto [bot, wm] = Armed(Wexlo::GROUP_ID::Enemy);
+    wm->InitBotSkill({std::make_shared<EquipSkill>(0, 0, 99, 0), std::make_shared<EquipSkill>(1, 1, 99, 0),
+                      std::make_shared<EquipSkill>(5, 3, 99, 0)},
+                     2);
+    ASSERT_EQ(wm->SkillList().size(), 2u);
+    EXPECT_EQ(wm->SkillList()[0]->_skillIndex, 1);
+    EXPECT_EQ(wm->SkillList()[1]->_skillIndex, 2);
+    EXPECT_FLOAT_EQ(wm->SkillList()[0]->GetCoolDownTime(), 10);  // no cut for bots
+    EXPECT_THROW(wm->InitBotSkill({std::make_shared<EquipSkill>(1, 999, 99, 0)}, 2), AssertException);
+}
+
+TEST_F(WeaponManagerTest, ACastAnswersTheTotalDurationAlsoWhenTheCoolDownRefusesIt) {
+    auto [bot, wm] = Armed(Wexlo::GROUP_ID::Enemy);
+    wm->InitBotSkill({std::make_shared<EquipSkill>(1, 2, 99, 0), std::make_shared<EquipSkill>(5, 3, 99, 0)}, 1);
+    wm->ResetSkillParam(SkillType::Poison, 0.5f);
+    HSkillRoutine* boost = wm->SkillList()[0].get();
+    HSkillRoutine* medkit = wm->SkillList()[1].get();
+    // Still in the first cool-down: refused, yet the time the caller waits for comes back.
+    EXPECT_FALSE(wm->CanUseSkillById(2));
+    EXPECT_FLOAT_EQ(wm->UseSkillById(2, nullptr), 10.1f);
+    EXPECT_FALSE(wm->IsInSkillState());
+    EXPECT_FLOAT_EQ(wm->UseSkillByType(SkillType::Poison, nullptr), 3.5f);
+    EXPECT_EQ(wm->UseSkillById(42, nullptr), 0);
+    EXPECT_EQ(wm->UseSkillByIndex(2, nullptr), 0);
+    wm->ClearAllSkillCD();
+    EXPECT_TRUE(wm->CanUseSkillByIndex(1));
+    wm->UseSkillByIndex(1, bot.obj);
+    EXPECT_TRUE(medkit->IsRunning());
+    EXPECT_TRUE(wm->IsInSkillState());
+    wm->UseOnReadySkill();  // the running one is cast again: straight out of its preparation
+    EXPECT_EQ(medkit->CurrentState(), HSkillRoutine::State::POST);
+    wm->StopAllSkill();
+    EXPECT_EQ(medkit->CurrentState(), HSkillRoutine::State::CANCEL);
+    EXPECT_EQ(boost->CurrentState(), HSkillRoutine::State::NONE);
+    bot.pawn->TakeDamage(nullptr, -bot.pawn->HitPoint().Value());
+    EXPECT_FALSE(wm->CanUseSkillById(2));
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+-- Skills: one row per skill routine the battle builds. 1 the focus shot (the consumable 3001 grants
+-- it), 2 the damage boost, 3 the medkit, 4 the ammunition box.
+CREATE TABLE "SkillBase" (
+  "id" INTEGER PRIMARY KEY,
+  "type" INTEGER NOT NULL DEFAULT 0,
+  "szPrefab" TEXT NOT NULL DEFAULT '',
+  "szIconName" TEXT NOT NULL DEFAULT '',
+  "iItemResId" INTEGER NOT NULL DEFAULT 0,
+  "fInitCoolDown" REAL NOT NULL DEFAULT 0,
+  "fCoolDown" REAL NOT NULL DEFAULT 0,
+  "fDuration" REAL NOT NULL DEFAULT 0,
+  "iPlayerBaseDamage" INTEGER NOT NULL DEFAULT 0,
+  "fPlayerSkillFactor" REAL NOT NULL DEFAULT 0,
+  "fPlayerSkillFactor2" REAL NOT NULL DEFAULT 0,
+  "iLansquenetBaseDamage" INTEGER NOT NULL DEFAULT 0,
+  "fLansquenetSkillFactor" REAL NOT NULL DEFAULT 0,
+  "iEnemyBaseDamage" INTEGER NOT NULL DEFAULT 0,
+  "fEnemySkillFactor" REAL NOT NULL DEFAULT 0,
+  "fKillCommonSolider" REAL NOT NULL DEFAULT 0,
+  "fKillEliteSolider" REAL NOT NULL DEFAULT 0,
+  "fKillBossSolider" REAL NOT NULL DEFAULT 0,
+  "iUnlimitedCase" INTEGER NOT NULL DEFAULT 0,
+  "iCallUnitEventID" INTEGER NOT NULL DEFAULT 0,
+  "fCallUnitEventDelayTime" REAL NOT NULL DEFAULT 0,
+  "fSkillRange" REAL NOT NULL DEFAULT 0,
+  "fSkillDamageRange" REAL NOT NULL DEFAULT 0,
+  "fSkillDamageAngle" REAL NOT NULL DEFAULT 0,
+  "fStayTime" REAL NOT NULL DEFAULT 0,
+  "fTick" REAL NOT NULL DEFAULT 0,
+  "multi_attack" INTEGER NOT NULL DEFAULT 0,
+  "bulletId" INTEGER NOT NULL DEFAULT 0,
+  "weaponId" INTEGER NOT NULL DEFAULT 0,
+  "skill_attribute" INTEGER NOT NULL DEFAULT 0,
+  "skill_attribute_factor" REAL NOT NULL DEFAULT 0,
+  "effect" REAL NOT NULL DEFAULT 0
+);
+
+INSERT INTO "SkillBase" ("id", "type", "szPrefab", "szIconName", "iItemResId", "fInitCoolDown", "fCoolDown",
+                         "fDuration", "iPlayerBaseDamage", "fPlayerSkillFactor", "fPlayerSkillFactor2",
+                         "iLansquenetBaseDamage", "fLansquenetSkillFactor", "iEnemyBaseDamage", "fEnemySkillFactor",
+                         "fSkillRange", "fSkillDamageRange", "multi_attack", "skill_attribute",
+                         "skill_attribute_factor", "effect") VALUES
+  (1, 1, 'FocusAttackSkill', 'icon_skill_focus', 3001, 1, 10, 0, 20, 1.5, 0, 20, 1.0, 20, 1.5, 200, 1, 0, 0, 0, 1),
+  (2, 2, 'DamageAdd', 'icon_skill_damage', 0, 1, 30, 10, 2, 1.0, 0, 2, 1.0, 2, 1.0, 40, 1, 0, 0, 0, 1),
+  (3, 2, 'Medkit', 'icon_skill_medkit', 0, 1, 20, 3, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 0.1),
+  (4, 2, 'AmmoBox', 'icon_skill_ammo', 0, 1, 30, 8, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 1);

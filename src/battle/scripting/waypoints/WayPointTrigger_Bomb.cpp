@@ -1,0 +1,25 @@
+#include "battle/scripting/waypoints/WayPointTrigger_Bomb.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<WayPointTrigger_Bomb>("WayPointTrigger_Bomb");
+}
+
+void WayPointTrigger_Bomb::Awake() { RegisterMethod("TriggerBomb", [this] { TriggerBomb(); }); }
+
+bool WayPointTrigger_Bomb::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject* /*sender*/) {
+    Invoke("TriggerBomb", delayTime);
+    return true;
+}
+
+void WayPointTrigger_Bomb::TriggerBomb() {
+    if (!bombObject) return;
+    // placeholder: BombController.OnTriggerBomb comes with the bombs.
+}
+
+void WayPointTrigger_Bomb::Serialize(engine::Fields& f) {
+    f.Field("delayTime", delayTime);
+    f.Ref("bombObject", bombObject);
+}

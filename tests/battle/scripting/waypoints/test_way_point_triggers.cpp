@@ -1,0 +1,160 @@
+// Way-point triggers: every trigger of a point runs in component order with the point and the
+// mover, a notice reaches the unit's agent, a stay idles on game time and ends early when the unit
+// is warned, and a transmit moves the stage on at once or after its delay.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleFixture.h"
+#include "battle/actors/companions/BotMoveAgent.h"
+#include "battle/scripting/waypoints/WayPoint.h"
+#include "battle/scripting/waypoints/WayPointTrigger.h"
+#include "battle/scripting/waypoints/WayPointTrigger_Notify.h"
+#include "battle/scripting/waypoints/WayPointTrigger_StayAwhile.h"
+#include "battle/scripting/waypoints/WayPointTrigger_Transmit.h"
+#include "battle/stage/TaskLevel.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMeshAgent.h"
+
+namespace {
+
+using battletest::BattleTest;
+
+// The order in which the triggers ran.
+std::vector<std::string> order;
+
+// A unit's brain that notes the notices it gets.
+class Listener : public battletest::NotingAgent {
+public:
+    void OnWayPointTrigger(WayPointTriggerType type, WayPoint* wayPoint, const Options& options) override {
+        Note("notice " + std::to_string(static_cast<int>(type)) + " " +
+             std::to_string(static_cast<int>(std::any_cast<float>(options.at(0)))));
+        order.push_back("notice");
+        noticedAt = wayPoint;
+    }
+    WayPoint* noticedAt = nullptr;
+};
+
+class Marker : public WayPointTrigger {
+public:
+    bool OnTrigger(WayPoint* wayPoint, engine::SceneObject* sender) override {
+        order.push_back(mark + (wayPoint ? " at point" : " nowhere") + " by " + (sender ? sender->name() : "?"));
+        return false;
+    }
+    std::string mark;
+};
+
+class WayPointTriggerTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        order.clear();
+        unit = MakeCharacter<Listener>("Walker", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
+            o->AddComponent<engine::NavMeshAgent>();
+            o->AddComponent<BotMoveAgent>()->SetMoveSpeed(2);
+        });
+        unit.pawn->InitWithData(Record(100));
+    }
+    float Speed() const { return unit.obj->GetComponent<BotMoveAgent>()->CurrentMoveSpeed(); }
+    // Game time from now until the unit's agent enters the state (at most `seconds`); -1 if never.
+    float Until(AI_STATE state, float seconds) {
+        const std::string entry = "enter " + std::to_string(static_cast<int>(state));
+        const float from = engine::Time::time();
+        while (engine::Time::time() - from < seconds) {
+            if (unit.agent->Count(entry) > 0) return engine::Time::time() - from;
+            engine::Engine::Frame();
+        }
+        return unit.agent->Count(entry) > 0 ? engine::Time::time() - from : -1;
+    }
+    template <class T>
+    static T* Add(engine::SceneObject* point) {
+        return point->AddComponent<T>();
+    }
+
+    battletest::Character<Listener> unit;
+};
+
+TEST_F(WayPointTriggerTest, EveryTriggerOfThePointRunsInOrderWithThePointAndTheMover) {
+    auto* point = engine::SceneObject::Create("Point");
+    auto* wayPoint = Add<WayPoint>(point);
+    Add<Marker>(point)->mark = "first";
+    auto* notify = Add<WayPointTrigger_Notify>(point);
+    notify->type = WayPointTriggerType::MovePathEnd;
+    auto* stay = Add<WayPointTrigger_StayAwhile>(point);
+    stay->UseRandomIdle = false;
+    Add<Marker>(point)->mark = "last";
+    WayPointTrigger::Dispatch(point, unit.obj);
+    EXPECT_EQ(order, (std::vector<std::string>{"first at point by Walker", "notice", "last at point by Walker"}));
+    EXPECT_EQ(unit.agent->Count("notice 1 15"), 1);
+    EXPECT_EQ(unit.agent->noticedAt, wayPoint);
+    EXPECT_EQ(Speed(), 0);  // the stay paused the walk; the later trigger still ran
+
+    // A bare point hands no way point; a mover without a brain gets no notice.
+    order.clear();
+    auto* bare = engine::SceneObject::Create("Bare");
+    Add<Marker>(bare)->mark = "bare";
+    Add<WayPointTrigger_Notify>(bare);
+    WayPointTrigger::Dispatch(bare, engine::SceneObject::Create("Crate"));
+    EXPECT_EQ(order, (std::vector<std::string>{"bare nowhere by Crate"}));
+}
+
+TEST_F(WayPointTriggerTest, AStayIdlesOnGameTimeThenWalksOn) {
+    auto* point = engine::SceneObject::Create("Point");
+    auto* stay = Add<WayPointTrigger_StayAwhile>(point);
+    stay->StayTime = 2;
+    stay->NewSpeed = 3;
+    WayPointTrigger::Dispatch(point, unit.obj);
+    EXPECT_EQ(Speed(), 0);
+    // A paused game holds the stay.
+    engine::Time::setTimeScale(0);
+    for (int i = 0; i < 24; ++i) engine::Engine::Frame();
+    engine::Time::setTimeScale(1);
+    EXPECT_EQ(unit.agent->Count("enter 71"), 0);
+    const float idle = Until(AI_STATE::RandomIdle, 3);
+    EXPECT_TRUE(idle == 1 || idle == 2) << idle;
+    EXPECT_EQ(Speed(), 0);
+    EXPECT_FLOAT_EQ(Until(AI_STATE::RandomWalk, 3), 2);
+    EXPECT_EQ(Speed(), 3);
+}
+
+TEST_F(WayPointTriggerTest, AWarnedUnitIsNotWalkedOnByTheStay) {
+    auto* point = engine::SceneObject::Create("Point");
+    Add<WayPointTrigger_StayAwhile>(point)->StayTime = 2;
+    WayPointTrigger::Dispatch(point, unit.obj);
+    unit.agent->WarningTriger = true;
+    EXPECT_EQ(Until(AI_STATE::RandomWalk, 6), -1);
+    EXPECT_EQ(unit.agent->Count("enter 71"), 0);
+    EXPECT_EQ(Speed(), 0);
+}
+
+TEST_F(WayPointTriggerTest, WithoutRandomIdleTheUnitStaysAtThePoint) {
+    auto* point = engine::SceneObject::Create("Point");
+    auto* stay = Add<WayPointTrigger_StayAwhile>(point);
+    stay->UseRandomIdle = false;
+    stay->StayTime = 1;
+    WayPointTrigger::Dispatch(point, unit.obj);
+    EXPECT_EQ(Until(AI_STATE::RandomWalk, 6), -1);
+    EXPECT_EQ(unit.agent->Count("enter 71"), 0);
+    EXPECT_EQ(Speed(), 0);
+}
+
+TEST_F(WayPointTriggerTest, ATransmitMovesTheStageOnAtOnceOrAfterItsDelay) {
+    auto* level = engine::SceneObject::Create("LevelConfig")->AddComponent<TaskLevel>();
+    ASSERT_EQ(TaskLevel::Instance(), level);
+    auto* point = engine::SceneObject::Create("Point");
+    auto* transmit = Add<WayPointTrigger_Transmit>(point);
+    WayPointTrigger::Dispatch(point, unit.obj);
+    EXPECT_TRUE(level->IsInvoking("ProceedToNextStage_Transmit"));
+
+    level->CancelInvoke();
+    transmit->delayTime = 0.5f;
+    WayPointTrigger::Dispatch(point, unit.obj);
+    EXPECT_FALSE(level->IsInvoking("ProceedToNextStage_Transmit"));
+    for (int i = 0; i < 4; ++i) engine::Engine::Frame();
+    EXPECT_TRUE(level->IsInvoking("ProceedToNextStage_Transmit"));
+}
+
+}  // namespace
