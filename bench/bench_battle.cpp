@@ -54,7 +54,7 @@ struct BattleSetup {
         auto& roles = UserRoleManager::Instance();
         roles.userRoleInfo = std::make_shared<UserRoleInfo>();
         auto record = UserRoleSrvData::CreateWithPlayerDB();
-        ok = record != nullptr;
+        ok = record.has_value();
         if (!ok) return;
         roles.userRoleInfo->Init(*record);
         GameRoot::Instance()->battlePlayer = ResManager::GetInstance().Load("Characters/Prefabs/Soldier_PVE", false);

@@ -286,7 +286,7 @@ void AIPlayer::GotoBunker0(Bunker* bunker) {
         t->setPosition(bunker->GetCoverPosition());
         if (engine::Transform* forward = TargetForward()) t->setRotation(forward->rotation());
     }
-    engine::Trace::Line("battle", "player takes " + bunker->gameObject()->name());
+    engine::Trace::Line("battle", "player takes " + bunker->gameObject()->name() + ": Hiding");
     StateMech().SetNextState(AI_STATE::Hiding, false);
     OnMoveEnd();
 }
@@ -336,7 +336,9 @@ bool AIPlayer::OnMoveEnd() {
     // with the battle screen.
     if (PVECameraController* camera = _cameraController.get()) camera->UnLockCamera();
     StateMech().SetNextState(AI_STATE::Std, false);
-    if (Bunker* bunker = CurrentBunker(); bunker && bunker->IsInitPoint) ApplyBunker(bunker);
+    Bunker* bunker = CurrentBunker();
+    if (bunker) engine::Trace::Line("battle", "player move end at " + bunker->gameObject()->name() + ": Std");
+    if (bunker && bunker->IsInitPoint) ApplyBunker(bunker);
     // placeholder: the controls' cover notice (PVEUIManager.OnMoveToBunker) comes with the battle screen.
     PVEWeaponManager* wm = local && local->AIAgent() ? local->AIAgent()->_weaponManager.get() : nullptr;
     engine::Ref<HWeapon> master = wm ? wm->MasterWeapon() : nullptr;

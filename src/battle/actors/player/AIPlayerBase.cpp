@@ -9,6 +9,7 @@
 #include "battle/weapons/PVEWeaponManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 
@@ -123,8 +124,13 @@ bool AIPlayerBase::CanSwithBunker() const {
 
 void AIPlayerBase::ApplyBunker(Bunker* bunker) {
     _moveInfo.curBunker = bunker;
-    if (PVECameraController* camera = _cameraController.get(); camera && bunker && IsLocalPlayer())
-        camera->SetFieldSize(bunker, true);
+    PVECameraController* camera = _cameraController.get();
+    if (!camera || !bunker || !IsLocalPlayer()) return;
+    camera->SetFieldSize(bunker, true);
+    const CameraProperty& p = bunker->_cameraProperty;
+    auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
+    engine::Trace::Line("battle", "camera limits of " + bunker->gameObject()->name() + ": yaw " + n(p.minX) + ".." +
+                                      n(p.maxX) + ", pitch " + n(p.minY) + ".." + n(p.maxY));
 }
 
 // --- item shortcuts and skill displays ---

@@ -95,3 +95,6 @@ protected:
     // Sideways move toward `bunker`, which becomes current.
     void GoSideBunker(Bunker* bunker, PVEMoveAgent::MoveDirectionType direction);
 };
+
+// The stage player's agent comes with its base: most callers that test for the base also test for it.
+#include "battle/actors/player/AIPlayer.h"  // IWYU pragma: export

@@ -2,6 +2,7 @@
 
 #include "battle/actors/player/PlayerCameraSync.h"
 #include "battle/scripting/waypoints/WayPoint.h"
+#include "battle/scripting/waypoints/WayPointTrigger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/navigation/NavMeshAgent.h"
 
@@ -23,8 +24,7 @@ void BunkerPathMover::Update() {
         return;
     }
     if (nav->remainingDistance() > 1) return;
-    // placeholder: the node's way-point triggers (WayPointTrigger.OnTrigger with the player's object)
-    // come with the way-point scripts.
+    if (WayPoint* reached = _destWayPoint.get()) WayPointTrigger::Dispatch(reached->gameObject(), _moveAgent->gameObject());
     ++_wayPointIndex;
     SetDestination(_wayPointIndex);
     nav->stoppingDistance = 0.01f;

@@ -96,6 +96,7 @@ TEST_F(AIPlayerStageTest, TheDeathEndsInExactlyOneLoss) {
     Frames(2);
     EXPECT_EQ(Count("Battle_Win_Event false"), 1);
     EXPECT_EQ(Count("player dead"), 1);
+    EXPECT_FALSE(Traced("objective 1001011 kills"));  // the player's death is no target kill
     EXPECT_EQ(player->StateMech().CurrentState(), AI_STATE::Dead);
 }
 
