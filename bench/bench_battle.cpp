@@ -113,6 +113,7 @@ void LoadEmptyScene() {
 }
 
 void BM_BareFrames(benchmark::State& state) {
+    Setup();  // the same process state as the battle's, with nothing in the scene
     LoadEmptyScene();
     for (auto _ : state)
         for (int i = 0; i < kFramesPerSecond; ++i) engine::Engine::Frame();
@@ -121,8 +122,13 @@ void BM_BareFrames(benchmark::State& state) {
 
 void BM_BattleSecond(benchmark::State& state) {
     BattleSetup& setup = Setup();
-    if (!setup.ok || !setup.Enter()) {
-        state.SkipWithError("the sample stage did not start with 30 actors");
+    if (!setup.ok) {
+        state.SkipWithError("the sample content did not open");
+        return;
+    }
+    if (!setup.Enter()) {
+        state.SkipWithError(("the sample stage did not start with 30 actors: " +
+                             std::to_string(BattleSetup::CountSoldiers()) + " soldiers").c_str());
         return;
     }
     for (auto _ : state)
