@@ -38,6 +38,16 @@ public:
         damageTexts.push_back(damage);
     }
 
+    // --- the screen as a whole (the final-kill camera hides it and shows it again) ---
+    void Show() { isShown = true; }
+    void Hide() { isShown = false; }
+    // True also ends the hold-breath icon; false shows the attack controls again.
+    void HideAttackControl(bool hide) { attackControlHidden = hide; }
+    bool isShown = true;
+    bool attackControlHidden = false;
+    engine::Ref<engine::SceneObject> control;           // the battle controls (BattleControl)
+    engine::Ref<engine::SceneObject> ShootEffectImage;  // the shot overlay
+
     std::string CurrentPage;  // the battle page shown: "WinPage", "LosePage", "TaskShowPage" or another
 
     // Parents of the battle's pages, pop-ups and top bar (set on the battle interface's template).

@@ -1,5 +1,6 @@
 #pragma once
-// A serialized list of nested records, each read or written through its own Serialize(Fields&).
+// Serialized nested records (a list of them, or one), each read or written through its own
+// Serialize(Fields&).
 #include <string>
 #include <vector>
 
@@ -28,4 +29,22 @@ void FieldRecords(engine::Fields& f, const std::string& name, std::vector<T>& li
         item.Serialize(sub);
         list.push_back(std::move(item));
     }
+}
+
+// One nested record as the field group `name` of its holder: {"field": ..., ...}; an absent group
+// leaves the record as it is.
+template <class T>
+void FieldRecord(engine::Fields& f, const std::string& name, T& record) {
+    nlohmann::json group = nlohmann::json::object();
+    if (!f.reading()) {
+        engine::Fields sub(group, f.root(), false, f.source());
+        record.Serialize(sub);
+        f.Field(name, group);
+        return;
+    }
+    auto it = f.Raw().find(name);
+    if (it == f.Raw().end() || !it->is_object()) return;
+    group = *it;
+    engine::Fields sub(group, f.root(), true, f.source());
+    record.Serialize(sub);
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "app/GameRoot.h"
+#include "armory/WeaponData.h"
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayerBase.h"
+#include "battle/scripting/objects/BombPawnCtrl.h"
 #include "battle/stage/GameEventTask.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskKillTarget.h"
@@ -205,14 +207,54 @@ bool TaskManager::CheckGameEnd() {
             const auto* level = SectionManager::Instance().stageLevel;
             _taskWinCallbackDelay = level ? level->delay : 0;
             _gameOverChecked = true;
-            // placeholder: the final-kill bullet camera's camera win comes with the bullet camera; every
-            // win is a plain win until then.
-            DoTaskWin(static_cast<int>(i));
-            StartRoutine(TaskWin(_taskWinCallbackDelay));
+            // placeholder: BtManager.QuitBtState (the bullet time's end) comes with the battle interface.
+            if (HWeapon* weapon = CameraWinWeapon()) {
+                const int at = static_cast<int>(i);
+                engine::Trace::Line("battle", "final kill: camera win by objective " + std::to_string(t->ID()));
+                weapon->GenerateBulletFlyAnimationEffect(weapon->HitPoint(), [this, at] { PlainWin(at); });
+                return true;
+            }
+            PlainWin(static_cast<int>(i));
             return true;
         }
     }
     return false;
+}
+
+void TaskManager::PlainWin(int i) {
+    // A flight that outlives its stage (the objectives were cleared meanwhile) has nothing left to win.
+    if (i < 0 || i >= static_cast<int>(mCheckEndTaskList.size())) return;
+    DoTaskWin(i);
+    StartRoutine(TaskWin(_taskWinCallbackDelay));
+}
+
+HWeapon* TaskManager::CameraWinWeapon() const {
+    auto* player = Wexlo::ActorManager::Instance().LocalPlayer();
+    Wexlo::AIAgent* agent = player ? player->AIAgent() : nullptr;
+    if (!agent) return nullptr;
+    PVEWeaponManager* holder = agent->_weaponManager.get();
+    HWeapon* weapon = holder ? holder->MasterWeapon() : nullptr;
+    if (!weapon) return nullptr;
+    Pawn* target = agent->Target();
+    Pawn* dieTarget = agent->DieTarget();
+    // placeholder: a bomb carrier (BombActionController) as target or last kill makes a plain win once
+    // the bombs exist.
+    if (dynamic_cast<BombPawnCtrl*>(target)) return weapon;
+    const bool lastPhase = curTaskPhase == totalTaskPhase;
+    const bool playersAgent = dynamic_cast<AIPlayerBase*>(agent) != nullptr;
+    if (!lastPhase || !playersAgent || !IsNeedClose_Up || !dieTarget) return nullptr;
+    TaskLevel* spawner = TaskLevel::Instance();
+    const bool bombRound =
+        weapon->Detail() && weapon->Detail()->_BulletType() == static_cast<int>(BulletType::Bomb);
+    // placeholder: a last kill whose parent carries a PickupAINum makes a plain win once the pick-up
+    // counters exist.
+    if (spawner && spawner->IsFinishSpawn() && weapon->_WeaponBulletType == WeaponBulletType::None && !bombRound)
+        return weapon;
+    using Mode = GlobalMiscData::GameMode;
+    const Mode mode = GlobalMiscData::Instance()._gameMode;
+    // placeholder: the bullet time is ended once more here (BtManager.QuitBtState) with the battle interface.
+    if (mode == Mode::MultipleHit || mode == Mode::RewardMode) return weapon;
+    return nullptr;
 }
 
 void TaskManager::ShowPushPrompt() {

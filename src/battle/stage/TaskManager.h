@@ -12,6 +12,7 @@
 #include "core/Singleton.h"
 #include "engine/core/Object.h"
 
+class HWeapon;
 class Pawn;
 namespace engine {
 class SceneObject;
@@ -102,6 +103,10 @@ private:
     void OnDestroy();
     MaybeOptions RandomAiTarget(bool hasCallBack, const MaybeOptions& options);
     void Build(int stageId, const std::vector<Wexlo::LevelResult>& rows);
+    // DoTaskWin(i), then TaskWin with the delay held now.
+    void PlainWin(int i);
+    // The player's master weapon when the win is to play the final-kill bullet camera, else none.
+    HWeapon* CameraWinWeapon() const;
     void ShowPushPrompt();
     void ChangePhase(int phase);
     void StartRoutine(engine::Routine routine);

@@ -1,5 +1,7 @@
 #include "battle/weapons/CameraProperty.h"
 
+#include "battle/stage/FieldRecords.h"
+
 void CameraProperty::Serialize(engine::Fields& f) {
     f.Field("minX", minX);
     f.Field("maxX", maxX);
@@ -12,17 +14,4 @@ void CameraProperty::Serialize(engine::Fields& f) {
     f.Field("standYawOff", standYawOff);
 }
 
-void CameraProperty::SerializeAs(engine::Fields& holder, const std::string& name) {
-    nlohmann::json group = nlohmann::json::object();
-    if (holder.reading()) {
-        auto it = holder.Raw().find(name);
-        if (it == holder.Raw().end() || !it->is_object()) return;
-        group = *it;
-        engine::Fields sub(group, holder.root(), true, holder.source());
-        Serialize(sub);
-    } else {
-        engine::Fields sub(group, holder.root(), false, holder.source());
-        Serialize(sub);
-        holder.Field(name, group);
-    }
-}
+void CameraProperty::SerializeAs(engine::Fields& holder, const std::string& name) { FieldRecord(holder, name, *this); }

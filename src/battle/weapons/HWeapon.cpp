@@ -11,6 +11,8 @@
 #include "battle/actors/bases/HitTriggerAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
+#include "battle/interface/UIAgent.h"
+#include "battle/stage/FieldRecords.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
@@ -18,6 +20,7 @@
 #include "battle/weapons/ExecutionerAimer.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/PlayerAimer.h"
+#include "battle/weapons/feedback/BulletFlyEffect.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
@@ -34,6 +37,7 @@
 #include "engine/media/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "progression/UserRoleManager.h"
+#include "resources/PoolUtils.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<HWeapon>("HWeapon");
@@ -114,6 +118,7 @@ void HWeapon::Serialize(engine::Fields& f) {
     f.Field("armorpiercingDamge", armorpiercingDamge);
     f.Field("WeaponBulletType", _WeaponBulletType);
     _attackInfo.Serialize(f, "attack_");
+    FieldRecord(f, "_weaponEffect", _weaponEffect);
 }
 
 // --- set-up ---
@@ -702,8 +707,11 @@ void HWeapon::OnHitClosePawn(engine::Collider* hit, const engine::Vector3& dir, 
 
 void HWeapon::GenerateBulletFlyAnimationEffect(const engine::Vector3& /*targetPos*/,
                                                std::function<void()> /*endFuction*/) {
-    // placeholder: the spawner's vehicle tweens stop and every living character's UI agent hides its
-    // panel (dieHidePanel) once the level spawner and the battle interface exist.
+    // placeholder: the spawner's vehicles stop their movement tweens here once vehicles spawn.
+    for (const auto& pawn : Pawn::AlivedPawns()) {
+        auto* character = dynamic_cast<ActionController*>(pawn.get());
+        if (UIAgent* bar = character ? character->SelfUIAgent() : nullptr) bar->dieHidePanel(false);
+    }
 }
 
 // --- effects ---
@@ -716,8 +724,28 @@ void HWeapon::PlayShootSound() {
     // placeholder: the shoot sound comes with the shot sounds and hit effects.
 }
 
-void HWeapon::GenerateBulletFlyEffect(const engine::Vector3& /*targetPos*/) {
-    // placeholder: tracers (the effects' bulletFlys) come with the bullet-flight visuals.
+void HWeapon::GenerateBulletFlyEffect(const engine::Vector3& targetPos) {
+    const auto& tracers = _weaponEffect.bulletFlys;
+    if (tracers.empty()) return;
+    const std::string& path = tracers[engine::Random::Range(0, static_cast<int>(tracers.size()))];
+    if (path.empty()) return;
+    const engine::Vector3 muzzle = MuzzlePosition();
+    engine::SceneObject* tracer = PoolUtils::Spawn(
+        path, muzzle, engine::FromToRotation(engine::Vector3(0, 0, 1), targetPos - muzzle), EPoolType::Effect);
+    if (!tracer) return;
+    auto* fly = tracer->GetComponent<BulletFlyEffect>();
+    if (!fly) {
+        engine::Log::Error("tracer " + path + " has no BulletFlyEffect");
+        PoolUtils::Despawn(tracer, EPoolType::Effect);
+        return;
+    }
+    fly->SetFlyTrace(muzzle, targetPos);
+    PoolUtils::Despawn(tracer, fly->_destroyTime, EPoolType::Effect);
+}
+
+engine::Vector3 HWeapon::MuzzlePosition() const {
+    engine::SceneObject* port = _port.get();
+    return port ? port->transform().position() : gameObject()->transform().position();
 }
 
 void HWeapon::PlayEffectWhenHit(const engine::RaycastHit& /*hit*/) {

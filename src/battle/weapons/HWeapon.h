@@ -9,6 +9,7 @@
 #include "battle/actors/bases/AITypes.h"
 #include "battle/actors/bases/PawnTypes.h"
 #include "battle/weapons/WeaponAttackInfo.h"
+#include "battle/weapons/feedback/WeaponEffect.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Types.h"
@@ -132,6 +133,7 @@ public:
     std::string PlayerAnimator;            // controller the player's character uses with this weapon
     int type = 0;                          // 1: never runs the per-frame cycle
     WeaponAttackInfo _attackInfo;
+    WeaponEffect _weaponEffect;  // "_weaponEffect": tracers and the final-kill bullet camera
     float crosshairStroke = 40;
     float armorpiercingDamge = 1;
 
@@ -213,6 +215,8 @@ protected:
     void OnFireEffect(bool on);
     void PlayShootSound();
     void GenerateBulletFlyEffect(const engine::Vector3& targetPos);
+    // The muzzle `port`, or the weapon itself without one.
+    engine::Vector3 MuzzlePosition() const;
     void PlayEffectWhenHit(const engine::RaycastHit& hit);
     bool ShowMeshes(bool on);
     // Damage a pawn takes from a hit on it without a zone (cover-like objects).

@@ -15,16 +15,19 @@
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
+#include "battle/weapons/feedback/BulletFlyEffect.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "resources/PoolUtils.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
@@ -304,4 +307,28 @@ bool HWeaponBase::Reload() {
         if (auto* camera = PVECameraController::Instance()) camera->WeaponPunchAngle(engine::Vector3(0));
     }
     return started;
+}
+
+// --- the final kill ---
+
+void HWeaponBase::GenerateBulletFlyAnimationEffect(const engine::Vector3& targetPos,
+                                                   std::function<void()> endFuction) {
+    HWeapon::GenerateBulletFlyAnimationEffect(targetPos, endFuction);
+    const std::string& path = _weaponEffect._BulletEffctAniamtion;
+    const engine::Vector3 muzzle = MuzzlePosition();
+    engine::SceneObject* rig =
+        path.empty() ? nullptr
+                     : PoolUtils::Spawn(path, muzzle,
+                                        engine::FromToRotation(engine::Vector3(0, 0, 1), targetPos - muzzle),
+                                        EPoolType::Effect);
+    auto* camera = rig ? rig->GetComponent<BulletFlyEffect>() : nullptr;
+    if (!camera) {
+        // Without a bullet camera there is no flight to wait for: the stage ends at once.
+        if (!path.empty()) engine::Log::Error("bullet camera " + path + " has no BulletFlyEffect");
+        if (rig) PoolUtils::Despawn(rig, EPoolType::Effect);
+        if (endFuction) endFuction();
+        return;
+    }
+    if (Pawn* owner = _owner.get()) owner->gameObject()->SetActive(false);
+    camera->SetFlyTrace(muzzle, targetPos, std::move(endFuction), finalpawn.get());
 }

@@ -21,6 +21,8 @@ public:
     void Init(Pawn* owner, PVEWeaponManager* manager) override;
     void InitWeaponData(const Wexlo::WeaponInfo* info, int level, std::shared_ptr<WeaponData> detail) override;
     bool Reload() override;
+    // The final kill: after the base, the effects' bullet camera leaves the muzzle toward targetPos.
+    void GenerateBulletFlyAnimationEffect(const engine::Vector3& targetPos, std::function<void()> endFuction) override;
 
     // --- gun operations ---
     bool IsBolting() const { return isStart || isEnd; }

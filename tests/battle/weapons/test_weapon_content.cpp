@@ -4,6 +4,8 @@
 
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/WeaponFixture.h"
+#include "battle/weapons/feedback/BulletFlyEffect_CameraMovePhase.h"
+#include "engine/assets/Resources.h"
 #include "data/records/StageRecords.h"
 #include "engine/core/Templates.h"
 
@@ -35,6 +37,39 @@ TEST_F(WeaponTest, EachWeaponTemplateCarriesAGunWithAMuzzleAndABulletRow) {
         EXPECT_EQ(gun->_port->name(), "Muzzle_node");
         EXPECT_NE(Wexlo::DAO<Wexlo::WeaponBulletInfo>::GetById(id * 100 + 1), nullptr);
     }
+}
+
+TEST_F(WeaponTest, EveryTracerBulletCameraClipAndSkinTheWeaponsAskForExists) {
+    int cameras = 0;
+    for (int id : {1001, 2001}) {
+        const auto* info = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(id);
+        ASSERT_NE(info, nullptr);
+        auto* gun = engine::Instantiate(engine::Templates::Load("weapon/" + info->prefab_name + "/weapon_" +
+                                                                info->prefab_name))
+                        ->GetComponent<HWeapon>();
+        ASSERT_NE(gun, nullptr);
+        EXPECT_FALSE(gun->_weaponEffect.bulletFlys.empty()) << info->prefab_name;
+        for (const auto& path : gun->_weaponEffect.bulletFlys) {
+            auto* tracer = engine::Instantiate(engine::Templates::Load(path));
+            ASSERT_NE(tracer, nullptr) << path;
+            EXPECT_NE(tracer->GetComponent<BulletFlyEffect>(), nullptr) << path;
+        }
+        if (gun->_weaponEffect._BulletEffctAniamtion.empty()) continue;
+        ++cameras;
+        auto* rig = engine::Instantiate(engine::Templates::Load(gun->_weaponEffect._BulletEffctAniamtion));
+        ASSERT_NE(rig, nullptr);
+        auto* camera = rig->GetComponent<BulletFlyEffect_CameraMovePhase>();
+        ASSERT_NE(camera, nullptr);
+        for (const auto& clip : {camera->Closeup_01, camera->Closeup_02, camera->Closeup_03, camera->Closeup_04,
+                                 camera->Closeup_05})
+            EXPECT_NE(clip, nullptr);
+        EXPECT_TRUE(camera->Effect && camera->ExplodeEffect && camera->BulletGameObj && camera->BulletLuGameObj &&
+                    camera->BulletDuGameObj && camera->_Animator);
+    }
+    EXPECT_EQ(cameras, 1) << "the player's rifle carries the bullet camera";
+    for (const char* skin : {"bullet/normal/Christmas", "bullet/ludan/Christmas", "bullet/dutoudan/Christmas"})
+        EXPECT_NE(engine::Resources::Load<engine::Texture>(skin), nullptr) << skin;
+    engine::Time::setTimeScale(1);  // the rig stopped the world when it woke
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/media/LineRenderer.h"
 #include "engine/media/Renderer.h"
 
 using namespace engine;
@@ -96,4 +97,33 @@ TEST(RendererTest, MaterialKeywordsAndTypedPropertiesAreRecorded) {
     EXPECT_EQ(copy->GetTexture("_NoiseTex"), code);
     EXPECT_EQ(copy->GetColor("_Xray"), (Color{0, 1, 0, 0.5f}));
     EXPECT_TRUE(copy->writes.empty());
+}
+
+TEST(LineRendererTest, PointsWidthsAndColoursComeFromTheTemplateAndAPointOutsideTheLineIsAMiss) {
+    Log::SetEcho(false);
+    Templates::Register("Effects/line", nlohmann::json::parse(R"({"name": "tracer", "components": [
+        {"type": "LineRenderer", "fields": {"positions": [[0, 0, 0], [0, 0, 5]], "useWorldSpace": false,
+                                             "startWidth": 0.1, "endWidth": 0.02,
+                                             "endColor": [1, 0.5, 0, 0]}}]})"));
+    auto* line = Instantiate(Templates::Load("Effects/line"))->GetComponent<LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(line->GetPosition(1), Vector3(0, 0, 5));
+    EXPECT_FALSE(line->useWorldSpace);
+    EXPECT_FLOAT_EQ(line->startWidth, 0.1f);
+    EXPECT_FLOAT_EQ(line->endWidth, 0.02f);
+    EXPECT_EQ(line->startColor, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(line->endColor, (Color{1, 0.5f, 0, 0}));
+
+    line->setPositionCount(3);  // the new point starts at the origin
+    EXPECT_EQ(line->GetPosition(2), Vector3(0, 0, 0));
+    line->SetPosition(2, Vector3(1, 2, 3));
+    EXPECT_EQ(line->GetPosition(2), Vector3(1, 2, 3));
+
+    Log::ClearLines();
+    line->SetPosition(3, Vector3(9, 9, 9));
+    EXPECT_EQ(line->positionCount(), 3);
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    line->setPositionCount(1);
+    EXPECT_EQ(line->GetPositions(), std::vector<Vector3>{Vector3(0, 0, 0)});
 }
