@@ -1,8 +1,10 @@
-// The sample stage played through: the player in its first cover shoots the five soldiers of the two
-// waves, and the last death ends the stage in one win with its report answered.
+// The sample stage played through: the player walks to its second cover and shoots the five soldiers
+// of the two waves; the last kill flies the bullet camera and ends the stage in one win, handed over
+// to the end report, which is answered.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "armory/StorageManager.h"
 #include "battle/actors/player/AIPlayer.h"
@@ -13,9 +15,12 @@
 #include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
+#include "core/EventDispatcher.h"
+#include "data/DataStore.h"
 #include "data/StaticValueManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "services/StageStartService.h"
 
 namespace {
@@ -31,6 +36,11 @@ protected:
         StaticValueManager::Instance().Init();        // the weapons' damage curve
         StorageManager::Instance().InitWeaponData();  // the role's rifle
         GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::SinglePVE;
+        // The player tables as the sign-in leaves them, so that the start and end services write.
+        auto& store = DataStore::Instance();
+        ASSERT_TRUE(store.InitPlayerTablesFromText(
+            stagetest::ReadText(std::string(LONGSHOT_BUILT_CONTENT) + "/PlayerTableSchame.txt")));
+        store._initialized = true;
         StageStartService::Instance().stageStart({{"id", "100101"}, {"pid", "39"}, {"mode", "0"}}, nullptr);
     }
     static AIPlayer* Player() {
@@ -78,21 +88,44 @@ TEST_F(StageBattleTest, ThePlayerShootsTheFiveSoldiersAndTheStageEndsInOneWin) {
     Frames(3);
     ASSERT_EQ(player->CurrentBunker()->gameObject()->name(), "Bunker1");
     int kills = 0;
+    std::vector<float> scales;  // the time scales the battle ran at, each change once
     for (int frame = 0; frame < 8 * 60 * 8 && !Traced("Battle_Win_Event true"); ++frame) {
         if (ActionController* soldier = LivingSoldier()) {
             AimAt(soldier);
             player->StartFire();
         }
         engine::Engine::Frame();
+        if (scales.empty() || scales.back() != engine::Time::timeScale()) scales.push_back(engine::Time::timeScale());
         kills = Count("kill ");
     }
     ASSERT_TRUE(Traced("Battle_Win_Event true")) << "kills traced: " << kills;
     EXPECT_EQ(LivingSoldier(), nullptr);
     EXPECT_TRUE(Traced("objective 1001011 kills 5/5"));
-    EXPECT_TRUE(Player()->AcOwner()->IsAlived());
+    EXPECT_TRUE(player->AcOwner()->IsAlived());
+
+    // The final kill flew the bullet camera: the world stopped, the victim took its death pose at the
+    // impact in slow motion, then the world ran on, and only then did the objectives win.
+    EXPECT_EQ(scales, (std::vector<float>{1, 0, 0.3f, 1}));
+    EXPECT_TRUE(Traced("final kill: bullet camera from"));
+    EXPECT_TRUE(Traced("takes death pose"));
+    EXPECT_LE(TimeOf("final kill: impact"), TimeOf("verdict win by objective 1001011"));
+
+    int successes = 0;
+    EventDispatcher::OnEvent success([&](bool, const MaybeOptions&) {
+        ++successes;
+        return MaybeOptions();
+    });
+    EventDispatcher::RegEvent("Data_Game_Success", success);
     Frames(3);
+    EventDispatcher::UnRegEvent("Data_Game_Success", success);
+
     EXPECT_EQ(Count("Battle_Win_Event true"), 1);
     EXPECT_EQ(Count("Battle_Win_Event false"), 0);
+    EXPECT_EQ(Count("hand-over: EndGame(true)"), 1);
+    EXPECT_NEAR(TimeOf("hand-over: EndGame(true)") - TimeOf("Battle_Win_Event true"), 1.4f, 0.13f);
+    EXPECT_EQ(Count("report sent to StageEndService"), 1);
+    EXPECT_TRUE(Traced("report answered"));
+    EXPECT_EQ(successes, 1);
 }
 
 }  // namespace
