@@ -3,6 +3,7 @@
 // to the end report, which is answered.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <vector>
 
@@ -79,25 +80,36 @@ protected:
 };
 
 TEST_F(StageBattleTest, ThePlayerShootsTheFiveSoldiersAndTheStageEndsInOneWin) {
+    engine::Time::setFrameStep(0.25f);  // half the frames of the fixture's step, still exact in binary
     LoadStage();
     AIPlayer* player = Player();
     ASSERT_NE(player, nullptr);
+    // Every hit kills, so the fight stays short in the sanitized build.
+    HWeapon* rifle = player->_weaponManager->MasterWeapon();
+    ASSERT_NE(rifle, nullptr);
+    rifle->_damage = 1000;
     // From the second cover the soldiers, all on one line ahead of the first, stand clear of each other.
     Frames(0.5f);
     player->GoRightBunker();
     Frames(3);
     ASSERT_EQ(player->CurrentBunker()->gameObject()->name(), "Bunker1");
-    int kills = 0;
+    bool won = false;
+    EventDispatcher::OnEvent verdict([&](bool, const MaybeOptions& o) {
+        won = won || (o && !o->empty() && std::any_cast<bool>(o->front()));
+        return MaybeOptions();
+    });
+    EventDispatcher::RegEvent("Battle_Win_Event", verdict);
     std::vector<float> scales;  // the time scales the battle ran at, each change once
-    for (int frame = 0; frame < 8 * 60 * 8 && !Traced("Battle_Win_Event true"); ++frame) {
+    for (int frame = 0; frame < 4 * 60 * 8 && !won; ++frame) {
         if (ActionController* soldier = LivingSoldier()) {
             AimAt(soldier);
             player->StartFire();
         }
         engine::Engine::Frame();
         if (scales.empty() || scales.back() != engine::Time::timeScale()) scales.push_back(engine::Time::timeScale());
-        kills = Count("kill ");
     }
+    EventDispatcher::UnRegEvent("Battle_Win_Event", verdict);
+    const int kills = Count("kill ");
     ASSERT_TRUE(Traced("Battle_Win_Event true")) << "kills traced: " << kills;
     EXPECT_EQ(LivingSoldier(), nullptr);
     EXPECT_TRUE(Traced("objective 1001011 kills 5/5"));

@@ -13,6 +13,7 @@
 #include "battle/stage/TaskPlayerDead.h"
 #include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
+#include "data/StaticValueManager.h"
 #include "engine/core/Time.h"
 #include "nlohmann/json.hpp"
 
@@ -26,6 +27,7 @@ protected:
         StageTest::SetUp();
         fs::copy(fs::path(LONGSHOT_SOURCE_DIR) / "content" / "ABPath", fs::path(package_) / "ABPath",
                  fs::copy_options::recursive);
+        StaticValueManager::Instance().Init();        // the weapons' damage curve
         StorageManager::Instance().InitWeaponData();  // the role's rifle
     }
     // The stage's level as a boss stage.
@@ -76,10 +78,11 @@ TEST_F(AIPlayerStageTest, TheEntryTakesTheFirstCoverAndHitsCountAfterTheGuardTim
     EXPECT_EQ(player->StateMech().CurrentState(), AI_STATE::Std);
 
     Frames(3);
+    const float before = LocalPawn()->HitPoint().Value();  // the soldiers may have hit meanwhile
     Hit(37.9f);
-    EXPECT_FLOAT_EQ(LocalPawn()->HitPoint().Value(), hp - 37);
+    EXPECT_FLOAT_EQ(LocalPawn()->HitPoint().Value(), before - 37);
     EXPECT_EQ(player->StateMech().CurrentState(), AI_STATE::Hit);
-    EXPECT_TRUE(Traced("player hit -37 hp " + std::to_string(static_cast<int>(hp) - 37)));
+    EXPECT_TRUE(Traced("player hit -37 hp " + std::to_string(static_cast<int>(before) - 37)));
 }
 
 TEST_F(AIPlayerStageTest, TheDeathEndsInExactlyOneLoss) {
@@ -109,6 +112,21 @@ TEST_F(AIPlayerStageTest, OnABossStageALethalHitLeavesOneHitPoint) {
     EXPECT_FLOAT_EQ(LocalPawn()->HitPoint().Value(), 1);
     EXPECT_NE(Player()->StateMech().CurrentState(), AI_STATE::Dead);
     EXPECT_FALSE(Traced("player dead"));
+}
+
+TEST_F(AIPlayerStageTest, TheHeadFinisherTimesItsCallbacksFromItsClip) {
+    LoadStage();
+    AIPlayer* player = Player();
+    ASSERT_NE(player, nullptr);
+    float attackAt = -1, succAt = -1;
+    const float start = engine::Time::time();
+    // "skill_02_01" lasts 2 s and the head finisher leads by 0.5 s.
+    player->RiotAttckHead([&] { attackAt = engine::Time::time() - start; },
+                          [&] { succAt = engine::Time::time() - start; }, 0);
+    EXPECT_EQ(player->StateMech().CurrentState(), AI_STATE::RiotAttckHead);
+    Frames(3);
+    EXPECT_FLOAT_EQ(attackAt, 1.5f);
+    EXPECT_NEAR(succAt, 2.2f, 0.125f);  // the first frame at or past 2.2 s
 }
 
 }  // namespace
