@@ -158,7 +158,7 @@ INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "
                           "atm_gem1", "atm_gem2", "atm_gem3", "atm_gem4", "atm_gem5", "distance", "wind_direction",
                           "hitheadnum1", "hitheadnum2", "hitheadnum3", "discount1", "discount2", "discount3",
                           "fGuardFac", "cre_bace", "Animation") VALUES
-  (100101, 1, 1, 0, 1, 1, 'Level_1_1', 0, 1, 1, 5, 100, 200, 1000, 50, 20, 100, 500, 60, 300,
+  (100101, 1, 1, 0, 1, 1, 'Level_1_1', 0, 1, 1, 5, 120, 200, 1000, 50, 20, 100, 500, 60, 300,
    '3001;0.5;1', '0', '0', '0', '0', '0', 50, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
    5, 6, 7, 8, 9, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
   (100102, 1, 2, 0, 1, 1, 'Level_1_2', 100101, 1, 1, 5, 120, 250, 1200, 50, 20, 100, 500, 60, 300,

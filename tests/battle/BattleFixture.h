@@ -9,7 +9,7 @@
 
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "data/DBListManager.h"
 #include "data/DataFixture.h"
 #include "engine/core/Log.h"

@@ -5,7 +5,8 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
+#include "battle/actors/player/Bunker.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/BattleEventDef.h"
 #include "battle/stage/GameEventTask.h"
@@ -24,6 +25,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "progression/UserRoleManager.h"
@@ -119,9 +121,8 @@ std::shared_ptr<ActorData> GameRoutine::InitPlayerData() {
     data->sp(0);
     data->totalSp(20000);
     data->armor = attr.defense;
-    // placeholder: entry 0 is the role's primary weapon (UserRoleInfo.GetPrimaryWeapon, being finished
-    // with the role); the slots stay empty until then.
     data->playerWeapons.assign(3, nullptr);
+    data->playerWeapons[0] = role->GetPrimaryWeapon();
     data->criticalPercent = attr.critRate;
     data->reloadSpeedFactor = attr.reloadSpeedFactor + 1;
     data->propCdFactor = attr.propCdFactor;
@@ -199,15 +200,19 @@ void GameRoutine::StartGame() {
 void GameRoutine::Init() {
     auto* pawn = Wexlo::ActorManager::Instance().LocalPlayer();
     player = pawn ? dynamic_cast<AIPlayer*>(pawn->AIAgent()) : nullptr;
-    // placeholder: the agent's facing target (targetForward) comes with the player's agent.
+    if (AIPlayer* agent = player.get()) agent->TargetForward(enterPoint ? &enterPoint->transform() : nullptr);
 }
 
 void GameRoutine::DirectEnterGame() {
-    engine::SceneObject* bunker = engine::SceneObject::Find(bunker0Name);
-    if (!bunker) return;
-    // placeholder: AIPlayer.GotoBunker0 and the random sibling cover of GVE come with the player's
-    // agent and the cover positions.
-    engine::Trace::Line("battle", "enter at " + bunker->name());
+    engine::SceneObject* obj = engine::SceneObject::Find(bunker0Name);
+    if (!obj) return;
+    if (CurMode() == GameMode::GVE && obj->transform().parent()) {
+        engine::Transform* parent = obj->transform().parent();
+        const int n = parent->childCount();
+        if (n > 0) obj = parent->GetChild(engine::Random::Range(0, n))->gameObject();
+    }
+    engine::Trace::Line("battle", "enter at " + obj->name());
+    if (AIPlayer* agent = player.get()) agent->GotoBunker0(obj->GetComponent<Bunker>());
 }
 
 void GameRoutine::DelayRain() {

@@ -4,7 +4,7 @@
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"

@@ -5,7 +5,11 @@
 
 #include "app/GameRoot.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
+#include "battle/actors/player/AIPlayer.h"
+#include "battle/actors/player/BunkersInitor.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskLevel.h"
@@ -62,14 +66,29 @@ void PVELevelManager::InitBatttle() {
         // The top level needs nothing more: full, never a division by zero.
         _oldExpPercent = UserRoleInfo::GetLvProgress(role->srvData.lv, role->srvData.exp);
         LoadCityStage();
+    } else {
+        InitEditorStage();
     }
-    // placeholder: the editor road without a role (the level and BunkersInitor) comes with the covers.
     if (!_audioSource) _audioSource = gameObject()->GetComponent<engine::AudioSource>();
     if (!_audioSource) _audioSource = gameObject()->AddComponent<engine::AudioSource>();
     _audioSource->playOnAwake = false;
     _effectAudioSource = gameObject()->AddComponent<engine::AudioSource>();
     _effectAudioSource->playOnAwake = false;
     _effectAudioSource->spatialBlend = 0;
+}
+
+void PVELevelManager::InitEditorStage() {
+    // A scene opened straight in the editor carries its own level and cover numbers.
+    TaskLevel* level = nullptr;
+    BunkersInitor* initor = nullptr;
+    for (engine::SceneObject* root : engine::SceneObject::RootObjects()) {
+        if (!level) level = root->GetComponentInChildren<TaskLevel>();
+        if (!initor) initor = root->GetComponentInChildren<BunkersInitor>();
+    }
+    if (!level || !initor || level->_levelId == 0) return;
+    auto& section = SectionManager::Instance();
+    if (!section.SetSubLevelId(level->_levelId)) return;
+    initor->Init(section.PlayerBunkerHp(), section.EnemyBunkerHp(), section.BarrelHp(), section.BarrelDamage());
 }
 
 void PVELevelManager::LoadCityStage() {
@@ -249,7 +268,11 @@ void PVELevelManager::EndGame(bool isWin) {
         mCheckGameFps = nullptr;
     }
     PushgitManager::Instance().IsLoseTreasure = false;
-    // placeholder: the player's invulnerability and StopShowRate come with the player's agent.
+    if (ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer())
+        if (auto* player = dynamic_cast<AIPlayer*>(local->AIAgent())) {
+            player->god = true;
+            player->StopShowRate();
+        }
     if (TaskLevel* spawner = TaskLevel::Instance()) spawner->StopSpawnEnemy();
     _isBattleProcessing = false;
     _gameEndTime = engine::Time::time();

@@ -49,6 +49,8 @@ public:
     // --- the battle ---
     void InitBatttle();
     void LoadCityStage();
+    // Without a role: the scene's own level and cover numbers.
+    void InitEditorStage();
     // Opens the battle: interface, start time, guard time, frame-rate sampler.
     void GameStart();
 

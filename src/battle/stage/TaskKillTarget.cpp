@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/stage/TaskManager.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,8 @@ void TaskKillTarget::OnKill(TaskEventData* record) {
     if (!record) return;
     auto* pawn = dynamic_cast<Pawn*>(record->victim);
     if (!pawn || !pawn->ConfigData() || pawn->ConfigData()->tag != Param1()) return;
+    // The player's own death reaches every kill listener for its death objective; it is no target.
+    if (pawn->AIAgent() && pawn->AIAgent()->IsLocalPlayer()) return;
     lastKilled = pawn;
     ++_count;
     engine::Trace::Line("battle", "objective " + std::to_string(ID()) + " kills " + std::to_string(_count) + "/" +

@@ -6,7 +6,7 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/PVEGameManager.h"

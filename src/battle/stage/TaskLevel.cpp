@@ -8,6 +8,8 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
+#include "battle/actors/player/AIPlayer.h"
+#include "battle/actors/player/Bunker.h"
 #include "battle/scripting/waypoints/Route.h"
 #include "battle/scripting/waypoints/SpawnPoint.h"
 #include "battle/stage/ActorData.h"
@@ -377,8 +379,12 @@ void TaskLevel::ProceedToNextStage(Route* enterRoute, int /*stageType*/) {
 }
 
 void TaskLevel::ProceedToNextStage_Transmit() {
-    // placeholder: the player's stop, the move to the route's start and the path to its cover come
-    // with the player's agent.
+    ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
+    if (auto* player = local ? dynamic_cast<AIPlayer*>(local->AIAgent()) : nullptr) {
+        player->StopMove();
+        if (Route* route = nextStageEnterRoute.get()) local->transform().setPosition(route->GetStartPosition());
+        if (Bunker* bunker = player->CurrentBunker()) player->FindPathToPos(bunker->transform().position(), bunker);
+    }
     Invoke("ProceedToNextStage_Finish", 1);
 }
 

@@ -259,8 +259,13 @@ HWeapon* TaskManager::CameraWinWeapon() const {
 
 void TaskManager::ShowPushPrompt() {
     for (const auto& pawn : Pawn::AlivedPawns()) bots.push_back(pawn);
-    // placeholder: the player's invulnerability, the weapon's move flag and the move-on button come with
-    // the weapon holder and the battle controls.
+    ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
+    auto* player = local ? dynamic_cast<AIPlayerBase*>(local->AIAgent()) : nullptr;
+    if (player && GlobalMiscData::TutorialPhase() != AIPlayerBase::kTutorialSkillSecond) player->god = true;
+    PVEWeaponManager* wm = player ? player->_weaponManager.get() : nullptr;
+    if (HWeapon* master = wm ? wm->MasterWeapon() : nullptr) master->ChangeshowMoveState(true);
+    // placeholder: the move-on button (and the empty magazine's fast reload beside it) comes with the
+    // battle controls.
     IsShowPushButtton = true;
 }
 

@@ -6,7 +6,7 @@
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "battle/stage/StageManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/KeDuCtrl.h"

@@ -10,7 +10,7 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/HitTriggerAgent.h"
 #include "battle/actors/bases/Pawn.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "battle/interface/UIAgent.h"
 #include "battle/stage/FieldRecords.h"
 #include "battle/stage/SectionManager.h"
@@ -344,8 +344,8 @@ void HWeapon::OnPostFire() {
     auto* player = dynamic_cast<AIPlayerBase*>(agent);
     if (_WeaponBulletType != ::WeaponBulletType::None) {
         if (BulletSkillID != 0) {
-            // placeholder: the battle screen's ShowRecoil and AIPlayerBase.OnSkillUsed (one charge of the
-            // bullet's skill) come with the battle interface and the player agent.
+            // placeholder: the battle screen's ShowRecoil comes with the battle interface.
+            if (player) player->OnSkillUsed(BulletSkillID);
         } else {
             _WeaponBulletType = ::WeaponBulletType::None;
         }

@@ -10,7 +10,7 @@
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/HitTriggerAgent.h"
 #include "battle/actors/bases/Pawn.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/PVECameraController.h"

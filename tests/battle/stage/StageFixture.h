@@ -12,7 +12,7 @@
 #include "app/GameRoot.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "battle/stage/ActorData.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/stage/PVEGameEvents.h"

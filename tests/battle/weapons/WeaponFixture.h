@@ -95,6 +95,7 @@ protected:
         auto c = MakeCharacter<Shooter>("Player", Wexlo::GROUP_ID::LocalPlayer);
         c.pawn->InitWithData(Record(1000));
         c.agent->StateMech().SetNextState(AI_STATE::Std, true);
+        c.agent->_isStanded = true;  // stood up long enough to shoot
         return c;
     }
 

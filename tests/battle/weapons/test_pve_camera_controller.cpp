@@ -53,7 +53,8 @@ TEST_F(BattleCameraTest, TheRigTakesItsCamerasAndStaysTheOnlyController) {
     EXPECT_FLOAT_EQ(camera->Core()->nearClipPlane, 0.1f);
     ASSERT_NE(camera->UICamera(), nullptr);
     EXPECT_EQ(camera->UICamera()->gameObject()->name(), "UI_Camera");
-    EXPECT_FLOAT_EQ(camera->UICamera()->transform().position().z, camera->Core()->transform().position().z);
+    // The battle camera's depth when the rig woke, at the entry point, before the player took its cover.
+    EXPECT_FLOAT_EQ(camera->UICamera()->transform().position().z, 0);
     EXPECT_FLOAT_EQ(camera->UICamera()->transform().position().y, 1000);  // its own
 
     auto* second = engine::SceneObject::Create("Second");

@@ -12,7 +12,7 @@
 #include "battle/actors/companions/BotSndEffect.h"
 #include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/actors/companions/RagdollAgent.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
 #include "battle/scripting/waypoints/SpawnPoint.h"

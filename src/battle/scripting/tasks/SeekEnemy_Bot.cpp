@@ -3,7 +3,7 @@
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "engine/ai/TaskRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

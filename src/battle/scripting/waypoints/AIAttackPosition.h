@@ -2,6 +2,8 @@
 // An enemy attack position, with the pose a unit takes hiding there and the cover standing on it.
 #include "battle/scripting/waypoints/AttackPoint.h"
 
+class Bunker;
+
 enum class EHiddenPoseType { None = 0, Crouch_L = 1, Crouch_R = 2, Stand_Shoot = 3, Crouch = 4, Stand_L = 5, Stand_R = 6 };
 // The pose's member name, as animator states spell it ("Crouch_L").
 const char* EHiddenPoseTypeName(EHiddenPoseType pose);
@@ -13,8 +15,7 @@ public:
     void Serialize(engine::Fields& f) override;
 
     bool hasBunker = false;
-    // placeholder: the cover's own type comes with the covers; its component is kept here.
-    engine::Ref<engine::Behaviour> bunker;
+    engine::Ref<Bunker> bunker;  // the player's cover on this object, linked by the cover
     EHiddenPoseType hidePoseType = EHiddenPoseType::None;
     bool IsSpecialPos = false;  // only an explicit special-position search takes it
 };

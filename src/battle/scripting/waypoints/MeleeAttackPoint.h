@@ -4,7 +4,8 @@
 
 class MeleeAttackPoint : public AIAttackPosition {
 public:
-    // placeholder: registering with the linked cover (Bunker.AddMeleeAttackPoint) comes with the covers.
+    // Registers with the linked cover.
+    void Awake() override;
     void Serialize(engine::Fields& f) override;
 
     engine::Ref<engine::SceneObject> _bundlePlayerBunker;

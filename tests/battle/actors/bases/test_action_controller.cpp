@@ -7,7 +7,7 @@
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/companions/MoveAgent.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"

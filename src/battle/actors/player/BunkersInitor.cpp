@@ -1,0 +1,7 @@
+#include "battle/actors/player/BunkersInitor.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<BunkersInitor>("BunkersInitor");
+}  // namespace

@@ -1,0 +1,132 @@
+// The player's agent in the sample stage: the entry at the first cover, hits after the guard time,
+// one death with one loss, and the boss stages' last hit point.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "armory/StorageManager.h"
+#include "battle/actors/player/AIPlayer.h"
+#include "battle/actors/player/Bunker.h"
+#include "battle/stage/StageFixture.h"
+#include "battle/stage/TaskLevel.h"
+#include "battle/stage/TaskPlayerDead.h"
+#include "battle/weapons/PVECameraController.h"
+#include "battle/weapons/PVEWeaponManager.h"
+#include "data/StaticValueManager.h"
+#include "engine/core/Time.h"
+#include "nlohmann/json.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AIPlayerStageTest : public stagetest::StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        fs::copy(fs::path(LONGSHOT_SOURCE_DIR) / "content" / "ABPath", fs::path(package_) / "ABPath",
+                 fs::copy_options::recursive);
+        StaticValueManager::Instance().Init();        // the weapons' damage curve
+        StorageManager::Instance().InitWeaponData();  // the role's rifle
+    }
+    // The stage's level as a boss stage.
+    void MakeBossStage() {
+        const fs::path path = fs::path(package_) / "ABPath" / "Stage" / "100101" / "LevelConfig.json";
+        nlohmann::json level = nlohmann::json::parse(stagetest::ReadText(path.string()));
+        level["components"][0]["fields"]["bossMode"] = 1;
+        std::ofstream(path) << level.dump();
+    }
+    static ActionController* LocalPawn() { return Wexlo::ActorManager::Instance().LocalPlayer(); }
+    static AIPlayer* Player() { return LocalPawn() ? dynamic_cast<AIPlayer*>(LocalPawn()->AIAgent()) : nullptr; }
+    static ActionController* Enemy() {
+        for (const auto& p : ::Pawn::AlivedPawns())
+            if (auto* ac = dynamic_cast<ActionController*>(p.get()); ac && ac != LocalPawn() && ac->IsAlived()) return ac;
+        return nullptr;
+    }
+    static void Hit(float damage) {
+        Player()->OnHit(Enemy(), damage, {0, 0, 0}, {0, 0, -1}, Wexlo::BodyType::Chest, nullptr, false,
+                        StrikeType::None, 0, false);
+    }
+    static int Count(const std::string& text) {
+        int n = 0;
+        for (const auto& l : engine::Trace::Captured()) n += l.find(text) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(AIPlayerStageTest, TheEntryTakesTheFirstCoverAndHitsCountAfterTheGuardTime) {
+    LoadStage();
+    Frames(0.5f);
+    AIPlayer* player = Player();
+    ASSERT_NE(player, nullptr);
+    Bunker* bunker0 = engine::SceneObject::Find("Bunker0")->GetComponent<Bunker>();
+    EXPECT_EQ(player->CurrentBunker(), bunker0);
+    EXPECT_EQ(LocalPawn()->transform().position(), bunker0->GetCoverPosition());
+    EXPECT_EQ(player->StateMech().CurrentState(), AI_STATE::Std);
+    EXPECT_TRUE(player->IsStanded());
+    EXPECT_TRUE(Traced("player takes Bunker0"));
+    ASSERT_NE(player->_weaponManager->MasterWeapon(), nullptr);
+    // The camera took the cover's limits: a turn far right stops at its 45 degrees.
+    PVECameraController::Instance()->SetBaseCameraRotation(80, 0);
+    EXPECT_FLOAT_EQ(PVECameraController::Instance()->BaseRotation().x, 45);
+
+    const float hp = LocalPawn()->HitPoint().Value();
+    ASSERT_NE(Enemy(), nullptr);
+    Hit(37.9f);  // within the stage's 3 s guard time
+    EXPECT_FLOAT_EQ(LocalPawn()->HitPoint().Value(), hp);
+    EXPECT_EQ(player->StateMech().CurrentState(), AI_STATE::Std);
+
+    Frames(3);
+    const float before = LocalPawn()->HitPoint().Value();  // the soldiers may have hit meanwhile
+    Hit(37.9f);
+    EXPECT_FLOAT_EQ(LocalPawn()->HitPoint().Value(), before - 37);
+    EXPECT_EQ(player->StateMech().CurrentState(), AI_STATE::Hit);
+    EXPECT_TRUE(Traced("player hit -37 hp " + std::to_string(static_cast<int>(before) - 37)));
+}
+
+TEST_F(AIPlayerStageTest, TheDeathEndsInExactlyOneLoss) {
+    LoadStage();
+    Frames(3.5f);
+    AIPlayer* player = Player();
+    ASSERT_NE(player, nullptr);
+    Hit(LocalPawn()->HitPoint().Value() + 10);
+    EXPECT_EQ(player->StateMech().CurrentState(), AI_STATE::Dead);
+    EXPECT_TRUE(player->StateMech().LockState);
+    // Later hits and a scripted kill find the player dead already.
+    Hit(50);
+    LocalPawn()->OnHit(1000.0f);
+    Frames(2);
+    EXPECT_EQ(Count("Battle_Win_Event false"), 1);
+    EXPECT_EQ(Count("player dead"), 1);
+    EXPECT_FALSE(Traced("objective 1001011 kills"));  // the player's death is no target kill
+    EXPECT_EQ(player->StateMech().CurrentState(), AI_STATE::Dead);
+}
+
+TEST_F(AIPlayerStageTest, OnABossStageALethalHitLeavesOneHitPoint) {
+    MakeBossStage();
+    LoadStage();
+    Frames(3.5f);
+    ASSERT_EQ(TaskLevel::Instance()->bossMode, BossMode::First);
+    Hit(LocalPawn()->HitPoint().Value() + 10);
+    EXPECT_FLOAT_EQ(LocalPawn()->HitPoint().Value(), 1);
+    EXPECT_NE(Player()->StateMech().CurrentState(), AI_STATE::Dead);
+    EXPECT_FALSE(Traced("player dead"));
+}
+
+TEST_F(AIPlayerStageTest, TheHeadFinisherTimesItsCallbacksFromItsClip) {
+    LoadStage();
+    AIPlayer* player = Player();
+    ASSERT_NE(player, nullptr);
+    float attackAt = -1, succAt = -1;
+    const float start = engine::Time::time();
+    // "skill_02_01" lasts 2 s and the head finisher leads by 0.5 s.
+    player->RiotAttckHead([&] { attackAt = engine::Time::time() - start; },
+                          [&] { succAt = engine::Time::time() - start; }, 0);
+    EXPECT_EQ(player->StateMech().CurrentState(), AI_STATE::RiotAttckHead);
+    Frames(3);
+    EXPECT_FLOAT_EQ(attackAt, 1.5f);
+    EXPECT_NEAR(succAt, 2.2f, 0.125f);  // the first frame at or past 2.2 s
+}
+
+}  // namespace
