@@ -5,6 +5,7 @@
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/AIPlayerBase.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"
@@ -97,8 +98,12 @@ void HSkillRoutine::DoCast() {
     Wexlo::AIAgent* owner = _owner.get();
     const bool local = owner && owner->IsLocalPlayer();
     if (local) {
-        // placeholder: AIPlayerBase.ShowCoolDown(id, _cdTime), HideUseLimit() and, for every id but 2,
-        // OnSkillUsed(id) (which spends a charge) come with the player agent base.
+        if (auto* player = dynamic_cast<AIPlayerBase*>(owner)) {
+            player->ShowCoolDown(_id, _cdTime);
+            player->HideUseLimit();
+            // Skill 2 is not an item: it spends no charge.
+            if (_id != 2) player->OnSkillUsed(_id);
+        }
         // placeholder: BattleDataManager.OnUseSkill comes with the battle statistics.
     }
     if (local || (owner && owner->IsOfflinePlayer())) {
@@ -197,9 +202,7 @@ void HSkillRoutine::ClearCD() {
 
 void HSkillRoutine::Cancel() {
     _state = State::CANCEL;
-    if (dynamic_cast<AIPlayer*>(_owner.get())) {
-        // placeholder: AIPlayer.HideUseLimit comes with the player agent.
-    }
+    if (auto* player = dynamic_cast<AIPlayer*>(_owner.get())) player->HideUseLimit();
 }
 
 float HSkillRoutine::GetCoolDownRestTime() const {

@@ -3,6 +3,7 @@
 // damage by the owner's side.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,27 @@ TEST_F(SkillRoutineTest, TheDamageFollowsTheOwnersSide) {
         r->InitWithData(owner, &damageRow, c.power, 0);
         EXPECT_EQ(r->_damage, c.damage);
     }
+}
+
+TEST_F(SkillRoutineTest, ALocalPlayersCastSpendsOneChargeOfItsItemButSkillTwoSpendsNone) {
+    auto player = MakeCharacter<battletest::NotingPlayer>("Player", Wexlo::GROUP_ID::LocalPlayer);
+    auto item = std::make_shared<EquipSkill>(0, 7, 3, 0);
+    auto boost = std::make_shared<EquipSkill>(0, 2, 3, 0);
+    player.pawn->ReEquipSkill({item, boost});
+    for (int id : {7, 2}) {
+        SCOPED_TRACE(id);
+        row = {};
+        row.id = id;
+        row.fInitCoolDown = 0;
+        auto* r = engine::SceneObject::Create("Skill")->AddComponent<NotingRoutine>();
+        r->InitWithData(player.agent, &row, 1, 0);
+        Frames(1);
+        r->Cast(static_cast<engine::SceneObject*>(nullptr));
+        r->Cast(static_cast<engine::SceneObject*>(nullptr));  // casts at once from PREPARE
+    }
+    EXPECT_EQ(item->UsedCount, 1);
+    EXPECT_EQ(item->OriginCount, 2);
+    EXPECT_EQ(boost->UsedCount, 0);
 }
 
 TEST(EquipSkillTest, AChargePickedUpIsSpentBeforeAnOwnedOne) {
