@@ -113,6 +113,24 @@ std::array<Vector3, 8> Corners(const Shape& s) {
     return out;
 }
 
+// World bounds of a shape, a little wide so that touching shapes stay in.
+void BoundsOf(const Shape& s, Vector3& lo, Vector3& hi) {
+    constexpr float slack = 1e-3f;
+    if (s.box) {
+        lo = Vector3(1e30f);
+        hi = Vector3(-1e30f);
+        for (const Vector3& c : Corners(s)) {
+            lo = glm::min(lo, c);
+            hi = glm::max(hi, c);
+        }
+    } else {
+        lo = glm::min(s.a, s.b) - Vector3(s.r);
+        hi = glm::max(s.a, s.b) + Vector3(s.r);
+    }
+    lo -= Vector3(slack);
+    hi += Vector3(slack);
+}
+
 bool BoxesOverlap(const Shape& x, const Shape& y) {
     auto cx = Corners(x), cy = Corners(y);
     std::vector<Vector3> axes;
@@ -333,17 +351,28 @@ void Physics::Step(float dt) {
     auto& contacts = C();
     std::set<std::pair<const Collider*, const Collider*>> before(contacts.touching.begin(), contacts.touching.end());
     std::vector<std::pair<const Collider*, const Collider*>> now;
-    const auto& all = Collider::All();
-    for (size_t i = 0; i < all.size(); ++i) {
-        Collider* a = all[i];
-        if (!Usable(a, AllLayers)) continue;
-        Rigidbody* ra = a->attachedRigidbody();
-        for (size_t j = i + 1; j < all.size(); ++j) {
-            Collider* b = all[j];
-            if (!Usable(b, AllLayers)) continue;
-            Rigidbody* rbb = b->attachedRigidbody();
-            if ((!ra && !rbb) || ra == rbb) continue;
-            if (Overlaps(*a, *b)) now.emplace_back(a, b);
+    // Every shape is placed once per step (placing walks the parents), and its bounds turn away most
+    // pairs before the exact test: a battle has hundreds of hit zones.
+    struct Placed {
+        Collider* c;
+        Rigidbody* rb;
+        Shape s;
+        Vector3 lo, hi;
+    };
+    std::vector<Placed> placed;
+    for (Collider* c : Collider::All()) {
+        if (!Usable(c, AllLayers)) continue;
+        Placed e{c, c->attachedRigidbody(), ShapeOf(*c), Vector3(0), Vector3(0)};
+        BoundsOf(e.s, e.lo, e.hi);
+        placed.push_back(e);
+    }
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const Placed& a = placed[i];
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed& b = placed[j];
+            if ((!a.rb && !b.rb) || a.rb == b.rb) continue;
+            if (glm::any(glm::lessThan(a.hi, b.lo)) || glm::any(glm::lessThan(b.hi, a.lo))) continue;
+            if (ShapesOverlap(a.s, b.s)) now.emplace_back(a.c, b.c);
         }
     }
     std::set<std::pair<const Collider*, const Collider*>> after(now.begin(), now.end());
