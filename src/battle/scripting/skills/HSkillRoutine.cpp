@@ -6,6 +6,7 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/player/AIPlayerBase.h"
+#include "battle/stage/PVEGameManager.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/PVECameraController.h"
@@ -99,7 +100,7 @@ void HSkillRoutine::DoCast() {
     if (local) {
         // placeholder: AIPlayerBase.ShowCoolDown(id, _cdTime), HideUseLimit() and, for every id but 2,
         // OnSkillUsed(id) (which spends a charge) come with the player agent base.
-        // placeholder: BattleDataManager.OnUseSkill comes with the battle statistics.
+        PVEGameManager::Instance().DataManager().OnUseSkill();
     }
     if (local || (owner && owner->IsOfflinePlayer())) {
         TaskEventSkillData record;
