@@ -167,3 +167,16 @@ INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProb
    0.5, 0.5),
   (2, 0.3, 0.5, 0.8, 0.4, 1.5, 0.3, 0.6, 1.2, 2.5, 8, 3, 1.0, 2.5, 8, 2, 1, 6, 3, 12, 1, '111', 1, 1.8, '2', 4, 1, 8,
    0.3, 0.3);
+
+-- Score values by enemy level (the f-named columns hold whole numbers), one row per soldier level.
+CREATE TABLE "LeveLScore" (
+  "id" INTEGER PRIMARY KEY,
+  "iSoldierLevel" INTEGER NOT NULL DEFAULT 0,
+  "fKilledScore" INTEGER NOT NULL DEFAULT 0,
+  "fShootHeadScore" INTEGER NOT NULL DEFAULT 0,
+  "fMultiKilledScore" INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO "LeveLScore" ("id", "iSoldierLevel", "fKilledScore", "fShootHeadScore", "fMultiKilledScore") VALUES
+  (1, 1, 100, 150, 50),
+  (2, 2, 150, 220, 80),
+  (3, 3, 200, 300, 120);

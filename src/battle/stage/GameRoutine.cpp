@@ -10,6 +10,7 @@
 #include "battle/stage/ActorData.h"
 #include "battle/stage/BattleEventDef.h"
 #include "battle/stage/GameEventTask.h"
+#include "battle/stage/LevelScoreManager.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/PVELevelManager.h"
 #include "battle/stage/SectionManager.h"
@@ -72,7 +73,7 @@ void GameRoutine::SetUpPlayer() {
         engine::Log::Error("GameRoutine: no player template \"Characters/Prefabs/Soldier_PVE\"");
         return;
     }
-    // placeholder: BattleDataManager.ResetTempData comes with the battle statistics.
+    PVEGameManager::Instance().DataManager().ResetTempData();
     auto* controller = obj->GetComponent<ActionController>();
     if (!controller) {
         engine::Log::Error("GameRoutine: the player template has no ActionController");
@@ -184,7 +185,7 @@ void GameRoutine::StartGame() {
         if (level) level->GameStart();
         TaskManager::Instance().InitTaskWithStageId(section.subLevelId, 0);
     }
-    // placeholder: LevelScoreManager.Init comes with the stage score.
+    LevelScoreManager::Init(section.subLevelId);
     if (auto* pawn = Wexlo::ActorManager::Instance().LocalPlayer()) pawn->Spawn();
     if (_enterMode == EnterMode::CROUCH_AT_BUNKER) DirectEnterGame();
     if (TaskLevel* spawner = TaskLevel::Instance()) {

@@ -15,18 +15,20 @@
 #include "engine/core/Time.h"
 
 FrameWork::LoadToken PVEGameManager::Init() {
-    ClearBattleData();
+    DataManager();
     return FrameWork::CompletedToken();
+}
+
+BattleDataManager& PVEGameManager::DataManager() {
+    if (!_dataManager) _dataManager = std::make_unique<BattleDataManager>();
+    return *_dataManager;
 }
 
 void PVEGameManager::ClearGlobalBuff() {
     engine::Trace::Line("battle", "global buffs cleared");
 }
 
-void PVEGameManager::ClearBattleData() {
-    currentCombo = MaxCombo = curHeadshootCombo = 0;
-    kills = headShots = assessScore = 0;
-}
+void PVEGameManager::ClearBattleData() { DataManager().ClientData(std::make_shared<BattleData>()); }
 
 void PVEGameManager::UpdateSkill(const std::shared_ptr<EquipSkill>& skill) {
     if (!skills || !skill) return;
@@ -65,14 +67,15 @@ void PVEGameManager::OnKilled(Wexlo::AIAgent* killer, Pawn* victim, int /*bodyTy
     const bool limb = victim && victim->_limbashot;
     const bool chest = victim && victim->_chestshoot;
     auto* local = Wexlo::ActorManager::Instance().LocalPlayer();
-    if (IsCombo(local)) ++currentCombo;
-    else currentCombo = 1;
-    MaxCombo = std::max(MaxCombo, currentCombo);
-    if (head) curHeadshootCombo = isComboHeadShoot(local) ? curHeadshootCombo + 1 : 1;
-    ++kills;
-    if (head) ++headShots;
+    auto& stats = DataManager();
+    if (IsCombo(local)) stats.OnPlayerCombo(head);
+    else stats.ResetCombo(head);
+    if (head) {
+        if (isComboHeadShoot(local)) stats.OnPlayerComboHeadShoot();
+        else stats.ResertPlayerComboHeadShoot();
+    }
     engine::Trace::Line("battle", "kill " + (victim ? victim->gameObject()->name() : std::string("?")) +
-                                      " combo " + std::to_string(currentCombo));
+                                      " combo " + std::to_string(stats._currentCombo));
     FireEvent(head, limb, chest, victim, killer);
     if (local) {
         local->lastisheadshoot = head;
@@ -94,7 +97,7 @@ void PVEGameManager::FireEvent(bool isHeadshot, bool isLimbashot, bool isChestsh
     TaskEventComboData record;
     record.victim = victim;
     record.isHeadShot = isHeadshot;
-    record.comboLevel = currentCombo;
+    record.comboLevel = DataManager()._currentCombo;
     record.killer = killer ? dynamic_cast<ActionController*>(killer->AcOwner()) : nullptr;
     const bool byPlayer = dynamic_cast<AIPlayerBase*>(killer) != nullptr;
     if (isHeadshot && byPlayer) {
@@ -118,7 +121,7 @@ void PVEGameManager::FireEvent(bool isHeadshot, bool isLimbashot, bool isChestsh
     TaskEventCombeHeadShoot headRecord;
     headRecord.victim = victim;
     headRecord.killer = record.killer;
-    headRecord.headshootcomboLevel = curHeadshootCombo;
+    headRecord.headshootcomboLevel = DataManager()._curHeadshootCombo;
     tm.OnComboHeadShoot(&headRecord);
 }
 
@@ -135,5 +138,5 @@ void PVEGameManager::OnGetPoint(Wexlo::AIAgent* /*killer*/, Pawn* victim, Battle
         case BattlePointType::Execute: points = row->execute_score; break;
         case BattlePointType::Kill: points = row->kill_score; break;
     }
-    assessScore += points;
+    DataManager().RefreshAssessScore(points);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/scripting/skills/EquipSkill.h"
+#include "battle/stage/BattleDataManager.h"
 #include "battle/stage/BattlePointType.h"
 #include "core/AsyncLoadProcess.h"
 #include "core/Singleton.h"
@@ -46,11 +47,10 @@ public:
     static inline int friendId = -1;
     engine::Ref<TaskLevel> gameLevel;  // the battle's spawner
 
-    // placeholder: the battle statistics (BattleDataManager and BattleData) come with the statistics;
-    // the counts the hub reads are kept here until then.
-    int currentCombo = 0, MaxCombo = 0, curHeadshootCombo = 0;
-    int kills = 0, headShots = 0, assessScore = 0;
+    // The player's battle statistics, made on first use and kept for the whole run.
+    BattleDataManager& DataManager();
 
 private:
+    std::unique_ptr<BattleDataManager> _dataManager;
     static bool IsKillerAgent(const Wexlo::AIAgent* killer);
 };

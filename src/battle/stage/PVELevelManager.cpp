@@ -10,6 +10,7 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/BunkersInitor.h"
+#include "battle/stage/LevelScoreManager.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskLevel.h"
@@ -288,25 +289,24 @@ void PVELevelManager::EndGame(bool isWin) {
         conditions.AddCondition(t->ID(), t->Param1(), t->Param2(), t->IsComplete() ? 1 : 0);
     // placeholder: AdvertisingManager.PassTask on a win comes with the advertising manager.
     auto& gm = PVEGameManager::Instance();
-    // placeholder: the stage score's counts (LevelScoreManager) come with the stage score; the kill
-    // hub's own counts stand in.
     std::map<std::string, std::string> report;
     report["id"] = std::to_string(section.subLevelId);
     report["win"] = isWin ? "1" : "0";
     report["time"] = TimeText(GameTime());
     report["result"] = conditions.ToString();
     report["props"] = gm.GetPropsParamString();
-    report["score"] = std::to_string(gm.assessScore);
-    report["hs"] = std::to_string(gm.headShots);
-    report["mk1"] = std::to_string(gm.MaxCombo);
-    report["kills"] = std::to_string(gm.kills);
-    report["killgem"] = "0";
-    report["killAward"] = "1=" + std::to_string(gm.headShots) + ",2=0,3=0,4=0,5=0,6=0,7=0,8=0,9=0,10=0";
+    using Score = LevelScoreManager;
+    report["score"] = std::to_string(Score::TotalScore());
+    report["hs"] = std::to_string(Score::HeadShootCount());
+    report["mk1"] = Score::CombosCountStringForSrv();
+    report["kills"] = std::to_string(Score::killNum());
+    report["killgem"] = Score::GemKillStringForSrv();
+    report["killAward"] = Score::GoldAwardData();
     auto role = UserRoleManager::Instance().userRoleInfo;
     report["pid"] = std::to_string(role ? role->srvData.id : 0);
-    report["chestkill"] = "0";
-    report["limbakill"] = "0";
-    report["HoldBreath"] = "0";
+    report["chestkill"] = std::to_string(Score::ChestkillCount());
+    report["limbakill"] = std::to_string(Score::LimbaKillCount());
+    report["HoldBreath"] = std::to_string(Score::HoldBreath());
     if (PVEGameManager::friendId != -1) report["fid"] = std::to_string(PVEGameManager::friendId);
     lastReport = report;
 

@@ -92,7 +92,7 @@ bool TaskTimeLimit::IsComplete() {
 
 // --- combo and head shots ---
 
-bool TaskCombo::IsComplete() { return PVEGameManager::Instance().MaxCombo >= Param1(); }
+bool TaskCombo::IsComplete() { return PVEGameManager::Instance().DataManager().MaxCombo() >= Param1(); }
 
 void TaskHeadshot::Register() {
     Tm().onTaskStart += engine::Handler::Of(this, &TaskHeadshot::OnStart);

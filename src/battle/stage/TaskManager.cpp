@@ -11,6 +11,7 @@
 #include "battle/actors/player/AIPlayerBase.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
 #include "battle/stage/GameEventTask.h"
+#include "battle/stage/LevelScoreManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskKillTarget.h"
 #include "battle/stage/TaskKinds.h"
@@ -274,6 +275,8 @@ void TaskManager::ChangePhase(int phase) {
     Clear();
     _gameStart = true;
     InitTaskWithStageId(SectionManager::Instance().subLevelId, phase + 1);
+    // The clear dropped the score's counters too; later phases count for the report as well.
+    LevelScoreManager::RegisterCounters();
     if (TaskLevel* spawner = TaskLevel::Instance()) spawner->OnTaskPhaseEventFire();
     IsPush = false;
     IsShowPushButtton = false;

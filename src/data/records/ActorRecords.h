@@ -287,6 +287,7 @@ public:
         v("id", s.id), v("iSoldierLevel", s.iSoldierLevel), v("fKilledScore", s.fKilledScore);
         v("fShootHeadScore", s.fShootHeadScore), v("fMultiKilledScore", s.fMultiKilledScore);
     }
+    static LeveLScore Copy(const LeveLScore& other) { return other; }
     int iSoldierLevel = 0, fKilledScore = 0, fShootHeadScore = 0, fMultiKilledScore = 0;
 };
 

@@ -115,13 +115,13 @@ TEST_F(EndGameTest, KillsWithinEightSecondsContinueTheCombo) {
         gm.OnKilled(player->AIAgent(), pawn, 2, engine::Vector3());
     };
     kill();
-    EXPECT_EQ(gm.currentCombo, 1);
+    EXPECT_EQ(gm.DataManager().CurrentCombo(), 1);
     Frames(7.875f);  // just below 8 s of game time
     kill();
-    EXPECT_EQ(gm.currentCombo, 2);
+    EXPECT_EQ(gm.DataManager().CurrentCombo(), 2);
     Frames(8);
     kill();
-    EXPECT_EQ(gm.currentCombo, 1);
+    EXPECT_EQ(gm.DataManager().CurrentCombo(), 1);
 }
 
 }  // namespace

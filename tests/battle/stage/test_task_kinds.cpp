@@ -69,7 +69,7 @@ const Case kCases[] = {
          k.tm.onGameEnd.Raise(nullptr);
      },
      false, false},
-    {"4 combo: the battle's longest combo", 4, 3, 0, 0, [](Kinds&) { PVEGameManager::Instance().MaxCombo = 3; },
+    {"4 combo: the battle's longest combo", 4, 3, 0, 0, [](Kinds&) { PVEGameManager::Instance().DataManager().ClientData().UserMaxCombo = 3; },
      false, true},
     {"5 head shots of any enemy; the player's own never count", 5, 2, 0, 0,
      [](Kinds& k) {
@@ -155,7 +155,7 @@ TEST_F(TaskKindsTest, EachKindHearsItsReportsAndSaysWhenItIsComplete) {
         const Case& c = kCases[i];
         SCOPED_TRACE(c.name);
         Wexlo::ActorManager::Instance().Clear();
-        PVEGameManager::Instance().MaxCombo = 0;
+        PVEGameManager::Instance().ClearBattleData();
         Kinds k;
         Wexlo::ActorManager::Instance().RegisterActor(k.player, Wexlo::GROUP_ID::LocalPlayer);
         k.tm.Clear();

@@ -521,8 +521,7 @@ void AIBehaviorAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3&
         }
     }
     if (owner->IsStricked()) EnterBreaking();
-    // placeholder: the player's shot count (BattleDataManager.OnPlayerShot) comes with the battle
-    // statistics.
+    if (byLocal) PVEGameManager::Instance().DataManager().OnPlayerShot(d);
 }
 
 void AIBehaviorAgent::ShowHurtState(const std::string& part) {
@@ -670,7 +669,7 @@ void AIBehaviorAgent::collectEnergy(Pawn* attacker, float damage) {
         addKillEnergy = true;
         int gain = e + 300;
         auto& game = PVEGameManager::Instance();
-        if (game.IsCombo(ActorManager::Instance().LocalPlayer()) && game.currentCombo > 1) gain += 200;
+        if (game.IsCombo(ActorManager::Instance().LocalPlayer()) && game.DataManager()._currentCombo > 1) gain += 200;
         data->sp(data->sp() + gain);
     }
     data->sp(std::min(data->sp(), data->totalSp()));

@@ -7,6 +7,7 @@
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/AIPlayerBase.h"
+#include "battle/stage/PVEGameManager.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/PVECameraController.h"
@@ -104,7 +105,7 @@ void HSkillRoutine::DoCast() {
             // Skill 2 is not an item: it spends no charge.
             if (_id != 2) player->OnSkillUsed(_id);
         }
-        // placeholder: BattleDataManager.OnUseSkill comes with the battle statistics.
+        PVEGameManager::Instance().DataManager().OnUseSkill();
     }
     if (local || (owner && owner->IsOfflinePlayer())) {
         TaskEventSkillData record;

@@ -1,6 +1,7 @@
 #include "battle/scripting/waypoints/WayPointTrigger_Transmit.h"
 
 #include "battle/scripting/waypoints/Route.h"
+#include "battle/stage/PVEGameManager.h"
 #include "battle/stage/TaskLevel.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -21,8 +22,8 @@ bool WayPointTrigger_Transmit::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneOb
 }
 
 void WayPointTrigger_Transmit::Transmit() {
-    // placeholder: PVEUIManager.ClearComboInfo comes with the battle screen, and
-    // BattleDataManager.ResetTempData with the battle statistics.
+    // placeholder: PVEUIManager.ClearComboInfo comes with the battle screen.
+    PVEGameManager::Instance().DataManager().ResetTempData();
     if (TaskLevel* level = TaskLevel::Instance()) level->ProceedToNextStage(nextStageRoute.get(), kStagePass);
 }
 

@@ -263,7 +263,7 @@ TEST_F(BehaviorAgentHitTest, ZonesWeightTheDamageAndOnlyThePlayerSeesTheNumber) 
 
 TEST_F(BehaviorAgentHitTest, DeathRunsOnceALife) {
     auto c = Target();
-    const int killsBefore = PVEGameManager::Instance().kills;
+    const int killsBefore = PVEGameManager::Instance().DataManager().KillCount();
     Shoot(player.pawn, c, 60, Wexlo::BodyType::Head);  // 120: lethal
     ASSERT_FALSE(c.pawn->IsAlived());
     EXPECT_TRUE(c.agent->IsHeadshot());
@@ -272,7 +272,7 @@ TEST_F(BehaviorAgentHitTest, DeathRunsOnceALife) {
     Shoot(player.pawn, c, 60, Wexlo::BodyType::Chest);  // on the dead unit
     c.pawn->killSelf();                                 // the pawn's own death again
     EXPECT_EQ(deadEvents, std::vector<Pawn*>{c.pawn});
-    EXPECT_EQ(PVEGameManager::Instance().kills, killsBefore + 1);
+    EXPECT_EQ(PVEGameManager::Instance().DataManager().KillCount(), killsBefore + 1);
     EXPECT_EQ(DropDataManager::Instance().DropIds(), std::vector<int>{77});
     EXPECT_EQ(spawner->dead, std::vector<engine::SceneObject*>{c.obj});
     EXPECT_TRUE(c.obj->GetComponent<UIAgent>()->allHidden);
