@@ -216,10 +216,6 @@ void ATMManager::BuyATM(const BuyCallback& callback) {
 
 bool ATMManager::OnPurchaseConfirmed(const ConfirmedPurchase& purchase, const Callback& acknowledge) {
     const std::string what = "purchase " + purchase.productId + " order '" + purchase.orderId + "'";
-    if (!pms || !atm || atm->SKU.empty() || purchase.productId != atm->SKU) {
-        Note(what + ": not the pig's product, nothing paid");
-        return false;
-    }
     if (purchase.orderId.empty()) {
         Note(what + ": no order id, nothing paid");
         return false;
@@ -228,6 +224,10 @@ bool ATMManager::OnPurchaseConfirmed(const ConfirmedPurchase& purchase, const Ca
         // Paid before: the store only asks again because it missed the acknowledgement.
         Note(what + ": already paid");
         if (acknowledge) acknowledge();
+        return false;
+    }
+    if (!pms || !atm || atm->SKU.empty() || purchase.productId != atm->SKU) {
+        Note(what + ": not the pig's product, nothing paid");
         return false;
     }
     HudManager::Instance().PopWaitView();
