@@ -27,7 +27,14 @@ INSERT INTO "Recharge" ("id", "type", "group", "price_cn", "price_us", "diamond"
                         "google_play") VALUES
   (1, 1, 1, 6, 0.99, 0, 0, 1000, 'longshot.gold.1', 'longshot.gold.1'),
   (2, 2, 1, 6, 0.99, 60, 0, 0, 'longshot.diamond.1', 'longshot.diamond.1'),
-  (3, 2, 2, 30, 4.99, 330, 0, 0, 'longshot.diamond.2', 'longshot.diamond.2');
+  (3, 2, 2, 30, 4.99, 330, 0, 0, 'longshot.diamond.2', 'longshot.diamond.2'),
+  -- The gold pig of level 1 .. 5 (row 500 + level); its diamonds come from the pig, not the row, and
+  -- a type the store pages do not list keeps it off their shelves.
+  (501, 5, 0, 12, 1.99, 0, 0, 0, 'longshot.goldpig.1', 'longshot.goldpig.1'),
+  (502, 5, 0, 18, 2.99, 0, 0, 0, 'longshot.goldpig.2', 'longshot.goldpig.2'),
+  (503, 5, 0, 30, 4.99, 0, 0, 0, 'longshot.goldpig.3', 'longshot.goldpig.3'),
+  (504, 5, 0, 68, 9.99, 0, 0, 0, 'longshot.goldpig.4', 'longshot.goldpig.4'),
+  (505, 5, 0, 128, 19.99, 0, 0, 0, 'longshot.goldpig.5', 'longshot.goldpig.5');
 
 -- Goods sold for in-game money; a weapon's goods id is its weapon id. Shelf 1 of the mall holds the
 -- catalogue rifles, each sold for gold or diamonds.

@@ -42,15 +42,18 @@ void module_state::UpdateModule_State(int playerId, const PlayerModuleStatus* re
         return Answer(op, traced, ServiceErrorCode::BadParameter, succ);
     if (!Wexlo::DAO<T_Player>::GetInfoWithCondition("player", {std::string("id"), playerId}))
         return Answer(op, traced, ServiceErrorCode::MissingRow, succ);
-    auto row =
-        Wexlo::DAO<T_PlayerMouduleStatus>::GetInfoWithCondition(
-            "player_module_status", {std::string("player_id"), playerId, std::string("type"), record->type})
-            .value_or(T_PlayerMouduleStatus());
+    Answer(op, traced, ServiceErrorCode::Success, succ, UpdateMoudle(StatusRow(playerId, *record)));
+}
+
+T_PlayerMouduleStatus module_state::StatusRow(int playerId, const PlayerModuleStatus& record) {
+    auto row = Wexlo::DAO<T_PlayerMouduleStatus>::GetInfoWithCondition(
+                   "player_module_status", {std::string("player_id"), playerId, std::string("type"), record.type})
+                   .value_or(T_PlayerMouduleStatus());
     row.Player_id(playerId);
-    row.Type(record->type);
-    row.Int1(record->int1), row.Int2(record->int2), row.Int3(record->int3);
-    row.Int4(record->int4), row.Int5(record->int5), row.Int6(record->int6);
-    Answer(op, traced, ServiceErrorCode::Success, succ, UpdateMoudle(row));
+    row.Type(record.type);
+    row.Int1(record.int1), row.Int2(record.int2), row.Int3(record.int3);
+    row.Int4(record.int4), row.Int5(record.int5), row.Int6(record.int6);
+    return row;
 }
 
 void module_state::UpdateModule_State(const ServiceRequest& request, const ServiceSuccess& succ,

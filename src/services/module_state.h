@@ -22,6 +22,9 @@ public:
     static void UpdateModule_State(const ServiceRequest& request, const ServiceSuccess& succ,
                                    const ServiceFail& fail = nullptr, const ServiceFail& sysFail = nullptr);
     static nlohmann::json UpdateMoudle(const T_PlayerMouduleStatus& row);
+    // The player's stored row of the record's type (a new one when there is none) holding the
+    // record's six values.
+    static T_PlayerMouduleStatus StatusRow(int playerId, const PlayerModuleStatus& record);
 
     // --- fire-and-forget writers for the current player ---
     static void AddModule_State(int type);

@@ -1,23 +1,96 @@
 #pragma once
-// The piggy bank. Only the start-up call and the top bar's gold pig button exist so far.
+// The gold pig: a piggy bank of diamonds that every won stage fills once the player has won stage
+// 100108, paid out only when the pig is bought for real money. Owns the type-305 record.
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Singleton.h"
+#include "data/PlayerModuleStatus.h"
 #include "data/records/StageRecords.h"
+#include "data/rows/ProgressRows.h"
+#include "data/rows/T_Player.h"
+#include "engine/core/Routine.h"
+#include "resources/ResUtil.h"
+#include "store/ATM.h"
+#include "store/E_AtmType.h"
 
-enum class E_AtmState { None = 0, Unlock = 1, Half = 2, Full = 3, CountDown = 4 };
+enum class E_AtmState { None = 0, Unlock = 1, Half = 2, Full = 3, CountDown = 4, Count = 5 };
 
-// placeholder: the piggy bank comes with the store.
 class ATMManager : public FrameWork::Singleton<ATMManager> {
 public:
+    static constexpr int UnLockId = 100108;
+    static constexpr float HalfPercent = 0.5f;
+    static constexpr int TimeCountDown = 86400;  // seconds the full pig waits before its last chance
+
+    using Callback = std::function<void()>;
+    using BuyCallback = std::function<void(int paid)>;
+
+    // A purchase the platform's store reports as paid.
+    struct ConfirmedPurchase {
+        std::string productId;
+        std::string orderId;
+    };
+
     bool Init() { return true; }
-    // Called by UserDataManager after sign-in; the piggy bank's record 305 is not read yet.
-    void InitAtmData() {}
-    // Opens "GoldPigPopPage" with [state].
+    // After sign-in: loads the record (or makes one at level 1), mends a bad level or state,
+    // starts the countdown of a full pig, and saves what it changed.
+    void InitAtmData();
+
+    bool IsATMEnable() const;
+    // A won stage's diamonds into the pig, up to its cap, then `callback` once saved; only the
+    // callback while the pig is locked.
+    void AtmAward(const Wexlo::StageLevel& stageLevel, const Callback& callback);
+    // After a win: the first pop-up, the half and the full one, each once; whether one opened.
+    bool AutoPopATM();
+    // Opens "GoldPigPopPage" with [state]; None stands for the pig's own state.
     void PopATM(bool isAuto, E_AtmState state);
-    // Puts a won stage's diamonds into the bank and runs `callback` once the bank is stored.
-    // placeholder: the bank's record comes with the store; the callback runs at once.
-    void AtmAward(const Wexlo::StageLevel& /*stageLevel*/, const std::function<void()>& callback) {
-        if (callback) callback();
-    }
+
+    int GetAtmValue() const;
+    bool ATMisMax() const;
+    int _AtmType() const { return pms ? pms->Level() : 0; }
+    Wexlo::ResUtil::SpritePtr GetATMLevelSprite(int level) const;
+
+    // Asks the store for the pig's product; the payout waits for the store's confirmation.
+    void BuyATM(const BuyCallback& callback);
+    // placeholder: the billing bridge calls this once the platform's store has taken the payment.
+    // Pays the pig when the product is the pig's and the order is new, and acknowledges the order
+    // only after the diamonds and the emptied record are written; false when nothing was paid.
+    bool OnPurchaseConfirmed(const ConfirmedPurchase& purchase, const Callback& acknowledge);
+    // The player gives up the pig in its last-chance state: emptied, same level.
+    void QuitBuyWhenCountDown();
+
+    // Saves the whole record; on success rebuilds `atm` from the role manager's copy and calls back.
+    void UpdateAtmModuleState(const PlayerModuleStatus_Atm& record, const Callback& callback);
+    void StartCountDown();
+    void OnAtmTimeOut();
+
+    // Writes the diamonds and the emptied, levelled-up record in one reply, so both land or
+    // neither; calls back with whether they did.
+    void AddAward(int diamonds, const std::function<void(bool)>& callback);
+    // After the payout was written: empties `atm`, stops the countdown and rebuilds the level
+    // data; calls back with the diamonds paid.
+    void RefreshRecord(ATM& paidAtm, const BuyCallback& callback);
+    // {"update": [money row, record row]}
+    static nlohmann::json getDiamondInfoSyncMap(const T_PlayerMoney& money,
+                                                const T_PlayerMouduleStatus& record);
+
+    std::optional<ATM> atm;
+    std::optional<PlayerModuleStatus_Atm> pms;  // the manager's own copy of the type-305 record
+
+private:
+    // The record a payout leaves: emptied, one level up (at most 5), no window.
+    PlayerModuleStatus_Atm PaidOut() const;
+    void BuildAtm(const PlayerModuleStatus_Atm& record);
+    void Save(const Callback& callback = nullptr) { UpdateAtmModuleState(*pms, callback); }
+    void StopCountDown();
+    float FillRatio() const;
+    engine::Routine IE_CountDownClose();
+
+    engine::RoutineHandle countDown_;
+    BuyCallback pendingBuy_;
+    std::set<std::string> paidOrders_;
 };

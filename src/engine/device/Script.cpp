@@ -22,6 +22,7 @@ struct Step {
 
 struct State {
     std::map<std::string, Script::Command> commands;
+    std::map<std::string, Script::Check> checks;
     std::vector<Step> steps;
     size_t next = 0;
     bool hooked = false;
@@ -115,6 +116,14 @@ bool Script::Load(const std::string& text, std::string& error) {
             error = "line " + std::to_string(lineNo) + ": unknown command '" + cmd[0] + "'";
             return false;
         }
+        auto& checks = St().checks;
+        if (auto check = checks.find(cmd[0]); check != checks.end()) {
+            std::string why;
+            if (!check->second(std::vector<std::string>(cmd.begin() + 1, cmd.end()), why)) {
+                error = "line " + std::to_string(lineNo) + ": " + cmd[0] + ": " + why;
+                return false;
+            }
+        }
         steps.push_back({at, cmd, lineNo});
     }
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
@@ -128,7 +137,14 @@ bool Script::Load(const std::string& text, std::string& error) {
     return true;
 }
 
-void Script::RegisterCommand(const std::string& verb, Command command) { St().commands[verb] = std::move(command); }
+void Script::RegisterCommand(const std::string& verb, Command command, Check check) {
+    auto& s = St();
+    s.commands[verb] = std::move(command);
+    if (check)
+        s.checks[verb] = std::move(check);
+    else
+        s.checks.erase(verb);
+}
 bool Script::HasCommand(const std::string& verb) { return St().commands.count(verb) > 0; }
 bool Script::Pending() { return St().next < St().steps.size(); }
 

@@ -16,10 +16,12 @@ public:
     // Delivers its input and gives true, or gives false and says why in `why` ("nothing there",
     // "no such key"). Either way the trace gets one "input" line, so a script's author sees it.
     using Command = std::function<bool(const std::vector<std::string>& args, std::string& why)>;
+    // Whether a line's arguments have the command's shape, with why not in `why`; run by Load.
+    using Check = std::function<bool(const std::vector<std::string>& args, std::string& why)>;
 
     // Parses the whole text; false with a message naming the first bad line.
     static bool Load(const std::string& text, std::string& error);
-    static void RegisterCommand(const std::string& verb, Command command);
+    static void RegisterCommand(const std::string& verb, Command command, Check check = nullptr);
     static bool HasCommand(const std::string& verb);
     // True while commands are still waiting for their time.
     static bool Pending();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -149,6 +150,48 @@ const bool tapCommand = [] {
         }
         return point ? EventSystem::TapAt(*point) : EventSystem::Tap(target);
     });
+    return true;
+}();
+
+// "drag <path> <dx> <dy>": the path (spaces allowed) and the move in screen pixels.
+struct DragLine {
+    std::string path;
+    Vector2 delta;
+};
+
+std::optional<DragLine> ParseDrag(const std::vector<std::string>& args, std::string& why) {
+    if (args.size() < 3) {
+        why = "expected 'drag <path> <dx> <dy>'";
+        return std::nullopt;
+    }
+    auto delta = Script::ScreenPoint({args[args.size() - 2], args.back()});
+    if (!delta) {
+        why = "the move '" + args[args.size() - 2] + " " + args.back() + "' is not two numbers";
+        return std::nullopt;
+    }
+    DragLine line{args[0], *delta};
+    for (size_t i = 1; i + 2 < args.size(); ++i) line.path += " " + args[i];
+    return line;
+}
+
+const bool dragCommand = [] {
+    Script::RegisterCommand(
+        "drag",
+        [](const std::vector<std::string>& args, std::string& why) {
+            auto line = ParseDrag(args, why);
+            if (!line) return false;
+            SceneObject* target = SceneObject::Find(line->path);
+            if (!target) {
+                why = SceneObject::FindIncludingInactive(line->path) ? "nothing there (inactive)" : "nothing there";
+                return false;
+            }
+            if (!EventSystem::GetEventHandler(target, EventTriggerType::Drag)) {
+                why = "nothing there takes a drag (" + target->FullPath() + ")";
+                return false;
+            }
+            return EventSystem::Drag(target, {line->delta});
+        },
+        [](const std::vector<std::string>& args, std::string& why) { return ParseDrag(args, why).has_value(); });
     return true;
 }();
 

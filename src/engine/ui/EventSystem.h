@@ -1,7 +1,7 @@
 #pragma once
 // The canvas UI's input: what lies under a screen point, running pointer handlers on an object,
-// the selected object, and the taps that scripts and tests press ("tap Path/To/Button" or
-// "tap 960 540" in a --script).
+// the selected object, and the taps and drags that scripts and tests press ("tap Path/To/Button",
+// "tap 960 540" or "drag Path/To/Slider 300 0" in a --script).
 #include <string>
 #include <vector>
 

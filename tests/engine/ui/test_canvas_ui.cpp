@@ -394,6 +394,69 @@ TEST_F(CanvasUiTest, SliderClampsAndTellsOnlyChanges) {
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 1);
 }
 
+// A 400 px wide zoom slider in the middle of the screen, 0 to 1.
+TEST_F(CanvasUiTest, ADragAlongTheSliderCarriesItsValueAndStopsAtBothEnds) {
+    auto* canvas = MakeCanvas("Canvas");
+    auto* rect = MakeRect("Zoom", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 40}, {0, 0});
+    rect->gameObject()->AddComponent<Image>();
+    auto* slider = rect->gameObject()->AddComponent<Slider>();
+    std::vector<float> heard;
+    slider->onValueChanged().AddListener([&](float v) { heard.push_back(v); });
+
+    EXPECT_TRUE(EventSystem::Drag(rect->gameObject(), {{100, 0}, {100, 30}}));  // across only
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    EventSystem::Drag(rect->gameObject(), {{600, 0}});
+    EXPECT_FLOAT_EQ(slider->value(), 1);
+    EventSystem::Drag(rect->gameObject(), {{-100, 0}});  // back from the end at once, not from 1.75
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+    EventSystem::Drag(rect->gameObject(), {{-2000, 0}});
+    EXPECT_FLOAT_EQ(slider->value(), 0);
+    EXPECT_EQ(heard, (std::vector<float>{0.25f, 0.5f, 1, 0.75f, 0}));
+
+    // Whole-number steps add up over small moves; an upright slider reads the vertical move.
+    slider->setMaxValue(4);
+    slider->setWholeNumbers(true);
+    EventSystem::Drag(rect->gameObject(), {{40, 0}, {40, 0}, {40, 0}});
+    EXPECT_FLOAT_EQ(slider->value(), 1);
+    slider->setDirection(Slider::Direction::TopToBottom);
+    EventSystem::Drag(rect->gameObject(), {{0, -20}});  // half its 40 px height down: 2 more
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+
+    slider->setInteractable(false);
+    EventSystem::Drag(rect->gameObject(), {{0, -40}});
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+}
+
+TEST_F(CanvasUiTest, TheScriptedDragMovesTheSliderAndABadDragLineIsRefused) {
+    auto* canvas = MakeCanvas("MainUIRoot");
+    auto* rect = MakeRect("Zoom Bar", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 40}, {0, 0});
+    auto* slider = rect->gameObject()->AddComponent<Slider>();
+    MakeRect("Label", canvas, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {0, 0});
+
+    std::string error;
+    for (const char* bad : {"at 0 drag MainUIRoot/Zoom 300\n", "at 0 drag 300 0\n", "at 0 drag MainUIRoot/Zoom x 0\n"}) {
+        EXPECT_FALSE(Script::Load(std::string("# zoom\n") + bad, error)) << bad;
+        EXPECT_EQ(error.rfind("line 2: drag: ", 0), 0u) << error;
+    }
+    Trace::Capture(true);
+    ASSERT_TRUE(Script::Load("at 0 drag MainUIRoot/Zoom Bar 300 0\n"
+                             "at 0 drag MainUIRoot/Label 10 0\n"
+                             "at 0 drag MainUIRoot/Missing 10 0\n",
+                             error))
+        << error;
+    Engine::Frame();
+    Trace::Capture(false);
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+    std::vector<std::string> input;
+    for (const auto& line : Trace::Captured())
+        if (line.substr(9, 5) == "input") input.push_back(line.substr(18));
+    EXPECT_EQ(input, (std::vector<std::string>{
+                         "drag MainUIRoot/Zoom Bar 300 0",
+                         "drag MainUIRoot/Label 10 0: nothing there takes a drag (MainUIRoot/Label)",
+                         "drag MainUIRoot/Missing 10 0: nothing there",
+                     }));
+}
+
 TEST_F(CanvasUiTest, ScrollViewPositionIsClampedAndMovesTheContent) {
     auto* canvas = MakeCanvas("Canvas");
     auto* view = MakeRect("Scroll", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 300}, {0, 0});
