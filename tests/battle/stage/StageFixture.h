@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/GameRoot.h"
+#include "armory/StorageManager.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/player/AIPlayer.h"
@@ -21,6 +22,7 @@
 #include "core/EventDispatcher.h"
 #include "data/DBListManager.h"
 #include "data/DataFixture.h"
+#include "data/StaticValueManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -59,6 +61,15 @@ inline std::string ReadText(const std::string& path) {
 
 class StageTest : public datatest::DataTest {
 protected:
+    // For a stage the player fights in: the stage's own folders, the weapons' damage curve and the
+    // role's rifle.
+    void ArmThePlayer() {
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(LONGSHOT_SOURCE_DIR) / "content" / "ABPath", fs::path(package_) / "ABPath",
+                 fs::copy_options::recursive);
+        StaticValueManager::Instance().Init();
+        StorageManager::Instance().InitWeaponData();
+    }
     void SetUp() override {
         DataTest::SetUp();
         namespace fs = std::filesystem;

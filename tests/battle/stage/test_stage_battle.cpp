@@ -32,10 +32,7 @@ class StageBattleTest : public stagetest::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        fs::copy(fs::path(LONGSHOT_SOURCE_DIR) / "content" / "ABPath", fs::path(package_) / "ABPath",
-                 fs::copy_options::recursive);
-        StaticValueManager::Instance().Init();        // the weapons' damage curve
-        StorageManager::Instance().InitWeaponData();  // the role's rifle
+        ArmThePlayer();
         GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::SinglePVE;
         // The player tables as the sign-in leaves them, so that the start and end services write.
         auto& store = DataStore::Instance();

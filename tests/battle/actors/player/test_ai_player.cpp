@@ -25,10 +25,7 @@ class AIPlayerStageTest : public stagetest::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        fs::copy(fs::path(LONGSHOT_SOURCE_DIR) / "content" / "ABPath", fs::path(package_) / "ABPath",
-                 fs::copy_options::recursive);
-        StaticValueManager::Instance().Init();        // the weapons' damage curve
-        StorageManager::Instance().InitWeaponData();  // the role's rifle
+        ArmThePlayer();
     }
     // The stage's level as a boss stage.
     void MakeBossStage() {
