@@ -5,15 +5,24 @@
 
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
+#include "battle/actors/bases/AIAgent.h"
+#include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/companions/CharSndEffect.h"
+#include "battle/interface/BattleControl.h"
 #include "battle/interface/BattleIndicator.h"
+#include "battle/interface/LosePage.h"
 #include "battle/stage/GameRoutineAnimation.h"
 #include "battle/stage/PVEGameEvents.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/StageManager.h"
 #include "battle/weapons/CrosshairManager.h"
+#include "battle/weapons/HWeapon.h"
+#include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/PVECameraController.h"
 #include "common/GlobalMiscData.h"
+#include "core/Constant.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
@@ -25,13 +34,16 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "progression/UserRoleInfo.h"
 #include "progression/UserRoleManager.h"
 #include "resources/DownloadMgr.h"
 #include "resources/ResManager.h"
+#include "store/PackagePopPage.h"
 #include "ui/audio/UIAudioManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PageManagerInGame.h"
@@ -79,6 +91,14 @@ const Banner* BannerOf(int state) {
     return state >= 1 && state <= 13 ? &table[state - 1] : nullptr;
 }
 
+// The weapon in the local player's hands, or null.
+HWeapon* LocalMasterWeapon() {
+    ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
+    Wexlo::AIAgent* agent = local ? local->AIAgent() : nullptr;
+    PVEWeaponManager* weapons = agent ? agent->_weaponManager.get() : nullptr;
+    return weapons ? weapons->MasterWeapon() : nullptr;
+}
+
 bool StageWon(StaticType id) {
     const int stage = static_cast<int>(StaticValueManager::Instance().GetStaticValue(id));
     return StageManager::Instance().IsStageLevelWin(stage);
@@ -120,7 +140,7 @@ void PVEUIManager::Init() { StartCoroutine(GameInit()); }
 engine::Routine PVEUIManager::GameInit() {
     UIAudioManager::Instance().StopBgMusic();
     CreateTopMenu();
-    // placeholder: control.Init() comes with the touch controls.
+    if (control) control->Init();
     co_await engine::WaitEndOfFrame();
 
     using Mode = GlobalMiscData::GameMode;
@@ -151,39 +171,50 @@ void PVEUIManager::CreateTopMenu() {
 
 // --- forwarders to the touch controls ---
 
-void PVEUIManager::OnPlayerStateChange(int /*state*/) {
-    // placeholder: the crouch button follows the state with the touch controls.
+void PVEUIManager::OnPlayerStateChange(int state) {
+    if (control) control->OnPlayerStateChange(state);
 }
 
-void PVEUIManager::OnMoveToBunker(Bunker* /*bunker*/) {}
+void PVEUIManager::OnMoveToBunker(Bunker* bunker) {
+    if (control) control->OnMoveToBunker(bunker);
+}
 
-void PVEUIManager::OnFireAmmo(int /*cur*/, int /*total*/) {
-    // placeholder: the ammunition text comes with the touch controls; the crosshair's shot flash
-    // (CrosshairManager.OnFireAmmo) comes with the crosshairs.
+void PVEUIManager::OnFireAmmo(int cur, int total) {
+    if (control) control->OnFireAmmo(cur, total);
+    // placeholder: the crosshair's shot (CrosshairManager.OnFireAmmo) comes with the crosshairs.
 }
 
 void PVEUIManager::InitItems(const EquipSkillList& skills) {
-    // placeholder: the item buttons (control.InitItemCount) come with the skill buttons.
+    if (control) control->InitItemCount(skills);
     PVEGameManager::Instance().InitSkills(std::make_shared<EquipSkillList>(skills));
 }
 
-void PVEUIManager::UpdateItems(const std::shared_ptr<EquipSkill>& skill, ItemOpType /*type*/) {
-    // placeholder: the item button's count (control.UpdateItemCount) comes with the skill buttons.
+void PVEUIManager::UpdateItems(const std::shared_ptr<EquipSkill>& skill, ItemOpType type) {
+    if (control && skill) control->UpdateItemCount(*skill, static_cast<int>(type));
     PVEGameManager::Instance().UpdateSkill(skill);
 }
 
-void PVEUIManager::InitWeapons(HWeapon* /*weapon*/) {}
-
-void PVEUIManager::ShowCoolDown(int /*skillId*/, float /*cd*/) {
-    // placeholder: the cool-down ring (control.ShowCoolDownBySkillId) comes with the skill buttons.
+void PVEUIManager::InitWeapons(HWeapon* weapon) {
+    if (control) control->InitWeapons(weapon);
 }
 
-void PVEUIManager::ReleaseFireButton() {}
+void PVEUIManager::ShowCoolDown(int skillId, float cd) {
+    if (control) control->ShowCoolDownBySkillId(skillId, cd);
+}
 
-void PVEUIManager::EnableAwardMode(bool /*isAward*/) {}
+void PVEUIManager::ReleaseFireButton() {
+    if (control) control->EndBreathIcon();
+}
 
-void PVEUIManager::OnCurrentWeaponReloadOver(HWeapon* /*weapon*/, bool /*isPlayerNotStd*/) {
-    // placeholder: the reload indicator and the weapon's crosshair come with the crosshairs.
+void PVEUIManager::EnableAwardMode(bool isAward) {
+    if (control) control->EnableSwitchWeapon(!isAward);
+}
+
+void PVEUIManager::OnCurrentWeaponReloadOver(HWeapon* weapon, bool /*isPlayerNotStd*/) {
+    // placeholder: hiding the reload indicator and matching the weapon's crosshair
+    // (CrosshairManager.HideReloadIndicator, ChangeWeaponCrosshair) come with the crosshairs.
+    if (!Wexlo::ActorManager::Instance().LocalPlayer()) return;
+    if (control) control->OnReloadOver(weapon);
 }
 
 // --- forwarders to the indicators ---
@@ -227,13 +258,36 @@ void PVEUIManager::Show() {
     if (auto* c = gameObject()->GetComponent<engine::Canvas>(); c && !c->enabled()) c->setEnabled(true);
 }
 
-void PVEUIManager::HideAttackControl(bool /*toHide*/) {}
-void PVEUIManager::ShowBattleControl() { Show(); }
-void PVEUIManager::HideBattleControl() {}
-void PVEUIManager::DisableBattleControl() {}
-void PVEUIManager::EnableBattleControl() {}
+void PVEUIManager::HideAttackControl(bool toHide) {
+    if (toHide && control) control->EndBreathIcon();
+    SetShown(ControlObject(), !toHide);
+}
 
-engine::SceneObject* PVEUIManager::ControlObject() const { return nullptr; }
+void PVEUIManager::ShowBattleControl() {
+    Show();
+    SetShown(ControlObject(), true);
+    SetShown(crosshairMng, true);
+    if (indicator) indicator->Show();
+    RefreshAmmo();
+    if (control) SetShown(control->FalcrestSlider, true);
+}
+
+void PVEUIManager::HideBattleControl() {
+    engine::Ref<BattleControl> controls = control;
+    StartCoroutine(Delay(1, [controls] {
+        if (controls) SetShown(controls->FalcrestSlider, false);
+    }));
+}
+
+void PVEUIManager::DisableBattleControl() { EnableButtons(false); }
+void PVEUIManager::EnableBattleControl() { EnableButtons(true); }
+
+void PVEUIManager::EnableButtons(bool on) {
+    if (engine::SceneObject* obj = ControlObject())
+        for (engine::Button* button : obj->GetComponentsInChildren<engine::Button>(true)) button->setEnabled(on);
+}
+
+engine::SceneObject* PVEUIManager::ControlObject() const { return control ? control->gameObject() : nullptr; }
 
 void PVEUIManager::UIClose() {
     for (auto& obj : gameObjects) SetShown(obj, false);
@@ -243,7 +297,11 @@ void PVEUIManager::ColBtEffect(bool show) { SetShown(btimage, show); }
 
 void PVEUIManager::RefreshAmmo() { StartCoroutine(WaitWeapon()); }
 
-engine::Routine PVEUIManager::WaitWeapon() { co_return; }
+engine::Routine PVEUIManager::WaitWeapon() {
+    while (!LocalMasterWeapon()) co_await engine::NextFrame();
+    HWeapon* weapon = LocalMasterWeapon();
+    if (PVEUIManager* root = Instance()) root->OnFireAmmo(weapon->CurrAmmo(), weapon->CurrAmmoTotal());
+}
 
 engine::Routine PVEUIManager::Delay(float seconds, std::function<void()> action) {
     co_await engine::WaitSeconds{seconds};
@@ -339,13 +397,21 @@ void PVEUIManager::ShowPause() {
 void PVEUIManager::ShowWin(const LevelUpData& levelUpData, const std::vector<PVELevelManager::SrvAward>& awards,
                            const std::vector<PVELevelManager::KillAward>& killAwards, int /*score*/) {
     Invoke("DealyTimePause", 0.3f);
+    if (control) {
+        control->HideTouchlayer();
+        control->RemoveFireBtnTriger();
+        if (control->FalcrestSlider) control->FalcrestSlider->setEnabled(false);
+    }
     HideBattleControl();
     if (indicator) {
         indicator->IsKillAll = true;
         indicator->IsKilltarget = true;
         indicator->ShowTaskLabel();
     }
+    StopLocalRain();
+    if (control) control->HideBtEffect();
     StartCoroutine(WinRoutine(Options{levelUpData, awards, killAwards}));
+    FreezeScopeBlur();
     if (GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::TargetRange) {
         if (auto role = UserRoleManager::Instance().userRoleInfo) {
             const auto& temp = role->TargetRangeTempWapon();
@@ -360,7 +426,26 @@ void PVEUIManager::ShowFailed(const std::vector<PVELevelManager::SrvAward>& awar
                               const std::vector<PVELevelManager::KillAward>& killAwards) {
     Invoke("DealyTimePause", 0.3f);
     HideBattleControl();
+    if (control) {
+        control->RemoveFireBtnTriger();
+        if (control->FalcrestSlider) control->FalcrestSlider->setEnabled(false);
+        control->HideTouchlayer();
+        control->HideBtEffect();
+    }
     StartCoroutine(LoseRoutine(Options{awards, killAwards}));
+    FreezeScopeBlur();
+}
+
+void PVEUIManager::FreezeScopeBlur() {
+    if (!control) return;
+    control->IsCanSetShader = false;
+    control->IsGameoverSetShader();
+}
+
+void PVEUIManager::StopLocalRain() {
+    ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
+    Wexlo::AIAgent* agent = local ? local->AIAgent() : nullptr;
+    if (CharSndEffect* sound = agent ? agent->_sndEffect.get() : nullptr) sound->StopRain();
 }
 
 engine::Routine PVEUIManager::WinRoutine(Options options) {
@@ -379,9 +464,29 @@ void PVEUIManager::ShowGveResult(bool /*isWin*/) { HideBattleControl(); }
 
 // --- offer and page objects ---
 
-void PVEUIManager::CreatLibao() {}
-void PVEUIManager::CreateWinPage() {}
-void PVEUIManager::CreateLosePage() {}
+namespace {
+// A hidden copy of a page or pop-up template under the battle's page root; null without a template.
+template <class T>
+T* MakeHidden(const std::string& path, engine::SceneObject* parent) {
+    engine::TemplatePtr tpl = engine::AsTemplate(ResManager::GetInstance().Load(path, false));
+    engine::SceneObject* obj = tpl ? engine::Instantiate(tpl, parent, false) : nullptr;
+    if (!obj) return nullptr;
+    obj->SetActive(false);
+    return obj->GetComponent<T>();
+}
+}  // namespace
+
+void PVEUIManager::CreatLibao() {
+    Package = LosePackage = MakeHidden<PackagePopPage>(Constant::UIPopPagesPath + "PackagePopPage", BattleUIRoot.get());
+}
+
+void PVEUIManager::CreateWinPage() {
+    // placeholder: the win page's type comes with the win page.
+}
+
+void PVEUIManager::CreateLosePage() {
+    losePage = MakeHidden<LosePage>(Constant::UIPagesPath + "LosePage", BattleUIRoot.get());
+}
 
 // --- back to the lobby ---
 
@@ -435,6 +540,7 @@ void PVEUIManager::GoMissionPage() { GoLobby(Options{std::string("MissionPage")}
 // --- template fields ---
 
 void PVEUIManager::Serialize(engine::Fields& f) {
+    f.Ref("control", control);
     f.Ref("indicator", indicator);
     f.Ref("crosshairMng", crosshairMng);
     f.Field("gveEnable", gveEnable);

@@ -211,6 +211,10 @@ private:
     engine::Routine WinRoutine(Options options);
     engine::Routine LoseRoutine(Options options);
     void CreateTopMenu();
+    void EnableButtons(bool on);
+    // The end of a battle freezes the scope blur fully covered.
+    void FreezeScopeBlur();
+    void StopLocalRain();
     // The scene change of every return, unless the tutorial redirect took over.
     void GoLobby(const Options& options);
 
