@@ -283,7 +283,7 @@ void TaskExecute::OnExecute(TaskEventData* record) {
     ActionController* ac = Controller(record);
     if (!ac || IsPlayerAgent(ac)) return;
     if (Param2() <= 0 || (ac->ConfigData() && ac->ConfigData()->tag == Param2())) ++_count;
-    // placeholder: the execution counter (BattleIndicator.SetExcuteNUm) comes with the battle interface.
+    // placeholder: the execution counter (BattleIndicator.SetExcuteNUm) comes with the battle indicators.
     Counted(*this, "executions");
 }
 

@@ -227,7 +227,7 @@ engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
             controller->RandomMaterial(data->clothes, data->number);
     }
     pawn->Spawn();
-    // placeholder: the boss warning (iUnitType 10) comes with the bosses and the battle interface.
+    // placeholder: the boss warning (iUnitType 10) comes with the bosses and the boss panel.
     TriggerEvent_OnUnitSpawn(obj);
     if (controller) {
         controller->SelfXray(true);
@@ -359,7 +359,7 @@ void TaskLevel::OnWaveSpawnStart(SpawnWaveConfig& wave) {
     // placeholder: the intro cut-scene (BeAnimatorID) comes with the cut-scene player; its event fires
     // at once.
     if (wave.eventIDOnWaveStart > 0) FireEvent(wave.eventIDOnWaveStart);
-    // placeholder: the objective page ("TaskShowPage") comes with the battle interface.
+    // placeholder: the objective page ("TaskShowPage") comes with the objectives page.
 }
 
 void TaskLevel::OnWaveSpawnEnd(SpawnWaveConfig& wave) {

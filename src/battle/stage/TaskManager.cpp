@@ -186,7 +186,7 @@ bool TaskManager::CheckGameEnd() {
         auto t = mCheckEndTaskList[i];
         const int p = t->TaskPhase();
         if (t->FailedWhenComplete() && t->IsComplete()) {
-            // placeholder: BtManager.QuitBtState comes with the battle interface.
+            // placeholder: BtManager.QuitBtState comes with adrenaline mode.
             _taskFailCallbackDelay = 0;
             _gameOverChecked = true;
             CurFailtask = t;
@@ -208,7 +208,7 @@ bool TaskManager::CheckGameEnd() {
             const auto* level = SectionManager::Instance().stageLevel;
             _taskWinCallbackDelay = level ? level->delay : 0;
             _gameOverChecked = true;
-            // placeholder: BtManager.QuitBtState (the bullet time's end) comes with the battle interface.
+            // placeholder: BtManager.QuitBtState (the bullet time's end) comes with adrenaline mode.
             if (HWeapon* weapon = CameraWinWeapon()) {
                 const int at = static_cast<int>(i);
                 engine::Trace::Line("battle", "final kill: camera win by objective " + std::to_string(t->ID()));
@@ -253,7 +253,7 @@ HWeapon* TaskManager::CameraWinWeapon() const {
         return weapon;
     using Mode = GlobalMiscData::GameMode;
     const Mode mode = GlobalMiscData::Instance()._gameMode;
-    // placeholder: the bullet time is ended once more here (BtManager.QuitBtState) with the battle interface.
+    // placeholder: the bullet time is ended once more here (BtManager.QuitBtState) with adrenaline mode.
     if (mode == Mode::MultipleHit || mode == Mode::RewardMode) return weapon;
     return nullptr;
 }

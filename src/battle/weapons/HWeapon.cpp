@@ -559,7 +559,7 @@ void HWeapon::OnRayCastHit(const engine::Vector3& o, const engine::Vector3& d, b
 
 void HWeapon::OnHit(const engine::RaycastHit& rst, const engine::Vector3& /*origin*/, const engine::Vector3& dir,
                     bool isCrit) {
-    // placeholder: the battle indicator's armour marker (HitEnemyFDY) comes with the battle interface.
+    // placeholder: the battle indicator's armour marker (HitEnemyFDY) comes with the battle indicators.
     int layer = rst.gameObject()->layer();
     bool special = _WeaponBulletType == ::WeaponBulletType::ArmorPiercing ||
                    _WeaponBulletType == ::WeaponBulletType::ArmorBursting;
