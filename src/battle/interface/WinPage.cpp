@@ -298,6 +298,19 @@ void WinPage::Show(const LevelUpData& levelUpData, const std::optional<std::vect
     if (IsHoliday()) HolidayStage();
     if (IsContract()) ContractStage();
     EventDispatcher::SendEvent(UIEventKeyDef::UI_WinPage_GoldJumpAnim, Options{std::any(rewardNum), std::any(rewardType)});
+    TraceShown(killAwards);
+}
+
+void WinPage::TraceShown(const std::optional<std::vector<KillAward>>& killAwards) const {
+    std::string kills;
+    if (killAwards)
+        for (const auto& k : *killAwards)
+            if (k.id >= 1 && k.id <= KillAwardKinds)
+                kills += (kills.empty() ? "" : ", ") + std::string(KillRowNames()[k.id - 1]) + " +" + std::to_string(k.count);
+    engine::Trace::Line("page", "WinPage: stage " + (LevelAwardValue ? LevelAwardValue->text() : std::string()) +
+                                    ", kill awards [" + kills + "], total " +
+                                    (GoldText ? GoldText->text() : std::string()) + " (" +
+                                    (rewardType == PriceType::Diamond ? "diamonds" : "gold") + ")");
 }
 
 engine::Routine WinPage::StopTimeLater() {

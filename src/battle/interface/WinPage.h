@@ -146,6 +146,7 @@ private:
     void GoMissionMap();
     void PopLevelUpView(int toLevel, std::function<void()> click, bool unNeedClose);
     engine::Routine StopTimeLater();
+    void TraceShown(const std::optional<std::vector<KillAward>>& killAwards) const;
     static bool IsHoliday();
     static bool IsContract();
     static bool FromSurvivalPage();
