@@ -12,6 +12,7 @@
 #include "battle/interface/BattleControl.h"
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/LosePage.h"
+#include "battle/interface/WinPage.h"
 #include "battle/stage/GameRoutineAnimation.h"
 #include "battle/stage/PVEGameEvents.h"
 #include "battle/stage/PVEGameManager.h"
@@ -481,7 +482,8 @@ void PVEUIManager::CreatLibao() {
 }
 
 void PVEUIManager::CreateWinPage() {
-    // placeholder: the win page's type comes with the win page.
+    // The win page's template is named as the page manager opens it.
+    winPage = MakeHidden<WinPage>(Constant::UIPagesPath + PageDef::Name_WinPage, BattleUIRoot.get());
 }
 
 void PVEUIManager::CreateLosePage() {

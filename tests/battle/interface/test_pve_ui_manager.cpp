@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "battle/interface/BattleControl.h"
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/interface/WinPage.h"
 #include "battle/stage/PVELevelManager.h"
 #include "battle/stage/StageManager.h"
 #include "battle/weapons/CrosshairManager.h"
@@ -31,7 +33,11 @@ protected:
     }
     void SetUp() override {
         StageTest::SetUp();
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(LONGSHOT_SOURCE_DIR) / "content" / "Textures", fs::path(package_) / "Textures",
+                 fs::copy_options::recursive | fs::copy_options::skip_existing);
         StaticValueManager::Instance().Init();
+        GlobalMiscData::TutorialPhase(19);  // past the tutorial battles
         engine::Log::ClearLines();
         auto tpl = engine::AsTemplate(ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false));
         ASSERT_TRUE(tpl);
@@ -80,6 +86,16 @@ TEST_F(PVEUIManagerTest, TheTemplateWiresEveryPartOfTheScreen) {
     engine::Engine::Frame();
     EXPECT_FALSE(second);
     EXPECT_EQ(PVEUIManager::Instance(), ui);
+}
+
+TEST_F(PVEUIManagerTest, TheResultPagesCanBeMadeAheadHidden) {
+    ArmThePlayer();  // the page templates
+    ui->CreateWinPage();
+    ASSERT_TRUE(ui->winPage);
+    EXPECT_FALSE(ui->winPage->gameObject()->activeSelf());
+    EXPECT_EQ(ui->winPage->transform().parent(), &ui->BattleUIRoot->transform());
+    ui->CreateLosePage();  // no template yet: nothing
+    EXPECT_FALSE(ui->losePage);
 }
 
 TEST_F(PVEUIManagerTest, TheClockShowsWholeMinutesAndSeconds) {
@@ -173,8 +189,11 @@ TEST_F(PVEUIManagerTest, ThePauseWaitsForTheBulletCamera) {
 }
 
 TEST_F(PVEUIManagerTest, AWinInTheTargetRangeOffersATrialWeaponNotOwned) {
+    ArmThePlayer();  // the page templates
     GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::TargetRange;
-    auto trial = UserRoleManager::Instance().userRoleInfo->GetPrimaryWeapon();
+    auto& role = *UserRoleManager::Instance().userRoleInfo;
+    role.DailyMissionRecomandWeapon = WeaponData::GetTargetRangeWeaponData();
+    auto trial = role.GetPrimaryWeapon();
     ASSERT_TRUE(trial);
     for (bool owned : {true, false}) {
         engine::Trace::Capture(true);
