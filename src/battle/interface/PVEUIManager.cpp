@@ -211,10 +211,11 @@ void PVEUIManager::EnableAwardMode(bool isAward) {
     if (control) control->EnableSwitchWeapon(!isAward);
 }
 
-void PVEUIManager::OnCurrentWeaponReloadOver(HWeapon* weapon, bool /*isPlayerNotStd*/) {
-    // placeholder: hiding the reload indicator and matching the weapon's crosshair
-    // (CrosshairManager.HideReloadIndicator, ChangeWeaponCrosshair) come with the crosshairs.
+void PVEUIManager::OnCurrentWeaponReloadOver(HWeapon* weapon, bool isPlayerNotStd) {
+    // placeholder: hiding the reload indicator (CrosshairManager.HideReloadIndicator) comes with the
+    // crosshairs.
     if (!Wexlo::ActorManager::Instance().LocalPlayer()) return;
+    if (crosshairMng) crosshairMng->ChangeWeaponCrosshair(weapon, isPlayerNotStd);
     if (control) control->OnReloadOver(weapon);
 }
 

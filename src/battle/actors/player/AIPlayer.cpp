@@ -15,6 +15,7 @@
 #include "battle/actors/units/BotAgent.h"
 #include "battle/actors/units/VehicleController.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/weapons/CrosshairManager.h"
 #include "battle/scripting/waypoints/Route.h"
 #include "battle/scripting/waypoints/WayPoint.h"
 #include "battle/stage/ActorData.h"
@@ -39,6 +40,12 @@
 #include "engine/core/Time.h"
 
 namespace {
+// The battle screen's crosshairs, or null outside a battle.
+CrosshairManager* CrosshairsOfScreen() {
+    PVEUIManager* ui = PVEUIManager::Instance();
+    return ui ? ui->crosshairMng.get() : nullptr;
+}
+
 const bool registered = engine::ComponentRegistry::Register<AIPlayer>("AIPlayer");
 
 constexpr int kShotgunType = 5;            // WeaponInfo type of shotguns
@@ -137,14 +144,16 @@ void AIPlayer::OnWeaponCreated(HWeapon* weapon) {
     pawn->_hitPoint.Init(0, hp, hp, hp);
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->OnPlayerHpChange(hp, hp, 0);
     _moveInfo.MoveSpeed = data->speed;
-    // placeholder: the crosshair's match to the weapon (ChangeWeaponCrosshair) comes with the crosshairs.
+    if (CrosshairManager* crosshairs = CrosshairsOfScreen()) crosshairs->ChangeWeaponCrosshair(weapon, true);
     const TaskLevel* level = TaskLevel::Instance();
     if (level && level->bossMode != BossMode::None) pawn->_hitPoint.SetMinValue(1);
     // placeholder: the global hit-rate model (GlobalHitRateManager.InitData) comes with the enemy hit rate.
     InvokeRepeating("ShowRate", 0.5f, 10);
     if (SectionManager::Instance().subLevelId == kStageWithoutControls) {
-        if (PVEUIManager* ui = PVEUIManager::Instance()) ui->HideAttackControl(true);
-        // placeholder: hiding the crosshair comes with the crosshairs.
+        if (PVEUIManager* ui = PVEUIManager::Instance()) {
+            ui->HideAttackControl(true);
+            if (ui->crosshairMng) ui->crosshairMng->gameObject()->SetActive(false);
+        }
         CrossFade("Base.Move.MoveUp", 1);
     }
     weapon->SkmShow();
@@ -649,7 +658,7 @@ void AIPlayer::OnDie(bool /*isSuicide*/) {
     if (StateMech().LockState) return;
     if (PVEMoveAgent* move = _moveAgent.get()) move->StopMove(true);
     StateMech().SetNextState(AI_STATE::Dead, false);
-    // placeholder: hiding every crosshair comes with the crosshairs.
+    if (CrosshairManager* crosshairs = CrosshairsOfScreen()) crosshairs->HideAllCrosshairs();
     if (PVECameraController* camera = _cameraController.get()) camera->ChangeFOV(camera->StandFOV, false, 1);
     StateMech().LockState = true;
     engine::Trace::Line("battle", "player dead");
