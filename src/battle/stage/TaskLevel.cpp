@@ -10,6 +10,7 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/Bunker.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/scripting/waypoints/Route.h"
 #include "battle/scripting/waypoints/SpawnPoint.h"
 #include "battle/stage/ActorData.h"
@@ -296,7 +297,9 @@ void TaskLevel::OnEventFire(int eventID) {
             _waveQueue.push_back(&wave);
             engine::Trace::Line("battle", "wave queued on event " + std::to_string(eventID));
         }
-        // placeholder: the talk frame (TalkFarmId) comes with the battle interface's talk frame.
+        if (wave.TalkFarmId == eventID)
+            if (PVEUIManager* ui = PVEUIManager::Instance())
+                ui->ShowTalkFarm(wave._upColor, wave.keyup, wave._downColor, wave.keydown);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "battle/actors/bases/HitTriggerAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
 #include "battle/stage/FieldRecords.h"
 #include "battle/stage/SectionManager.h"
@@ -344,13 +345,15 @@ void HWeapon::OnPostFire() {
     auto* player = dynamic_cast<AIPlayerBase*>(agent);
     if (_WeaponBulletType != ::WeaponBulletType::None) {
         if (BulletSkillID != 0) {
-            // placeholder: the battle screen's ShowRecoil comes with the battle interface.
-            if (player) player->OnSkillUsed(BulletSkillID);
+            if (player) {
+                if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowRecoil();
+                player->OnSkillUsed(BulletSkillID);
+            }
         } else {
             _WeaponBulletType = ::WeaponBulletType::None;
         }
     } else if (player) {
-        // placeholder: the battle screen's ShowRecoil comes with the battle interface.
+        if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowRecoil();
         if (!InBulletTime()) --_currAmmo;
     } else {
         --_currAmmo;

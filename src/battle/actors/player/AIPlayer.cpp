@@ -132,7 +132,7 @@ void AIPlayer::OnWeaponCreated(HWeapon* weapon) {
     if (!weapon || !pawn || !wm) return;
     const auto& data = pawn->ConfigData();
     wm->EnableMaster();
-    // placeholder: the battle controls' weapon row (PVEUIManager.InitWeapons) comes with the battle screen.
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->InitWeapons(weapon);
     wm->SetPlayerAndLansWeaponParam(data->reloadSpeedFactor);
     SetUpSkills();
     if (BuffManager* buffs = buffManager.get()) buffs->Init(pawn);
@@ -141,13 +141,14 @@ void AIPlayer::OnWeaponCreated(HWeapon* weapon) {
     pawn->_hitPoint.Init(0, hp, hp, hp);
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->OnPlayerHpChange(hp, hp, 0);
     _moveInfo.MoveSpeed = data->speed;
-    // placeholder: the crosshair's match to the weapon (ChangeWeaponCrosshair) comes with the battle screen.
+    // placeholder: the crosshair's match to the weapon (ChangeWeaponCrosshair) comes with the crosshairs.
     const TaskLevel* level = TaskLevel::Instance();
     if (level && level->bossMode != BossMode::None) pawn->_hitPoint.SetMinValue(1);
     // placeholder: the global hit-rate model (GlobalHitRateManager.InitData) comes with the enemy hit rate.
     InvokeRepeating("ShowRate", 0.5f, 10);
     if (SectionManager::Instance().subLevelId == kStageWithoutControls) {
-        // placeholder: hiding the attack controls and the crosshair comes with the battle screen.
+        if (PVEUIManager* ui = PVEUIManager::Instance()) ui->HideAttackControl(true);
+        // placeholder: hiding the crosshair comes with the crosshairs.
         CrossFade("Base.Move.MoveUp", 1);
     }
     weapon->SkmShow();
@@ -192,7 +193,7 @@ void AIPlayer::Update() {
 
 void AIPlayer::OnTaskEnter(AI_STATE state) {
     if (::AniAgent* ani = AniAgent()) ani->SetSpeed(1);
-    // placeholder: the crouch button's opacity (PVEUIManager.OnPlayerStateChange) comes with the battle screen.
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->OnPlayerStateChange(static_cast<int>(state));
     const bool keepsTilt = state == AI_STATE::Std || state == AI_STATE::Move || state == AI_STATE::RiotAttck ||
                            state == AI_STATE::RiotAttckHead || state == AI_STATE::StartGrab ||
                            state == AI_STATE::StartFloat;
@@ -306,7 +307,7 @@ void AIPlayer::FindPathToPos(const engine::Vector3& dest, Bunker* appliedBunker)
 void AIPlayer::OnNotifyMove() {
     PVEWeaponManager* wm = _weaponManager.get();
     if (HWeapon* master = wm ? wm->MasterWeapon() : nullptr) master->StopFire(false);
-    // placeholder: releasing the fire button (PVEUIManager.ReleaseFireButton) comes with the battle screen.
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ReleaseFireButton();
     Bunker* cur = CurrentBunker();
     auto list = std::make_shared<PVEMoveAgent::WayPointList>();
     if (::Route* route = cur ? cur->RouteOf() : nullptr)
@@ -349,7 +350,7 @@ bool AIPlayer::OnMoveEnd() {
     Bunker* bunker = CurrentBunker();
     if (bunker) engine::Trace::Line("battle", "player move end at " + bunker->gameObject()->name() + ": Std");
     if (bunker && bunker->IsInitPoint) ApplyBunker(bunker);
-    // placeholder: the controls' cover notice (PVEUIManager.OnMoveToBunker) comes with the battle screen.
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->OnMoveToBunker(bunker);
     PVEWeaponManager* wm = local && local->AIAgent() ? local->AIAgent()->_weaponManager.get() : nullptr;
     engine::Ref<HWeapon> master = wm ? wm->MasterWeapon() : nullptr;
     StartCoroutine(WaitWeapon(master, [master] {
@@ -492,9 +493,8 @@ void AIPlayer::ReloadAmmo() {
     if (HWeapon* w = WeaponInHand()) w->Reload();
 }
 
-void AIPlayer::OnFireAmmo(int /*cur*/, int /*total*/) {
-    // placeholder: the ammunition shown by the controls and the crosshair (PVEUIManager.OnFireAmmo)
-    // comes with the battle screen.
+void AIPlayer::OnFireAmmo(int cur, int total) {
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->OnFireAmmo(cur, total);
     if (StateMech().CurrentState() != AI_STATE::Std) return;
     PVEWeaponManager* wm = _weaponManager.get();
     const HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
@@ -700,7 +700,7 @@ void AIPlayer::OnHit(Pawn* attacker, float damage, const engine::Vector3& /*poin
                      bool /*critical*/, StrikeType /*strike*/, float /*addStrike*/, bool /*lockBlood*/) {
     if (InGuardTime()) return;
     ActionController* pawn = AcOwner();
-    // placeholder: bullet time (BtManager.isInBt), which also drops hits, comes with the battle screen.
+    // placeholder: bullet time (BtManager.isInBt), which also drops hits, comes with adrenaline mode.
     if (!pawn || !pawn->IsAlived() || god) return;
     PVEWeaponManager* wm = _weaponManager.get();
     const HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
@@ -711,7 +711,7 @@ void AIPlayer::OnHit(Pawn* attacker, float damage, const engine::Vector3& /*poin
     pawn->TakeDamage(attacker, -d);
     for (const auto& p : Pawn::AlivedPawns())
         if (auto* bot = p ? dynamic_cast<BotAgent*>(p->AIAgent()) : nullptr) bot->ResetTime();
-    // placeholder: the indicator's hit direction (PVEUIManager.OnPlayerBeHit) comes with the battle screen.
+    if (ui) ui->OnPlayerBeHit(attacker, pawn);
     const float recordHp = pawn->ConfigData() ? static_cast<float>(pawn->ConfigData()->hp()) : 0;
     if (ui) ui->OnPlayerHpChange(pawn->_hitPoint.Value(), recordHp, -d);
     engine::Trace::Line("battle", "player hit " + Num(-d) + " hp " + Num(pawn->_hitPoint.Value()));
@@ -724,7 +724,7 @@ void AIPlayer::OnDie(bool /*isSuicide*/) {
     if (StateMech().LockState) return;
     if (PVEMoveAgent* move = _moveAgent.get()) move->StopMove(true);
     StateMech().SetNextState(AI_STATE::Dead, false);
-    // placeholder: hiding every crosshair comes with the battle screen.
+    // placeholder: hiding every crosshair comes with the crosshairs.
     if (PVECameraController* camera = _cameraController.get()) camera->ChangeFOV(camera->StandFOV, false, 1);
     StateMech().LockState = true;
     engine::Trace::Line("battle", "player dead");
