@@ -88,15 +88,30 @@ Crosshair_Snipe* ScopeCrosshair() {
     return crosshairs ? dynamic_cast<Crosshair_Snipe*>(crosshairs->GetCrosshair(CrosshairType::SnipeAim)) : nullptr;
 }
 
-// --- what the controls ask of the battle screen root ---
-// TODO(p19d): bodies follow the root's interface once merged.
-bool RootBurshshell() { return false; }
-void RootShowRecoil() {}
-void RootShowPause() {}
-void RootHideBattleControl() {}
-void RootShowMask() {}
+// --- what the controls ask of the battle screen root (none outside a battle) ---
+bool RootBurshshell() {
+    PVEUIManager* root = PVEUIManager::Instance();
+    return root && root->isEquipBurshshell;
+}
+void RootShowRecoil() {
+    if (PVEUIManager* root = PVEUIManager::Instance()) root->ShowRecoil();
+}
+void RootShowPause() {
+    if (PVEUIManager* root = PVEUIManager::Instance()) root->ShowPause();
+}
+void RootHideBattleControl() {
+    if (PVEUIManager* root = PVEUIManager::Instance()) root->HideBattleControl();
+}
+void RootShowMask() {
+    PVEUIManager* root = PVEUIManager::Instance();
+    if (root && root->Mask) root->Mask->gameObject()->SetActive(true);
+}
 // The gas-mask overlay; `onMaskStageOnly` limits it to stages that put the mask on.
-void RootGasMask(bool /*show*/, bool /*onMaskStageOnly*/) {}
+void RootGasMask(bool show, bool onMaskStageOnly) {
+    PVEUIManager* root = PVEUIManager::Instance();
+    if (!root || !root->GasMaskImage || (onMaskStageOnly && !root->IsPutMaskLevel)) return;
+    root->GasMaskImage->SetActive(show);
+}
 
 void SendAnalyticsSink(const std::string& itemType, const std::string& itemId) {
     SDK::FalcrestSDKMgr::GetInstance().gaManager.NewResourceEvent(GAManager::GAResourceFlowType::Sink, "Gems", 50,

@@ -341,8 +341,7 @@ bool AIPlayer::OnMoveEnd() {
         if (controls->FalcrestSlider) controls->FalcrestSlider->setEnabled(true);
         if (controls->ShadeLayer) controls->ShadeLayer->SetActive(false);
         controls->ShowTouchlayer();
-        // placeholder: the battle controls shown again (PVEUIManager.ShowBattleControl) come with the
-        // battle screen root.
+        if (PVEUIManager* root = PVEUIManager::Instance()) root->ShowBattleControl();
         if (engine::Button* pause = controls->Pause()) pause->gameObject()->SetActive(true);
     }
     if (PVECameraController* camera = _cameraController.get()) camera->UnLockCamera();
@@ -611,10 +610,9 @@ void AIPlayer::OnReloadOver(HWeapon* weapon) {
     ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
     PVEWeaponManager* wm = local && local->AIAgent() ? local->AIAgent()->_weaponManager.get() : nullptr;
     HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
-    if (!master || !PVEUIManager::Instance()) return;
-    // placeholder: the screen root's end of the reload (PVEUIManager.OnCurrentWeaponReloadOver) comes
-    // with the battle screen root; until then the controls are told directly.
-    c->OnReloadOver(weapon);
+    PVEUIManager* root = PVEUIManager::Instance();
+    if (!master || !root) return;
+    root->OnCurrentWeaponReloadOver(weapon, StateMech().CurrentState() != AI_STATE::Std);
     if (master->CanShowMove()) c->MoveCloseScopr();
     else c->OtherStaOpenScope();
 }
