@@ -126,23 +126,6 @@ void AssetField(engine::Fields& f, const std::string& name, std::shared_ptr<A>& 
     if (f.reading()) asset = path.empty() ? nullptr : engine::Resources::Load<A>(path);
 }
 
-// A nested group of references ("top": {...}).
-template <class Fn>
-void Group(engine::Fields& f, const std::string& name, Fn&& fields) {
-    nlohmann::json group = nlohmann::json::object();
-    if (f.reading()) {
-        auto it = f.Raw().find(name);
-        if (it == f.Raw().end() || !it->is_object()) return;
-        group = *it;
-        engine::Fields sub(group, f.root(), true, f.source());
-        fields(sub);
-    } else {
-        engine::Fields sub(group, f.root(), false, f.source());
-        fields(sub);
-        f.Field(name, group);
-    }
-}
-
 }  // namespace
 
 BattleControl::BattleControl() : redChannel({{0, 0, 1, 1}, {1, 1, 1, 1}}) {}
@@ -174,7 +157,7 @@ void BattleControl::OnDestroy() {
 }
 
 void BattleControl::Serialize(engine::Fields& f) {
-    Group(f, "top", [this](engine::Fields& g) {
+    f.Group("top", [this](engine::Fields& g) {
         g.Ref("masterWeapon", top.masterWeapon);
         g.Ref("secondWeapon", top.secondWeapon);
         g.Ref("btn_weaponSwitch", top.btn_weaponSwitch);
@@ -183,7 +166,7 @@ void BattleControl::Serialize(engine::Fields& f) {
         g.Ref("_btnClickWarning", top._btnClickWarning);
         g.Ref("FireIcon", top.FireIcon);
     });
-    Group(f, "bottom", [this](engine::Fields& g) {
+    f.Group("bottom", [this](engine::Fields& g) {
         g.Ref("btn_Fire", bottom.btn_Fire);
         g.Ref("node_Skill", bottom.node_Skill);
         g.Ref("btn_Crouch", bottom.btn_Crouch);
@@ -191,11 +174,11 @@ void BattleControl::Serialize(engine::Fields& f) {
         g.Ref("btn_Reload", bottom.btn_Reload);
         g.Ref("btn_God", bottom.btn_God);
     });
-    Group(f, "middle", [this](engine::Fields& g) {
+    f.Group("middle", [this](engine::Fields& g) {
         g.Ref("btn_MoveLeft", middle.btn_MoveLeft);
         g.Ref("btn_MoveRight", middle.btn_MoveRight);
     });
-    Group(f, "coolDown", [this](engine::Fields& g) {
+    f.Group("coolDown", [this](engine::Fields& g) {
         g.Ref("cd_FrozenTime", coolDown.cd_FrozenTime);
         g.Ref("cd_Grab", coolDown.cd_Grab);
     });
@@ -695,7 +678,8 @@ void BattleControl::OnCloseScopr() {
     if (BtManager::isInBt || (heart && heart->isbx)) engine::Time::setTimeScale(1);
     Crosshair_Snipe* scope = ScopeCrosshair();
     if (scope) scope->OnScoperOperate(false);
-    // placeholder: the default crosshair switch and the weapon's close-scope sound, as on opening.
+    // placeholder: the default crosshair switch, the close-scope sound and the adrenaline scope
+    // overlay, as on opening.
     if (PVECameraController* camera = player ? player->CameraController() : nullptr)
         camera->ChangeFOV(camera->DefaultFOV, false, 1);
     master->SetAimState(false);

@@ -8,6 +8,7 @@
 
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/interface/BattleControl.h"
+#include "battle/stage/TaskManager.h"
 #include "battle/weapons/HWeaponBase.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/WeaponFixture.h"
@@ -80,6 +81,13 @@ protected:
         // The template binds the value change by name; here it is bound by hand.
         control->FalcrestSlider->onValueChanged().AddListener([this](float) { control->OnSliderValueChanged(); });
         control->Multiple = child("Multiple")->AddComponent<engine::Text>();
+        control->moveBtn = child("moveBtn");
+        control->moveBtn->SetActive(false);
+        control->ShadeLayer = child("ShadeLayer");
+        engine::SceneObject* reloadButton = child("btn_Reload");
+        control->bottom.btn_Reload = reloadButton->AddComponent<engine::Button>();
+        control->reload = child("reload")->AddComponent<engine::Text>();
+        control->reloadTotal = child("reloadTotal")->AddComponent<engine::Text>();
         control->graphicmat = std::make_shared<engine::Material>("ScopeBlur");
         control->Black = std::make_shared<engine::Texture>("ScopeBlack");
         control->ShaderTexture = std::make_shared<engine::Texture>("ScopeMask");
@@ -169,6 +177,46 @@ TEST_F(BattleControlTest, AClearedFireTriggerNoLongerReacts) {
     EXPECT_EQ(downs, 0);
 }
 
+TEST_F(BattleControlTest, TheReloadButtonShowsWhenTheClipDiffersFromItsReference) {
+    Arm(1002);
+    engine::SceneObject* button = control->Reload()->gameObject();
+    control->OnEquipWeapon(1002, 5, 5);
+    struct Step {
+        int cur, total;
+        bool shown;
+    };
+    for (const Step& s : {Step{0, 5, true}, Step{5, 5, false}}) {
+        control->OnFireAmmo(s.cur, s.total);
+        EXPECT_EQ(button->activeSelf(), s.shown) << s.cur;
+        EXPECT_EQ(control->ammoInCharge, s.total);
+    }
+    gun->_WeaponBulletType = WeaponBulletType::ArmorPiercing;  // special bullets: never offered
+    control->OnFireAmmo(0, 5);
+    EXPECT_FALSE(button->activeSelf());
+}
+
+TEST_F(BattleControlTest, TheMoveOnButtonWaitsForTheScopeToClose) {
+    Arm(1002);
+    Slide(0.5f);
+    control->ShowMoveBtn();
+    EXPECT_TRUE(control->ShadeLayer->activeSelf());
+    EXPECT_FALSE(control->FalcrestSlider->enabled());
+    engine::Engine::RunFrames(16);  // one second later the slider runs back and the button shows
+    EXPECT_TRUE(control->moveBtn->activeSelf());
+    EXPECT_TRUE(control->AutoSetSliderZero);
+    engine::Engine::RunFrames(6);
+    EXPECT_FALSE(gun->IsAiming());
+
+    gun->SetAimState(true);
+    control->OnMoveBtnClick();
+    EXPECT_FALSE(TaskManager::Instance().IsPush) << "no move while aiming";
+    gun->SetAimState(false);
+    control->OnMoveBtnClick();
+    EXPECT_TRUE(TaskManager::Instance().IsPush);
+    EXPECT_TRUE(control->PlayerChooseMove);
+    EXPECT_FALSE(control->moveBtn->activeSelf());
+}
+
 TEST_F(BattleControlTest, TheSliderZoomsOnTheStageCurveAndBackToZeroClosesTheScope) {
     Arm(1002);
     ASSERT_FLOAT_EQ(control->MaxBeilv, 8);
@@ -207,6 +255,7 @@ TEST_F(BattleControlTest, TheSliderZoomsOnTheStageCurveAndBackToZeroClosesTheSco
 TEST_F(BattleControlTest, TheZoomStandsStillWhileTheWeaponReloads) {
     Arm(1002);
     gun->Clip(0);
+    engine::Engine::RunFrames(16);  // a reload waits out the shot state after the start
     ASSERT_TRUE(gun->Reload());
     ASSERT_TRUE(gun->IsReloading());
     Slide(0.5f);
