@@ -31,6 +31,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "ui/audio/UIAudioDefs.h"
@@ -359,6 +360,7 @@ void BattleControl::StartFire() {
     if (!agent) return;
     if (!IsPVP() && agent->IsMoving()) return;
     if (HWeapon* master = PrimaryWeapon(); master && master->CanShowMove()) return;
+    engine::Trace::Line("battle", "fire button: StartFire");
     agent->StartFire();
 }
 
@@ -650,6 +652,8 @@ void BattleControl::OpenScope() {
     if (BtManager::isInBt) engine::Time::setTimeScale(0.1f);
     SetShader(_Cuoff, true);
     IsOpenJing = true;
+    engine::Trace::Line("battle", "scope open x" + engine::Format::Number(_CurrentBl, 1) + " fov " +
+                                      engine::Format::Number(50 / Camerascale, 1));
 }
 
 void BattleControl::OtherStaOpenScope() {
@@ -687,6 +691,7 @@ void BattleControl::OnCloseScopr() {
     if (heart) heart->EndHoldBreath();
     SetShader(-1, false);
     IsOpenJing = false;
+    engine::Trace::Line("battle", "scope closed");
     if (scope && scope->Reticle) scope->Reticle->transform().setLocalPosition({-40, -11, 0});
 }
 
