@@ -463,7 +463,9 @@ void BattleControl::OnFireAmmo(int cur, int total) {
     SetText(reload, std::to_string(cur));
     HWeapon* master = PrimaryWeapon();
     const bool special = HasSpecialBullets(master);
-    ShowOwner(bottom.btn_Reload, !special && TextsDiffer(reload, reloadTotal));
+    // A shot only ever offers the reload; a reload's end takes the offer back (OnReloadOver).
+    if (special) ShowOwner(bottom.btn_Reload, false);
+    else if (TextsDiffer(reload, reloadTotal)) ShowOwner(bottom.btn_Reload, true);
     if (ES) SetText(PiercingCount, std::to_string(ES->Count()));
     if (special) {
         if (top.FireIcon) {
@@ -481,7 +483,7 @@ void BattleControl::OnFireAmmo(int cur, int total) {
         ShowOwner(PartText, true);
         ShowOwner(reload, true);
         ShowOwner(reloadTotal, true);
-        ShowOwner(bottom.btn_Reload, TextsDiffer(reload, reloadTotal));
+        if (TextsDiffer(reload, reloadTotal)) ShowOwner(bottom.btn_Reload, true);
     }
 }
 

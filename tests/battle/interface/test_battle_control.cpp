@@ -180,12 +180,14 @@ TEST_F(BattleControlTest, AClearedFireTriggerNoLongerReacts) {
 TEST_F(BattleControlTest, TheReloadButtonShowsWhenTheClipDiffersFromItsReference) {
     Arm(1002);
     engine::SceneObject* button = control->Reload()->gameObject();
+    button->SetActive(false);
     control->OnEquipWeapon(1002, 5, 5);
     struct Step {
         int cur, total;
         bool shown;
     };
-    for (const Step& s : {Step{0, 5, true}, Step{5, 5, false}}) {
+    // A full clip leaves it hidden, the first shot offers it, and a refill does not take it back.
+    for (const Step& s : {Step{5, 5, false}, Step{0, 5, true}, Step{5, 5, true}}) {
         control->OnFireAmmo(s.cur, s.total);
         EXPECT_EQ(button->activeSelf(), s.shown) << s.cur;
         EXPECT_EQ(control->ammoInCharge, s.total);
