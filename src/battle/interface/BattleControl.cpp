@@ -31,6 +31,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "ui/audio/UIAudioDefs.h"
@@ -88,15 +89,30 @@ Crosshair_Snipe* ScopeCrosshair() {
     return crosshairs ? dynamic_cast<Crosshair_Snipe*>(crosshairs->GetCrosshair(CrosshairType::SnipeAim)) : nullptr;
 }
 
-// --- what the controls ask of the battle screen root ---
-// TODO(p19d): bodies follow the root's interface once merged.
-bool RootBurshshell() { return false; }
-void RootShowRecoil() {}
-void RootShowPause() {}
-void RootHideBattleControl() {}
-void RootShowMask() {}
+// --- what the controls ask of the battle screen root (none outside a battle) ---
+bool RootBurshshell() {
+    PVEUIManager* root = PVEUIManager::Instance();
+    return root && root->isEquipBurshshell;
+}
+void RootShowRecoil() {
+    if (PVEUIManager* root = PVEUIManager::Instance()) root->ShowRecoil();
+}
+void RootShowPause() {
+    if (PVEUIManager* root = PVEUIManager::Instance()) root->ShowPause();
+}
+void RootHideBattleControl() {
+    if (PVEUIManager* root = PVEUIManager::Instance()) root->HideBattleControl();
+}
+void RootShowMask() {
+    PVEUIManager* root = PVEUIManager::Instance();
+    if (root && root->Mask) root->Mask->gameObject()->SetActive(true);
+}
 // The gas-mask overlay; `onMaskStageOnly` limits it to stages that put the mask on.
-void RootGasMask(bool /*show*/, bool /*onMaskStageOnly*/) {}
+void RootGasMask(bool show, bool onMaskStageOnly) {
+    PVEUIManager* root = PVEUIManager::Instance();
+    if (!root || !root->GasMaskImage || (onMaskStageOnly && !root->IsPutMaskLevel)) return;
+    root->GasMaskImage->SetActive(show);
+}
 
 void SendAnalyticsSink(const std::string& itemType, const std::string& itemId) {
     SDK::FalcrestSDKMgr::GetInstance().gaManager.NewResourceEvent(GAManager::GAResourceFlowType::Sink, "Gems", 50,
@@ -109,23 +125,6 @@ void AssetField(engine::Fields& f, const std::string& name, std::shared_ptr<A>& 
     std::string path = asset ? asset->path() : "";
     f.Field(name, path);
     if (f.reading()) asset = path.empty() ? nullptr : engine::Resources::Load<A>(path);
-}
-
-// A nested group of references ("top": {...}).
-template <class Fn>
-void Group(engine::Fields& f, const std::string& name, Fn&& fields) {
-    nlohmann::json group = nlohmann::json::object();
-    if (f.reading()) {
-        auto it = f.Raw().find(name);
-        if (it == f.Raw().end() || !it->is_object()) return;
-        group = *it;
-        engine::Fields sub(group, f.root(), true, f.source());
-        fields(sub);
-    } else {
-        engine::Fields sub(group, f.root(), false, f.source());
-        fields(sub);
-        f.Field(name, group);
-    }
 }
 
 }  // namespace
@@ -159,7 +158,7 @@ void BattleControl::OnDestroy() {
 }
 
 void BattleControl::Serialize(engine::Fields& f) {
-    Group(f, "top", [this](engine::Fields& g) {
+    f.Group("top", [this](engine::Fields& g) {
         g.Ref("masterWeapon", top.masterWeapon);
         g.Ref("secondWeapon", top.secondWeapon);
         g.Ref("btn_weaponSwitch", top.btn_weaponSwitch);
@@ -168,7 +167,7 @@ void BattleControl::Serialize(engine::Fields& f) {
         g.Ref("_btnClickWarning", top._btnClickWarning);
         g.Ref("FireIcon", top.FireIcon);
     });
-    Group(f, "bottom", [this](engine::Fields& g) {
+    f.Group("bottom", [this](engine::Fields& g) {
         g.Ref("btn_Fire", bottom.btn_Fire);
         g.Ref("node_Skill", bottom.node_Skill);
         g.Ref("btn_Crouch", bottom.btn_Crouch);
@@ -176,11 +175,11 @@ void BattleControl::Serialize(engine::Fields& f) {
         g.Ref("btn_Reload", bottom.btn_Reload);
         g.Ref("btn_God", bottom.btn_God);
     });
-    Group(f, "middle", [this](engine::Fields& g) {
+    f.Group("middle", [this](engine::Fields& g) {
         g.Ref("btn_MoveLeft", middle.btn_MoveLeft);
         g.Ref("btn_MoveRight", middle.btn_MoveRight);
     });
-    Group(f, "coolDown", [this](engine::Fields& g) {
+    f.Group("coolDown", [this](engine::Fields& g) {
         g.Ref("cd_FrozenTime", coolDown.cd_FrozenTime);
         g.Ref("cd_Grab", coolDown.cd_Grab);
     });
@@ -361,6 +360,7 @@ void BattleControl::StartFire() {
     if (!agent) return;
     if (!IsPVP() && agent->IsMoving()) return;
     if (HWeapon* master = PrimaryWeapon(); master && master->CanShowMove()) return;
+    engine::Trace::Line("battle", "fire button: StartFire");
     agent->StartFire();
 }
 
@@ -463,7 +463,9 @@ void BattleControl::OnFireAmmo(int cur, int total) {
     SetText(reload, std::to_string(cur));
     HWeapon* master = PrimaryWeapon();
     const bool special = HasSpecialBullets(master);
-    ShowOwner(bottom.btn_Reload, !special && TextsDiffer(reload, reloadTotal));
+    // A shot only ever offers the reload; a reload's end takes the offer back (OnReloadOver).
+    if (special) ShowOwner(bottom.btn_Reload, false);
+    else if (TextsDiffer(reload, reloadTotal)) ShowOwner(bottom.btn_Reload, true);
     if (ES) SetText(PiercingCount, std::to_string(ES->Count()));
     if (special) {
         if (top.FireIcon) {
@@ -481,7 +483,7 @@ void BattleControl::OnFireAmmo(int cur, int total) {
         ShowOwner(PartText, true);
         ShowOwner(reload, true);
         ShowOwner(reloadTotal, true);
-        ShowOwner(bottom.btn_Reload, TextsDiffer(reload, reloadTotal));
+        if (TextsDiffer(reload, reloadTotal)) ShowOwner(bottom.btn_Reload, true);
     }
 }
 
@@ -652,6 +654,8 @@ void BattleControl::OpenScope() {
     if (BtManager::isInBt) engine::Time::setTimeScale(0.1f);
     SetShader(_Cuoff, true);
     IsOpenJing = true;
+    engine::Trace::Line("battle", "scope open x" + engine::Format::Number(_CurrentBl, 1) + " fov " +
+                                      engine::Format::Number(50 / Camerascale, 1));
 }
 
 void BattleControl::OtherStaOpenScope() {
@@ -680,7 +684,8 @@ void BattleControl::OnCloseScopr() {
     if (BtManager::isInBt || (heart && heart->isbx)) engine::Time::setTimeScale(1);
     Crosshair_Snipe* scope = ScopeCrosshair();
     if (scope) scope->OnScoperOperate(false);
-    // placeholder: the default crosshair switch and the weapon's close-scope sound, as on opening.
+    // placeholder: the default crosshair switch, the close-scope sound and the adrenaline scope
+    // overlay, as on opening.
     if (PVECameraController* camera = player ? player->CameraController() : nullptr)
         camera->ChangeFOV(camera->DefaultFOV, false, 1);
     master->SetAimState(false);
@@ -688,6 +693,7 @@ void BattleControl::OnCloseScopr() {
     if (heart) heart->EndHoldBreath();
     SetShader(-1, false);
     IsOpenJing = false;
+    engine::Trace::Line("battle", "scope closed");
     if (scope && scope->Reticle) scope->Reticle->transform().setLocalPosition({-40, -11, 0});
 }
 

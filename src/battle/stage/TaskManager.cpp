@@ -9,6 +9,8 @@
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayerBase.h"
+#include "battle/interface/BattleControl.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
 #include "battle/stage/GameEventTask.h"
 #include "battle/stage/LevelScoreManager.h"
@@ -17,6 +19,7 @@
 #include "battle/stage/TaskKinds.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskPlayerDead.h"
+#include "battle/weapons/CrosshairManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
@@ -264,10 +267,21 @@ void TaskManager::ShowPushPrompt() {
     auto* player = local ? dynamic_cast<AIPlayerBase*>(local->AIAgent()) : nullptr;
     if (player && GlobalMiscData::TutorialPhase() != AIPlayerBase::kTutorialSkillSecond) player->god = true;
     PVEWeaponManager* wm = player ? player->_weaponManager.get() : nullptr;
-    if (HWeapon* master = wm ? wm->MasterWeapon() : nullptr) master->ChangeshowMoveState(true);
-    // placeholder: the move-on button (and the empty magazine's fast reload beside it) comes with the
-    // battle controls.
+    HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
+    if (master) master->ChangeshowMoveState(true);
     IsShowPushButtton = true;
+    BattleControl* controls = BattleControl::Instance();
+    if (master && master->CurrAmmo() < 1) {
+        if (controls) controls->ShowMoveBtn();
+        master->FastReload();
+        return;
+    }
+    PVEUIManager* root = PVEUIManager::Instance();
+    if (root && SectionManager::Instance().subLevelId == 100103) {
+        root->HideAttackControl(false);
+        if (root->crosshairMng) root->crosshairMng->gameObject()->SetActive(true);
+    }
+    if (controls) controls->ShowMoveBtn();
 }
 
 void TaskManager::ChangePhase(int phase) {

@@ -14,6 +14,8 @@
 #include "battle/actors/player/PlayerCameraSync.h"
 #include "battle/actors/units/BotAgent.h"
 #include "battle/actors/units/VehicleController.h"
+#include "battle/interface/BattleControl.h"
+#include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/weapons/CrosshairManager.h"
 #include "battle/scripting/waypoints/Route.h"
@@ -26,6 +28,8 @@
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/HWeapon.h"
+#include "battle/weapons/HeartCD.h"
+#include "battle/weapons/HeartChanged.h"
 #include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
@@ -342,8 +346,13 @@ bool AIPlayer::OnMoveEnd() {
     if (auto* me = local ? dynamic_cast<AIPlayerBase*>(local->AIAgent()) : nullptr;
         me && GlobalMiscData::TutorialPhase() != kTutorialSkillSecond)
         me->god = false;
-    // placeholder: the battle controls' return (zoom slider, shade, touch layer, controls, pause) comes
-    // with the battle screen.
+    if (BattleControl* controls = BattleControl::Instance()) {
+        if (controls->FalcrestSlider) controls->FalcrestSlider->setEnabled(true);
+        if (controls->ShadeLayer) controls->ShadeLayer->SetActive(false);
+        controls->ShowTouchlayer();
+        if (PVEUIManager* root = PVEUIManager::Instance()) root->ShowBattleControl();
+        if (engine::Button* pause = controls->Pause()) pause->gameObject()->SetActive(true);
+    }
     if (PVECameraController* camera = _cameraController.get()) camera->UnLockCamera();
     StateMech().SetNextState(AI_STATE::Std, false);
     Bunker* bunker = CurrentBunker();
@@ -354,6 +363,7 @@ bool AIPlayer::OnMoveEnd() {
     engine::Ref<HWeapon> master = wm ? wm->MasterWeapon() : nullptr;
     StartCoroutine(WaitWeapon(master, [master] {
         if (HWeapon* w = master.get()) w->ChangeshowMoveState(false);
+        if (BattleControl* controls = BattleControl::Instance()) controls->AutoSetSliderZero = false;
     }));
     return true;
 }
@@ -537,26 +547,84 @@ Pawn* AIPlayer::GetCurrentAimed() {
 }
 
 // --- reload, bolt and weapon switch ---
-// placeholder: the heart-rate display, breath icon, scope, zoom slider, fire, reload and skill buttons,
-// the reload indicator, the bullet-time button, the weapon shown by the controls and the crosshairs
-// of these steps come with the battle screen, and the reload, bolt and take-up sounds with the shot
-// sounds; only the animation and the camera are driven here.
+// placeholder: the reload indicator and the crosshairs of these steps come with the crosshairs, and
+// the reload, bolt and take-up sounds with the shot sounds.
+
+namespace {
+
+void SetShown(engine::SceneObject* obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+engine::SceneObject* SliderObject(BattleControl& c) {
+    return c.FalcrestSlider ? c.FalcrestSlider->gameObject() : nullptr;
+}
+
+engine::SceneObject* ButtonObject(engine::Behaviour* b) { return b ? b->gameObject() : nullptr; }
+
+// The controls while a reload or a bolt cycle runs: no zoom, no fire, no reload button, the scope
+// closed; a bolt cycle leaves the skills in place.
+void ControlsForCycle(bool isReload) {
+    if (HeartChanged* gauge = HeartChanged::Instance()) SetShown(gauge->Heart.get(), false);
+    BattleControl* c = BattleControl::Instance();
+    if (!c) return;
+    if (HeartCD* heart = HeartCD::instance(); heart && heart->isbx) c->EndBreathIcon();
+    if (!isReload) SetShown(SliderObject(*c), false);
+    c->OnCloseScopr();
+    SetShown(SliderObject(*c), false);
+    SetShown(ButtonObject(c->Fire()), false);
+    SetShown(ButtonObject(c->Reload()), false);
+    if (isReload && c->bottom.node_Skill) SetShown(c->bottom.node_Skill->gameObject(), false);
+}
+
+void HideAdrenalineButton(bool onPlayWin) {
+    BattleControl* c = BattleControl::Instance();
+    if (c && !onPlayWin && BtManager::isShowbtbtn) c->PlayerReloadHideBtn(false);
+}
+
+}  // namespace
 
 void AIPlayer::OnReloadStart(HWeapon* weapon) {
-    if (_onPlayWin || !weapon) return;
+    if (!weapon) return;
+    ControlsForCycle(true);
+    HideAdrenalineButton(_onPlayWin);
+    if (_onPlayWin) return;
     const float time = weapon->CurrReloadTime();
     if (::AniAgent* ani = AniAgent(); ani && time > 0) ani->SetSpeed(3.3f / time);
     CrossFade("Layer1.reload_" + TemplateName(weapon), 0.2f);
 }
 
 void AIPlayer::OnBoltStart(HWeapon* weapon) {
-    if (_onPlayWin || !weapon) return;
+    if (!weapon) return;
+    ControlsForCycle(false);
+    HideAdrenalineButton(_onPlayWin);
+    if (_onPlayWin) return;
     const float rate = weapon->FireDelay();
     if (::AniAgent* ani = AniAgent(); ani && rate > 0) ani->SetSpeed(3 / rate);
     CrossFade("Layer1.Plug_" + TemplateName(weapon), 0.2f);
 }
 
-void AIPlayer::OnReloadOver(HWeapon* /*weapon*/) {}
+void AIPlayer::OnReloadOver(HWeapon* weapon) {
+    if (HeartChanged* gauge = HeartChanged::Instance(); gauge && gauge->Heart && gauge->ProcessImage) {
+        const bool full = gauge->ProcessImage->fillAmount() == 1;
+        if (full) gauge->Heart->SetActive(false);
+        else if (!BtManager::isInBt) gauge->Heart->SetActive(true);
+    }
+    BattleControl* c = BattleControl::Instance();
+    if (!c) return;
+    if (BtManager::isShowbtbtn) c->PlayerReloadHideBtn(true);
+    SetShown(SliderObject(*c), true);
+    if (_onPlayWin) return;
+    if (c->bottom.node_Skill) SetShown(c->bottom.node_Skill->gameObject(), true);
+    ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
+    PVEWeaponManager* wm = local && local->AIAgent() ? local->AIAgent()->_weaponManager.get() : nullptr;
+    HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
+    PVEUIManager* root = PVEUIManager::Instance();
+    if (!master || !root) return;
+    root->OnCurrentWeaponReloadOver(weapon, StateMech().CurrentState() != AI_STATE::Std);
+    if (master->CanShowMove()) c->MoveCloseScopr();
+    else c->OtherStaOpenScope();
+}
 
 void AIPlayer::OnSwitchWeaponStart() {
     ActionController* pawn = AcOwner();
@@ -565,7 +633,12 @@ void AIPlayer::OnSwitchWeaponStart() {
     CrossFade("Base.Shoot.Rifle.weapon", 0.1f);
 }
 
-void AIPlayer::OnWeaponEnabled() {}
+void AIPlayer::OnWeaponEnabled() {
+    BattleControl* c = BattleControl::Instance();
+    HWeapon* weapon = WeaponInHand();
+    if (!c || !weapon || !PVEUIManager::Instance()) return;
+    c->OnEquipWeapon(weapon->WeaponInfo() ? weapon->WeaponInfo()->id : 0, weapon->CurrAmmo(), weapon->CurrAmmoTotal());
+}
 void AIPlayer::OnSwitchWeaponEnd(bool /*hasAmmo*/) {}
 
 void AIPlayer::OnSwitchWeapon() {
