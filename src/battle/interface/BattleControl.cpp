@@ -83,9 +83,13 @@ engine::SceneObject* FindChild(engine::SceneObject* root, const std::string& nam
 
 bool IsPVP() { return GlobalMiscData::Instance().isPVPGame(); }
 
-Crosshair_Snipe* ScopeCrosshair() {
+CrosshairManager* ScreenCrosshairs() {
     PVEUIManager* root = PVEUIManager::Instance();
-    CrosshairManager* crosshairs = root ? root->crosshairMng.get() : nullptr;
+    return root ? root->crosshairMng.get() : nullptr;
+}
+
+Crosshair_Snipe* ScopeCrosshair() {
+    CrosshairManager* crosshairs = ScreenCrosshairs();
     return crosshairs ? dynamic_cast<Crosshair_Snipe*>(crosshairs->GetCrosshair(CrosshairType::SnipeAim)) : nullptr;
 }
 
@@ -637,8 +641,8 @@ namespace {
 // The part of opening the scope both openings share: overlay, aim state, camera free.
 void EnterScope(HWeapon* master, AIPlayerBase* agent) {
     if (Crosshair_Snipe* scope = ScopeCrosshair()) scope->OnScoperOperate(true);
-    // placeholder: the weapon's open-scope sound and the default crosshair switch
-    // (SetDefaultCrossfireEnable) come with the weapon effects and the crosshair manager.
+    if (CrosshairManager* crosshairs = ScreenCrosshairs()) crosshairs->SetDefaultCrossfireEnable(false);
+    // placeholder: the weapon's open-scope sound comes with the weapon effects.
     master->SetAimState(true);
     if (PVECameraController* camera = agent ? agent->CameraController() : nullptr) camera->UnLockCamera();
     // placeholder: the adrenaline scope overlay (indicator.HideShowBTshow) comes with the indicators.
@@ -684,8 +688,8 @@ void BattleControl::OnCloseScopr() {
     if (BtManager::isInBt || (heart && heart->isbx)) engine::Time::setTimeScale(1);
     Crosshair_Snipe* scope = ScopeCrosshair();
     if (scope) scope->OnScoperOperate(false);
-    // placeholder: the default crosshair switch, the close-scope sound and the adrenaline scope
-    // overlay, as on opening.
+    if (CrosshairManager* crosshairs = ScreenCrosshairs()) crosshairs->SetDefaultCrossfireEnable(true);
+    // placeholder: the close-scope sound and the adrenaline scope overlay, as on opening.
     if (PVECameraController* camera = player ? player->CameraController() : nullptr)
         camera->ChangeFOV(camera->DefaultFOV, false, 1);
     master->SetAimState(false);
