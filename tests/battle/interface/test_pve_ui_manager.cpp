@@ -94,7 +94,7 @@ TEST_F(PVEUIManagerTest, TheResultPagesCanBeMadeAheadHidden) {
     ASSERT_TRUE(ui->winPage);
     EXPECT_FALSE(ui->winPage->gameObject()->activeSelf());
     EXPECT_EQ(ui->winPage->transform().parent(), &ui->BattleUIRoot->transform());
-    ui->CreateLosePage();  // no template yet: nothing
+    ui->CreateLosePage();  // its template is a stand-in without a lose page
     EXPECT_FALSE(ui->losePage);
 }
 
