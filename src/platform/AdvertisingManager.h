@@ -1,5 +1,7 @@
 #pragma once
 // Rewarded videos and interstitials. Only the start-up call exists so far.
+#include <functional>
+
 #include "core/AsyncLoadProcess.h"
 #include "core/Singleton.h"
 #include "platform/AdvertisementType.h"
@@ -28,6 +30,12 @@ public:
     // placeholder: the advert rows, daily views and the video load come with the platform bridges;
     // no video is ever ready yet.
     bool IsPlayVideo(int /*placement*/) const { return false; }
+
+    // Counts the view, shows a rewarded video of the double-reward placement and, once it has been
+    // watched, grants the gold and gems and runs the callback.
+    // placeholder: the videos come with the platform bridges; no video is ever ready, so callers
+    // that ask IsPlayVideo first never get here.
+    void RandomPlayVideoAdvertisiment(int /*gold*/, int /*gems*/, std::function<void()> /*callback*/) {}
 
     int MainStageWinCount = 0;  // main stages won this run, counted by the main settlement
 

@@ -15,6 +15,8 @@ public:
 
     // Asks the host for its screen-notch information; the base bridge has no host.
     virtual void Init() {}
+    // Asks the host for the short vibration of a shot; the base bridge has no host.
+    virtual void ShootVibrate() {}
     // Asks the host to hide its splash screen.
     virtual void HideSplash();
     // Whether the host wants the consent question shown on a first start.

@@ -12,6 +12,9 @@ public:
     void Init() override {}
     bool PopPackage(E_PushPlace /*place*/, const MaybeOptions& /*options*/) override { return false; }
     void RewardPackage() override {}
+    // [offer present (bool), WeaponInfo, discount factor (float)]; asking marks the weapon as offered.
+    // placeholder: the offer comes with its package; until then there is never one.
+    virtual Options GetIsNeedPopPackage() { return Options{std::any(false)}; }
 };
 
 }  // namespace Package

@@ -12,6 +12,8 @@ public:
     void Init() override {}
     bool PopPackage(E_PushPlace /*place*/, const MaybeOptions& /*options*/) override { return false; }
     void RewardPackage() override {}
+    // placeholder: the guide to the package comes with its package; nothing opens yet.
+    void PopPackageGuide() {}
 };
 
 }  // namespace Package

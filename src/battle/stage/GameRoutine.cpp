@@ -95,7 +95,7 @@ void GameRoutine::SetUpPlayer() {
     StartGame();
     // placeholder: TutorialManager.CreateUITutorial (nothing for a finished tutorial).
     AddPlayerAnimator(obj, controller);
-    // placeholder: the trial-weapon notice and the objective label come with the battle interface.
+    // placeholder: the trial-weapon notice and the objective label come with the battle indicators.
 }
 
 engine::SceneObject* GameRoutine::CreatePlayer() {

@@ -81,7 +81,7 @@ void PVEGameManager::OnKilled(Wexlo::AIAgent* killer, Pawn* victim, int /*bodyTy
         local->lastisheadshoot = head;
         local->LastKillTime = engine::Time::time();
     }
-    // placeholder: the team-kill notice and the kill sounds come with the battle interface and sounds.
+    // placeholder: the team-kill notice comes with the battle indicators, the kill sounds with the sounds.
 }
 
 void PVEGameManager::OnKilledCivilianAgent(Wexlo::AIAgent* killer, Pawn* victim, int, const engine::Vector3&) {

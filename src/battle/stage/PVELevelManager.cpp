@@ -10,6 +10,7 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/BunkersInitor.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/stage/LevelScoreManager.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
@@ -113,6 +114,7 @@ void PVELevelManager::GameStart() {
             if (auto* obj = engine::Instantiate(ui)) {
                 obj->setName("BattleUI");
                 obj->SetActive(true);
+                if (auto* screen = obj->GetComponent<PVEUIManager>()) screen->Init();
             }
         }
         // placeholder: the frame-rate sampler on "BattleUI" (first battles without a saved rate).
@@ -121,7 +123,7 @@ void PVELevelManager::GameStart() {
     const auto& section = SectionManager::Instance();
     _guardtime = section.stageLevel ? section.stageLevel->guardtime : 0;
     _IsBulletflyTime = false;
-    // placeholder: PVEUIManager.Init and the analytics stage start come with the battle interface.
+    // placeholder: the analytics stage start comes with the analytics.
     engine::Trace::Line("battle", "GameStart " + std::to_string(section.subLevelId));
 }
 
@@ -219,16 +221,19 @@ void PVELevelManager::OnLevelSuccess(const nlohmann::json& data) {
             UserRoleInfo::GetLvProgress(level, role->srvData.exp) + static_cast<float>(level - _oldLevel);
         levelUpData.isLevelUp = _oldLevel < level;
     }
-    // placeholder: analytics and PVEUIManager.ShowWin come with the battle interface.
+    // placeholder: the analytics stage success comes with the analytics.
     EventDispatcher::SendEvent("Data_Game_Success", Options{});
+    if (PVEUIManager* screen = PVEUIManager::Instance())
+        screen->ShowWin(levelUpData, awards, killAwards, LevelScoreManager::TotalScore());
     PlayWinMusic();
 }
 
 void PVELevelManager::OnLevelFail(const nlohmann::json& data) {
     awards = ReadArray<SrvAward>(data, "awards");
     killAwards.clear();
-    // placeholder: analytics and PVEUIManager.ShowFailed come with the battle interface.
+    // placeholder: the analytics stage failure comes with the analytics.
     EventDispatcher::SendEvent("Data_Game_Fail", Options{});
+    if (PVEUIManager* screen = PVEUIManager::Instance()) screen->ShowFailed(awards, {});
 }
 
 // --- the end of the battle ---

@@ -160,6 +160,12 @@ public:
     bool _isNewChapterUnLocked = false;
     int _newestChapterIdUnLocked = 1;
     int MaxChapterNum = 8;  // chapters of the game
+    // The state of the contract offer.
+    enum class ContractModState { NotReceive = 0, Receive = 1, WaitingReceive = 2, Enter = 3 };
+    std::string GVEEntranceName;  // the page a contract was entered from; empty at first
+    ContractModState _curContractModState = ContractModState::NotReceive;
+    ContractModState CurContractModState() const { return _curContractModState; }
+    void CurContractModState(ContractModState state) { _curContractModState = state; }
 
 private:
     MaybeOptions OnStageLevelChange(bool hasCallBack, const MaybeOptions& options);

@@ -214,7 +214,7 @@ void TaskTimeReached::OnStart(TaskEventData*) {
 
 void TaskTimeReached::OnUpdate(TaskEventData*) {
     if (!_isStart || !_uiManager) return;
-    // placeholder: the countdown text (PVEUIManager.SetTimeText) comes with the battle interface.
+    _uiManager->SetTimeText(_remainTime);
     if (engine::Time::timeScale() > 0) _deltaTime += engine::Time::unscaledDeltaTime();
     if (_deltaTime >= 1) {
         _deltaTime = 0;  // the part above a second is dropped
@@ -283,7 +283,7 @@ void TaskExecute::OnExecute(TaskEventData* record) {
     ActionController* ac = Controller(record);
     if (!ac || IsPlayerAgent(ac)) return;
     if (Param2() <= 0 || (ac->ConfigData() && ac->ConfigData()->tag == Param2())) ++_count;
-    // placeholder: the execution counter (BattleIndicator.SetExcuteNUm) comes with the battle interface.
+    // placeholder: the execution counter (BattleIndicator.SetExcuteNUm) comes with the battle indicators.
     Counted(*this, "executions");
 }
 

@@ -10,6 +10,7 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/Bunker.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/scripting/waypoints/Route.h"
 #include "battle/scripting/waypoints/SpawnPoint.h"
 #include "battle/stage/ActorData.h"
@@ -226,7 +227,7 @@ engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
             controller->RandomMaterial(data->clothes, data->number);
     }
     pawn->Spawn();
-    // placeholder: the boss warning (iUnitType 10) comes with the bosses and the battle interface.
+    // placeholder: the boss warning (iUnitType 10) comes with the bosses and the boss panel.
     TriggerEvent_OnUnitSpawn(obj);
     if (controller) {
         controller->SelfXray(true);
@@ -296,7 +297,9 @@ void TaskLevel::OnEventFire(int eventID) {
             _waveQueue.push_back(&wave);
             engine::Trace::Line("battle", "wave queued on event " + std::to_string(eventID));
         }
-        // placeholder: the talk frame (TalkFarmId) comes with the battle interface's talk frame.
+        if (wave.TalkFarmId == eventID)
+            if (PVEUIManager* ui = PVEUIManager::Instance())
+                ui->ShowTalkFarm(wave._upColor, wave.keyup, wave._downColor, wave.keydown);
     }
 }
 
@@ -356,7 +359,7 @@ void TaskLevel::OnWaveSpawnStart(SpawnWaveConfig& wave) {
     // placeholder: the intro cut-scene (BeAnimatorID) comes with the cut-scene player; its event fires
     // at once.
     if (wave.eventIDOnWaveStart > 0) FireEvent(wave.eventIDOnWaveStart);
-    // placeholder: the objective page ("TaskShowPage") comes with the battle interface.
+    // placeholder: the objective page ("TaskShowPage") comes with the objectives page.
 }
 
 void TaskLevel::OnWaveSpawnEnd(SpawnWaveConfig& wave) {

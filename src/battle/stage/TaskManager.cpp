@@ -9,6 +9,8 @@
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayerBase.h"
+#include "battle/interface/BattleControl.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
 #include "battle/stage/GameEventTask.h"
 #include "battle/stage/LevelScoreManager.h"
@@ -17,6 +19,7 @@
 #include "battle/stage/TaskKinds.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskPlayerDead.h"
+#include "battle/weapons/CrosshairManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
@@ -186,7 +189,7 @@ bool TaskManager::CheckGameEnd() {
         auto t = mCheckEndTaskList[i];
         const int p = t->TaskPhase();
         if (t->FailedWhenComplete() && t->IsComplete()) {
-            // placeholder: BtManager.QuitBtState comes with the battle interface.
+            // placeholder: BtManager.QuitBtState comes with adrenaline mode.
             _taskFailCallbackDelay = 0;
             _gameOverChecked = true;
             CurFailtask = t;
@@ -208,7 +211,7 @@ bool TaskManager::CheckGameEnd() {
             const auto* level = SectionManager::Instance().stageLevel;
             _taskWinCallbackDelay = level ? level->delay : 0;
             _gameOverChecked = true;
-            // placeholder: BtManager.QuitBtState (the bullet time's end) comes with the battle interface.
+            // placeholder: BtManager.QuitBtState (the bullet time's end) comes with adrenaline mode.
             if (HWeapon* weapon = CameraWinWeapon()) {
                 const int at = static_cast<int>(i);
                 engine::Trace::Line("battle", "final kill: camera win by objective " + std::to_string(t->ID()));
@@ -253,7 +256,7 @@ HWeapon* TaskManager::CameraWinWeapon() const {
         return weapon;
     using Mode = GlobalMiscData::GameMode;
     const Mode mode = GlobalMiscData::Instance()._gameMode;
-    // placeholder: the bullet time is ended once more here (BtManager.QuitBtState) with the battle interface.
+    // placeholder: the bullet time is ended once more here (BtManager.QuitBtState) with adrenaline mode.
     if (mode == Mode::MultipleHit || mode == Mode::RewardMode) return weapon;
     return nullptr;
 }
@@ -264,10 +267,21 @@ void TaskManager::ShowPushPrompt() {
     auto* player = local ? dynamic_cast<AIPlayerBase*>(local->AIAgent()) : nullptr;
     if (player && GlobalMiscData::TutorialPhase() != AIPlayerBase::kTutorialSkillSecond) player->god = true;
     PVEWeaponManager* wm = player ? player->_weaponManager.get() : nullptr;
-    if (HWeapon* master = wm ? wm->MasterWeapon() : nullptr) master->ChangeshowMoveState(true);
-    // placeholder: the move-on button (and the empty magazine's fast reload beside it) comes with the
-    // battle controls.
+    HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
+    if (master) master->ChangeshowMoveState(true);
     IsShowPushButtton = true;
+    BattleControl* controls = BattleControl::Instance();
+    if (master && master->CurrAmmo() < 1) {
+        if (controls) controls->ShowMoveBtn();
+        master->FastReload();
+        return;
+    }
+    PVEUIManager* root = PVEUIManager::Instance();
+    if (root && SectionManager::Instance().subLevelId == 100103) {
+        root->HideAttackControl(false);
+        if (root->crosshairMng) root->crosshairMng->gameObject()->SetActive(true);
+    }
+    if (controls) controls->ShowMoveBtn();
 }
 
 void TaskManager::ChangePhase(int phase) {

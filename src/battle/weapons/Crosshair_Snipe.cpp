@@ -7,6 +7,8 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/player/AIPlayer.h"
+#include "battle/interface/BattleControl.h"
+#include "battle/interface/BtManager.h"
 #include "battle/stage/StageManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/KeDuCtrl.h"
@@ -17,6 +19,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -268,9 +271,9 @@ void Crosshair_Snipe::HideFlush() {
 }
 
 void Crosshair_Snipe::HideWPmodles() {
-    // placeholder: hiding the player's weapon models comes with the battle controls.
+    if (BattleControl* controls = BattleControl::Instance()) controls->HidePlayerWeaponModles();
 }
 
 void Crosshair_Snipe::TimeSlowDown() {
-    // placeholder: the adrenaline state (time scale 0.1 while it runs) comes with the battle controls.
+    if (BtManager::isInBt) engine::Time::setTimeScale(0.1f);
 }

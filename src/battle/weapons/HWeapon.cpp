@@ -11,6 +11,7 @@
 #include "battle/actors/bases/HitTriggerAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
 #include "battle/stage/FieldRecords.h"
 #include "battle/stage/SectionManager.h"
@@ -344,13 +345,15 @@ void HWeapon::OnPostFire() {
     auto* player = dynamic_cast<AIPlayerBase*>(agent);
     if (_WeaponBulletType != ::WeaponBulletType::None) {
         if (BulletSkillID != 0) {
-            // placeholder: the battle screen's ShowRecoil comes with the battle interface.
-            if (player) player->OnSkillUsed(BulletSkillID);
+            if (player) {
+                if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowRecoil();
+                player->OnSkillUsed(BulletSkillID);
+            }
         } else {
             _WeaponBulletType = ::WeaponBulletType::None;
         }
     } else if (player) {
-        // placeholder: the battle screen's ShowRecoil comes with the battle interface.
+        if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowRecoil();
         if (!InBulletTime()) --_currAmmo;
     } else {
         --_currAmmo;
@@ -556,7 +559,7 @@ void HWeapon::OnRayCastHit(const engine::Vector3& o, const engine::Vector3& d, b
 
 void HWeapon::OnHit(const engine::RaycastHit& rst, const engine::Vector3& /*origin*/, const engine::Vector3& dir,
                     bool isCrit) {
-    // placeholder: the battle indicator's armour marker (HitEnemyFDY) comes with the battle interface.
+    // placeholder: the battle indicator's armour marker (HitEnemyFDY) comes with the battle indicators.
     int layer = rst.gameObject()->layer();
     bool special = _WeaponBulletType == ::WeaponBulletType::ArmorPiercing ||
                    _WeaponBulletType == ::WeaponBulletType::ArmorBursting;

@@ -11,6 +11,7 @@
 #include "battle/actors/bases/HitTriggerAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
+#include "battle/interface/BattleControl.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/PVECameraController.h"
@@ -34,6 +35,12 @@ namespace {
 const bool registered = engine::ComponentRegistry::Register<HWeaponBase>("HWeaponBase");
 
 float Now() { return engine::Time::realtimeSinceStartup(); }
+
+// The bolt rifle locks the zoom between a shot and the end of its bolt cycle.
+void EnableZoomSlider(bool on) {
+    BattleControl* controls = BattleControl::Instance();
+    if (controls && controls->FalcrestSlider) controls->FalcrestSlider->setEnabled(on);
+}
 }  // namespace
 
 void HWeaponBase::Serialize(engine::Fields& f) {
@@ -119,8 +126,8 @@ void HWeaponBase::TryToShotTheTarget() {
         agent->StateMech().SetNextState(AI_STATE::Firing, true);
     if (local && _fireRate > 3) OnFireEffect(true);
     for (int i = 0; i < _bullPerShot; ++i) OnChecktHit(IsCritShot());
-    // placeholder: the indicator's PlayerShootCDShow and, for bolt rifles, the zoom slider's lock
-    // come with the battle interface.
+    // placeholder: the indicator's PlayerShootCDShow comes with the indicators.
+    if (local && _weaponInfo && _weaponInfo->isbolt == 1) EnableZoomSlider(false);
     ++_shotsFired;
     if (_StartRandomNum < _shotsFired) RefreshCurAccuracyByShotsFired(true);
     OnPostFire();
@@ -260,7 +267,7 @@ void HWeaponBase::OnUpdateWeapon() {
 void HWeaponBase::BoltCycle() {
     // placeholder: the adrenaline state also ends the cycle here once it exists.
     if (_isReloading || _currAmmo <= 0) {
-        // placeholder: the zoom slider (BattleControl's FalcrestSlider) is enabled here once it exists.
+        EnableZoomSlider(true);
         return;
     }
     Wexlo::AIAgent* agent = OwnerAgent();
@@ -283,9 +290,10 @@ void HWeaponBase::BoltCycle() {
         _BoltTime = now;
         isEnd = true;
     } else if (isEnd) {
-        // placeholder: BattleControl.PlayerReloadHideBtn(false) each frame comes with the battle interface.
+        if (BattleControl* controls = BattleControl::Instance()) controls->PlayerReloadHideBtn(false);
         if (now - _BoltTime > 0.7f * d) {
             if (!_isReloading) agent->OnReloadOver(this);
+            EnableZoomSlider(true);
             isEnd = false;
         }
     }

@@ -57,6 +57,18 @@ void Animator::Awake() {
         setRuntimeAnimatorController(AnimatorController::Load(controllerPath_));
 }
 
+void Animator::OnDisable() {
+    if (controller_) ResetLayers();
+}
+
+void Animator::ResetLayers() {
+    pendingExits_.clear();
+    for (int l = 0; l < layerCount(); ++l) {
+        auto& layer = controller_->layers()[l];
+        layers_[l] = LayerState{layer.states.empty() ? -1 : layer.defaultState};
+    }
+}
+
 // --- controller ---
 
 void Animator::setRuntimeAnimatorController(AnimatorControllerPtr controller) {
@@ -204,11 +216,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
 void Animator::Rebind() {
     Record("Rebind", "", "", -1, false);
     if (!controller_) return;
-    pendingExits_.clear();
-    for (int l = 0; l < layerCount(); ++l) {
-        auto& layer = controller_->layers()[l];
-        layers_[l] = LayerState{layer.states.empty() ? -1 : layer.defaultState};
-    }
+    ResetLayers();
     for (size_t i = 0; i < parameters_.size(); ++i)
         parameters_[i] = controller_->parameters()[i].defaultValue;
 }

@@ -51,6 +51,9 @@ public:
     Animator();
     ~Animator() override;
     void Awake() override;
+    // A deactivated animator starts again from its default states when it wakes, so a widget shown
+    // again replays its opening clip with its events.
+    void OnDisable() override;
 
     // --- controller ---
     AnimatorControllerPtr runtimeAnimatorController() const { return controller_; }
@@ -133,6 +136,8 @@ public:
     void Serialize(Fields& fields) override;
 
 private:
+    void ResetLayers();  // every layer back in its default state
+
     struct LayerState {
         int state = -1;
         float normalizedTime = 0;

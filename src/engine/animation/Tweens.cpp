@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -198,6 +199,20 @@ TweenPtr Tweens::Fade(Graphic* g, float alpha, float duration) {
 TweenPtr Tweens::Fade(CanvasGroup* group, float alpha, float duration) {
     return Make<float>([group] { return group->alpha(); }, [group](const float& a) { group->setAlpha(a); },
                        alpha, duration, group);
+}
+
+// --- materials ---
+
+TweenPtr Tweens::MaterialFloat(Material* m, const std::string& property, float end, float duration) {
+    return Make<float>([m, property] { return m->GetFloat(property); },
+                       [m, property](const float& v) { m->SetFloat(property, v); }, end, duration, m);
+}
+
+TweenPtr Tweens::MaterialColor(Material* m, const std::string& property, const engine::Color& end,
+                               float duration) {
+    return Make<engine::Color>([m, property] { return m->GetColor(property); },
+                               [m, property](const engine::Color& c) { m->SetColor(property, c); }, end,
+                               duration, m, LerpColor);
 }
 
 // --- time only ---

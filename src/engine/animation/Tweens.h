@@ -15,6 +15,7 @@ namespace engine {
 
 class CanvasGroup;
 class Graphic;
+class Material;
 class RectTransform;
 class Transform;
 
@@ -47,6 +48,11 @@ public:
     static TweenPtr Color(Graphic* g, const engine::Color& end, float duration);
     static TweenPtr Fade(Graphic* g, float alpha, float duration);
     static TweenPtr Fade(CanvasGroup* group, float alpha, float duration);
+
+    // --- material properties by name (the material is the target) ---
+    static TweenPtr MaterialFloat(Material* m, const std::string& property, float end, float duration);
+    static TweenPtr MaterialColor(Material* m, const std::string& property, const engine::Color& end,
+                                  float duration);
 
     // --- time only ---
     // Nothing moves; its completion comes after the duration.

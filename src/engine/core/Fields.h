@@ -66,6 +66,21 @@ public:
         }
     }
 
+    // A nested group of fields under `name` ({"top": {...}}), listed by `fields(Fields&)` on the same
+    // template root; an absent or non-object group leaves every field as it was.
+    template <class Fn>
+    void Group(const std::string& name, Fn&& fields) {
+        nlohmann::json group = nlohmann::json::object();
+        if (reading_) {
+            auto it = data_.find(name);
+            if (it == data_.end() || !it->is_object()) return;
+            group = *it;
+        }
+        Fields sub(group, root_, reading_, source_);
+        fields(sub);
+        if (!reading_) data_[name] = std::move(group);
+    }
+
     // An asset referenced by its resource path (template, sprite, clip, ...).
     void Asset(const std::string& name, std::string& path) { Field(name, path); }
 

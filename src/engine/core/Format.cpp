@@ -137,6 +137,20 @@ std::string Format::Padded(int64_t value, int minDigits) {
     return negative ? "-" + digits : digits;
 }
 
+std::string Format::Number(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::round(std::fabs(value) * scale);  // std::round goes half away from zero
+    const bool negative = value < 0 && scaled > 0;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, scaled / scale);
+    std::string text = buffer;
+    const size_t point = text.find('.');
+    const size_t intEnd = point == std::string::npos ? text.size() : point;
+    for (size_t at = intEnd; at > 3; at -= 3) text.insert(at - 3, ",");
+    return negative ? "-" + text : text;
+}
+
 std::string Format::General(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

@@ -72,6 +72,10 @@ public:
     // At least `minDigits` digits, zero-padded after the sign: "D2" / "{0:d2}" / "00" (-5 -> "-05").
     static std::string Padded(int64_t value, int minDigits);
 
+    // --- fixed decimals ---
+    // "N" / "{0:N1}": `decimals` places, rounded half away from zero, "," between thousands.
+    static std::string Number(double value, int decimals);
+
     // --- general number format ---
     // A 32-bit float's default text: at most 7 significant digits, no trailing zeros, exponent
     // form ("1.234568E+07") from 7 integer digits on or below 0.0001.

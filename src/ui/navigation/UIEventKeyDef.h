@@ -84,6 +84,7 @@ public:
     static inline const std::string UI_Online_Time = "UI_Online_Time";
     static inline const std::string UI_Refresh_StoreItemCell = "UI_Refresh_StoreItemCell";
     static inline const std::string UI_WinPage_ATM_Refreh = "UI_WinPage_ATM_Refreh";
+    static inline const std::string DoubleCoin = "DoubleCoin";
     static inline const std::string UI_WinPage_BackToUIScene = "UI_WinPage_BackToUIScene";
     static inline const std::string UI_WinPage_GoldJumpAnim = "UI_WinPage_GoldJumpAnim";
     static inline const std::string UI_WinPage_OneTimeDisplayPageDownload =

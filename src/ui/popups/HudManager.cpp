@@ -121,6 +121,12 @@ void HudManager::PopTipPopView(const std::string& text) {
     PopSimplePopView(Notice(Style::OneBtn, "warn001", text));
 }
 
+void HudManager::PopUserLevelUpView(int fromLv, int toLv, Callback clickCallback, bool unNeedClose) {
+    lastLevelUp = LevelUpRequest{fromLv, toLv, std::move(clickCallback), unNeedClose};
+    engine::Trace::Line("popup", "UserLevelUpView " + std::to_string(fromLv) + " -> " + std::to_string(toLv) +
+                                     " is not built yet");
+}
+
 void HudManager::PopNoNetPopView() {
     SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn037"));
     o.tipMBtn = Text("button002");

@@ -2,6 +2,7 @@
 // The app-wide notices: the counted wait indicator shown while a request is answered, the generic
 // alert pop-up with one or two buttons, the ready-made notices with fixed texts, and the toast.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,16 @@ public:
                             const std::string& rightBtn);
 
     // --- other views ---
+    // The level-up view from one level to another; its click runs `clickCallback`.
+    // placeholder: the view "UserLevelUpView" and its analytics come with the player's level-up;
+    // until then the request is only kept (lastLevelUp) and traced.
+    void PopUserLevelUpView(int fromLv, int toLv, Callback clickCallback, bool unNeedClose);
+    struct LevelUpRequest {
+        int fromLv = 0, toLv = 0;
+        Callback clickCallback;
+        bool unNeedClose = false;
+    };
+    std::optional<LevelUpRequest> lastLevelUp;  // the last level-up view asked for
     // The toast; with dontDestroy it survives scene changes.
     void PopSimpleAlertView(const std::string& msg, bool dontDestroy);
     void HidePopSimpleAlertView();

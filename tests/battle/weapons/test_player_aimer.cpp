@@ -60,6 +60,8 @@ struct Scope {
         graduation->SetActive(false);
         overlay->DisInfo = {graduation};
         root->SetActive(true);
+        crosshairs->ChangeWeaponCrosshair(nullptr, true);  // the scope is open: its overlay shows
+        crosshairs->SetDefaultCrossfireEnable(false);
     }
 };
 

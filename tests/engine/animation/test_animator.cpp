@@ -267,3 +267,17 @@ TEST_F(AnimatorTest, LayerWeightsRebindStopPlaybackAndRootMotionAreKeptAndRecord
     EXPECT_EQ(a->GetInteger("layer1"), -1);
     EXPECT_EQ(a->GetLayerWeight(1), 0.75f);  // weights stay
 }
+
+TEST_F(AnimatorTest, ADeactivatedAnimatorWakesInItsDefaultStateAndReplaysItsEvents) {
+    auto* a = Make();
+    a->Play("Base Layer.BtnZoomIn");
+    Engine::RunFrames(8);
+    EXPECT_EQ(journal, (std::vector<std::string>{"half 7", "over"}));
+    a->gameObject()->SetActive(false);
+    a->gameObject()->SetActive(true);
+    EXPECT_EQ(Current(a), "Base Layer.Idle");
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
+    journal.clear();
+    Engine::RunFrames(5);  // past the idle clip's event at 0.5 s
+    EXPECT_EQ(journal, (std::vector<std::string>{"beat"}));
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/animation/TweenAnimation.h"
+#include "engine/assets/Assets.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -173,6 +174,22 @@ TEST_F(TweenTest, DestroyedTargetEndsTheTweenSilently) {
     EXPECT_FALSE(moving->IsActive());
     t->Complete();
     EXPECT_EQ(done, 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, MaterialPropertiesMoveByNameAndEndWithTheirMaterial) {
+    auto blur = std::make_shared<Material>("Blur");
+    blur->SetFloat("_CuOff", 1);
+    blur->SetColor("_BlurColor", {0, 0, 0, 1});
+    Tweens::MaterialFloat(blur.get(), "_CuOff", 0.5f, 1)->SetEase(Ease::Linear);
+    Tweens::MaterialColor(blur.get(), "_BlurColor", {1, 1, 1, 1}, 1)->SetEase(Ease::Linear);
+    Engine::RunFrames(4);
+    EXPECT_EQ(blur->GetFloat("_CuOff"), 0.75f);
+    EXPECT_EQ(blur->GetColor("_BlurColor").r, 0.5f);
+    EXPECT_EQ(Tweens::KillTarget(blur.get()), 2);
+    Tweens::MaterialFloat(blur.get(), "_CuOff", 0, 1);
+    blur.reset();  // the last holder lets the material go: its tween ends without touching it
+    Engine::RunFrames(2);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 

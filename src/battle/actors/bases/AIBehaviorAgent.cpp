@@ -144,7 +144,7 @@ void AIBehaviorAgent::OnBorn() {
             wm->Init(owner, owner->HoldPoints(holdHand));
         }
     }
-    // placeholder: the bar's canvas rectangle comes with the battle interface.
+    // placeholder: the bar's canvas rectangle comes with the unit panels.
     if (UIAgent* bar = owner ? owner->SelfUIAgent() : nullptr) bar->Init(owner);
     InitWeapons();
     InitEventTimers();
@@ -160,7 +160,7 @@ void AIBehaviorAgent::OnBorn() {
     } else if (TreeOfGroup(0)) {
         StartGroupZero();
     }
-    // placeholder: the damage-direction indicator comes with the battle interface.
+    // placeholder: the damage-direction indicator comes with the battle indicators.
 }
 
 void AIBehaviorAgent::Reborn() {
@@ -210,7 +210,7 @@ void AIBehaviorAgent::StopBT() {
     if (!tree) return;
     tree->setEnabled(false);
     tree->DisableBehavior(false);
-    // placeholder: the damage-direction marks are hidden with the battle interface.
+    // placeholder: the damage-direction marks are hidden with the battle indicators.
 }
 
 void AIBehaviorAgent::EnableAI() {
@@ -592,7 +592,7 @@ void AIBehaviorAgent::OnDie(bool /*isSuicide*/) {
     ActionController* owner = AcOwner();
     if (_deathDone || !owner) return;
     _deathDone = true;
-    // placeholder: the objective label (BattleIndicator.ShowTaskLabel) comes with the battle interface.
+    // placeholder: the objective label (BattleIndicator.ShowTaskLabel) comes with the battle indicators.
     ClearBunkers();
     EventDispatcher::SendEvent(kUnitDead, Options{static_cast<Pawn*>(owner)});
     const ActorData* data = owner->ConfigData().get();
@@ -627,7 +627,7 @@ void AIBehaviorAgent::OnDie(bool /*isSuicide*/) {
     if (!closeUp) machine.LockState = true;
     StopFire();
     if (TaskLevel* level = TaskLevel::Instance()) level->OnAIDead(gameObject());
-    // placeholder: the damage-direction indicator comes with the battle interface.
+    // placeholder: the damage-direction indicator comes with the battle indicators.
     if (UIAgent* bar = owner->SelfUIAgent()) bar->dieHidePanel(true);
     Invoke("Disabled", _disappearTime);
 }

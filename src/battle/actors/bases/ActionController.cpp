@@ -378,7 +378,7 @@ void ActionController::PickedUpSkill(int id, int /*count*/) {
     PVEUIManager* ui = PVEUIManager::Instance();
     if (auto it = skillItemMap.find(id); it != skillItemMap.end()) {
         it->second->Pick();
-        if (LocalPlayerOwned() && ui) ui->UpdateItems(*it->second, ItemOpType::Pickup);
+        if (LocalPlayerOwned() && ui) ui->UpdateItems(it->second, ItemOpType::Pickup);
         return;
     }
     auto item = std::make_shared<EquipSkill>(-1, id, 0, 1);
@@ -408,7 +408,7 @@ void ActionController::ConsumeSkill(int id, int /*count*/) {
     if (it == skillItemMap.end()) return;
     it->second->Consume();
     if (!LocalPlayerOwned()) return;
-    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->UpdateItems(*it->second, ItemOpType::Consume);
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->UpdateItems(it->second, ItemOpType::Consume);
     StartCoroutine(Healing());
 }
 

@@ -14,7 +14,10 @@
 #include "battle/actors/player/PlayerCameraSync.h"
 #include "battle/actors/units/BotAgent.h"
 #include "battle/actors/units/VehicleController.h"
+#include "battle/interface/BattleControl.h"
+#include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/weapons/CrosshairManager.h"
 #include "battle/scripting/waypoints/Route.h"
 #include "battle/scripting/waypoints/WayPoint.h"
 #include "battle/stage/ActorData.h"
@@ -25,6 +28,8 @@
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/HWeapon.h"
+#include "battle/weapons/HeartCD.h"
+#include "battle/weapons/HeartChanged.h"
 #include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
@@ -39,6 +44,12 @@
 #include "engine/core/Time.h"
 
 namespace {
+// The battle screen's crosshairs, or null outside a battle.
+CrosshairManager* CrosshairsOfScreen() {
+    PVEUIManager* ui = PVEUIManager::Instance();
+    return ui ? ui->crosshairMng.get() : nullptr;
+}
+
 const bool registered = engine::ComponentRegistry::Register<AIPlayer>("AIPlayer");
 
 constexpr int kShotgunType = 5;            // WeaponInfo type of shotguns
@@ -128,7 +139,7 @@ void AIPlayer::OnWeaponCreated(HWeapon* weapon) {
     if (!weapon || !pawn || !wm) return;
     const auto& data = pawn->ConfigData();
     wm->EnableMaster();
-    // placeholder: the battle controls' weapon row (PVEUIManager.InitWeapons) comes with the battle screen.
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->InitWeapons(weapon);
     wm->SetPlayerAndLansWeaponParam(data->reloadSpeedFactor);
     SetUpSkills();
     if (BuffManager* buffs = buffManager.get()) buffs->Init(pawn);
@@ -137,13 +148,16 @@ void AIPlayer::OnWeaponCreated(HWeapon* weapon) {
     pawn->_hitPoint.Init(0, hp, hp, hp);
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->OnPlayerHpChange(hp, hp, 0);
     _moveInfo.MoveSpeed = data->speed;
-    // placeholder: the crosshair's match to the weapon (ChangeWeaponCrosshair) comes with the battle screen.
+    if (CrosshairManager* crosshairs = CrosshairsOfScreen()) crosshairs->ChangeWeaponCrosshair(weapon, true);
     const TaskLevel* level = TaskLevel::Instance();
     if (level && level->bossMode != BossMode::None) pawn->_hitPoint.SetMinValue(1);
     // placeholder: the global hit-rate model (GlobalHitRateManager.InitData) comes with the enemy hit rate.
     InvokeRepeating("ShowRate", 0.5f, 10);
     if (SectionManager::Instance().subLevelId == kStageWithoutControls) {
-        // placeholder: hiding the attack controls and the crosshair comes with the battle screen.
+        if (PVEUIManager* ui = PVEUIManager::Instance()) {
+            ui->HideAttackControl(true);
+            if (ui->crosshairMng) ui->crosshairMng->gameObject()->SetActive(false);
+        }
         CrossFade("Base.Move.MoveUp", 1);
     }
     weapon->SkmShow();
@@ -188,7 +202,7 @@ void AIPlayer::Update() {
 
 void AIPlayer::OnTaskEnter(AI_STATE state) {
     if (::AniAgent* ani = AniAgent()) ani->SetSpeed(1);
-    // placeholder: the crouch button's opacity (PVEUIManager.OnPlayerStateChange) comes with the battle screen.
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->OnPlayerStateChange(static_cast<int>(state));
     const bool keepsTilt = state == AI_STATE::Std || state == AI_STATE::Move || state == AI_STATE::RiotAttck ||
                            state == AI_STATE::RiotAttckHead || state == AI_STATE::StartGrab ||
                            state == AI_STATE::StartFloat;
@@ -302,7 +316,7 @@ void AIPlayer::FindPathToPos(const engine::Vector3& dest, Bunker* appliedBunker)
 void AIPlayer::OnNotifyMove() {
     PVEWeaponManager* wm = _weaponManager.get();
     if (HWeapon* master = wm ? wm->MasterWeapon() : nullptr) master->StopFire(false);
-    // placeholder: releasing the fire button (PVEUIManager.ReleaseFireButton) comes with the battle screen.
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ReleaseFireButton();
     Bunker* cur = CurrentBunker();
     auto list = std::make_shared<PVEMoveAgent::WayPointList>();
     if (::Route* route = cur ? cur->RouteOf() : nullptr)
@@ -332,18 +346,24 @@ bool AIPlayer::OnMoveEnd() {
     if (auto* me = local ? dynamic_cast<AIPlayerBase*>(local->AIAgent()) : nullptr;
         me && GlobalMiscData::TutorialPhase() != kTutorialSkillSecond)
         me->god = false;
-    // placeholder: the battle controls' return (zoom slider, shade, touch layer, controls, pause) comes
-    // with the battle screen.
+    if (BattleControl* controls = BattleControl::Instance()) {
+        if (controls->FalcrestSlider) controls->FalcrestSlider->setEnabled(true);
+        if (controls->ShadeLayer) controls->ShadeLayer->SetActive(false);
+        controls->ShowTouchlayer();
+        if (PVEUIManager* root = PVEUIManager::Instance()) root->ShowBattleControl();
+        if (engine::Button* pause = controls->Pause()) pause->gameObject()->SetActive(true);
+    }
     if (PVECameraController* camera = _cameraController.get()) camera->UnLockCamera();
     StateMech().SetNextState(AI_STATE::Std, false);
     Bunker* bunker = CurrentBunker();
     if (bunker) engine::Trace::Line("battle", "player move end at " + bunker->gameObject()->name() + ": Std");
     if (bunker && bunker->IsInitPoint) ApplyBunker(bunker);
-    // placeholder: the controls' cover notice (PVEUIManager.OnMoveToBunker) comes with the battle screen.
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->OnMoveToBunker(bunker);
     PVEWeaponManager* wm = local && local->AIAgent() ? local->AIAgent()->_weaponManager.get() : nullptr;
     engine::Ref<HWeapon> master = wm ? wm->MasterWeapon() : nullptr;
     StartCoroutine(WaitWeapon(master, [master] {
         if (HWeapon* w = master.get()) w->ChangeshowMoveState(false);
+        if (BattleControl* controls = BattleControl::Instance()) controls->AutoSetSliderZero = false;
     }));
     return true;
 }
@@ -481,9 +501,8 @@ void AIPlayer::ReloadAmmo() {
     if (HWeapon* w = WeaponInHand()) w->Reload();
 }
 
-void AIPlayer::OnFireAmmo(int /*cur*/, int /*total*/) {
-    // placeholder: the ammunition shown by the controls and the crosshair (PVEUIManager.OnFireAmmo)
-    // comes with the battle screen.
+void AIPlayer::OnFireAmmo(int cur, int total) {
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->OnFireAmmo(cur, total);
     if (StateMech().CurrentState() != AI_STATE::Std) return;
     PVEWeaponManager* wm = _weaponManager.get();
     const HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
@@ -528,26 +547,84 @@ Pawn* AIPlayer::GetCurrentAimed() {
 }
 
 // --- reload, bolt and weapon switch ---
-// placeholder: the heart-rate display, breath icon, scope, zoom slider, fire, reload and skill buttons,
-// the reload indicator, the bullet-time button, the weapon shown by the controls and the crosshairs
-// of these steps come with the battle screen, and the reload, bolt and take-up sounds with the shot
-// sounds; only the animation and the camera are driven here.
+// placeholder: the reload indicator and the crosshairs of these steps come with the crosshairs, and
+// the reload, bolt and take-up sounds with the shot sounds.
+
+namespace {
+
+void SetShown(engine::SceneObject* obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+engine::SceneObject* SliderObject(BattleControl& c) {
+    return c.FalcrestSlider ? c.FalcrestSlider->gameObject() : nullptr;
+}
+
+engine::SceneObject* ButtonObject(engine::Behaviour* b) { return b ? b->gameObject() : nullptr; }
+
+// The controls while a reload or a bolt cycle runs: no zoom, no fire, no reload button, the scope
+// closed; a bolt cycle leaves the skills in place.
+void ControlsForCycle(bool isReload) {
+    if (HeartChanged* gauge = HeartChanged::Instance()) SetShown(gauge->Heart.get(), false);
+    BattleControl* c = BattleControl::Instance();
+    if (!c) return;
+    if (HeartCD* heart = HeartCD::instance(); heart && heart->isbx) c->EndBreathIcon();
+    if (!isReload) SetShown(SliderObject(*c), false);
+    c->OnCloseScopr();
+    SetShown(SliderObject(*c), false);
+    SetShown(ButtonObject(c->Fire()), false);
+    SetShown(ButtonObject(c->Reload()), false);
+    if (isReload && c->bottom.node_Skill) SetShown(c->bottom.node_Skill->gameObject(), false);
+}
+
+void HideAdrenalineButton(bool onPlayWin) {
+    BattleControl* c = BattleControl::Instance();
+    if (c && !onPlayWin && BtManager::isShowbtbtn) c->PlayerReloadHideBtn(false);
+}
+
+}  // namespace
 
 void AIPlayer::OnReloadStart(HWeapon* weapon) {
-    if (_onPlayWin || !weapon) return;
+    if (!weapon) return;
+    ControlsForCycle(true);
+    HideAdrenalineButton(_onPlayWin);
+    if (_onPlayWin) return;
     const float time = weapon->CurrReloadTime();
     if (::AniAgent* ani = AniAgent(); ani && time > 0) ani->SetSpeed(3.3f / time);
     CrossFade("Layer1.reload_" + TemplateName(weapon), 0.2f);
 }
 
 void AIPlayer::OnBoltStart(HWeapon* weapon) {
-    if (_onPlayWin || !weapon) return;
+    if (!weapon) return;
+    ControlsForCycle(false);
+    HideAdrenalineButton(_onPlayWin);
+    if (_onPlayWin) return;
     const float rate = weapon->FireDelay();
     if (::AniAgent* ani = AniAgent(); ani && rate > 0) ani->SetSpeed(3 / rate);
     CrossFade("Layer1.Plug_" + TemplateName(weapon), 0.2f);
 }
 
-void AIPlayer::OnReloadOver(HWeapon* /*weapon*/) {}
+void AIPlayer::OnReloadOver(HWeapon* weapon) {
+    if (HeartChanged* gauge = HeartChanged::Instance(); gauge && gauge->Heart && gauge->ProcessImage) {
+        const bool full = gauge->ProcessImage->fillAmount() == 1;
+        if (full) gauge->Heart->SetActive(false);
+        else if (!BtManager::isInBt) gauge->Heart->SetActive(true);
+    }
+    BattleControl* c = BattleControl::Instance();
+    if (!c) return;
+    if (BtManager::isShowbtbtn) c->PlayerReloadHideBtn(true);
+    SetShown(SliderObject(*c), true);
+    if (_onPlayWin) return;
+    if (c->bottom.node_Skill) SetShown(c->bottom.node_Skill->gameObject(), true);
+    ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
+    PVEWeaponManager* wm = local && local->AIAgent() ? local->AIAgent()->_weaponManager.get() : nullptr;
+    HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
+    PVEUIManager* root = PVEUIManager::Instance();
+    if (!master || !root) return;
+    root->OnCurrentWeaponReloadOver(weapon, StateMech().CurrentState() != AI_STATE::Std);
+    if (master->CanShowMove()) c->MoveCloseScopr();
+    else c->OtherStaOpenScope();
+}
 
 void AIPlayer::OnSwitchWeaponStart() {
     ActionController* pawn = AcOwner();
@@ -556,7 +633,12 @@ void AIPlayer::OnSwitchWeaponStart() {
     CrossFade("Base.Shoot.Rifle.weapon", 0.1f);
 }
 
-void AIPlayer::OnWeaponEnabled() {}
+void AIPlayer::OnWeaponEnabled() {
+    BattleControl* c = BattleControl::Instance();
+    HWeapon* weapon = WeaponInHand();
+    if (!c || !weapon || !PVEUIManager::Instance()) return;
+    c->OnEquipWeapon(weapon->WeaponInfo() ? weapon->WeaponInfo()->id : 0, weapon->CurrAmmo(), weapon->CurrAmmoTotal());
+}
 void AIPlayer::OnSwitchWeaponEnd(bool /*hasAmmo*/) {}
 
 void AIPlayer::OnSwitchWeapon() {
@@ -625,7 +707,7 @@ void AIPlayer::OnHit(Pawn* attacker, float damage, const engine::Vector3& /*poin
                      bool /*critical*/, StrikeType /*strike*/, float /*addStrike*/, bool /*lockBlood*/) {
     if (InGuardTime()) return;
     ActionController* pawn = AcOwner();
-    // placeholder: bullet time (BtManager.isInBt), which also drops hits, comes with the battle screen.
+    // placeholder: bullet time (BtManager.isInBt), which also drops hits, comes with adrenaline mode.
     if (!pawn || !pawn->IsAlived() || god) return;
     PVEWeaponManager* wm = _weaponManager.get();
     const HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
@@ -636,7 +718,7 @@ void AIPlayer::OnHit(Pawn* attacker, float damage, const engine::Vector3& /*poin
     pawn->TakeDamage(attacker, -d);
     for (const auto& p : Pawn::AlivedPawns())
         if (auto* bot = p ? dynamic_cast<BotAgent*>(p->AIAgent()) : nullptr) bot->ResetTime();
-    // placeholder: the indicator's hit direction (PVEUIManager.OnPlayerBeHit) comes with the battle screen.
+    if (ui) ui->OnPlayerBeHit(attacker, pawn);
     const float recordHp = pawn->ConfigData() ? static_cast<float>(pawn->ConfigData()->hp()) : 0;
     if (ui) ui->OnPlayerHpChange(pawn->_hitPoint.Value(), recordHp, -d);
     engine::Trace::Line("battle", "player hit " + Num(-d) + " hp " + Num(pawn->_hitPoint.Value()));
@@ -649,7 +731,7 @@ void AIPlayer::OnDie(bool /*isSuicide*/) {
     if (StateMech().LockState) return;
     if (PVEMoveAgent* move = _moveAgent.get()) move->StopMove(true);
     StateMech().SetNextState(AI_STATE::Dead, false);
-    // placeholder: hiding every crosshair comes with the battle screen.
+    if (CrosshairManager* crosshairs = CrosshairsOfScreen()) crosshairs->HideAllCrosshairs();
     if (PVECameraController* camera = _cameraController.get()) camera->ChangeFOV(camera->StandFOV, false, 1);
     StateMech().LockState = true;
     engine::Trace::Line("battle", "player dead");

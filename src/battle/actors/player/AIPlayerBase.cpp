@@ -4,6 +4,7 @@
 
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/player/Bunker.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
@@ -147,11 +148,15 @@ void AIPlayerBase::UseMedkit() {
     if (PVEWeaponManager* wm = _weaponManager.get()) wm->UseSkillById(1003, nullptr);
 }
 
-// placeholder: the item buttons' cool-down and the crosshair's use-limit countdown
-// (PVEUIManager.ShowCoolDown, ShowUseLimit, HideUseLimit) come with the battle screen.
-void AIPlayerBase::ShowCoolDown(int /*skillId*/, float /*cd*/) {}
-void AIPlayerBase::ShowUseLmit(float /*limitTime*/) {}
-void AIPlayerBase::HideUseLimit() {}
+void AIPlayerBase::ShowCoolDown(int skillId, float cd) {
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowCoolDown(skillId, cd);
+}
+void AIPlayerBase::ShowUseLmit(float limitTime) {
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowUseLimit(limitTime);
+}
+void AIPlayerBase::HideUseLimit() {
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->HideUseLimit();
+}
 
 void AIPlayerBase::OnSkillUsed(int skillId) {
     if (ActionController* owner = AcOwner()) owner->ConsumeSkill(skillId, 1);

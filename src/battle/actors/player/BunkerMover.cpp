@@ -4,6 +4,7 @@
 #include "battle/actors/player/Bunker.h"
 #include "battle/actors/player/PVEMoveAgent.h"
 #include "battle/actors/player/PlayerCameraSync.h"
+#include "battle/interface/BattleControl.h"
 #include "core/EventDispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -117,14 +118,29 @@ void BunkerMover::UpdateMoving() {
     player->setPosition(DropToGround(next));
 }
 
+namespace {
+
+// After a move the item icons are lit again and the fire button shows normal bullets.
+void RestoreControls(BattleControl& c) {
+    const std::pair<engine::SceneObject*, engine::Image*> slots[] = {
+        {c.P1.get(), c.PropIcon1.get()}, {c.P2.get(), c.PropIcon2.get()}, {c.P3.get(), c.PropIcon3.get()}};
+    for (const auto& [slot, icon] : slots)
+        if (slot && icon && slot->transform().childCount() == 1) icon->setColor({1, 1, 1, 1});
+    if (c.top.FireIcon) c.top.FireIcon->setSprite(c.Normal);
+    if (c.PiercingCount) c.PiercingCount->gameObject()->SetActive(false);
+    for (engine::Text* t : {c.PartText.get(), c.reload.get(), c.reloadTotal.get()})
+        if (t) t->gameObject()->SetActive(true);
+}
+
+}  // namespace
+
 void BunkerMover::Arrive() {
     if (engine::Transform* player = PlayerTransform()) player->setPosition(moveDestination);
     curMoveState = MoveState::MoveState_PostMoving;
     if (PVECameraController* camera = PVECameraController::Instance()) camera->LockCamera();
     slideDir = 2;
     slideType = -1;
-    // placeholder: the battle controls' restore (item icons, fire icon, piercing count, ammunition
-    // texts) comes with the battle screen.
+    if (BattleControl* controls = BattleControl::Instance()) RestoreControls(*controls);
     if (Bunker* dest = moveDestBunker.get()) engine::Trace::Line("battle", "bunker arrived " + dest->gameObject()->name());
 }
 

@@ -16,25 +16,13 @@ const bool registered = engine::ComponentRegistry::Register<PVEMoveAgent>("PVEMo
 }  // namespace
 
 void PVEMoveAgent::MoveInfo::SerializeAs(engine::Fields& holder, const std::string& name) {
-    nlohmann::json group = nlohmann::json::object();
-    auto fields = [this](engine::Fields& f) {
+    holder.Group(name, [this](engine::Fields& f) {
         f.Field("MoveSpeed", MoveSpeed);
         f.Field("PreMoveRotateSpeed", PreMoveRotateSpeed);
         f.Field("PostMoveRotateSpeed", PostMoveRotateSpeed);
         f.Field("SlideDuration", SlideDuration);
         f.Field("SlideWalkDuration", SlideWalkDuration);
-    };
-    if (holder.reading()) {
-        auto it = holder.Raw().find(name);
-        if (it == holder.Raw().end() || !it->is_object()) return;
-        group = *it;
-        engine::Fields sub(group, holder.root(), true, holder.source());
-        fields(sub);
-    } else {
-        engine::Fields sub(group, holder.root(), false, holder.source());
-        fields(sub);
-        holder.Field(name, group);
-    }
+    });
 }
 
 // --- set-up ---

@@ -250,7 +250,7 @@ TaskStatus Attack_Assault::ChangeStandAttackPoseStep() {
 }
 
 bool Attack_Assault::FinishesEarly() const {
-    // placeholder: adrenaline mode (BtManager.isInBt) comes with the battle interface; it is never
+    // placeholder: the adrenaline state (BtManager.isInBt) comes with adrenaline mode; it is never
     // on yet, so a reload does not end the attack.
     constexpr bool inBt = false;
     HWeapon* weapon = MasterWeapon();

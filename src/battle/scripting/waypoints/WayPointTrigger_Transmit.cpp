@@ -1,5 +1,6 @@
 #include "battle/scripting/waypoints/WayPointTrigger_Transmit.h"
 
+#include "battle/interface/PVEUIManager.h"
 #include "battle/scripting/waypoints/Route.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/TaskLevel.h"
@@ -22,7 +23,7 @@ bool WayPointTrigger_Transmit::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneOb
 }
 
 void WayPointTrigger_Transmit::Transmit() {
-    // placeholder: PVEUIManager.ClearComboInfo comes with the battle screen.
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ClearComboInfo();
     PVEGameManager::Instance().DataManager().ResetTempData();
     if (TaskLevel* level = TaskLevel::Instance()) level->ProceedToNextStage(nextStageRoute.get(), kStagePass);
 }

@@ -32,7 +32,7 @@ void BulletFlyEffect_AnimationEvent::AniEvent() {
     if (_AniEvent) _AniEvent();
     if (PVEUIManager* ui = PVEUIManager::Instance()) {
         ui->Show();
-        if (engine::SceneObject* control = ui->control.get()) control->SetActive(false);
+        if (engine::SceneObject* control = ui->ControlObject()) control->SetActive(false);
     }
 }
 

@@ -91,7 +91,7 @@ void BulletFlyEffect_CameraMovePhase::OnEnable() {
     if (effect && _effectHome && effect->transform().parent() != _effectHome)
         effect->transform().SetParent(_effectHome, false);
 
-    // placeholder: the enemies' panels (BotPanel) are hidden here once the battle interface has them.
+    // placeholder: the enemies' panels (BotPanel) are hidden here once the unit panels exist.
     Show(Effect, false);
     Show(ExplodeEffect, false);
     if (SectionManager::Instance().subLevelId != kFirstTutorialStage) engine::Time::setTimeScale(0);

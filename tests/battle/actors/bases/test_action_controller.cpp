@@ -13,6 +13,7 @@
 #include "battle/interface/UIAgent.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
 #include "battle/scripting/skills/HSkillRoutine.h"
+#include "battle/stage/PVEGameManager.h"
 #include "battle/stage/PVELevelManager.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/weapons/HWeapon.h"
@@ -232,9 +233,9 @@ TEST_F(ActionControllerTest, HealthChangesReachTheBarsTheGaugeAndTheMoverOfADead
     player.pawn->InitWithData(Record(100));
     player.pawn->HPChangePercent(0.25f);
     EXPECT_EQ(shown, std::vector<float>{75});
-    ASSERT_EQ(ui->hpChanges.size(), 1u);
-    EXPECT_FLOAT_EQ(ui->hpChanges[0].current, 75);
-    EXPECT_FLOAT_EQ(ui->hpChanges[0].delta, -25);
+    ASSERT_EQ(ui->indicator->hpChanges.size(), 1u);
+    EXPECT_FLOAT_EQ(ui->indicator->hpChanges[0].current, 75);
+    EXPECT_EQ(ui->indicator->hpChanges[0].delta, -25);
 
     // Only strikes of the record's kind count.
     auto boss = MakeCharacter("Boss", Wexlo::GROUP_ID::Enemy);
@@ -247,6 +248,8 @@ TEST_F(ActionControllerTest, HealthChangesReachTheBarsTheGaugeAndTheMoverOfADead
 
 TEST_F(ActionControllerTest, AnItemSpentByThePlayerHealsInFiveSteps) {
     auto* ui = engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
+    ui->indicator = engine::SceneObject::Create("Indicator")->AddComponent<BattleIndicator>();
+    auto& hpChanges = ui->indicator->hpChanges;
     auto player = MakeCharacter<battletest::NotingPlayer>("Soldier", Wexlo::GROUP_ID::LocalPlayer);
     auto data = Record(100);
     auto medkit = std::make_shared<EquipSkill>(0, 1101, 2, 0);
@@ -256,15 +259,13 @@ TEST_F(ActionControllerTest, AnItemSpentByThePlayerHealsInFiveSteps) {
     player.pawn->HPChange(-90);
 
     player.pawn->ConsumeSkill(1202, 1);  // not equipped: nothing
-    EXPECT_TRUE(ui->hpChanges.empty());
+    EXPECT_TRUE(hpChanges.empty());
     player.pawn->ConsumeSkill(1101, 1);
     EXPECT_EQ(medkit->OriginCount, 1);
     EXPECT_EQ(medkit->RealUsedCount, 1);
-    ASSERT_EQ(ui->itemUpdates.size(), 1u);
-    EXPECT_EQ(ui->itemUpdates[0].second, ItemOpType::Consume);
     std::vector<float> seen;
     for (int frame = 0; frame < 40; ++frame) {
-        for (size_t i = seen.size(); i < ui->hpChanges.size(); ++i) seen.push_back(ui->hpChanges[i].current);
+        for (size_t i = seen.size(); i < hpChanges.size(); ++i) seen.push_back(hpChanges[i].current);
         engine::Engine::Frame();
     }
     EXPECT_EQ(seen, (std::vector<float>{30, 50, 70, 90, 100}));
@@ -272,10 +273,13 @@ TEST_F(ActionControllerTest, AnItemSpentByThePlayerHealsInFiveSteps) {
     // A picked-up item joins the record and the buttons; a second pick adds a charge.
     player.pawn->PickedUpSkill(1202, 1);
     EXPECT_EQ(data->skills->size(), 2u);
-    EXPECT_EQ(ui->itemButtons, (std::vector<int>{1101, 1202}));
+    const auto& battleSkills = PVEGameManager::Instance().skills;  // the buttons' list
+    ASSERT_TRUE(battleSkills);
+    ASSERT_EQ(battleSkills->size(), 2u);
+    EXPECT_EQ(battleSkills->at(1)->skillId, 1202);
     player.pawn->PickedUpSkill(1202, 1);
     EXPECT_EQ(player.pawn->SkillMap().at(1202)->PickedCount, 2);
-    EXPECT_EQ(ui->itemUpdates.back().second, ItemOpType::Pickup);
+    EXPECT_EQ(battleSkills->at(1)->PickedCount, 2);
 
     // An enemy's item is spent without healing.
     auto bot = MakeCharacter("Bot", Wexlo::GROUP_ID::Enemy);

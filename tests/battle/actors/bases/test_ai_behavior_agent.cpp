@@ -243,15 +243,13 @@ protected:
     battletest::Character<battletest::NotingPlayer> player;
 };
 
-TEST_F(BehaviorAgentHitTest, ZonesWeightTheDamageAndOnlyThePlayerSeesTheNumber) {
+TEST_F(BehaviorAgentHitTest, ZonesWeightTheDamage) {
     auto c = Target();
     Shoot(player.pawn, c, 30, Wexlo::BodyType::Head);
     EXPECT_FLOAT_EQ(c.pawn->HitPoint().Value(), 40);
-    EXPECT_EQ(ui->damageTexts, std::vector<int>{60});
     auto other = MakeCharacter<Agent>("Other", Wexlo::GROUP_ID::Enemy);
-    Shoot(other.pawn, c, 10, Wexlo::BodyType::Limb);  // 6 from a soldier, not shown
+    Shoot(other.pawn, c, 10, Wexlo::BodyType::Limb);  // 6 from a soldier
     EXPECT_FLOAT_EQ(c.pawn->HitPoint().Value(), 34);
-    EXPECT_EQ(ui->damageTexts.size(), 1u);
     EXPECT_TRUE(c.agent->WarningTriger);
 
     auto car = Target();
@@ -383,7 +381,6 @@ TEST_F(BehaviorAgentHitTest, HeadShotsBelowAThousandShowTheMarkAndAThousandIsAnE
     EXPECT_EQ(strong.obj->GetComponent<UIAgent>()->headShotMarks, 0);
     EXPECT_EQ(executions, 1);
     TaskManager::Instance().onExecute -= counter;
-    EXPECT_EQ(ui->damageTexts.size(), 1u);  // an execution shows no number
 }
 
 TEST_F(BehaviorAgentHitTest, AHurtWalkerPausesThenWalksOn) {

@@ -40,7 +40,7 @@ protected:
 TEST_F(AttackTest, TheShootingTimeIsAtLeastThreeSecondsOfOneSecondBursts) {
     auto* task = Run<Attack>("Attack");
     ASSERT_NE(task, nullptr);
-    EXPECT_EQ(ui->aiStates, (std::vector<int>{static_cast<int>(Wexlo::AIState::Attack)}));
+    EXPECT_EQ(ui->currentState, static_cast<int>(Wexlo::AIState::Attack));
     EXPECT_EQ(unit.agent->StateMech().CurrentState(), AI_STATE::Firing);
     EXPECT_FLOAT_EQ(task->duration, 3);
     EXPECT_FLOAT_EQ(task->_fireInterval, 1);
@@ -105,18 +105,18 @@ TEST_F(AttackTest, BannersFollowTheTargetsKind) {
     struct Case {
         const char* name;
         SPawnType kind;
-        std::vector<int> banners;
+        int banner;  // 0: none
     };
-    for (const Case& c : {Case{"Police_01", SPawnType::FriendlyForces, {11}},
-                          Case{"Ally", SPawnType::Car_FriendlyForces, {10}},
-                          Case{"Civilian", SPawnType::People, {}}}) {
+    for (const Case& c : {Case{"Police_01", SPawnType::FriendlyForces, 11},
+                          Case{"Ally", SPawnType::Car_FriendlyForces, 10},
+                          Case{"Civilian", SPawnType::People, 0}}) {
         auto other = MakeCharacter(c.name, Wexlo::GROUP_ID::FriendlyForces);
         other.pawn->InitWithData(Record(100));
         other.pawn->Type(c.kind);
         unit.agent->Target(other.pawn);
-        ui->aiStates.clear();
+        ui->currentState = 0;
         Run<Attack>("Attack");
-        EXPECT_EQ(ui->aiStates, c.banners) << c.name;
+        EXPECT_EQ(ui->currentState, c.banner) << c.name;
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(AttackTest, TheVariantsBurstWithoutBannerOrEvents) {
     auto* lans = Run<Attack_Lansquent>("Attack_Lansquent");
     ASSERT_NE(lans, nullptr);
     EXPECT_FLOAT_EQ(lans->_stopFireInterval, 2);
-    EXPECT_TRUE(ui->aiStates.empty());
+    EXPECT_EQ(ui->currentState, 0);
     RunToStage(lans, Stage::Attacking);  // an attackable target needs no pose change
     engine::Engine::RunFrames(1);
     EXPECT_TRUE(gun->IsFiring());

@@ -58,10 +58,11 @@ TEST_F(TargetChoiceTest, AMissingKindIsWatchedForWhileTheTaskRuns) {
     config.fAttackPriority = 3;
     config.fSeekEnemyTime = 5;
     auto* task = Run<SetAttackTarget>("SetAttackTarget");
-    EXPECT_EQ(ui->aiStates, (std::vector<int>{static_cast<int>(Wexlo::AIState::ProtectPeople)}));
+    EXPECT_EQ(ui->currentState, static_cast<int>(Wexlo::AIState::ProtectPeople));
     EXPECT_EQ(task->WaitingCount(), 1);
-    engine::Engine::RunFrames(12);  // 1.5 s: looked again once
-    EXPECT_EQ(ui->aiStates.size(), 2u);
+    ui->currentState = 0;  // so the next look shows the banner again
+    engine::Engine::RunFrames(12);  // 1.5 s: looked again
+    EXPECT_EQ(ui->currentState, static_cast<int>(Wexlo::AIState::ProtectPeople));
 
     // A civilian appears: the watch wakes the tree but does not target it.
     Pawn* civilian = Spawn(SPawnType::People, 10);
@@ -88,18 +89,19 @@ TEST_F(TargetChoiceTest, ADeadSoldiersWatchesStop) {
     auto* task = Run<SetAttackTarget>("SetAttackTarget");
     ASSERT_EQ(task->WaitingCount(), 1);
     Kill(unit.pawn);
+    ui->currentState = 0;  // a later look would show the banner again
     engine::Engine::RunFrames(9);  // past the next look
     EXPECT_EQ(task->WaitingCount(), 0);
-    EXPECT_EQ(ui->aiStates.size(), 1u);  // no look after the death
+    EXPECT_EQ(ui->currentState, 0);  // no look after the death
 
     // The watches also end with the task.
     unit.pawn->InitWithData(Record(100));
     task = Run<SetAttackTarget>("SetAttackTarget");
     ASSERT_EQ(task->WaitingCount(), 1);
     tree->DisableBehavior(false);
-    const size_t looks = ui->aiStates.size();
+    ui->currentState = 0;
     engine::Engine::RunFrames(20);
-    EXPECT_EQ(ui->aiStates.size(), looks);
+    EXPECT_EQ(ui->currentState, 0);
 }
 
 TEST_F(TargetChoiceTest, ThePlayerSeekersChooseThePlayerAndReportAfterTheirTime) {
