@@ -136,7 +136,7 @@ void ScrBarCtrl::OnClick() {
         default: break;  // the new chapter, and the fund without a fund package
     }
     if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
-        analytics->SendEvent("banner_click index=" + std::to_string(CurShow) + " page=" + page);
+        analytics->OnClickMainScroll(CurShow, page);
 }
 
 void ScrBarCtrl::Serialize(engine::Fields& fields) {
