@@ -5,8 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
+#include "platform/AdjustAndroidSDK.h"
+#include "platform/AnalyticsManagerAndroid.h"
 #include "platform/CommonAndroidClass.h"
+#include "platform/GAAndroidSDK.h"
 #include "platform/PlatformAndroid.h"
+#include "platform/PurchaseAndroid.h"
 #include "platform/UACommunication.h"
 
 namespace SDK {
@@ -32,16 +36,22 @@ FrameWork::LoadToken FalcrestSDKMgr::InitALLSDK() {
     if (!receiver->GetComponent<UACommunication>()) receiver->AddComponent<UACommunication>();
     engine::Trace::Line("sdk", "UACommunication");
 
+    Make<AdjustSDK, AdjustAndroidSDK>(MyAdjustSDK);
     Make(MyAdmobSDK);
     MyAdmobSDK->InitializeSDK();
+    Make<GASDK, GAAndroidSDK>(MyGASDK);
+    Make(MyUmengSDK);
     Make(MyGoogleBillingSDK);
     Make<CommonClassBase, CommonAndroidClass>(MyCommonClass);
-    Make(MyAnalytics);
+    Make<PurchaseBridge, PurchaseAndroid>(MyPurchase);
+    Make<AnalyticsManagerSDK, AnalyticsManagerAndroid>(MyAnalytics);
     Platform::Instance = std::make_unique<PlatformAndroid>();
     MyCommonClass->Init();
     Make(adjustManager);
     MyAnalytics->Init();
     Platform::Instance->Init();
+    // Purchases paid for but not acknowledged come back now.
+    MyPurchase->Init();
     FrameWork::LoadToken token = FrameWork::CompletedToken();
     // placeholder: a signed-in player's saved game is compared with the cloud once the cloud save
     // exists; nobody is signed in until the sign-in bridge is built.

@@ -4,12 +4,16 @@
 #include <memory>
 
 #include "core/AsyncLoadProcess.h"
-#include "platform/AdjustManagerSDK.h"
+#include "platform/AdjustManager.h"
+#include "platform/AdjustSDK.h"
 #include "platform/AdmobSDK.h"
 #include "platform/AnalyticsManagerSDK.h"
 #include "platform/BillingSDK.h"
 #include "platform/CommonClassBase.h"
 #include "platform/GAManager.h"
+#include "platform/GASDK.h"
+#include "platform/PurchaseBridge.h"
+#include "platform/UmengSDK.h"
 
 namespace SDK {
 
@@ -30,12 +34,16 @@ public:
     void SaveAppVersion();
 
     // --- the bridges (set by InitALLSDK) ---
+    std::unique_ptr<AdjustSDK> MyAdjustSDK;
     std::unique_ptr<AdmobSDK> MyAdmobSDK;
+    std::unique_ptr<GASDK> MyGASDK;
+    std::unique_ptr<UmengSDK> MyUmengSDK;  // inert: nothing reports through it
     std::unique_ptr<BillingSDK> MyGoogleBillingSDK;
     std::unique_ptr<CommonClassBase> MyCommonClass;
+    std::unique_ptr<PurchaseBridge> MyPurchase;  // real-money purchases
     std::unique_ptr<AnalyticsManagerSDK> MyAnalytics;
-    std::unique_ptr<AdjustManagerSDK> adjustManager;
     GAManager gaManager;
+    std::unique_ptr<::AdjustManager> adjustManager;
 
     bool IsInitNewAppVersion = false;  // the version check ran in this run
     bool IsNewAppVersion = false;      // its answer

@@ -66,6 +66,7 @@ UACommunication::UACommunication() {
     text("SaveFileFauilCallBack", &UACommunication::SaveFileFauilCallBack);
     text("DownloadRecordFileSuccessCallBack", &UACommunication::DownloadRecordFileSuccessCallBack);
     text("DownloadRecordFileFauilCallBack", &UACommunication::DownloadRecordFileFauilCallBack);
+    text("OnPurchaseResult", &UACommunication::OnPurchaseResult);
     text("SetBang", &UACommunication::SetBang);
 }
 
@@ -94,8 +95,7 @@ void UACommunication::UIThread_AdmobInterstitialClose() {
 }
 
 void UACommunication::UIThread_OnInterstitialPlay() {
-    // placeholder: the shown interstitial's count and report wait for the plug-in bridge.
-    engine::Trace::Line("sdk", "interstitial shown");
+    if (Sdk().MyAnalytics) Sdk().MyAnalytics->OnInterstitialPlay();
 }
 
 void UACommunication::ProductDetailes(const std::string& state) {
@@ -148,6 +148,10 @@ void UACommunication::DownloadRecordFileFauilCallBack(const std::string& /*messa
     // placeholder: the retry pop-up waits for the sign-in bridge's download.
     HideWait();
     if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnDownloadRecordFile(false, "");
+}
+
+void UACommunication::OnPurchaseResult(const std::string& text) {
+    if (Sdk().MyPurchase) Sdk().MyPurchase->OnPurchaseCallBack(text);
 }
 
 void UACommunication::SetBang(const std::string& state) {

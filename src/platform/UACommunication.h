@@ -38,6 +38,10 @@ public:
     void DownloadRecordFileSuccessCallBack(const std::string& text);
     void DownloadRecordFileFauilCallBack(const std::string& message);
 
+    // --- real-money purchases ---
+    // "product id|result|order id", handed to the purchase bridge as it is.
+    void OnPurchaseResult(const std::string& text);
+
     // --- the screen ---
     // "bool|number": sends "UI_SetBang" with the notch flag and its width in pixels.
     void SetBang(const std::string& state);
