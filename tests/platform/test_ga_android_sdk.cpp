@@ -1,13 +1,15 @@
-// The game-analytics bridge on the host: the methods and argument types the host receives, and a
-// failing host that costs only the report.
+// The game-analytics bridge on the host: the methods and argument types the host receives from the
+// report front, and a failing host that costs only the report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/device/Host.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "platform/GAAndroidSDK.h"
 
 namespace {
@@ -24,19 +26,21 @@ std::vector<std::string> Recorded() {
     return calls;
 }
 
-TEST(GAAndroidSDKTest, ReportsReachTheActivityWithTheirArgumentsInOrder) {
+TEST(GAAndroidSDKTest, TheFrontsReportsReachTheActivityWithTheirArgumentsInOrder) {
     engine::Log::SetEcho(false);
     Host::Reset();
+    auto& sdk = SDK::FalcrestSDKMgr::GetInstance();
+    sdk.MyGASDK = std::make_unique<GAAndroidSDK>();
     std::vector<std::vector<Host::Value>> received;
     for (const char* method : {"addDesignEventWithEventId", "addProgressionEvent", "addResourceEvent"})
         Host::SetHandler(method, [&](const std::vector<Host::Value>& args) {
             received.push_back(args);
             return Host::Value();
         });
-    GAAndroidSDK bridge;
-    bridge.AddDesignEvents("RoleLv12", 1);
-    bridge.AddProgressionEvents(2, "chapter1", "MainMission", "100104");
-    bridge.AddResourceEvents(1, "Gems", 50, "Medkit", "200003");
+    sdk.gaManager.RoleLv(12);
+    sdk.gaManager.NewProgressionEvent(GAManager::GAProgressionStatus::fail, "chapter1", "MainMission",
+                                      "100104");
+    sdk.gaManager.NewResourceEvent(GAManager::GAResourceFlowType::sink, "Gems", 50, "Medkit", "200003");
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0], (std::vector<Host::Value>{std::string("RoleLv12"), 1.0f}));
     EXPECT_EQ(received[1], (std::vector<Host::Value>{int32_t{2}, std::string("chapter1"),
@@ -44,6 +48,7 @@ TEST(GAAndroidSDKTest, ReportsReachTheActivityWithTheirArgumentsInOrder) {
     EXPECT_EQ(received[2], (std::vector<Host::Value>{int32_t{1}, std::string("Gems"), 50.0f,
                                                      std::string("Medkit"), std::string("200003")}));
     for (const auto& call : Host::Calls()) EXPECT_EQ(call.target, Host::kActivity);
+    sdk.MyGASDK.reset();
 }
 
 TEST(GAAndroidSDKTest, AFailingHostDropsEachReportWithOneErrorLineAndReturns) {

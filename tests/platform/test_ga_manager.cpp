@@ -99,27 +99,6 @@ TEST_F(GAManagerTest, EntriesSendTheirCatalogueNamesOnAFreshDevice) {
     EXPECT_FALSE(engine::Log::Contains("SDK: RoleLv"));
 }
 
-TEST_F(GAManagerTest, PassThroughEventsReachTheBridgeUnchanged) {
-    struct Seen : SDK::GASDK {
-        std::vector<std::string> calls;
-        void AddProgressionEvents(int s, const std::string& c, const std::string& m,
-                                  const std::string& l) override {
-            calls.push_back(std::to_string(s) + " " + c + " " + m + " " + l);
-        }
-        void AddResourceEvents(int f, const std::string& c, float a, const std::string& t,
-                               const std::string& i) override {
-            calls.push_back(std::to_string(f) + " " + c + " " + std::to_string(a) + " " + t + " " + i);
-        }
-    };
-    auto bridge = std::make_unique<Seen>();
-    Seen& seen = *bridge;
-    SDK::FalcrestSDKMgr::GetInstance().MyGASDK = std::move(bridge);
-    ga.NewProgressionEvent(GAManager::GAProgressionStatus::fail, "chapter2", "Raid", "100203");
-    ga.NewResourceEvent(GAManager::GAResourceFlowType::sink, "Gems", 50, "Medkit", "200003");
-    EXPECT_EQ(seen.calls,
-              (std::vector<std::string>{"2 chapter2 Raid 100203", "1 Gems 50.000000 Medkit 200003"}));
-}
-
 TEST_F(GAManagerTest, RememberedModesKeepTheirMemoryInDeviceKeysAcrossARestart) {
     using Key = SDK::GAEventKey;
     Key::CalculateSendEvent("Total", 2);
