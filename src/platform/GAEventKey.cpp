@@ -7,8 +7,7 @@ namespace SDK {
 
 void GAEventKey::DirectSendEvent(const std::string& name, float value) {
     // Reports may come before the bridges exist (early start-up, tests): those go nowhere.
-    (void)name;
-    (void)value;  // the manager does not hold the bridge yet
+    if (auto* bridge = FalcrestSDKMgr::GetInstance().MyGASDK.get()) bridge->AddDesignEvents(name, value);
 }
 
 void GAEventKey::CalculateSendEvent(const std::string& name, float amount) {
