@@ -857,7 +857,6 @@ void WeaponSystemPage::OnPurchased(const Currency& price) {
     if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
         if (CurrentWeaponData && CurrentWeaponData->weaponInfo)
             analytics->OnWeaponBuy(*CurrentWeaponData->weaponInfo, price);
-    // placeholder: the design event of the weapon got (GAManager.GunGet) waits for the analytics catalogue.
     flushequip(ShowWeaponId);
     FlushPartRed();
     for (int i = 0, k = weaponConten ? weaponConten->gameObject()->transform().childCount() : 0;

@@ -158,6 +158,7 @@ TEST_F(AnalyticsPluginTest, SignInDaysCountOnWithinADayAndRestartAfter) {
 }
 
 TEST_F(AnalyticsPluginTest, AFailingPluginDropsTheEventWithOneErrorLine) {
+    const size_t before = engine::Trace::Captured().size();
     engine::Trace::Capture(true);
     Host::SetFailing("Init");
     Host::SetFailing("OnLogin");
@@ -165,8 +166,9 @@ TEST_F(AnalyticsPluginTest, AFailingPluginDropsTheEventWithOneErrorLine) {
     plugin.OnLogin();
     plugin.OnStageFail(GlobalMiscData::GameMode::SinglePVE, 100101);  // still reaches the plug-in
     engine::Trace::Capture(false);
+    const auto& lines = engine::Trace::Captured();
     int errors = 0;
-    for (const auto& line : engine::Trace::Captured()) errors += line.find(" error ") != std::string::npos;
+    for (size_t i = before; i < lines.size(); ++i) errors += lines[i].find(" error ") != std::string::npos;
     EXPECT_EQ(errors, 2);
     EXPECT_EQ(Sent().back(), "OnEvent level_fail level|0|100101");
     EXPECT_EQ(engine::Settings::GetInt(LocalDataKey::Login_TotalDay), 1);  // the counts are still kept
