@@ -1,7 +1,7 @@
 #include "platform/AdjustEventKey.h"
 
 #include "engine/device/ProgramSettings.h"
-#include "platform/AdjustSDK.h"
+#include "platform/FalcrestSDKMgr.h"
 
 namespace SDK {
 
@@ -28,10 +28,7 @@ std::string AdjustEventKey::Token_level3_finish() { return TokenOf(Event_level3_
 std::string AdjustEventKey::Token_level5_finish() { return TokenOf(Event_level5_finish); }
 
 void AdjustEventKey::DirectSendEvent(const std::string& eventName, const std::string& token, const std::string& value) {
-    // placeholder: the SDK manager's attribution bridge (MyAdjustSDK) comes with the SDK manager;
-    // until then the events reach the base bridge, which sends nothing.
-    static AdjustSDK bridge;
-    bridge.TraceEvent(eventName, token, value);
+    if (auto& bridge = FalcrestSDKMgr::GetInstance().MyAdjustSDK) bridge->TraceEvent(eventName, token, value);
 }
 
 }  // namespace SDK

@@ -12,6 +12,7 @@
 #include "engine/core/Format.h"
 #include "engine/device/DeviceClock.h"
 #include "platform/FalcrestSDKMgr.h"
+#include "platform/GAEventKey.h"
 
 namespace SDK {
 namespace {
@@ -156,9 +157,7 @@ void AnalyticsManagerSDK::OnRewardVideoRewarded(AdvertisementType advertisementT
 }
 
 void AnalyticsManagerSDK::OnRewardStateChange(AdvertisementType type, E_AdState state) {
-    // placeholder: the game-analytics design event (GAEventKey.DirectSendEvent) comes with the
-    // analytics catalogue.
-    Debug::Log(GetAdPlace(type) + ":" + AdStateName(state));
+    GAEventKey::DirectSendEvent(GetAdPlace(type) + ":" + AdStateName(state), 1);
 }
 
 void AnalyticsManagerSDK::OnInterstitialPlay() {
