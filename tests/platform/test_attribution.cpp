@@ -31,7 +31,6 @@ protected:
         engine::Device::SetDeviceId("device-1");
         auto& sdk = SDK::FalcrestSDKMgr::GetInstance();
         sdk.MyAdjustSDK = std::make_unique<AdjustAndroidSDK>();
-        sdk.adjustManager = std::make_unique<AdjustManager>();
         Host::ClearCalls();
     }
     void TearDown() override { Host::Reset(); }
@@ -49,7 +48,13 @@ protected:
         return sent;
     }
 
-    AdjustManager& adjust = *SDK::FalcrestSDKMgr::GetInstance().adjustManager;
+    // Made before the fixture binds it: a test is a process of its own, so one front serves it.
+    static AdjustManager& Front() {
+        auto& front = SDK::FalcrestSDKMgr::GetInstance().adjustManager;
+        if (!front) front = std::make_unique<AdjustManager>();
+        return *front;
+    }
+    AdjustManager& adjust = Front();
 };
 
 TEST_F(AttributionTest, TheFirstStartOfADeviceAlsoSendsTheLaunchUserWithItsTokenKeptOutOfTheTrace) {
