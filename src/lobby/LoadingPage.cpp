@@ -30,11 +30,11 @@ const bool registered = engine::ComponentRegistry::Register<LoadingPage>("Loadin
 
 const std::string kLobbyScene = "UIScene";
 
-// Marks a once-per-device step: the first time, the key takes its own name and the event is sent.
-void FirstOnDevice(const std::string& key) {
+// Marks a once-per-device step: the first time, the key takes its own name and `report` is sent.
+void FirstOnDevice(const std::string& key, void (GAManager::*report)()) {
     if (!engine::Settings::GetString(key, "").empty()) return;
     engine::Settings::SetString(key, key);
-    if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics) analytics->SendEvent(key);
+    (SDK::FalcrestSDKMgr::GetInstance().gaManager.*report)();
 }
 
 std::string LightMapName(E_LightMapType type) {
@@ -119,7 +119,7 @@ void LoadingPage::Start() {
 
 engine::Routine LoadingPage::Loading() {
     co_await engine::NextFrame();
-    FirstOnDevice(KeyLoadingStart);
+    FirstOnDevice(KeyLoadingStart, &GAManager::NewbieLoadingstart);
     engine::Resources::UnloadUnusedAssets();
     if (isLeavingGameScene) {
         TaskManager::Instance().Clear();
@@ -181,7 +181,7 @@ void LoadingPage::OnSceneLoaded(const std::string& sceneName, bool loaded) {
         return;
     }
     if (_audio) _audio->Play();
-    FirstOnDevice(KeyLoadingFinish);
+    FirstOnDevice(KeyLoadingFinish, &GAManager::NewbieLoadingfinish);
 }
 
 void LoadingPage::GetAllAIInThisStage() {

@@ -14,6 +14,7 @@
 #include "data/DAO.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "services/ServiceErrorCode.h"
 #include "services/ServiceUtil.h"
@@ -26,6 +27,11 @@ namespace {
 
 void Note(const std::string& text) {
     engine::Trace::Line("atm", text);
+}
+
+// Null before the SDK manager has built its bridges.
+SDK::PurchaseBridge* Store() {
+    return SDK::FalcrestSDKMgr::GetInstance().MyPurchase.get();
 }
 
 std::optional<PlayerModuleStatus_Atm> StoredRecord() {
@@ -71,6 +77,9 @@ void ATMManager::InitAtmData() {
     Note("loaded " + pms->ToString());
     if (static_cast<E_AtmState>(pms->State()) == E_AtmState::Full) StartCountDown();
     if (changed) Save();
+    // Only now can the pig tell its product: a purchase the store hands back at start waited for this.
+    if (auto* store = Store())
+        store->SetOwner("ATMManager", [this](const SDK::Purchase& p) { return OnPurchase(p); });
 }
 
 void ATMManager::BuildAtm(const PlayerModuleStatus_Atm& record) {
@@ -210,8 +219,25 @@ void ATMManager::BuyATM(const BuyCallback& callback) {
         return;
     }
     pendingBuy_ = callback;
-    // placeholder: the billing bridge carries out the purchase and reports it to OnPurchaseConfirmed.
     Note("buy " + atm->SKU + ": waiting for the store");
+    if (auto* store = Store()) store->Buy(atm->SKU);
+}
+
+bool ATMManager::OnPurchase(const SDK::Purchase& purchase) {
+    if (!atm || atm->SKU.empty() || purchase.productId != atm->SKU) return false;
+    if (purchase.result != SDK::PurchaseResult::Purchased) {
+        Note("purchase " + purchase.productId + " not completed: nothing paid");
+        if (pendingBuy_) {
+            pendingBuy_ = nullptr;
+            HudManager::Instance().HideWaitView();  // the buyer's, shown before buying
+        }
+        return true;
+    }
+    const std::string order = purchase.orderId;
+    OnPurchaseConfirmed({purchase.productId, order}, [order] {
+        if (auto* store = Store()) store->Acknowledge(order);
+    });
+    return true;
 }
 
 bool ATMManager::OnPurchaseConfirmed(const ConfirmedPurchase& purchase, const Callback& acknowledge) {

@@ -14,6 +14,7 @@
 #include "data/rows/ProgressRows.h"
 #include "data/rows/T_Player.h"
 #include "engine/core/Routine.h"
+#include "platform/PurchaseBridge.h"
 #include "resources/ResUtil.h"
 #include "store/ATM.h"
 #include "store/E_AtmType.h"
@@ -56,7 +57,9 @@ public:
 
     // Asks the store for the pig's product; the payout waits for the store's confirmation.
     void BuyATM(const BuyCallback& callback);
-    // placeholder: the billing bridge calls this once the platform's store has taken the payment.
+    // The pig's side of the purchase bridge: takes every completion of the pig's product; a
+    // confirmed one pays, anything else lets the buyer go with nothing.
+    bool OnPurchase(const SDK::Purchase& purchase);
     // Pays the pig when the product is the pig's and the order is new, and acknowledges the order
     // only after the diamonds and the emptied record are written; false when nothing was paid.
     bool OnPurchaseConfirmed(const ConfirmedPurchase& purchase, const Callback& acknowledge);

@@ -23,6 +23,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/device/Host.h"
 #include "engine/device/Input.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
@@ -189,6 +190,23 @@ TEST_F(GameRootTest, FirstLoginSendsEnterGameAtTheEnd) {
     StartedRoot();
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(Traced({"event"}), (std::vector<std::string>{"event UI_EnterPage_EnterGame"}));
+}
+
+TEST_F(GameRootTest, FailingReportMethodsDropTheirEventsAndTheStartGoesOn) {
+    if (!HaveDatabases()) GTEST_SKIP() << "the sample databases are not built";
+    for (const char* method : {"Init", "OnLogin", "OnEvent", "OnEventValue", "OnUserSign", "TraceEvent",
+                               "addDesignEventWithEventId", "addProgressionEvent", "addResourceEvent"})
+        engine::Host::SetFailing(method);
+    StartedRoot();
+    EXPECT_EQ(StartSteps(), kStartOrder);
+    std::vector<std::string> failed, dropped;
+    for (const auto& l : Traced({"host", "error"})) {
+        if (l.rfind("host ", 0) == 0 && l.find(" failed: ") != std::string::npos) failed.push_back(l);
+        if (l.rfind("error ", 0) == 0) dropped.push_back(l);
+    }
+    // The launch events, the plug-in's start and the login at least; each failure is one dropped event.
+    EXPECT_GE(failed.size(), 4u);
+    EXPECT_EQ(dropped.size(), failed.size()) << ::testing::PrintToString(dropped);
 }
 
 TEST_F(GameRootTest, AFailingInitEndsTheSequence) {

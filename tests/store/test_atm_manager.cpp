@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +12,11 @@
 #include "battle/stage/StageManager.h"
 #include "data/DBManager.h"
 #include "engine/core/Log.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "services/ServiceFixture.h"
 #include "store/ATMManager.h"
+#include "support/FakeStore.h"
+#include "ui/popups/HudManager.h"
 
 namespace {
 
@@ -174,6 +178,77 @@ TEST_F(AtmTest, OnlyAConfirmedNewOrderOfThePigsProductPays) {
     EXPECT_EQ(manager.GetAtmValue(), 45);
     EXPECT_EQ(paid, 60);
     EXPECT_EQ(acks, 2);  // the repeat is acknowledged again so the store stops asking
+}
+
+// The pig bought through the platform's store: the purchase bridge hands it every completion of
+// its product.
+class AtmStoreTest : public AtmTest {
+protected:
+    void SetUp() override {
+        AtmTest::SetUp();
+        auto bridge = std::make_unique<test_support::FakeStore>(state);
+        store = bridge.get();
+        SDK::FalcrestSDKMgr::GetInstance().MyPurchase = std::move(bridge);
+    }
+    void TearDown() override {
+        SDK::FalcrestSDKMgr::GetInstance().MyPurchase.reset();
+        AtmTest::TearDown();
+    }
+
+    std::shared_ptr<test_support::StoreState> state = std::make_shared<test_support::StoreState>();
+    test_support::FakeStore* store = nullptr;
+};
+
+TEST_F(AtmStoreTest, AConfirmedPurchasePaysOnceAndIsAcknowledgedAfterThePayout) {
+    Start(100108, std::array<int, 3>{1, 60, 2});
+    int paid = 0, buyers = 0;
+    manager.BuyATM([&](int diamonds) { paid += diamonds, ++buyers; });
+    EXPECT_EQ(state->buys, std::vector<std::string>{"pig.1"});
+    EXPECT_EQ(Money(), "39|1000|50|0|0");  // asking pays nothing
+
+    store->Answer("pig.1", 0, "order-1");
+    EXPECT_EQ(Money(), "39|1000|110|0|0");
+    EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|2|0|0|0|0|0"});
+    EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-1"});
+    EXPECT_TRUE(state->unacknowledged.empty());
+
+    // The pig fills again; the same order coming back (as after a lost acknowledgement) pays nothing.
+    manager.AtmAward(Stage(100109), nullptr);
+    store->OnPurchaseCallBack("pig.2|0|order-1");
+    EXPECT_EQ(Money(), "39|1000|110|0|0");
+    EXPECT_EQ(manager.GetAtmValue(), 45);
+    EXPECT_EQ(paid, 60);
+    EXPECT_EQ(buyers, 1);
+    EXPECT_EQ(state->acknowledged, (std::vector<std::string>{"order-1", "order-1"}));
+}
+
+TEST_F(AtmStoreTest, ACancelledOrFailedPurchasePaysNothingAndLetsTheBuyerGo) {
+    Start(100108, std::array<int, 3>{1, 60, 2});
+    auto& hud = HudManager::Instance();
+    for (int result : {1, 2, 6}) {
+        SCOPED_TRACE(result);
+        hud.PopWaitView();  // the buyer's, shown before buying
+        bool answered = false;
+        manager.BuyATM([&](int) { answered = true; });
+        store->Answer("pig.1", result, "order-" + std::to_string(result));
+        EXPECT_FALSE(answered);
+        EXPECT_FALSE(hud.WaitViewIsShow());
+    }
+    EXPECT_EQ(Money(), "39|1000|50|0|0");
+    EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|1|60|2|0|0|0"});
+    EXPECT_TRUE(state->acknowledged.empty());
+}
+
+TEST_F(AtmStoreTest, APurchaseLeftUnacknowledgedIsPaidAtTheNextStartOnceThePigIsLoaded) {
+    // Bought, but the game ended before it handled the completion.
+    state->unacknowledged = {"pig.1|0|order-9"};
+    store->Init();  // at start, long before sign-in loads the pig
+    EXPECT_TRUE(state->acknowledged.empty());
+    Start(100108, std::array<int, 3>{1, 60, 2});
+    EXPECT_EQ(Money(), "39|1000|110|0|0");
+    EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|2|0|0|0|0|0"});
+    EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-9"});
+    EXPECT_TRUE(state->unacknowledged.empty());
 }
 
 }  // namespace

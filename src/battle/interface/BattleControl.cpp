@@ -119,7 +119,7 @@ void RootGasMask(bool show, bool onMaskStageOnly) {
 }
 
 void SendAnalyticsSink(const std::string& itemType, const std::string& itemId) {
-    SDK::FalcrestSDKMgr::GetInstance().gaManager.NewResourceEvent(GAManager::GAResourceFlowType::Sink, "Gems", 50,
+    SDK::FalcrestSDKMgr::GetInstance().gaManager.NewResourceEvent(GAManager::GAResourceFlowType::sink, "Gems", 50,
                                                                  itemType, itemId);
 }
 

@@ -359,6 +359,10 @@ void SceneObject::Attach(std::unique_ptr<Behaviour> component, unsigned char pas
 bool SceneObject::Gone(const Behaviour* b) { return b->destroyed_; }
 
 void SceneObject::SendMessage(const std::string& method, bool requireReceiver) {
+    SendMessageWith(method, {}, requireReceiver);
+}
+
+void SceneObject::SendMessageWith(const std::string& method, const std::any& arg, bool requireReceiver) {
     bool any = false;
     // A receiver may add or remove components: walk a copy (removed ones live until the frame ends).
     std::vector<Behaviour*> receivers;
@@ -366,7 +370,7 @@ void SceneObject::SendMessage(const std::string& method, bool requireReceiver) {
     for (auto* c : receivers) {
         if (c->destroyed_ || !c->HasMethod(method)) continue;
         any = true;
-        c->CallMethod(method);
+        c->CallMethod(method, arg);
     }
     if (!any && requireReceiver) Log::Error("SendMessage " + method + " has no receiver on " + FullPath());
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects: name, active flags, layer and tag, transform hierarchy, components.
+#include <any>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -170,6 +171,8 @@ public:
     const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
     // Calls a named method on every behaviour of this object that registered it.
     void SendMessage(const std::string& method, bool requireReceiver = false);
+    // The same with one argument for the receivers (a host callback's text).
+    void SendMessageWith(const std::string& method, const std::any& arg, bool requireReceiver = false);
 
 private:
     friend class Transform;

@@ -2,49 +2,160 @@
 
 #include <sys/statvfs.h>
 
+#include <algorithm>
+#include <any>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
+#include "engine/device/Script.h"
 
 namespace engine {
 namespace {
 
-std::vector<Host::Call>& Record() {
-    static std::vector<Host::Call> calls;
-    return calls;
+using Value = Host::Value;
+using Args = std::vector<Value>;
+using Builtin = std::function<Value(const Args&)>;
+
+struct Method {
+    Method() = default;
+    Method(Builtin a, std::vector<size_t> secrets = {}) : answer(std::move(a)), secretArgs(std::move(secrets)) {}
+    Builtin answer;
+    std::vector<size_t> secretArgs;  // positions that hold tokens
+};
+
+struct State {
+    std::vector<Host::Call> calls;
+    std::vector<Host::Callback> pending;
+    std::vector<Host::Callback> delivered;
+    std::map<std::string, Value> answers;
+    std::map<std::string, Host::Handler> handlers;
+    std::set<std::string> failing;
+    std::set<std::string> secrets;
+    std::string savedGame;  // the last saved-game text, for the download
+    bool hooked = false;
+};
+
+State& St() {
+    static State s;
+    return s;
 }
 
-void Note(const std::string& target, const std::string& method, std::vector<std::string> args = {}) {
+std::string Text(const Args& args, size_t i) {
+    if (i < args.size())
+        if (auto* s = std::get_if<std::string>(&args[i])) return *s;
+    return "";
+}
+
+// Every place a secret stands in `text` is blanked.
+std::string Redact(std::string text) {
+    std::set<std::string> secrets = St().secrets;
+    secrets.insert(Device::DeviceId());
+    for (const auto& secret : secrets) {
+        if (secret.empty()) continue;
+        for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 8))
+            text.replace(at, secret.size(), "<secret>");
+    }
+    return text;
+}
+
+void Note(const std::string& target, const std::string& method, const Args& args,
+          const std::vector<size_t>& secretArgs = {}) {
+    std::vector<std::string> texts;
     std::string line = target + "." + method;
-    for (auto& a : args) line += " " + a;
-    Record().push_back({target, method, std::move(args)});
+    for (size_t i = 0; i < args.size(); ++i) {
+        bool token = std::find(secretArgs.begin(), secretArgs.end(), i) != secretArgs.end();
+        texts.push_back(token ? "<secret>" : Redact(Host::ToText(args[i])));
+        line += " " + texts.back();
+    }
+    St().calls.push_back({target, method, texts});
     Trace::Line("host", line);
 }
 
-bool Installed(const std::string& packageName) {
-    if (packageName == ProgramSettings::GetString("package_name", "com.longshot.game")) return true;
-    std::string list = ProgramSettings::GetString("installed_packages");
+bool InList(const std::string& list, const std::string& name) {
     size_t start = 0;
     while (start <= list.size()) {
         size_t comma = list.find(',', start);
         if (comma == std::string::npos) comma = list.size();
-        if (list.substr(start, comma - start) == packageName) return true;
+        if (list.substr(start, comma - start) == name) return true;
         start = comma + 1;
     }
     return false;
 }
 
-}  // namespace
+std::string PackageName() { return ProgramSettings::GetString("package_name", "com.longshot.game"); }
 
-std::string Host::GetServerUrl() {
-    Note("CommonClass", "GetServerUrl");
-    return ProgramSettings::GetString("download_url");
+bool Installed(const std::string& packageName) {
+    return packageName == PackageName() || InList(ProgramSettings::GetString("installed_packages"), packageName);
 }
 
-std::optional<int64_t> Host::GetFreeDiskSpace() {
-    Note("currentActivity", "GetFreeDiskSpace");
+Value Nothing(const Args&) { return {}; }
+
+void Back(const std::string& method, const std::string& text = "") {
+    Host::SendCallback(Host::kReceiver, method, text);
+}
+
+// --- bought orders the game has not acknowledged yet, kept in the data folder across runs ---
+struct Orders {
+    int next = 1;
+    std::vector<std::pair<std::string, std::string>> open;  // order id, product id
+};
+
+std::filesystem::path OrdersFile() { return std::filesystem::path(Paths::DataFolder()) / "host_purchases.txt"; }
+
+Orders ReadOrders() {
+    Orders orders;
+    std::ifstream in(OrdersFile());
+    std::string line;
+    if (std::getline(in, line)) orders.next = std::max(1, std::atoi(line.c_str()));
+    while (std::getline(in, line)) {
+        size_t bar = line.find('|');
+        if (bar != std::string::npos) orders.open.emplace_back(line.substr(0, bar), line.substr(bar + 1));
+    }
+    return orders;
+}
+
+void WriteOrders(const Orders& orders) {
+    std::ofstream out(OrdersFile(), std::ios::trunc);
+    out << orders.next << "\n";
+    for (const auto& [order, product] : orders.open) out << order << "|" << product << "\n";
+}
+
+Value Purchase(const Args& args) {
+    const std::string product = Text(args, 0);
+    const std::string result = ProgramSettings::GetString("purchase_result", "0");
+    std::string order;
+    if (result == "0") {
+        Orders orders = ReadOrders();
+        order = "GPA." + std::to_string(orders.next++);
+        orders.open.emplace_back(order, product);
+        WriteOrders(orders);
+    }
+    Back("OnPurchaseResult", product + "|" + result + "|" + order);
+    return {};
+}
+
+Value QueryPurchases(const Args&) {
+    for (const auto& [order, product] : ReadOrders().open) Back("OnPurchaseResult", product + "|0|" + order);
+    return {};
+}
+
+Value AcknowledgePurchase(const Args& args) {
+    Orders orders = ReadOrders();
+    std::erase_if(orders.open, [&](const auto& o) { return o.first == Text(args, 0); });
+    WriteOrders(orders);
+    return {};
+}
+
+std::optional<int64_t> FreeBytes() {
     if (ProgramSettings::Has("free_disk_space")) {
         std::string text = ProgramSettings::GetString("free_disk_space");
         int64_t bytes = 0;
@@ -57,40 +168,306 @@ std::optional<int64_t> Host::GetFreeDiskSpace() {
     return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
 }
 
-std::string Host::getPackageName() {
-    Note("currentActivity", "getPackageName");
-    return ProgramSettings::GetString("package_name", "com.longshot.game");
+const std::string kDefaultPlatformInfo =
+    R"({"model":"Longshot Desktop","osVersion":"Linux","region":"US","manufacturer":"Longshot"})";
+
+using Table = std::map<std::string, std::map<std::string, Method>>;
+
+const Table& Methods() {
+    static const Table table = [] {
+        Table t;
+        auto& activity = t[Host::kActivity];
+        for (const char* name :
+             {"startActivity", "HideSplash", "ShootVibrate", "loadADRewardVideo", "loadADInterstitialVideo",
+              "loadADInterstitialStatic", "addDesignEventWithEventId", "addProgressionEvent", "addResourceEvent",
+              "Post", "FacebookShare"})
+            activity[name] = {Nothing};
+        activity["TraceEvent"] = {Nothing, {1}};
+        activity["OnEvent"] = {Nothing, {0}};
+        activity["getPackageName"] = {[](const Args&) -> Value { return PackageName(); }};
+        activity["getPlatformInfo"] = {[](const Args&) -> Value {
+            return ProgramSettings::GetString("platform_info", kDefaultPlatformInfo);
+        }};
+        activity["GetBangInfo"] = {[](const Args&) -> Value {
+            Back("SetBang", ProgramSettings::GetString("notch", "false|0"));
+            return {};
+        }};
+        activity["OpenInput"] = {[](const Args&) -> Value {
+            Back("OnInputShowChange", "true");
+            return {};
+        }};
+        activity["GetDetailes"] = {[](const Args& args) -> Value {
+            std::string price = ProgramSettings::GetString("price." + Text(args, 0));
+            Back("ProductDetailes", Text(args, 0) + "|" + price);
+            return price;
+        }};
+        activity["OpenEmail"] = {[](const Args&) -> Value { return true; }};
+        activity["OpenAPPMarket"] = {[](const Args&) -> Value { return true; }};
+        activity["GetFreeDiskSpace"] = {[](const Args&) -> Value {
+            auto bytes = FreeBytes();
+            if (!bytes) throw HostError("GetFreeDiskSpace: the file system cannot be read");
+            return *bytes;
+        }};
+        activity["IsLogined"] = {[](const Args&) -> Value { return ProgramSettings::GetBool("signed_in"); }};
+        auto login = [](const Args&) -> Value {
+            Back(ProgramSettings::GetBool("signed_in") ? "LoginSuccessCallBack" : "LoginFailCallBack");
+            return {};
+        };
+        activity["Login"] = {login};
+        activity["HandLogin"] = {login};
+        activity["SaveGameDataToServer"] = {[](const Args& args) -> Value {
+            if (!args.empty())
+                if (auto* bytes = std::get_if<Host::Bytes>(&args[0])) St().savedGame = bytes->utf8;
+            Back("SaveFileSuccessCallBack", "ok");
+            return {};
+        }};
+        activity["GetGameDataFromServer"] = {[](const Args&) -> Value {
+            Back("DownloadRecordFileSuccessCallBack", St().savedGame);
+            return {};
+        }};
+        activity["rewardVideoEnable"] = {
+            [](const Args&) -> Value { return int32_t(ProgramSettings::GetInt("ad_video_ready", 1)); }};
+        activity["showADRewardVideo"] = {[](const Args&) -> Value {
+            if (ProgramSettings::GetInt("ad_video_ready", 1) != 1) {
+                Back("UIThread_AdmobRewardVideoStateChange", "8");
+                return {};
+            }
+            Back("UIThread_AdmobRewardVideoPlayStart");
+            Back("UIThread_AdmobRewardVideoonRewarded");
+            Back("UIThread_AdmobRewardVideoClose");
+            return {};
+        }};
+        activity["showADInterstitial"] = {[](const Args&) -> Value {
+            Back("UIThread_OnInterstitialPlay");
+            Back("UIThread_AdmobInterstitialClose");
+            return {};
+        }};
+        activity["Purchase"] = {Purchase};
+        activity["QueryPurchases"] = {QueryPurchases};
+        activity["AcknowledgePurchase"] = {AcknowledgePurchase};
+
+        auto& common = t[Host::kCommonClass];
+        common["CheckAppInstalled"] = {Nothing};
+        common["RevocationUMP"] = {Nothing};
+        common["GetServerUrl"] = {[](const Args&) -> Value { return ProgramSettings::GetString("download_url"); }};
+        common["GetArea"] = {[](const Args&) -> Value { return ProgramSettings::GetString("region", "en_US"); }};
+        common["ShowProtocol"] = {[](const Args&) -> Value { return ProgramSettings::GetBool("show_protocol"); }};
+        common["IsEU"] = {[](const Args&) -> Value {
+            Back("IsEU", ProgramSettings::GetBool("is_eu") ? "true" : "false");
+            return {};
+        }};
+
+        auto& plugin = t[Host::kAnalyticsPlugin];
+        for (const char* name : {"Init", "OnEvent", "OnEventValue", "OnLogin", "OnUserSign", "OnStageSuc",
+                                 "OnRewardVideoWatched", "OnInterstitialWatched"})
+            plugin[name] = {Nothing};
+
+        auto& packages = t["packageManager"];
+        packages["getPackageInfo"] = {[](const Args& args) -> Value {
+            const std::string name = Text(args, 0);
+            if (!Installed(name)) throw HostError("getPackageInfo: " + name + " is not installed");
+            if (name != PackageName()) return int32_t(1);
+            return int32_t(ProgramSettings::GetInt("version_code", 1));
+        }};
+        packages["getLaunchIntentForPackage"] = {[](const Args& args) -> Value {
+            const std::string name = Text(args, 0);
+            if (!Installed(name)) return {};
+            return "launch:" + name;
+        }};
+        return t;
+    }();
+    return table;
 }
 
+Value Run(const std::string& target, const std::string& method, const Args& args) {
+    const auto& table = Methods();
+    auto t = table.find(target);
+    const Method* m = nullptr;
+    if (t != table.end())
+        if (auto found = t->second.find(method); found != t->second.end()) m = &found->second;
+    Note(target, method, args, m ? m->secretArgs : std::vector<size_t>{});
+    auto fail = [&](const std::string& why) {
+        Trace::Line("host", target + "." + method + " failed: " + why);
+        throw HostError(target + "." + method + ": " + why);
+    };
+    if (t == table.end()) fail("no such object");
+    if (!m) fail("no such method");
+    auto& s = St();
+    if (s.failing.count(method) || InList(ProgramSettings::GetString("host_fail"), method)) fail("set to fail");
+    if (auto h = s.handlers.find(method); h != s.handlers.end()) return h->second(args);
+    if (auto a = s.answers.find(method); a != s.answers.end()) return a->second;
+    try {
+        return m->answer(args);
+    } catch (const HostError& e) {
+        Trace::Line("host", target + "." + method + " failed: " + e.what());
+        throw;
+    }
+}
+
+template <class T>
+T As(const Value& v, const std::string& target, const std::string& method, const char* type) {
+    if (auto* x = std::get_if<T>(&v)) return *x;
+    if constexpr (std::is_same_v<T, int64_t>)
+        if (auto* x = std::get_if<int32_t>(&v)) return *x;
+    throw HostError(target + "." + method + ": the answer is not " + type);
+}
+
+const bool hostCommand = [] {
+    // "host <callback> [text]": a callback from the host to "UACommunication".
+    Script::RegisterCommand(
+        "host",
+        [](const std::vector<std::string>& args, std::string& why) {
+            if (args.empty()) {
+                why = "no callback name";
+                return false;
+            }
+            std::string text;
+            for (size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
+            Host::SendCallback(Host::kReceiver, args[0], text);
+            return true;
+        },
+        [](const std::vector<std::string>& args, std::string& why) {
+            if (!args.empty()) return true;
+            why = "expected 'host <callback> [text]'";
+            return false;
+        });
+    return true;
+}();
+
+}  // namespace
+
+Value Host::Invoke(const std::string& target, const std::string& method, const std::vector<Value>& args) {
+    return Run(target, method, args);
+}
+
+Value Host::InvokeStatic(const std::string& target, const std::string& method, const std::vector<Value>& args) {
+    return Run(target, method, args);
+}
+
+void Host::CallVoid(const std::string& target, const std::string& method, const std::vector<Value>& args) {
+    Run(target, method, args);
+}
+
+bool Host::CallBool(const std::string& target, const std::string& method, const std::vector<Value>& args) {
+    return As<bool>(Run(target, method, args), target, method, "a bool");
+}
+
+int32_t Host::CallInt(const std::string& target, const std::string& method, const std::vector<Value>& args) {
+    return As<int32_t>(Run(target, method, args), target, method, "an int");
+}
+
+int64_t Host::CallLong(const std::string& target, const std::string& method, const std::vector<Value>& args) {
+    return As<int64_t>(Run(target, method, args), target, method, "a long");
+}
+
+std::string Host::CallString(const std::string& target, const std::string& method, const std::vector<Value>& args) {
+    return As<std::string>(Run(target, method, args), target, method, "a text");
+}
+
+std::string Host::ToText(const Value& value) {
+    struct {
+        std::string operator()(std::monostate) const { return "(none)"; }
+        std::string operator()(bool b) const { return b ? "true" : "false"; }
+        std::string operator()(int32_t i) const { return std::to_string(i); }
+        std::string operator()(int64_t i) const { return std::to_string(i); }
+        std::string operator()(float f) const {
+            char buf[32];
+            auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+            return std::string(buf, end);
+        }
+        std::string operator()(const std::string& s) const { return s; }
+        std::string operator()(const Bytes& b) const { return "(" + std::to_string(b.utf8.size()) + " bytes)"; }
+    } text;
+    return std::visit(text, value);
+}
+
+void Host::SendCallback(const std::string& object, const std::string& method, const std::string& text) {
+    auto& s = St();
+    if (!s.hooked) {
+        s.hooked = true;
+        Engine::AddSystem(Engine::Pass::FrameStart, [] { DeliverCallbacks(); });
+    }
+    s.pending.push_back({object, method, text});
+}
+
+void Host::DeliverCallbacks() {
+    auto& s = St();
+    std::vector<Callback> due;
+    due.swap(s.pending);
+    for (auto& callback : due) {
+        Trace::Line("host", "callback " + callback.object + "." + callback.method + " " + Redact(callback.text));
+        s.delivered.push_back(callback);
+        SceneObject* receiver = SceneObject::Find(callback.object);
+        if (!receiver) {
+            Trace::Line("host", "callback " + callback.method + " dropped: no object " + callback.object);
+            continue;
+        }
+        receiver->SendMessageWith(callback.method, std::any(callback.text));
+    }
+}
+
+const std::vector<Host::Callback>& Host::PendingCallbacks() { return St().pending; }
+const std::vector<Host::Callback>& Host::DeliveredCallbacks() { return St().delivered; }
+
+void Host::SetAnswer(const std::string& method, Value answer) { St().answers[method] = std::move(answer); }
+void Host::SetHandler(const std::string& method, Handler handler) { St().handlers[method] = std::move(handler); }
+
+void Host::SetFailing(const std::string& method, bool failing) {
+    if (failing)
+        St().failing.insert(method);
+    else
+        St().failing.erase(method);
+}
+
+void Host::AddSecret(const std::string& value) {
+    if (!value.empty()) St().secrets.insert(value);
+}
+
+void Host::Reset() {
+    auto& s = St();
+    bool hooked = s.hooked;
+    s = State{};
+    s.hooked = hooked;
+}
+
+// --- fixed calls ---
+
+std::string Host::GetServerUrl() { return CallString(kCommonClass, "GetServerUrl"); }
+
+std::optional<int64_t> Host::GetFreeDiskSpace() {
+    try {
+        return CallLong(kActivity, "GetFreeDiskSpace");
+    } catch (const HostError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Host::getPackageName() { return CallString(kActivity, "getPackageName"); }
+
 std::optional<int32_t> Host::getPackageVersionCode(const std::string& packageName) {
-    Note("packageManager", "getPackageInfo", {packageName, "0"});
-    if (!Installed(packageName)) return std::nullopt;
-    if (packageName != getPackageName()) return 1;
-    return ProgramSettings::GetInt("version_code", 1);
+    try {
+        return CallInt("packageManager", "getPackageInfo", {packageName, int32_t(0)});
+    } catch (const HostError&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<std::string> Host::getLaunchIntentForPackage(const std::string& packageName) {
-    Note("packageManager", "getLaunchIntentForPackage", {packageName});
-    if (!Installed(packageName)) return std::nullopt;
-    return "launch:" + packageName;
+    Value v = Invoke("packageManager", "getLaunchIntentForPackage", {packageName});
+    if (auto* intent = std::get_if<std::string>(&v)) return *intent;
+    return std::nullopt;
 }
 
-void Host::startActivity(const std::string& intent) {
-    Note("currentActivity", "startActivity", {intent});
-}
+void Host::startActivity(const std::string& intent) { CallVoid(kActivity, "startActivity", {intent}); }
 
-const std::vector<Host::Call>& Host::Calls() {
-    return Record();
-}
+const std::vector<Host::Call>& Host::Calls() { return St().calls; }
 
 int Host::CallCount(const std::string& method) {
     int n = 0;
-    for (auto& call : Record()) n += call.method == method;
+    for (auto& call : St().calls) n += call.method == method;
     return n;
 }
 
-void Host::ClearCalls() {
-    Record().clear();
-}
+void Host::ClearCalls() { St().calls.clear(); }
 
 }  // namespace engine

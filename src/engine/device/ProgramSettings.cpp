@@ -116,7 +116,10 @@ bool ProgramSettings::GetBool(const std::string& key, bool def) {
 
 void ProgramSettings::Set(const std::string& key, const nlohmann::json& value) {
     EnsureLoaded();
-    S().overrides[key] = value;
+    if (value.is_null())
+        S().overrides.erase(key);
+    else
+        S().overrides[key] = value;
 }
 
 std::string ProgramSettings::EnvironmentName(const std::string& key) {

@@ -25,7 +25,7 @@ public:
     static bool GetBool(const std::string& key, bool def = false);
 
     // --- tests ---
-    static void Set(const std::string& key, const nlohmann::json& value);  // outlives a Load
+    static void Set(const std::string& key, const nlohmann::json& value);  // outlives a Load; null drops it
 
     // The environment variable that overrides `key`.
     static std::string EnvironmentName(const std::string& key);

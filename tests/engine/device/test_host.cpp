@@ -6,12 +6,43 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/device/Device.h"
 #include "engine/device/Host.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
+#include "engine/device/Script.h"
 
 using namespace engine;
+
+namespace {
+
+std::vector<std::string> received;
+
+// Stands where the game's callback receiver stands.
+struct Receiver : Behaviour {
+    Receiver() {
+        for (const char* name : {"SetBang", "ProductDetailes", "OnPurchaseResult"})
+            RegisterMethod(name, [name](const std::any& a) {
+                received.push_back(std::string(name) + " " + std::any_cast<std::string>(a));
+            });
+    }
+};
+
+class HostCallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Host::Reset();
+        received.clear();
+    }
+    void TearDown() override { Host::Reset(); }
+};
+
+}  // namespace
 
 TEST(HostTest, AnswersTheDownloadAddressAndTheFreeSpaceOfTheDataFolderAndRecordsTheCalls) {
     Log::SetEcho(false);
@@ -41,5 +72,85 @@ TEST(HostTest, AnswersTheDownloadAddressAndTheFreeSpaceOfTheDataFolderAndRecords
     EXPECT_EQ(Host::Calls()[0].method, "GetServerUrl");
     EXPECT_EQ(Host::Calls()[1].target, "currentActivity");
     EXPECT_EQ(Host::CallCount("GetFreeDiskSpace"), 3);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(HostCallTest, CallsByNameAnswerTypedValuesAndFailAsADeviceWould) {
+    ProgramSettings::Set("region", "ko_KR");
+    ProgramSettings::Set("platform_info", R"({"model":"X1"})");
+    EXPECT_EQ(Host::CallString(Host::kCommonClass, "GetArea"), "ko_KR");
+    EXPECT_EQ(Host::CallString(Host::kActivity, "getPlatformInfo"), R"({"model":"X1"})");
+    EXPECT_EQ(Host::CallInt(Host::kActivity, "rewardVideoEnable"), 1);
+    Host::SetAnswer("rewardVideoEnable", int32_t(7));
+    EXPECT_EQ(Host::CallLong(Host::kActivity, "rewardVideoEnable"), 7);  // an int serves a long call
+
+    // What a device would refuse: unknown objects and methods, a method set to fail, a wrong type.
+    EXPECT_THROW(Host::CallVoid("nobody", "Init"), HostError);
+    EXPECT_THROW(Host::CallVoid(Host::kCommonClass, "Init"), HostError);
+    EXPECT_THROW(Host::CallBool(Host::kCommonClass, "GetArea"), HostError);
+    Host::SetFailing("Init");
+    EXPECT_THROW(Host::CallVoid(Host::kAnalyticsPlugin, "Init"), HostError);
+    Host::SetFailing("Init", false);
+    EXPECT_NO_THROW(Host::CallVoid(Host::kAnalyticsPlugin, "Init"));
+    ProgramSettings::Set("host_fail", "OnLogin,TraceEvent");
+    EXPECT_THROW(Host::CallVoid(Host::kAnalyticsPlugin, "OnLogin", {int32_t(1), int32_t(1)}), HostError);
+    ProgramSettings::Set("host_fail", "");
+
+    // Tokens and the device id never reach the record or the trace.
+    Device::SetDeviceId("device-1234");
+    Trace::Capture(true);
+    Host::CallVoid(Host::kActivity, "TraceEvent", {"LaunchUser", "tok3n", "device-1234"});
+    Host::CallVoid(Host::kAnalyticsPlugin, "OnEvent", {"Sign", "id|1|device-1234+1"});
+    Trace::Capture(false);
+    const auto& call = Host::Calls()[Host::Calls().size() - 2];
+    EXPECT_EQ(call.arguments, (std::vector<std::string>{"LaunchUser", "<secret>", "<secret>"}));
+    EXPECT_EQ(Host::Calls().back().arguments[1], "id|1|<secret>+1");
+    for (const auto& line : Trace::Captured()) {
+        EXPECT_EQ(line.find("tok3n"), std::string::npos) << line;
+        EXPECT_EQ(line.find("device-1234"), std::string::npos) << line;
+    }
+    ProgramSettings::Set("region", nullptr);
+    ProgramSettings::Set("platform_info", nullptr);
+}
+
+TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
+    SceneObject* object = SceneObject::Create("UACommunication");
+    object->AddComponent<Receiver>();
+    ProgramSettings::Set("price.gem_1", "US$0.99");
+
+    EXPECT_EQ(Host::CallString(Host::kActivity, "GetDetailes", {"gem_1"}), "US$0.99");
+    Host::CallVoid(Host::kActivity, "GetBangInfo");
+    Host::SetHandler("IsEU", [](const std::vector<Host::Value>&) -> Host::Value {
+        Host::SendCallback("UACommunication", "SetBang", "true|80");
+        return {};
+    });
+    Host::CallVoid(Host::kCommonClass, "IsEU");
+    std::string error;
+    ASSERT_TRUE(Script::Load("at 0 host SetBang false|0\n", error)) << error;
+    EXPECT_TRUE(received.empty());  // nothing arrives inside the call
+    Engine::Frame();                // the script queues its callback during this frame start
+    Engine::Frame();
+    EXPECT_EQ(received, (std::vector<std::string>{"ProductDetailes gem_1|US$0.99", "SetBang false|0",
+                                                  "SetBang true|80", "SetBang false|0"}));
+    EXPECT_TRUE(Host::PendingCallbacks().empty());
+
+    // A bought order comes back at every start until it is acknowledged.
+    char pattern[] = "/tmp/longshot-host-XXXXXX";
+    std::string folder = mkdtemp(pattern);
+    ASSERT_TRUE(Paths::SetDataFolder(folder));
+    received.clear();
+    Host::CallVoid(Host::kActivity, "Purchase", {"gem_1"});
+    ProgramSettings::Set("purchase_result", "1");
+    Host::CallVoid(Host::kActivity, "Purchase", {"gem_1"});
+    Host::CallVoid(Host::kActivity, "QueryPurchases");
+    Host::CallVoid(Host::kActivity, "AcknowledgePurchase", {"GPA.1"});
+    Host::CallVoid(Host::kActivity, "QueryPurchases");
+    Host::DeliverCallbacks();
+    EXPECT_EQ(received, (std::vector<std::string>{"OnPurchaseResult gem_1|0|GPA.1", "OnPurchaseResult gem_1|1|",
+                                                  "OnPurchaseResult gem_1|0|GPA.1"}));
+    ProgramSettings::Set("purchase_result", nullptr);
+    ProgramSettings::Set("price.gem_1", nullptr);
+    SceneObject::Destroy(object);
+    Engine::Frame();
     std::filesystem::remove_all(folder);
 }
