@@ -21,6 +21,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/device/Input.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "resources/ResUtil.h"
 #include "store/Currency.h"
@@ -841,18 +842,22 @@ void WeaponSystemPage::OnBuyBtnClick(int clickType) {
     engine::Ref<WeaponSystemPage> self(this);
     StoreManager::Instance().ReqPurchaseGoodswithCount(
         _purchaseItem->id, _buyingCount, false, priceType, 1 - off,
-        [self, priceType](const std::vector<AwardData>&) {
-            if (self) self->OnPurchased(priceType);
+        [self, price](const std::vector<AwardData>&) {
+            if (self) self->OnPurchased(price);
         },
         [](int) {});
 }
 
-void WeaponSystemPage::OnPurchased(int priceType) {
+void WeaponSystemPage::OnPurchased(const Currency& price) {
     const Wexlo::PurchaseItem* goods = _purchaseItem;
     if (!goods) return;
+    const int priceType = static_cast<int>(price.PriceType);
     if (!GlobalMiscData::GetIsTutorialBattle())
         PageManager::Instance().PopPage("WeaponBuySuc", Options{std::any(InfoOf(goods->id))});
-    // placeholder: the purchase analytics (weapon bought, gun got) wait for the analytics bridge.
+    if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
+        if (CurrentWeaponData && CurrentWeaponData->weaponInfo)
+            analytics->OnWeaponBuy(*CurrentWeaponData->weaponInfo, price);
+    // placeholder: the design event of the weapon got (GAManager.GunGet) waits for the analytics catalogue.
     flushequip(ShowWeaponId);
     FlushPartRed();
     for (int i = 0, k = weaponConten ? weaponConten->gameObject()->transform().childCount() : 0;

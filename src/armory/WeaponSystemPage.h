@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "store/Currency.h"
 #include "ui/navigation/PageBase.h"
 
 namespace Wexlo {
@@ -183,7 +184,7 @@ private:
     // One price text pair: the current price and the one before the discount; the badge follows.
     void ShowPricePair(int id, int priceType, const engine::Ref<engine::Text>& now,
                        const engine::Ref<engine::Text>& before);
-    void OnPurchased(int priceType);
+    void OnPurchased(const Currency& price);
     engine::Routine PurchaseEffect(int priceType);
     engine::Routine HideMaskLater(float seconds);
     engine::Routine BtnsActiveLater();

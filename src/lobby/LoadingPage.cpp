@@ -34,7 +34,8 @@ const std::string kLobbyScene = "UIScene";
 void FirstOnDevice(const std::string& key) {
     if (!engine::Settings::GetString(key, "").empty()) return;
     engine::Settings::SetString(key, key);
-    if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics) analytics->SendEvent(key);
+    // placeholder: the design events NewbieLoadingstart / NewbieLoadingfinish (GAManager) come with
+    // the analytics catalogue.
 }
 
 std::string LightMapName(E_LightMapType type) {

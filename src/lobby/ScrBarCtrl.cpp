@@ -121,9 +121,14 @@ void ScrBarCtrl::OnClick() {
     std::string page = "NewChapter";
     switch (static_cast<E_PageType>(CurShow)) {
         case E_PageType::FirstPay: PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); break;
-        // placeholder: the host's CheckAppInstalled(0 / 1) comes with the platform bridges.
-        case E_PageType::Facebook: page = "Facebook"; break;
-        case E_PageType::YouTube: page = "YouTube"; break;
+        case E_PageType::Facebook:
+            page = "Facebook";
+            if (auto& bridge = SDK::FalcrestSDKMgr::GetInstance().MyCommonClass) bridge->CheckAppInstalled(0);
+            break;
+        case E_PageType::YouTube:
+            page = "YouTube";
+            if (auto& bridge = SDK::FalcrestSDKMgr::GetInstance().MyCommonClass) bridge->CheckAppInstalled(1);
+            break;
         case E_PageType::Activity:
             // The activity never shows yet, so its banner leads to the store.
             PageManager::Instance().GoPage("StorePageLS", std::nullopt);
@@ -131,7 +136,7 @@ void ScrBarCtrl::OnClick() {
         default: break;  // the new chapter, and the fund without a fund package
     }
     if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
-        analytics->SendEvent("banner_click index=" + std::to_string(CurShow) + " page=" + page);
+        analytics->OnClickMainScroll(CurShow, page);
 }
 
 void ScrBarCtrl::Serialize(engine::Fields& fields) {

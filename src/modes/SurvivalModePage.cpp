@@ -20,6 +20,7 @@
 #include "engine/device/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/AdvertisingManager.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
@@ -305,8 +306,11 @@ void SurvivalModePage::SetVideoLook(bool active) {
 }
 
 void SurvivalModePage::RefreshVideo() {
-    // placeholder: the video's analytics (OnRewardBtnEnable) come with the platform bridges.
-    SetVideoLook(AdvertisingManager::Instance().IsPlayVideo(VideoPlacement));
+    const bool offered = AdvertisingManager::Instance().IsPlayVideo(VideoPlacement);
+    SetVideoLook(offered);
+    if (offered)
+        if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
+            analytics->OnRewardBtnEnable(static_cast<AdvertisementType>(VideoPlacement));
 }
 
 void SurvivalModePage::PlayVideo() {

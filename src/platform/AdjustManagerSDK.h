@@ -1,17 +1,8 @@
 #pragma once
-// The attribution bridge. Only what the app frame calls exists so far.
+// The attribution front under its former name, for the SDK manager until it names AdjustManager.
+#include "platform/AdjustManager.h"
+#include "platform/AdjustSDK.h"
 
 namespace SDK {
-
-// placeholder: the attribution events by token come with the platform bridges.
-class AdjustManagerSDK {
-public:
-    virtual ~AdjustManagerSDK() = default;
-
-    // The launch event (value "1").
-    virtual void LaunchEvent();
-    // The launch-user event, once per device id.
-    virtual void LaunchUser();
-};
-
+using AdjustManagerSDK = ::AdjustManager;
 }  // namespace SDK

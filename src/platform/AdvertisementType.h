@@ -1,6 +1,8 @@
 #pragma once
 // The advert placements shared by the advert manager, analytics and every page that offers a video.
-enum class AdvertisementType {
+#include <cstdint>
+
+enum class AdvertisementType : int32_t {
     None = 0,
     FirstPass = 1,
     NotClickAd = 2,

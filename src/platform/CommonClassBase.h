@@ -1,5 +1,8 @@
 #pragma once
-// The host bridge: calls into the host application. Only what the app frame calls exists so far.
+// The host bridge: device services of the host application (vibration, the screen notch, the
+// keyboard, the splash screen, store prices, consent, the region, the download host). Calls whose
+// answer comes later keep their callbacks here until the host calls back through "UACommunication".
+// The base answers as a build without a host would; CommonAndroidClass makes the host calls.
 #include <functional>
 #include <map>
 #include <string>
@@ -7,43 +10,63 @@
 
 namespace SDK {
 
-// placeholder: the host calls come with the platform bridges.
 class CommonClassBase {
 public:
-    using PriceCallback = std::function<void(const std::string&)>;
+    using TextCallback = std::function<void(const std::string&)>;
+    using BoolCallback = std::function<void(bool)>;
     virtual ~CommonClassBase() = default;
 
-    // Asks the host for its screen-notch information; the base bridge has no host.
-    virtual void Init() {}
-    // Asks the host to hide its splash screen.
-    virtual void HideSplash();
-    // Whether the host wants the consent question shown on a first start.
-    // placeholder: the host's consent query comes with the platform bridges; the base bridge has no host.
+    // A base bridge of its own; the game uses the SDK manager's MyCommonClass instead.
+    static CommonClassBase& GetInstance();
+
+    // --- calls (in the host's slot order) ---
+    // Asks for the screen-notch information.
+    virtual void Init();
+    virtual void ShootVibrate() {}
+    // The answer comes as "SetBang".
+    virtual void GetBangInfo() {}
+    // 0 or 1: the other application a promotion banner names.
+    virtual void CheckAppInstalled(int /*ident*/) {}
+    // Whether the lobby entry opens the consent question in place of the enter page.
     virtual bool ShowProtocol() { return false; }
-
-    // --- store prices and region (the base bridge has no host to ask) ---
-    // The device's region as language and country ("ko_KR"); the base bridge answers "zh-TW".
+    // The download host's base address; the base gives the development server's.
+    virtual std::string GetServerUrl();
+    // The device's region as language "_" country ("en_US").
     virtual std::string GetArea() { return "zh-TW"; }
-    // The host's price text of a product; the base bridge answers "US$49.99".
+    // The store's price text of a product, empty when it has none.
     virtual std::string GetDetailes(const std::string& /*sku*/) { return "US$49.99"; }
-    // Keeps the callback for the product until the host's answer arrives (OnProductDetailes).
-    virtual void GetDetailes(const std::string& sku, const PriceCallback& callback) {
-        if (callback) _priceCallbacks[sku].push_back(callback);
-    }
-    // The host's answer "id|price": every callback kept for the id gets the price, then is dropped.
-    void OnProductDetailes(const std::string& answer) {
-        const size_t bar = answer.find('|');
-        const std::string id = answer.substr(0, bar);
-        const std::string price = bar == std::string::npos ? "" : answer.substr(bar + 1);
-        auto it = _priceCallbacks.find(id);
-        if (it == _priceCallbacks.end()) return;
-        auto callbacks = std::move(it->second);
-        _priceCallbacks.erase(it);
-        for (const auto& callback : callbacks) callback(price);
-    }
+    // The price text later, through `action` (kept with the others waiting for the product).
+    virtual void GetDetailes(const std::string& sku, const TextCallback& action);
+    // Opens the keyboard on `text`; every change and the keyboard shown or hidden come back.
+    virtual void OpenInput(const std::string& text, const TextCallback& onValueChange,
+                           const BoolCallback& onKeybordShowChange);
+    virtual void HideSplash() {}
+    // Reopens the consent form.
+    virtual void RevocationUMP() {}
+    // Whether consent rules apply comes back through `callback` (none keeps the previous one).
+    virtual void IsEU(const BoolCallback& callback);
 
-private:
-    std::map<std::string, std::vector<PriceCallback>> _priceCallbacks;  // product id -> waiting callbacks
+    // --- the host's answers (through the callback receiver) ---
+    // "id|price": every callback waiting for the id gets the price (empty without "|"), then the id
+    // is forgotten so the next request asks again.
+    void OnProductDetailes(const std::string& state);
+    void OnInputValueChange(const std::string& value);
+    // "true"/"false" in any letter case; on false both input callbacks are dropped. Another text is
+    // logged and changes nothing.
+    void OnInputShowChange(const std::string& strIsShow);
+    void OnIsEUCallBack(const std::string& state);
+
+    // Reads "true"/"false" in any letter case.
+    static bool TryParseBool(const std::string& text, bool& value);
+
+protected:
+    // Keeps `action` for the product; false when there is none to keep.
+    bool KeepPriceCallback(const std::string& sku, const TextCallback& action);
+
+    std::map<std::string, std::vector<TextCallback>> ProductDetailes;  // product id -> waiting callbacks
+    TextCallback mActInputValueChange;
+    BoolCallback mActInputShowChange;
+    BoolCallback IsEUCallBack;
 };
 
 }  // namespace SDK

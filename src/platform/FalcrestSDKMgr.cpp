@@ -1,10 +1,28 @@
 #include "platform/FalcrestSDKMgr.h"
 
 #include "data/LocalDataKey.h"
+#include "data/LocalDataManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
-#include "engine/device/Settings.h"
+#include "platform/AdjustAndroidSDK.h"
+#include "platform/AnalyticsManagerAndroid.h"
+#include "platform/CommonAndroidClass.h"
+#include "platform/GAAndroidSDK.h"
+#include "platform/PlatformAndroid.h"
+#include "platform/PurchaseAndroid.h"
+#include "platform/UACommunication.h"
 
 namespace SDK {
+namespace {
+
+// A bridge a test put in place stays; otherwise the platform's own is made.
+template <class Base, class Made = Base>
+void Make(std::unique_ptr<Base>& bridge) {
+    if (!bridge) bridge = std::make_unique<Made>();
+}
+
+}  // namespace
 
 FalcrestSDKMgr& FalcrestSDKMgr::GetInstance() {
     static auto* instance = new FalcrestSDKMgr();
@@ -12,23 +30,51 @@ FalcrestSDKMgr& FalcrestSDKMgr::GetInstance() {
 }
 
 FrameWork::LoadToken FalcrestSDKMgr::InitALLSDK() {
-    // placeholder: the "UACommunication" callback object, the advert, notification, sharing and
-    // platform bridges and the cloud-save check come with the platform bridges.
-    if (!MyCommonClass) MyCommonClass = std::make_unique<CommonClassBase>();
-    if (!MyAnalytics) MyAnalytics = std::make_unique<AnalyticsManagerSDK>();
-    if (!adjustManager) adjustManager = std::make_unique<AdjustManagerSDK>();
+    // The host addresses its callbacks to this name: one object carries the receiver for the run.
+    engine::SceneObject* receiver = engine::SceneObject::FindIncludingInactive("UACommunication");
+    if (!receiver) receiver = engine::SceneObject::Create("UACommunication");
+    if (!receiver->GetComponent<UACommunication>()) receiver->AddComponent<UACommunication>();
+    engine::Trace::Line("sdk", "UACommunication");
+
+    Make<AdjustSDK, AdjustAndroidSDK>(MyAdjustSDK);
+    Make(MyAdmobSDK);
+    MyAdmobSDK->InitializeSDK();
+    Make<GASDK, GAAndroidSDK>(MyGASDK);
+    Make(MyUmengSDK);
+    Make(MyGoogleBillingSDK);
+    Make<CommonClassBase, CommonAndroidClass>(MyCommonClass);
+    Make<PurchaseBridge, PurchaseAndroid>(MyPurchase);
+    Make<AnalyticsManagerSDK, AnalyticsManagerAndroid>(MyAnalytics);
+    Platform::Instance = std::make_unique<PlatformAndroid>();
     MyCommonClass->Init();
+    Make(adjustManager);
     MyAnalytics->Init();
-    return FrameWork::CompletedToken();
+    Platform::Instance->Init();
+    // Purchases paid for but not acknowledged come back now.
+    MyPurchase->Init();
+    FrameWork::LoadToken token = FrameWork::CompletedToken();
+    // placeholder: a signed-in player's saved game is compared with the cloud once the cloud save
+    // exists; nobody is signed in until the sign-in bridge is built.
+    if (IsLogin()) engine::Trace::Line("sdk", "signed in: the cloud save check waits for the cloud save");
+    return token;
 }
 
+bool FalcrestSDKMgr::IsLogin() { return MyGoogleBillingSDK && MyGoogleBillingSDK->IsLogined(); }
+
 bool FalcrestSDKMgr::GetIsNewAppVersion() {
-    if (!_isNewAppVersion) {
-        const std::string running = engine::Device::AppVersion();
-        _isNewAppVersion = engine::Settings::GetString(LocalDataKey::KEY_AppVersion, "") != running;
-        if (*_isNewAppVersion) engine::Settings::SetString(LocalDataKey::KEY_AppVersion, running);
+    if (!IsInitNewAppVersion) {
+        IsInitNewAppVersion = true;
+        std::string stored;
+        LocalDataManager::Instance().GetValue(LocalDataKey::KEY_AppVersion, stored);
+        IsNewAppVersion = stored != engine::Device::AppVersion();
+        if (IsNewAppVersion) SaveAppVersion();
+        engine::Trace::Line("sdk", std::string("GetIsNewAppVersion ") + (IsNewAppVersion ? "true" : "false"));
     }
-    return *_isNewAppVersion;
+    return IsNewAppVersion;
+}
+
+void FalcrestSDKMgr::SaveAppVersion() {
+    LocalDataManager::Instance().SetValue(LocalDataKey::KEY_AppVersion, engine::Device::AppVersion());
 }
 
 }  // namespace SDK

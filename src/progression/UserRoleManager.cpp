@@ -13,6 +13,7 @@
 #include "data/rows/ProgressRows.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "platform/NetTimeService.h"
 #include "services/AddAndSubEpService.h"
 #include "services/LastloginServer.h"
@@ -78,11 +79,8 @@ void UserRoleManager::InitUserRoleData(const std::function<void()>& callback) {
         if (!userRoleInfo || !RebuildRole()) return;
         const T_Player& row = userRoleInfo->playerTable;
         const int createdOn = engine::DateTime::FromUnixSeconds(row.Create_time()).DayOfYear();
-        if (row.Last_login() - createdOn == 2) {
-            // placeholder: the third-day attribution event (AdjustManager.Login3DaysEvent) comes with
-            // the attribution events.
-            engine::Trace::Line("host", "third-day login");
-        }
+        if (row.Last_login() - createdOn == 2)
+            if (auto& adjust = SDK::FalcrestSDKMgr::GetInstance().adjustManager) adjust->Login3DaysEvent();
         if (callback) callback();
     });
 }

@@ -1,0 +1,16 @@
+#include "platform/IphoneX.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "platform/FalcrestSDKMgr.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<IphoneX>("IphoneX");
+}
+
+void IphoneX::Start() {
+    engine::SceneObject* cover = engine::SceneObject::FindIncludingInactive("liuhai");
+    if (!cover) return;
+    auto& billing = SDK::FalcrestSDKMgr::GetInstance().MyGoogleBillingSDK;
+    cover->SetActive(billing && billing->IsIosBang());
+}

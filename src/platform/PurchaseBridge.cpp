@@ -1,0 +1,143 @@
+#include "platform/PurchaseBridge.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/device/Settings.h"
+
+namespace SDK {
+namespace {
+
+const std::string kGrantedKey = "PurchaseGrantedOrders";
+
+void Note(const std::string& text) {
+    engine::Trace::Line("purchase", text);
+}
+
+std::string Describe(const Purchase& p) {
+    return p.productId + " order '" + p.orderId + "'";
+}
+
+// A whole decimal number and nothing else.
+bool ParseCode(const std::string& text, int& code) {
+    if (text.empty() || text.size() > 9) return false;
+    size_t start = text[0] == '-' ? 1 : 0;
+    if (start == text.size()) return false;
+    if (!std::all_of(text.begin() + start, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    code = std::stoi(text);
+    return true;
+}
+
+}  // namespace
+
+// --- the store ---
+
+void PurchaseBridge::Init() {}
+
+void PurchaseBridge::Buy(const std::string& productId) {
+    Note("buy " + productId + ": no store on this platform");
+    Complete({productId, PurchaseResult::Failed, ""});
+}
+
+void PurchaseBridge::Acknowledge(const std::string& orderId) {
+    if (orderId.empty()) return;
+    LoadGranted();
+    // Remembered before the store hears of it: a lost acknowledgement brings the order back, and
+    // it must then be known as granted.
+    if (granted_.insert(orderId).second)
+        engine::Settings::SetString(kGrantedKey, nlohmann::json(granted_).dump());
+    Note("acknowledge order '" + orderId + "'");
+    AcknowledgeInStore(orderId);
+}
+
+void PurchaseBridge::AcknowledgeInStore(const std::string& /*orderId*/) {}
+
+// --- owners ---
+
+void PurchaseBridge::SetOwner(const std::string& name, Owner owner) {
+    auto it = std::find_if(owners_.begin(), owners_.end(), [&](const auto& o) { return o.first == name; });
+    if (it != owners_.end())
+        it->second = std::move(owner);
+    else
+        owners_.emplace_back(name, std::move(owner));
+    std::vector<Purchase> held;
+    held.swap(unowned_);
+    for (const auto& purchase : held)
+        if (!Offer(purchase)) unowned_.push_back(purchase);
+}
+
+void PurchaseBridge::RemoveOwner(const std::string& name) {
+    std::erase_if(owners_, [&](const auto& o) { return o.first == name; });
+}
+
+// --- from the host ---
+
+void PurchaseBridge::OnPurchaseCallBack(const std::string& text) {
+    const size_t first = text.find('|');
+    const size_t second = first == std::string::npos ? first : text.find('|', first + 1);
+    int code = 0;
+    if (second == std::string::npos || text.find('|', second + 1) != std::string::npos ||
+        !ParseCode(text.substr(first + 1, second - first - 1), code) || first == 0) {
+        // Left unacknowledged, the store offers it again at the next start.
+        engine::Trace::Line("error", "purchase callback '" + text + "' does not parse; dropped");
+        return;
+    }
+    const PurchaseResult result = code == 0   ? PurchaseResult::Purchased
+                                  : code == 1 ? PurchaseResult::Cancelled
+                                              : PurchaseResult::Failed;
+    Complete({text.substr(0, first), result, text.substr(second + 1)});
+}
+
+void PurchaseBridge::Complete(const Purchase& purchase) {
+    if (purchase.result == PurchaseResult::Purchased) {
+        if (purchase.orderId.empty()) {
+            engine::Trace::Line("error", "purchase " + purchase.productId + " has no order id; dropped");
+            return;
+        }
+        if (WasGranted(purchase.orderId)) {
+            // Granted before: the store only asks again because it missed the acknowledgement.
+            Note(Describe(purchase) + ": granted before");
+            AcknowledgeInStore(purchase.orderId);
+            return;
+        }
+    }
+    Note(Describe(purchase) + ": " +
+         (purchase.result == PurchaseResult::Purchased   ? "purchased"
+          : purchase.result == PurchaseResult::Cancelled ? "cancelled"
+                                                         : "failed"));
+    if (Offer(purchase)) return;
+    if (purchase.result != PurchaseResult::Purchased) return;
+    const bool held = std::any_of(unowned_.begin(), unowned_.end(),
+                                  [&](const Purchase& p) { return p.orderId == purchase.orderId; });
+    if (!held) unowned_.push_back(purchase);
+    Note(Describe(purchase) + ": held until its owner is ready");
+}
+
+bool PurchaseBridge::Offer(const Purchase& purchase) {
+    const auto owners = owners_;  // an owner may set or remove owners while it handles this
+    for (const auto& [name, owner] : owners)
+        if (owner && owner(purchase)) return true;
+    return false;
+}
+
+bool PurchaseBridge::WasGranted(const std::string& orderId) const {
+    LoadGranted();
+    return granted_.count(orderId) > 0;
+}
+
+void PurchaseBridge::LoadGranted() const {
+    if (grantedLoaded_) return;
+    grantedLoaded_ = true;
+    const auto stored = nlohmann::json::parse(engine::Settings::GetString(kGrantedKey, "[]"), nullptr, false);
+    if (!stored.is_array()) {
+        engine::Trace::Line("error", "the granted purchase list does not parse; starting empty");
+        return;
+    }
+    for (const auto& id : stored)
+        if (id.is_string()) granted_.insert(id.get<std::string>());
+}
+
+}  // namespace SDK

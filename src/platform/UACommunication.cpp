@@ -1,0 +1,168 @@
+#include "platform/UACommunication.h"
+
+#include <any>
+#include <charconv>
+#include <functional>
+
+#include "core/EventDispatcher.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "platform/FalcrestSDKMgr.h"
+#include "ui/navigation/UIEventKeyDef.h"
+#include "ui/popups/HudManager.h"
+
+namespace SDK {
+namespace {
+
+const bool registered = engine::ComponentRegistry::Register<UACommunication>("UACommunication");
+
+// The callback's text; a host message always carries one, a test may send none.
+std::string TextOf(const std::any& arg) {
+    if (auto* text = std::any_cast<std::string>(&arg)) return *text;
+    return "";
+}
+
+// A whole text in the "en-us" number format.
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && stop == end;
+}
+
+void Dropped(const std::string& callback, const std::string& text, const std::string& why) {
+    engine::Trace::Line("error", callback + " '" + text + "' dropped: " + why);
+}
+
+FalcrestSDKMgr& Sdk() { return FalcrestSDKMgr::GetInstance(); }
+
+void HideWait() { HudManager::Instance().HideWaitView(); }
+
+}  // namespace
+
+UACommunication::UACommunication() {
+    auto plain = [this](const char* name, void (UACommunication::*method)()) {
+        RegisterMethod(name, [this, method] { (this->*method)(); });
+    };
+    auto text = [this](const char* name, void (UACommunication::*method)(const std::string&)) {
+        RegisterMethod(name, [this, method](const std::any& arg) { (this->*method)(TextOf(arg)); });
+    };
+    plain("UIThread_AdmobRewardVideoPlayStart", &UACommunication::UIThread_AdmobRewardVideoPlayStart);
+    plain("UIThread_AdmobRewardVideoonRewarded", &UACommunication::UIThread_AdmobRewardVideoonRewarded);
+    plain("UIThread_AdmobRewardVideoClose", &UACommunication::UIThread_AdmobRewardVideoClose);
+    text("UIThread_AdmobRewardVideoStateChange", &UACommunication::UIThread_AdmobRewardVideoStateChange);
+    plain("UIThread_AdmobInterstitialClose", &UACommunication::UIThread_AdmobInterstitialClose);
+    plain("UIThread_OnInterstitialPlay", &UACommunication::UIThread_OnInterstitialPlay);
+    plain("UIThread_OnInterstitialClose", &UACommunication::UIThread_OnInterstitialClose);
+    plain("UIThread_OnInterstitialFailedToLoad", &UACommunication::UIThread_OnInterstitialFailedToLoad);
+    text("ProductDetailes", &UACommunication::ProductDetailes);
+    text("OnInputValueChange", &UACommunication::OnInputValueChange);
+    text("OnInputShowChange", &UACommunication::OnInputShowChange);
+    text("IsEU", &UACommunication::IsEU);
+    plain("LoginSuccessCallBack", &UACommunication::LoginSuccessCallBack);
+    plain("LoginFailCallBack", &UACommunication::LoginFailCallBack);
+    text("SaveFileSuccessCallBack", &UACommunication::SaveFileSuccessCallBack);
+    text("SaveFileFauilCallBack", &UACommunication::SaveFileFauilCallBack);
+    text("DownloadRecordFileSuccessCallBack", &UACommunication::DownloadRecordFileSuccessCallBack);
+    text("DownloadRecordFileFauilCallBack", &UACommunication::DownloadRecordFileFauilCallBack);
+    text("OnPurchaseResult", &UACommunication::OnPurchaseResult);
+    text("SetBang", &UACommunication::SetBang);
+}
+
+void UACommunication::Awake() { engine::SceneObject::DontDestroyOnLoad(gameObject()); }
+
+void UACommunication::UIThread_AdmobRewardVideoPlayStart() {
+    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobRewardVideoPlayStart();
+}
+
+void UACommunication::UIThread_AdmobRewardVideoonRewarded() {
+    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobRewardVideoonRewarded();
+}
+
+void UACommunication::UIThread_AdmobRewardVideoClose() {
+    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobRewardVideoClose();
+}
+
+void UACommunication::UIThread_AdmobRewardVideoStateChange(const std::string& state) {
+    int32_t value = 0;
+    if (!ParseNumber(state, value)) return Dropped("UIThread_AdmobRewardVideoStateChange", state, "not a number");
+    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobRewardVideoStateChange(value);
+}
+
+void UACommunication::UIThread_AdmobInterstitialClose() {
+    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobInterstitialClose();
+}
+
+void UACommunication::UIThread_OnInterstitialPlay() {
+    if (Sdk().MyAnalytics) Sdk().MyAnalytics->OnInterstitialPlay();
+}
+
+void UACommunication::ProductDetailes(const std::string& state) {
+    if (Sdk().MyCommonClass) Sdk().MyCommonClass->OnProductDetailes(state);
+}
+
+void UACommunication::OnInputValueChange(const std::string& value) {
+    if (Sdk().MyCommonClass) Sdk().MyCommonClass->OnInputValueChange(value);
+}
+
+void UACommunication::OnInputShowChange(const std::string& strIsShow) {
+    if (Sdk().MyCommonClass) Sdk().MyCommonClass->OnInputShowChange(strIsShow);
+}
+
+void UACommunication::IsEU(const std::string& state) {
+    if (Sdk().MyCommonClass) Sdk().MyCommonClass->OnIsEUCallBack(state);
+}
+
+void UACommunication::LoginSuccessCallBack() {
+    // placeholder: an automatic sign-in downloads the saved game once the cloud save exists; until
+    // then every sign-in counts as one from the settings page.
+    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnLoginSuccess();
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_Setting_Login, std::nullopt);
+    HideWait();
+}
+
+void UACommunication::LoginFailCallBack() {
+    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnLoginFail();
+}
+
+void UACommunication::SaveFileSuccessCallBack(const std::string& /*result*/) {
+    // placeholder: the auto-save flag and the pending manual-save answer wait for the cloud save.
+    HideWait();
+    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnSaveFile(true);
+}
+
+void UACommunication::SaveFileFauilCallBack(const std::string& /*result*/) {
+    // placeholder: the pending manual-save answer and the retry pop-up wait for the cloud save.
+    HideWait();
+    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnSaveFile(false);
+}
+
+void UACommunication::DownloadRecordFileSuccessCallBack(const std::string& text) {
+    // placeholder: comparing the saved game with the local data waits for the cloud save.
+    HideWait();
+    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnDownloadRecordFile(true, text);
+}
+
+void UACommunication::DownloadRecordFileFauilCallBack(const std::string& /*message*/) {
+    // placeholder: the retry pop-up waits for the sign-in bridge's download.
+    HideWait();
+    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnDownloadRecordFile(false, "");
+}
+
+void UACommunication::OnPurchaseResult(const std::string& text) {
+    if (Sdk().MyPurchase) Sdk().MyPurchase->OnPurchaseCallBack(text);
+}
+
+void UACommunication::SetBang(const std::string& state) {
+    const size_t bar = state.find('|');
+    if (bar == std::string::npos) return Dropped("SetBang", state, "no '|'");
+    bool notch = false;
+    if (!CommonClassBase::TryParseBool(state.substr(0, bar), notch)) return Dropped("SetBang", state, "not a bool");
+    float width = 0;
+    if (!ParseNumber(state.substr(bar + 1), width)) return Dropped("SetBang", state, "not a number");
+    engine::Trace::Line("sdk", std::string("UI_SetBang ") + (notch ? "true " : "false ") + state.substr(bar + 1));
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_SetBang, Options{std::any(notch), std::any(width)});
+}
+
+}  // namespace SDK
