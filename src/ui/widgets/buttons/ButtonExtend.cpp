@@ -21,6 +21,12 @@ ButtonExtend::ButtonExtend() {
     RegisterMethod("BtnZoomInAnimation", [this] { BtnZoomInAnimation(); });
     RegisterMethod("BtnZoomOutAnimation", [this] { BtnZoomOutAnimation(); });
     RegisterMethod("BtnChangeNOAnimation", [this] { BtnChangeNOAnimation(); });
+    // Bound to pointer releases in templates: the event's data is not needed.
+    RegisterMethod("RrcoveryScale", [this](const std::any&) { Release(); });
+    RegisterMethod("BtnNOAnimationRrcovery", [this](const std::any&) {
+        engine::PointerEventData data;
+        BtnNOAnimationRrcovery(data);
+    });
 }
 
 void ButtonExtend::Start() {

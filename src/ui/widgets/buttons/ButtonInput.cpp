@@ -3,8 +3,11 @@
 #include "core/Debug.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/device/Host.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/FalcrestSDKMgr.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<ButtonInput>("ButtonInput");
@@ -29,7 +32,27 @@ void ButtonInput::SetText(const std::string& text) {
 }
 
 void ButtonInput::OnClick() {
-    // placeholder: the host's text input ("OpenInput") waits for the host bridge's call.
+    auto& bridge = SDK::FalcrestSDKMgr::GetInstance().MyCommonClass;
+    if (!bridge) {
+        engine::Log::Error("ButtonInput: no host bridge for the text input");
+        return;
+    }
+    // The host answers later; a button destroyed by then is left alone.
+    engine::Ref<ButtonInput> self(this);
+    try {
+        bridge->OpenInput(
+            mText,
+            [self](const std::string& text) {
+                if (self) self->OnValueChange(text);
+            },
+            [self](bool isShow) {
+                if (self) self->OnInputShowChange(isShow);
+            });
+    } catch (const engine::HostError& e) {
+        // No keyboard came up: the button stays usable.
+        engine::Log::Error(std::string("ButtonInput: the host's text input failed: ") + e.what());
+        return;
+    }
     OnInputShowChange(true);
 }
 

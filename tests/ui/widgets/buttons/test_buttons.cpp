@@ -2,15 +2,21 @@
 // look, press / release / click events, drags as bus events and the host text-input button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/GameRoot.h"
 #include "core/EventDispatcher.h"
 #include "data/LocalDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Host.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "platform/CommonAndroidClass.h"
+#include "platform/FalcrestSDKMgr.h"
+#include "platform/UACommunication.h"
 #include "ui/audio/UIAudioDefs.h"
 #include "ui/widgets/WidgetsFixture.h"
 #include "ui/widgets/buttons/AddListener.h"
@@ -189,35 +195,68 @@ TEST_F(ButtonsTest, AddListenerSendsDragsOnTheBus) {
     EventDispatcher::UnRegEvent("Battle_Look", engine::Handler::Of(&sink, &Sink::On));
 }
 
-TEST_F(ButtonsTest, ButtonInputShowsThePlaceholderAndIgnoresAnUnchangedText) {
-    auto* obj = Ui("Name", {200, 40});
-    obj->SetActive(false);
-    obj->AddComponent<engine::Button>();
-    auto* input = obj->AddComponent<ButtonInput>();
-    input->mPlaceHolder = Ui("Hint", {1, 1}, obj)->AddComponent<engine::Text>();
-    input->mTextUi = Ui("Text", {1, 1}, obj)->AddComponent<engine::Text>();
-    obj->SetActive(true);
-    EXPECT_TRUE(input->mPlaceHolder->gameObject()->activeSelf());
-    EXPECT_FALSE(input->mTextUi->gameObject()->activeSelf());
+class ButtonInputTest : public ButtonsTest {
+protected:
+    void SetUp() override {
+        ButtonsTest::SetUp();
+        engine::SceneObject::Create("UACommunication")->AddComponent<SDK::UACommunication>();
+        SDK::FalcrestSDKMgr::GetInstance().MyCommonClass = std::make_unique<SDK::CommonAndroidClass>();
+        auto* obj = Ui("Name", {200, 40});
+        obj->SetActive(false);
+        obj->AddComponent<engine::Button>();
+        input = obj->AddComponent<ButtonInput>();
+        input->mPlaceHolder = Ui("Hint", {1, 1}, obj)->AddComponent<engine::Text>();
+        input->mTextUi = Ui("Text", {1, 1}, obj)->AddComponent<engine::Text>();
+        obj->SetActive(true);
+        input->Act_OnValueChange = [this](const std::string& t) { changes.push_back(t); };
+        input->Act_OnInputShowChange = [this](bool s) { shows.push_back(s); };
+    }
+    // The host's answer, as it arrives at the next frame start.
+    static void Host(const std::string& method, const std::string& text) {
+        engine::Host::SendCallback("UACommunication", method, text);
+        engine::Engine::RunFrames(1);
+    }
 
+    ButtonInput* input = nullptr;
     std::vector<std::string> changes;
     std::vector<bool> shows;
-    input->Act_OnValueChange = [&](const std::string& t) { changes.push_back(t); };
-    input->Act_OnInputShowChange = [&](bool s) { shows.push_back(s); };
-    input->OnValueChange("");
-    EXPECT_TRUE(changes.empty());
-    input->OnValueChange("Ace");
-    EXPECT_EQ(changes, std::vector<std::string>{"Ace"});
-    EXPECT_EQ(input->mTextUi->text(), "Ace");
-    EXPECT_FALSE(input->mPlaceHolder->gameObject()->activeSelf());
-    input->OnValueChange("Ace");
-    EXPECT_EQ(changes.size(), 1u);
+};
+
+TEST_F(ButtonInputTest, TheHostsKeyboardEditsTheTextAndAnUnchangedTextIsIgnored) {
+    EXPECT_TRUE(input->mPlaceHolder->gameObject()->activeSelf());  // empty preset
+    EXPECT_FALSE(input->mTextUi->gameObject()->activeSelf());
 
     input->OnClick();
-    EXPECT_FALSE(input->mButton->interactable());  // the host's keyboard is up
-    input->OnInputShowChange(false);
+    ASSERT_EQ(engine::Host::CallCount("OpenInput"), 1);
+    EXPECT_EQ(engine::Host::Calls().back().arguments, std::vector<std::string>{""});
+    EXPECT_FALSE(input->mButton->interactable());  // the keyboard is up
+    Host("OnInputValueChange", "");
+    EXPECT_TRUE(changes.empty());
+    Host("OnInputValueChange", "Ace");
+    Host("OnInputValueChange", "Ace");
+    EXPECT_EQ(changes, std::vector<std::string>{"Ace"});
+    EXPECT_EQ(input->Text(), "Ace");
+    EXPECT_EQ(input->mTextUi->text(), "Ace");
+    EXPECT_FALSE(input->mPlaceHolder->gameObject()->activeSelf());
+    Host("OnInputShowChange", "false");
     EXPECT_TRUE(input->mButton->interactable());
-    EXPECT_EQ(shows, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shows.back(), false);
+    EXPECT_EQ(std::count(shows.begin(), shows.end(), false), 1);
+}
+
+TEST_F(ButtonInputTest, AFailingHostLeavesTheButtonUsableAndAGoneButtonIsLeftAlone) {
+    engine::Host::SetFailing("OpenInput");
+    input->OnClick();
+    EXPECT_TRUE(input->mButton->interactable());
+    EXPECT_TRUE(shows.empty());
+
+    engine::Host::SetFailing("OpenInput", false);
+    input->OnClick();
+    engine::SceneObject::Destroy(input->gameObject());
+    engine::Engine::RunFrames(1);
+    Host("OnInputValueChange", "Ace");
+    Host("OnInputShowChange", "false");
+    EXPECT_TRUE(changes.empty());
 }
 
 }  // namespace

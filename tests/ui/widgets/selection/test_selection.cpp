@@ -2,7 +2,9 @@
 // the box's cell steps and greyed arrows, the switch's knob, the links and the grid sizes.
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/device/ProgramSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -74,6 +76,44 @@ TEST_F(TapBarTest, AClickSelectsAndCallsBackOnceAfterASecondInit) {
     EXPECT_EQ(Shown(1), normal[1]);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], std::make_pair(2, buttons[2]));
+}
+
+// A screen that takes the tab clicks, bound by name in the template.
+class TabSink : public engine::Behaviour {
+public:
+    void OnTab(int index, engine::Button* button) { got.emplace_back(index, button); }
+    std::vector<std::pair<int, engine::Button*>> got;
+};
+const bool sinkRegistered = engine::ComponentRegistry::Register<TabSink>("TabSink") &&
+                            (TapBarAction::Register<TabSink>("OnTab", &TabSink::OnTab), true);
+
+TEST_F(WidgetsTest, ATabBarComesWhollyFromItsTemplate) {
+    auto selected = Sprite("sel");
+    engine::Resources::Register("Sprites/sel", selected);
+    auto tab = [](const std::string& name) {
+        return nlohmann::json{{"name", name},
+                              {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}, {{"type", "Button"}}}}};
+    };
+    engine::Templates::Register(
+        "Prefabs/Tabs",
+        nlohmann::json{{"name", "Tabs"},
+                       {"components",
+                        {{{"type", "RectTransform"}},
+                         {{"type", "TabSink"}},
+                         {{"type", "TapBarWidget"},
+                          {"fields",
+                           {{"_buttons", {"T0", "T1"}},
+                            {"_selects", {"Sprites/sel"}},
+                            {"_currIdx", 1},
+                            {"_clickDelegate", {{"target", ""}, {"component", "TabSink"}, {"method", "OnTab"}}}}}}}},
+                       {"children", {tab("T0"), tab("T1")}}});
+    engine::SceneObject* bar = engine::Instantiate(engine::Templates::Load("Prefabs/Tabs"), canvas_);
+    auto* t0 = bar->transform().Find("T0")->gameObject()->GetComponent<engine::Button>();
+    auto* t1 = bar->transform().Find("T1")->gameObject();
+    EXPECT_EQ(t1->GetComponent<engine::Image>()->activeSprite(), selected);
+    t0->Press();
+    EXPECT_EQ(bar->GetComponent<TabSink>()->got, (std::vector<std::pair<int, engine::Button*>>{{0, t0}}));
+    EXPECT_EQ(t0->GetComponent<engine::Image>()->activeSprite(), selected);
 }
 
 class SlidingBoxTest : public WidgetsTest {
