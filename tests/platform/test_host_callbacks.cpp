@@ -58,18 +58,18 @@ protected:
         engine::Host::DeliverCallbacks();  // the stand-in's own answers
         heard.clear();
     }
-    // What reached the game, the advert bridge and the error trace.
+    // What reached the game, the advert bridge and the error trace, callback by callback.
     std::vector<std::string> Deliver(const Sent& sent) {
         engine::Trace::Capture(true);
-        const size_t from = engine::Trace::Captured().size();
-        for (const auto& [method, text] : sent) engine::Host::SendCallback("UACommunication", method, text);
-        engine::Host::DeliverCallbacks();
-        const auto& lines = engine::Trace::Captured();
-        for (size_t i = from; i < lines.size(); ++i) {
-            const std::string text = lines[i].substr(18);
-            const std::string category = lines[i].substr(9, 8);
-            if (category.rfind("error", 0) == 0) heard.push_back("dropped");
-            if (text.rfind("advert ", 0) == 0) heard.push_back(text);
+        for (const auto& [method, text] : sent) {
+            const size_t from = engine::Trace::Captured().size();
+            engine::Host::SendCallback("UACommunication", method, text);
+            engine::Host::DeliverCallbacks();
+            const auto& lines = engine::Trace::Captured();
+            for (size_t i = from; i < lines.size(); ++i) {
+                if (lines[i].substr(9, 8).rfind("error", 0) == 0) heard.push_back("dropped");
+                if (lines[i].substr(18).rfind("advert ", 0) == 0) heard.push_back(lines[i].substr(18));
+            }
         }
         return heard;
     }
