@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "ui/widgets/small/CanvasGroupWithBool.h"
 
 class ScrBarCtrl : public engine::Behaviour,
                    public engine::IPointerDownHandler,
@@ -16,10 +17,8 @@ class ScrBarCtrl : public engine::Behaviour,
                    public engine::IDragHandler {
 public:
     enum class E_PageType { NewChapter = 0, Fund = 1, Facebook = 2, FirstPay = 3, YouTube = 4, Activity = 5 };
-    struct CanvasGroupWithBool {
-        engine::Ref<engine::CanvasGroup> cg;
-        bool state = true;  // false: left out of the rotation
-    };
+    // state false: left out of the rotation
+    using CanvasGroupWithBool = ::CanvasGroupWithBool;
 
     static constexpr float StepSeconds = 10.0f;
     static constexpr float SwipePixels = 30.0f;

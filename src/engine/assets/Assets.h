@@ -127,6 +127,9 @@ public:
     // Stored as the texture's name in `properties`; a name the file gives is loaded on request.
     void SetTexture(const std::string& name, std::shared_ptr<Texture> value);
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;
+    // A texture's offset, kept with its tiling as "<name>_ST" [tile x, tile y, offset x, offset y].
+    void SetTextureOffset(const std::string& name, const Vector2& offset);
+    Vector2 GetTextureOffset(const std::string& name) const;  // (0, 0) when none is set
 
     std::string shader = "Standard";
     std::vector<std::string> shaderKeywords;               // enabled keywords, in order of enabling

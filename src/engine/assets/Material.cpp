@@ -68,4 +68,20 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
     return Resources::Load<Texture>(it->get<std::string>());
 }
 
+void Material::SetTextureOffset(const std::string& name, const Vector2& offset) {
+    nlohmann::json& st = properties[name + "_ST"];
+    if (!st.is_array() || st.size() != 4) st = {1.0f, 1.0f, 0.0f, 0.0f};
+    st[2] = offset.x;
+    st[3] = offset.y;
+    writes.push_back(name + "_ST");
+}
+
+Vector2 Material::GetTextureOffset(const std::string& name) const {
+    auto it = properties.find(name + "_ST");
+    if (it == properties.end() || !it->is_array() || it->size() != 4 || !(*it)[2].is_number() ||
+        !(*it)[3].is_number())
+        return {0, 0};
+    return {(*it)[2].get<float>(), (*it)[3].get<float>()};
+}
+
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // A callback chosen in the template: a target behaviour and the name of one of its operations
 // taking (T1, T2). Operations are found through a registry filled by the classes that offer them.
+//
+// Template form: "_clickDelegate": {"target": "Path/From/Root", "component": "SettingPage",
+//                                   "method": "OnTab"} ("component" defaults to the first behaviour)
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
 template <class T1, class T2>
@@ -33,6 +37,33 @@ public:
     }
     // A callback set here wins over the named operation.
     void InitWithAction(Action callback) { _action = std::move(callback); }
+
+    // Reads or writes the binding under `name` of a component's fields.
+    void Serialize(engine::Fields& f, const std::string& name) {
+        nlohmann::json d = nlohmann::json::object();
+        if (!f.reading()) {
+            engine::SceneObject* obj = target ? target->gameObject() : nullptr;
+            engine::Ref<engine::SceneObject> ref(obj);
+            engine::Fields out(d, f.root(), false);
+            out.Ref("target", ref);
+            if (target) d["component"] = target->ClassName();
+            out.Field("method", method);
+        }
+        f.Field(name, d);
+        if (!f.reading() || !d.is_object()) return;
+        engine::Fields in(d, f.root(), true, f.source());
+        engine::Ref<engine::SceneObject> obj;
+        in.Ref("target", obj);
+        in.Field("method", method);
+        const std::string component = d.value("component", "");
+        target = nullptr;
+        if (!obj) return;
+        for (const auto& b : obj->components())
+            if (component.empty() || b->ClassName() == component) {
+                target = b.get();
+                break;
+            }
+    }
 
     engine::Ref<engine::Behaviour> target;  // chosen in the template
     std::string method;                     // operation name on the target's own type

@@ -99,6 +99,18 @@ TEST(RendererTest, MaterialKeywordsAndTypedPropertiesAreRecorded) {
     EXPECT_TRUE(copy->writes.empty());
 }
 
+TEST(RendererTest, TextureOffsetsKeepTheirTiling) {
+    Material m("belt");
+    EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(0, 0));
+    m.properties = nlohmann::json::parse(R"({"_MainTex_ST": [2, 3, 0.25, 0.5]})");
+    EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(0.25f, 0.5f));
+    m.SetTextureOffset("_MainTex", {-1, 0.5f});
+    EXPECT_EQ(m.properties["_MainTex_ST"], nlohmann::json::parse("[2, 3, -1, 0.5]"));
+    m.SetTextureOffset("_NoiseTex", {0.1f, 0});
+    EXPECT_EQ(m.GetTextureOffset("_NoiseTex"), Vector2(0.1f, 0));
+    EXPECT_EQ(m.writes, (std::vector<std::string>{"_MainTex_ST", "_NoiseTex_ST"}));
+}
+
 TEST(LineRendererTest, PointsWidthsAndColoursComeFromTheTemplateAndAPointOutsideTheLineIsAMiss) {
     Log::SetEcho(false);
     Templates::Register("Effects/line", nlohmann::json::parse(R"({"name": "tracer", "components": [

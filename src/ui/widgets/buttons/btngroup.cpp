@@ -1,0 +1,17 @@
+#include "ui/widgets/buttons/btngroup.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<btngroup>("btngroup");
+}
+
+btngroup::btngroup() {
+    RegisterMethod("Showfram", [this] { Showfram(); });
+    RegisterMethod("Hidefram", [this] { Hidefram(); });
+}
+
+void btngroup::Serialize(engine::Fields& f) {
+    f.Ref("fram", fram);
+}

@@ -1,0 +1,7 @@
+#include "ui/widgets/buttons/buttonRed.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<buttonRed>("buttonRed");
+}
