@@ -1,5 +1,6 @@
 #include "data/CloudSaveService.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -189,6 +190,7 @@ nlohmann::json CloudSaveService::CloudSummary(const std::string& text) {
     if (json.is_discarded() || !json.contains("update") || !json["update"].is_array()) return summary;
     std::set<int> weapons;
     for (const auto& item : json["update"]) {
+        if (!item.is_object()) continue;
         const std::string tbl = item.value("tbl", "");
         const auto fields = ToolUtil::Split(item.value("data", ""), '|');
         if (tbl == "player") {
