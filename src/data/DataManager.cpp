@@ -18,17 +18,20 @@ DataManager& DataManager::Instance() {
 }
 
 void DataManager::handleData(const nlohmann::json& data, bool autoPopErrView, bool,
-                             const SuccessCallback& succ, const FailCallback& fail) {
-    Handle(data, autoPopErrView, true, succ, fail);
+                             const SuccessCallback& succ, const FailCallback& fail,
+                             const std::vector<std::string>& clearFirst) {
+    Handle(data, autoPopErrView, true, succ, fail, clearFirst);
 }
 
 void DataManager::handleDataOnlyForDB(const nlohmann::json& data, bool autoPopErrView, bool,
-                                      const SuccessCallback& succ, const FailCallback& fail) {
-    Handle(data, autoPopErrView, false, succ, fail);
+                                      const SuccessCallback& succ, const FailCallback& fail,
+                                      const std::vector<std::string>& clearFirst) {
+    Handle(data, autoPopErrView, false, succ, fail, clearFirst);
 }
 
 void DataManager::Handle(const nlohmann::json& data, bool autoPopErrView, bool events,
-                         const SuccessCallback& succ, const FailCallback& fail) {
+                         const SuccessCallback& succ, const FailCallback& fail,
+                         const std::vector<std::string>& clearFirst) {
     Assert::Be(data.is_object() && data.contains("ec") && data["ec"].is_number_integer(),
                "a service reply without an integer \"ec\"");
     const int code = data["ec"].get<int>();
@@ -47,7 +50,8 @@ void DataManager::Handle(const nlohmann::json& data, bool autoPopErrView, bool e
     }
     if (auto sync = data.find("sync"); sync != data.end()) {
         auto& store = DataStore::Instance();
-        bool written = events ? store.handleDataSync(*sync) : store.NotRefreshhandleDataSync(*sync);
+        bool written = events ? store.handleDataSync(*sync, clearFirst)
+                              : store.NotRefreshhandleDataSync(*sync, clearFirst);
         if (!written) {
             Failed(SyncFailedCode, autoPopErrView, fail);
             return;

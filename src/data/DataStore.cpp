@@ -108,15 +108,16 @@ std::optional<std::any> DataStore::getColumnValue(const std::string& type, const
     return std::any(value);
 }
 
-bool DataStore::handleDataSync(const nlohmann::json& json) {
-    return Apply(json, true);
+bool DataStore::handleDataSync(const nlohmann::json& json, const std::vector<std::string>& clearFirst) {
+    return Apply(json, true, clearFirst);
 }
 
-bool DataStore::NotRefreshhandleDataSync(const nlohmann::json& json) {
-    return Apply(json, false);
+bool DataStore::NotRefreshhandleDataSync(const nlohmann::json& json,
+                                         const std::vector<std::string>& clearFirst) {
+    return Apply(json, false, clearFirst);
 }
 
-bool DataStore::Apply(const nlohmann::json& json, bool notify) {
+bool DataStore::Apply(const nlohmann::json& json, bool notify, const std::vector<std::string>& clearFirst) {
     if (json.is_null()) return true;
     _notifyList.clear();
     auto& db = DBManager::Instance();
@@ -135,6 +136,10 @@ bool DataStore::Apply(const nlohmann::json& json, bool notify) {
             engine::Log::Error("DataStore: can not begin the sync block: " + db.LastError());
             return false;
         }
+        // Table names come from the caller's own list, never from the block.
+        for (const std::string& table : clearFirst)
+            if (!db.executeUpdate("delete from " + table))
+                return Rollback("can not clear " + table + ": " + db.LastError());
         for (const char* list : {"update", "delete"}) {
             auto items = json.find(list);
             if (items == json.end() || items->is_null()) continue;

@@ -37,9 +37,12 @@ public:
     // Applies {update: [...], delete: [...]} in one transaction and sends one event per row once
     // _initialized is set. A failing statement or a malformed item rolls the whole block back and
     // sends nothing: false. A null json is nothing to do: true.
-    bool handleDataSync(const nlohmann::json& json);
+    // `clearFirst`: tables emptied of every row inside the same transaction before the writes (a
+    // restore replaces whole tables, and a failed write must bring the old rows back).
+    bool handleDataSync(const nlohmann::json& json, const std::vector<std::string>& clearFirst = {});
     // The same without events.
-    bool NotRefreshhandleDataSync(const nlohmann::json& json);
+    bool NotRefreshhandleDataSync(const nlohmann::json& json,
+                                  const std::vector<std::string>& clearFirst = {});
 
     // --- direct SQL (no events) ---
     std::optional<Wexlo::Rows> Query(const std::string& sql, const Options& options = {});
@@ -56,7 +59,7 @@ protected:
     virtual ~DataStore() = default;
 
 private:
-    bool Apply(const nlohmann::json& json, bool notify);
+    bool Apply(const nlohmann::json& json, bool notify, const std::vector<std::string>& clearFirst);
     // `announce`: the row goes on the event list too.
     bool WriteRow(const nlohmann::json& item, bool announce);
     bool DeleteRow(const nlohmann::json& item, bool announce);

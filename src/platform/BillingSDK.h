@@ -1,28 +1,44 @@
 #pragma once
-// The platform games service: sign-in and the one saved game in the cloud.
+// The platform's sign-in and saved-game bridge: sign in, ask whether signed in, download and upload
+// the one saved-game text. The host answers through the callbacks below, which the callback
+// receiver forwards on the main thread at a frame start. This base stands in for a platform
+// without the games service.
+#include <memory>
 #include <string>
 
 namespace SDK {
 
-// placeholder: the sign-in and saved-game bridge and the cloud save are not built; nobody is ever
-// signed in, and the host's sign-in and saved-game reports are only traced.
 class BillingSDK {
 public:
     virtual ~BillingSDK() = default;
 
-    virtual bool IsLogined() { return false; }
+    // --- the run's bridge ---
+    // The bridge in use: the Android one, made on first use, unless one was put in.
+    static BillingSDK& Current();
+    // Puts a bridge in for the rest of the run (null: the Android one again at the next use).
+    static void Use(std::unique_ptr<BillingSDK> bridge);
+
+    // --- sign-in operations ---
+    // No service to ask: the sign-in succeeds at once.
+    virtual void Login() { LoginSuccessCallBack(""); }
+    virtual bool IsLogined() { return true; }
+    // No service: the download never answers.
+    virtual void Download() {}
+    virtual void Save(const std::string& /*SaveData*/) {}
     // Whether the screen has an iOS notch; never on Android.
     virtual bool IsIosBang() { return false; }
 
-    void OnLoginSuccess() { Note("login succeeded"); }
-    void OnLoginFail() { Note("login failed"); }
-    void OnSaveFile(bool ok) { Note(ok ? "saved game stored" : "saved game not stored"); }
-    void OnDownloadRecordFile(bool ok, const std::string& text) {
-        Note(ok ? "saved game downloaded (" + std::to_string(text.size()) + " bytes)" : "saved game not downloaded");
-    }
-
-private:
-    static void Note(const std::string& what);
+    // --- host callbacks (the text is the host's one argument) ---
+    // An automatic sign-in downloads the saved game; any other refreshes the settings page.
+    void LoginSuccessCallBack(const std::string& text);
+    void LoginFailCallBack(const std::string& text);
+    // The text is the host's result and is not read.
+    void SaveFileSuccessCallBack(const std::string& text);
+    void SaveFileFauilCallBack(const std::string& text);
+    // The saved-game text; empty when the cloud holds no copy.
+    void DownloadRecordFileSuccessCallBack(const std::string& text);
+    // The text is the host's message and is not read.
+    void DownloadRecordFileFauilCallBack(const std::string& text);
 };
 
 }  // namespace SDK

@@ -1,5 +1,7 @@
 #include "platform/FalcrestSDKMgr.h"
 
+#include "data/CloudSaveService.h"
+
 #include "data/LocalDataKey.h"
 #include "data/LocalDataManager.h"
 #include "engine/core/Log.h"
@@ -41,7 +43,7 @@ FrameWork::LoadToken FalcrestSDKMgr::InitALLSDK() {
     MyAdmobSDK->InitializeSDK();
     Make<GASDK, GAAndroidSDK>(MyGASDK);
     Make(MyUmengSDK);
-    Make(MyGoogleBillingSDK);
+    MyGoogleBillingSDK();
     Make<CommonClassBase, CommonAndroidClass>(MyCommonClass);
     Make<PurchaseBridge, PurchaseAndroid>(MyPurchase);
     Make<AnalyticsManagerSDK, AnalyticsManagerAndroid>(MyAnalytics);
@@ -53,13 +55,12 @@ FrameWork::LoadToken FalcrestSDKMgr::InitALLSDK() {
     // Purchases paid for but not acknowledged come back now.
     MyPurchase->Init();
     FrameWork::LoadToken token = FrameWork::CompletedToken();
-    // placeholder: a signed-in player's saved game is compared with the cloud once the cloud save
-    // exists; nobody is signed in until the sign-in bridge is built.
-    if (IsLogin()) engine::Trace::Line("sdk", "signed in: the cloud save check waits for the cloud save");
+    // A signed-in player's saved game is compared with the cloud copy.
+    if (IsLogin()) CloudSaveService::Instance().CheckServerData();
     return token;
 }
 
-bool FalcrestSDKMgr::IsLogin() { return MyGoogleBillingSDK && MyGoogleBillingSDK->IsLogined(); }
+bool FalcrestSDKMgr::IsLogin() { return MyGoogleBillingSDK().IsLogined(); }
 
 bool FalcrestSDKMgr::GetIsNewAppVersion() {
     if (!IsInitNewAppVersion) {

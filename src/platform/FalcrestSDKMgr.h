@@ -38,7 +38,8 @@ public:
     std::unique_ptr<AdmobSDK> MyAdmobSDK;
     std::unique_ptr<GASDK> MyGASDK;
     std::unique_ptr<UmengSDK> MyUmengSDK;  // inert: nothing reports through it
-    std::unique_ptr<BillingSDK> MyGoogleBillingSDK;
+    // The sign-in and saved-game bridge of the run (made on first use).
+    static BillingSDK& MyGoogleBillingSDK() { return BillingSDK::Current(); }
     std::unique_ptr<CommonClassBase> MyCommonClass;
     std::unique_ptr<PurchaseBridge> MyPurchase;  // real-money purchases
     std::unique_ptr<AnalyticsManagerSDK> MyAnalytics;

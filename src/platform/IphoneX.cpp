@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "platform/FalcrestSDKMgr.h"
+#include "platform/BillingSDK.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<IphoneX>("IphoneX");
@@ -11,6 +11,5 @@ const bool registered = engine::ComponentRegistry::Register<IphoneX>("IphoneX");
 void IphoneX::Start() {
     engine::SceneObject* cover = engine::SceneObject::FindIncludingInactive("liuhai");
     if (!cover) return;
-    auto& billing = SDK::FalcrestSDKMgr::GetInstance().MyGoogleBillingSDK;
-    cover->SetActive(billing && billing->IsIosBang());
+    cover->SetActive(SDK::BillingSDK::Current().IsIosBang());
 }

@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "platform/BillingSDK.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/popups/HudManager.h"
@@ -37,7 +38,6 @@ void Dropped(const std::string& callback, const std::string& text, const std::st
 
 FalcrestSDKMgr& Sdk() { return FalcrestSDKMgr::GetInstance(); }
 
-void HideWait() { HudManager::Instance().HideWaitView(); }
 
 }  // namespace
 
@@ -114,40 +114,24 @@ void UACommunication::IsEU(const std::string& state) {
     if (Sdk().MyCommonClass) Sdk().MyCommonClass->OnIsEUCallBack(state);
 }
 
-void UACommunication::LoginSuccessCallBack() {
-    // placeholder: an automatic sign-in downloads the saved game once the cloud save exists; until
-    // then every sign-in counts as one from the settings page.
-    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnLoginSuccess();
-    EventDispatcher::SendEvent(UIEventKeyDef::UI_Setting_Login, std::nullopt);
-    HideWait();
+void UACommunication::LoginSuccessCallBack() { SDK::BillingSDK::Current().LoginSuccessCallBack(""); }
+
+void UACommunication::LoginFailCallBack() { SDK::BillingSDK::Current().LoginFailCallBack(""); }
+
+void UACommunication::SaveFileSuccessCallBack(const std::string& result) {
+    SDK::BillingSDK::Current().SaveFileSuccessCallBack(result);
 }
 
-void UACommunication::LoginFailCallBack() {
-    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnLoginFail();
-}
-
-void UACommunication::SaveFileSuccessCallBack(const std::string& /*result*/) {
-    // placeholder: the auto-save flag and the pending manual-save answer wait for the cloud save.
-    HideWait();
-    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnSaveFile(true);
-}
-
-void UACommunication::SaveFileFauilCallBack(const std::string& /*result*/) {
-    // placeholder: the pending manual-save answer and the retry pop-up wait for the cloud save.
-    HideWait();
-    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnSaveFile(false);
+void UACommunication::SaveFileFauilCallBack(const std::string& result) {
+    SDK::BillingSDK::Current().SaveFileFauilCallBack(result);
 }
 
 void UACommunication::DownloadRecordFileSuccessCallBack(const std::string& text) {
-    // placeholder: comparing the saved game with the local data waits for the cloud save.
-    HideWait();
-    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnDownloadRecordFile(true, text);
+    SDK::BillingSDK::Current().DownloadRecordFileSuccessCallBack(text);
 }
 
-void UACommunication::DownloadRecordFileFauilCallBack(const std::string& /*message*/) {
-    // placeholder: the retry pop-up waits for the sign-in bridge's download.
-    HideWait();
-    if (Sdk().MyGoogleBillingSDK) Sdk().MyGoogleBillingSDK->OnDownloadRecordFile(false, "");
+void UACommunication::DownloadRecordFileFauilCallBack(const std::string& message) {
+    SDK::BillingSDK::Current().DownloadRecordFileFauilCallBack(message);
 }
 
 void UACommunication::OnPurchaseResult(const std::string& text) {

@@ -28,6 +28,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/media/AudioSource.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "resources/ResManager.h"
 #include "store/PushgitManager.h"
@@ -123,7 +124,8 @@ void PVELevelManager::GameStart() {
     const auto& section = SectionManager::Instance();
     _guardtime = section.stageLevel ? section.stageLevel->guardtime : 0;
     _IsBulletflyTime = false;
-    // placeholder: the analytics stage start comes with the analytics.
+    if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
+        analytics->OnStageStart(GlobalMiscData::Instance()._gameMode, section.subLevelId);
     engine::Trace::Line("battle", "GameStart " + std::to_string(section.subLevelId));
 }
 
@@ -221,7 +223,9 @@ void PVELevelManager::OnLevelSuccess(const nlohmann::json& data) {
             UserRoleInfo::GetLvProgress(level, role->srvData.exp) + static_cast<float>(level - _oldLevel);
         levelUpData.isLevelUp = _oldLevel < level;
     }
-    // placeholder: the analytics stage success comes with the analytics.
+    if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
+        analytics->OnStageSuc(GlobalMiscData::Instance()._gameMode, SectionManager::Instance().subLevelId, levelUpData,
+                              awards, LevelScoreManager::TotalScore());
     EventDispatcher::SendEvent("Data_Game_Success", Options{});
     if (PVEUIManager* screen = PVEUIManager::Instance())
         screen->ShowWin(levelUpData, awards, killAwards, LevelScoreManager::TotalScore());
@@ -231,7 +235,8 @@ void PVELevelManager::OnLevelSuccess(const nlohmann::json& data) {
 void PVELevelManager::OnLevelFail(const nlohmann::json& data) {
     awards = ReadArray<SrvAward>(data, "awards");
     killAwards.clear();
-    // placeholder: the analytics stage failure comes with the analytics.
+    if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
+        analytics->OnStageFail(GlobalMiscData::Instance()._gameMode, SectionManager::Instance().subLevelId);
     EventDispatcher::SendEvent("Data_Game_Fail", Options{});
     if (PVEUIManager* screen = PVEUIManager::Instance()) screen->ShowFailed(awards, {});
 }

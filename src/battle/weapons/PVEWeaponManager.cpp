@@ -15,6 +15,7 @@
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
 #include "data/records/WeaponRecords.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Templates.h"
@@ -329,8 +330,13 @@ HSkillRoutine* PVEWeaponManager::SkillWithType(SkillType skillType) const {
 }
 
 float PVEWeaponManager::UseSkillById(int skillId, engine::SceneObject* /*target*/) {
-    // placeholder: the analytics resource events of ids 1 (Rangefinder) and 3 (Medkit) come with
-    // the analytics bridge (GAManager.NewResourceEvent).
+    // The rangefinder and the medkit are bought with gems: each use reports what was spent.
+    if (skillId == 1 || skillId == 3) {
+        const bool medkit = skillId == 3;
+        SDK::FalcrestSDKMgr::GetInstance().gaManager.NewResourceEvent(GAManager::GAResourceFlowType::sink, "Gems", 50,
+                                                                     medkit ? "Medkit" : "Rangefinder",
+                                                                     medkit ? "200003" : "200001");
+    }
     HSkillRoutine* s = SkillWithId(skillId);
     if (!s) return 0;
     s->Cast(static_cast<engine::SceneObject*>(nullptr));

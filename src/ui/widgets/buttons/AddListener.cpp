@@ -1,5 +1,6 @@
 #include "ui/widgets/buttons/AddListener.h"
 
+#include "battle/interface/BattleControl.h"
 #include "core/EventDispatcher.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -24,7 +25,8 @@ void AddListener::Awake() {
         if (self) EventDispatcher::SendEvent(self->_contend, Options{std::any(data.delta)});
     });
     trigger->AddEntry(engine::EventTriggerType::EndDrag, [](engine::PointerEventData) {
-        // placeholder: hiding the battle controls' touch indicator waits for the battle controls.
+        if (BattleControl* controls = BattleControl::Instance())
+            if (controls->TouchIndicator) controls->TouchIndicator->SetActive(false);
     });
 }
 

@@ -6,12 +6,14 @@
 #include "core/EventDispatcher.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
-#include "ui/widgets/AddListener.h"
+#include "engine/ui/EventTrigger.h"
+#include "ui/widgets/buttons/AddListener.h"
 
 TEST(AddListener, EveryDragStepSendsItsMovementUnderTheEventName) {
     auto* obj = engine::SceneObject::Create("TouchLayer");
     obj->SetActive(false);
-    obj->AddComponent<AddListener>()->eventName = "CameraMoveEvent";
+    obj->AddComponent<engine::EventTrigger>();
+    obj->AddComponent<AddListener>()->_contend = "CameraMoveEvent";
     obj->SetActive(true);
     std::vector<engine::Vector2> moves;
     int bare = 0;
