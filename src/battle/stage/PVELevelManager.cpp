@@ -19,6 +19,7 @@
 #include "common/GlobalMiscData.h"
 #include "services/StageEndService.h"
 #include "core/EventDispatcher.h"
+#include "data/CloudSaveService.h"
 #include "data/LocalDataManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
@@ -179,7 +180,7 @@ void PVELevelManager::TryShowResult(RequestFrom /*from*/, bool isWin) {
                                                  backToLobby);
             break;
         case ResponseType::Success:
-            // placeholder: the automatic cloud save comes with the cloud save service.
+            CloudSaveService::Instance().GetSaveDate();  // saves only when the player turned it on
             if (isWin) {
                 OnLevelSuccess(_responseData);
             } else {
