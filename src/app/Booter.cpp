@@ -14,6 +14,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Host.h"
 #include "engine/device/Settings.h"
+#include "ui/widgets/screen/AdaptiveScale.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ void Booter::Awake() {
     _screenWidth = std::max(w, h);
     _screenHeight = std::min(w, h);
     _currHW = _screenWidth > 0 ? _screenHeight / _screenWidth : _standHW;
-    const float x = _currHW / _standHW;
-    _defaultScale = (x > 1.05f || x < 0.95f) ? x * 0.9f : 1.0f;
+    _defaultScale = AdaptiveScale::DefaultScale(_currHW / _standHW);
 
     engine::SceneObject::DontDestroyOnLoad(gameObject());
 

@@ -10,14 +10,12 @@
 namespace {
 const bool registered = engine::ComponentRegistry::Register<AdaptiveScale>("AdaptiveScale");
 
-// The boot scene's UI factor for this screen shape: short / long side against 40 / 71, taken at 90 %
-// once it is off by more than 5 %.
+// The boot scene's UI factor for this screen: short / long side against 40 / 71.
 float ScreenFactor() {
     const float w = static_cast<float>(engine::Device::ScreenWidth());
     const float h = static_cast<float>(engine::Device::ScreenHeight());
     const float longSide = std::max(w, h);
-    const float x = longSide > 0 ? (std::min(w, h) / longSide) / 0.5633803f : 1;
-    return (x > 1.05f || x < 0.95f) ? x * 0.9f : 1.0f;
+    return AdaptiveScale::DefaultScale(longSide > 0 ? (std::min(w, h) / longSide) / 0.5633803f : 1);
 }
 }  // namespace
 

@@ -12,6 +12,10 @@ public:
     void Awake() override;
     void Serialize(engine::Fields& fields) override;
 
+    // The UI factor of a screen whose shape (short / long side) is `ratio` times the reference one:
+    // taken at 90 % once it is off by more than 5 %, else 1. The boot scene keeps it as its default.
+    static float DefaultScale(float ratio) { return (ratio > 1.05f || ratio < 0.95f) ? ratio * 0.9f : 1.0f; }
+
     engine::Ref<engine::RectTransform> rectTransform;  // its own when unset
     float _localScale = 1;
     float _realScale = 1;
