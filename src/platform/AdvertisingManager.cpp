@@ -11,6 +11,6 @@ FrameWork::LoadToken AdvertisingManager::Init() {
 }
 
 void AdvertisingManager::Update() {
-    // placeholder: the advert cool-downs come with the platform bridges.
+    // placeholder: the advert cool-downs come with the advert table and its limits.
     if (engine::Trace::Verbose()) engine::Trace::Line("tick", "AdvertisingManager");
 }

@@ -23,17 +23,17 @@ public:
     // bridges; nothing is armed yet.
     void PlayAdvertisement(AdvertisementType /*placement*/) {}
     // Shows an armed interstitial.
-    // placeholder: the interstitial itself comes with the platform bridges; nothing is ever armed.
+    // placeholder: the interstitial itself comes with the interstitials; nothing is ever armed.
     void ExcuteInsertAdvertisement() {}
 
     // Views left today and a video loaded for the placement.
-    // placeholder: the advert rows, daily views and the video load come with the platform bridges;
+    // placeholder: the advert rows, daily views and the video load come with the advert table and bridge;
     // no video is ever ready yet.
     bool IsPlayVideo(int /*placement*/) const { return false; }
 
     // Counts the view, shows a rewarded video of the double-reward placement and, once it has been
     // watched, grants the gold and gems and runs the callback.
-    // placeholder: the videos come with the platform bridges; no video is ever ready, so callers
+    // placeholder: the videos come with the rewarded videos; no video is ever ready, so callers
     // that ask IsPlayVideo first never get here.
     void RandomPlayVideoAdvertisiment(int /*gold*/, int /*gems*/, std::function<void()> /*callback*/) {}
 

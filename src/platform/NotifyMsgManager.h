@@ -2,7 +2,7 @@
 // Local notifications. Only the start-up call exists so far.
 #include "core/Singleton.h"
 
-// placeholder: the notifications come with the platform bridges.
+// placeholder: the notifications come with the notification bridge.
 class NotifyMsgManager : public FrameWork::Singleton<NotifyMsgManager> {
 public:
     void Init() {}

@@ -3,7 +3,7 @@
 
 namespace Service {
 
-// placeholder: the question to the remote configuration service comes with the platform bridges.
+// placeholder: the question to the remote configuration service comes with the remote services.
 class RedeemService {
 public:
     static RedeemService& Instance() {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "armory/StorageManager.h"
+#include "armory/WeaponData.h"
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
@@ -33,6 +35,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
 #include "platform/AdvertisingManager.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "store/PackageManager.h"
 #include "store/PackagePushWeapon.h"
@@ -109,6 +112,19 @@ std::optional<std::vector<T>> ListOption(const Options& options, size_t index) {
     if (const auto* list = std::any_cast<std::vector<T>>(&item)) return *list;
     if (const auto* maybe = std::any_cast<std::optional<std::vector<T>>>(&item)) return *maybe;
     return std::nullopt;
+}
+
+// The weapon offer after a stage the player had fire-power enough for: analytics count it.
+void ReportOfferWithPowerEnough(const std::any& weapon) {
+    const Wexlo::StageLevel* level = SectionManager::Instance().stageLevel;
+    UserRoleInfo* role = UserRoleManager::Instance().userRoleInfo.get();
+    std::shared_ptr<WeaponData> equipped =
+        role ? StorageManager::Instance().GetWeaponData(role->srvData.primary) : nullptr;
+    if (!level || !equipped || level->fire > static_cast<float>(equipped->power.Value())) return;
+    auto& ga = SDK::FalcrestSDKMgr::GetInstance().gaManager;
+    ga.FirePlentyWinWeaponNum();
+    if (const auto* info = std::any_cast<const Wexlo::WeaponInfo*>(&weapon); info && *info)
+        ga.FirePlentyWinWeaponIdNum((*info)->id);
 }
 }  // namespace
 
@@ -278,7 +294,9 @@ void WinPage::Show(const LevelUpData& levelUpData, const std::optional<std::vect
     const bool offer = Mode() != GameMode::BlackList && Mode() != GameMode::TargetRange &&
                        AdvertisingManager::Instance().IsPlayVideo(DoubleRewardPlacement) &&
                        StageManager::Instance().IsStageLevelWin(VideoStage);
-    // placeholder: the impression report (OnRewardBtnEnable) comes with the platform bridges.
+    if (offer)
+        if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
+            analytics->OnRewardBtnEnable(static_cast<AdvertisementType>(DoubleRewardPlacement));
     ShowVideoOffer(offer);
 
     gameObject()->SetActive(true);
@@ -476,8 +494,7 @@ void WinPage::OnClickOK() {
     if (offer.size() > 2 && present && *present && !GlobalMiscData::GetIsTutorialBattle() && !isBack) {
         isBack = true;
         mOneTimeDiscount = PageManager::Instance().PopPage("OneTimeDiscount", Options{offer[1], offer[2], std::any(true)});
-        // placeholder: the analytics events FirePlentyWinWeaponNum and FirePlentyWinWeaponIdNum come
-        // with the platform bridges.
+        ReportOfferWithPowerEnough(offer[1]);
     } else if (PVEUIManager* battle = PVEUIManager::Instance()) {
         battle->GoSelectLevelPage();
     }
@@ -529,7 +546,7 @@ void WinPage::PlayVideo() {
 
 void WinPage::FaceBookShare() {
     lastShareLink = ShareLink();
-    // placeholder: the share itself (SDK.FaceBookSDK.Share) comes with the platform bridges.
+    // placeholder: the share itself (SDK.FaceBookSDK.Share) comes with the sharing bridge.
     engine::Trace::Line("host", "share " + lastShareLink);
 }
 

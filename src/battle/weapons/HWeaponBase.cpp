@@ -116,7 +116,7 @@ float HWeaponBase::GetHurtInfo(float distance, Wexlo::BodyType bodyType, bool is
 void HWeaponBase::TryToShotTheTarget() {
     if (!OnPreFire()) return;
     bool local = IsLocalPlayer();
-    // placeholder: BtManager.ReduceBtBullet (the adrenaline state's count) comes with the battle interface.
+    // placeholder: BtManager.ReduceBtBullet (the adrenaline state's count) comes with adrenaline mode.
     HitTargetlist.clear();
     OnFireStateChange();
     _isPlayShellSound = false;
