@@ -99,8 +99,10 @@ TEST_F(SignInBridgeTest, TheHostsAnswersToADownload) {
          {Case{"a saved text", "DownloadRecordFileSuccessCallBack", saved, true, nullptr},
           Case{"an empty answer", "DownloadRecordFileSuccessCallBack", "", false, nullptr},
           Case{"a failure", "DownloadRecordFileFauilCallBack", "no network", false, "set029"}}) {
-        Host::SetHandler("GetGameDataFromServer", [&](const std::vector<Host::Value>&) {
-            Host::SendCallback(Host::kReceiver, c.callback, c.text);
+        // By value: the retry below runs the last handler after the cases are gone.
+        Host::SetHandler("GetGameDataFromServer", [callback = std::string(c.callback), text = c.text](
+                                                      const std::vector<Host::Value>&) {
+            Host::SendCallback(Host::kReceiver, callback, text);
             return Host::Value{};
         });
         Hud().lastSimplePop = {};

@@ -105,8 +105,9 @@ TEST_F(BangTest, WithoutANotchTheAdjusterGoesAndNothingMoves) {
 TEST_F(BangTest, ASecondAdjusterRemovesItself) {
     auto* second = engine::SceneObject::Create("Bang2");
     second->AddComponent<BangAdjust>();
+    engine::Ref<engine::SceneObject> kept(second);  // the object itself is freed once destroyed
     engine::Engine::RunFrames(1);
-    EXPECT_TRUE(second->destroyed());
+    EXPECT_FALSE(kept);
     EXPECT_NE(BangAdjust::Instance(), nullptr);
 }
 
