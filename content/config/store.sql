@@ -153,3 +153,10 @@ INSERT INTO "promotion" ("id", "istrigger", "CNY", "USD", "discount", "diamond",
                          "initialprice", "name", "google_play", "app_store", "Initial", "level") VALUES
   (2, 0, 30, 4.99, 0.5, 300, 5000, 2, 172800, 60, 'promname2', 'longshot.pack.timelimit',
    'longshot.pack.timelimit', 9.99, 100105);
+
+-- Promotion 11 removes the adverts for good and pays its diamonds once; its product is also a
+-- "Recharge" row (type 6, on no store shelf) so the price shows before the store answers.
+INSERT INTO "promotion" ("id", "CNY", "USD", "diamond", "name", "google_play", "app_store") VALUES
+  (11, 18, 2.99, 300, 'promname11', 'longshot.noads', 'longshot.noads');
+INSERT INTO "Recharge" ("id", "type", "price_cn", "price_us", "promotion", "app_store", "google_play") VALUES
+  (611, 6, 18, 2.99, 11, 'longshot.noads', 'longshot.noads');

@@ -11,11 +11,18 @@
 #include "core/EventDispatcher.h"
 #include "data/DataStore.h"
 #include "data/LocalDataKey.h"
+#include "common/StaticVoidCtrl.h"
+#include "data/DAO.h"
+#include "data/Localization.h"
+#include "data/records/ProgressRecords.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/device/ProgramSettings.h"
 #include "engine/device/Settings.h"
+#include "platform/AdvertisingManager.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "services/ServiceUtil.h"
 #include "services/module_state.h"
@@ -23,11 +30,14 @@
 #include "ui/audio/UIAudioDefs.h"
 #include "ui/audio/UIAudioManager.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/navigation/UIEventKeyDef.h"
+#include "ui/widgets/TopMenu.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<GameMainPage>("GameMainPage");
 
 constexpr int kLocalPlayer = 39;
+constexpr int kVideoCooldown = 906;  // countdown of the lobby video: 900 + its placement
 
 std::string TwoDigits(int v) {
     char text[8];
@@ -53,12 +63,14 @@ void GameMainPage::Start() {
     RegisterMethod("ShopJewelPage", [this] { ShopJewelPage(); });
     RegisterMethod("Setting", [this] { Setting(); });
     RegisterMethod("PopMissionPage", [this] { PopMissionPage(); });
+    RegisterMethod("PlayVideo", [this] { PlayVideo(); });
     if (engine::ProgramSettings::GetInt("debug_grants", 0) == 1)
         RegisterMethod("addDiamond", [this] { addDiamond(); });
 }
 
 void GameMainPage::Init(const MaybeOptions& options) {
     PageBase::Init(options);
+    Listen(true);
     RefreshUI();
     if (Libaobtn) Libaobtn->SetActive(false);
     if (TimeLibao) TimeLibao->SetActive(false);
@@ -135,7 +147,8 @@ void GameMainPage::PopQiandao() {
 }
 
 void GameMainPage::RefreshUI() {
-    // placeholder: the video button and the gold pig come with the offer corner.
+    RefreshVideo();
+    // placeholder: the gold pig comes with the offer corner.
     if (Hint) Hint->SetActive(StageManager::Instance().GetNewestChapterUnLocked() < 2);
 }
 
@@ -220,6 +233,89 @@ void GameMainPage::addDiamond() {
     engine::Trace::Line("page", "GameMainPage: debug grant of 30 diamonds asked");
 }
 
+// --- the rewarded video ---
+
+void GameMainPage::RefreshVideo() {
+    const auto* row = Wexlo::DAO<Wexlo::Advertising>::GetById(static_cast<int>(AdvertisementType::MainPageExcitation));
+    if (row) {
+        const bool gold = row->gem < 1;
+        if (_dimIcon && !(gold ? coin : dim).empty()) _dimIcon->SetSprite(gold ? coin : dim);
+        if (_Value) _Value->setText("+ " + TopMenu::ConverInfo(TopMenu::ConvertInt(gold ? row->gold : row->gem)));
+    }
+    const bool available = AdvertisingManager::Instance().IsRefreshVideoAdvertisiment(
+        static_cast<int>(AdvertisementType::MainPageExcitation));
+    SetVideoLook(available);
+    if (available)
+        if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
+            analytics->OnRewardBtnEnable(AdvertisementType::MainPageExcitation);
+}
+
+void GameMainPage::SetVideoLook(bool available) {
+    std::shared_ptr<engine::Material> grey =
+        available || material.empty() ? nullptr : engine::Resources::Load<engine::Material>(material);
+    if (button)
+        if (auto* image = button->GetComponent<engine::Image>()) image->setMaterial(grey);
+    if (_dimIcon) _dimIcon->setMaterial(grey);
+    if (VideoImeg) VideoImeg->SetActive(available);
+}
+
+void GameMainPage::PlayVideo() {
+    auto& ads = AdvertisingManager::Instance();
+    const int placement = static_cast<int>(AdvertisementType::MainPageExcitation);
+    if (ads.IsRefreshVideoAdvertisiment(placement) && ads.IsPlayVideo(placement)) {
+        ads.PlayRefreshVideoAdvertisiment(AdvertisementType::MainPageExcitation, [](const AddMoney& paid) {
+            PageManager::Instance().PopPage("NewAchievementsPopPage", Options{std::any(paid.Gold), std::any(paid.Gem)});
+        });
+        SetVideoLook(false);
+    } else {
+        ads.PopNoVideoNotice();
+    }
+    RefreshUI();
+}
+
+MaybeOptions GameMainPage::MainADTimeRefresh(bool, const MaybeOptions& options) {
+    if (!options || options->size() < 2) return std::nullopt;
+    const int* id = std::any_cast<int32_t>(&(*options)[0]);
+    const int* left = std::any_cast<int32_t>(&(*options)[1]);
+    if (!id || !left || *id != kVideoCooldown || !_VideoTime) return std::nullopt;
+    std::string text = StaticVoidCtrl::ConvertTime(*left);
+    if (text == "00:00:00") text = Wexlo::Localization::GetText("task4");
+    _VideoTime->setText(text);
+    return std::nullopt;
+}
+
+MaybeOptions GameMainPage::MainADTimeRefreshComplete(bool, const MaybeOptions&) {
+    if (_VideoTime) _VideoTime->setText(Wexlo::Localization::GetText("task4"));
+    RefreshUI();
+    return std::nullopt;
+}
+
+MaybeOptions GameMainPage::OnRefreshUI(bool, const MaybeOptions&) {
+    RefreshUI();
+    return std::nullopt;
+}
+
+void GameMainPage::Listen(bool on) {
+    if (listening_ == on) return;
+    listening_ = on;
+    const std::pair<const std::string*, MaybeOptions (GameMainPage::*)(bool, const MaybeOptions&)> events[] = {
+        {&UIEventKeyDef::UI_Time_Show, &GameMainPage::MainADTimeRefresh},
+        {&UIEventKeyDef::UI_Time_Complete_Remove, &GameMainPage::MainADTimeRefreshComplete},
+        {&UIEventKeyDef::UI_GameMianPage_RefreshUI, &GameMainPage::OnRefreshUI},
+    };
+    for (const auto& [name, handler] : events) {
+        if (on)
+            EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
+        else
+            EventDispatcher::UnRegEvent(*name, engine::Handler::Of(this, handler));
+    }
+}
+
+void GameMainPage::OnPageDestroy() {
+    Listen(false);
+    PageBase::OnPageDestroy();
+}
+
 void GameMainPage::Serialize(engine::Fields& fields) {
     PageBase::Serialize(fields);
     fields.Ref("Sbc", Sbc);
@@ -232,4 +328,12 @@ void GameMainPage::Serialize(engine::Fields& fields) {
     fields.Ref("Xueshader", Xueshader);
     fields.Ref("pos", pos);
     fields.Ref("pos1", pos1);
+    fields.Ref("button", button);
+    fields.Field("material", material);
+    fields.Ref("VideoImeg", VideoImeg);
+    fields.Ref("_dimIcon", _dimIcon);
+    fields.Ref("_Value", _Value);
+    fields.Field("dim", dim);
+    fields.Field("coin", coin);
+    fields.Ref("_VideoTime", _VideoTime);
 }

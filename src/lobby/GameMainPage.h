@@ -7,6 +7,8 @@
 #include "core/Options.h"
 #include "data/records/StageSelect.h"
 #include "lobby/ScrBarCtrl.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/navigation/PageBase.h"
 
 class GameMainPage : public PageBase {
@@ -42,6 +44,15 @@ public:
     void addDiamond();
     void StarBoxBtnClicked() {}
 
+    // --- the rewarded video of the offer corner (placement 6) ---
+    void PlayVideo();
+    // "UI_Time_Show" [id, seconds left, countdown]: the video's cool-down label (countdown 906).
+    MaybeOptions MainADTimeRefresh(bool hasCallback, const MaybeOptions& options);
+    // "UI_Time_Complete_Remove": a countdown ended.
+    MaybeOptions MainADTimeRefreshComplete(bool hasCallback, const MaybeOptions& options);
+    MaybeOptions OnRefreshUI(bool hasCallback, const MaybeOptions& options);
+    void OnPageDestroy() override;
+
     engine::Ref<ScrBarCtrl> Sbc;
     engine::Ref<engine::SceneObject> _RedIcon;
     engine::Ref<engine::Image> DailyTaskRed;
@@ -52,6 +63,13 @@ public:
     engine::Ref<engine::SceneObject> Xueshader;
     engine::Ref<engine::SceneObject> pos;
     engine::Ref<engine::SceneObject> pos1;
+    engine::Ref<engine::SceneObject> button;    // the video button
+    std::string material;                       // grey material of an unavailable video button
+    engine::Ref<engine::SceneObject> VideoImeg;  // shown while a video can be played
+    engine::Ref<engine::Image> _dimIcon;
+    engine::Ref<engine::Text> _Value;
+    std::string dim, coin;  // sprite paths of the diamond and coin icons
+    engine::Ref<engine::Text> _VideoTime;
     bool IsPopLoign = true;  // the next Init is the first of this page object
     bool IsQianDao = false;  // today's daily sign is still open
     StageSelect _stageSelected = StageSelect::Default();
@@ -60,4 +78,9 @@ private:
     void MoveMarker(const engine::Ref<engine::SceneObject>& to);
     void ResetFirstPurchasesOnce();
     void OpenAchievements(bool onlyWithReward);
+    void RefreshVideo();
+    void SetVideoLook(bool available);
+    void Listen(bool on);
+
+    bool listening_ = false;
 };

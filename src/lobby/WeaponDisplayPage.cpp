@@ -17,9 +17,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/device/Settings.h"
 #include "platform/AdvertisingManager.h"
 #include "progression/UserRoleManager.h"
 #include "resources/DownloadMgr.h"
+#include "services/StageEndService.h"
 #include "store/ATMManager.h"
 #include "store/PackageManager.h"
 #include "store/PackageMonetaryFund.h"
@@ -68,7 +70,7 @@ void WeaponDisplayPage::Init(const MaybeOptions& options) {
     // placeholder: the tutorial hook waits for the lobby tutorials; the store tips and the
     // missions' red mark come with the hub's notices.
     PageBase::Init(options);
-    // placeholder: the first-win, sign-in and advert flow comes with the hub's notices.
+    FirstWinOrAdvert();
     AdvertisingManager::Instance().ExcuteInsertAdvertisement();
     // placeholder: the finished-upgrade counters and the free-weapon mark come with the hub's notices.
     auto& role = UserRoleManager::Instance().userRoleInfo;
@@ -95,6 +97,23 @@ void WeaponDisplayPage::Init(const MaybeOptions& options) {
     } else {
         SetActive(WeaponRightInfo, true);
     }
+}
+
+void WeaponDisplayPage::FirstWinOrAdvert() {
+    auto& stages = StageManager::Instance();
+    if (engine::Settings::GetInt("FirseWin100103", 0) == 0 && stages.IsStageLevelWin(100103) &&
+        PushgitManager::Instance()._dateTime != 0) {
+        // placeholder: the daily sign-in due after this first win comes with the hub's notices.
+        engine::Settings::SetInt("FirseWin100103", 10);
+        return;
+    }
+    const auto& last = StageEndService::Instance().currentStageState;
+    if (engine::Settings::GetInt("FirseWin100110", 0) == 0 && last && last->stageID == 100110 && last->isWin == 1)
+        return;
+    if (PushgitManager::Instance().ISpush) return;
+    auto& adverts = AdvertisingManager::Instance();
+    adverts.WelfareAdvertising();
+    adverts.PassTask = false;
 }
 
 void WeaponDisplayPage::OnExit() {

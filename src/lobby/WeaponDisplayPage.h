@@ -116,6 +116,9 @@ public:
     static constexpr int PiggyBankRecord = 305;
 
 private:
+    // On each opening, one of: the first return after stage 100103, the first win of stage 100110
+    // (nothing more), or the random video offer unless a push offer is shown.
+    void FirstWinOrAdvert();
     void RegisterDownloadHandlers();
     void RemoveDownloadHandlers();
     void SetButtonsEnabled(bool on);

@@ -30,7 +30,6 @@
 namespace {
 const bool registered = engine::ComponentRegistry::Register<SurvivalModePage>("SurvivalModePage");
 
-constexpr int kAdViewsRecord = 310;
 constexpr int kPlayNoAd = 8;  // the advert state "nothing to play"
 
 engine::SceneObject* ObjectOf(const engine::Behaviour* widget) {
@@ -316,20 +315,16 @@ void SurvivalModePage::RefreshVideo() {
 void SurvivalModePage::PlayVideo() {
     if (isVideoButton) {
         SetVideoLook(false);
-        // placeholder: AdvertisingManager.PlayVideoAdvertisiment and its reward pop-up come with the
-        // platform bridges.
+        engine::Ref<SurvivalModePage> self(this);
+        AdvertisingManager::Instance().PlayVideoAdvertisiment(
+            static_cast<AdvertisementType>(VideoPlacement), [self](const AddMoney& paid) {
+                if (self) self->RefreshVideo();
+                PageManager::Instance().PopPage("NewAchievementsPopPage",
+                                                Options{std::any(paid.Gold), std::any(paid.Gem)});
+            });
         return;
     }
-    const Wexlo::Advertising* video = VideoRow();
-    const auto views = UserRoleManager::Instance().GetPlayerModuleStatus<PlayerModuleStatus>(kAdViewsRecord);
-    const bool usedUp = views && video && views->int1 >= video->viewnum;
-    SimplePopPage::Options o;
-    o.style = SimplePopPage::Style::OneBtn;
-    o.title = "";
-    o.content = Wexlo::Localization::GetText(usedUp ? "download011" : "warn002");
-    o.tipLBtn = Wexlo::Localization::GetText("Equip014");
-    o.actionLBtn = [] {};
-    HudManager::Instance().PopSimplePopView(o);
+    AdvertisingManager::Instance().PopNoVideoNotice("warn002", VideoPlacement);
 }
 
 // --- buttons ---

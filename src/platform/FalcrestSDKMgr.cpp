@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
 #include "platform/AdjustAndroidSDK.h"
+#include "platform/AdmobAndroidSDK.h"
 #include "platform/AnalyticsManagerAndroid.h"
 #include "platform/CommonAndroidClass.h"
 #include "platform/GAAndroidSDK.h"
@@ -39,7 +40,7 @@ FrameWork::LoadToken FalcrestSDKMgr::InitALLSDK() {
     engine::Trace::Line("sdk", "UACommunication");
 
     Make<AdjustSDK, AdjustAndroidSDK>(MyAdjustSDK);
-    Make(MyAdmobSDK);
+    Make<AdmobSDK, AdmobAndroidSDK>(MyAdmobSDK);
     MyAdmobSDK->InitializeSDK();
     Make<GASDK, GAAndroidSDK>(MyGASDK);
     Make(MyUmengSDK);

@@ -19,6 +19,7 @@
 #include "services/ServiceErrorCode.h"
 #include "services/ServiceUtil.h"
 #include "services/module_state.h"
+#include "store/PurchaseRoad.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/popups/HudManager.h"
@@ -247,7 +248,7 @@ bool ATMManager::OnPurchaseConfirmed(const ConfirmedPurchase& purchase, const Ca
         Note(what + ": no order id, nothing paid");
         return false;
     }
-    if (paidOrders_.count(purchase.orderId)) {
+    if (PurchaseRoad::Instance().WasGranted(purchase.orderId)) {
         // Paid before: the store only asks again because it missed the acknowledgement.
         Note(what + ": already paid");
         if (acknowledge) acknowledge();
@@ -264,7 +265,7 @@ bool ATMManager::OnPurchaseConfirmed(const ConfirmedPurchase& purchase, const Ca
         if (!written) return;
         RefreshRecord(*atm, [this, paid, order, acknowledge](int diamonds) {
             *paid = true;
-            paidOrders_.insert(order);
+            PurchaseRoad::Instance().MarkGranted(order);
             if (acknowledge) acknowledge();
             auto& hud = HudManager::Instance();
             hud.HideWaitView();  // ours

@@ -95,5 +95,4 @@ private:
 
     engine::RoutineHandle countDown_;
     BuyCallback pendingBuy_;
-    std::set<std::string> paidOrders_;
 };

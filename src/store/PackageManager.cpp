@@ -11,6 +11,7 @@
 #include "store/PackagePushWeapon.h"
 #include "store/PackageReLogin.h"
 #include "store/PackageTimeLimit.h"
+#include "store/PurchaseRoad.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace Package {
@@ -45,6 +46,8 @@ void PackageManager::Init() {
     RegisterEvent();
     // All four exist before any starts: the weapon push package finds the fund in its Init.
     for (auto& [kind, package] : mPackages) package->Init();
+    // The grants are set by now, so an order the store handed back at start finds its product.
+    PurchaseRoad::Instance().GrantPendingAtStart();
 }
 
 void PackageManager::RegisterEvent() {

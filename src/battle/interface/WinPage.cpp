@@ -52,8 +52,6 @@ namespace {
 const bool registered = engine::ComponentRegistry::Register<WinPage>("WinPage");
 
 using GameMode = GlobalMiscData::GameMode;
-constexpr int kAdViewsRecord = 310;
-constexpr int kAdViewsRow = 7;  // the Advertising row whose viewnum caps the day's videos
 constexpr int kPlayNoAd = 8;    // the advert state "nothing to play"
 constexpr int kHoliday = 2;     // StageLevel.cre_bace of a holiday stage
 const engine::Color kWhite{1, 1, 1, 1};
@@ -524,21 +522,12 @@ void WinPage::PlayVideo() {
     // their challenge-gold bonus come with the game modes; no such activity exists yet.
     auto& ads = AdvertisingManager::Instance();
     if (!ads.IsPlayVideo(DoubleRewardPlacement)) {
-        const auto* row = Wexlo::DAO<Wexlo::Advertising>::GetById(kAdViewsRow);
-        const auto views = UserRoleManager::Instance().GetPlayerModuleStatus<PlayerModuleStatus>(kAdViewsRecord);
-        const bool usedUp = views && row && views->int1 >= row->viewnum;
-        SimplePopPage::Options o;
-        o.style = SimplePopPage::Style::OneBtn;
-        o.title = "";
-        o.content = Wexlo::Localization::GetText(usedUp ? "download011" : "download009");
-        o.tipLBtn = Wexlo::Localization::GetText("Equip014");
-        o.actionLBtn = [] {};
-        HudManager::Instance().PopSimplePopView(o);
+        ads.PopNoVideoNotice();
         return;
     }
     const int gold = static_cast<int>(ZongCoin);
     engine::Ref<WinPage> self(this);
-    ads.RandomPlayVideoAdvertisiment(gold, 0, [self, gold] {
+    ads.RandomPlayVideoAdvertisiment(gold, 0, [self, gold](const AddMoney&) {
         PageManager::Instance().PopPage("NewAchievementsPopPage", Options{std::any(gold), std::any(0)});
         if (self) self->ShowVideoOffer(false);
     });

@@ -29,6 +29,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/media/AudioSource.h"
+#include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "resources/ResManager.h"
@@ -298,7 +299,8 @@ void PVELevelManager::EndGame(bool isWin) {
     Conditions conditions;
     for (const auto& t : TaskManager::CurrentStageTaskList())
         conditions.AddCondition(t->ID(), t->Param1(), t->Param2(), t->IsComplete() ? 1 : 0);
-    // placeholder: AdvertisingManager.PassTask on a win comes with the advertising manager.
+    // The lobby may offer a random video after a won stage.
+    if (isWin) AdvertisingManager::Instance().PassTask = true;
     auto& gm = PVEGameManager::Instance();
     std::map<std::string, std::string> report;
     report["id"] = std::to_string(section.subLevelId);

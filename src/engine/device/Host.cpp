@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <any>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
@@ -35,6 +37,7 @@ struct Method {
 struct State {
     std::vector<Host::Call> calls;
     std::vector<Host::Callback> pending;
+    std::vector<std::pair<double, Host::Callback>> timed;  // due on the real clock, in send order
     std::vector<Host::Callback> delivered;
     std::map<std::string, Value> answers;
     std::map<std::string, Host::Handler> handlers;
@@ -101,6 +104,27 @@ Value Nothing(const Args&) { return {}; }
 
 void Back(const std::string& method, const std::string& text = "") {
     Host::SendCallback(Host::kReceiver, method, text);
+}
+
+// A rewarded video as the advert network plays it: the start at once, then after the set real time
+// the reward and the close; told otherwise, it closes early, has nothing to play or rewards twice.
+void PlayRewardVideo() {
+    const std::string outcome = ProgramSettings::GetString("ad_video_outcome", "reward");
+    if (ProgramSettings::GetInt("ad_video_ready", 1) != 1 || outcome == "no_fill") {
+        Back("UIThread_AdmobRewardVideoStateChange", "8");
+        return;
+    }
+    const std::string length = ProgramSettings::GetString("ad_video_seconds", "0");
+    char* end = nullptr;
+    double seconds = std::strtod(length.c_str(), &end);
+    if (end == length.c_str() || !(seconds > 0)) seconds = 0;
+    Back("UIThread_AdmobRewardVideoPlayStart");
+    auto later = [seconds](const std::string& method) {
+        Host::SendCallbackAfter(seconds, Host::kReceiver, method);
+    };
+    if (outcome != "close_early") later("UIThread_AdmobRewardVideoonRewarded");
+    if (outcome == "reward_twice") later("UIThread_AdmobRewardVideoonRewarded");
+    later("UIThread_AdmobRewardVideoClose");
 }
 
 // --- bought orders the game has not acknowledged yet, kept in the data folder across runs ---
@@ -228,13 +252,7 @@ const Table& Methods() {
         activity["rewardVideoEnable"] = {
             [](const Args&) -> Value { return int32_t(ProgramSettings::GetInt("ad_video_ready", 1)); }};
         activity["showADRewardVideo"] = {[](const Args&) -> Value {
-            if (ProgramSettings::GetInt("ad_video_ready", 1) != 1) {
-                Back("UIThread_AdmobRewardVideoStateChange", "8");
-                return {};
-            }
-            Back("UIThread_AdmobRewardVideoPlayStart");
-            Back("UIThread_AdmobRewardVideoonRewarded");
-            Back("UIThread_AdmobRewardVideoClose");
+            PlayRewardVideo();
             return {};
         }};
         activity["showADInterstitial"] = {[](const Args&) -> Value {
@@ -321,12 +339,24 @@ const bool hostCommand = [] {
                 why = "no callback name";
                 return false;
             }
+            if (args[0] == "video") {
+                // "host video <outcome> [seconds]": how the next rewarded videos play.
+                ProgramSettings::Set("ad_video_outcome", args[1]);
+                if (args.size() > 2) ProgramSettings::Set("ad_video_seconds", args[2]);
+                return true;
+            }
             std::string text;
             for (size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
             Host::SendCallback(Host::kReceiver, args[0], text);
             return true;
         },
         [](const std::vector<std::string>& args, std::string& why) {
+            if (!args.empty() && args[0] == "video") {
+                static const std::set<std::string> outcomes{"reward", "close_early", "no_fill", "reward_twice"};
+                if (args.size() >= 2 && args.size() <= 3 && outcomes.count(args[1])) return true;
+                why = "expected 'host video reward|close_early|no_fill|reward_twice [seconds]'";
+                return false;
+            }
             if (!args.empty()) return true;
             why = "expected 'host <callback> [text]'";
             return false;
@@ -381,17 +411,38 @@ std::string Host::ToText(const Value& value) {
     return std::visit(text, value);
 }
 
-void Host::SendCallback(const std::string& object, const std::string& method, const std::string& text) {
+namespace {
+void Hook() {
     auto& s = St();
-    if (!s.hooked) {
-        s.hooked = true;
-        Engine::AddSystem(Engine::Pass::FrameStart, [] { DeliverCallbacks(); });
-    }
-    s.pending.push_back({object, method, text});
+    if (s.hooked) return;
+    s.hooked = true;
+    Engine::AddSystem(Engine::Pass::FrameStart, [] { Host::DeliverCallbacks(); });
+}
+}  // namespace
+
+void Host::SendCallback(const std::string& object, const std::string& method, const std::string& text) {
+    Hook();
+    St().pending.push_back({object, method, text});
+}
+
+void Host::SendCallbackAfter(double seconds, const std::string& object, const std::string& method,
+                             const std::string& text) {
+    Hook();
+    St().timed.push_back({Time::realtimeAsDouble() + seconds, {object, method, text}});
 }
 
 void Host::DeliverCallbacks() {
     auto& s = St();
+    // Timed ones whose real time has come join the queue in send order.
+    const double now = Time::realtimeAsDouble();
+    for (auto it = s.timed.begin(); it != s.timed.end();) {
+        if (it->first > now) {
+            ++it;
+            continue;
+        }
+        s.pending.push_back(it->second);
+        it = s.timed.erase(it);
+    }
     std::vector<Callback> due;
     due.swap(s.pending);
     for (auto& callback : due) {

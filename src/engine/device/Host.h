@@ -24,7 +24,9 @@
 //   "platform_info" (JSON text for getPlatformInfo), "region" (GetArea, default "en_US"),
 //   "price.<product id>" (GetDetailes; empty when absent), "is_eu" (the "IsEU" callback, false),
 //   "notch" (the "SetBang" callback text, "false|0"), "show_protocol" (false), "signed_in" (IsLogined
-//   and whether Login succeeds, false), "ad_video_ready" (rewardVideoEnable, 1), "purchase_result"
+//   and whether Login succeeds, false), "ad_video_ready" (rewardVideoEnable, 1), "ad_video_seconds" (real seconds a
+//   rewarded video plays, 0), "ad_video_outcome" (how it ends: "reward", "close_early", "no_fill",
+//   "reward_twice"; the script's "host video <outcome> [seconds]" sets both), "purchase_result"
 //   (the result code of a Purchase, 0), "host_fail" (method names that fail, comma-separated),
 //   "download_url", "free_disk_space", "package_name", "version_code", "installed_packages".
 //
@@ -33,9 +35,10 @@
 //   OpenInput -> "OnInputShowChange" ("true"); IsEU -> "IsEU"; Login/HandLogin ->
 //   "LoginSuccessCallBack" or "LoginFailCallBack"; SaveGameDataToServer -> "SaveFileSuccessCallBack";
 //   GetGameDataFromServer -> "DownloadRecordFileSuccessCallBack" (the text saved last, or empty);
-//   showADRewardVideo -> "UIThread_AdmobRewardVideoPlayStart", "UIThread_AdmobRewardVideoonRewarded",
-//   "UIThread_AdmobRewardVideoClose" (with a video ready; else "UIThread_AdmobRewardVideoStateChange"
-//   "8"); showADInterstitial -> "UIThread_OnInterstitialPlay", "UIThread_AdmobInterstitialClose";
+//   showADRewardVideo -> "UIThread_AdmobRewardVideoPlayStart", then after "ad_video_seconds" of real
+//   time "UIThread_AdmobRewardVideoonRewarded" (none when closed early, twice when told) and
+//   "UIThread_AdmobRewardVideoClose" (with a video ready and a fill; else
+//   "UIThread_AdmobRewardVideoStateChange" "8"); showADInterstitial -> "UIThread_OnInterstitialPlay", "UIThread_AdmobInterstitialClose";
 //   Purchase(id) -> "OnPurchaseResult" ("id|result|order id"; result 0 bought, 1 cancelled, other
 //   codes failed); QueryPurchases -> one "OnPurchaseResult" ("id|0|order id") per bought order not
 //   yet acknowledged, which the stand-in keeps in the data folder across runs until
@@ -104,6 +107,9 @@ public:
     // --- callbacks from the host ---
     // Queues a callback; it is delivered at the next frame start, after those queued before it.
     static void SendCallback(const std::string& object, const std::string& method, const std::string& text = "");
+    // Queues it once `seconds` of real time have passed (at the first frame start after that).
+    static void SendCallbackAfter(double seconds, const std::string& object, const std::string& method,
+                                  const std::string& text = "");
     // Delivers the queued callbacks in send order through SendMessage (the text as the argument);
     // ones queued meanwhile wait for the next pass. The frame loop calls it at every frame start.
     static void DeliverCallbacks();

@@ -208,6 +208,8 @@ public:
     static inline const std::string BattleControlFireBtnUp = "BattleControlFireBtnUp";
     // Sent under this text, not the field's own name.
     static inline const std::string Data_RewardVideoRefrush = "Data_RewardVideoRefresh";
+    static inline const std::string StorePageLS_FalseVideo = "StorePageLS_FalseVideo";
+    static inline const std::string AchievementsPopPage_ShowDeleteVideoAward = "AchievementsPopPage_ShowDeleteVideoAward";
     static inline const std::string FundFirstExit = "FundFirstExit";
     static inline const std::string FundNewTipsRefresh = "FundNewTipsRefresh";
 };

@@ -154,3 +154,44 @@ TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
     Engine::Frame();
     std::filesystem::remove_all(folder);
 }
+
+TEST_F(HostCallTest, ARewardedVideoEndsAsTheScriptOrTheSettingsTellIt) {
+    struct Case {
+        const char* line;  // the script's "host video" line
+        std::vector<std::string> callbacks;
+    } cases[] = {
+        {"host video reward 0", {"PlayStart", "onRewarded", "Close"}},
+        {"host video close_early", {"PlayStart", "Close"}},
+        {"host video reward_twice", {"PlayStart", "onRewarded", "onRewarded", "Close"}},
+        {"host video no_fill", {"StateChange 8"}},
+    };
+    for (const auto& c : cases) {
+        Host::Reset();
+        std::string error;
+        ASSERT_TRUE(Script::Load(std::string("at 0 ") + c.line + "\n", error)) << error;
+        Engine::Frame();
+        Host::CallVoid(Host::kActivity, "showADRewardVideo");
+        Engine::Frame();
+        std::vector<std::string> seen;
+        for (const auto& cb : Host::DeliveredCallbacks()) {
+            std::string name = cb.method.substr(std::string("UIThread_AdmobRewardVideo").size());
+            seen.push_back(cb.text.empty() ? name : name + " " + cb.text);
+        }
+        EXPECT_EQ(seen, c.callbacks) << c.line;
+    }
+    std::string error;
+    EXPECT_FALSE(Script::Load("at 0 host video maybe\n", error));
+    EXPECT_FALSE(Script::Load("at 0 host video\n", error));
+
+    // A video with a play time reports its reward only once that much real time has passed.
+    Host::Reset();
+    ProgramSettings::Set("ad_video_outcome", "reward");
+    ProgramSettings::Set("ad_video_seconds", 1);
+    Host::CallVoid(Host::kActivity, "showADRewardVideo");
+    Engine::RunFrames(30);
+    EXPECT_EQ(Host::DeliveredCallbacks().size(), 1u);
+    Engine::RunFrames(40);
+    EXPECT_EQ(Host::DeliveredCallbacks().size(), 3u);
+    ProgramSettings::Set("ad_video_outcome", nullptr);
+    ProgramSettings::Set("ad_video_seconds", nullptr);
+}

@@ -1,0 +1,144 @@
+#include "store/PurchaseRoad.h"
+
+#include "engine/core/Log.h"
+#include "platform/FalcrestSDKMgr.h"
+#include "ui/popups/HudManager.h"
+
+namespace {
+
+void Note(const std::string& text) {
+    engine::Trace::Line("purchase", text);
+}
+
+// Null before the SDK manager has built its bridges.
+SDK::PurchaseBridge* Store() {
+    return SDK::FalcrestSDKMgr::GetInstance().MyPurchase.get();
+}
+
+std::string Describe(const SDK::Purchase& p) {
+    return p.productId + " order '" + p.orderId + "'";
+}
+
+}  // namespace
+
+// --- products ---
+
+void PurchaseRoad::SetGrant(const std::string& productId, Grant grant) {
+    if (productId.empty() || !grant) return;
+    grants_[productId] = std::move(grant);
+}
+
+void PurchaseRoad::RemoveGrant(const std::string& productId) {
+    grants_.erase(productId);
+}
+
+bool PurchaseRoad::HasGrant(const std::string& productId) const {
+    return grants_.count(productId) > 0;
+}
+
+// --- buying ---
+
+void PurchaseRoad::Buy(const std::string& productId, const Finished& finished) {
+    SDK::PurchaseBridge* store = Store();
+    if (!HasGrant(productId) || IsBuying(productId) || !store) {
+        Note("buy '" + productId + "' refused: " +
+             (!HasGrant(productId) ? "nothing grants it" : IsBuying(productId) ? "already buying" : "no store"));
+        if (finished) finished(false);
+        return;
+    }
+    buyers_[productId] = finished ? finished : [](bool) {};
+    HudManager::Instance().PopWaitView();
+    Note("buy " + productId + ": waiting for the store");
+    store->Buy(productId);
+}
+
+void PurchaseRoad::Finish(const std::string& productId, bool granted) {
+    auto it = buyers_.find(productId);
+    if (it == buyers_.end()) return;
+    Finished buyer = std::move(it->second);
+    buyers_.erase(it);
+    HudManager::Instance().HideWaitView();
+    if (buyer) buyer(granted);
+}
+
+// --- from the store ---
+
+bool PurchaseRoad::OnPurchase(const SDK::Purchase& purchase) {
+    if (!HasGrant(purchase.productId) && !IsBuying(purchase.productId)) return false;
+    if (purchase.result != SDK::PurchaseResult::Purchased) {
+        Note(Describe(purchase) + ": not confirmed, nothing granted");
+        Finish(purchase.productId, false);
+        return true;
+    }
+    if (!HasGrant(purchase.productId)) {
+        // The grant went away while the store was asked: left unacknowledged for a later start.
+        Note(Describe(purchase) + ": nothing grants it now");
+        Finish(purchase.productId, false);
+        return true;
+    }
+    Confirm(purchase);
+    return true;
+}
+
+bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
+    const std::string what = Describe(purchase);
+    if (purchase.result != SDK::PurchaseResult::Purchased || purchase.orderId.empty()) {
+        Note(what + ": not a confirmed order, nothing granted");
+        Finish(purchase.productId, false);
+        return false;
+    }
+    if (WasGranted(purchase.orderId)) {
+        // Granted before: the store only asks again because it missed the acknowledgement.
+        Note(what + ": granted before");
+        Acknowledge(purchase.orderId);
+        Finish(purchase.productId, false);
+        return false;
+    }
+    auto grant = grants_.find(purchase.productId);
+    if (grant == grants_.end() || granting_.count(purchase.orderId)) {
+        Note(what + (grant == grants_.end() ? ": nothing grants it" : ": being granted"));
+        if (grant == grants_.end()) Finish(purchase.productId, false);
+        return false;
+    }
+    granting_.insert(purchase.orderId);
+    bool grantedNow = false;
+    const Grant run = grant->second;  // the grant may replace itself
+    run(purchase, [this, purchase, what, &grantedNow](bool written) {
+        if (!granting_.erase(purchase.orderId)) return;  // answered twice
+        if (!written) {
+            // Unacknowledged, the store hands the order back at the next start.
+            Note(what + ": grant refused, left for the next start");
+            Finish(purchase.productId, false);
+            return;
+        }
+        grantedNow = true;
+        MarkGranted(purchase.orderId);
+        Note(what + ": granted");
+        Acknowledge(purchase.orderId);
+        Finish(purchase.productId, true);
+    });
+    return grantedNow;
+}
+
+void PurchaseRoad::Acknowledge(const std::string& orderId) {
+    if (auto* store = Store()) store->Acknowledge(orderId);
+}
+
+// --- start ---
+
+void PurchaseRoad::GrantPendingAtStart() {
+    if (auto* store = Store())
+        store->SetOwner("PurchaseRoad", [this](const SDK::Purchase& p) { return OnPurchase(p); });
+}
+
+// --- orders granted ---
+
+bool PurchaseRoad::WasGranted(const std::string& orderId) const {
+    if (granted_.count(orderId)) return true;
+    const SDK::PurchaseBridge* store = SDK::FalcrestSDKMgr::GetInstance().MyPurchase.get();
+    return store && store->WasGranted(orderId);
+}
+
+void PurchaseRoad::MarkGranted(const std::string& orderId) {
+    if (!orderId.empty()) granted_.insert(orderId);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The road every real-money purchase takes. The store is asked for the product; only its confirmed
+// completion for that product grants, and each order id grants once. The order is acknowledged
+// only after the grant was written: a refused grant stays unacknowledged, the store hands the order
+// back at the next start, and the product's own grant runs again then. A completion that is not
+// confirmed grants nothing and ends the buy.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/Singleton.h"
+#include "platform/PurchaseBridge.h"
+
+class PurchaseRoad : public FrameWork::Singleton<PurchaseRoad> {
+public:
+    using Written = std::function<void(bool written)>;
+    // Writes the goods of a confirmed order and tells `written` whether the write succeeded.
+    using Grant = std::function<void(const SDK::Purchase& purchase, const Written& written)>;
+    // The buyer hears true once the order was granted; false when it was not confirmed, the grant
+    // was refused, or the product cannot be bought here.
+    using Finished = std::function<void(bool granted)>;
+
+    // --- products ---
+    // Sets (or replaces) the grant of a product; it also serves the product's orders handed back at start.
+    void SetGrant(const std::string& productId, Grant grant);
+    void RemoveGrant(const std::string& productId);
+    bool HasGrant(const std::string& productId) const;
+
+    // --- buying ---
+    // Asks the store for the product and shows the wait view until the buy ends; `finished` (may be
+    // empty) hears how it ended. A product without a grant, or one already being bought, is
+    // refused at once with false.
+    void Buy(const std::string& productId, const Finished& finished);
+    bool IsBuying(const std::string& productId) const { return buyers_.count(productId) > 0; }
+
+    // --- from the store ---
+    // The road's side of the purchase bridge: takes the completions of products it has a grant or
+    // a waiting buyer for.
+    bool OnPurchase(const SDK::Purchase& purchase);
+    // A confirmed order of a product with a grant: grants it unless the order id was granted
+    // before, and acknowledges it once the grant was written. True when it granted now.
+    bool Confirm(const SDK::Purchase& purchase);
+    // The store forgets the order.
+    void Acknowledge(const std::string& orderId);
+
+    // --- start ---
+    // After the user data is loaded and the grants are set: joins the bridge, so orders the store
+    // handed back at start are granted by their product now.
+    void GrantPendingAtStart();
+
+    // --- orders granted (one list for every product, the gold pig's included) ---
+    bool WasGranted(const std::string& orderId) const;
+    void MarkGranted(const std::string& orderId);
+
+private:
+    void Finish(const std::string& productId, bool granted);
+
+    std::map<std::string, Grant> grants_;       // by product id
+    std::map<std::string, Finished> buyers_;    // open buys, by product id
+    std::set<std::string> granted_;             // order ids granted in this run
+    std::set<std::string> granting_;            // order ids whose grant has not answered yet
+};
