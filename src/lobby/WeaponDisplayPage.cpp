@@ -4,6 +4,7 @@
 #include "armory/WeaponData.h"
 #include "armory/WeaponDownloadOffer.h"
 #include "battle/stage/StageManager.h"
+#include "common/GlobalMiscData.h"
 #include "common/TimeUtil.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
@@ -20,6 +21,8 @@
 #include "engine/device/Settings.h"
 #include "platform/AdvertisingManager.h"
 #include "progression/UserRoleManager.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/TutorialPhase.h"
 #include "resources/DownloadMgr.h"
 #include "services/StageEndService.h"
 #include "store/ATMManager.h"
@@ -67,8 +70,12 @@ void WeaponDisplayPage::Init(const MaybeOptions& options) {
     RefreshWeaponInfo();
     RefreshUI();
     PushgitManager::Instance().TreasurePackback();
-    // placeholder: the tutorial hook waits for the lobby tutorials; the store tips and the
-    // missions' red mark come with the hub's notices.
+    const int phase = GlobalMiscData::TutorialPhase();
+    // The map's own lessons (phases 9 and 10) wait for the map.
+    if (phase != static_cast<int>(TutorialPhase::TutorialBlackListMode) &&
+        phase != static_cast<int>(TutorialPhase::TutorialReMode))
+        TutorialManager::CreateAfterRefresh();
+    // placeholder: the store tips and the missions' red mark come with the hub's notices.
     PageBase::Init(options);
     FirstWinOrAdvert();
     AdvertisingManager::Instance().ExcuteInsertAdvertisement();

@@ -26,8 +26,8 @@ class WeaponData;
 
 // placeholder: the hub's notices (notch areas, store tips, marks and badges, finished-upgrade
 // counters, discount badges, the fund entry, the piggy bank, the first-win, sign-in and advert flow,
-// and the bus handlers they listen to while shown) and the tutorial hook are not built yet; the
-// opening sequence marks the step of each.
+// and the bus handlers they listen to while shown) are not built yet; the opening sequence marks
+// the step of each.
 class WeaponDisplayPage : public PageBase {
 public:
     WeaponDisplayPage();

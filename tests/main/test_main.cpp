@@ -146,6 +146,11 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
         EXPECT_NE(found, std::string::npos) << step;
         if (found != std::string::npos) at = found;
     }
+    // The sample player finished the tutorial: the battle start asks for no manager, once.
+    const std::string noTutorial = "tutorial no manager: the tutorial is over";
+    const size_t first = run.out.find(noTutorial);
+    EXPECT_NE(first, std::string::npos);
+    if (first != std::string::npos) EXPECT_EQ(run.out.find(noTutorial, first + 1), std::string::npos);
 }
 
 // The armory script: hub, armory, the SVD bought for gold, equipped from the weapon-got pop-up and

@@ -1,12 +1,15 @@
-// The mission map's entries: the saved or given stage choice, the new-chapter hint shown once, and
-// the black mask cleared for the map.
+// The mission map's entries: the saved or given stage choice, the new-chapter hint shown once, the
+// black mask cleared for the map, and the map's tutorial phases.
 #include <gtest/gtest.h>
 
 #include "battle/stage/StageManager.h"
 #include "common/GlobalMiscData.h"
+#include "core/EventDispatcher.h"
 #include "data/LocalDataManager.h"
 #include "engine/device/Settings.h"
 #include "modes/SurvivalModePage.h"
+#include "progression/UserRoleManager.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "ui/navigation/NavigationFixture.h"
 
 namespace {
@@ -68,6 +71,31 @@ TEST_F(SurvivalModePageTest, ANewChapterIsHintedOnceAndMarkedForItsStory) {
     EXPECT_TRUE(LocalDataManager::Instance().GetStoryAutoNewChapterSign(2));
     page->Init(std::nullopt);
     EXPECT_FALSE(page->jiaoxue->activeSelf());
+}
+
+TEST_F(SurvivalModePageTest, TheMapStartsItsOwnTutorialPhasesAndTheirSwipeSwitch) {
+    Open();
+    if (IsSkipped()) return;
+    struct Case {
+        int phase;  // in the tutorial record and in memory
+        bool created;
+    };
+    PlayerModuleStatus* record = UserRoleManager::Instance().GetPlayerModuleStatus(300);
+    ASSERT_NE(record, nullptr);
+    for (const Case& c : {Case{2, false}, Case{8, false}, Case{6, true}, Case{9, true}, Case{10, true}}) {
+        SCOPED_TRACE(c.phase);
+        record->int1 = c.phase;
+        GlobalMiscData::TutorialPhase(c.phase);
+        page->Init(std::nullopt);
+        TutorialManager* manager = TutorialManager::UIInstance();
+        EXPECT_EQ(manager != nullptr, c.created);
+        if (manager) engine::SceneObject::DestroyImmediate(manager->gameObject());
+    }
+
+    EventDispatcher::SendEvent("UI_SurvivalModePage_OpenOrCloseEnable", Options{std::any(false)});
+    EXPECT_FALSE(page->chapterSwipeEnabled);
+    EventDispatcher::SendEvent("UI_SurvivalModePage_OpenOrCloseEnable", Options{std::any(true)});
+    EXPECT_TRUE(page->chapterSwipeEnabled);
 }
 
 }  // namespace
