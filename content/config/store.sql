@@ -116,7 +116,7 @@ INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "start", "
   (10004, 1, 7, 0, 0, 0, 0, '2', '270', 3, 10, 0);
 
 -- Offers: what each promotion holds, when it may be pushed and for how long. Promotion 2 is the
--- time-limited weapon pack of the newest chapter (two days once stage 100105 is won).
+-- time-limited weapon pack of the newest chapter (the SVD, two days once stage 100101 is won).
 CREATE TABLE "promotion" (
   "id" INTEGER PRIMARY KEY,
   "istrigger" REAL NOT NULL DEFAULT 0,
@@ -151,5 +151,5 @@ CREATE TABLE "promotion" (
 
 INSERT INTO "promotion" ("id", "istrigger", "CNY", "USD", "discount", "diamond", "gold", "weapon", "countdown",
                          "initialprice", "name", "google_play", "app_store", "Initial", "level") VALUES
-  (2, 0, 30, 4.99, 0.5, 300, 5000, 2, 172800, 60, 'promname2', 'longshot.pack.timelimit',
-   'longshot.pack.timelimit', 9.99, 100105);
+  (2, 0, 30, 4.99, 0.5, 300, 5000, 1002, 172800, 60, 'promname2', 'longshot.pack.timelimit',
+   'longshot.pack.timelimit', 9.99, 100101);

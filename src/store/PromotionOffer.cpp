@@ -70,6 +70,7 @@ std::vector<const WeaponInfo*> PromotionOffer::Candidates(const Wexlo::promotion
 }
 
 int PromotionOffer::ChooseWeapon(const Wexlo::promotion& promotion) {
+    if (promotion.weapon == 0) return 0;  // a pack without a weapon, whatever the list holds
     const WeaponInfo* best = nullptr;
     for (const WeaponInfo* w : Candidates(promotion))
         if (!best || w->fire > best->fire) best = w;  // the earlier one stays among equals
