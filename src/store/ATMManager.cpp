@@ -116,6 +116,7 @@ Wexlo::ResUtil::SpritePtr ATMManager::GetATMLevelSprite(int level) const {
 
 void ATMManager::AtmAward(const Wexlo::StageLevel& stageLevel, const Callback& callback) {
     if (!IsATMEnable() || !pms || !atm) {
+        Note("stage " + std::to_string(stageLevel.id) + ": the pig is locked, nothing filled");
         if (callback) callback();
         return;
     }

@@ -170,3 +170,27 @@ TEST_F(ProgramTest, TheArmoryScriptBuysEquipsAndOpensThePartsOfTheSvd) {
         if (found != std::string::npos) at = found;
     }
 }
+
+// The built-in run goes on into the first stage: five head shots through the scope, the final kill
+// replayed, the win reported and paid, the win page, and back on the mission map.
+TEST_F(ProgramTest, TheBuiltInRunWinsTheFirstStageAndComesBackToTheMissionMap) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "2100"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    size_t at = 0;
+    for (const char* step :
+         {"stage start 100101", "scope open x4.8", "fire button: StartFire", "shot M24 zone=head",
+          "objective 1001011 kills 5/5", "final kill: bullet camera", "final kill: time scale 1",
+          "Battle_Win_Event true", "DailyTaskService.UpdateDailyTaskService {amount=5, taskType=42}",
+          "stage 100101: the pig is locked, nothing filled",
+          "StageEndService.stageEnd {HoldBreath=0, chestkill=0, hs=5, id=100101, "
+          "killAward=1=5,2=0,3=0,4=0,5=0,6=0,7=0,8=0,9=0,10=0, killgem=0, kills=5, limbakill=0, mk1=5",
+          "TopMenu LV.1 energy 29 gold 1,264 diamonds 50", "report answered",
+          "GoScene UIScene through LeaveGame", "WinPage: stage +200, kill awards [HeadKillAward +20], total +264",
+          "GoPage winPage", "UIScene loaded", "LevelInfoWidget: stage 100102",
+          "BackToPage SurvivalModePage"}) {
+        const size_t found = run.out.find(step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_EQ(run.out.find("player dead"), std::string::npos);
+}

@@ -260,8 +260,20 @@ void HWeaponBase::OnUpdateWeapon() {
     } else if (engine::Time::time() > _lastShootTime + _fireDelay) {
         ItemPostFrame();
     }
-    if (auto* camera = PVECameraController::Instance()) camera->RecoverPunchAngle();
+    if (auto* camera = PVECameraController::Instance()) {
+        camera->RecoverPunchAngle();
+        HoldStill(*camera);
+    }
     if (_weaponInfo && _weaponInfo->isbolt == 1) BoltCycle();
+}
+
+void HWeaponBase::HoldStill(PVECameraController& camera) {
+    // placeholder: the scoped rifle's breath sway (its phases, heart-rate speed and aim point) comes
+    // with the scoped rifle; until then a still step each aiming frame lets the body follow the aim.
+    Wexlo::AIAgent* agent = OwnerAgent();
+    if (!agent || !agent->IsStanded()) return;
+    const AI_STATE state = agent->StateMech().CurrentState();
+    if (state == AI_STATE::Std || state == AI_STATE::Hit) camera.WaggleCamera(0, 0);
 }
 
 void HWeaponBase::BoltCycle() {

@@ -9,6 +9,7 @@
 #include "data/records/WeaponRecords.h"
 
 class PVEUIManager;
+class PVECameraController;
 
 namespace engine {
 class Animator;
@@ -70,4 +71,6 @@ protected:
     // The battle camera's field of view, read at each use.
     float CameraFov() const;
     void BoltCycle();
+    // One sway step of the aiming player (still, until the scoped rifle sways).
+    void HoldStill(PVECameraController& camera);
 };

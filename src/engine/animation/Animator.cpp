@@ -8,7 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
@@ -55,6 +57,20 @@ Animator::~Animator() {
 void Animator::Awake() {
     if (!controller_ && !controllerPath_.empty())
         setRuntimeAnimatorController(AnimatorController::Load(controllerPath_));
+    pose_.clear();
+    if (skeleton_.empty()) return;
+    Transform* root = transform().Find(skeleton_);
+    if (!root) {
+        Log::Error("Animator on " + gameObject()->FullPath() + ": no skeleton " + skeleton_);
+        return;
+    }
+    std::vector<SceneObject*> open{root->gameObject()};
+    while (!open.empty()) {
+        SceneObject* bone = open.back();
+        open.pop_back();
+        pose_.push_back({Ref<SceneObject>(bone), bone->transform().localPosition(), bone->transform().localRotation()});
+        for (SceneObject* child : bone->transform().children()) open.push_back(child);
+    }
 }
 
 void Animator::OnDisable() {
@@ -358,7 +374,18 @@ void Animator::UpdateAll() {
     }
 }
 
+void Animator::Pose() {
+    for (const BonePose& p : pose_) {
+        SceneObject* bone = p.bone.get();
+        if (!bone) continue;
+        if (auto* body = bone->GetComponent<Rigidbody>(); body && !body->isKinematic) continue;
+        bone->transform().setLocalPosition(p.position);
+        bone->transform().setLocalRotation(p.rotation);
+    }
+}
+
 void Animator::Tick(float dt) {
+    Pose();
     RunExitHooks();
     for (int l = 0; l < layerCount() && IsAlive(); ++l) {
         Advance(l, dt);
@@ -504,6 +531,7 @@ void Animator::Serialize(Fields& f) {
         setRuntimeAnimatorController(AnimatorController::Load(controllerPath_));
     f.Field("speed", speed_);
     f.Field("updateMode", updateMode_);
+    f.Field("skeleton", skeleton_);
 }
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 // "in transition" for its length. Clip events call a method by name on the object's behaviours;
 // exit hooks run in the animator pass after their state is left. A name that matches no state
 // changes nothing and is recorded as a miss; every request is recorded with its frame.
+// With a skeleton (a child path), each pass puts its animated bones back in the pose they had when
+// the animator woke, as a clip would, so turns added after animation do not pile up frame on frame;
+// a bone whose body is not kinematic (a ragdoll) is left to physics.
 #include <functional>
 #include <map>
 #include <optional>
@@ -160,6 +163,7 @@ private:
     float Parameter(const std::string& name) const;
 
     void Tick(float dt);
+    void Pose();
     void Advance(int layer, float dt);
     void FireEvents(int layer, float from, float to, bool includeFrom);
     void CheckTransitions(int layer);
@@ -177,6 +181,13 @@ private:
     std::vector<AnimatorRequest> requests_;
     std::vector<float> layerWeights_;  // by layer
     bool applyRootMotion_ = false;
+    struct BonePose {
+        Ref<SceneObject> bone;
+        Vector3 position{0, 0, 0};
+        Quaternion rotation{1, 0, 0, 0};
+    };
+    std::string skeleton_;        // child path of the skeleton root; none: no bones posed
+    std::vector<BonePose> pose_;  // the skeleton's rest pose, taken when the animator wakes
 };
 
 }  // namespace engine

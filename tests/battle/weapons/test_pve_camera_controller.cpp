@@ -174,6 +174,7 @@ TEST_F(BattleCameraTest, ThePunchShrinksWithTheZoomAndSpringsBack) {
 }
 
 TEST_F(BattleCameraTest, SwayTurnsTheViewAndTheBodyTakesOneDegreeNextFrame) {
+    bunker0->CameraPitch = 370;
     camera->SetFieldSize(bunker0, true);  // base (0, -10)
     camera->WaggleCamera(3, 2);
     engine::Vector3 view = camera->transform().eulerAngles();

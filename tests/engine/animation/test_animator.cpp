@@ -9,6 +9,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -280,4 +282,43 @@ TEST_F(AnimatorTest, ADeactivatedAnimatorWakesInItsDefaultStateAndReplaysItsEven
     journal.clear();
     Engine::RunFrames(5);  // past the idle clip's event at 0.5 s
     EXPECT_EQ(journal, (std::vector<std::string>{"beat"}));
+}
+
+TEST_F(AnimatorTest, TheSkeletonReturnsToItsPoseEachPassButARagdollBoneIsLeftToPhysics) {
+    Templates::Register("Test/Skeleton", nlohmann::json::parse(R"({
+        "name": "Body", "components": [{"type": "Animator", "fields": {"controller": "Anim/TestButton",
+                                                                     "skeleton": "Hips"}}],
+        "children": [{"name": "Hips", "position": [0, 1, 0], "children": [
+            {"name": "Spine", "position": [0, 0.1, 0], "components": [{"type": "Rigidbody",
+                                                                      "fields": {"isKinematic": true}}]},
+            {"name": "Leg", "position": [0, -0.5, 0], "components": [{"type": "Rigidbody",
+                                                                    "fields": {"isKinematic": true, "useGravity": false}}]}]},
+            {"name": "Gun", "position": [0, 1, 0.5]}]
+    })"));
+    auto* body = Instantiate(Templates::Load("Test/Skeleton"));
+    Transform* spine = body->transform().Find("Hips/Spine");
+    Transform* leg = body->transform().Find("Hips/Leg");
+    Transform* gun = body->transform().Find("Gun");
+    const Quaternion turn = AngleAxis(30, Vector3(0, 0, 1));
+    // A turn added after animation, every frame: without the pose it would grow frame on frame.
+    for (int i = 0; i < 3; ++i) {
+        Engine::Frame();
+        spine->setLocalRotation(spine->localRotation() * turn);
+    }
+    EXPECT_NEAR(spine->localEulerAngles().z, 30, 1e-3f);
+    leg->gameObject()->GetComponent<Rigidbody>()->isKinematic = false;  // falls as a ragdoll
+    leg->setLocalPosition({0, -2, 0});
+    gun->setLocalPosition({0, 0, 0});  // outside the skeleton
+    Engine::Frame();
+    EXPECT_NEAR(spine->localEulerAngles().z, 0, 1e-3f);
+    EXPECT_FLOAT_EQ(spine->localPosition().y, 0.1f);
+    EXPECT_FLOAT_EQ(leg->localPosition().y, -2);
+    EXPECT_FLOAT_EQ(gun->localPosition().z, 0);
+
+    Templates::Register("Test/NoSkeleton", nlohmann::json::parse(R"({
+        "name": "Bad", "components": [{"type": "Animator", "fields": {"skeleton": "Missing"}}]})"));
+    Log::ClearLines();
+    Instantiate(Templates::Load("Test/NoSkeleton"));
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find("no skeleton Missing"), std::string::npos);
 }
