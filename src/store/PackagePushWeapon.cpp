@@ -76,6 +76,7 @@ bool PackagePushWeapon::OnPlace(E_PushPlace place, const MaybeOptions&) {
     if (GlobalMiscData::GetIsTutorialBattle() || !PMS) return false;
     if (place == E_PushPlace::GameWin) {
         PMS->WinTime(PMS->WinTime() + 1);
+        Note(std::to_string(PMS->WinTime()) + " wins since the last offer");
         Save();
     }
     using Mode = GlobalMiscData::GameMode;

@@ -168,6 +168,7 @@ void PackageTimeLimit::GetNewPackage() {
 
 void PackageTimeLimit::StartCoundDown() {
     mIsCountDown = true;
+    Note("counts down " + std::to_string(std::max(0, (PMS ? PMS->TimeHide() : 0) - Now())) + " s");
     // Never stopped: a later offer or a purchase leaves it to run to its own end.
     PackageManager::Instance().CountDown(
         PMS ? PMS->TimeHide() : 0, 0.1f, [this](int left) { OnTimeUpdate(left); }, [this] { OnTimeOut(); });
