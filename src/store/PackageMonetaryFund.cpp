@@ -285,24 +285,24 @@ void PackageMonetaryFund::GetDiamondReward(const ResultCallback& result) {
 
 void PackageMonetaryFund::Claim(Type type, const ResultCallback& result) {
     const bool gold = type == Type::Gold;
-    if (!(gold ? CanGetGoldReward() : CanGetDiamReward()) || !PMS || !PMS1) {
+    const Wexlo::promotion* info = gold ? GoldFundInfo : DiamondFundInfo;
+    if (!info || !(gold ? CanGetGoldReward() : CanGetDiamReward()) || !PMS || !PMS1) {
         Note(std::string(NameOf(type)) + " claim refused: nothing to claim today");
         if (result) result(false);
         return;
     }
-    const int amount = gold ? StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(GoldFundInfo->getNum))
-                            : DiamondFundInfo->getNum;
+    const int amount = gold ? StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(info->getNum)) : info->getNum;
     const int index = gold ? _goldIndexToday : _diamondIndexToday;
-    PMS_PackageMonetaryFundInfo info = *PMS;
-    PMS_PackageMonetaryFundInfo1 info1 = *PMS1;
-    const auto word = WordOf(type, index, info, info1);
+    PMS_PackageMonetaryFundInfo record = *PMS;
+    PMS_PackageMonetaryFundInfo1 record1 = *PMS1;
+    const auto word = WordOf(type, index, record, record1);
     if (word) *word->word = static_cast<int>(static_cast<uint32_t>(*word->word) | (1u << word->bit));
     const bool inInfo1 = !word || word->inInfo1;  // beyond day 126 the second record goes unchanged
-    const PlayerModuleStatus& carried = inInfo1 ? static_cast<const PlayerModuleStatus&>(info1) : info;
+    const PlayerModuleStatus& carried = inInfo1 ? static_cast<const PlayerModuleStatus&>(record1) : record;
     DGAddService::Instance().AddCurrency(
         Currency(gold ? PriceType::Gold : PriceType::Diamond, amount), carried,
-        [this, info, info1, type, index, result](const AddMoney&) {
-            PMS = info, PMS1 = info1;
+        [this, record, record1, type, index, result](const AddMoney&) {
+            PMS = record, PMS1 = record1;
             RefreshSignInfo();
             Note(std::string(NameOf(type)) + " day " + std::to_string(index) + " claimed");
             if (result) result(true);
@@ -326,7 +326,8 @@ void PackageMonetaryFund::PopPackagePage() {
 }
 
 bool PackageMonetaryFund::CanPop() const {
-    return !isCD && StageManager::Instance().IsStageLevelWin(IconStageId) && !(IsBuyGold() && IsBuyDiamond());
+    // Without its rows the fund has nothing to sell and never pops.
+    return GoldFundInfo && DiamondFundInfo && !isCD && StageManager::Instance().IsStageLevelWin(IconStageId) && !(IsBuyGold() && IsBuyDiamond());
 }
 
 void PackageMonetaryFund::StartCoundDown() {

@@ -65,7 +65,7 @@ public:
     void GetDiamondReward(const ResultCallback& result);
     void RefreshInfo(MonetaryFundType type, int isBuy, int buyTime, int dayInfo);
     void PopPackagePage();
-    // Not in cool-down, main stage 100103 won, and not both funds bought.
+    // Both funds' rows present, not in cool-down, main stage 100103 won, and not both funds bought.
     bool CanPop() const;
     void StartCoundDown();
     void LoseGame() { ++LoseTimes; }

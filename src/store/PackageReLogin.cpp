@@ -29,6 +29,7 @@ void PackageReLogin::Init() {
     PackageType = E_Package::ReLogin;
     const int unlock = static_cast<int>(
         std::trunc(StaticValueManager::Instance().GetStaticValue(StaticType::ReLoginPackageUnlockLevel)));
+    StageManager::Instance().GetNewestChapterUnLocked();  // the last unlocked stage is the newest chapter's
     const auto* stage = StageManager::Instance().GetMaxUnlockStage(GlobalMiscData::GameMode::SinglePVE);
     if (!stage || stage->id < unlock + 1) {
         mIsEnable = false;

@@ -195,6 +195,7 @@ void PackageTimeLimit::OnTimeOut() {
 
 bool PackageTimeLimit::GateOpen() const {
     if (!Config_Promotion) return false;
+    StageManager::Instance().GetNewestChapterUnLocked();  // the last unlocked stage is the newest chapter's
     const auto* stage = StageManager::Instance().GetMaxUnlockStage(GlobalMiscData::GameMode::SinglePVE);
     return stage && stage->id >= Config_Promotion->level + 1;
 }
