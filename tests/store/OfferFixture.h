@@ -23,7 +23,8 @@
 namespace offertest {
 
 // Chapter 1: stages 100101 to 100103 and 100112, 100113 (fire 100); chapter 2 opens with the win of
-// blacklist stage 200105. Weapons 1002 and 1006 have equal fire; 102322 is the holiday rifle.
+// blacklist stage 200105. Weapons 1002 and 1006 have equal fire; 102322 is the holiday rifle. Pack 6
+// holds loot package 7: three of item 200001 and two of 200003.
 inline const char* kConfig = R"(
 CREATE TABLE StaticValue (id INTEGER, value REAL);
 INSERT INTO StaticValue VALUES (30, 100101);
@@ -48,14 +49,18 @@ CREATE TABLE promotion (id INTEGER, istrigger REAL, discount REAL, diamond INTEG
 INSERT INTO promotion VALUES (1, 0, 0.5, 120, 3000, 0, 0, 0, 0, 0, 'p1', 0, 'pack.1', 0, 0, 0),
   (2, 0, 0.5, 0, 0, 1002, 0, 0, 100, 0, 'p2', 0, 'pack.2', 100101, 0, 0),
   (5, 0, 0, 0, 0, 2, 0, 0, 30, 0, 'p5', 0, '', 0, 0, 0),
+  (6, 0, 0, 0, 0, 0, 7, 0, 0, 0, 'p6', 0, 'pack.6', 0, 0, 0),
   (8, 0, 0, 0, 0, 0, 0, 0, 0, 1800, 'p8', 60, '', 0, 0, 0),
   (9, 0, 0, 0, 0, 1006, 0, 0, 0, 0, 'p9', 0, '', 0, 0, 0),
   (21, 0, 0, 0, 10000, 0, 0, 3, 0, 60, 'p21', 0, 'fund.gold', 0, 127, 2000),
   (22, 0, 0, 300, 0, 0, 0, 0, 0, 60, 'p22', 0, 'fund.diamond', 0, 127, 50);
 CREATE TABLE Recharge (id INTEGER, type INTEGER, diamond INTEGER, promotion INTEGER, gold INTEGER,
   google_play TEXT);
-INSERT INTO Recharge VALUES (101, 6, 0, 1, 0, 'pack.1'), (302, 6, 0, 2, 0, 'pack.2'),
+INSERT INTO Recharge VALUES (101, 6, 0, 1, 0, 'pack.1'), (106, 6, 0, 6, 0, 'pack.6'), (302, 6, 0, 2, 0, 'pack.2'),
   (121, 6, 0, 21, 10000, 'fund.gold'), (122, 6, 300, 22, 0, 'fund.diamond');
+CREATE TABLE LootItem (id INTEGER, pkg_id INTEGER, type INTEGER, mode INTEGER, item_id INTEGER, item_rev_id INTEGER,
+  min INTEGER, max INTEGER, chance REAL);
+INSERT INTO LootItem VALUES (1, 7, 0, 1, 200001, 0, 3, 3, 0), (2, 7, 0, 1, 200003, 0, 2, 2, 0);
 CREATE TABLE PushPromotion (id INTEGER, type INTEGER, promotion INTEGER);
 INSERT INTO PushPromotion VALUES (3, 1, 9), (1, 1, 1), (2, 2, 5);
 CREATE TABLE WeaponPush (id INTEGER, chapter INTEGER, victory INTEGER, force INTEGER, interval INTEGER,

@@ -139,6 +139,21 @@ TEST_F(PackagePopPageTest, ABoughtPackGrantsItsGoodsClosesAndShowsTheAward) {
     EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-A"});
 }
 
+TEST_F(PackagePopPageTest, AnItemPacksAwardShowsTheCountsItsGrantGave) {
+    Begin();
+    auto* panel = engine::SceneObject::Create("panel")->AddComponent<Packagelweight>();
+    panel->Init(Options{std::any(6), std::any(0)});
+    engine::Trace::Capture(true);
+    panel->BuyPropLibao();
+    store->Answer("pack.6", 0, "order-P");
+    const auto& lines = engine::Trace::Captured();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) {
+                               return l.find("NewAchievementsPopPage award false 3 0 2 0") != std::string::npos;
+                           }),
+              lines.end());
+}
+
 TEST_F(PackagePopPageTest, TheEnergyPackWithTooFewDiamondsOnlyPointsToTheStore) {
     Begin();
     engine::Ref<PackagePopPage> page = Open(Options{std::any(8)});
