@@ -22,6 +22,8 @@
 #include "resources/HUtils.h"
 #include "resources/PoolUtils.h"
 #include "resources/ResMgr.h"
+#include "store/PackageManager.h"
+#include "store/PackageTimeLimit.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/popups/HudManager.h"
 
@@ -46,10 +48,16 @@ std::string LightMapName(E_LightMapType type) {
     }
 }
 
-// placeholder: the package tests of the offers (the time-limit pack of promotion 2, the fund pack)
-// come with the packages; until then no package exists.
-bool PackageOffered(GiftType /*gift*/) {
-    return false;
+// The newbie weapon gift shows while the time-limited pack (promotion 2) counts down; the fund gift
+// while the fund package may pop.
+bool PackageOffered(GiftType gift) {
+    auto& packages = Package::PackageManager::Instance();
+    if (gift == GiftType::FundGift) {
+        Package::PackageBase* fund = packages.GetPackage(Package::E_Package::MonetaryFund);
+        return fund && fund->IsEnable();
+    }
+    auto* limited = dynamic_cast<Package::PackageTimeLimit*>(packages.GetPackage(2));
+    return limited && limited->IsEnable() && limited->IsCountDown();
 }
 
 bool Owned(const Wexlo::WeaponInfo* weapon) {

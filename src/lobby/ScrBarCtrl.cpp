@@ -5,6 +5,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "platform/FalcrestSDKMgr.h"
+#include "store/PackageManager.h"
+#include "store/PackageMonetaryFund.h"
 #include "ui/navigation/PageManager.h"
 
 namespace {
@@ -84,7 +86,9 @@ bool ScrBarCtrl::RefreshNoticePic() {
 }
 
 void ScrBarCtrl::RefreshFund() {
-    // placeholder: the fund package comes with the packages; without one nothing changes.
+    fundPackage = Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(
+        Package::E_Package::MonetaryFund);
+    if (fundPackage) SetIconObjState(E_PageType::Fund, fundPackage->CanShowIcon());
 }
 
 // --- pointer ---
@@ -133,7 +137,10 @@ void ScrBarCtrl::OnClick() {
             // The activity never shows yet, so its banner leads to the store.
             PageManager::Instance().GoPage("StorePageLS", std::nullopt);
             break;
-        default: break;  // the new chapter, and the fund without a fund package
+        case E_PageType::Fund:
+            if (fundPackage) fundPackage->PopPackagePage();
+            break;
+        default: break;  // the new chapter
     }
     if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
         analytics->OnClickMainScroll(CurShow, page);

@@ -10,6 +10,10 @@
 #include "engine/ui/PointerEvents.h"
 #include "ui/widgets/small/CanvasGroupWithBool.h"
 
+namespace Package {
+class PackageMonetaryFund;
+}  // namespace Package
+
 class ScrBarCtrl : public engine::Behaviour,
                    public engine::IPointerDownHandler,
                    public engine::IPointerUpHandler,
@@ -51,6 +55,7 @@ public:
     bool IsCanUpdata = true;
     float value = 0;  // screen x where the finger went down
     int cv = 0;       // 0 none, 1 next, 2 previous
+    Package::PackageMonetaryFund* fundPackage = nullptr;  // lives for the run once made
 
 private:
     void Step(int direction);

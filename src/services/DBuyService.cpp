@@ -5,6 +5,7 @@
 #include "data/DAO.h"
 #include "data/records/StoreRecords.h"
 #include "services/ServiceErrorCode.h"
+#include "services/module_state.h"
 
 DBuyService& DBuyService::Instance() {
     static auto* instance = new DBuyService();
@@ -13,8 +14,18 @@ DBuyService& DBuyService::Instance() {
 
 void DBuyService::dBuy(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,
                        const ServiceFail&) {
+    Buy(request, nullptr, succ, nullptr);
+}
+
+void DBuyService::dBuy(const ServiceRequest& request, const PlayerModuleStatus& carried, const ServiceSuccess& succ,
+                       const ServiceFail& fail) {
+    Buy(request, &carried, succ, fail);
+}
+
+void DBuyService::Buy(const ServiceRequest& request, const PlayerModuleStatus* carried, const ServiceSuccess& succ,
+                      const ServiceFail& fail) {
     const std::string name = "DBuyService.dBuy";
-    auto error = [&](int code) { ServiceUtil::Reply(name, request, ServiceUtil::ErrorReply(code), succ); };
+    auto error = [&](int code) { ServiceUtil::Reply(name, request, ServiceUtil::ErrorReply(code), succ, true, fail); };
     if (!ServiceUtil::Present(request, "gp") || !ServiceUtil::Present(request, "playerId") ||
         !ServiceUtil::Present(request, "isFirstTime"))
         return error(ServiceErrorCode::BadParameter);
@@ -38,6 +49,9 @@ void DBuyService::dBuy(const ServiceRequest& request, const ServiceSuccess& succ
     money->Gold(money->Gold() + gold);
     money->Diamond(money->Diamond() + diamond);
     if (const int code = ServiceUtil::NegativeBalanceCode(*money); code != 0) return error(code);
-    const nlohmann::json sync = ServiceUtil::MoneySync(*money);
-    ServiceUtil::Reply(name, request, {{"ec", ServiceErrorCode::Success}, {"sync", sync}}, succ);
+    nlohmann::json sync = ServiceUtil::MoneySync(*money);
+    if (carried)
+        sync["update"].push_back(
+            ServiceUtil::SyncEntry(Constant::tbl_player_module_status, module_state::StatusRow(*pid, *carried)));
+    ServiceUtil::Reply(name, request, {{"ec", ServiceErrorCode::Success}, {"sync", sync}}, succ, true, fail);
 }

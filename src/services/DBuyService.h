@@ -1,6 +1,7 @@
 #pragma once
 // What a completed top-up purchase buys: the product's gold (scaled by the newest chapter) and
 // diamonds, both doubled on the product's first purchase.
+#include "data/PlayerModuleStatus.h"
 #include "services/ServiceUtil.h"
 
 class DBuyService {
@@ -10,7 +11,13 @@ public:
     // "gp" (a "Recharge" id), "playerId", "isFirstTime" ("1": first purchase).
     void dBuy(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail& fail = nullptr,
               const ServiceFail& sysFail = nullptr);
+    // The same with `carried` written in the same sync, so the money and the record land together
+    // or neither does; `fail` hears a refused reply or write.
+    void dBuy(const ServiceRequest& request, const PlayerModuleStatus& carried, const ServiceSuccess& succ,
+              const ServiceFail& fail);
 
 private:
+    void Buy(const ServiceRequest& request, const PlayerModuleStatus* carried, const ServiceSuccess& succ,
+             const ServiceFail& fail);
     DBuyService() = default;
 };

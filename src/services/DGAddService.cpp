@@ -4,6 +4,7 @@
 #include "core/Debug.h"
 #include "data/DAO.h"
 #include "services/ServiceErrorCode.h"
+#include "services/module_state.h"
 #include "services/UpdatePtimeService.h"
 
 namespace {
@@ -52,8 +53,13 @@ bool DGAddService::isDiscountProduct(const std::string& id) {
 
 void DGAddService::gAdd(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,
                         const ServiceFail&) {
+    Add(request, nullptr, succ, nullptr);
+}
+
+void DGAddService::Add(const ServiceRequest& request, const PlayerModuleStatus* carried, const ServiceSuccess& succ,
+                       const ServiceFail& fail) {
     const std::string name = "DGAddService.gAdd";
-    auto error = [&](int code) { ServiceUtil::Reply(name, request, ServiceUtil::ErrorReply(code), succ); };
+    auto error = [&](int code) { ServiceUtil::Reply(name, request, ServiceUtil::ErrorReply(code), succ, true, fail); };
     const auto pid = ServiceUtil::RequiredInt(request, "playerId");
     const auto gold = ServiceUtil::IntParam(request, "gold");
     const auto gem = ServiceUtil::IntParam(request, "gem");
@@ -78,9 +84,13 @@ void DGAddService::gAdd(const ServiceRequest& request, const ServiceSuccess& suc
         money->addClgGold(*clg);
         reported["Clg_Gold"] = *clg;
     }
-    const nlohmann::json sync = ServiceUtil::MoneySync(*money);
+    nlohmann::json sync = ServiceUtil::MoneySync(*money);
+    if (carried)
+        sync["update"].push_back(
+            ServiceUtil::SyncEntry(Constant::tbl_player_module_status, module_state::StatusRow(*pid, *carried)));
     ServiceUtil::Reply(name, request,
-                       {{"ec", ServiceErrorCode::Success}, {"data", {{"Money", reported}}}, {"sync", sync}}, succ);
+                       {{"ec", ServiceErrorCode::Success}, {"data", {{"Money", reported}}}, {"sync", sync}}, succ,
+                       true, fail);
 }
 
 void DGAddService::Send(ServiceRequest request, const AddMoneyCallback& succ) {
@@ -98,6 +108,25 @@ void DGAddService::AddCurrency(const std::optional<Currency>& currency, const Ad
                                const MessageCallback& fail) {
     if (!currency) return AddCurrency(std::optional<std::vector<Currency>>(), succ, fail);
     AddCurrency(std::optional<std::vector<Currency>>(std::vector<Currency>{*currency}), succ, fail);
+}
+
+void DGAddService::AddCurrency(const Currency& currency, const PlayerModuleStatus& carried,
+                               const AddMoneyCallback& succ, const MessageCallback& fail) {
+    const auto key = GetMoneyString(currency.PriceType);
+    if (!key) {
+        Debug::LogError(std::string("Add Curreny Error, Can't Operate Money PriceType:") + NameOf(currency.PriceType));
+        if (fail) fail("");
+        return;
+    }
+    const ServiceRequest request{{*key, std::to_string(currency.Price)},
+                                 {"playerId", std::to_string(ServiceUtil::CurrentPlayerId())}};
+    Add(
+        request, &carried, [succ](const nlohmann::json& data) {
+            if (succ) succ(ReadAddMoney(data));
+        },
+        [fail](int) {
+            if (fail) fail("");
+        });
 }
 
 void DGAddService::AddCurrency(const std::optional<std::vector<Currency>>& currencies, const AddMoneyCallback& succ,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PlayerModuleStatus.h"
 #include "services/ServiceUtil.h"
 #include "services/srvdata/ReplyRecords.h"
 #include "store/Currency.h"
@@ -27,6 +28,10 @@ public:
     // A null currency, or one no key names, is logged and handed to `fail`; no request is made.
     void AddCurrency(const std::optional<Currency>& currency, const AddMoneyCallback& succ,
                      const MessageCallback& fail = nullptr);
+    // The same with `carried` written in the same sync as the money, so both land or neither; `fail`
+    // also hears a refused reply or write (as "").
+    void AddCurrency(const Currency& currency, const PlayerModuleStatus& carried, const AddMoneyCallback& succ,
+                     const MessageCallback& fail);
     // One key per currency, each price type at most once; the first bad currency stops it all.
     void AddCurrency(const std::optional<std::vector<Currency>>& currencies, const AddMoneyCallback& succ,
                      const MessageCallback& fail = nullptr);
@@ -38,4 +43,6 @@ public:
 private:
     DGAddService() = default;
     void Send(ServiceRequest request, const AddMoneyCallback& succ);
+    void Add(const ServiceRequest& request, const PlayerModuleStatus* carried, const ServiceSuccess& succ,
+             const ServiceFail& fail);
 };

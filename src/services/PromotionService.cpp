@@ -45,5 +45,8 @@ void PromotionService::PromotionPurchase(const ServiceRequest& request, const Se
 
     GrantBuffers buffers;
     const nlohmann::json sync = ServiceUtil::Instance().GrantAwardsWithMoney(*player, *money, awards, *pid, buffers);
-    ServiceUtil::Reply(name, request, {{"ec", ServiceErrorCode::Success}, {"sync", sync}}, succ);
+    // The buyer shows what was granted, as the shop's answer does.
+    nlohmann::json data = nlohmann::json::array();
+    for (const AwardTriple& award : awards) data.push_back({{"id", award.id}, {"count", award.count}, {"rev", award.rev}});
+    ServiceUtil::Reply(name, request, {{"ec", ServiceErrorCode::Success}, {"data", data}, {"sync", sync}}, succ);
 }

@@ -11,6 +11,7 @@
 #include "store/PackagePushWeapon.h"
 #include "store/PackageReLogin.h"
 #include "store/PackageTimeLimit.h"
+#include "store/PromotionOffer.h"
 #include "store/PurchaseRoad.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
@@ -46,7 +47,8 @@ void PackageManager::Init() {
     RegisterEvent();
     // All four exist before any starts: the weapon push package finds the fund in its Init.
     for (auto& [kind, package] : mPackages) package->Init();
-    // The grants are set by now, so an order the store handed back at start finds its product.
+    // With every grant set, an order the store handed back at start finds its product.
+    PromotionOffer::RegisterGrants();
     PurchaseRoad::Instance().GrantPendingAtStart();
 }
 

@@ -1,20 +1,49 @@
 #pragma once
-// The weapon push package: after a battle, a discounted weapon the player cannot yet afford.
+// The weapon push package: after a battle of the main, blacklist or raid mode, one weapon to offer
+// at a discount: one the player cannot yet afford after a win, one not owned after a loss. Each
+// weapon is offered once per device. Owns the type-1003 record.
+#include <optional>
+#include <vector>
+
+#include "data/records/WeaponRecords.h"
 #include "store/PackageBase.h"
 
 namespace Package {
 
-// placeholder: the offer itself (its record, countdown, pushes and purchase) comes with its package;
-// until then it stays disabled and never acts at a push place.
+class PackageMonetaryFund;
+
 class PackagePushWeapon : public PackageBase {
 public:
     PackagePushWeapon() { PackageType = E_Package::PushWeapon; }
-    void Init() override {}
+
+    // --- the package ---
+    void Init() override;
+    // Counts a win and chooses a weapon; whether one was chosen.
+    bool OnPlace(E_PushPlace place, const MaybeOptions& options) override;
     bool PopPackage(E_PushPlace /*place*/, const MaybeOptions& /*options*/) override { return false; }
-    void RewardPackage() override {}
-    // [offer present (bool), WeaponInfo, discount factor (float)]; asking marks the weapon as offered.
-    // placeholder: the offer comes with its package; until then there is never one.
-    virtual Options GetIsNeedPopPackage() { return Options{std::any(false)}; }
+    // Not supported: nothing calls it.
+    void RewardPackage() override;
+    void Buy(const ResultCallback& /*result*/, const MaybeOptions& /*options*/) override {}
+
+    // --- the offer ---
+    // [chosen (bool), the weapon (const WeaponInfo*, null when none), its price factor (float)];
+    // a chosen weapon is marked as offered and the choice is consumed.
+    virtual Options GetIsNeedPopPackage();
+    // Writes the offered weapons to the device.
+    void SavePushedWeapon();
+
+    // --- state ---
+    std::optional<PMS_PushWeapon> PMS;
+    std::vector<int> mWeaponsPushed;                  // offered on this device, in order
+    const Wexlo::WeaponInfo* mWeaponPush = nullptr;  // chosen and not yet shown
+    float mWeaponPushOff = 1;                         // its price factor; 1 when none
+    PackageMonetaryFund* fund = nullptr;
+
+private:
+    void Save() { UpdateSaveData(*PMS, nullptr); }
+    int PlayerLevel() const;
+    // Takes the weapon; true when the catalogue knows it (else the row's walk ends).
+    bool Choose(int weaponId, float discount);
 };
 
 }  // namespace Package

@@ -1,5 +1,7 @@
 #include "store/PurchaseRoad.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "ui/popups/HudManager.h"
@@ -101,9 +103,9 @@ bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
         return false;
     }
     granting_.insert(purchase.orderId);
-    bool grantedNow = false;
+    auto grantedNow = std::make_shared<bool>(false);  // a grant may also answer later
     const Grant run = grant->second;  // the grant may replace itself
-    run(purchase, [this, purchase, what, &grantedNow](bool written) {
+    run(purchase, [this, purchase, what, grantedNow](bool written) {
         if (!granting_.erase(purchase.orderId)) return;  // answered twice
         if (!written) {
             // Unacknowledged, the store hands the order back at the next start.
@@ -111,13 +113,13 @@ bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
             Finish(purchase.productId, false);
             return;
         }
-        grantedNow = true;
+        *grantedNow = true;
         MarkGranted(purchase.orderId);
         Note(what + ": granted");
         Acknowledge(purchase.orderId);
         Finish(purchase.productId, true);
     });
-    return grantedNow;
+    return *grantedNow;
 }
 
 void PurchaseRoad::Acknowledge(const std::string& orderId) {

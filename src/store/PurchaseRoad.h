@@ -39,7 +39,8 @@ public:
     // a waiting buyer for.
     bool OnPurchase(const SDK::Purchase& purchase);
     // A confirmed order of a product with a grant: grants it unless the order id was granted
-    // before, and acknowledges it once the grant was written. True when it granted now.
+    // before, and acknowledges it once the grant was written. True when the grant answered at once
+    // that it was written.
     bool Confirm(const SDK::Purchase& purchase);
     // The store forgets the order.
     void Acknowledge(const std::string& orderId);

@@ -1,0 +1,250 @@
+#include "store/Packagelweight.h"
+
+#include <cmath>
+
+#include "common/StaticVoidCtrl.h"
+#include "core/EventDispatcher.h"
+#include "data/DAO.h"
+#include "data/Localization.h"
+#include "data/records/ItemRecords.h"
+#include "data/records/StoreRecords.h"
+#include "data/records/WeaponRecords.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/Settings.h"
+#include "platform/FalcrestSDKMgr.h"
+#include "progression/UserRoleManager.h"
+#include "resources/ResUtil.h"
+#include "services/AddAndSubEpService.h"
+#include "services/PromotionService.h"
+#include "services/ServiceUtil.h"
+#include "store/PromotionOffer.h"
+#include "store/PurchaseRoad.h"
+#include "store/PushgitManager.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/popups/HudManager.h"
+#include "ui/widgets/TopMenu.h"
+
+namespace {
+
+const bool registered = engine::ComponentRegistry::Register<Packagelweight>("Packagelweight");
+
+constexpr int EnergyPromotionId = 8;
+const std::string kClosePage = "PackagePopPage_ClosePageFunction";
+// The award pop-up's item form shows these four items.
+constexpr int kAwardItems[] = {200001, 200002, 200003, 200004};
+
+void Note(const std::string& text) {
+    engine::Trace::Line("purchase", "pack: " + text);
+}
+
+template <class T>
+void SetText(const engine::Ref<T>& label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+void Show(engine::SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// The object holding a label, whose whole line shows or hides.
+engine::SceneObject* LineOf(const engine::Ref<engine::Text>& label) {
+    engine::Transform* parent = label ? label->transform().parent() : nullptr;
+    return parent ? parent->gameObject() : nullptr;
+}
+
+std::string Money(int64_t value) {
+    return value < 10000 ? std::to_string(value) : TopMenu::ConverInfo(TopMenu::ConvertInt(value));
+}
+
+void Send(const std::string& event) {
+    EventDispatcher::SendEvent(event, Options{});
+}
+
+}  // namespace
+
+Packagelweight::Packagelweight() {
+    RegisterMethod("BuyLibao", [this] { BuyLibao(); });
+    RegisterMethod("BuyPropLibao", [this] { BuyPropLibao(); });
+    RegisterMethod("EpMaxLibao", [this] { EpMaxLibao(); });
+}
+
+void Packagelweight::Init(const MaybeOptions& options) {
+    WidgetBase::Init(options);
+    if (!options || options->size() < 2) return;
+    const int* promotionId = std::any_cast<int>(&(*options)[0]);
+    const int* weapon = std::any_cast<int>(&(*options)[1]);
+    if (!promotionId || !weapon) return;
+    weaponid = *weapon;
+    pt = Wexlo::DAO<Wexlo::promotion>::GetById(*promotionId);
+    if (!pt) return;
+    const int p = pt->id;
+    SetText(Name, Wexlo::Localization::GetText(pt->name));
+    if (p == EnergyPromotionId) {
+        SetText(Xianjia, engine::Format::General(static_cast<float>(pt->gem)));
+        return;
+    }
+    SetText(CoinText, "X" + std::to_string(pt->gold));
+    SetText(JewelText, "X" + std::to_string(pt->diamond));
+    if (pt->gold == 0) {
+        Show(LineOf(CoinText), false);
+        Show(IconGoldBox.get(), false), Show(GoldJewelBox.get(), false), Show(IconJewelBox.get(), true);
+    }
+    if (pt->diamond == 0) {
+        Show(LineOf(JewelText), false);
+        Show(IconJewelBox.get(), false), Show(GoldJewelBox.get(), false), Show(IconGoldBox.get(), true);
+    }
+    if (const Wexlo::Recharge* product = PromotionOffer::ProductOf(p); product && Xianjia)
+        if (auto& bridge = SDK::FalcrestSDKMgr::GetInstance().MyCommonClass) {
+            engine::Ref<engine::Text> label = Xianjia;
+            bridge->GetDetailes(product->google_play, [label](const std::string& price) {
+                if (label) label->setText(price);
+            });
+        }
+    if (Discount) {
+        Show(LineOf(Discount), pt->discount > 0);
+        // The badge names the share taken off, as a whole percentage.
+        if (pt->discount > 0)
+            Discount->setText(Assert::Format(Wexlo::Localization::GetText("Equip024"),
+                                             {std::to_string(static_cast<int>(std::lround(pt->discount * 100))) + "%"}));
+    }
+    const Wexlo::WeaponInfo* weaponInfo = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(weaponid);
+    const Wexlo::PurchaseItem* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(weaponid);
+    if (weaponInfo && (p == 2 || p == 3 || p == 4 || p == 5 || p == 9)) {
+        SetText(WeaponName, "<color=#FF0000FF>" + Wexlo::Localization::GetText(weaponInfo->name) + "</color> X 1");
+        if (WeaponIcon && goods)
+            WeaponIcon->setSprite(Wexlo::ResUtil::GetPropIconByIconName(goods->icon + "UINew", true, true));
+        if ((p == 3 || p == 9) && WeaponIcon && IConPos) {
+            WeaponIcon->gameObject()->transform().setLocalPosition(IConPos->transform().localPosition());
+            WeaponIcon->gameObject()->transform().setLocalScale(IConPos->transform().localScale());
+            Show(MoneyBg.get(), false);
+        } else if (p == 2 || p == 4) {
+            Show(MoneyBg.get(), true);
+        }
+    }
+    Show(timeobj.get(), pt->countdown != 0);
+    if (p == 4) {
+        SetText(CoinNumber, Money(StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(pt->gold))));
+        SetText(JewelNumber, Money(pt->diamond));
+        if (WeaponImage && goods)
+            WeaponImage->setSprite(Wexlo::ResUtil::GetPropIconByIconName(goods->icon + "UINew", true, false));
+    }
+    if (p == 6) {
+        for (auto& item : PropList) Show(item.get(), false);
+        auto rows = Wexlo::DAO<Wexlo::LootItem>::GetAllInfos("LootItem");
+        if (pt->prop >= 1 && rows)
+            for (const auto* row : *rows) {
+                if (row->pkg_id != pt->prop) continue;
+                for (auto& item : PropList) {
+                    if (!item || item->name() != std::to_string(row->item_id)) continue;
+                    item->SetActive(true);
+                    // For show only: the grant draws its own counts.
+                    if (engine::Transform* first = item->transform().childCount() > 0 ? item->transform().GetChild(0) : nullptr)
+                        if (auto* label = first->gameObject()->GetComponent<engine::Text>())
+                            label->setText("x" + std::to_string(engine::Random::Range(row->min, row->max)));
+                    break;
+                }
+            }
+    }
+}
+
+void Packagelweight::Update() {
+    if (TimeText) TimeText->setText("CD:" + engine::Format::General(PushgitManager::Instance().cdtimer));
+}
+
+// --- buying ---
+
+void Packagelweight::BuyLibao() {
+    BuyPack(false);
+}
+
+void Packagelweight::BuyPropLibao() {
+    BuyPack(true);
+}
+
+void Packagelweight::BuyPack(bool withProp) {
+    if (!pt) return;
+    const Wexlo::Recharge* product = PromotionOffer::ProductOf(pt->id);
+    if (!product) {
+        Note("promotion " + std::to_string(pt->id) + " has no product; nothing to buy");
+        return;
+    }
+    engine::Ref<Packagelweight> self = this;
+    PurchaseRoad::Instance().Buy(product->google_play, [self, withProp](bool granted) {
+        if (granted && self) self->Granted(withProp);
+    });
+}
+
+void Packagelweight::Granted(bool withProp) {
+    Send(kClosePage);
+    auto& pages = PageManager::Instance();
+    if (withProp && pt->prop != 0) {
+        Send("BuyItemChangeInfo");
+        // The counts the grant gave, not a fixed ten of each.
+        Options award{std::any(false)};
+        const nlohmann::json granted = PromotionOffer::LastGranted(pt->id);
+        for (int item : kAwardItems) {
+            int count = 0;
+            for (const auto& row : granted)
+                if (row.value("id", 0) == item) count += row.value("count", 0);
+            award.push_back(std::any(count));
+        }
+        pages.PopPage("NewAchievementsPopPage", award);
+        return;
+    }
+    Send("WeaponPartInfo_Refresh");
+    Send("WeaponSystem_RefreshRed");
+    pages.PopPage("NewAchievementsPopPage",
+                  Options{std::any(true), std::any(pt->diamond), std::any(pt->gold), std::any(weaponid)});
+    if (!withProp) Send("OnRefreshAchievementRed");
+}
+
+void Packagelweight::EpMaxLibao() {
+    if (!pt) return;
+    auto role = UserRoleManager::Instance().userRoleInfo;
+    const int64_t diamonds = role ? role->srvData.diamond : 0;
+    if (diamonds < pt->gem) {
+        SimplePopPage::Options notice;
+        notice.style = SimplePopPage::Style::OneBtn;
+        notice.content = Wexlo::Localization::GetText("Equip010");
+        notice.tipMBtn = Wexlo::Localization::GetText("Equip008");
+        notice.actionMBtn = [] {
+            // placeholder: the top-up store "StorePageLS" comes with the store pages; its diamond tab (1) is asked.
+            engine::Trace::Line("popup", "StorePageLS asked on tab 1 (not built yet)");
+        };
+        HudManager::Instance().PopSimplePopView(notice);
+        Note("energy pack: " + std::to_string(diamonds) + " diamonds, " + std::to_string(pt->gem) + " asked");
+        return;
+    }
+    const int playerId = ServiceUtil::CurrentPlayerId();
+    PromotionService::Instance().PromotionPurchase(
+        {{"playerId", std::to_string(playerId)}, {"diamond", std::to_string(-pt->gem)}},
+        [playerId](const nlohmann::json&) {
+            auto& trigger = PushgitManager::Instance();
+            trigger.IsMaxEp(true);
+            trigger.Write(1, trigger.cdtimer);
+            engine::Settings::SetInt("IsMaxEpShow", 1);
+            Send(kClosePage);
+            Send("WeaponPartInfo_Refresh");
+            Send("WeaponSystem_RefreshRed");
+            trigger.cdtimer = 0;
+            AddAndSubEpService::Instance().AddEpCallBack({{"pid", std::to_string(playerId)}}, nullptr);
+        });
+}
+
+void Packagelweight::Serialize(engine::Fields& fields) {
+    WidgetBase::Serialize(fields);
+    for (auto [name, ref] : {std::pair{"CoinText", &CoinText}, {"JewelText", &JewelText}, {"Discount", &Discount},
+                             {"Xianjia", &Xianjia}, {"WeaponName", &WeaponName}, {"TimeText", &TimeText},
+                             {"Name", &Name}, {"CoinNumber", &CoinNumber}, {"JewelNumber", &JewelNumber}})
+        fields.Ref(name, *ref);
+    fields.Ref("WeaponIcon", WeaponIcon);
+    fields.Ref("WeaponImage", WeaponImage);
+    for (auto [name, ref] : {std::pair{"MoneyBg", &MoneyBg}, {"timeobj", &timeobj}, {"IconGoldBox", &IconGoldBox},
+                             {"IconJewelBox", &IconJewelBox}, {"GoldJewelBox", &GoldJewelBox}, {"IConPos", &IConPos}})
+        fields.Ref(name, *ref);
+    fields.RefList("PropList", PropList);
+}

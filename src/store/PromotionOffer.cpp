@@ -1,0 +1,139 @@
+#include "store/PromotionOffer.h"
+
+#include <algorithm>
+
+#include "battle/stage/StageManager.h"
+#include "data/DAO.h"
+#include "engine/core/Log.h"
+#include "services/PromotionService.h"
+#include "services/ServiceUtil.h"
+#include "store/PackageManager.h"
+#include "store/PackageMonetaryFund.h"
+#include "store/PackageTimeLimit.h"
+#include "store/PriceType.h"
+#include "store/PurchaseRoad.h"
+#include "store/StoreManager.h"
+
+namespace {
+
+using Wexlo::WeaponInfo;
+
+bool OneOf(int id, std::initializer_list<int> ids) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+const Wexlo::Recharge* PromotionOffer::ProductOf(int promotionId) {
+    auto rows = Wexlo::DAO<Wexlo::Recharge>::GetAllInfos(std::string(Wexlo::Recharge::ClassName));
+    if (!rows) return nullptr;
+    for (const auto* row : *rows)
+        if (row->promotion == promotionId) return row;
+    return nullptr;
+}
+
+std::vector<const WeaponInfo*> PromotionOffer::Candidates(const Wexlo::promotion& promotion) {
+    if (promotion.id == HolidayPromotionId) {
+        const auto* fixed = Wexlo::DAO<WeaponInfo>::GetById(HolidayWeaponId);
+        return fixed ? std::vector<const WeaponInfo*>{fixed} : std::vector<const WeaponInfo*>{};
+    }
+    size_t shelf = 0;
+    if (auto goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetAllInfos(std::string(Wexlo::PurchaseItem::ClassName)))
+        shelf = std::count_if(goods->begin(), goods->end(), [](const auto* g) { return g->shop_type == 1; });
+    std::vector<const WeaponInfo*> list;
+    for (const WeaponInfo& row :
+         Wexlo::DAO<WeaponInfo>::GetInfosWithSqlPrepare("select * from WeaponInfo where type_desc=?", {std::any(0)})) {
+        if (list.size() >= shelf) break;
+        if (const auto* info = Wexlo::DAO<WeaponInfo>::GetById(row.id)) list.push_back(info);
+    }
+    using Kind = Wexlo::promotion::E_PromotionWeaponType;
+    if (promotion.weapon == static_cast<int>(Kind::MixChapter)) {
+        std::erase_if(list, [](const WeaponInfo* w) {
+            const PurchaseLock lock = StoreManager::IsLockPurchase(w->id);
+            return (!lock.islock && lock.UnlockType != UnLockType::NoType) || OneOf(w->id, {102322, 103024, 104024});
+        });
+    } else if (promotion.weapon == static_cast<int>(Kind::Diamond)) {
+        const int chapter = StageManager::Instance().GetNewestChapterUnLocked();
+        std::erase_if(list, [chapter](const WeaponInfo* w) {
+            const auto* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(w->id);
+            return (goods && goods->price_type == static_cast<int>(PriceType::Gold)) ||
+                   (w->id % 10000) / 1000 != chapter ||
+                   w->s_type == static_cast<int>(WeaponInfo::E_SubType::Vip) ||
+                   w->s_type == static_cast<int>(WeaponInfo::E_SubType::Event) ||
+                   OneOf(w->id, {102522, 103024, 104024, 103522, 102322});
+        });
+    } else if (promotion.weapon != 0) {
+        const auto* fixed = Wexlo::DAO<WeaponInfo>::GetById(promotion.weapon);
+        list = fixed ? std::vector<const WeaponInfo*>{fixed} : std::vector<const WeaponInfo*>{};
+    }
+    return list;
+}
+
+int PromotionOffer::ChooseWeapon(const Wexlo::promotion& promotion) {
+    if (promotion.weapon == 0) return 0;  // a pack without a weapon, whatever the list holds
+    const WeaponInfo* best = nullptr;
+    for (const WeaponInfo* w : Candidates(promotion))
+        if (!best || w->fire > best->fire) best = w;  // the earlier one stays among equals
+    return best ? best->id : 0;
+}
+
+void PromotionOffer::Purchase(const Wexlo::promotion& promotion, int weaponId, bool withProp, const Granted& granted) {
+    ServiceRequest request{{"playerId", std::to_string(ServiceUtil::CurrentPlayerId())},
+                           {"diamond", std::to_string(promotion.diamond)},
+                           {"gold", std::to_string(promotion.gold)},
+                           {"weapon", std::to_string(weaponId)}};
+    if (withProp) request["prop"] = std::to_string(promotion.prop);
+    auto answered = std::make_shared<bool>(false);
+    PromotionService::Instance().PromotionPurchase(
+        request,
+        [granted, answered](const nlohmann::json& data) {
+            *answered = true;
+            if (granted) granted(true, data.is_array() ? data : nlohmann::json::array());
+        },
+        [granted, answered](int) {
+            *answered = true;
+            if (granted) granted(false, nlohmann::json::array());
+        });
+    // The service answers at once; an error reply reaches neither callback.
+    if (!*answered && granted) granted(false, nlohmann::json::array());
+}
+
+void PromotionOffer::RegisterGrants() {
+    auto rows = Wexlo::DAO<Wexlo::Recharge>::GetAllInfos(std::string(Wexlo::Recharge::ClassName));
+    if (!rows) return;
+    auto& packages = Package::PackageManager::Instance();
+    const auto* fund = packages.GetPackage<Package::PackageMonetaryFund>(Package::E_Package::MonetaryFund);
+    for (const auto* product : *rows) {
+        if (product->promotion == 0 || product->google_play.empty() || ProductOf(product->promotion) != product)
+            continue;
+        if (fund && (product->promotion == fund->GoldPromotionId || product->promotion == fund->DiamondPromotionId))
+            continue;
+        const int promotionId = product->promotion;
+        PurchaseRoad::Instance().SetGrant(product->google_play, [promotionId](const SDK::Purchase&,
+                                                                              const PurchaseRoad::Written& written) {
+            const auto* promotion = Wexlo::DAO<Wexlo::promotion>::GetById(promotionId);
+            if (!promotion) {
+                engine::Trace::Line("error", "promotion " + std::to_string(promotionId) + " is missing; not granted");
+                return written(false);
+            }
+            auto& manager = Package::PackageManager::Instance();
+            int weapon = ChooseWeapon(*promotion);
+            if (auto* limited = dynamic_cast<Package::PackageTimeLimit*>(manager.GetPackage(promotionId));
+                limited && limited->Weapon)
+                weapon = limited->Weapon->id;
+            Purchase(*promotion, weapon, promotion->prop != 0, [promotionId, written](bool ok, const nlohmann::json& data) {
+                if (ok) {
+                    lastGranted_[promotionId] = data;
+                    if (auto* package = Package::PackageManager::Instance().GetPackage(promotionId))
+                        package->Buy(nullptr, std::nullopt);
+                }
+                written(ok);
+            });
+        });
+    }
+}
+
+nlohmann::json PromotionOffer::LastGranted(int promotionId) {
+    auto it = lastGranted_.find(promotionId);
+    return it == lastGranted_.end() ? nlohmann::json::array() : it->second;
+}

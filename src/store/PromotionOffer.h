@@ -1,0 +1,43 @@
+#pragma once
+// What every promotion offer shares: its real-money product, the weapon its pop-up offers, and the
+// grant of a bought promotion, which the purchase road runs for a live buy and for an order the
+// store hands back at start alike.
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/records/StoreRecords.h"
+#include "data/records/WeaponRecords.h"
+
+class PromotionOffer {
+public:
+    // The granted items ({"id", "count", "rev"} each) on success; nothing was written on failure.
+    using Granted = std::function<void(bool ok, const nlohmann::json& data)>;
+
+    // The first "Recharge" row whose promotion is `promotionId`; none without one.
+    static const Wexlo::Recharge* ProductOf(int promotionId);
+
+    // The weapon the pop-up offers with the promotion: the catalogue query's rows narrowed by the
+    // promotion's weapon rule, the strongest (first among equal `fire`); 0 for none.
+    static int ChooseWeapon(const Wexlo::promotion& promotion);
+    // The candidates before the choice, in the query's order.
+    static std::vector<const Wexlo::WeaponInfo*> Candidates(const Wexlo::promotion& promotion);
+
+    // Grants the promotion's gold and diamonds, the weapon and (when `withProp`) its loot package.
+    static void Purchase(const Wexlo::promotion& promotion, int weaponId, bool withProp, const Granted& granted);
+
+    // Sets the road's grant of every promotion product but the funds' (their package grants them):
+    // the promotion's goods with the weapon its pop-up offers, then the package of that promotion
+    // hears the purchase.
+    static void RegisterGrants();
+    // What the last grant of the promotion gave (an empty list before one), for the buyer's award pop-up.
+    static nlohmann::json LastGranted(int promotionId);
+
+    static constexpr int HolidayPromotionId = 9;
+    static constexpr int HolidayWeaponId = 102322;
+
+private:
+    static inline std::map<int, nlohmann::json> lastGranted_;  // by promotion id
+};

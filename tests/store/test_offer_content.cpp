@@ -1,0 +1,82 @@
+// The sample offers: every package finds its rows, so none stays disabled for want of content.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/DAO.h"
+#include "data/DBListManager.h"
+#include "data/DataFixture.h"
+#include "data/StaticValueManager.h"
+#include "data/records/StoreRecords.h"
+#include "data/records/WeaponRecords.h"
+#include "engine/device/ProgramSettings.h"
+#include "store/PromotionOffer.h"
+
+namespace {
+
+class OfferContent : public datatest::DataTest {
+protected:
+    void SetUp() override {
+        DataTest::SetUp();
+        engine::Paths::SetPackageFolder(LONGSHOT_BUILT_CONTENT);
+        engine::ProgramSettings::Set("db_key", datatest::SampleKey());
+        ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().LastError();
+        DBListManager::Instance().Init();
+    }
+    static std::string Texts() {
+        std::ifstream in(std::string(LONGSHOT_SOURCE_DIR) + "/content/Localization/content_en.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return "\n" + text.str();
+    }
+};
+
+TEST_F(OfferContent, EveryPackageFindsItsPromotionsProductsAndTexts) {
+    const Wexlo::Recharge* limited = Wexlo::DAO<Wexlo::Recharge>::GetById(302);
+    ASSERT_NE(limited, nullptr);
+    const Wexlo::promotion* pack = Wexlo::DAO<Wexlo::promotion>::GetById(limited->promotion);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->level, 100101);
+    EXPECT_EQ(pack->weapon, 1002);
+    EXPECT_NE(Wexlo::DAO<Wexlo::WeaponInfo>::GetById(pack->weapon), nullptr);
+
+    for (int fund : {21, 22}) {
+        SCOPED_TRACE(fund);
+        const Wexlo::promotion* row = Wexlo::DAO<Wexlo::promotion>::GetById(fund);
+        ASSERT_NE(row, nullptr);
+        EXPECT_GT(row->availableDays, 0);
+        EXPECT_LE(row->availableDays, 127);  // the claim bits the records hold
+        const Wexlo::Recharge* product = PromotionOffer::ProductOf(fund);
+        ASSERT_NE(product, nullptr);
+        EXPECT_FALSE(product->google_play.empty());
+    }
+
+    auto pushes = Wexlo::DAO<Wexlo::PushPromotion>::GetAllInfos("PushPromotion");
+    ASSERT_TRUE(pushes);
+    ASSERT_FALSE(pushes->empty());
+    const std::string texts = Texts();
+    for (const Wexlo::PushPromotion* push : *pushes) {
+        SCOPED_TRACE(push->id);
+        const Wexlo::promotion* row = Wexlo::DAO<Wexlo::promotion>::GetById(push->promotion);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(texts.find("\n" + row->name + "="), std::string::npos);
+        if (push->type == static_cast<int>(Wexlo::PushPromotion::E_PushType::Package))
+            EXPECT_NE(PromotionOffer::ProductOf(row->id), nullptr);
+    }
+    for (const char* key : {"Equip024", "Equip042", "Equip043", "bank15", "Recommend6", "Equip010", "Equip008"})
+        EXPECT_NE(texts.find("\n" + std::string(key) + "="), std::string::npos) << key;
+    auto weaponRows = Wexlo::DAO<Wexlo::WeaponPush>::GetAllInfos("WeaponPush");
+    ASSERT_TRUE(weaponRows);
+    for (const Wexlo::WeaponPush* row : *weaponRows)
+        for (const auto& [weapon, discount] : row->weapons) EXPECT_NE(Wexlo::DAO<Wexlo::WeaponInfo>::GetById(weapon), nullptr);
+
+    StaticValueManager::Instance().Init();
+    EXPECT_EQ(StaticValueManager::Instance().GetStaticValue(StaticType::ReLoginPackageUnlockLevel), 100101);
+    for (const char* page : {"PackagePopPage", "NewAchievementsPopPage"})
+        EXPECT_TRUE(std::filesystem::exists(std::string(LONGSHOT_SOURCE_DIR) + "/content/ABPath/Prefabs/UI/PopPages/" +
+                                            page + ".json"));
+}
+
+}  // namespace
