@@ -53,6 +53,7 @@ void GameMainPage::Start() {
     RegisterMethod("ShopJewelPage", [this] { ShopJewelPage(); });
     RegisterMethod("Setting", [this] { Setting(); });
     RegisterMethod("PopMissionPage", [this] { PopMissionPage(); });
+    RegisterMethod("OnEnterDisCountInfoPage", [this] { OnEnterDisCountInfoPage(); });
     if (engine::ProgramSettings::GetInt("debug_grants", 0) == 1)
         RegisterMethod("addDiamond", [this] { addDiamond(); });
 }
