@@ -15,6 +15,7 @@
 #include "services/ServiceFixture.h"
 #include "store/ATMManager.h"
 #include "store/PurchaseRoad.h"
+#include "store/goldpig/AtmPage.h"
 #include "store/goldpig/AtmPageNew.h"
 #include "store/goldpig/GoldPigItem.h"
 #include "store/goldpig/PigView.h"
@@ -155,6 +156,30 @@ TEST_F(GoldPigPagesTest, InsideTheWinPageThePopUpOnlyHides) {
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->gameObject()->activeSelf());
     EXPECT_EQ(pages._curPageName, "WinPage");
+}
+
+TEST_F(GoldPigPagesTest, ThePanelInTheWinPageEndsItsPayoutWithTheWinPagesAwardAndStaysUp) {
+    Start(800, E_AtmState::Full);
+    armorytest::RegisterContent({"ABPath/Prefabs/UI/PopPages/AchievementsPopPage"});
+    auto* win = engine::SceneObject::Create("winPage(Clone)");
+    auto* root = engine::SceneObject::Create("AtmPage", win);
+    auto* holder = engine::SceneObject::Create("PigHolder", root);
+    holder->AddComponent<engine::Animator>();
+    auto* panel = root->AddComponent<AtmPage>();
+    panel->_Pig = engine::SceneObject::Create("Pig", holder)->AddComponent<engine::Image>();
+    panel->Closeobj = engine::SceneObject::Create("Close", root);
+    panel->panel = engine::SceneObject::Create("Panel", root);
+    panel->MoneyMaxObj = engine::SceneObject::Create("Max", root);
+    panel->Init(std::nullopt);
+    EXPECT_FALSE(panel->MoneyMaxObj->activeSelf());  // 800 of 1000 is not yet the cap
+    panel->BuyAtm();
+    store->Answer("pig.1", 0, "order-1");
+    engine::Engine::RunFrames(2);
+    EXPECT_FALSE(panel->panel->activeSelf());
+    EXPECT_TRUE(panel->Closeobj->activeSelf());
+    EXPECT_EQ(panel->ShowGem, 0);
+    EXPECT_TRUE(root->activeSelf());
+    ASSERT_TRUE(PageManager::Instance().popUI()->transform().Find("AchievementsPopPage"));
 }
 
 TEST_F(GoldPigPagesTest, TheLobbyEntryFollowsThePigAndKeepsItsLookInTheLastChance) {
