@@ -9,6 +9,7 @@
 #include "armory/ArmoryFixture.h"
 #include "battle/stage/StageManager.h"
 #include "core/EventDispatcher.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "platform/FalcrestSDKMgr.h"
@@ -135,15 +136,23 @@ TEST_F(GoldPigPagesTest, ClosingTheLastChanceGivesThePigUpUnlessABuyWasStarted) 
     EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|1|0|0|0|0|0"});
 }
 
-TEST_F(GoldPigPagesTest, APaidPigClosesThePopUpWithoutGivingItUp) {
+TEST_F(GoldPigPagesTest, APaidPigPlaysItsPayoutThenShowsTheAwardWithoutGivingThePigUp) {
     Start(800, E_AtmState::CountDown);
+    const std::string payout = "ABPath/Prefabs/UI/Animators/GoldPigPayout";  // a one-second break
+    engine::AnimatorController::Register(payout, armorytest::ContentJson(payout + ".controller"));
     engine::Ref<AtmPageNew> page = Pop(E_AtmState::CountDown);
     page->Buy();
     store->Answer("pig.1", 0, "order-1");
-    engine::Engine::RunFrames(1);
-    EXPECT_FALSE(page);  // no payout animation on this template: it closes at once
     EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|2|0|0|0|0|0"});
     EXPECT_EQ(Rows<T_PlayerMoney>("player_money").at(0), "39|1000|850|0|0");
+    EXPECT_FALSE(page->transform().Find("Pig/Have")->gameObject()->activeSelf());
+    engine::Engine::RunSeconds(1.5);  // the break (0.8 s) and the first effect
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->ShowGem, 800);
+    engine::Engine::RunSeconds(1);
+    EXPECT_FALSE(page);
+    EXPECT_TRUE(PageManager::Instance().popUI()->transform().Find("NewAchievementsPopPage"));
+    EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|2|0|0|0|0|0"});
 }
 
 TEST_F(GoldPigPagesTest, InsideTheWinPageThePopUpOnlyHides) {
