@@ -115,6 +115,12 @@ INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "start", "
   (10003, 1, 7, 5, 0, 0, 0, '2', '30', 3, 1, 0),
   (10004, 1, 7, 0, 0, 0, 0, '2', '270', 3, 10, 0);
 
+-- The lobby's discounted weapon: the SVD for 40 diamonds, once.
+INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "name", "desc", "icon", "order", "price_type",
+                            "price", "item1_id", "item1_num", "item1_rev_id", "effectdesc") VALUES
+  (70002, 1, 0, 1, 'weapon_name_1002', 'weapon_desc_1002', 'goods_1002', 0, '2', '40', 1002, 1, 1101,
+   'weapon_desc_1002');
+
 -- Offers: what each promotion holds, when it may be pushed and for how long. Promotion 2 is the
 -- time-limited weapon pack of the newest chapter (the SVD, two days once stage 100101 is won).
 CREATE TABLE "promotion" (

@@ -64,6 +64,7 @@ void GameMainPage::Start() {
     RegisterMethod("Setting", [this] { Setting(); });
     RegisterMethod("PopMissionPage", [this] { PopMissionPage(); });
     RegisterMethod("PlayVideo", [this] { PlayVideo(); });
+    RegisterMethod("OnEnterDisCountInfoPage", [this] { OnEnterDisCountInfoPage(); });
     if (engine::ProgramSettings::GetInt("debug_grants", 0) == 1)
         RegisterMethod("addDiamond", [this] { addDiamond(); });
 }

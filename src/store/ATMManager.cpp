@@ -14,7 +14,6 @@
 #include "data/DAO.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
-#include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "services/ServiceErrorCode.h"
 #include "services/ServiceUtil.h"
@@ -28,11 +27,6 @@ namespace {
 
 void Note(const std::string& text) {
     engine::Trace::Line("atm", text);
-}
-
-// Null before the SDK manager has built its bridges.
-SDK::PurchaseBridge* Store() {
-    return SDK::FalcrestSDKMgr::GetInstance().MyPurchase.get();
 }
 
 std::optional<PlayerModuleStatus_Atm> StoredRecord() {
@@ -78,14 +72,22 @@ void ATMManager::InitAtmData() {
     Note("loaded " + pms->ToString());
     if (static_cast<E_AtmState>(pms->State()) == E_AtmState::Full) StartCountDown();
     if (changed) Save();
-    // Only now can the pig tell its product: a purchase the store hands back at start waited for this.
-    if (auto* store = Store())
-        store->SetOwner("ATMManager", [this](const SDK::Purchase& p) { return OnPurchase(p); });
 }
 
 void ATMManager::BuildAtm(const PlayerModuleStatus_Atm& record) {
     atm.emplace(record.Amount());
     atm->CaculateAtmLevel(record.Level());
+    RegisterGrant();
+}
+
+void ATMManager::RegisterGrant() {
+    const std::string sku = atm ? atm->SKU : std::string();
+    if (sku == grantedSku_) return;
+    auto& road = PurchaseRoad::Instance();
+    if (!grantedSku_.empty()) road.RemoveGrant(grantedSku_);
+    grantedSku_ = sku;
+    if (!sku.empty())
+        road.SetGrant(sku, [this](const SDK::Purchase& p, const PurchaseRoad::Written& w) { GrantPurchase(p, w); });
 }
 
 float ATMManager::FillRatio() const {
@@ -157,7 +159,6 @@ bool ATMManager::AutoPopATM() {
 
 void ATMManager::PopATM(bool /*isAuto*/, E_AtmState state) {
     if (state == E_AtmState::None && pms) state = static_cast<E_AtmState>(pms->State());
-    // placeholder: the gold pig's pages; the pop-up opens as a stand-in and says which state it shows.
     Note("pop GoldPigPopPage state " + std::to_string(static_cast<int>(state)));
     PageManager::Instance().PopPage("GoldPigPopPage", Options{state});
 }
@@ -218,70 +219,42 @@ void ATMManager::StopCountDown() {
 void ATMManager::BuyATM(const BuyCallback& callback) {
     if (!atm || atm->SKU.empty()) {
         Note("buy refused: the pig has no product");
+        HudManager::Instance().HideWaitView();  // the buyer's: nothing will answer it
         return;
     }
-    pendingBuy_ = callback;
     Note("buy " + atm->SKU + ": waiting for the store");
-    if (auto* store = Store()) store->Buy(atm->SKU);
-}
-
-bool ATMManager::OnPurchase(const SDK::Purchase& purchase) {
-    if (!atm || atm->SKU.empty() || purchase.productId != atm->SKU) return false;
-    if (purchase.result != SDK::PurchaseResult::Purchased) {
-        Note("purchase " + purchase.productId + " not completed: nothing paid");
-        if (pendingBuy_) {
-            pendingBuy_ = nullptr;
-            HudManager::Instance().HideWaitView();  // the buyer's, shown before buying
+    PurchaseRoad::Instance().Buy(atm->SKU, [this, callback](bool granted) {
+        HudManager::Instance().HideWaitView();  // the buyer's, shown before buying
+        if (!granted) {
+            Note("purchase not completed: nothing paid");
+            return;
         }
-        return true;
-    }
-    const std::string order = purchase.orderId;
-    OnPurchaseConfirmed({purchase.productId, order}, [order] {
-        if (auto* store = Store()) store->Acknowledge(order);
+        if (callback) callback(lastPaid_);
     });
-    return true;
 }
 
-bool ATMManager::OnPurchaseConfirmed(const ConfirmedPurchase& purchase, const Callback& acknowledge) {
+void ATMManager::GrantPurchase(const SDK::Purchase& purchase, const PurchaseRoad::Written& written) {
     const std::string what = "purchase " + purchase.productId + " order '" + purchase.orderId + "'";
-    if (purchase.orderId.empty()) {
-        Note(what + ": no order id, nothing paid");
-        return false;
-    }
-    if (PurchaseRoad::Instance().WasGranted(purchase.orderId)) {
-        // Paid before: the store only asks again because it missed the acknowledgement.
-        Note(what + ": already paid");
-        if (acknowledge) acknowledge();
-        return false;
-    }
     if (!pms || !atm || atm->SKU.empty() || purchase.productId != atm->SKU) {
         Note(what + ": not the pig's product, nothing paid");
-        return false;
+        written(false);
+        return;
     }
     HudManager::Instance().PopWaitView();
-    auto paid = std::make_shared<bool>(false);
-    const std::string order = purchase.orderId;
-    AddAward(pms->Amount(), [this, paid, order, acknowledge](bool written) {
-        if (!written) return;
-        RefreshRecord(*atm, [this, paid, order, acknowledge](int diamonds) {
-            *paid = true;
-            PurchaseRoad::Instance().MarkGranted(order);
-            if (acknowledge) acknowledge();
-            auto& hud = HudManager::Instance();
-            hud.HideWaitView();  // ours
-            hud.HideWaitView();  // the buyer's, shown before buying
-            BuyCallback buyer = std::move(pendingBuy_);
-            pendingBuy_ = nullptr;
-            if (buyer) buyer(diamonds);
+    AddAward(pms->Amount(), [this, what, written](bool ok) {
+        if (!ok) {
+            // Not acknowledged: the store delivers the order again and the payout is tried anew.
+            Note(what + ": payout not written");
+            HudManager::Instance().HideWaitView();
+            written(false);
+            return;
+        }
+        RefreshRecord(*atm, [this, written](int diamonds) {
+            lastPaid_ = diamonds;
+            HudManager::Instance().HideWaitView();  // ours
+            written(true);
         });
     });
-    if (!*paid) {
-        // Not acknowledged: the store delivers the order again and the payout is tried anew.
-        Note(what + ": payout not written");
-        HudManager::Instance().HideWaitView();
-        HudManager::Instance().HideWaitView();
-    }
-    return *paid;
 }
 
 PlayerModuleStatus_Atm ATMManager::PaidOut() const {

@@ -3,7 +3,6 @@
 // 100108, paid out only when the pig is bought for real money. Owns the type-305 record.
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include "data/rows/T_Player.h"
 #include "engine/core/Routine.h"
 #include "platform/PurchaseBridge.h"
+#include "store/PurchaseRoad.h"
 #include "resources/ResUtil.h"
 #include "store/ATM.h"
 #include "store/E_AtmType.h"
@@ -29,12 +29,6 @@ public:
 
     using Callback = std::function<void()>;
     using BuyCallback = std::function<void(int paid)>;
-
-    // A purchase the platform's store reports as paid.
-    struct ConfirmedPurchase {
-        std::string productId;
-        std::string orderId;
-    };
 
     bool Init() { return true; }
     // After sign-in: loads the record (or makes one at level 1), mends a bad level or state,
@@ -52,17 +46,18 @@ public:
 
     int GetAtmValue() const;
     bool ATMisMax() const;
+    // Stored diamonds over the cap, in single precision; 0 without a pig.
+    float FillRatio() const;
     int _AtmType() const { return pms ? pms->Level() : 0; }
     Wexlo::ResUtil::SpritePtr GetATMLevelSprite(int level) const;
 
-    // Asks the store for the pig's product; the payout waits for the store's confirmation.
+    // Buys the pig's product on the purchase road; `callback` hears the diamonds paid once the
+    // store confirmed the order and the payout was written. An unconfirmed buy pays nothing and
+    // hides the buyer's wait view.
     void BuyATM(const BuyCallback& callback);
-    // The pig's side of the purchase bridge: takes every completion of the pig's product; a
-    // confirmed one pays, anything else lets the buyer go with nothing.
-    bool OnPurchase(const SDK::Purchase& purchase);
-    // Pays the pig when the product is the pig's and the order is new, and acknowledges the order
-    // only after the diamonds and the emptied record are written; false when nothing was paid.
-    bool OnPurchaseConfirmed(const ConfirmedPurchase& purchase, const Callback& acknowledge);
+    // The pig's grant on the purchase road: pays a confirmed order of the pig's current product and
+    // tells `written` whether the diamonds and the emptied record were written.
+    void GrantPurchase(const SDK::Purchase& purchase, const PurchaseRoad::Written& written);
     // The player gives up the pig in its last-chance state: emptied, same level.
     void QuitBuyWhenCountDown();
 
@@ -90,9 +85,12 @@ private:
     void BuildAtm(const PlayerModuleStatus_Atm& record);
     void Save(const Callback& callback = nullptr) { UpdateAtmModuleState(*pms, callback); }
     void StopCountDown();
-    float FillRatio() const;
     engine::Routine IE_CountDownClose();
 
+    // Keeps the road's grant on the product of the pig's current level.
+    void RegisterGrant();
+
     engine::RoutineHandle countDown_;
-    BuyCallback pendingBuy_;
+    std::string grantedSku_;  // the product the road's grant is set for
+    int lastPaid_ = 0;        // diamonds of the last payout, for its buyer
 };

@@ -200,3 +200,20 @@ TEST_F(ProgramTest, TheBuiltInRunWinsTheFirstStageAndComesBackToTheMissionMap) {
     }
     EXPECT_EQ(run.out.find("player dead"), std::string::npos);
 }
+
+// The discount script: the main page's discount button, the goods 70002 bought in their own
+// currency (diamonds), the weapon-got pop-up and back to the main page.
+TEST_F(ProgramTest, TheDiscountScriptBuysTheLobbyWeaponForDiamonds) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "560", "--script",
+                         std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/discount.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("no method"), std::string::npos) << run.err;
+    size_t at = 0;
+    for (const char* step : {"DisCountWeaponPopPage offers goods 70002 for 40 of price type 2", "GoPage DisCountWeaponPopPage",
+                             "ShopPurchaseService.shopPurchase {Type=2, id=70002=1, pid=39} -> ec=0",
+                             "open StoreGetWeaponPopPage", "gold 1,000 diamonds 10", "Back to GameMainPage"}) {
+        const size_t found = run.out.find(step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
+}

@@ -15,6 +15,7 @@
 #include "platform/FalcrestSDKMgr.h"
 #include "services/ServiceFixture.h"
 #include "store/ATMManager.h"
+#include "store/PurchaseRoad.h"
 #include "support/FakeStore.h"
 #include "ui/popups/HudManager.h"
 
@@ -58,6 +59,7 @@ protected:
         manager.pms.reset();
         manager.atm.reset();
         manager.InitAtmData();
+        PurchaseRoad::Instance().GrantPendingAtStart();  // as the packages' start does, after the pig
         events_.clear();
     }
     static const Wexlo::StageLevel& Stage(int id) { return *Wexlo::DAO<Wexlo::StageLevel>::GetById(id); }
@@ -126,60 +128,6 @@ TEST_F(AtmTest, TheWinPageMovesThePigOnAtHalfAndAtTheCapOnly) {
     }
 }
 
-TEST_F(AtmTest, APayoutWritesTheDiamondsAndTheEmptiedPigInOneBlockOrNeither) {
-    Start(100108, std::array<int, 3>{1, 100, 3});
-    int paid = -1, acks = 0;
-    manager.BuyATM([&](int diamonds) { paid = diamonds; });
-    const ATMManager::ConfirmedPurchase purchase{"pig.1", "order-1"};
-
-    // The record's write fails inside the block: the diamonds do not land either.
-    auto& db = DBManager::Instance();
-    for (const char* when : {"INSERT", "UPDATE"})
-        ASSERT_TRUE(db.executeUpdate(std::string("CREATE TEMP TRIGGER refuse_") + when + " BEFORE " + when +
-                                     " ON player_module_status BEGIN SELECT RAISE(ABORT, 'full'); END"))
-            << db.LastError();
-    EXPECT_FALSE(manager.OnPurchaseConfirmed(purchase, [&] { ++acks; }));
-    EXPECT_EQ(Money(), "39|1000|50|0|0");
-    EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|1|100|3|0|0|0"});
-    EXPECT_EQ(manager.GetAtmValue(), 100);
-    EXPECT_EQ(acks, 0);
-    EXPECT_EQ(paid, -1);
-
-    // The store delivers the unacknowledged order again.
-    for (const char* when : {"INSERT", "UPDATE"})
-        ASSERT_TRUE(db.executeUpdate(std::string("DROP TRIGGER refuse_") + when));
-    events_.clear();
-    EXPECT_TRUE(manager.OnPurchaseConfirmed(purchase, [&] { ++acks; }));
-    EXPECT_EQ(Money(), "39|1000|150|0|0");
-    EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|2|0|0|0|0|0"});
-    EXPECT_EQ(EventTables(), (std::vector<std::string>{"player_money", "player_module_status"}));
-    EXPECT_EQ(acks, 1);
-    EXPECT_EQ(paid, 100);
-    EXPECT_EQ(manager.atm->CurrentMax, 200);
-    EXPECT_EQ(manager.atm->SKU, "pig.2");
-}
-
-TEST_F(AtmTest, OnlyAConfirmedNewOrderOfThePigsProductPays) {
-    Start(100108, std::array<int, 3>{1, 60, 2});
-    int paid = 0, acks = 0;
-    auto ack = [&] { ++acks; };
-    manager.BuyATM([&](int diamonds) { paid += diamonds; });  // asking the store pays nothing
-    EXPECT_FALSE(manager.OnPurchaseConfirmed({"longshot.diamond.1", "order-a"}, ack));
-    EXPECT_FALSE(manager.OnPurchaseConfirmed({"pig.1", ""}, ack));
-    EXPECT_EQ(Money(), "39|1000|50|0|0");
-    EXPECT_EQ(acks, 0);
-
-    EXPECT_TRUE(manager.OnPurchaseConfirmed({"pig.1", "order-b"}, ack));
-    EXPECT_EQ(Money(), "39|1000|110|0|0");
-    // The level-2 pig fills again; the same order arriving again pays it nothing.
-    manager.AtmAward(Stage(100109), nullptr);
-    EXPECT_FALSE(manager.OnPurchaseConfirmed({"pig.2", "order-b"}, ack));
-    EXPECT_EQ(Money(), "39|1000|110|0|0");
-    EXPECT_EQ(manager.GetAtmValue(), 45);
-    EXPECT_EQ(paid, 60);
-    EXPECT_EQ(acks, 2);  // the repeat is acknowledged again so the store stops asking
-}
-
 // The pig bought through the platform's store: the purchase bridge hands it every completion of
 // its product.
 class AtmStoreTest : public AtmTest {
@@ -198,6 +146,60 @@ protected:
     std::shared_ptr<test_support::StoreState> state = std::make_shared<test_support::StoreState>();
     test_support::FakeStore* store = nullptr;
 };
+
+TEST_F(AtmStoreTest, APayoutWritesTheDiamondsAndTheEmptiedPigInOneBlockOrNeither) {
+    Start(100108, std::array<int, 3>{1, 100, 3});
+    int paid = -1;
+    manager.BuyATM([&](int diamonds) { paid = diamonds; });
+
+    // The record's write fails inside the block: the diamonds do not land either.
+    auto& db = DBManager::Instance();
+    for (const char* when : {"INSERT", "UPDATE"})
+        ASSERT_TRUE(db.executeUpdate(std::string("CREATE TEMP TRIGGER refuse_") + when + " BEFORE " + when +
+                                     " ON player_module_status BEGIN SELECT RAISE(ABORT, 'full'); END"))
+            << db.LastError();
+    store->Answer("pig.1", 0, "order-1");
+    EXPECT_EQ(Money(), "39|1000|50|0|0");
+    EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|1|100|3|0|0|0"});
+    EXPECT_EQ(manager.GetAtmValue(), 100);
+    EXPECT_TRUE(state->acknowledged.empty());
+    EXPECT_EQ(paid, -1);
+    EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
+
+    // The store delivers the unacknowledged order again.
+    for (const char* when : {"INSERT", "UPDATE"})
+        ASSERT_TRUE(db.executeUpdate(std::string("DROP TRIGGER refuse_") + when));
+    events_.clear();
+    store->OnPurchaseCallBack("pig.1|0|order-1");
+    EXPECT_EQ(Money(), "39|1000|150|0|0");
+    EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|2|0|0|0|0|0"});
+    EXPECT_EQ(EventTables(), (std::vector<std::string>{"player_money", "player_module_status"}));
+    EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-1"});
+    EXPECT_EQ(manager.atm->CurrentMax, 200);
+    EXPECT_EQ(manager.atm->SKU, "pig.2");
+}
+
+TEST_F(AtmStoreTest, OnlyAConfirmedNewOrderOfThePigsProductPays) {
+    Start(100108, std::array<int, 3>{1, 60, 2});
+    int paid = 0;
+    manager.BuyATM([&](int diamonds) { paid += diamonds; });  // asking the store pays nothing
+    store->OnPurchaseCallBack("longshot.diamond.1|0|order-a");
+    store->OnPurchaseCallBack("pig.1|0|");
+    EXPECT_EQ(Money(), "39|1000|50|0|0");
+    EXPECT_TRUE(state->acknowledged.empty());
+
+    manager.BuyATM([&](int diamonds) { paid += diamonds; });
+    store->Answer("pig.1", 0, "order-b");
+    EXPECT_EQ(Money(), "39|1000|110|0|0");
+    // The level-2 pig fills again; the same order arriving again pays it nothing.
+    manager.AtmAward(Stage(100109), nullptr);
+    store->OnPurchaseCallBack("pig.2|0|order-b");
+    EXPECT_EQ(Money(), "39|1000|110|0|0");
+    EXPECT_EQ(manager.GetAtmValue(), 45);
+    EXPECT_EQ(paid, 60);
+    // the repeat is acknowledged again so the store stops asking
+    EXPECT_EQ(state->acknowledged, (std::vector<std::string>{"order-b", "order-b"}));
+}
 
 TEST_F(AtmStoreTest, AConfirmedPurchasePaysOnceAndIsAcknowledgedAfterThePayout) {
     Start(100108, std::array<int, 3>{1, 60, 2});

@@ -39,6 +39,7 @@
 #include "progression/UserRoleManager.h"
 #include "store/PackageManager.h"
 #include "store/PackagePushWeapon.h"
+#include "store/offers/OneTimeDiscount.h"
 #include "store/PackageTimeLimit.h"
 #include "ui/audio/UIAudioDefs.h"
 #include "ui/audio/UIAudioManager.h"
@@ -631,9 +632,10 @@ MaybeOptions WinPage::UserLevelUpDisable(bool, const MaybeOptions&) {
 
 MaybeOptions WinPage::BackToUIScene(bool, const MaybeOptions&) {
     if (mOneTimeDiscount && mOneTimeDiscount->gameObject()->activeSelf() && mOneTimeDiscount->enabled()) {
-        // placeholder: the offer's own back key (OneTimeDiscount.OnKeyBack) comes with the offer;
-        // its stand-in closes.
-        mOneTimeDiscount->Close();
+        if (auto* offer = dynamic_cast<OneTimeDiscount*>(mOneTimeDiscount.get()))
+            offer->OnKeyBack();
+        else
+            mOneTimeDiscount->Close();
         return std::nullopt;
     }
     GoUIScene("WeaponDisplayPage");

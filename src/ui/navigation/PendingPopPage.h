@@ -5,8 +5,8 @@
 #include "ui/navigation/PopPageBase.h"
 
 // placeholder: stands in for the pop-ups not built yet (pause, settings, sign-in, missions, offers,
-// gold pig, energy, power gap, rating, lack of money); each template moves to its own class when
-// it comes.
+// awards, the lose page's weapon view, energy, power gap, rating, lack of money); each template
+// moves to its own class when it comes.
 class PendingPopPage : public PopPageBase {
 public:
     PendingPopPage();
