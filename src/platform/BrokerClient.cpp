@@ -240,6 +240,9 @@ engine::Routine BrokerClient::DoConnect() {
     mIsConnecting = false;
     if (client && client->IsConnected()) {
         RegisterHandlers();
+        // Listeners that came while the connection was down hear their topics from now on.
+        if (subscribeReplies)
+            for (const auto& entry : mSubTopics) client->Subscribe(entry.first);
         mqttClientConnected = true;
         engine::Log::Info("Connected to " + Where() + "...");
         engine::Trace::Line("net", "MQTT connected to " + Where());

@@ -148,6 +148,33 @@ TEST_F(BrokerClientTest, WithoutABrokerPendingCallersGetTheFailureAndALaterReque
     EXPECT_EQ(responder.Requests().at(0).topic, "RedeemCode/HD_Redeem/2");
 }
 
+TEST_F(BrokerClientTest, AListenerThatAnswersTrueIsRemovedAndTheLastRemovalEndsTheTopic) {
+    TestMosquitto broker;
+    TestResponder responder(broker.Port());
+    client->brokerPort = broker.Port();
+    std::vector<std::string> once, twice;
+    client->SubscribeTopics("RedeemCode/Notice", [&](const std::string& m) {
+        once.push_back(m);
+        return true;
+    });
+    client->SubscribeTopics("RedeemCode/Notice", [&](const std::string& m) {
+        twice.push_back(m);
+        return twice.size() == 2;
+    });
+    ASSERT_TRUE(Pump([&] { return client->IsConnected(); }));
+    responder.Publish("RedeemCode/Notice", "a");
+    ASSERT_TRUE(Pump([&] { return twice.size() == 1; }));
+    EXPECT_EQ(once, std::vector<std::string>{"a"});
+    ASSERT_EQ(client->mSubTopics.size(), 1u);
+    EXPECT_EQ(client->mSubTopics[0].second.size(), 1u);
+    responder.Publish("RedeemCode/Notice", "b");
+    ASSERT_TRUE(Pump([&] { return twice.size() == 2; }));
+    EXPECT_EQ(once, std::vector<std::string>{"a"});
+    EXPECT_TRUE(client->mSubTopics.empty());
+    engine::Engine::Frame();
+    EXPECT_FALSE(client->IsConnected());  // nothing left to wait for
+}
+
 TEST_F(BrokerClientTest, ASocketSilentAfterTcpFailsAtTheTimeOutWhileFramesRun) {
     int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};

@@ -236,6 +236,11 @@ public:
         mode_ = mode;
     }
 
+    // A message of the server's own, not a reply.
+    void Publish(const std::string& topic, const std::string& text) {
+        mosquitto_publish(handle_, nullptr, topic.c_str(), static_cast<int>(text.size()), text.data(), 2, false);
+    }
+
     // Waits (bounded) until `count` requests arrived; the requests so far.
     std::vector<Request> WaitForRequests(size_t count, int timeoutMs = 5000) {
         std::unique_lock<std::mutex> lock(lock_);
