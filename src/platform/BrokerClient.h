@@ -23,6 +23,15 @@ namespace engine {
 class MqttClient;
 }
 
+// A broker settings record; the client reads its own settings instead, so nothing uses it.
+class BrokerSettings {
+public:
+    std::string host = "localhost";
+    int port = 1883;
+    bool encrypted = false;
+    std::string alternateAddress;
+};
+
 class BrokerClient : public engine::Behaviour {
 public:
     // The one client; callers use it without a check.
