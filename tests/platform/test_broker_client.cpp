@@ -161,7 +161,11 @@ TEST_F(BrokerClientTest, AListenerThatAnswersTrueIsRemovedAndTheLastRemovalEndsT
         twice.push_back(m);
         return twice.size() == 2;
     });
-    ASSERT_TRUE(Pump([&] { return client->IsConnected(); }));
+    // A reply proves the broker took the subscription: it went out before the request.
+    responder.Answer("RedeemCode/HD_Redeem", "ok");
+    std::vector<std::string> sync;
+    client->Public("RedeemCode/HD_Redeem", "{}", Into(sync), 10, false);
+    ASSERT_TRUE(Pump([&] { return !sync.empty(); }));
     responder.Publish("RedeemCode/Notice", "a");
     ASSERT_TRUE(Pump([&] { return twice.size() == 1; }));
     EXPECT_EQ(once, std::vector<std::string>{"a"});
