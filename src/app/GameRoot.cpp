@@ -40,7 +40,7 @@
 #include "progression/OnlineRewardManager.h"
 #include "progression/SubTutorialManager.h"
 #include "progression/SystemTaskManager.h"
-#include "progression/TutorialManager.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "progression/UserRoleManager.h"
 #include "resources/DownloadMgr.h"
 #include "resources/ResManager.h"
@@ -279,9 +279,9 @@ void GameRoot::OnBackKey() {
     // Only the lobby scene and a running tutorial phase take the key; a battle outside a tutorial
     // ignores it.
     const std::string curPage = PageManager::Instance().GetCurPageName();
-    TutorialManager* tutorial = TutorialManager::_instance.get();
-    if (tutorial && tutorial->_phase) {
-        if (tutorial->_phase->_isProcessingTutorial || curPage == "EnterBlackList") return;
+    TutorialManager* tutorial = TutorialManager::UIInstance();
+    if (tutorial && tutorial->Phases()) {
+        if (tutorial->Phases()->IsProcessingTutorial || curPage == "EnterBlackList") return;
     } else {
         if (engine::SceneManager::ActiveSceneName() != "UIScene") return;
         if (curPage == "EnterBlackList") return;

@@ -4,6 +4,7 @@
 #include "armory/WeaponData.h"
 #include "armory/WeaponDownloadOffer.h"
 #include "battle/stage/StageManager.h"
+#include "common/GlobalMiscData.h"
 #include "common/TimeUtil.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
@@ -19,6 +20,8 @@
 #include "engine/device/Device.h"
 #include "platform/AdvertisingManager.h"
 #include "progression/UserRoleManager.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/TutorialPhase.h"
 #include "resources/DownloadMgr.h"
 #include "store/ATMManager.h"
 #include "store/PackageManager.h"
@@ -65,8 +68,12 @@ void WeaponDisplayPage::Init(const MaybeOptions& options) {
     RefreshWeaponInfo();
     RefreshUI();
     PushgitManager::Instance().TreasurePackback();
-    // placeholder: the tutorial hook waits for the lobby tutorials; the store tips and the
-    // missions' red mark come with the hub's notices.
+    const int phase = GlobalMiscData::TutorialPhase();
+    // The map's own lessons (phases 9 and 10) wait for the map.
+    if (phase != static_cast<int>(TutorialPhase::TutorialBlackListMode) &&
+        phase != static_cast<int>(TutorialPhase::TutorialReMode))
+        TutorialManager::CreateAfterRefresh();
+    // placeholder: the store tips and the missions' red mark come with the hub's notices.
     PageBase::Init(options);
     // placeholder: the first-win, sign-in and advert flow comes with the hub's notices.
     AdvertisingManager::Instance().ExcuteInsertAdvertisement();

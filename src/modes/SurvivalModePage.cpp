@@ -22,6 +22,8 @@
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/TutorialPhase.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/popups/HudManager.h"
@@ -31,6 +33,10 @@ namespace {
 const bool registered = engine::ComponentRegistry::Register<SurvivalModePage>("SurvivalModePage");
 
 constexpr int kAdViewsRecord = 310;
+// The tutorial phases that run on the mission map.
+constexpr int kPhaseTutorialBattle = static_cast<int>(TutorialPhase::TutorialBattle);
+constexpr int kPhaseBlackListMode = static_cast<int>(TutorialPhase::TutorialBlackListMode);
+constexpr int kPhaseReMode = static_cast<int>(TutorialPhase::TutorialReMode);
 constexpr int kPlayNoAd = 8;  // the advert state "nothing to play"
 
 engine::SceneObject* ObjectOf(const engine::Behaviour* widget) {
@@ -72,6 +78,7 @@ const std::vector<std::pair<const std::string*, SurvivalModePage::Handler>>& Sur
         {&UIEventKeyDef::UI_SurvivalModePage_ClickUltimateRewardEvent, &SurvivalModePage::OnClickUltimateReward},
         {&UIEventKeyDef::UI_SurvivalModePage_ClickRewardMod, &SurvivalModePage::OnClickRewardMod},
         {&UIEventKeyDef::Data_RewardVideoRefrush, &SurvivalModePage::OnRewardVideoRefresh},
+        {&UIEventKeyDef::UI_SurvivalModePage_OpenOrCloseEnable, &SurvivalModePage::OnOpenOrCloseEnable},
     };
     return events;
 }
@@ -150,8 +157,7 @@ void SurvivalModePage::Prepare() {
     if (engine::SceneObject* player3D = engine::SceneObject::Find("Player3D"))
         for (int i = 0; i < player3D->transform().childCount(); ++i)
             player3D->transform().GetChild(i)->gameObject()->SetActive(false);
-    // placeholder: the side tutorials (reward and blacklist) come with progression; they count as
-    // done, so nothing starts here.
+    CreateMapTutorial();
     RatingPopUp();
     const Wexlo::Advertising* video = VideoRow();
     if (VideoIcon) {
@@ -281,6 +287,18 @@ MaybeOptions SurvivalModePage::OnClickUltimateReward(bool, const MaybeOptions&) 
 }
 MaybeOptions SurvivalModePage::OnClickRewardMod(bool, const MaybeOptions&) {
     ClickRewardMod();
+    return std::nullopt;
+}
+
+void SurvivalModePage::CreateMapTutorial() {
+    const int phase = GlobalMiscData::TutorialPhase();
+    if (phase != kPhaseTutorialBattle && phase != kPhaseBlackListMode && phase != kPhaseReMode) return;
+    TutorialManager::CreateAfterRefresh();
+}
+
+MaybeOptions SurvivalModePage::OnOpenOrCloseEnable(bool, const MaybeOptions& options) {
+    if (!options || options->empty()) return std::nullopt;
+    if (const bool* on = std::any_cast<bool>(&options->front())) chapterSwipeEnabled = *on;
     return std::nullopt;
 }
 

@@ -73,6 +73,9 @@ public:
     std::string coin, jewel;  // sprites of the video reward's currency
     engine::Ref<engine::Text> GoldNum;
     engine::Ref<engine::SceneObject> leftBtn, levelInfo;  // for the notch adjuster
+    // placeholder: the chapter carousel's swipe switch; the carousel itself comes with the map's
+    // chapters. Off while a tutorial panel points at the map.
+    bool chapterSwipeEnabled = true;
 
 private:
     enum class Arrival { Park, Place, Slide };
@@ -95,4 +98,7 @@ private:
     MaybeOptions OnClickUltimateReward(bool, const MaybeOptions&);
     MaybeOptions OnClickRewardMod(bool, const MaybeOptions&);
     MaybeOptions OnRewardVideoRefresh(bool, const MaybeOptions&);
+    MaybeOptions OnOpenOrCloseEnable(bool, const MaybeOptions&);
+    // After the chapters are laid out: the tutorial phases of the map get their manager.
+    void CreateMapTutorial();
 };

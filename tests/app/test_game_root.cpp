@@ -28,7 +28,7 @@
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
 #include "engine/device/Settings.h"
-#include "progression/TutorialManager.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/PopPageBase.h"
@@ -368,11 +368,10 @@ void Battle(const std::string& currentPage) {
     engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>()->CurrentPage = currentPage;
 }
 
-TutorialPhaseBase phase;
-
 void Tutorial(bool processing) {
-    phase._isProcessingTutorial = processing;
-    engine::SceneObject::Create("Tutorial")->AddComponent<TutorialManager>()->_phase = &phase;
+    auto phase = std::make_unique<TutorialPhaseBase>();
+    phase->IsProcessingTutorial = processing;
+    engine::SceneObject::Create("Tutorial")->AddComponent<TutorialManager>()->SetPhases(std::move(phase));
 }
 
 // Stands for the quit question's notice line, whose texts come from the localization.

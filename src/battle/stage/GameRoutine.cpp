@@ -29,6 +29,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "progression/UserRoleManager.h"
 
 namespace {
@@ -93,7 +94,7 @@ void GameRoutine::SetUpPlayer() {
         CurMode() == GameMode::PVP || CurMode() == GameMode::Challenge || rowId == 1020 || rowId == 1030;
     if (debug || !outOfVerdict) RegisterGameEvent();
     StartGame();
-    // placeholder: TutorialManager.CreateUITutorial (nothing for a finished tutorial).
+    TutorialManager::CreateUITutorial();
     AddPlayerAnimator(obj, controller);
     // placeholder: the trial-weapon notice and the objective label come with the battle indicators.
 }

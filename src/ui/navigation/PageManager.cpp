@@ -16,7 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "platform/NetTimeService.h"
-#include "progression/TutorialPhaseBase.h"
+#include "progression/tutorial/TutorialPhaseBase.h"
 #include "resources/ResManager.h"
 #include "store/PushgitManager.h"
 #include "ui/audio/UIAudioDefs.h"
