@@ -29,11 +29,12 @@ namespace {
 constexpr const char* kTemplate = "Prefabs/Tutorial/TutorialShoot";
 constexpr const char* kCameraMoveEvent = "CameraMoveEvent";
 constexpr float kHintAfter = 45;  // seconds of game time at step 0 before the drag hint
-constexpr float kTurnRate = 3;
-constexpr int kDragReport = 2;  // the step number every drag reports    // the turn toward the target, per second of real time
+constexpr float kTurnRate = 3;    // the turn toward the target, per second of real time
+constexpr int kDragReport = 2;    // the step number every drag reports
 // The camera sits at eye height in the body: aiming the body at a point that far below the mark
 // puts the mark in the middle of the view.
 const engine::Vector3 kHeadAim(0.04f, -1.6f, 0);
+// Right of the pawn's feet: a turn coming from its left sweeps the aim across the body.
 const engine::Vector3 kPawnAim(0.7f, -0.2f, 0);
 // The camera's rest pose in the body; the body alone carries the view while the lesson turns it.
 const engine::Vector3 kCameraRestEuler(0, 0, 0);
