@@ -202,7 +202,10 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
    12, 200, 0.05, 0.15, 0.01, 2.6, 0.9, 0.01, 5, 4, 1.3, 800, 5, 0.15, 0.01, 0.3, 0.01, 200, 0.2, 0.2, 1.0, 1,
    2, '2', 640, 1, 0, 0),
   (2001, 1, 'weapon_type_1', 'AK47', 'weapon_name_2001', 'weapon_desc_2001', 1, 1, 30, 'COMMON', 1, 1, 700, 400,
-   1, 20, 0, 0.05, 0, 2.0, 0.6, 0, 30, 3, 0.15, 400, 0, 0, 0, 0.5, 0, 20, 0, 0, 0, 0, 1, '1', 30, 0, 1, 1);
+   1, 20, 0, 0.05, 0, 2.0, 0.6, 0, 30, 3, 0.15, 400, 0, 0, 0, 0.5, 0, 20, 0, 0, 0, 0, 1, '1', 30, 0, 1, 1),
+  -- The first mission's rifle: lent for that one stage, never on a shelf.
+  (102022, 2, 'weapon_type_2', 'M24', 'weapon_name_102022', 'weapon_desc_102022', 1, 1, 100, 'COMMON', 1, 1, 800, 600,
+   8, 120, 0, 0.1, 0, 2.5, 0.8, 0, 5, 4, 1.2, 600, 0, 0.1, 0, 0.3, 0, 120, 0.2, 0.2, 1.0, 1, 1, '1', 100, 0, 1, 1);
 -- Drag gain of the battle camera: degrees per pixel scale with it, the field of view and the sensitivity.
 UPDATE "WeaponInfo" SET "camera_move_speed" = 0.1;
 INSERT INTO "WeaponStar" ("id", "weapon_lv_max", "part_factor", "exp", "star_exp", "promote_total_exp", "promote_exp") VALUES

@@ -66,9 +66,9 @@ TEST_F(LoadingTest, OnlyLeavingABattleClearsTheObjectives) {
     Boot();
     if (IsSkipped()) return;
     const int atBoot = Cleared();  // the boot came through "LeaveGame" too
-    // Into a battle: the "Loading" scene, no clean-up. (The sample has no battle scene, so the
-    // failed load comes back to the lobby directly.)
-    Pages().GoScene("scenes_city00_01", std::nullopt);
+    // Into a battle: the "Loading" scene, no clean-up. (A battle scene the sample lacks: the failed
+    // load comes back to the lobby directly.)
+    Pages().GoScene("scenes_city09_01", std::nullopt);
     ASSERT_TRUE(engine::Engine::RunUntil([] { return engine::SceneManager::ActiveSceneName() == "Loading"; }, 600));
     ASSERT_TRUE(engine::Engine::RunUntil([] { return engine::SceneManager::ActiveSceneName() == "UIScene"; }, 600));
     EXPECT_EQ(Cleared(), atBoot);

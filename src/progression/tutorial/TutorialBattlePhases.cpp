@@ -1,8 +1,15 @@
 #include "progression/tutorial/TutorialBattlePhases.h"
 
-#include "progression/tutorial/TutorialPhaseBase.h"
+#include "progression/tutorial/TutorialBodyArmor.h"
+#include "progression/tutorial/TutorialHeartbeat.h"
+#include "progression/tutorial/TutorialPhase.h"
+#include "progression/tutorial/TutorialShoot.h"
 
-// placeholder: the shooting, heartbeat and body-armour lessons (phases 1, 3 and 11).
-std::unique_ptr<TutorialPhaseBase> CreateTutorialBattlePhase(int /*phase*/) {
-    return nullptr;
+std::unique_ptr<TutorialPhaseBase> CreateTutorialBattlePhase(int phase) {
+    switch (static_cast<TutorialPhase>(phase)) {
+        case TutorialPhase::TutorialShoot: return std::make_unique<TutorialShoot>();
+        case TutorialPhase::TutorialHeartbeat: return std::make_unique<TutorialHeartbeat>();
+        case TutorialPhase::TutorialBodyArmor: return std::make_unique<TutorialBodyArmor>();
+        default: return nullptr;
+    }
 }

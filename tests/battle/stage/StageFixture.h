@@ -22,6 +22,7 @@
 #include "core/EventDispatcher.h"
 #include "data/DBListManager.h"
 #include "data/DataFixture.h"
+#include "data/DataStore.h"
 #include "data/StaticValueManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -69,6 +70,13 @@ protected:
                  fs::copy_options::recursive);
         StaticValueManager::Instance().Init();
         StorageManager::Instance().InitWeaponData();
+    }
+    // The player tables as the sign-in leaves them, so that the services write.
+    static void OpenPlayerTables() {
+        auto& store = DataStore::Instance();
+        ASSERT_TRUE(store.InitPlayerTablesFromText(
+            ReadText(std::string(LONGSHOT_BUILT_CONTENT) + "/PlayerTableSchame.txt")));
+        store._initialized = true;
     }
     void SetUp() override {
         DataTest::SetUp();

@@ -34,11 +34,7 @@ protected:
         StageTest::SetUp();
         ArmThePlayer();
         GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::SinglePVE;
-        // The player tables as the sign-in leaves them, so that the start and end services write.
-        auto& store = DataStore::Instance();
-        ASSERT_TRUE(store.InitPlayerTablesFromText(
-            stagetest::ReadText(std::string(LONGSHOT_BUILT_CONTENT) + "/PlayerTableSchame.txt")));
-        store._initialized = true;
+        OpenPlayerTables();  // the start and end services write
         StageStartService::Instance().stageStart({{"id", "100101"}, {"pid", "39"}, {"mode", "0"}}, nullptr);
     }
     static AIPlayer* Player() {
