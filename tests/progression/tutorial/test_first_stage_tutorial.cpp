@@ -108,6 +108,7 @@ TEST_F(FirstStageTutorial, TheShootingLessonLeadsANewPlayerThroughTheFirstStageI
     EXPECT_EQ(Pages().GetCurPageName(), "WeaponDisplayPage");
     EXPECT_EQ(Record(), "{2, 0, 0}");
     EXPECT_EQ(GlobalMiscData::TutorialPhase(), 2);
+    EXPECT_NE(engine::SceneObject::Find("MainUIRoot/TutorialUI/TutorialEquipWeapon(Clone)"), nullptr);
     EXPECT_EQ(StorageManager::Instance().weaponDict.Find(UserRoleInfo::TutorialWeaponId), nullptr);
 }
 
