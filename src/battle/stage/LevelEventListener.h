@@ -24,8 +24,8 @@ public:
     engine::SceneObject* dead = nullptr;
 };
 
-// placeholder: the level's triggers and the tutorial phases derive from it with the level events;
-// the base hears nothing.
+// placeholder: the level's triggers derive from it with the level events (the tutorial phases do
+// already); the base hears nothing.
 class LevelEventListener {
 public:
     virtual ~LevelEventListener() = default;
