@@ -316,9 +316,10 @@ void PackageMonetaryFund::Claim(Type type, const ResultCallback& result) {
 
 void PackageMonetaryFund::PopPackagePage() {
     if (!PMS || !IsBuyGold() || !IsBuyDiamond()) {
-        // placeholder: the fund pop-up "PackageMonetaryFundPopPage" comes with the store pages; the
-        // request is logged and nothing opens, so the fund is not counted as on screen.
-        engine::Trace::Line("popup", "PackageMonetaryFundPopPage asked (not built yet)");
+        // The pop-up clears the flag when it is destroyed.
+        isPop = true;
+        engine::Trace::Line("popup", "PackageMonetaryFundPopPage opened");
+        PageManager::Instance().PopPage("PackageMonetaryFundPopPage", std::nullopt);
         return;
     }
     // placeholder: the top-up store "StorePageLS" comes with the store pages; its fund tab (5) is asked.

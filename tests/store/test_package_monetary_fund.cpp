@@ -161,7 +161,7 @@ TEST_P(FundPopTest, TheFundPopsFromTheWinOf100112UntilTheNextStageAndOnceOnTheSe
     EXPECT_EQ(fund->isCD, c.pops);
     const auto& lines = engine::Trace::Captured();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("PackageMonetaryFundPopPage asked") != std::string::npos; }),
+                            [](const std::string& l) { return l.find("PackageMonetaryFundPopPage opened") != std::string::npos; }),
               c.pops ? 1 : 0);
     // A running cool-down holds back the next pop.
     if (c.pops) EXPECT_FALSE(fund->OnPlace(Package::E_PushPlace::Page, Options{c.page}));
