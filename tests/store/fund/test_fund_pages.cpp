@@ -11,12 +11,13 @@
 #include "battle/interface/PVEUIManager.h"
 #include "core/EventDispatcher.h"
 #include "data/LocalDataKey.h"
-#include "data/Localization.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/device/Settings.h"
 #include "engine/ui/Button.h"
+#include "platform/CommonClassBase.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "store/OfferFixture.h"
 #include "store/PackageMonetaryFund.h"
 #include "store/fund/MonetaryFundDefinePopPage.h"
@@ -157,8 +158,13 @@ TEST_F(FundPagesTest, ThePurchaseViewShowsPricesAndAmountsAndABoughtFundItsMark)
     EXPECT_EQ(info->GoldRewardFirst->text(), "X10000");
     EXPECT_EQ(info->DiamondRewardFirst->text(), "X300");
     EXPECT_EQ(info->DiamondRewardEvery->text(), "X50");
-    EXPECT_EQ(info->GoldCurrPrice->text(), Wexlo::Localization::Instance().GetDetailes("fund.gold"));
-    EXPECT_FALSE(info->DiamondCurrPrice->text().empty());
+    // The prices wait for the store's answer.
+    EXPECT_EQ(info->GoldCurrPrice->text(), "");
+    auto& host = *SDK::FalcrestSDKMgr::GetInstance().MyCommonClass;
+    host.OnProductDetailes("fund.gold|US$4.99");
+    host.OnProductDetailes("fund.diamond|US$9.99");
+    EXPECT_EQ(info->GoldCurrPrice->text(), "US$4.99");
+    EXPECT_EQ(info->DiamondCurrPrice->text(), "US$9.99");
 
     // A purchase the store refuses changes nothing.
     info->BuyGold();
