@@ -1,11 +1,12 @@
 // The sample content's English texts: every text key the code asks for by a literal, and every key
-// the sample templates and scenes name, has an English text.
+// the sample templates and scenes name, has an English text; no key is written twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -92,6 +93,22 @@ TEST_F(SampleTexts, EveryKeyTheCodeAndTheContentNameHasAnEnglishText) {
 
     for (const auto* keys : {&inCode, &inContent})
         for (const auto& [key, where] : *keys) EXPECT_TRUE(HasText(key)) << "no English text for \"" << key << "\" (" << where << ")";
+}
+
+// A key written twice keeps only one of its texts, silently: each stands once.
+TEST(SampleTextFile, EveryKeyStandsOnce) {
+    const fs::path file = fs::path(LONGSHOT_SOURCE_DIR) / "content" / "Localization" / "content_en.txt";
+    std::map<std::string, int> lineOf;
+    std::istringstream text(ReadFile(file));
+    std::string line;
+    for (int n = 1; std::getline(text, line); ++n) {
+        const size_t eq = line.find('=');
+        if (line.rfind("//", 0) == 0 || eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        const auto [it, added] = lineOf.emplace(key, n);
+        EXPECT_TRUE(added) << key << " on lines " << it->second << " and " << n;
+    }
+    EXPECT_GT(lineOf.size(), 100u);
 }
 
 }  // namespace
