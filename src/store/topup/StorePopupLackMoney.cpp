@@ -167,6 +167,7 @@ void StorePopupLackMoney::OnBuy(const Wexlo::Recharge& row, int itemId) {
             if (itemId >= 1 && itemId <= 3) (ga.*(type == PriceType::Gold ? gold : diamond)[itemId - 1])();
         }
         const Wexlo::Recharge* bought = Wexlo::DAO<Wexlo::Recharge>::GetById(rowId);
+        if (!bought) return;
         Note("StorePopupLackMoney bought pack " + std::to_string(rowId) + (doubled ? " doubled" : ""));
         PageManager::Instance().PopPage("NewAchievementsPopPage", Options{std::any(*bought), std::any(doubled)});
         if (self) self->Close();
