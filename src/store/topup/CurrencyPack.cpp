@@ -4,6 +4,7 @@
 
 #include "common/StaticVoidCtrl.h"
 #include "data/DAO.h"
+#include "data/Localization.h"
 #include "data/PlayerModuleStatus.h"
 #include "engine/core/Log.h"
 #include "platform/GAEventKey.h"
@@ -28,6 +29,11 @@ int32_t CurrencyPack::ScaledGold(const Wexlo::Recharge& row) {
 std::string CurrencyPack::AmountText(int64_t amount) {
     if (amount > 9999) return TopMenu::ConverInfo(TopMenu::ConvertInt(amount));
     return std::to_string(amount);
+}
+
+std::string CurrencyPack::Name(const Wexlo::Recharge& row) {
+    const std::string key = "mall" + std::to_string(row.group + (IsGold(row) ? 13 : 6));
+    return Wexlo::Localization::GetText(key);
 }
 
 bool CurrencyPack::FirstPending(const Wexlo::Recharge& row) {

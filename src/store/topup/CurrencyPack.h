@@ -23,6 +23,8 @@ public:
     static int32_t ScaledGold(const Wexlo::Recharge& row);
     // Plain digits up to 9999, the top bar's short form from 10000 on.
     static std::string AmountText(int64_t amount);
+    // The localized name of a gold or diamond pack.
+    static std::string Name(const Wexlo::Recharge& row);
     // True while the pack's first purchase is still doubled.
     static bool FirstPending(const Wexlo::Recharge& row);
     // The analytics event of the pack's first purchase; empty for rows without one.

@@ -208,8 +208,7 @@ void StoreItemCell::OnlyOneCurrency(bool diamonds) {
 
 void StoreItemCell::RefreshUi() {
     if (!r) return;
-    if (r->type == 1) SetText(Name, Wexlo::Localization::GetText("mall" + std::to_string(r->group + 13)));
-    if (r->type == 2) SetText(Name, Wexlo::Localization::GetText("mall" + std::to_string(r->group + 6)));
+    if (CurrencyPack::IsGold(*r) || CurrencyPack::IsDiamond(*r)) SetText(Name, CurrencyPack::Name(*r));
     if (_Double) Active(DoubleRewardObj, CurrencyPack::FirstPending(*r));
     engine::Ref<engine::Text> price = _Price_Cn;
     Wexlo::Localization::Instance().GetDetailes(r->google_play, [price](const std::string& text) {

@@ -129,7 +129,7 @@ void StorePopupLackMoney::Init(const MaybeOptions& options) {
         const int64_t amount = gold ? CurrencyPack::ScaledGold(*row) : row->diamond;
         const std::string group = std::to_string(row->group);
         item->Init(*row, mPriceType,
-                   Wexlo::Localization::GetText("mall" + std::to_string(row->group + (gold ? 13 : 6))),
+                   CurrencyPack::Name(*row),
                    CurrencyPack::AmountText(amount), "",
                    Wexlo::ResUtil::LoadSpriteWithPath(gold ? mSpriteRewardGold : mSpriteRewardDiomand),
                    Wexlo::ResUtil::Store_GetIconByGroup((gold ? "coin" : "jewel") + group),

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "armory/ArmoryFixture.h"
+#include "progression/UserRoleManager.h"
 #include "store/OfferFixture.h"
 
 namespace topuptest {
@@ -32,6 +33,8 @@ protected:
         armorytest::RegisterContent({"ABPath/Prefabs/UI/PopPages/StorePopupLackMoney",
                                      "ABPath/Prefabs/UI/PopPages/NewAchievementsPopPage",
                                      "ABPath/Prefabs/UI/Widgets/SimpleAlertWidget1"});
+        UserRoleManager::Instance().userRoleInfo->srvData.gold = 1000;
+        UserRoleManager::Instance().userRoleInfo->srvData.diamond = 50;
     }
 };
 

@@ -82,20 +82,22 @@ TEST_F(LackMoneyTest, OffersTheFirstPackAndItsNeighboursRepeatsAllowed) {
 
 TEST_F(LackMoneyTest, AmountsUpToNineThousandNineHundredNinetyNineArePlainDigits) {
     EXPECT_EQ(CurrencyPack::AmountText(9999), "9999");
-    EXPECT_NE(CurrencyPack::AmountText(10000), "10000");
+    EXPECT_EQ(CurrencyPack::AmountText(12345678), "12.3M");
 }
 
 TEST_F(LackMoneyTest, ABoughtPackIsGrantedDoubledOnceThenPlainAndClosesThePopUp) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        auto* page = Open(Options{std::any(1500), std::any(PriceType::Gold), std::any(1)});
+        // 500 short each time: pack 12 first, 11 beside it.
+        const int64_t price = UserRoleManager::Instance().GetMoneyWithType(PriceType::Gold) + 500;
+        auto* page = Open(Options{std::any(price), std::any(PriceType::Gold), std::any(1)});
         ASSERT_EQ(Offered(page)[1], 11);
         EXPECT_EQ(page->mItems[1]->DoubleRewardObj->activeSelf(), round == 0);
         page->mItems[1]->OnClick();
         EXPECT_EQ(state->buys.back(), "gold.11");
         store->Answer("gold.11", 0, "order-" + std::to_string(round));
         EXPECT_EQ(offertest::OpenPopUps(), std::vector<std::string>{"NewAchievementsPopPage"});
-        PageManager::Instance().GetTopStackPopPage()->Close();
+        if (auto* award = PageManager::Instance().GetTopStackPopPage()) award->Close();
     }
     EXPECT_EQ(Money(), "39|1900|50|0|0");  // 600 then 300
     EXPECT_FALSE(CurrencyPack::FirstPending(*Wexlo::DAO<Wexlo::Recharge>::GetById(11)));
