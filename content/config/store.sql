@@ -230,3 +230,16 @@ INSERT INTO "WeaponPush" ("id", "chapter", "victory", "force", "interval", "leve
   (2, 1, 1, 0, 2, 0, 0.5, 1008, 0.7, 0, 0),
   (3, 1, 0, 0, 0, 0, 0.5, 1004, 0.8, 0, 0),
   (4, 0, 0, 0, 0, 2, 0.5, 1009, 0.5, 0, 0);
+
+-- The top-up store's gold (111 .. 113) and diamond (201 .. 203) packs. Each pack names two others
+-- in "area2" and "area3": the lack-money pop-up offers them beside it.
+INSERT INTO "Recharge" ("id", "type", "group", "price_cn", "price_us", "diamond", "promotion", "gold", "app_store",
+                        "google_play", "area2", "area3") VALUES
+  (111, 1, 1, 6, 0.99, 0, 0, 2000, 'longshot.gold.111', 'longshot.gold.111', 112, 113),
+  (112, 1, 2, 30, 4.99, 0, 0, 12000, 'longshot.gold.112', 'longshot.gold.112', 111, 113),
+  (113, 1, 3, 68, 9.99, 0, 0, 30000, 'longshot.gold.113', 'longshot.gold.113', 111, 112),
+  (201, 2, 1, 6, 0.99, 80, 0, 0, 'longshot.diamond.201', 'longshot.diamond.201', 202, 203),
+  (202, 2, 2, 30, 4.99, 500, 0, 0, 'longshot.diamond.202', 'longshot.diamond.202', 201, 203),
+  (203, 2, 3, 68, 9.99, 1200, 0, 0, 'longshot.diamond.203', 'longshot.diamond.203', 201, 202);
+UPDATE "Recharge" SET "area2" = 111, "area3" = 112 WHERE "id" = 1;
+UPDATE "Recharge" SET "area2" = 201, "area3" = 202 WHERE "id" IN (2, 3);

@@ -13,6 +13,7 @@
 #include "store/PackageTimeLimit.h"
 #include "store/PromotionOffer.h"
 #include "store/PurchaseRoad.h"
+#include "store/topup/CurrencyPack.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace Package {
@@ -49,6 +50,7 @@ void PackageManager::Init() {
     for (auto& [kind, package] : mPackages) package->Init();
     // With every grant set, an order the store handed back at start finds its product.
     PromotionOffer::RegisterGrants();
+    CurrencyPack::RegisterGrants();
     PurchaseRoad::Instance().GrantPendingAtStart();
 }
 

@@ -284,7 +284,6 @@ bool StoreManager::PopNotEnoughMoneyView(const Currency& price) {
 
 void StoreManager::ShowNotEnouchMoney(PriceType type, int64_t price) {
     if (type == PriceType::Gold || type == PriceType::Diamond) {
-        // placeholder: the lack-money pop-up "StorePopupLackMoney" comes with the top-up store.
         PageManager::Instance().PopPage("StorePopupLackMoney", Options{std::any(price), std::any(type), std::any(1)});
         return;
     }

@@ -79,4 +79,24 @@ TEST_F(OfferContent, EveryPackageFindsItsPromotionsProductsAndTexts) {
                                             page + ".json"));
 }
 
+TEST_F(OfferContent, EveryGoldAndDiamondPackNamesExistingPacksAndItsNameText) {
+    const std::string texts = Texts();
+    auto rows = Wexlo::DAO<Wexlo::Recharge>::GetAllInfos(std::string(Wexlo::Recharge::ClassName));
+    ASSERT_TRUE(rows);
+    int packs = 0;
+    for (const auto* row : *rows) {
+        if (row->type != 1 && row->type != 2) continue;
+        ++packs;
+        SCOPED_TRACE(row->id);
+        EXPECT_NE(Wexlo::DAO<Wexlo::Recharge>::GetById(row->area2), nullptr);
+        EXPECT_NE(Wexlo::DAO<Wexlo::Recharge>::GetById(row->area3), nullptr);
+        EXPECT_FALSE(row->google_play.empty());
+        const int key = row->group + (row->type == 1 ? 13 : 6);
+        EXPECT_NE(texts.find("\nmall" + std::to_string(key) + "="), std::string::npos);
+    }
+    EXPECT_GE(packs, 6);
+    for (const char* key : {"mall1", "mall2", "mall34", "Free001", "Free002"})
+        EXPECT_NE(texts.find(std::string("\n") + key + "="), std::string::npos) << key;
+}
+
 }  // namespace

@@ -1,0 +1,110 @@
+#include "store/topup/CurrencyPack.h"
+
+#include <memory>
+
+#include "common/StaticVoidCtrl.h"
+#include "data/DAO.h"
+#include "data/Localization.h"
+#include "data/PlayerModuleStatus.h"
+#include "engine/core/Log.h"
+#include "platform/GAEventKey.h"
+#include "services/DBuyService.h"
+#include "services/ServiceUtil.h"
+#include "services/module_state.h"
+#include "store/PurchaseRoad.h"
+#include "ui/widgets/TopMenu.h"
+
+namespace {
+
+void Note(const std::string& text) {
+    engine::Trace::Line("purchase", text);
+}
+
+}  // namespace
+
+int32_t CurrencyPack::ScaledGold(const Wexlo::Recharge& row) {
+    return StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(row.gold));
+}
+
+std::string CurrencyPack::AmountText(int64_t amount) {
+    if (amount > 9999) return TopMenu::ConverInfo(TopMenu::ConvertInt(amount));
+    return std::to_string(amount);
+}
+
+std::string CurrencyPack::Name(const Wexlo::Recharge& row) {
+    const std::string key = "mall" + std::to_string(row.group + (IsGold(row) ? 13 : 6));
+    return Wexlo::Localization::GetText(key);
+}
+
+bool CurrencyPack::FirstPending(const Wexlo::Recharge& row) {
+    return module_state::GetFirstSku(row.google_play);
+}
+
+std::string CurrencyPack::FirstPurchaseEvent(const Wexlo::Recharge& row) {
+    static const char* const kPrices[] = {"0099", "0499", "0999", "1999", "2999", "4999", "9999"};
+    const int base = IsGold(row) ? 100 : IsDiamond(row) ? 200 : 0;
+    const int index = row.id - base - 1;
+    if (base == 0 || index < 0 || index >= 7) return "";
+    return std::string(IsGold(row) ? "FirstPurCoin" : "FirstPurDiam") + kPrices[index];
+}
+
+void CurrencyPack::RegisterGrants() {
+    auto rows = Wexlo::DAO<Wexlo::Recharge>::GetAllInfos(std::string(Wexlo::Recharge::ClassName));
+    if (!rows) return;
+    for (const auto* row : *rows) {
+        if ((!IsGold(*row) && !IsDiamond(*row)) || row->google_play.empty()) continue;
+        const int id = row->id;
+        PurchaseRoad::Instance().SetGrant(row->google_play,
+                                          [id](const SDK::Purchase&, const PurchaseRoad::Written& written) {
+                                              Grant(id, written);
+                                          });
+    }
+}
+
+void CurrencyPack::Grant(int rowId, const std::function<void(bool written)>& written) {
+    const Wexlo::Recharge* row = Wexlo::DAO<Wexlo::Recharge>::GetById(rowId);
+    if (!row) {
+        Note("pack " + std::to_string(rowId) + " is missing; not granted");
+        return written(false);
+    }
+    // A live buy keeps the doubling of its press; an order handed back at start is doubled while
+    // the mark is still missing.
+    bool doubled = FirstPending(*row);
+    if (auto it = pressed_.find(rowId); it != pressed_.end()) {
+        doubled = it->second;
+        pressed_.erase(it);
+    }
+    PlayerModuleStatus mark(module_state::FirstSkuTypeBase + rowId);
+    mark.int1 = 1;
+    const ServiceRequest request{{"gp", std::to_string(rowId)},
+                                 {"playerId", std::to_string(ServiceUtil::CurrentPlayerId())},
+                                 {"isFirstTime", doubled ? "1" : "0"}};
+    auto answered = std::make_shared<bool>(false);
+    const std::string product = row->google_play;
+    DBuyService::Instance().dBuy(
+        request, mark,
+        [rowId, doubled, product, written, answered](const nlohmann::json&) {
+            *answered = true;
+            lastDoubled_[rowId] = doubled;
+            module_state::RecordSku(product);
+            Note("pack " + std::to_string(rowId) + " granted" + (doubled ? " doubled" : ""));
+            written(true);
+        },
+        [rowId, written, answered](int code) {
+            *answered = true;
+            Note("pack " + std::to_string(rowId) + " grant refused (" + std::to_string(code) + ")");
+            written(false);
+        });
+    if (!*answered) written(false);
+}
+
+void CurrencyPack::Buy(const Wexlo::Recharge& row, const Bought& bought) {
+    const int id = row.id;
+    pressed_[id] = FirstPending(row);
+    Note("buy pack " + std::to_string(id));
+    PurchaseRoad::Instance().Buy(row.google_play, [id, bought](bool granted) {
+        pressed_.erase(id);
+        if (!granted) return;
+        if (bought) bought(lastDoubled_.count(id) ? lastDoubled_[id] : false);
+    });
+}
