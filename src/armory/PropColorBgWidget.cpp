@@ -1,9 +1,6 @@
 #include "armory/PropColorBgWidget.h"
 
-#include <string>
-#include <utility>
-
-#include "engine/assets/Resources.h"
+#include "armory/SpriteFields.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "resources/ResUtil.h"
@@ -40,11 +37,9 @@ void PropColorBgWidget::Serialize(engine::Fields& f) {
     f.Ref("mid", mid);
     f.Field("cornerType", cornerType);
     f.Field("propColor", propColor);
-    for (auto [name, sprite] : {std::pair{"roundLeft", &roundLeft}, std::pair{"roundRight", &roundRight},
-                                std::pair{"SquareLeft", &SquareLeft}, std::pair{"SquareRight", &SquareRight},
-                                std::pair{"midSprite", &midSprite}}) {
-        std::string path = *sprite ? (*sprite)->path() : std::string();
-        f.Asset(name, path);
-        if (f.reading() && !path.empty()) *sprite = engine::Resources::Load<engine::Sprite>(path);
-    }
+    armory::SpriteField(f, "roundLeft", roundLeft);
+    armory::SpriteField(f, "roundRight", roundRight);
+    armory::SpriteField(f, "SquareLeft", SquareLeft);
+    armory::SpriteField(f, "SquareRight", SquareRight);
+    armory::SpriteField(f, "midSprite", midSprite);
 }
