@@ -272,3 +272,27 @@ CREATE TABLE "EquipmentUpgrade" (
 
 INSERT INTO "EquipmentUpgrade" ("id", "user_type", "type", "lv", "cost_gold", "cost_diamond", "mat_id_w", "need_w")
   VALUES (101001, 1, 1, 1, 500, 0, 5001, 1), (101002, 1, 1, 2, 800, 0, 5001, 2);
+
+-- What a body-equipment slot adds at each level: id = user type, 0, type, level (as above).
+CREATE TABLE "EquipmentLevel" (
+  "id" INTEGER PRIMARY KEY,
+  "user_type" INTEGER NOT NULL DEFAULT 0,
+  "type" INTEGER NOT NULL DEFAULT 0,
+  "lv" INTEGER NOT NULL DEFAULT 0,
+  "hp" INTEGER NOT NULL DEFAULT 0,
+  "def" INTEGER NOT NULL DEFAULT 0,
+  "crit" REAL NOT NULL DEFAULT 0,
+  "reload_speed" REAL NOT NULL DEFAULT 0,
+  "move_speed" REAL NOT NULL DEFAULT 0,
+  "prop_cold" REAL NOT NULL DEFAULT 0,
+  "prop_strength" INTEGER NOT NULL DEFAULT 0,
+  "atk_interval" REAL NOT NULL DEFAULT 0,
+  "hurt_avoid" INTEGER NOT NULL DEFAULT 0,
+  "hit_ratio" REAL NOT NULL DEFAULT 0
+);
+
+INSERT INTO "EquipmentLevel" ("id", "user_type", "type", "lv", "hp", "def", "crit", "reload_speed", "move_speed",
+                              "prop_cold", "prop_strength", "atk_interval", "hurt_avoid", "hit_ratio")
+  VALUES (101001, 1, 1, 1, 20, 2, 0.01, 0, 0, 0, 0, 0, 0, 0),
+         (101002, 1, 1, 2, 40, 4, 0.02, 0.05, 0, 0, 0, 0, 1, 0.01),
+         (102001, 1, 2, 1, 10, 5, 0, 0, 0.02, 0, 0, 0, 0, 0);

@@ -1,27 +1,47 @@
 #pragma once
-// The 3D show of a loot box: the box drops, waits for the player to open it, and announces the end
-// of its opening through the box pop-ups' completion list.
+// The 3D preview of a loot box in the box result pop-up: the box model under "Box3D" drops, the open
+// button shows once the drop has played, and opening plays the open animation before the pop-up
+// shows the awards (through its completion list).
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 
-// placeholder: the box model, its drop and opening animations come with the armory's 3D box show;
-// until then the drop ends at once and opening ends as soon as the player taps.
 class Box3Dshow : public engine::Behaviour {
 public:
+    static inline const std::string BoxRoot = "Box3D";
+    static inline const std::string BoxPathFormat = "PVE/BoxPreview/";
+
     Box3Dshow();
 
-    // The box model named by its icon.
-    void Init(const std::string& icon);
-    // Plays the drop; the open button is offered when it ends.
+    // Binds the preview to "Box3D" and loads the named box, standing still until PlayDown.
+    void Init(const std::string& name);
+    // An empty path means the box template of BoxName. A missing template places nothing.
+    void RefreshBox(const std::string& strPath, const std::string& BoxName);
     void PlayDown();
-    // The player opens the box: the box pop-ups' completion list runs once the opening has ended.
-    void Open();
+    // Bound to the open button.
+    void PlayOpen();
+    // --- the delayed steps, called by name ---
+    void showOpenBtn();
+    void showAward();
+
     void Serialize(engine::Fields& fields) override;
 
-    std::string boxIcon;
-    bool dropped = false;
-    engine::Ref<engine::SceneObject> openBtn;
+    engine::Ref<engine::Animator> _animator;     // the box's
+    engine::Ref<engine::Animator> _boxLighting;  // the box light's
+    // "Box3D" while a box loads, afterwards the box object.
+    engine::Ref<engine::SceneObject> _playerModel;
+    engine::Ref<engine::SceneObject> _ShowAwardBtn;
+    engine::AnimatorStateInfo stateinfo;  // recorded when bound and when opened
+
+private:
+    // The "Box3D" below the preview, else the scene's.
+    engine::SceneObject* FindBoxRoot() const;
+    // The animators of "Box3D"/"box" and its "boxLight"; none when there is no box.
+    void FindAnimators();
+    // Plays a state and calls the step named `step` after the state's length; `now` at once
+    // without a box.
+    void PlayThen(const std::string& state, const std::string& step, void (Box3Dshow::*now)());
 };

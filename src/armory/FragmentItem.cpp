@@ -1,10 +1,10 @@
 #include "armory/FragmentItem.h"
 
+#include "armory/PropCellDrawing.h"
 #include "armory/SpriteFields.h"
 #include "armory/WidgetOptions.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
-#include "resources/ResUtil.h"
 #include "ui/navigation/PageManager.h"
 
 namespace {
@@ -23,14 +23,8 @@ void FragmentItem::Init(const MaybeOptions& options) {
 
 void FragmentItem::RefreshUI() {
     if (!_propInfo || !_propInfo->propCfg) return;
-    const Wexlo::Props& r = *_propInfo->propCfg;
-    if (icon) icon->setSprite(Wexlo::ResUtil::GetPropIconByIconName(r.icon, false, false));
-    const int signIndex = r.sub_type - 1;
-    if (sign && signIndex >= 0 && signIndex < static_cast<int>(signSprites.size()))
-        sign->setSprite(signSprites[signIndex]);
-    if (label_name) label_name->Key(r.name);
-    if (starLvWidget) starLvWidget->SetShowLv(r.color);
-    if (colorBg) colorBg->SetColor(static_cast<PropColor>(r.color));
+    armory::DrawPropCell({icon.get(), sign.get(), label_name.get(), starLvWidget.get(), colorBg.get()},
+                         *_propInfo->propCfg, signSprites, 1);
 }
 
 void FragmentItem::ItemClicked() {

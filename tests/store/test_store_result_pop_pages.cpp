@@ -178,11 +178,11 @@ TEST_F(StoreResultPopPagesTest, ABoxShowsItsAwardsOnlyOnceOpenedAndAWeaponInside
         "StoreGetBoxPopPage", Options{std::any(20001), std::any(std::vector<AwardData>{Award(1002, 1, 1), Award(200001, 3)}),
                                       std::any(false), std::any(BoxType::PurchaseItem)});
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->boxShow->boxIcon, "box1");
+    EXPECT_TRUE(engine::Log::Contains("no box template PVE/BoxPreview/box1"));
     EXPECT_TRUE(box->_awardWidgets.empty());  // still dropping
     EXPECT_FALSE(Shown(box->okMidBtnObj));
 
-    auto sold = Sent(UIEventKeyDef::UI_SPPP_SellSuccess, [&] { box->boxShow->Open(); });
+    auto sold = Sent(UIEventKeyDef::UI_SPPP_SellSuccess, [&] { box->boxShow->PlayOpen(); });
     EXPECT_EQ(sold.size(), 1u);
     EXPECT_EQ(box->_awardWidgets.size(), 2u);
     EXPECT_FALSE(box->isgopage);
@@ -202,8 +202,8 @@ TEST_F(StoreResultPopPagesTest, ABoxShowsItsAwardsOnlyOnceOpenedAndAWeaponInside
     auto* props = Pop<StoreGetBoxPopPage>(
         "StoreGetBoxPopPage", Options{std::any(9001), std::any(std::vector<AwardData>{Award(200001, 1)}),
                                       std::any(true), std::any(BoxType::Props)});
-    EXPECT_EQ(props->boxShow->boxIcon, "chest3d");
-    props->boxShow->Open();
+    EXPECT_TRUE(engine::Log::Contains("no box template PVE/BoxPreview/chest3d"));
+    props->boxShow->PlayOpen();
     EXPECT_TRUE(Shown(props->buyMoreBtnObj));
     EXPECT_TRUE(Shown(props->okBtnObj));
     EXPECT_FALSE(Shown(props->okMidBtnObj));
