@@ -1,5 +1,5 @@
 // The small item widgets: the quality background's caps, the award icon's fragment mark and detail
-// panel, the rank flag, the equipment slot icon number and the flying skill pick.
+// panel, the rank flag, the equipment slot icon number, the flying skill pick and the prop tile.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,9 @@
 #include "armory/ItemRankFlag.h"
 #include "armory/PickSkillItemAni.h"
 #include "armory/PropColorBgWidget.h"
+#include "armory/Propshow.h"
+#include "armory/StorageManager.h"
+#include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
 #include "engine/assets/Resources.h"
@@ -28,6 +31,8 @@ CREATE TABLE Props (id INTEGER, name TEXT, type INTEGER, tname TEXT, icon TEXT, 
   desc TEXT);
 INSERT INTO Props VALUES (4001, 'frag_name', 4, 'frag_kind', 'f4001', 's4001', 6, 'frag_desc'),
   (200001, 'medkit', 3, 'kit_kind', 'i1', 's1', 2, 'kit_desc');
+CREATE TABLE PurchaseItem (id INTEGER, store_type INTEGER, shop_type INTEGER, icon TEXT, item1_id INTEGER);
+INSERT INTO PurchaseItem VALUES (200001, 1, 2, 'goods_kit', 200001), (200003, 1, 2, 'goods_nade', 200003);
 )";
 
 std::shared_ptr<engine::Sprite> Sprite(const std::string& path) {
@@ -177,6 +182,42 @@ TEST_F(ItemWidgetsTest, ASkillPickFliesHalfwayInHalfItsTimeThenReportsOnceAndIsG
     engine::Engine::RunSeconds(1.0);
     EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{1005, 3}}));
     EXPECT_FALSE(alive);
+}
+
+TEST_F(ItemWidgetsTest, APropTileShowsTheHeldCountOrARedZeroAndAnnouncesItsPlace) {
+    StorageManager::Instance().consumableDict.Set(200001, std::make_shared<PropInfo>(200001, 4, 0, 0));
+    auto* row = SceneObject::Create("row");
+    SceneObject::Create("first", row);
+    auto* obj = SceneObject::Create("tile", row);
+    auto* tile = obj->AddComponent<Propshow>();
+    tile->numbertext = Add<engine::Text>("num", obj);
+    tile->Gray = Add<engine::Image>("gray", obj);
+    tile->IsEquip = true;
+    const struct {
+        int goods;
+        const char* count;
+        engine::Color colour;
+    } cases[] = {{200001, "4", {1, 1, 1, 1}}, {200003, "0", {1, 0, 0, 1}}};
+    for (const auto& c : cases) {
+        tile->init(Options{c.goods});
+        EXPECT_EQ(tile->numbertext->text(), c.count);
+        EXPECT_EQ(tile->numbertext->color(), c.colour);
+        EXPECT_TRUE(tile->Gray->enabled());
+    }
+    EXPECT_EQ(tile->a, 1);  // styled once
+
+    MaybeOptions sent;
+    EventDispatcher::OnEvent listener([&](bool, const MaybeOptions& o) {
+        sent = o;
+        return MaybeOptions();
+    });
+    EventDispatcher::RegEvent("PropItem", listener);
+    tile->click();
+    EventDispatcher::UnRegEvent("PropItem", listener);
+    ASSERT_TRUE(sent && sent->size() == 3);
+    EXPECT_EQ(std::any_cast<const Wexlo::PurchaseItem*>((*sent)[0])->id, 200003);
+    EXPECT_EQ(std::any_cast<int>((*sent)[1]), 1);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<PropInfo>>((*sent)[2])->id, 0);  // none held
 }
 
 }  // namespace
