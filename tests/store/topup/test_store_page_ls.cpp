@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
 #include "platform/AdmobSDK.h"
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
@@ -106,6 +107,8 @@ TEST_F(StorePageTest, EachTabShowsItsContainerAndTheFirstPurchaseLabelOnlyOnTheM
     StorePageLS* page = Go(std::nullopt);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(Shown(page->Domin));  // without the fund icon
+    ASSERT_TRUE(page->transform().Find("Tabs/TabGold")->gameObject()->GetComponent<engine::Button>()->Press());
+    EXPECT_TRUE(Shown(page->COIN));
     const struct {
         int tab;
         engine::Ref<engine::SceneObject> StorePageLS::*shown;
