@@ -322,8 +322,7 @@ void PackageMonetaryFund::PopPackagePage() {
         PageManager::Instance().PopPage("PackageMonetaryFundPopPage", std::nullopt);
         return;
     }
-    // placeholder: the top-up store "StorePageLS" comes with the store pages; its fund tab (5) is asked.
-    engine::Trace::Line("popup", "StorePageLS asked on tab 5 (not built yet)");
+    PageManager::Instance().GoPage("StorePageLS", Options{std::any(5), std::any(true)});
 }
 
 bool PackageMonetaryFund::CanPop() const {

@@ -211,10 +211,7 @@ void Packagelweight::EpMaxLibao() {
         notice.style = SimplePopPage::Style::OneBtn;
         notice.content = Wexlo::Localization::GetText("Equip010");
         notice.tipMBtn = Wexlo::Localization::GetText("Equip008");
-        notice.actionMBtn = [] {
-            // placeholder: the top-up store "StorePageLS" comes with the store pages; its diamond tab (1) is asked.
-            engine::Trace::Line("popup", "StorePageLS asked on tab 1 (not built yet)");
-        };
+        notice.actionMBtn = [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); };
         HudManager::Instance().PopSimplePopView(notice);
         Note("energy pack: " + std::to_string(diamonds) + " diamonds, " + std::to_string(pt->gem) + " asked");
         return;

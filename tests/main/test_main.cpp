@@ -201,6 +201,35 @@ TEST_F(ProgramTest, TheBuiltInRunWinsTheFirstStageAndComesBackToTheMissionMap) {
     EXPECT_EQ(run.out.find("player dead"), std::string::npos);
 }
 
+// The store script: the main page's diamond button, diamond pack 201 bought doubled and then plain
+// on the store's diamond tab, and in the armory a weapon dearer than the gold left: the lack-money
+// pop-up's cheapest covering gold pack bought once and the pop-up closed.
+TEST_F(ProgramTest, TheStoreScriptBuysADiamondPackTwiceAndCoversTheArmorysGoldGap) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "1080", "--script",
+                         std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/store.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* fault : {"no method", "StorePageLS", "StoreItemCell", "StorePopupLackMoney"})
+        EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
+    size_t at = 0;
+    for (const char* step :
+         {"StorePageLS shows tab 1", "GoPage StorePageLS", "DBuyService.dBuy {gp=201, isFirstTime=1, playerId=39} -> ec=0",
+          "StorePageLS: reward pop-up for pack 201, doubled", "NewAchievementsPopPage award",
+          "StoreItemCell pack 201 granted; first-purchase marker hidden", "close NewAchievementsPopPage",
+          "DBuyService.dBuy {gp=201, isFirstTime=0, playerId=39} -> ec=0", "StorePageLS: reward pop-up for pack 201\n",
+          "GoPage WeaponSystemPage", "WeaponSystemPage: purchase of weapon 1002 for 800 gold",
+          "StorePopupLackMoney gold gap 465: packs 1, 111, 112", "DBuyService.dBuy {gp=1, isFirstTime=1, playerId=39} -> ec=0",
+          "StorePopupLackMoney bought pack 1 doubled", "close StorePopupLackMoney"}) {
+        const size_t found = run.out.find(step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
+    size_t packs = 0;
+    for (size_t i = run.out.find("DBuyService.dBuy {gp=1,"); i != std::string::npos;
+         i = run.out.find("DBuyService.dBuy {gp=1,", i + 1))
+        ++packs;
+    EXPECT_EQ(packs, 1u);
+}
+
 // The discount script: the main page's discount button, the goods 70002 bought in their own
 // currency (diamonds), the weapon-got pop-up and back to the main page.
 TEST_F(ProgramTest, TheDiscountScriptBuysTheLobbyWeaponForDiamonds) {

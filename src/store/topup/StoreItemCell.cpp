@@ -252,7 +252,10 @@ void StoreItemCell::OnClick() {
         EventDispatcher::SendEvent("StorePageLS_OpenPopPage", Options{std::any(*row), std::any(doubled)});
         EventDispatcher::SendEvent("WeaponPartInfo_Refresh");
         EventDispatcher::SendEvent("WeaponSystem_RefreshRed");
-        if (self) self->RefreshUi();
+        if (!self) return;
+        self->RefreshUi();
+        Note("StoreItemCell pack " + std::to_string(rowId) + " granted; first-purchase marker " +
+             (self->DoubleRewardObj && self->DoubleRewardObj->activeSelf() ? "shown" : "hidden"));
     });
 }
 

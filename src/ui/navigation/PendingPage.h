@@ -4,7 +4,7 @@
 #include "core/Options.h"
 #include "ui/navigation/PageBase.h"
 
-// placeholder: stands in for the pages not built yet (store, props, missions, weapon info,
+// placeholder: stands in for the pages not built yet (props, missions, weapon info,
 // friends, co-op, contracts); each template moves to its own class when it comes.
 class PendingPage : public PageBase {
 public:

@@ -23,12 +23,12 @@ TEST_F(NavigationTest, AStandInPageOpensOnTheStackAndItsCloseButtonGoesBack) {
     RegisterPage("A");
     InLobby();
     Pages().GoPage("A", Options{});
-    Pages().GoPage("StorePageLS", Options{1});
+    Pages().GoPage("FriendPage", Options{1});
 
-    EXPECT_EQ(Stack(), (Names{"A", "StorePageLS"}));
-    EXPECT_EQ(Pages().GetCurPageName(), "StorePageLS");
+    EXPECT_EQ(Stack(), (Names{"A", "FriendPage"}));
+    EXPECT_EQ(Pages().GetCurPageName(), "FriendPage");
     ASSERT_NE(dynamic_cast<PendingPage*>(Pages().CurActivePage()), nullptr);
-    EXPECT_TRUE(WasTraced("page StorePageLS is not built yet"));
+    EXPECT_TRUE(WasTraced("page FriendPage is not built yet"));
 
     ASSERT_TRUE(PressClose(Pages().CurActivePage()->gameObject()));
     EXPECT_EQ(Stack(), (Names{"A"}));
