@@ -84,7 +84,7 @@ void StoreWeaponDetailPopPage::RefreshUI() {
     if (desc) {
         const bool described = _weaponInfo && !_weaponInfo->desc.empty();
         desc->Text(described ? Localization::GetText("pinfo017") + "\n" + Localization::GetText(_weaponInfo->desc)
-                             : "");
+                             : std::string());
     }
     if (price)
         price->Text(goods.discount != 0

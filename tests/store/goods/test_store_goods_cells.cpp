@@ -7,12 +7,14 @@
 #include "engine/device/DeviceClock.h"
 #include "store/goods/GoodsFixture.h"
 #include "store/StoreGetBoxPopPage.h"
+#include "store/goods/CommandoAideView.h"
 #include "store/goods/StoreAideItem.h"
 #include "store/goods/StoreBoxItem.h"
 #include "store/goods/StoreConsumableItem.h"
 #include "store/goods/StoreDailyItem.h"
 #include "store/goods/StoreFragmentItem.h"
 #include "store/goods/StoreGiftItem.h"
+#include "store/goods/WeaponItemStore.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
@@ -176,6 +178,27 @@ TEST_F(GoodsTest, APopUpsBuyReachesOnlyItsGoodsAndTheBoxBuysATenthOfASecondLater
 
     EventDispatcher::SendEvent(UIEventKeyDef::UI_SP_BuyGoods, Options{std::any(6), std::any(1)});
     EXPECT_EQ(Traced("id=6=1"), 1u);  // the gift buys at once
+}
+
+TEST_F(GoodsTest, OlderItemsShowTheGoodsAndAnAideSlotReadsTheRole) {
+    Begin();
+    auto* obj = engine::SceneObject::Create("OldItem", root_);
+    auto* item = obj->AddComponent<WeaponItemStore>();
+    item->_name = engine::SceneObject::Create("name", obj)->AddComponent<engine::Text>();
+    item->_weaponRank = engine::SceneObject::Create("rank", obj)->AddComponent<engine::Text>();
+    item->Init(Wexlo::DAO<Wexlo::PurchaseItem>::GetById(20));
+    EXPECT_EQ(item->_itemID, 20);
+    EXPECT_EQ(item->_name->text(), "w20");
+    EXPECT_EQ(item->_weaponRank->text(), "A");
+
+    UserRoleManager::Instance().userRoleInfo->srvData.slots = {0, 7001, 0, 0, 0, 0};
+    auto* view = engine::SceneObject::Create("Slot", root_)->AddComponent<CommandoAideView>();
+    view->aideInfoWidget = engine::SceneObject::Create("Info", root_)->AddComponent<AideInfoWidget>();
+    view->Init(Options{std::any(1)});
+    EXPECT_EQ(view->aideInfoWidget->_id, 7001);
+    view->OnChangeSlotIndex(6);  // past the role's slots
+    EXPECT_EQ(view->_id, 0);
+    EXPECT_EQ(view->aideInfoWidget->_id, 0);
 }
 
 }  // namespace
