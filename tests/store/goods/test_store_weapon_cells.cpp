@@ -173,6 +173,7 @@ TEST_F(WeaponCellsTest, PreviewTitleByCardColourAndAnEmptyList) {
             PageManager::Instance().PopPage("StoreWeaponPreViewPopPage", Options{std::any(type)}));
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->title->Key(), key);
+        EXPECT_TRUE(preview->weaponTableView->scrollRect);
         EXPECT_EQ(preview->weaponTableView->CellTotalOfTable(), 0);
         preview->CloseBtnClicked();
     }
