@@ -69,3 +69,6 @@ INSERT INTO "LootItem" ("id", "pkg_id", "type", "mode", "item_id", "item_rev_id"
 INSERT INTO "PropsRev" ("id", "star", "appraise", "level", "widget_level", "lease") VALUES (1101, 1, 1, 1, 1, 0);
 INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
   (2001, 'weapon_name_2001', 1, 'prop_type_1', 0, 100, 'icon_2001', 'icon_s_2001', 1, 'weapon_desc_2001');
+-- Store: the sidearm's fragment, sold on the daily shelf.
+INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
+  (4001, 'prop_name_4001', 4, 'prop_type_4', 0, 30, 'icon_4001', 'icon_s_4001', 2, 'prop_desc_4001');

@@ -243,3 +243,17 @@ INSERT INTO "Recharge" ("id", "type", "group", "price_cn", "price_us", "diamond"
   (203, 2, 3, 68, 9.99, 1200, 0, 0, 'longshot.diamond.203', 'longshot.diamond.203', 201, 202);
 UPDATE "Recharge" SET "area2" = 111, "area3" = 112 WHERE "id" = 1;
 UPDATE "Recharge" SET "area2" = 201, "area3" = 202 WHERE "id" IN (2, 3);
+
+-- The in-game store's shelves beside the weapons: a supply crate of loot package 2 (shelf 7, twice
+-- until the end of 2029), a gift pack at 20% off (shelf 5, three times), the daily sale (shelf 6:
+-- medkits twice a day, sidearm fragments without a limit), medkits (shelf 3) and the sidearm at half
+-- price on the discount shelf (9).
+INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "end", "name", "desc", "icon", "discount",
+                            "price_type", "price", "item1_id", "item1_num", "item1_rev_id", "item2_id",
+                            "item2_num") VALUES
+  (20001, 1, 7, 2, 1893456000, 'goods_name_20001', 'goods_desc_20001', 'box_20001', 0, '2', '120', 2, 1, 0, 0, 0),
+  (30001, 1, 5, 3, 0, 'goods_name_30001', '', 'gift_30001', 0.8, '1', '2000', 3001, 5, 0, 5001, 3),
+  (40001, 1, 6, 2, 0, 'goods_name_40001', '', 'icon_3001', 0, '1', '100', 3001, 3, 0, 0, 0),
+  (40002, 1, 6, 0, 0, 'goods_name_40002', '', 'icon_4001', 0, '1', '300', 4001, 5, 0, 0, 0),
+  (50001, 1, 3, 0, 0, 'goods_name_50001', '', 'icon_3001', 0, '1', '50', 3001, 1, 0, 0, 0),
+  (80001, 1, 9, 1, 0, 'weapon_name_1005', 'weapon_desc_1005', 'goods_1005', 0.5, '2', '40', 1005, 1, 1101, 0, 0);
