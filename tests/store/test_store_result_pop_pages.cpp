@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "services/ServiceFixture.h"
+#include "store/SentEvents.h"
 #include "store/StoreGetAwardPopPage.h"
 #include "store/StoreGetBoxPopPage.h"
 #include "store/StoreGetGiftPackPopPage.h"
@@ -88,18 +89,9 @@ protected:
         return std::count_if(lines.begin(), lines.end(),
                              [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
-    // The events of `name` sent while `act` runs, with their options.
     template <class Act>
     static std::vector<Options> Sent(const std::string& name, Act act) {
-        std::vector<Options> sent;
-        EventDispatcher::OnEvent handler([&](bool, const MaybeOptions& o) {
-            sent.push_back(o ? *o : Options{});
-            return MaybeOptions();
-        });
-        EventDispatcher::RegEvent(name, handler);
-        act();
-        EventDispatcher::UnRegEvent(name, handler);
-        return sent;
+        return storetest::Sent(name, act);
     }
     static std::vector<std::pair<int, int>> WeaponPopUps() {
         std::vector<std::pair<int, int>> shown;
