@@ -1,11 +1,12 @@
 // The lottery cards over the store page's sample template: the free-draw tips and countdown, the
 // free single draw, ten draws that never take the free one, the buy-again event of the other card,
-// the movie before the awards, and a refused purchase that plays nothing.
+// the movie before the awards, and a refused or unaffordable purchase that plays nothing.
 #include <gtest/gtest.h>
 
 #include "data/DataStore.h"
 #include "engine/animation/Movie.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/ui/Button.h"
 #include "progression/AwardData.h"
 #include "store/StoreGetAwardPopPage.h"
 #include "store/page/FineWeaponCardWidget.h"
@@ -90,7 +91,8 @@ TEST_F(FineWeaponCardTest, AFreeDrawBuysWithoutAMoneyCheckThenPlaysTheMovieBefor
     EXPECT_EQ(gold->priceBuyOne->Text(), "Get");
 
     std::vector<Options> succ = storetest::Sent(UIEventKeyDef::UI_SP_FineWeapon_Buy_OneOrTen_Succ, [&] {
-        gold->BuyOneBtnClicked();
+        auto* buyOne = gold->transform().Find("BuyOneBtn")->gameObject()->GetComponent<engine::Button>();
+        ASSERT_TRUE(buyOne->Press());
         EXPECT_EQ(Traced("ShopPurchaseService.shopPurchase {Type=1, discount=0, free=1, id=10001=1, pid=39} -> ec=0"), 1u);
         EXPECT_TRUE(engine::Movie::IsPlaying());
         EXPECT_EQ(engine::Movie::Current()->file(), "oneGot.mp4");
@@ -142,6 +144,12 @@ TEST_F(FineWeaponCardTest, ARefusedPurchasePlaysNoMovieAndLeavesTheCardAsItWas) 
     EXPECT_EQ(AwardPopUp(), nullptr);
     EXPECT_FALSE(Shown(diamond->blackMask));
     EXPECT_TRUE(diamond->IsFreeBuy(BuyType::One));
+
+    // Without the money nothing is asked of the shop.
+    UserRoleManager::Instance().userRoleInfo->srvData.gold = 0;
+    gold->BuyTenBtnClicked();
+    EXPECT_EQ(Purchases(), 1u);
+    EXPECT_FALSE(engine::Movie::IsPlaying());
 }
 
 TEST_F(FineWeaponCardTest, TheSavingRoundsTheTenDrawFactorUp) {

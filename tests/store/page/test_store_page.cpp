@@ -5,6 +5,7 @@
 
 #include "core/Assert.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "store/page/StoreBoxSubPage.h"
 #include "store/page/StoreDailySubPage.h"
@@ -38,6 +39,10 @@ protected:
         return dynamic_cast<T*>(page->subPages.at(tab).get());
     }
     // Which sub-pages show, by tab.
+    static bool Press(StorePage* page, const std::string& path) {
+        engine::Transform* button = page->transform().Find(path);
+        return button && button->gameObject()->GetComponent<engine::Button>()->Press();
+    }
     static std::vector<bool> Shown(StorePage* page) {
         std::vector<bool> shown;
         for (auto& sub : page->subPages) shown.push_back(sub->gameObject()->activeSelf());
@@ -112,6 +117,11 @@ TEST_F(StorePageScreenTest, TabsSwitchTheirSubPageAndTitleAndTheChosenTabAgainCh
     EXPECT_THROW(page->SubPageBtnClicked(-1), AssertException);
     EXPECT_EQ(page->CurrentTab(), 2);
 
+    // The template's tab buttons name their tab.
+    ASSERT_TRUE(Press(page, "Tabs/Tab3"));
+    EXPECT_EQ(page->CurrentTab(), 3);
+    EXPECT_EQ(page->menuName->Key(), "shop025");
+
     const std::pair<int, const char*> titles[] = {{-1, "shop001"}, {0, "shop001"}, {1, "shop001"}, {2, "shop015"},
                                                  {3, "shop025"}, {4, "shop029"}, {5, "shop051"}, {6, "shop001"}};
     for (const auto& [tab, key] : titles) EXPECT_EQ(StorePage::TitleKey(tab), key) << tab;
@@ -121,7 +131,8 @@ TEST_F(StorePageScreenTest, AnInnerTabHidesOnlyThePreviousShelfAndComesBackAsThe
     Begin();
     StorePage* page = Open(std::nullopt);
     auto* items = SubPage<StoreItemsSubPage>(page, 0);
-    const auto sent = storetest::Sent(UIEventKeyDef::UI_SP_SubPageParamChanged, [&] { items->SubWidgetBtnClicked(1); });
+    const auto sent = storetest::Sent(UIEventKeyDef::UI_SP_SubPageParamChanged,
+                                      [&] { ASSERT_TRUE(Press(page, "SubPages/ItemsSubPage/SubBtns/SubBtn1")); });
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::any_cast<StoreItemsSubPage::WidgetBtnTag>(sent[0].at(0)), StoreItemsSubPage::WidgetBtnTag::Aide);
     engine::Engine::RunFrames(1);
