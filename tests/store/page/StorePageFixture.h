@@ -96,6 +96,10 @@ protected:
                 "content_en", servicetest::ReadText(std::string(LONGSHOT_SOURCE_DIR) +
                                                     "/content/Localization/content_en.txt")));
         Wexlo::Localization::Instance().ParseLanguageFileTemp("content_en");
+        // The sample template's own sprites.
+        for (const std::string sprite : {"tab_normal", "tab_light", "sub_first_normal", "sub_first_light",
+                                         "sub_other_normal", "sub_other_light"})
+            engine::Resources::Register("Textures/Store/" + sprite, std::make_shared<engine::Sprite>(sprite));
         for (const char* path : kCellPaths)
             engine::Templates::Register(
                 path, {{"components", {{{"type", "RectTransform"}}, {{"type", "TestGoodsCell"}}}}});

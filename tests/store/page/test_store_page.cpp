@@ -90,6 +90,8 @@ TEST_F(StorePageScreenTest, WithoutOptionsTheFirstTabOpensOnItsFirstShelfWithNoP
     EXPECT_FALSE(std::any_cast<bool>(dynamic_cast<TestGoodsCell*>(weapons.entries()[1].second.get())->given.at(2)));
     EXPECT_EQ(weapons.Width(), 2 * kColumn + kInset);
 
+    // Every reference, template and sprite of the sample template resolved.
+    EXPECT_FALSE(engine::Log::Contains("error")) << engine::Log::Lines().front();
     const MaybeOptions saved = page->GetSaveOptions();
     ASSERT_EQ(saved->size(), 2u);
     EXPECT_EQ(std::any_cast<int>(saved->at(0)), 0);
