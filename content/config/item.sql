@@ -65,6 +65,12 @@ INSERT INTO "PropsRev" ("id", "star", "appraise", "level", "widget_level", "leas
 INSERT INTO "LootItem" ("id", "pkg_id", "type", "mode", "item_id", "item_rev_id", "min", "max", "chance") VALUES
   (1, 1, 3, 1, 3001, 0, 1, 2, 0), (2, 2, 5, 0, 5001, 0, 1, 1, 1), (3, 2, 3, 0, 3001, 0, 1, 1, 3),
   (4, 3, 1, 0, 1002, 1011, 1, 1, 1);
+-- Battle props: consumables a mission carries in the item slots; goods id, prop id and slot value are one.
+INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
+  (200001, 'prop_name_200001', 3, 'prop_type_3', 30, 0, 'icon_200001', 'icon_s_200001', 1, 'prop_desc_200001'),
+  (200002, 'prop_name_200002', 3, 'prop_type_3', 30, 0, 'icon_200002', 'icon_s_200002', 2, 'prop_desc_200002'),
+  (200003, 'prop_name_200003', 3, 'prop_type_3', 30, 0, 'icon_200003', 'icon_s_200003', 1, 'prop_desc_200003'),
+  (200004, 'prop_name_200004', 3, 'prop_type_3', 30, 0, 'icon_200004', 'icon_s_200004', 3, 'prop_desc_200004');
 -- Arsenal: the grade of the armory's previews (level 1, star 1, parts at level 1) and the bots' rifle as an item.
 INSERT INTO "PropsRev" ("id", "star", "appraise", "level", "widget_level", "lease") VALUES (1101, 1, 1, 1, 1, 0);
 INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES

@@ -106,6 +106,19 @@ INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "name", "d
   (1009, 1, 1, 1, 'weapon_name_1009', 'weapon_desc_1009', 'goods_1009', 9, '1|2', '5000|500', 0, 0, 1009, 1, 1101,
    'weapon_desc_1009');
 
+-- The aide shelf of the mall (store 1, shelf 2): the battle props, one unit a goods. 200002 and
+-- 200004 share an order; the rangefinder also sells in batches.
+INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "name", "desc", "icon", "order", "price_type",
+                            "price", "item1_id", "item1_num", "group_price", "effectdesc") VALUES
+  (200001, 1, 2, 0, 'prop_name_200001', 'prop_desc_200001', 'icon_200001', 1, '1', '20', 200001, 1,
+   '1:1_10:0.9_50:0.8', 'prop_desc_200001'),
+  (200002, 1, 2, 0, 'prop_name_200002', 'prop_desc_200002', 'icon_200002', 3, '2', '5', 200002, 1, '',
+   'prop_desc_200002'),
+  (200003, 1, 2, 0, 'prop_name_200003', 'prop_desc_200003', 'icon_200003', 2, '1', '50', 200003, 1, '',
+   'prop_desc_200003'),
+  (200004, 1, 2, 0, 'prop_name_200004', 'prop_desc_200004', 'icon_200004', 3, '2', '10', 200004, 1, '',
+   'prop_desc_200004');
+
 -- The fine-weapon lottery: loot boxes of the mall (store 1, shelf 7), one and ten draws for gold
 -- or diamonds; the single diamond draw may be bought five times in all.
 INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "start", "end", "order", "price_type", "price",

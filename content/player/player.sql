@@ -167,10 +167,11 @@ INSERT INTO "player_daily_stats" ("player_id") VALUES (39);
 INSERT INTO "player_weapon" ("id", "player_id", "weapon_id", "star", "level", "appraise", "lv_crit", "lv_rof",
                              "lv_ammo", "lv_precise", "lv_penetrate", "lv_recoil", "rev_id", "equiped")
   VALUES (1001, 39, 1001, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1011, 1);
-INSERT INTO "player_force" ("player_id", "primary") VALUES (39, 1001);
+-- Battle props: two rangefinders carried in the third item slot (the prop page empties it), three medkits.
+INSERT INTO "player_force" ("player_id", "primary", "tertiaryskill") VALUES (39, 1001, 200001);
 INSERT INTO "player_team" ("player_id") VALUES (39);
 INSERT INTO "player_consumable" ("player_id", "prop_id", "count", "equiped", "equiped_count")
-  VALUES (39, 3001, 3, 0, 0);
+  VALUES (39, 3001, 3, 0, 0), (39, 200001, 2, 3, 2), (39, 200003, 3, 0, 0);
 INSERT INTO "id_generator" ("id") VALUES (1000);
 INSERT INTO "user" ("id", "icon", "tz") VALUES (1, 'head_1', 0);
 INSERT INTO "player_pvp_rank" ("player_id", "last20") VALUES (39, '');

@@ -14,6 +14,7 @@
 #include "data/records/StoreRecords.h"
 #include "data/rows/T_PlayerDailyStats.h"
 #include "services/ServiceErrorCode.h"
+#include "services/UseItemService.h"
 #include "store/StoreManager.h"
 
 namespace {
@@ -178,8 +179,8 @@ void ShopPurchaseService::shopPurchase(const ServiceRequest& request, const Serv
             for (const Wexlo::LootItem& loot : ServiceUtil::Instance().getpkgLootitem(packages))
                 awards.push_back({loot.item_id, ToolUtil::getRateInRange(loot.min, loot.max), loot.item_rev_id});
         } else {
-            for (const AwardTriple& slot : SlotsOf(*goods))
-                if (slot.id > 0) awards.push_back({slot.id, n * slot.count, slot.rev});
+            const auto slots = UseItemService::setItemVal(*goods, n);
+            awards.insert(awards.end(), slots.begin(), slots.end());
         }
     }
     if (money->Gold() < goldTotal) return error(ServiceErrorCode::NotEnoughGold);

@@ -19,7 +19,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/device/Paths.h"
 #include "progression/UserRoleManager.h"
-#include "services/UnservedRequests.h"
 #include "store/StoreGetWeaponPopPage.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
@@ -404,28 +403,36 @@ TEST_F(StorageQueryTest, TheGotWeaponQueueOpensItsStarredWeaponsOneAfterAnother)
 }
 
 TEST_F(StorageQueryTest, OnlyAnOwnedWeaponCanBeSoldAndTheServedRequestsComplete) {
-    auto& sent = UnservedRequests::All();
+    engine::Trace::Capture(true);
     int done = 0, refused = 0;
     auto succ = [&] { ++done; };
     auto err = [&](int) { ++refused; };
+    auto sales = [] {
+        int n = 0;
+        for (const auto& line : engine::Trace::Captured()) n += line.find("SellItemService.sellItem") != std::string::npos;
+        return n;
+    };
     storage().ReqWeaponSell(999, succ, err);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(sales(), 0);
     EXPECT_EQ(refused, 1);
 
+    // The sale reaches the selling service with the row and the weapon id; this fixture has no
+    // player row, so it is refused (the service's own tests cover the sale).
     storage().ReqWeaponSell(701, succ, err);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].service, "SellItemService.sellItem");
-    EXPECT_EQ(sent[0].request, (ServiceRequest{{"pid", "39"}, {"dbid", "701"}, {"cnt", "1"}, {"id", "701"}}));
+    ASSERT_EQ(sales(), 1);
+    bool named = false;
+    for (const auto& line : engine::Trace::Captured())
+        named |= line.find("SellItemService.sellItem {cnt=1, dbid=701, id=701, pid=39} -> ec=2") != std::string::npos;
+    EXPECT_TRUE(named);
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(done, 0);  // the selling service does not answer yet
-    // The loadout and lock services answer now, and only a successful answer completes: this
-    // fixture has no player row, so the lock service refuses (its own tests cover the lock).
+    EXPECT_EQ(done, 0);
+    // Only a successful answer completes.
     storage().ReqWeaponLock(700, 1, succ, err);
     storage().ReqWeaponUnlock(700, 7, succ, err);
     EXPECT_EQ(done, 0);
     storage().ReqEquipWeaponChange(2, 1, 701, succ, err);  // another team slot: an empty update
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(sent.size(), 1u);  // only the sale is left unserved
+    engine::Trace::Capture(false);
 }
 
 }  // namespace

@@ -176,6 +176,33 @@ TEST_F(ProgramTest, TheArmoryScriptBuysEquipsAndOpensThePartsOfTheSvd) {
     }
 }
 
+// The props script: the hub opens the prop page (slot 3 emptied, the rangefinder shown, nothing
+// highlighted); one medkit bought for gold goes into slot 1 with all four held; reopened, the page
+// shows the medkit highlighted and keeps its cells.
+TEST_F(ProgramTest, ThePropsScriptBuysAMedkitIntoTheFirstSlotAndReopensOnIt) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "720", "--script",
+                         std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/props.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* fault : {"no method", "PropPage", "ItemWeight"}) EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
+    size_t at = 0;
+    for (const char* step :
+         {"GoPage WeaponDisplayPage", "PropPage: slot request {200001, slot 3, 0}",
+          "ChangeItmeSkillService.ChangeSkill {equiped=3, equipedCount=0, id=200001, pid=39} -> ec=0",
+          "PropPage: 4 cells [200001, 200003, 200004, 200002]", "PropPage: goods 200001 shown, held 2, slots [0, 0]",
+          "PropPage: highlighted none", "GoPage PropPage", "PropPage: goods 200003 selected",
+          "PropPage: buys one of 200003 for 50 gold",
+          "ShopPurchaseService.shopPurchase {Type=1, discount=1, id=200003=1, pid=39} -> ec=0",
+          "PropPage: EquipItemChangeInfo for 200003", "PropPage: slot request {200003, slot 1, 4}",
+          "ChangeItmeSkillService.ChangeSkill {equiped=1, equipedCount=4, id=200003, pid=39} -> ec=0",
+          "PropPage: analytics \"Medkit\" \"200003\" 50", "Back to WeaponDisplayPage", "PropPage: list kept, 4 cells",
+          "PropPage: goods 200003 shown, held 4, slots [200003, 0]", "PropPage: highlighted 200003",
+          "GoPage PropPage"}) {
+        const size_t found = run.out.find(step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
+}
+
 // The built-in run watches the lobby's rewarded video (500 gold) and goes on into the first stage: five
 // head shots through the scope, the final kill replayed, the win reported and paid, the win page, and
 // back on the mission map.

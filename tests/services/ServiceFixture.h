@@ -14,6 +14,7 @@
 #include "data/DataFixture.h"
 #include "data/DataStore.h"
 #include "data/StaticValueManager.h"
+#include "engine/core/Log.h"
 #include "progression/UserRoleManager.h"
 #include "services/ServiceUtil.h"
 
@@ -32,6 +33,13 @@ struct TableEvent {
     int type = 0;
     Wexlo::RowMap row;
 };
+
+// Takes the sample player's battle props away (the rangefinders in the third slot, the medkits),
+// for tests whose rows and counts are written without them.
+inline const std::string kWithoutSampleProps = R"(
+DELETE FROM player_consumable WHERE prop_id > 200000;
+UPDATE player_force SET tertiaryskill = 0;
+)";
 
 class ServiceTest : public datatest::DataTest {
 protected:
@@ -78,8 +86,30 @@ protected:
         return tables;
     }
 
+    // The "ec" of the service's last reply, read from its trace line (with TracedServiceTest).
+    static int LastCode(const std::string& service) {
+        std::string line;
+        for (const auto& l : engine::Trace::Captured())
+            if (l.find(service + " ") != std::string::npos) line = l;
+        const size_t at = line.find("-> ec=");
+        return at == std::string::npos ? -1 : std::stoi(line.substr(at + 6));
+    }
+
     std::vector<TableEvent> events_;
     std::vector<std::pair<std::string, EventDispatcher::OnEvent>> handlers_;
+};
+
+// The services with the trace captured, so a test reads each reply's code from its line.
+class TracedServiceTest : public ServiceTest {
+protected:
+    void StartTraced(const std::string& config, const std::string& player) {
+        StartServices(config, player);
+        engine::Trace::Capture(true);
+    }
+    void TearDown() override {
+        engine::Trace::Capture(false);
+        ServiceTest::TearDown();
+    }
 };
 
 // A success callback that keeps what it was given.

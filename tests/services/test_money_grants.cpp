@@ -43,7 +43,7 @@ class MoneyGrantTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig);
+        StartServices(kConfig, servicetest::kWithoutSampleProps);
         engine::Trace::Capture(true);
     }
     std::string Money() { return Rows<T_PlayerMoney>("player_money").at(0); }

@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         engine::DeviceClock::Set(1777636800);
-        StartServices(kConfig, kPlayer);
+        StartServices(kConfig, servicetest::kWithoutSampleProps + kPlayer);
         SectionManager::Instance().SetSubLevelId(100101);
         StageStartService::Instance().stageStart({{"id", "100101"}, {"pid", "39"}, {"mode", "0"}}, nullptr);
         events_.clear();
