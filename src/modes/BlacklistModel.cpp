@@ -32,8 +32,14 @@ BlacklistModel::BlacklistModel() {
 }
 
 void BlacklistModel::Register() {
-    if (LeftArrowBtn) LeftArrowBtn->onClick().AddListener([this] { LeftArrow(); });
-    if (RightArrowBtn) RightArrowBtn->onClick().AddListener([this] { RightArrow(); });
+    if (LeftArrowBtn) {
+        LeftArrowBtn->onClick().RemoveAllListeners();
+        LeftArrowBtn->onClick().AddListener([this] { LeftArrow(); });
+    }
+    if (RightArrowBtn) {
+        RightArrowBtn->onClick().RemoveAllListeners();
+        RightArrowBtn->onClick().AddListener([this] { RightArrow(); });
+    }
 }
 
 void BlacklistModel::Init(const MaybeOptions&) {

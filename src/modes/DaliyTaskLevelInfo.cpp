@@ -79,6 +79,17 @@ void DaliyTaskLevelInfo::RefreshUI() {
 
     wd = WeaponData::GetTargetRangeWeaponData();
     if (!wd) return;
+    ShowLentWeapon();
+    const bool counting = stages.GetTargetRangeTimeState() == TimeState::Update;
+    if (StartButton) StartButton->setInteractable(!counting);
+    if (counting) {
+        ModePanelUi::SetShown(EnterDownloadBtn, false);
+        ModePanelUi::SetShown(fightBtn, true);
+    }
+}
+
+void DaliyTaskLevelInfo::ShowLentWeapon() {
+    if (!wd) return;
     if (wd->IsWeaponDownloaded()) {
         ModePanelUi::SetShown(EnterDownloadBtn, false);
         ModePanelUi::SetShown(fightBtn, true);
@@ -90,12 +101,6 @@ void DaliyTaskLevelInfo::RefreshUI() {
         if (const auto bytes = WeaponDownloadOffer::SizeBytes(wd->weaponInfo); bytes && EnterDownloadText)
             EnterDownloadText->setText(Wexlo::Localization::GetText("download010") +
                                        WeaponDownloadOffer::Megabytes(*bytes) + "mb");
-    }
-    const bool counting = stages.GetTargetRangeTimeState() == TimeState::Update;
-    if (StartButton) StartButton->setInteractable(!counting);
-    if (counting) {
-        ModePanelUi::SetShown(EnterDownloadBtn, false);
-        ModePanelUi::SetShown(fightBtn, true);
     }
 }
 

@@ -30,6 +30,8 @@ public:
     void ReafashPart();
 
     // --- the lent weapon's download ---
+    // The fight button for a weapon on the device, else the download entry with the content's size.
+    void ShowLentWeapon();
     void EnterDownloadBtnClick();
     void DownLoadLevel() {}
     // A reported progress text ("0" to "1").

@@ -173,7 +173,7 @@ void EnterBackList::RevealEnterButton(bool textToButtonColour) {
 }
 
 void EnterBackList::EnterGame() {
-    if (!_Level || (EnterBtn && !EnterBtn->interactable())) return;
+    if (!_Level) return;
     if (!ModeEntry::CheckEnergy(BlacklistModel::Energy)) return;
     FrameWork::HotUpdate::DownloadMgr::Instance().PauseAllDownload();
     engine::Trace::Line("download", "downloads paused");

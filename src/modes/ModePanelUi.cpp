@@ -58,6 +58,7 @@ void ModePanelUi::PowerNotEnough(GlobalMiscData::GameMode mode, const Wexlo::Sta
 void ModePanelUi::ReportStart(GlobalMiscData::GameMode mode, const std::string& model, int stageId) {
     GlobalMiscData::Instance()._gameMode = mode;
     engine::Trace::Line("battle", "game mode " + std::to_string(static_cast<int>(mode)));
+    engine::Trace::Line("modes", "start " + model + " stage " + std::to_string(stageId));
     SDK::FalcrestSDKMgr::GetInstance().gaManager.NewProgressionEvent(
         GAManager::GAProgressionStatus::start, "chapter" + std::to_string(CurrentChapterId()), model,
         std::to_string(stageId));
