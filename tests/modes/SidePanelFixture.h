@@ -36,16 +36,21 @@ public:
 };
 inline const bool recorderRegistered = engine::ComponentRegistry::Register<RecordingPop>("SidePanelRecordingPop");
 
+// The energy and power pop-ups of the map become recorders, with nothing recorded yet.
+inline void RecordMapPopUps() {
+    for (const char* name : {"PopTiliPage", "PowerNotEnoughPopPage"})
+        engine::Templates::Register(Constant::UIPopPagesPath + name,
+                                    {{"components", {{{"type", "RectTransform"}}, {{"type", "SidePanelRecordingPop"}}}}});
+    RecordingPop::Opened().clear();
+}
+
 class SidePanelTest : public navtest::NavigationTest {
 protected:
     // The map with 100103 won; the test is skipped without the sample databases. Tests go on only
     // while Ready().
     void Open() {
         if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
-        for (const char* name : {"PopTiliPage", "PowerNotEnoughPopPage"})
-            engine::Templates::Register(Constant::UIPopPagesPath + name,
-                                        {{"components", {{{"type", "RectTransform"}}, {{"type", "SidePanelRecordingPop"}}}}});
-        RecordingPop::Opened().clear();
+        RecordMapPopUps();
         BootToMainPage();
         if (HasFatalFailure()) return;
         StageResultSrvData won;
