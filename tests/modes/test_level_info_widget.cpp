@@ -24,34 +24,20 @@
 #include "platform/NetTimeService.h"
 #include "progression/UserRoleManager.h"
 #include "store/PushgitManager.h"
+#include "SidePanelFixture.h"
 #include "ui/navigation/NavigationFixture.h"
 #include "ui/navigation/PopPageBase.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
 
-// A pop-up that notes the options it was opened with.
-class RecordingPopPage : public PopPageBase {
-public:
-    void Init(const MaybeOptions& options) override {
-        PopPageBase::Init(options);
-        Opened().push_back({gameObject()->name(), options});
-    }
-    static std::vector<std::pair<std::string, MaybeOptions>>& Opened() {
-        static std::vector<std::pair<std::string, MaybeOptions>> opened;
-        return opened;
-    }
-};
-const bool recorderRegistered = engine::ComponentRegistry::Register<RecordingPopPage>("RecordingPopPage");
+using RecordingPopPage = sidepanels::RecordingPop;
 
 class LevelInfoWidgetTest : public navtest::NavigationTest {
 protected:
     void Open() {
         if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
-        for (const char* name : {"PopTiliPage", "PowerNotEnoughPopPage"})
-            engine::Templates::Register(Constant::UIPopPagesPath + name,
-                                        {{"components", {{{"type", "RectTransform"}}, {{"type", "RecordingPopPage"}}}}});
-        RecordingPopPage::Opened().clear();
+        sidepanels::RecordMapPopUps();
         BootToMainPage();
         Pages().GoPage("SurvivalModePage", std::nullopt);
         engine::Engine::RunFrames(40);
