@@ -1,6 +1,7 @@
 #pragma once
 // The player's campaign progress on the lobby side: the won stages of the three progress tables,
 // kept current from their table events, and the chapters they open.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "battle/stage/StageResult.h"
 #include "core/Options.h"
 #include "common/GlobalMiscData.h"
+#include "common/UpdateTime.h"
 #include "core/Singleton.h"
 #include "data/records/StageRecords.h"
 #include "data/records/StageSelect.h"
@@ -166,6 +168,25 @@ public:
     ContractModState _curContractModState = ContractModState::NotReceive;
     ContractModState CurContractModState() const { return _curContractModState; }
     void CurContractModState(ContractModState state) { _curContractModState = state; }
+
+    // --- contract orders and the target-range countdown ---
+    // Weapon type, firepower, kill kind, band, target part, award.
+    using ContractOrder = std::array<int, 6>;
+    // placeholder: the random contract stage draw; until it lands the first block-8 row of an open,
+    // downloaded chapter, kept under "CurStageLevel"; none without one.
+    const Wexlo::StageLevel* GetRewardModStageLevel();
+    // placeholder: the banded random contract order; until it lands {0, the newest chapter's first
+    // main-stage power, 1, 1, 1, its gve_1}.
+    ContractOrder GetRewardModWeaponType();
+    // A target part from 1 to 21.
+    static int RandomContractModAIPartType();
+    // "aims" + type for 1 to 21, localized; empty otherwise.
+    static std::string ReturnPartName(int type);
+    // The daily countdown 601 for a day; one that still has its end keeps it.
+    static void SetTargetRangeTime();
+    static std::shared_ptr<UpdateTime> GetTargetRangeTime();
+    // The countdown's state, or Complete without one.
+    static TimeState GetTargetRangeTimeState();
 
 private:
     MaybeOptions OnStageLevelChange(bool hasCallBack, const MaybeOptions& options);
