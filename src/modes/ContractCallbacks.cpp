@@ -10,6 +10,7 @@
 #include "common/GlobalMiscData.h"
 #include "common/TimeUtil.h"
 #include "data/Localization.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "modes/ModeEntry.h"
 #include "progression/UserRoleManager.h"
@@ -164,4 +165,13 @@ PMS_ContractCell ContractCallbacks::ContractCell(int index) {
     PMS_ContractCell cell(index);
     cell.PushTime(static_cast<int>(TimeUtil::GetLocalTS()));
     return cell;
+}
+
+// --- template fields ---
+
+void ContractCallbacks::SpriteField(engine::Fields& fields, const std::string& name,
+                                    std::shared_ptr<engine::Sprite>& sprite) {
+    std::string path = sprite ? sprite->path() : "";
+    fields.Asset(name, path);
+    if (fields.reading()) sprite = path.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(path);
 }

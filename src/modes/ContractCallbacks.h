@@ -11,6 +11,7 @@
 #include "core/Options.h"
 #include "data/PlayerModuleStatus.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Fields.h"
 #include "services/srvdata/ReplyRecords.h"
 
 class ContractCallbacks {
@@ -53,4 +54,8 @@ public:
     }
     // The lobby's dated record of cell `index` (type 1007 + index), stamped now.
     static PMS_ContractCell ContractCell(int index);
+
+    // --- template fields ---
+    // A sprite field kept as its resource path in the template.
+    static void SpriteField(engine::Fields& fields, const std::string& name, std::shared_ptr<engine::Sprite>& sprite);
 };

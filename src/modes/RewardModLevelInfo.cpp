@@ -9,7 +9,6 @@
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -68,11 +67,6 @@ GAManager& GA() {
     return SDK::FalcrestSDKMgr::GetInstance().gaManager;
 }
 
-void LoadSprite(engine::Fields& fields, const char* name, std::shared_ptr<engine::Sprite>& sprite) {
-    std::string path = sprite ? sprite->path() : "";
-    fields.Asset(name, path);
-    if (fields.reading()) sprite = path.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(path);
-}
 }  // namespace
 
 // --- showing ---
@@ -401,13 +395,13 @@ void RewardModLevelInfo::Serialize(engine::Fields& fields) {
     fields.Ref("WeapontypeImage", WeapontypeImage);
     fields.Ref("WeapontypeDuiImage", WeapontypeDuiImage);
     fields.Ref("WeapontypeGantanhaoImage", WeapontypeGantanhaoImage);
-    LoadSprite(fields, "SNSprite", SNSprite);
-    LoadSprite(fields, "STSprite", STSprite);
-    LoadSprite(fields, "SRSprite", SRSprite);
-    LoadSprite(fields, "HDSprite", HDSprite);
-    LoadSprite(fields, "HeadKillSprite", HeadKillSprite);
-    LoadSprite(fields, "BodyKillSprite", BodyKillSprite);
-    LoadSprite(fields, "ArmsKillSprite", ArmsKillSprite);
+    ContractCallbacks::SpriteField(fields, "SNSprite", SNSprite);
+    ContractCallbacks::SpriteField(fields, "STSprite", STSprite);
+    ContractCallbacks::SpriteField(fields, "SRSprite", SRSprite);
+    ContractCallbacks::SpriteField(fields, "HDSprite", HDSprite);
+    ContractCallbacks::SpriteField(fields, "HeadKillSprite", HeadKillSprite);
+    ContractCallbacks::SpriteField(fields, "BodyKillSprite", BodyKillSprite);
+    ContractCallbacks::SpriteField(fields, "ArmsKillSprite", ArmsKillSprite);
     fields.Ref("EnterBG", EnterBG);
     fields.Ref("EnterText", EnterText);
     fields.Ref("GetRawardBtn", GetRawardBtn);
