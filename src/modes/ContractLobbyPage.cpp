@@ -16,6 +16,7 @@
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "services/module_state.h"
+#include "ui/navigation/PageManager.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<ContractLobbyPage>("ContractLobbyPage");
@@ -63,6 +64,7 @@ GAManager& GA() {
 void ContractLobbyPage::Awake() {
     PageBase::Awake();
     RegisterMethod("VideoRefresh", [this] { VideoRefresh(); });
+    RegisterMethod("CloseBtnClicked", [this] { CloseBtnClicked(); });
 }
 
 void ContractLobbyPage::Init(const MaybeOptions& options) {
@@ -221,6 +223,10 @@ void ContractLobbyPage::RefreshVideoLook() {
     if (auto* image = RefreshBtn->gameObject()->GetComponent<engine::Image>())
         image->setMaterial(ready || material.empty() ? nullptr : engine::Resources::Load<engine::Material>(material));
     RefreshBtn->setInteractable(ready);
+}
+
+void ContractLobbyPage::CloseBtnClicked() {
+    PageManager::Instance().Back();
 }
 
 // --- engine callbacks ---

@@ -41,6 +41,8 @@ public:
     // The video (or a notice when none can play); a rewarded one draws five new contracts.
     void VideoRefresh();
     void Refresh();
+    // The close button: back to the page below.
+    void CloseBtnClicked();
 
     // --- engine callbacks ---
     void Awake() override;

@@ -5,7 +5,7 @@
 #include "ui/navigation/PageBase.h"
 
 // placeholder: stands in for the pages not built yet (store, props, missions, weapon info,
-// friends, co-op, contracts); each template moves to its own class when it comes.
+// friends, co-op); each template moves to its own class when it comes.
 class PendingPage : public PageBase {
 public:
     PendingPage();
