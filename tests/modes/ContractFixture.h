@@ -1,0 +1,65 @@
+#pragma once
+// The booted sample game with chapter 2 open and downloaded, so contracts can be drawn, and
+// pop-ups that note the options they were opened with.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "armory/StorageManager.h"
+#include "armory/WeaponData.h"
+#include "battle/stage/StageManager.h"
+#include "core/Constant.h"
+#include "engine/device/Settings.h"
+#include "progression/UserRoleManager.h"
+#include "ui/navigation/NavigationFixture.h"
+#include "ui/navigation/PopPageBase.h"
+
+namespace contracttest {
+
+class RecordingPopPage : public PopPageBase {
+public:
+    void Init(const MaybeOptions& options) override {
+        PopPageBase::Init(options);
+        Opened().push_back({gameObject()->name(), options});
+    }
+    static std::vector<std::pair<std::string, MaybeOptions>>& Opened() {
+        static std::vector<std::pair<std::string, MaybeOptions>> opened;
+        return opened;
+    }
+};
+inline const bool recorderRegistered =
+    engine::ComponentRegistry::Register<RecordingPopPage>("ContractRecordingPopPage");
+
+class ContractTest : public navtest::NavigationTest {
+protected:
+    // Boots to the main page with chapter 2 open (blacklist stage 100105 won) and downloaded.
+    void Boot() {
+        if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
+        for (const char* name : {"PopTiliPage", "PowerNotEnoughPopPage"})
+            engine::Templates::Register(
+                Constant::UIPopPagesPath + name,
+                {{"components", {{{"type", "RectTransform"}}, {{"type", "ContractRecordingPopPage"}}}}});
+        RecordingPopPage::Opened().clear();
+        BootToMainPage();
+        T_PlayerGveStage won;
+        won.Stage_id(100105);
+        won.Count(1);
+        StageManager::Instance().BlackList->push_back(won);
+        engine::Settings::SetInt("chapter2", 1);
+        ASSERT_EQ(StageManager::Instance().GetNewestChapterUnLocked(), 2);
+    }
+    static UserRoleInfo& Role() { return *UserRoleManager::Instance().userRoleInfo; }
+    static std::shared_ptr<WeaponData> Primary() {
+        return StorageManager::Instance().GetWeaponData(Role().srvData.primary);
+    }
+    static int StageStarts() {
+        int n = 0;
+        for (const auto& line : navtest::Traced("service")) n += line.rfind("StageStartService.stageStart", 0) == 0;
+        return n;
+    }
+    static std::vector<std::pair<std::string, MaybeOptions>>& Opened() { return RecordingPopPage::Opened(); }
+};
+
+}  // namespace contracttest
