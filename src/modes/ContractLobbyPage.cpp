@@ -187,8 +187,8 @@ void ContractLobbyPage::UpdateSaveData(const PMS_ContractCell& pms, const std::f
 
 void ContractLobbyPage::ClearContract() {
     if (!ContractLobbyMissionContent) return;
-    for (int i = ContractLobbyMissionContent->childCount() - 1; i >= 1; --i)
-        engine::SceneObject::Destroy(ContractLobbyMissionContent->GetChild(i)->gameObject());
+    for (int i = ContractLobbyMissionContent->transform().childCount() - 1; i >= 1; --i)
+        engine::SceneObject::Destroy(ContractLobbyMissionContent->transform().GetChild(i)->gameObject());
 }
 
 // --- the video refresh ---

@@ -43,8 +43,8 @@ protected:
     std::vector<std::string> Shown() const {
         std::vector<std::string> texts;
         auto* content = page->ContractLobbyMissionContent.get();
-        for (int i = 1; i < content->childCount(); ++i) {
-            auto* object = content->GetChild(i)->gameObject();
+        for (int i = 1; i < content->transform().childCount(); ++i) {
+            auto* object = content->transform().GetChild(i)->gameObject();
             if (!object->activeSelf()) continue;
             texts.push_back(ContractCallbacks::Join(object->GetComponent<ContractLobbyMissionCell>()->levelContract));
         }
@@ -174,7 +174,7 @@ TEST_F(ContractLobbyPageTest, ACellStartsItsContract) {
     if (IsSkipped()) return;
     Settings::SetString("SeveContractLobbyCell", "0,0,1,3,1,75|0,0,1,3,1,75|0,0,1,3,1,75|0,0,1,3,1,75|0,0,1,3,1,75");
     Show();
-    auto* cell = page->ContractLobbyMissionContent->GetChild(1)->gameObject()->GetComponent<ContractLobbyMissionCell>();
+    auto* cell = page->ContractLobbyMissionContent->transform().GetChild(1)->gameObject()->GetComponent<ContractLobbyMissionCell>();
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->Reward->text(), "37");
     EXPECT_EQ(cell->TaskName->text(), Wexlo::Localization::GetText("contract29"));
