@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "data/DAO.h"
 #include "data/Localization.h"
 #include "modes/ContractCallbacks.h"
 #include "modes/ContractFixture.h"
