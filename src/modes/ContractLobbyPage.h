@@ -53,8 +53,9 @@ public:
     engine::Ref<engine::SceneObject> ContractLobbyMissionContent;  // first child: the cell template
     engine::Ref<engine::SceneObject> Cell;                          // the cell template (inactive)
     std::shared_ptr<ContractList> cellList = std::make_shared<ContractList>();  // contracts of the built cells
-    // What new cells take before their own contract; after a build the same list as cellList.
-    std::shared_ptr<ContractList> SeveCellList = cellList;
+    // What new cells take before their own contract: empty on a new page, after a build the same
+    // list as cellList, so a page shown again keeps its cells' contracts.
+    std::shared_ptr<ContractList> SeveCellList = std::make_shared<ContractList>();
     bool IsRefreshBtn = false;  // the list is being drawn anew
     engine::Ref<engine::Button> RefreshBtn;
     engine::Ref<engine::SceneObject> ComeBackBG, UIParent;

@@ -46,7 +46,9 @@ protected:
         T_PlayerGveStage won;
         won.Stage_id(100105);
         won.Count(1);
-        StageManager::Instance().BlackList->push_back(won);
+        auto& stages = StageManager::Instance();
+        if (!stages.BlackList) stages.BlackList.emplace();  // none after a login without blacklist rows
+        stages.BlackList->push_back(won);
         engine::Settings::SetInt("chapter2", 1);
         ASSERT_EQ(StageManager::Instance().GetNewestChapterUnLocked(), 2);
     }

@@ -24,7 +24,7 @@ class ContractLobbyPageTest : public contracttest::ContractTest {
 protected:
     void Open() {
         Boot();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         engine::DeviceClock::Set(1'800'000'000);  // 2027-01-15 08:00 UTC
         Show();
     }
@@ -38,6 +38,11 @@ protected:
         engine::Engine::RunFrames(40);
         page = dynamic_cast<ContractLobbyPage*>(Pages()._reusePages.at("ContractLobbyPage")->page.get());
         ASSERT_NE(page, nullptr);
+    }
+    // The page as a scene change leaves it: made anew, holding no contracts.
+    void Anew() {
+        page->cellList = std::make_shared<ContractLobbyPage::ContractList>();
+        page->SeveCellList = std::make_shared<ContractLobbyPage::ContractList>();
     }
     // The shown cells' contracts, in order.
     std::vector<std::string> Shown() const {
@@ -65,8 +70,10 @@ protected:
         for (const auto& line : navtest::Traced("service")) n += line.find("UpdateModule_State") != std::string::npos;
         return n;
     }
-    // A win from the lobby as the battle's end writes it.
-    static void Win(const std::string& text) {
+    // A win from the lobby as the battle's end writes it; the way back through the battle's scene
+    // makes the page anew, without the contracts it held.
+    void Win(const std::string& text) {
+        Anew();
         Settings::SetString("GVELobby", text);
         const int left = Settings::GetInt("GVEofDaily");
         if (left >= 0) Settings::SetInt("GVEofDaily", left - 1 == 0 ? -1 : left - 1);
@@ -79,7 +86,7 @@ protected:
 // same day shows the same five and writes nothing.
 TEST_F(ContractLobbyPageTest, TheDaysListIsDrawnOnceAndKeptThroughTheDay) {
     Open();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     EXPECT_EQ(Settings::GetInt("GVEofDaily"), 5);
     EXPECT_EQ(page->TakeNum->text(), "5/5");
     EXPECT_EQ(StageManager::Instance().GVEEntranceName, "ContractLobbyPage");
@@ -108,13 +115,14 @@ TEST_F(ContractLobbyPageTest, TheDaysListIsDrawnOnceAndKeptThroughTheDay) {
 // until the next UTC day, which brings five new contracts.
 TEST_F(ContractLobbyPageTest, WinsAreMarkedUntilTheNextDay) {
     Open();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     // Distinct texts, so each win names one piece.
     const std::vector<std::string> list = {"0,10,1,1,1,100", "1,20,2,2,2,150", "2,30,3,3,3,200", "5,40,4,4,4,250",
                                            "6,50,1,5,5,300"};
     std::string joined;
     for (const auto& text : list) joined += (joined.empty() ? "" : "|") + text;
     Settings::SetString("SeveContractLobbyCell", joined);
+    Anew();
     Show();
     ASSERT_EQ(Shown(), list);
 
@@ -156,10 +164,11 @@ TEST_F(ContractLobbyPageTest, WinsAreMarkedUntilTheNextDay) {
 // A saved list with an empty or unreadable piece is not used: five contracts are drawn and saved.
 TEST_F(ContractLobbyPageTest, AnUnusableSavedListIsDrawnAgain) {
     Open();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     for (const char* saved : {"0,1,1,1,1,10||0,1,1,1,1,10|0,1,1,1,1,10|0,1,1,1,1,10", "abc|0,1,1,1,1,10"}) {
         SCOPED_TRACE(saved);
         Settings::SetString("SeveContractLobbyCell", saved);
+        Anew();
         Show();
         const auto drawn = Saved();
         ASSERT_EQ(drawn.size(), 5u);
@@ -171,8 +180,9 @@ TEST_F(ContractLobbyPageTest, AnUnusableSavedListIsDrawnAgain) {
 // A cell keeps its contract as the one played and starts its stage once, after the energy check.
 TEST_F(ContractLobbyPageTest, ACellStartsItsContract) {
     Open();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     Settings::SetString("SeveContractLobbyCell", "0,0,1,3,1,75|0,0,1,3,1,75|0,0,1,3,1,75|0,0,1,3,1,75|0,0,1,3,1,75");
+    Anew();
     Show();
     auto* cell = page->ContractLobbyMissionContent->transform().GetChild(1)->gameObject()->GetComponent<ContractLobbyMissionCell>();
     ASSERT_NE(cell, nullptr);

@@ -29,7 +29,7 @@ protected:
     // The map with the contract tab chosen.
     void Open() {
         Boot();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         engine::DeviceClock::Set(1'800'000'000);
         Pages().GoPage("SurvivalModePage", std::nullopt);
         engine::Engine::RunFrames(40);
@@ -61,7 +61,7 @@ protected:
 // A kept, readable contract stays; a missing or unreadable one is drawn and stored anew.
 TEST_F(RewardModLevelInfoTest, AnUnreadableContractIsDrawnAgain) {
     Open();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     const std::string drawn = ContractCallbacks::Join(StageManager::Instance().GetRewardModWeaponType());
     struct Case {
         int keptStage;
@@ -97,7 +97,7 @@ TEST_F(RewardModLevelInfoTest, AnUnreadableContractIsDrawnAgain) {
 // end second itself changes nothing.
 TEST_F(RewardModLevelInfoTest, ADispatchEndsWithinFifteenMinutesAndSurvivesARestart) {
     Open();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     int earliest = 1 << 30, latest = 0;
     for (int i = 0; i < 40; ++i) {
         StageManager::Instance().CurContractModState(State::NotReceive);
@@ -115,8 +115,9 @@ TEST_F(RewardModLevelInfoTest, ADispatchEndsWithinFifteenMinutesAndSurvivesARest
     EXPECT_TRUE(panel->SendNoBtn->gameObject()->activeSelf());
     EXPECT_FALSE(panel->SendButton->gameObject()->activeSelf());
 
-    // A restart forgets the state; the keys bring it back.
+    // A restart forgets the state; the keys bring it back, and later checks move it on.
     const int end = Settings::GetInt("GVESendTaskEndTime");
+    StageManager::Instance().CurContractModState(State::NotReceive);
     struct Step {
         int second;
         State state;
@@ -128,7 +129,6 @@ TEST_F(RewardModLevelInfoTest, ADispatchEndsWithinFifteenMinutesAndSurvivesARest
                           {end + 1, State::WaitingReceive, 0, true}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.second - end);
-        StageManager::Instance().CurContractModState(State::NotReceive);
         ClockTo(s.second);
         panel->Init(std::nullopt);
         EXPECT_EQ(Current(), s.state);
@@ -141,7 +141,7 @@ TEST_F(RewardModLevelInfoTest, ADispatchEndsWithinFifteenMinutesAndSurvivesARest
 // Only a finished dispatch pays, once; a refused grant leaves the claim to be tried again.
 TEST_F(RewardModLevelInfoTest, AClaimPaysHalfTheAwardOnceAndOnlyAfterAGrant) {
     Open();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     struct Case {
         const char* name;
         const char* sql;  // run before the claim
@@ -182,21 +182,24 @@ TEST_F(RewardModLevelInfoTest, AClaimPaysHalfTheAwardOnceAndOnlyAfterAGrant) {
 // Every start checks energy first; one press starts once, in game mode 13, on the contract stage.
 TEST_F(RewardModLevelInfoTest, AStartNeedsEnergyAndRunsOnce) {
     Open();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     Settings::SetInt("GVEStageLevelID", 800201);
     Settings::SetString("SurvivalModePageCurGVELevelData", "0,0,1,1,1,10");
     panel->RefreshUI();
     struct Case {
-        int energy;
+        int energy;  // -1: the player's own
         bool starts;
     };
-    for (const Case& c : {Case{0, false}, Case{5, true}}) {
+    const int own = Role().srvData.ep;
+    ASSERT_GT(own, 0);
+    for (const Case& c : {Case{0, false}, Case{-1, true}}) {
         SCOPED_TRACE(c.energy);
-        Role().srvData.ep = c.energy;
+        Role().srvData.ep = c.energy >= 0 ? c.energy : own;
+        const int before = Role().srvData.ep;
         Opened().clear();
         const int starts = StageStarts();
         panel->AttackBtnClicked();
-        panel->AttackBtnClicked();
+        if (c.starts) panel->AttackBtnClicked();  // a second press while the first start runs
         EXPECT_EQ(StageStarts(), starts + (c.starts ? 1 : 0));
         if (!c.starts) {
             ASSERT_EQ(Opened().size(), 1u);
@@ -204,7 +207,7 @@ TEST_F(RewardModLevelInfoTest, AStartNeedsEnergyAndRunsOnce) {
             continue;
         }
         EXPECT_EQ(GlobalMiscData::Instance()._gameMode, GlobalMiscData::GameMode::GVE);
-        EXPECT_EQ(Role().srvData.ep, c.energy - 1) << "charged once";
+        EXPECT_EQ(Role().srvData.ep, before - 1) << "charged once";
         EXPECT_EQ(StageManager::Instance().GVEEntranceName, "SurvivalModePage");
     }
 }
@@ -212,14 +215,16 @@ TEST_F(RewardModLevelInfoTest, AStartNeedsEnergyAndRunsOnce) {
 // The cool-down ending while the map is open brings the next contract without reopening.
 TEST_F(RewardModLevelInfoTest, TheCoolDownEndingOnTheMapOffersTheNextContract) {
     Open();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     Settings::SetInt("GVEStageLevelID", 0);
+    ClockTo(Now());
     Settings::SetInt("GVESendRefreshCD", Now() + 2);
     StageManager::Instance().CurContractModState(State::Enter);
     EventDispatcher::SendEvent(UIEventKeyDef::UI_GVESendTaskDownTimeRefresh, Options{});
     ASSERT_TRUE(tab->isGVEDownTimeStart);
     EXPECT_TRUE(tab->TimeValue->gameObject()->activeSelf());
-    EXPECT_EQ(tab->TimeValue->text(), "00:00:02");
+    EXPECT_EQ(tab->countDown, 1);  // 1.5 s left, truncated
+    EXPECT_EQ(tab->TimeValue->text(), "00:00:01");
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return !tab->isGVEDownTimeStart; }, 5 * 60));
     EXPECT_FALSE(tab->TimeValue->gameObject()->activeSelf());
     EXPECT_EQ(Settings::GetInt("GVESendRefreshCD"), 0);
