@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/GlobalMiscData.h"
-#include "common/TimeManager.h"
 #include "core/Constant.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
@@ -589,7 +588,7 @@ void StageManager::UnRegistrationDownLoadNormal(const ChapterItem::Callback& cal
     if (_currentChapter) _currentChapter->UnRegistrationDownLoadNormal(callback);
 }
 
-// --- contract orders and the target-range countdown ---
+// --- contract orders ---
 
 const Wexlo::StageLevel* StageManager::GetRewardModStageLevel() {
     const int kept = engine::Settings::GetInt("CurStageLevel", 0);
@@ -619,17 +618,4 @@ int StageManager::RandomContractModAIPartType() {
 std::string StageManager::ReturnPartName(int type) {
     if (type < 1 || type > 21) return "";
     return Wexlo::Localization::GetText("aims" + std::to_string(type));
-}
-
-void StageManager::SetTargetRangeTime() {
-    TimeManager::Instance().SetTimeUpdate(Constant::DailyTaskModTimeID, 86400);
-}
-
-std::shared_ptr<UpdateTime> StageManager::GetTargetRangeTime() {
-    return TimeManager::Instance().GetUpdateTime(Constant::DailyTaskModTimeID);
-}
-
-TimeState StageManager::GetTargetRangeTimeState() {
-    const auto countdown = GetTargetRangeTime();
-    return countdown ? countdown->timeState : TimeState::Complete;
 }

@@ -14,7 +14,6 @@
 #include "battle/stage/StageResult.h"
 #include "core/Options.h"
 #include "common/GlobalMiscData.h"
-#include "common/UpdateTime.h"
 #include "core/Singleton.h"
 #include "data/records/StageRecords.h"
 #include "data/records/StageSelect.h"
@@ -169,7 +168,7 @@ public:
     ContractModState CurContractModState() const { return _curContractModState; }
     void CurContractModState(ContractModState state) { _curContractModState = state; }
 
-    // --- contract orders and the target-range countdown ---
+    // --- contract orders ---
     // Weapon type, firepower, kill kind, band, target part, award.
     using ContractOrder = std::array<int, 6>;
     // placeholder: the random contract stage draw; until it lands the first block-8 row of an open,
@@ -182,11 +181,6 @@ public:
     static int RandomContractModAIPartType();
     // "aims" + type for 1 to 21, localized; empty otherwise.
     static std::string ReturnPartName(int type);
-    // The daily countdown 601 for a day; one that still has its end keeps it.
-    static void SetTargetRangeTime();
-    static std::shared_ptr<UpdateTime> GetTargetRangeTime();
-    // The countdown's state, or Complete without one.
-    static TimeState GetTargetRangeTimeState();
 
 private:
     MaybeOptions OnStageLevelChange(bool hasCallBack, const MaybeOptions& options);
