@@ -196,7 +196,7 @@ void RewardModLevelInfo::RefreshUI() {
     if (TitleText) TitleText->Key("mp26");
     if (TaskDesText)
         TaskDesText->Text(Assert::Format(Wexlo::Localization::GetText("cond148"),
-                                               {Wexlo::Localization::GetText("aims" + std::to_string(fireWeaponType[4]))}));
+                                               {StageManager::ReturnPartName(fireWeaponType[4])}));
     engine::Trace::Line("modes", "contract panel: stage " + std::to_string(stageId) + " terms " +
                                      ContractCallbacks::Join(fireWeaponType));
 }

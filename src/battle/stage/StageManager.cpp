@@ -617,5 +617,6 @@ int StageManager::RandomContractModAIPartType() {
 
 std::string StageManager::ReturnPartName(int type) {
     if (type < 1 || type > 21) return "";
-    return Wexlo::Localization::GetText("aims" + std::to_string(type));
+    const std::string key = "aims" + std::to_string(type);  // "aims1" ... "aims21"
+    return Wexlo::Localization::GetText(key);
 }
