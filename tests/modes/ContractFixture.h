@@ -11,26 +11,14 @@
 #include "armory/WeaponData.h"
 #include "battle/stage/StageManager.h"
 #include "core/Constant.h"
+#include "modes/RecordingPopPage.h"
 #include "engine/device/Settings.h"
 #include "progression/UserRoleManager.h"
 #include "ui/navigation/NavigationFixture.h"
-#include "ui/navigation/PopPageBase.h"
 
 namespace contracttest {
 
-class RecordingPopPage : public PopPageBase {
-public:
-    void Init(const MaybeOptions& options) override {
-        PopPageBase::Init(options);
-        Opened().push_back({gameObject()->name(), options});
-    }
-    static std::vector<std::pair<std::string, MaybeOptions>>& Opened() {
-        static std::vector<std::pair<std::string, MaybeOptions>> opened;
-        return opened;
-    }
-};
-inline const bool recorderRegistered =
-    engine::ComponentRegistry::Register<RecordingPopPage>("ContractRecordingPopPage");
+using modestest::RecordingPopPage;
 
 class ContractTest : public navtest::NavigationTest {
 protected:
@@ -40,7 +28,7 @@ protected:
         for (const char* name : {"PopTiliPage", "PowerNotEnoughPopPage"})
             engine::Templates::Register(
                 Constant::UIPopPagesPath + name,
-                {{"components", {{{"type", "RectTransform"}}, {{"type", "ContractRecordingPopPage"}}}}});
+                {{"components", {{{"type", "RectTransform"}}, {{"type", "RecordingPopPage"}}}}});
         RecordingPopPage::Opened().clear();
         BootToMainPage();
         T_PlayerGveStage won;

@@ -20,29 +20,17 @@
 #include "engine/ui/EventSystem.h"
 #include "modes/LevelInfoWidget.h"
 #include "modes/ModeEntry.h"
+#include "modes/RecordingPopPage.h"
 #include "modes/SurvivalModePage.h"
 #include "platform/NetTimeService.h"
 #include "progression/UserRoleManager.h"
 #include "store/PushgitManager.h"
 #include "ui/navigation/NavigationFixture.h"
-#include "ui/navigation/PopPageBase.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
 
-// A pop-up that notes the options it was opened with.
-class RecordingPopPage : public PopPageBase {
-public:
-    void Init(const MaybeOptions& options) override {
-        PopPageBase::Init(options);
-        Opened().push_back({gameObject()->name(), options});
-    }
-    static std::vector<std::pair<std::string, MaybeOptions>>& Opened() {
-        static std::vector<std::pair<std::string, MaybeOptions>> opened;
-        return opened;
-    }
-};
-const bool recorderRegistered = engine::ComponentRegistry::Register<RecordingPopPage>("RecordingPopPage");
+using modestest::RecordingPopPage;
 
 class LevelInfoWidgetTest : public navtest::NavigationTest {
 protected:
