@@ -206,6 +206,10 @@ INSERT INTO "Stage" ("id", "chapter_id", "no", "is_elite", "type", "name", "desc
   (400101, 1, 1, 0, 1, 'stage_name_400101', 'stage_desc_400101', 'stage_1_1'),
   (500101, 1, 1, 0, 1, 'stage_name_500101', 'stage_desc_500101', 'stage_1_1'),
   (600101, 1, 1, 0, 1, 'stage_name_600101', 'stage_desc_600101', 'stage_1_1');
+
+-- The contract stage of chapter 2, played on the first level's ground.
+INSERT INTO "Stage" ("id", "chapter_id", "no", "is_elite", "type", "name", "desc", "icon") VALUES
+  (800201, 2, 1, 0, 1, 'stage_name_800201', 'stage_desc_800201', 'stage_2_1');
 INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "series_id", "scene_name",
                           "req_stage_level_id", "req_lv", "lv_bunker", "ep", "fire", "gold_base",
                           "score_base", "score_base_mk", "score_mk", "score_hs", "score_time", "time_min", "time_max",
@@ -250,3 +254,15 @@ CREATE TABLE "RewardLevel" (
 );
 INSERT INTO "RewardLevel" ("id", "difficulty", "clearing", "levelcd") VALUES
   (1, 0, 1, 0), (2, 0.5, 1.1, 0), (3, 1, 1.2, 0), (4, 1.5, 1.3, 0);
+INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "series_id", "scene_name",
+                          "req_stage_level_id", "req_lv", "lv_bunker", "ep", "fire", "gold_base",
+                          "score_base", "score_base_mk", "score_mk", "score_hs", "score_time", "time_min", "time_max",
+                          "award1", "award2", "award3", "award4", "award5", "award6", "exp", "real_fov", "delay",
+                          "guardtime", "time_1", "time_2", "time_3", "time_4", "time_5",
+                          "enemy_0", "enemy_1", "enemy_2", "enemy_3", "power_revise", "music",
+                          "atm_gem1", "atm_gem2", "atm_gem3", "atm_gem4", "atm_gem5", "distance", "wind_direction",
+                          "hitheadnum1", "hitheadnum2", "hitheadnum3", "discount1", "discount2", "discount3",
+                          "fGuardFac", "cre_bace", "Animation") VALUES
+  (800201, 2, 1, 0, 1, 0, 'Level_1_1', 0, 1, 1, 1, 240, 300, 1500, 60, 25, 120, 600, 90, 360,
+   '0', '0', '0', '0', '0', '0', 80, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
+   0, 0, 0, 0, 0, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0);

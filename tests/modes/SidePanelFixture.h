@@ -18,29 +18,19 @@
 #include "services/srvdata/StageResultSrvData.h"
 #include "store/PushgitManager.h"
 #include "ui/navigation/NavigationFixture.h"
+#include "modes/RecordingPopPage.h"
 #include "ui/navigation/PopPageBase.h"
 
 namespace sidepanels {
 
 // A pop-up that notes its name and options.
-class RecordingPop : public PopPageBase {
-public:
-    void Init(const MaybeOptions& options) override {
-        PopPageBase::Init(options);
-        Opened().push_back({gameObject()->name(), options});
-    }
-    static std::vector<std::pair<std::string, MaybeOptions>>& Opened() {
-        static std::vector<std::pair<std::string, MaybeOptions>> opened;
-        return opened;
-    }
-};
-inline const bool recorderRegistered = engine::ComponentRegistry::Register<RecordingPop>("SidePanelRecordingPop");
+using RecordingPop = modestest::RecordingPopPage;
 
 // The energy and power pop-ups of the map become recorders, with nothing recorded yet.
 inline void RecordMapPopUps() {
     for (const char* name : {"PopTiliPage", "PowerNotEnoughPopPage"})
         engine::Templates::Register(Constant::UIPopPagesPath + name,
-                                    {{"components", {{{"type", "RectTransform"}}, {{"type", "SidePanelRecordingPop"}}}}});
+                                    {{"components", {{{"type", "RectTransform"}}, {{"type", "RecordingPopPage"}}}}});
     RecordingPop::Opened().clear();
 }
 

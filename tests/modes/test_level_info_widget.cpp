@@ -20,18 +20,18 @@
 #include "engine/ui/EventSystem.h"
 #include "modes/LevelInfoWidget.h"
 #include "modes/ModeEntry.h"
+#include "modes/RecordingPopPage.h"
 #include "modes/SurvivalModePage.h"
 #include "platform/NetTimeService.h"
 #include "progression/UserRoleManager.h"
 #include "store/PushgitManager.h"
 #include "SidePanelFixture.h"
 #include "ui/navigation/NavigationFixture.h"
-#include "ui/navigation/PopPageBase.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
 
-using RecordingPopPage = sidepanels::RecordingPop;
+using modestest::RecordingPopPage;
 
 class LevelInfoWidgetTest : public navtest::NavigationTest {
 protected:

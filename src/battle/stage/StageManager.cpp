@@ -11,8 +11,10 @@
 #include "data/DataStoreEventType.h"
 #include "data/TableEvent.h"
 #include "data/LocalDataManager.h"
+#include "data/Localization.h"
 #include "data/StaticValueManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Random.h"
 #include "engine/device/Settings.h"
 #include "progression/UserRoleManager.h"
 #include "resources/DownloadMgr.h"
@@ -646,4 +648,37 @@ void StageManager::UnRegistrationDownLoadFaill(const ChapterItem::Callback& call
 }
 void StageManager::UnRegistrationDownLoadNormal(const ChapterItem::Callback& callback) {
     if (_currentChapter) _currentChapter->UnRegistrationDownLoadNormal(callback);
+}
+
+// --- contract orders ---
+
+const Wexlo::StageLevel* StageManager::GetRewardModStageLevel() {
+    const int kept = engine::Settings::GetInt("CurStageLevel", 0);
+    for (const auto* s : AllStageLevels()) {
+        if (!InBlock(s->id, 8)) continue;
+        CheckNewChapterUnLocked();
+        if (s->id >= _newestChapterIdUnLocked * 100 + 800100) continue;
+        const int chapter = static_cast<int>((static_cast<float>(s->id) / 1000.0f - 800.0f) * 10.0f);
+        if (!FrameWork::HotUpdate::HUtils::IsDownloaded("chapter" + std::to_string(chapter))) continue;
+        if (s->id != kept) engine::Settings::SetInt("CurStageLevel", s->id);
+        return s;
+    }
+    return nullptr;
+}
+
+StageManager::ContractOrder StageManager::GetRewardModWeaponType() {
+    CheckNewChapterUnLocked();
+    const auto* first = Wexlo::DAO<Wexlo::StageLevel>::GetById(GetFirstStageLevelIdOfChapter(_newestChapterIdUnLocked));
+    const auto* chapter = Wexlo::DAO<Wexlo::Chapter>::GetById(_newestChapterIdUnLocked);
+    return {0, first ? static_cast<int>(first->fire) : 0, 1, 1, 1, chapter ? chapter->gve_1 : 0};
+}
+
+int StageManager::RandomContractModAIPartType() {
+    return engine::Random::Range(1, 22);
+}
+
+std::string StageManager::ReturnPartName(int type) {
+    if (type < 1 || type > 21) return "";
+    const std::string key = "aims" + std::to_string(type);  // "aims1" ... "aims21"
+    return Wexlo::Localization::GetText(key);
 }

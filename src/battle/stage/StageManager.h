@@ -1,6 +1,7 @@
 #pragma once
 // The player's campaign progress on the lobby side: the won stages of the three progress tables,
 // kept current from their table events, and the chapters they open.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -185,6 +186,20 @@ public:
     ContractModState _curContractModState = ContractModState::NotReceive;
     ContractModState CurContractModState() const { return _curContractModState; }
     void CurContractModState(ContractModState state) { _curContractModState = state; }
+
+    // --- contract orders ---
+    // Weapon type, firepower, kill kind, band, target part, award.
+    using ContractOrder = std::array<int, 6>;
+    // placeholder: the random contract stage draw; until it lands the first block-8 row of an open,
+    // downloaded chapter, kept under "CurStageLevel"; none without one.
+    const Wexlo::StageLevel* GetRewardModStageLevel();
+    // placeholder: the banded random contract order; until it lands {0, the newest chapter's first
+    // main-stage power, 1, 1, 1, its gve_1}.
+    ContractOrder GetRewardModWeaponType();
+    // A target part from 1 to 21.
+    static int RandomContractModAIPartType();
+    // "aims" + type for 1 to 21, localized; empty otherwise.
+    static std::string ReturnPartName(int type);
 
 private:
     MaybeOptions OnStageLevelChange(bool hasCallBack, const MaybeOptions& options);

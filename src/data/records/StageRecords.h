@@ -198,12 +198,18 @@ public:
 class ContractModel : public ConfigRecord<ContractModel> {
 public:
     static constexpr std::string_view ClassName = "ContractModel";
+    // An independent record with the same five values.
+    static ContractModel Copy(const ContractModel& other) { return other; }
     template <class S, class V>
     static void Columns(S& s, V& v) {
         v("id", s.id), v("carry", s.carry), v("text", s.text), v("description", s.description);
         v("chapter", s.chapter);
     }
     std::string carry, text, description, chapter;
+
+private:
+    // Kept for the table's award texts; the same rule as the stage drops.
+    static int ToString4(const std::string& awards) { return StageLevel::ToString4(awards); }
 };
 
 }  // namespace Wexlo

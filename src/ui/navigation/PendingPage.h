@@ -4,8 +4,8 @@
 #include "core/Options.h"
 #include "ui/navigation/PageBase.h"
 
-// placeholder: stands in for the pages not built yet (props, missions, weapon info,
-// friends, co-op, contracts); each template moves to its own class when it comes.
+// placeholder: stands in for the pages not built yet (missions, weapon info, friends, co-op,
+// weapon choice); each template moves to its own class when it comes.
 class PendingPage : public PageBase {
 public:
     PendingPage();

@@ -1,0 +1,237 @@
+// The map's contract panel and tab on the booted sample game with chapter 2 open: the contract
+// kept or drawn, the dispatch and its claim, the start, and the cool-down ending while the map is open.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "battle/stage/StageManager.h"
+#include "common/GlobalMiscData.h"
+#include "common/TimeUtil.h"
+#include "core/EventDispatcher.h"
+#include "data/DataStore.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/device/Settings.h"
+#include "modes/ContractCallbacks.h"
+#include "modes/ContractFixture.h"
+#include "modes/MoshiRewardMod.h"
+#include "modes/RewardModLevelInfo.h"
+#include "modes/SurvivalModePage.h"
+#include "ui/navigation/UIEventKeyDef.h"
+
+namespace {
+
+using State = StageManager::ContractModState;
+using engine::Settings;
+
+class RewardModLevelInfoTest : public contracttest::ContractTest {
+protected:
+    // The map with the contract tab chosen.
+    void Open() {
+        Boot();
+        if (IsSkipped() || HasFatalFailure()) return;
+        engine::DeviceClock::Set(1'800'000'000);
+        Pages().GoPage("SurvivalModePage", std::nullopt);
+        engine::Engine::RunFrames(40);
+        auto* page = dynamic_cast<SurvivalModePage*>(Pages()._reusePages.at("SurvivalModePage")->page.get());
+        ASSERT_NE(page, nullptr);
+        panel = dynamic_cast<RewardModLevelInfo*>(page->rewardModLevelInfo.get());
+        ASSERT_NE(panel, nullptr);
+        tab = page->gameObject()->GetComponentInChildren<MoshiRewardMod>(true);
+        ASSERT_NE(tab, nullptr);
+        EventDispatcher::SendEvent(UIEventKeyDef::UI_SurvivalModePage_ClickRewardMod, Options{});
+        ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+        panel->Init(std::nullopt);
+        ASSERT_NE(panel->RewardModInfo, nullptr);
+    }
+    static int Now() { return static_cast<int>(TimeUtil::GetLocalTS()); }
+    // Moves the clock so the current second is `second`.
+    static void ClockTo(int second) { engine::DeviceClock::Jump(second + 0.5 - TimeUtil::GetLocalTS()); }
+    static State Current() { return StageManager::Instance().CurContractModState(); }
+    static int Claims() {
+        int n = 0;
+        for (const auto& line : navtest::Traced("popup")) n += line.rfind("NewAchievementsPopPage award", 0) == 0;
+        return n;
+    }
+
+    RewardModLevelInfo* panel = nullptr;
+    MoshiRewardMod* tab = nullptr;
+};
+
+// A kept, readable contract stays; a missing or unreadable one is drawn and stored anew.
+TEST_F(RewardModLevelInfoTest, AnUnreadableContractIsDrawnAgain) {
+    Open();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::string drawn = ContractCallbacks::Join(StageManager::Instance().GetRewardModWeaponType());
+    struct Case {
+        int keptStage;
+        const char* keptText;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {0, "", drawn},
+        {800201, "abc", drawn},
+        {800201, "0,240", drawn},
+        {123, "2,1500,4,5,13,40", drawn},
+        {800201, "2,1500,4,5,13,40", "2,1500,4,5,13,40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.keptStage) + " " + c.keptText);
+        Settings::SetInt("GVEStageLevelID", c.keptStage);
+        Settings::SetString("SurvivalModePageCurGVELevelData", c.keptText);
+        panel->RefreshUI();
+        EXPECT_EQ(Settings::GetString("SurvivalModePageCurGVELevelData"), c.shown);
+        EXPECT_EQ(ContractCallbacks::Join(panel->fireWeaponType), c.shown);
+        EXPECT_EQ(Settings::GetInt("GVEStageLevelID"), 800201);
+        EXPECT_EQ(panel->Award->text(), std::to_string(panel->fireWeaponType[5]));
+    }
+    // The last one: a scoped rifle, head shots, level 5 in red.
+    EXPECT_TRUE(panel->weaponType->gameObject()->activeSelf());
+    EXPECT_EQ(panel->weaponType->Key(), "Weapon046");
+    EXPECT_EQ(panel->KillText->Key(), "contract2");
+    EXPECT_EQ(panel->DifficultyLevelText->Key(), "contract27");
+    EXPECT_EQ(panel->Fire->text(), "1500");
+}
+
+// A dispatch ends 180 to 900 s on; the state is rebuilt from the keys after a restart, and the
+// end second itself changes nothing.
+TEST_F(RewardModLevelInfoTest, ADispatchEndsWithinFifteenMinutesAndSurvivesARestart) {
+    Open();
+    if (IsSkipped() || HasFatalFailure()) return;
+    int earliest = 1 << 30, latest = 0;
+    for (int i = 0; i < 40; ++i) {
+        StageManager::Instance().CurContractModState(State::NotReceive);
+        const int t = Now();
+        panel->StartSendTask();
+        const int end = Settings::GetInt("GVESendTaskEndTime");
+        ASSERT_GE(end, t + 180);
+        ASSERT_LE(end, t + 900);
+        earliest = std::min(earliest, end - t);
+        latest = std::max(latest, end - t);
+    }
+    EXPECT_LT(earliest, latest);
+    EXPECT_EQ(Current(), State::Receive);
+    EXPECT_FALSE(panel->StartButton->interactable());
+    EXPECT_TRUE(panel->SendNoBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->SendButton->gameObject()->activeSelf());
+
+    // A restart forgets the state; the keys bring it back, and later checks move it on.
+    const int end = Settings::GetInt("GVESendTaskEndTime");
+    StageManager::Instance().CurContractModState(State::NotReceive);
+    struct Step {
+        int second;
+        State state;
+        int keyAfter;
+        bool claimShown;
+    };
+    const Step steps[] = {{end - 1, State::Receive, end, false},
+                          {end, State::Receive, end, false},
+                          {end + 1, State::WaitingReceive, 0, true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.second - end);
+        ClockTo(s.second);
+        panel->Init(std::nullopt);
+        EXPECT_EQ(Current(), s.state);
+        EXPECT_EQ(Settings::GetInt("GVESendTaskEndTime"), s.keyAfter);
+        EXPECT_EQ(panel->GetRawardBtn->gameObject()->activeSelf(), s.claimShown);
+        EXPECT_FALSE(panel->StartButton->interactable());
+    }
+}
+
+// Only a finished dispatch pays, once; a refused grant leaves the claim to be tried again.
+TEST_F(RewardModLevelInfoTest, AClaimPaysHalfTheAwardOnceAndOnlyAfterAGrant) {
+    Open();
+    if (IsSkipped() || HasFatalFailure()) return;
+    struct Case {
+        const char* name;
+        const char* sql;  // run before the claim
+        bool granted;
+    };
+    const Case cases[] = {
+        {"granted", "", true},
+        {"no money row", "DELETE FROM player_money", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.sql) ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql(c.sql));
+        Settings::SetInt("GVEStageLevelID", 800201);
+        Settings::SetString("SurvivalModePageCurGVELevelData", "0,1,1,1,1,25");
+        Settings::SetInt("GVESendRefreshCD", 0);
+        StageManager::Instance().CurContractModState(State::WaitingReceive);
+        const int claims = Claims();
+        panel->GetRawardBtnClick();
+        panel->GetRawardBtnClick();  // a second press finds nothing to claim
+        EXPECT_EQ(Claims(), claims + (c.granted ? 1 : 0));
+        if (c.granted) {
+            EXPECT_EQ(navtest::Traced("popup").back(), "NewAchievementsPopPage award 0 12");
+            EXPECT_EQ(Current(), State::Enter);
+            EXPECT_NEAR(Settings::GetInt("GVESendRefreshCD"), Now() + 28800, 1);
+            EXPECT_EQ(Settings::GetInt("GVEStageLevelID"), 0);
+            EXPECT_FALSE(panel->GetRawardBtn->gameObject()->activeSelf());
+            EXPECT_TRUE(panel->EnterText->activeSelf());
+            EXPECT_TRUE(tab->isGVEDownTimeStart) << "the tab shows the cool-down";
+        } else {
+            EXPECT_EQ(Current(), State::WaitingReceive);
+            EXPECT_EQ(Settings::GetInt("GVESendRefreshCD"), 0);
+            EXPECT_EQ(Settings::GetInt("GVEStageLevelID"), 800201);
+            EXPECT_TRUE(panel->GetRawardBtn->gameObject()->activeSelf());
+        }
+    }
+}
+
+// Every start checks energy first; one press starts once, in game mode 13, on the contract stage.
+TEST_F(RewardModLevelInfoTest, AStartNeedsEnergyAndRunsOnce) {
+    Open();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Settings::SetInt("GVEStageLevelID", 800201);
+    Settings::SetString("SurvivalModePageCurGVELevelData", "0,0,1,1,1,10");
+    panel->RefreshUI();
+    struct Case {
+        int energy;  // -1: the player's own
+        bool starts;
+    };
+    const int own = Role().srvData.ep;
+    ASSERT_GT(own, 0);
+    for (const Case& c : {Case{0, false}, Case{-1, true}}) {
+        SCOPED_TRACE(c.energy);
+        Role().srvData.ep = c.energy >= 0 ? c.energy : own;
+        const int before = Role().srvData.ep;
+        Opened().clear();
+        const int starts = StageStarts();
+        panel->AttackBtnClicked();
+        if (c.starts) panel->AttackBtnClicked();  // a second press while the first start runs
+        EXPECT_EQ(StageStarts(), starts + (c.starts ? 1 : 0));
+        if (!c.starts) {
+            ASSERT_EQ(Opened().size(), 1u);
+            EXPECT_EQ(Opened()[0].first.rfind("PopTiliPage", 0), 0u);
+            continue;
+        }
+        EXPECT_EQ(GlobalMiscData::Instance()._gameMode, GlobalMiscData::GameMode::GVE);
+        EXPECT_EQ(Role().srvData.ep, before - 1) << "charged once";
+        EXPECT_EQ(StageManager::Instance().GVEEntranceName, "SurvivalModePage");
+    }
+}
+
+// The cool-down ending while the map is open brings the next contract without reopening.
+TEST_F(RewardModLevelInfoTest, TheCoolDownEndingOnTheMapOffersTheNextContract) {
+    Open();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Settings::SetInt("GVEStageLevelID", 0);
+    ClockTo(Now());
+    Settings::SetInt("GVESendRefreshCD", Now() + 2);
+    StageManager::Instance().CurContractModState(State::Enter);
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_GVESendTaskDownTimeRefresh, Options{});
+    ASSERT_TRUE(tab->isGVEDownTimeStart);
+    EXPECT_TRUE(tab->TimeValue->gameObject()->activeSelf());
+    EXPECT_EQ(tab->countDown, 1);  // 1.5 s left, truncated
+    EXPECT_EQ(tab->TimeValue->text(), "00:00:01");
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return !tab->isGVEDownTimeStart; }, 5 * 60));
+    EXPECT_FALSE(tab->TimeValue->gameObject()->activeSelf());
+    EXPECT_EQ(Settings::GetInt("GVESendRefreshCD"), 0);
+    EXPECT_EQ(Current(), State::NotReceive);
+    EXPECT_EQ(Settings::GetInt("GVEStageLevelID"), 800201);
+    EXPECT_TRUE(panel->SendButton->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->EnterText->activeSelf());
+}
+
+}  // namespace
