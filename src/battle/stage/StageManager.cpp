@@ -470,6 +470,67 @@ int StageManager::FinalModeShowRward(int chapterID) const {
     return MultipleModeShowRward(chapterID);
 }
 
+// --- side-mode picks ---
+
+namespace {
+const Wexlo::StageLevel* FirstOfBlock(int block, int chapter) {
+    for (const auto* s : AllStageLevels())
+        if (StageManager::InBlock(s->id, block) && s->chapter_id == chapter) return s;
+    return nullptr;
+}
+
+// The row kept under `key`; else the stand-in pick, kept under `key`.
+const Wexlo::StageLevel* KeptOrPick(const std::string& key, int block, int chapter) {
+    if (const auto* kept = Wexlo::DAO<Wexlo::StageLevel>::GetById(engine::Settings::GetInt(key, 0))) return kept;
+    const auto* pick = FirstOfBlock(block, chapter);
+    if (pick) engine::Settings::SetInt(key, pick->id);
+    return pick;
+}
+}  // namespace
+
+const Wexlo::StageLevel* StageManager::GetReward() {
+    CurrentRewardStagelevel = Wexlo::DAO<Wexlo::StageLevel>::GetById(engine::Settings::GetInt("RewardModelLevel", 0));
+    const auto* kept = CurrentRewardStagelevel;
+    if (kept && (kept->chapter_id == 1 || GetIsChapterDownloaded(kept->chapter_id))) return kept;
+    return SetRandomReward();
+}
+
+const Wexlo::StageLevel* StageManager::SetRandomReward() {
+    CheckNewChapterUnLocked();
+    const auto* pick = FirstOfBlock(3, 1);
+    if (!pick) return nullptr;
+    CurrentRewardStagelevel = pick;
+    engine::Settings::SetInt("RewardModelLevel", pick->id);
+    return pick;
+}
+
+const Wexlo::StageLevel* StageManager::GetMultipStageWinnedStageObj(int chapterID) {
+    CurrentMultipStagelevel = KeptOrPick("MultipStagelevel" + std::to_string(chapterID), 5, chapterID);
+    return CurrentMultipStagelevel;
+}
+
+const Wexlo::StageLevel* StageManager::GetFinalStageWinnedStageObj(int chapterID) {
+    CurrentFinalStagelevel = KeptOrPick("FinalStagelevel" + std::to_string(chapterID), 6, chapterID);
+    return CurrentFinalStagelevel;
+}
+
+const Wexlo::StageLevel* StageManager::GetAllTargetRangeListNum(int chaper) const {
+    return FirstOfBlock(4, chaper);
+}
+
+void StageManager::SetTargetRangeTime() {
+    TimeManager::Instance().SetTimeUpdate(Constant::DailyTaskModTimeID, TargetRangeSeconds);
+}
+
+std::shared_ptr<UpdateTime> StageManager::GetTargetRangeTime() const {
+    return TimeManager::Instance().GetUpdateTime(Constant::DailyTaskModTimeID);
+}
+
+TimeState StageManager::GetTargetRangeTimeState() const {
+    const auto time = GetTargetRangeTime();
+    return time ? time->timeState : TimeState::Complete;
+}
+
 // --- stage icons ---
 
 std::shared_ptr<engine::Sprite> StageManager::GetStageMapWithIconName(const std::string& iconName) const {

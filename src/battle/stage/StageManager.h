@@ -122,6 +122,23 @@ public:
     int MultipleModeShowRward(int chapterID) const;
     int FinalModeShowRward(int chapterID) const;
 
+    // --- side-mode picks (raid, multi-kill, final mode, target range) ---
+    // placeholder: each pick is the first row of the mode's block in the chapter (the raid's in
+    // chapter 1); the random draws and the advances after a battle come with the picks themselves.
+    // The row kept under "RewardModelLevel" while its chapter is downloaded, else SetRandomReward.
+    const Wexlo::StageLevel* GetReward();
+    const Wexlo::StageLevel* SetRandomReward();
+    // The row kept under "MultipStagelevel" / "FinalStagelevel" + chapter id, else a new pick (kept).
+    const Wexlo::StageLevel* GetMultipStageWinnedStageObj(int chapterID);
+    const Wexlo::StageLevel* GetFinalStageWinnedStageObj(int chapterID);
+    const Wexlo::StageLevel* GetAllTargetRangeListNum(int chaper) const;
+    // The target range's day: countdown 601 over 86 400 s; a running one is left alone.
+    void SetTargetRangeTime();
+    std::shared_ptr<UpdateTime> GetTargetRangeTime() const;
+    // Its state; Complete when there is none.
+    TimeState GetTargetRangeTimeState() const;
+    static constexpr int TargetRangeSeconds = 86400;
+
     // --- stage icons ---
     std::shared_ptr<engine::Sprite> GetStageMapWithIconName(const std::string& iconName) const;
     std::shared_ptr<engine::Sprite> GetStageMapWithIconNameAtWexlo(const std::string& iconName) const;
@@ -159,6 +176,7 @@ public:
     std::map<int, std::shared_ptr<ChapterItem>> ChapterItemDic;  // chapter id -> download handle
     const Wexlo::StageLevel* CurrentRewardStagelevel = nullptr;
     const Wexlo::StageLevel* CurrentMultipStagelevel = nullptr;
+    const Wexlo::StageLevel* CurrentFinalStagelevel = nullptr;
     bool _isNewChapterUnLocked = false;
     int _newestChapterIdUnLocked = 1;
     int MaxChapterNum = 8;  // chapters of the game

@@ -172,6 +172,8 @@ public:
 class RewardLevel : public ConfigRecord<RewardLevel> {
 public:
     static constexpr std::string_view ClassName = "RewardLevel";
+    // An independent record with the same values.
+    static RewardLevel Copy(const RewardLevel& other) { return other; }
     template <class S, class V>
     static void Columns(S& s, V& v) {
         v("id", s.id), v("difficulty", s.difficulty), v("clearing", s.clearing), v("levelcd", s.levelcd);
