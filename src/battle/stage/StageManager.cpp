@@ -681,16 +681,3 @@ std::string StageManager::ReturnPartName(int type) {
     if (type < 1 || type > 21) return "";
     return Wexlo::Localization::GetText("aims" + std::to_string(type));
 }
-
-void StageManager::SetTargetRangeTime() {
-    TimeManager::Instance().SetTimeUpdate(Constant::DailyTaskModTimeID, 86400);
-}
-
-std::shared_ptr<UpdateTime> StageManager::GetTargetRangeTime() {
-    return TimeManager::Instance().GetUpdateTime(Constant::DailyTaskModTimeID);
-}
-
-TimeState StageManager::GetTargetRangeTimeState() {
-    const auto countdown = GetTargetRangeTime();
-    return countdown ? countdown->timeState : TimeState::Complete;
-}

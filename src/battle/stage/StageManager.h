@@ -200,11 +200,6 @@ public:
     static int RandomContractModAIPartType();
     // "aims" + type for 1 to 21, localized; empty otherwise.
     static std::string ReturnPartName(int type);
-    // The daily countdown 601 for a day; one that still has its end keeps it.
-    static void SetTargetRangeTime();
-    static std::shared_ptr<UpdateTime> GetTargetRangeTime();
-    // The countdown's state, or Complete without one.
-    static TimeState GetTargetRangeTimeState();
 
 private:
     MaybeOptions OnStageLevelChange(bool hasCallBack, const MaybeOptions& options);
