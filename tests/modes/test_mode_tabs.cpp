@@ -12,7 +12,9 @@
 #include "modes/MoDoubleKill.h"
 #include "modes/MoUltimateReward.h"
 #include "modes/RewardModeCtrl.h"
+#include "armory/StorageManager.h"
 #include "modes/SurvivalLeftCtrl.h"
+#include "progression/UserRoleManager.h"
 #include "modes/SurvivalModeSetActive.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
@@ -178,6 +180,37 @@ TEST_F(ModeTabsTest, TheLockViewNeverOffersChapterOnesDownload) {
     EXPECT_TRUE(lock->StageDownloadBtn->activeSelf());
     EventDispatcher::SendEvent(K::UI_SurvivalModePage_UiUnLock, std::nullopt);
     EXPECT_FALSE(lock->StageDownloadBtn->activeSelf());
+}
+
+TEST_F(ModeTabsTest, TheSidePanelShowsCarriedItemsAndOneHighlight) {
+    Open();
+    if (IsSkipped()) return;
+    auto* side = Tab<SurvivalLeftCtrl>();
+    ASSERT_NE(side, nullptr);
+    auto& srv = UserRoleManager::Instance().userRoleInfo->srvData;
+    auto& items = StorageManager::Instance().consumableDict;
+    struct Case {
+        int id;            // equipped in slot 1
+        int carried;       // its entry's equipedCount; -1 without an entry
+        bool filled;
+    };
+    // 1001 has a goods row (the rifle's), 4242 none.
+    for (const Case& c : {Case{4242, 2, false}, Case{1001, -1, false}, Case{1001, 0, false}, Case{1001, 2, true}}) {
+        SCOPED_TRACE(std::to_string(c.id) + " carried " + std::to_string(c.carried));
+        srv.primarySkill = c.id;
+        items.Clear();
+        if (c.carried >= 0) items.Set(c.id, std::make_shared<PropInfo>(c.id, 3, 1, c.carried));
+        EventDispatcher::SendEvent(SurvivalLeftCtrl::RefreshUIEvent, Options{});
+        EXPECT_EQ(side->stage1->activeSelf(), c.filled);
+        EXPECT_EQ(side->NoStage1->activeSelf(), !c.filled);
+        if (c.filled) EXPECT_EQ(side->propnum1->text(), "2");
+    }
+
+    EventDispatcher::SendEvent(SurvivalLeftCtrl::LightEvent, Options{std::any(2)});
+    ASSERT_EQ(side->Light.size(), 3u);
+    EXPECT_FALSE(side->Light[0]->enabled());
+    EXPECT_FALSE(side->Light[1]->enabled());
+    EXPECT_TRUE(side->Light[2]->enabled());
 }
 
 }  // namespace
