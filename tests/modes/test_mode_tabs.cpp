@@ -213,4 +213,39 @@ TEST_F(ModeTabsTest, TheSidePanelShowsCarriedItemsAndOneHighlight) {
     EXPECT_TRUE(side->Light[2]->enabled());
 }
 
+TEST_F(ModeTabsTest, BlacklistMarksCountBeatenTargetsAndTheMultiKillTabFallsBackAsItGoes) {
+    Open();
+    if (IsSkipped()) return;
+    BlackListModeCtrl* blacklist = Tab<BlackListModeCtrl>();
+    ASSERT_EQ(blacklist->BlickListLevelNum.size(), 5u);
+    WinBlack(200101);
+    WinBlack(200102);
+    EventDispatcher::SendEvent(K::UI_SurvivalModePage_BlackListRefreshProgress, Options{});
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(blacklist->BlickListLevelNum[i]->activeSelf(), i < 2) << i;
+
+    EventLog log({K::UI_SurvivalModePage_MoDoubleKill_CloseClick});
+    engine::SceneObject::Destroy(Tab<MoDoubleKill>()->gameObject());
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(log.heard.size(), 1u);
+}
+
+TEST_F(ModeTabsTest, TheTargetRangeCountdownOnceEmptyStaysEmpty) {
+    Open();
+    if (IsSkipped()) return;
+    DaliyTaskModelCtrl* range = Tab<DaliyTaskModelCtrl>();
+    range->gameObject()->SetActive(true);
+    range->TimeValue->setText("--");
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(range->TimeValue->text(), "");  // no countdown yet
+    StageManager::Instance().SetTargetRangeTime();
+    ASSERT_NE(StageManager::Instance().GetTargetRangeTime(), nullptr);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(range->TimeValue->text(), "");
+    // A text that is not empty follows the running countdown.
+    range->TimeValue->setText("--");
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(range->TimeValue->text().empty());
+    EXPECT_NE(range->TimeValue->text(), "--");
+}
+
 }  // namespace
