@@ -207,8 +207,9 @@ void StageAniCtrl::TutorialHook() {
 }
 
 void StageAniCtrl::Awake() {
-    RegisterMethod("ChangeStageNext", [this] { ChangeStageWithDir(0); });
-    RegisterMethod("ChangeStagePrevious", [this] { ChangeStageWithDir(1); });
+    RegisterMethod("ChangeStageWithDir", [this](const std::any& a) {
+        if (const int* dir = std::any_cast<int>(&a)) ChangeStageWithDir(*dir);
+    });
 }
 
 void StageAniCtrl::Update() {

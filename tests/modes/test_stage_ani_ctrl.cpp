@@ -4,6 +4,7 @@
 
 #include "MapFixture.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "modes/StageAniCtrl.h"
 #include "modes/StageMSChangeCtrl.h"
 #include "modes/SurvivalModeSetActive.h"
@@ -76,6 +77,16 @@ TEST_F(StageAniCtrlTest, TheNinthCardHasNoNextArrowNoNameAndItsComingSoonCaption
     StageAniCtrl& sac = *page->Sac;
     EXPECT_FALSE(sac.Leftbtn->gameObject()->activeSelf());
     EXPECT_TRUE(sac.RightBtn->gameObject()->activeSelf());
+    // The arrows step by one.
+    engine::PointerEventData click;
+    NoCooldown();
+    engine::EventSystem::Execute(sac.RightBtn->gameObject(), engine::EventTriggerType::PointerClick, click);
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(sac.chaper, 2);
+    NoCooldown();
+    engine::EventSystem::Execute(sac.Leftbtn->gameObject(), engine::EventTriggerType::PointerClick, click);
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(sac.chaper, 1);
 
     NoCooldown();
     sac.ChangeStage(9);
