@@ -8,6 +8,8 @@ namespace Activity {
 class ActivityManager : public FrameWork::Singleton<ActivityManager> {
 public:
     void Init() {}
+    // placeholder: the holiday group's switch; no activity is active until the activities exist.
+    bool GetDefaultActivityGroupIsAcvive() const { return false; }
 };
 
 }  // namespace Activity

@@ -1,9 +1,12 @@
 #include "modes/ModeTab.h"
 
+#include "battle/stage/StageManager.h"
 #include "core/EventDispatcher.h"
+#include "data/records/StageRecords.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 
 // --- looks ---
@@ -23,6 +26,7 @@ void ModeTab::ShowFallBack() {
 // --- choosing ---
 
 void ModeTab::Choose(const std::vector<const std::string*>& events, bool highlightFirst) {
+    engine::Trace::Line("modes", "tab " + gameObject()->name() + " chosen");
     if (highlightFirst) ShowChosen();
     for (const std::string* name : events) EventDispatcher::SendEvent(*name, Options{});
     if (!highlightFirst) ShowChosen();
@@ -31,7 +35,10 @@ void ModeTab::Choose(const std::vector<const std::string*>& events, bool highlig
 // --- visibility ---
 
 void ModeTab::RefreshVisible() {
-    gameObject()->SetActive(IsVisible());
+    const bool visible = IsVisible();
+    if (visible != gameObject()->activeSelf())
+        engine::Trace::Line("modes", "tab " + gameObject()->name() + (visible ? " shown" : " hidden"));
+    gameObject()->SetActive(visible);
 }
 
 MaybeOptions ModeTab::OnFallBack(bool, const MaybeOptions&) {
@@ -59,6 +66,17 @@ void ModeTab::ListenTab(bool on, const std::string& closeEvent, const std::strin
 
 bool ModeTab::HasNetwork() {
     return engine::Device::InternetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+bool ModeTab::CurrentChapterOpens(int which) {
+    auto chapter = StageManager::Instance().CurrentChapter();
+    const Wexlo::Chapter* row = chapter ? chapter->chapter : nullptr;
+    if (!row) return false;
+    return (which == 1 ? row->isopen_1 : row->isopen_2) == 1;
+}
+
+bool ModeTab::ModeOpen(GlobalMiscData::GameMode mode) {
+    return StageManager::Instance().IsOpenTheMode(mode);
 }
 
 void ModeTab::Serialize(engine::Fields& fields) {

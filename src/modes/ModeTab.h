@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GlobalMiscData.h"
 #include "core/Options.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
@@ -41,6 +42,10 @@ public:
     // --- helpers for the tabs ---
     // The device reaches the internet.
     static bool HasNetwork();
+    // The current chapter's isopen_1 (which = 1) or isopen_2 (which = 2) is 1; false without one.
+    static bool CurrentChapterOpens(int which);
+    // The mode's unlock stage is won (StageManager.IsOpenTheMode).
+    static bool ModeOpen(GlobalMiscData::GameMode mode);
 
     void Serialize(engine::Fields& fields) override;
 

@@ -1,5 +1,6 @@
 #include "modes/SurvivalModePage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "armory/StorageManager.h"
@@ -22,8 +23,6 @@
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
-#include "progression/tutorial/TutorialManager.h"
-#include "progression/tutorial/TutorialPhase.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/popups/HudManager.h"
@@ -32,10 +31,6 @@
 namespace {
 const bool registered = engine::ComponentRegistry::Register<SurvivalModePage>("SurvivalModePage");
 
-// The tutorial phases that run on the mission map.
-constexpr int kPhaseTutorialBattle = static_cast<int>(TutorialPhase::TutorialBattle);
-constexpr int kPhaseBlackListMode = static_cast<int>(TutorialPhase::TutorialBlackListMode);
-constexpr int kPhaseReMode = static_cast<int>(TutorialPhase::TutorialReMode);
 constexpr int kPlayNoAd = 8;  // the advert state "nothing to play"
 
 engine::SceneObject* ObjectOf(const engine::Behaviour* widget) {
@@ -57,8 +52,11 @@ void SetX(engine::Transform& t, float x) {
 
 void SurvivalModePage::OnAwake() {
     PageBase::OnAwake();
+    if (DoubleKillInfo) DoubleKillInfo->Register();
+    if (Rm) Rm->Register();
     if (infowidget) infowidget->Register();
-    // placeholder: the side-mode panels wire their own controls once they exist.
+    if (blacklistmodel) blacklistmodel->Register();
+    if (taskLevelInfo) taskLevelInfo->Register();
     RegisterMethod("PlayVideo", [this] { PlayVideo(); });
     RegisterMethod("GoDaily", [this] { GoDaily(); });
     RegisterMethod("OnEnterPropPage", [this] { OnEnterPropPage(); });
@@ -118,9 +116,13 @@ void SurvivalModePage::Init(const MaybeOptions& options) {
         GoldNum->setText(TopMenu::ConverInfo(
             TopMenu::ConvertInt(StaticVoidCtrl::MaxChapterAwardInt(video ? static_cast<float>(video->gold) : 0.0f))));
 
-    // placeholder: the side-mode panels initialise here (multi-kill, raid) once they exist.
+    if (DoubleKillInfo) DoubleKillInfo->Init(Options{});
+    if (Rm) Rm->Init(Options{});
     if (infowidget) infowidget->Init(Options{});
-    // placeholder: blacklist, target range, final mode and (from chapter 2) contract panels.
+    if (blacklistmodel) blacklistmodel->Init(Options{});
+    if (taskLevelInfo) taskLevelInfo->Init(Options{});
+    if (ultimateRewardInfo) ultimateRewardInfo->Init(Options{});
+    if (rewardModLevelInfo && stages.GetNewestChapterUnLocked() >= 2) rewardModLevelInfo->Init(Options{});
     engine::Trace::Line("page", "SurvivalModePage: chapter " + std::to_string(_stageSelected.cIndex) + ", choice (" +
                                     std::to_string(_stageSelected.cIndex) + ", " + std::to_string(_stageSelected.cType) +
                                     ", " + std::to_string(_stageSelected.lIndex) + ", " +
@@ -149,20 +151,30 @@ void SurvivalModePage::Prepare() {
     auto& stages = StageManager::Instance();
     if (IsNeedRefashStageselect) _stageSelected = stages.GetLastStageSelectedWithEnterMode();
     _stageLevel = stages.GetStageLevelWithStageSelect(_stageSelected);
-    // placeholder: the chapter carousel and its cards come with the map's chapters; the one card
-    // there is makes chapter 1 current and opens the main mission panel.
-    stages.ChangeCurrentChapter(1);
-    stages.MainStageEvent();
+    if (Sac) Sac->Enter();
+    const std::vector<StageMSChangeCtrl*> cards = CardsToEnter();
+    for (StageMSChangeCtrl* card : cards) card->jiaoxue = jiaoxue;
+    for (StageMSChangeCtrl* card : cards) card->Enter();
     if (engine::SceneObject* player3D = engine::SceneObject::Find("Player3D"))
         for (int i = 0; i < player3D->transform().childCount(); ++i)
             player3D->transform().GetChild(i)->gameObject()->SetActive(false);
-    CreateMapTutorial();
     RatingPopUp();
     const Wexlo::Advertising* video = VideoRow();
     if (VideoIcon) {
         const std::string& sprite = video && video->gem >= 1 ? jewel : coin;
         if (!sprite.empty()) VideoIcon->setSprite(engine::Resources::Load<engine::Sprite>(sprite));
     }
+}
+
+std::vector<StageMSChangeCtrl*> SurvivalModePage::CardsToEnter() const {
+    std::vector<StageMSChangeCtrl*> cards;
+    for (const auto& card : SMSC)
+        if (card) cards.push_back(card.get());
+    // The carousel builds its cards at run time, so the layout cannot list them.
+    if (Sac)
+        for (StageMSChangeCtrl* card : Sac->Cards())
+            if (std::find(cards.begin(), cards.end(), card) == cards.end()) cards.push_back(card);
+    return cards;
 }
 
 void SurvivalModePage::RatingPopUp() {
@@ -240,24 +252,29 @@ void SurvivalModePage::ClickThread(bool IsNeedAni) {
     if (infowidget) infowidget->ShowUI();
 }
 
-// placeholder: each side panel's ShowUI comes with its mode.
 void SurvivalModePage::ClickRewardModel() {
     ShowPanel(ObjectOf(Rm.get()), Arrival::Slide);
+    if (Rm) Rm->ShowUI();
 }
 void SurvivalModePage::ClickDoubleKillModel() {
     ShowPanel(ObjectOf(DoubleKillInfo.get()), Arrival::Slide);
+    if (DoubleKillInfo) DoubleKillInfo->ShowUI();
 }
 void SurvivalModePage::ClickBlackListModel() {
     ShowPanel(ObjectOf(blacklistmodel.get()), Arrival::Slide);
+    if (blacklistmodel) blacklistmodel->ShowUI();
 }
 void SurvivalModePage::ClickDaliyTaskModel() {
     ShowPanel(ObjectOf(taskLevelInfo.get()), Arrival::Slide);
+    if (taskLevelInfo) taskLevelInfo->ShowUI();
 }
 void SurvivalModePage::ClickUltimateRewardModel() {
     ShowPanel(ObjectOf(ultimateRewardInfo.get()), Arrival::Slide);
+    if (ultimateRewardInfo) ultimateRewardInfo->ShowUI();
 }
 void SurvivalModePage::ClickRewardMod() {
     ShowPanel(ObjectOf(rewardModLevelInfo.get()), Arrival::Slide);
+    if (rewardModLevelInfo) rewardModLevelInfo->ShowUI();
 }
 
 MaybeOptions SurvivalModePage::OnClickThread(bool, const MaybeOptions&) {
@@ -289,15 +306,9 @@ MaybeOptions SurvivalModePage::OnClickRewardMod(bool, const MaybeOptions&) {
     return std::nullopt;
 }
 
-void SurvivalModePage::CreateMapTutorial() {
-    const int phase = GlobalMiscData::TutorialPhase();
-    if (phase != kPhaseTutorialBattle && phase != kPhaseBlackListMode && phase != kPhaseReMode) return;
-    TutorialManager::CreateAfterRefresh();
-}
-
 MaybeOptions SurvivalModePage::OnOpenOrCloseEnable(bool, const MaybeOptions& options) {
     if (!options || options->empty()) return std::nullopt;
-    if (const bool* on = std::any_cast<bool>(&options->front())) chapterSwipeEnabled = *on;
+    if (const bool* on = std::any_cast<bool>(&options->front()); on && Sac) Sac->setEnabled(*on);
     return std::nullopt;
 }
 
@@ -374,6 +385,8 @@ void SurvivalModePage::Serialize(engine::Fields& fields) {
     PageBase::Serialize(fields);
     fields.Ref("jiaoxue", jiaoxue);
     fields.Ref("jiaoxueText", jiaoxueText);
+    fields.RefList("SMSC", SMSC);
+    fields.Ref("Sac", Sac);
     fields.Ref("infowidget", infowidget);
     fields.Ref("Rm", Rm);
     fields.Ref("DoubleKillInfo", DoubleKillInfo);

@@ -14,7 +14,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "modes/BlacklistModel.h"
+#include "modes/DaliyTaskLevelInfo.h"
+#include "modes/DoubleLevelInfo.h"
 #include "modes/LevelInfoWidget.h"
+#include "modes/RewardModel.h"
+#include "modes/UltimateRewardInfo.h"
+#include "modes/RewardModLevelInfo.h"
+#include "modes/StageAniCtrl.h"
+#include "modes/StageMSChangeCtrl.h"
 #include "ui/navigation/PageBase.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/WidgetBase.h"
@@ -59,11 +67,15 @@ public:
     bool IsNeedRefashStageselect = true;             // the next entry reloads the saved choice
     engine::Ref<engine::SceneObject> jiaoxue;        // the new-chapter hint
     engine::Ref<Label> jiaoxueText;
+    std::vector<engine::Ref<StageMSChangeCtrl>> SMSC;  // cards the layout lists (the carousel's own join them)
+    engine::Ref<StageAniCtrl> Sac;                     // the chapter carousel
     engine::Ref<LevelInfoWidget> infowidget;  // main mission
-    // placeholder: the side-mode panels (raid, multi-kill, blacklist, target range, final mode,
-    // contracts) come with the side modes; the page parks and shows whatever the layout gives.
-    engine::Ref<WidgetBase> Rm, DoubleKillInfo, blacklistmodel, taskLevelInfo, ultimateRewardInfo,
-        rewardModLevelInfo;
+    engine::Ref<RewardModel> Rm;                       // raid
+    engine::Ref<DoubleLevelInfo> DoubleKillInfo;       // multi-kill
+    engine::Ref<BlacklistModel> blacklistmodel;
+    engine::Ref<DaliyTaskLevelInfo> taskLevelInfo;     // target range
+    engine::Ref<UltimateRewardInfo> ultimateRewardInfo;  // final mode
+    engine::Ref<RewardModLevelInfo> rewardModLevelInfo;  // contracts
     engine::Ref<engine::SceneObject> ModelPos;  // its local x is where a shown panel rests
     float StageMoveSpeed = 0.5f;                // seconds a panel slides
     engine::Ref<engine::Button> Video;
@@ -73,9 +85,6 @@ public:
     std::string coin, jewel;  // sprites of the video reward's currency
     engine::Ref<engine::Text> GoldNum;
     engine::Ref<engine::SceneObject> leftBtn, levelInfo;  // for the notch adjuster
-    // placeholder: the chapter carousel's swipe switch; the carousel itself comes with the map's
-    // chapters. Off while a tutorial panel points at the map.
-    bool chapterSwipeEnabled = true;
 
 private:
     enum class Arrival { Park, Place, Slide };
@@ -85,6 +94,8 @@ private:
     void Prepare();
     void NewChapterHint();
     void RatingPopUp();
+    // The layout's cards and the carousel's, each once.
+    std::vector<StageMSChangeCtrl*> CardsToEnter() const;
     // Hides and parks every panel but `shown`, which comes in as `how` says.
     void ShowPanel(engine::SceneObject* shown, Arrival how);
     std::vector<engine::SceneObject*> Panels() const;
@@ -98,7 +109,6 @@ private:
     MaybeOptions OnClickUltimateReward(bool, const MaybeOptions&);
     MaybeOptions OnClickRewardMod(bool, const MaybeOptions&);
     MaybeOptions OnRewardVideoRefresh(bool, const MaybeOptions&);
+    // The carousel's swipe, off while a tutorial points at the map.
     MaybeOptions OnOpenOrCloseEnable(bool, const MaybeOptions&);
-    // After the chapters are laid out: the tutorial phases of the map get their manager.
-    void CreateMapTutorial();
 };

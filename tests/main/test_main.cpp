@@ -146,6 +146,15 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
         EXPECT_NE(found, std::string::npos) << step;
         if (found != std::string::npos) at = found;
     }
+    // The map on arrival: chapter 1's open card, the side panel, the main mission chosen and the
+    // side-mode tabs hidden until stage 100103 is won.
+    const size_t map = run.out.find("GoPage WeaponDisplayPage");
+    for (const char* shown : {"carousel on chapter 1 \"Harbor\"", "card 1 open", "tab MasterMissionTab chosen",
+                              "side panel: item slots empty, empty, empty", "side panel: weapon 1001 icon goods_1001",
+                              "tab RaidTab hidden", "tab DoubleKillTab hidden", "tab BlackListTab hidden",
+                              "tab UltimateTab hidden"})
+        EXPECT_NE(run.out.find(shown, map), std::string::npos) << shown;
+    EXPECT_EQ(run.out.find("tab TargetRangeTab hidden"), std::string::npos);
     // The sample player finished the tutorial: the battle start asks for no manager, once.
     const std::string noTutorial = "tutorial no manager: the tutorial is over";
     const size_t first = run.out.find(noTutorial);
@@ -219,7 +228,7 @@ TEST_F(ProgramTest, TheBuiltInRunWinsTheFirstStageAndComesBackToTheMissionMap) {
           "killAward=1=5,2=0,3=0,4=0,5=0,6=0,7=0,8=0,9=0,10=0, killgem=0, kills=5, limbakill=0, mk1=5",
           "TopMenu LV.1 energy 29 gold 1,764 diamonds 50", "report answered",
           "GoScene UIScene through LeaveGame", "WinPage: stage +200, kill awards [HeadKillAward +20], total +264",
-          "GoPage winPage", "UIScene loaded", "LevelInfoWidget: stage 100102",
+          "GoPage winPage", "UIScene loaded", "chapter 1 progress 1/5", "LevelInfoWidget: stage 100102",
           "BackToPage SurvivalModePage"}) {
         const size_t found = run.out.find(step, at);
         EXPECT_NE(found, std::string::npos) << step;

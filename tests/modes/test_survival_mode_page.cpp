@@ -2,6 +2,8 @@
 // black mask cleared for the map, and the map's tutorial phases.
 #include <gtest/gtest.h>
 
+#include "MapFixture.h"
+
 #include "battle/stage/StageManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
@@ -10,22 +12,10 @@
 #include "modes/SurvivalModePage.h"
 #include "progression/UserRoleManager.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "ui/navigation/NavigationFixture.h"
 
 namespace {
 
-class SurvivalModePageTest : public navtest::NavigationTest {
-protected:
-    void Open() {
-        if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
-        BootToMainPage();
-        Pages().GoPage("SurvivalModePage", std::nullopt);
-        engine::Engine::RunFrames(40);
-        page = dynamic_cast<SurvivalModePage*>(Pages()._reusePages.at("SurvivalModePage")->page.get());
-        ASSERT_NE(page, nullptr);
-    }
-    SurvivalModePage* page = nullptr;
-};
+using SurvivalModePageTest = maptest::MapTest;
 
 TEST_F(SurvivalModePageTest, AFirstEntryShowsTheSavedChoiceWithoutHintAndClearsTheMask) {
     Open();
@@ -92,10 +82,11 @@ TEST_F(SurvivalModePageTest, TheMapStartsItsOwnTutorialPhasesAndTheirSwipeSwitch
         if (manager) engine::SceneObject::DestroyImmediate(manager->gameObject());
     }
 
+    ASSERT_TRUE(page->Sac);
     EventDispatcher::SendEvent("UI_SurvivalModePage_OpenOrCloseEnable", Options{std::any(false)});
-    EXPECT_FALSE(page->chapterSwipeEnabled);
+    EXPECT_FALSE(page->Sac->enabled());
     EventDispatcher::SendEvent("UI_SurvivalModePage_OpenOrCloseEnable", Options{std::any(true)});
-    EXPECT_TRUE(page->chapterSwipeEnabled);
+    EXPECT_TRUE(page->Sac->enabled());
 }
 
 }  // namespace
