@@ -150,7 +150,7 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
     // side-mode tabs hidden until stage 100103 is won.
     const size_t map = run.out.find("GoPage WeaponDisplayPage");
     for (const char* shown : {"carousel on chapter 1 \"Harbor\"", "card 1 open", "tab MasterMissionTab chosen",
-                              "side panel: item slots empty, empty, empty", "side panel: weapon 1001 icon goods_1001",
+                              "side panel: item slots empty, empty, 200001", "side panel: weapon 1001 icon goods_1001",
                               "tab RaidTab hidden", "tab DoubleKillTab hidden", "tab BlackListTab hidden",
                               "tab UltimateTab hidden"})
         EXPECT_NE(run.out.find(shown, map), std::string::npos) << shown;
