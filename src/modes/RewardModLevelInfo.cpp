@@ -300,6 +300,12 @@ void RewardModLevelInfo::SendTask() {
 }
 
 void RewardModLevelInfo::StartSendTask() {
+    // Only an open contract goes out: during a dispatch or the cool-down the button may still
+    // stand (the cool-down leaves it as it was), and a second dispatch would pay again.
+    if (StageManager::Instance().CurContractModState() != State::NotReceive) {
+        engine::Trace::Line("modes", "contract dispatch refused: no open contract");
+        return;
+    }
     const int end = Now() + engine::Random::Range(SendMinSeconds, SendMaxSeconds + 1);
     engine::Settings::SetInt(kSendEnd, end);
     engine::Trace::Line("modes", "contract dispatch until " + std::to_string(end));

@@ -179,6 +179,20 @@ TEST_F(RewardModLevelInfoTest, AClaimPaysHalfTheAwardOnceAndOnlyAfterAGrant) {
     }
 }
 
+// A dispatch goes out only from an open contract: not again while one runs, nor in the cool-down.
+TEST_F(RewardModLevelInfoTest, ADispatchStartsOnlyFromAnOpenContract) {
+    Open();
+    if (IsSkipped() || HasFatalFailure()) return;
+    for (State state : {State::Receive, State::WaitingReceive, State::Enter}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        Settings::SetInt("GVESendTaskEndTime", 0);
+        StageManager::Instance().CurContractModState(state);
+        panel->StartSendTask();
+        EXPECT_EQ(Current(), state);
+        EXPECT_EQ(Settings::GetInt("GVESendTaskEndTime"), 0);
+    }
+}
+
 // Every start checks energy first; one press starts once, in game mode 13, on the contract stage.
 TEST_F(RewardModLevelInfoTest, AStartNeedsEnergyAndRunsOnce) {
     Open();
