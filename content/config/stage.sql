@@ -266,3 +266,25 @@ INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "
   (800201, 2, 1, 0, 1, 0, 'Level_1_1', 0, 1, 1, 1, 240, 300, 1500, 60, 25, 120, 600, 90, 360,
    '0', '0', '0', '0', '0', '0', 80, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
    0, 0, 0, 0, 0, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0);
+
+-- Holiday battle stages (block 7): the zombie series in chapter 1 and the dark-age series in
+-- chapter 2, both on the first level's ground. The last digit of req_stage_level_id names the
+-- series (1 zombie, 2 dark age); cre_bace 2 marks a holiday stage.
+INSERT INTO "Stage" ("id", "chapter_id", "no", "is_elite", "type", "name", "desc", "icon") VALUES
+  (700101, 1, 1, 0, 1, 'stage_name_700101', 'stage_desc_700101', 'stage_1_1'),
+  (700201, 2, 1, 0, 1, 'stage_name_700201', 'stage_desc_700201', 'stage_2_1');
+INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "series_id", "scene_name",
+                          "req_stage_level_id", "req_lv", "lv_bunker", "ep", "fire", "gold_base",
+                          "score_base", "score_base_mk", "score_mk", "score_hs", "score_time", "time_min", "time_max",
+                          "award1", "award2", "award3", "award4", "award5", "award6", "exp", "real_fov", "delay",
+                          "guardtime", "time_1", "time_2", "time_3", "time_4", "time_5",
+                          "enemy_0", "enemy_1", "enemy_2", "enemy_3", "power_revise", "music",
+                          "atm_gem1", "atm_gem2", "atm_gem3", "atm_gem4", "atm_gem5", "distance", "wind_direction",
+                          "hitheadnum1", "hitheadnum2", "hitheadnum3", "discount1", "discount2", "discount3",
+                          "fGuardFac", "cre_bace", "Animation") VALUES
+  (700101, 1, 1, 0, 1, 0, 'Level_1_1', 1, 1, 1, 0, 0, 800, 1000, 50, 20, 100, 500, 60, 300,
+   '0', '0', '0', '0', '0', '0', 50, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
+   0, 0, 0, 0, 0, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 2, 0),
+  (700201, 2, 1, 0, 1, 0, 'Level_1_1', 2, 1, 1, 0, 0, 900, 1000, 50, 20, 100, 500, 60, 300,
+   '0', '0', '0', '0', '0', '0', 50, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
+   0, 0, 0, 0, 0, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 2, 0);

@@ -270,3 +270,12 @@ INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "limit", "end", "na
   (40002, 1, 6, 0, 0, 'goods_name_40002', '', 'icon_4001', 0, '1', '300', 4001, 5, 0, 0, 0),
   (50001, 1, 3, 0, 0, 'goods_name_50001', '', 'icon_3001', 0, '1', '50', 3001, 1, 0, 0, 0),
   (80001, 1, 9, 1, 0, 'weapon_name_1005', 'weapon_desc_1005', 'goods_1005', 0.5, '2', '40', 1005, 1, 1101, 0, 0);
+
+-- The holiday gift bags: the one-time diamond bag (promotion 19, the zombie rifle) and the regular
+-- diamond bag (23, the dark-age rifle), sold as type-6 rows on no store shelf.
+INSERT INTO "promotion" ("id", "CNY", "USD", "diamond", "gold", "weapon", "name", "google_play", "app_store") VALUES
+  (19, 6, 0.99, 200, 0, 108054, 'promname19', 'longshot.holiday.jewel1', 'longshot.holiday.jewel1'),
+  (23, 30, 4.99, 600, 5000, 108014, 'promname23', 'longshot.holiday.jewel', 'longshot.holiday.jewel');
+INSERT INTO "Recharge" ("id", "type", "price_cn", "price_us", "promotion", "app_store", "google_play") VALUES
+  (619, 6, 6, 0.99, 19, 'longshot.holiday.jewel1', 'longshot.holiday.jewel1'),
+  (623, 6, 30, 4.99, 23, 'longshot.holiday.jewel', 'longshot.holiday.jewel');

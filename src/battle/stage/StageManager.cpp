@@ -514,6 +514,14 @@ const Wexlo::StageLevel* StageManager::GetFinalStageWinnedStageObj(int chapterID
     return CurrentFinalStagelevel;
 }
 
+const Wexlo::StageLevel* StageManager::GetZombiWinnedStageObj(int chapterID) {
+    return KeptOrPick("ZombiStagelevel" + std::to_string(chapterID), 7, chapterID);
+}
+
+const Wexlo::StageLevel* StageManager::GetDarkAgeStageObj(int chapterID) {
+    return KeptOrPick("DarkAgeStagelevel" + std::to_string(chapterID), 7, chapterID);
+}
+
 const Wexlo::StageLevel* StageManager::GetAllTargetRangeListNum(int chaper) const {
     return FirstOfBlock(4, chaper);
 }

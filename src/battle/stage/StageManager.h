@@ -132,6 +132,11 @@ public:
     const Wexlo::StageLevel* GetMultipStageWinnedStageObj(int chapterID);
     const Wexlo::StageLevel* GetFinalStageWinnedStageObj(int chapterID);
     const Wexlo::StageLevel* GetAllTargetRangeListNum(int chaper) const;
+    // placeholder: the holiday picks (random zombie and dark-age stages, kept per chapter); until
+    // they land the chapter's first block-7 row, kept under "ZombiStagelevel" / "DarkAgeStagelevel"
+    // + chapter id.
+    const Wexlo::StageLevel* GetZombiWinnedStageObj(int chapterID);
+    const Wexlo::StageLevel* GetDarkAgeStageObj(int chapterID);
     // The target range's day: countdown 601 over 86 400 s; a running one is left alone.
     void SetTargetRangeTime();
     std::shared_ptr<UpdateTime> GetTargetRangeTime() const;

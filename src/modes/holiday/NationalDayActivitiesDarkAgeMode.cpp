@@ -1,0 +1,8 @@
+#include "modes/holiday/NationalDayActivitiesDarkAgeMode.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+const bool registered =
+    engine::ComponentRegistry::Register<NationalDayActivitiesDarkAgeMode>("NationalDayActivitiesDarkAgeMode");
+}  // namespace
