@@ -10,7 +10,7 @@
 #include "common/TimeManager.h"
 #include "data/DBManager.h"
 #include "engine/core/Log.h"
-#include "modes/ActivityManager.h"
+#include "modes/activity/ActivityManager.h"
 #include "modes/DialManager.h"
 #include "platform/AdvertisingManager.h"
 #include "platform/RedeemService.h"

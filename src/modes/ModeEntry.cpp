@@ -77,15 +77,18 @@ ServiceSuccess ModeEntry::StartSuccess(int stageId) {
     return [stageId](const nlohmann::json&) { FadeToStage(stageId); };
 }
 
-void ModeEntry::FadeToStage(int stageId) {
+void ModeEntry::FadeToStage(int stageId) { FadeToStage(stageId, nullptr); }
+
+void ModeEntry::FadeToStage(int stageId, std::function<void(const Wexlo::StageLevel&)> onArrive) {
     engine::Image* mask = PageManager::Instance().blackMask();
-    auto change = [stageId] {
+    auto change = [stageId, onArrive] {
         UIAudioManager::Instance().StopBgMusic();
         const auto* level = Wexlo::DAO<Wexlo::StageLevel>::GetById(stageId);
         if (!level) {
             engine::Trace::Line("error", "stage " + std::to_string(stageId) + " has no StageLevel row");
             return;
         }
+        if (onArrive) onArrive(*level);
         PageManager::Instance().GoScene(level->scene_name, std::nullopt);
     };
     if (!mask) {

@@ -3,11 +3,16 @@
 // when the player enters with full energy, the start request's success (a one-second fade to black,
 // the lobby music off, the stage's scene through the loading page), and the part-upgrade shortcut
 // each panel carries.
+#include <functional>
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/ServiceUtil.h"
+
+namespace Wexlo {
+class StageLevel;
+}
 
 class ModeEntry {
 public:
@@ -29,6 +34,8 @@ public:
     static ServiceSuccess StartSuccess(int stageId);
     // The fade and scene change alone.
     static void FadeToStage(int stageId);
+    // The same, with `onArrive` run on the stage row once the fade is over, before the scene changes.
+    static void FadeToStage(int stageId, std::function<void(const Wexlo::StageLevel&)> onArrive);
 
     // --- the part-upgrade shortcut ---
     // Hidden without a finished part upgrade; else shows the count and opens that weapon's page.

@@ -17,7 +17,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
-#include "modes/ActivityManager.h"
+#include "modes/activity/ActivityManager.h"
 #include "progression/UserRoleManager.h"
 #include "resources/DownloadMgr.h"
 #include "resources/HUtils.h"
