@@ -14,6 +14,7 @@
 #include "data/DAO.h"
 #include "data/Localization.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Fields.h"
@@ -47,7 +48,7 @@ using Activity::E_ActivityGrop;
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-void SetShown(engine::Component* component, bool shown) {
+void SetShown(engine::Behaviour* component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
 }
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
@@ -66,7 +67,7 @@ NationalDayActivitiesPage::NationalDayActivitiesPage() {
     RegisterMethod("ZhuanPanBtnClick", [this] { ZhuanPanBtnClick(); });
     RegisterMethod("AttackBtnClicked", [this] { AttackBtnClicked(); });
     RegisterMethod("ClickSign", [this] { ClickSign(); });
-    RegisterMethod("CloseBtnClicked", [] { PageManager::Instance().BackPage(); });
+    RegisterMethod("CloseBtnClicked", [] { PageManager::Instance().Back(); });
 }
 
 void NationalDayActivitiesPage::OnAwake() {
@@ -84,6 +85,8 @@ void NationalDayActivitiesPage::OnDisable() {
 }
 
 void NationalDayActivitiesPage::SetUp() {
+    // Taken again on each showing: a new login empties the record cache under a kept page.
+    pms = UserRoleManager::Instance().GetPlayerModuleStatus(PMS_NationalDayLevel::Type);
     ActBattle = ActivityManager::Instance().GetActivityAs<Activity::ActivityBattle>(E_Activity::Battle,
                                                                                       E_ActivityGrop::National);
     // Without the holiday battles the battle tab stays off; the store still opens.
@@ -249,7 +252,7 @@ void NationalDayActivitiesPage::EnterBattle() {
     const ServiceRequest request{
         {"id", std::to_string(stageId)}, {"pid", std::to_string(ModePanelUi::PlayerId())}, {"mode", "2"}};
     Activity::ActivityBattle::PageCounts counts;
-    counts.record = [this] { return pms; };
+    counts.record = [] { return UserRoleManager::Instance().GetPlayerModuleStatus(PMS_NationalDayLevel::Type); };
     counts.zombiChapter = ZombiStageLevel ? ZombiStageLevel->chapter_id : 0;
     counts.darkChapter = DarkAgeStageLevel ? DarkAgeStageLevel->chapter_id : 0;
     counts.showZombi = [this](const std::string& text) {
@@ -413,7 +416,7 @@ void NationalDayActivitiesPage::BuildGiftBags() {
         if (row->type != kGiftBagType || !GiftBagCell || !StoreContent) continue;
         const auto* promotion = Wexlo::DAO<Wexlo::promotion>::GetById(row->promotion);
         // A bag is offered for the weapon in it, while the player lacks that weapon.
-        if (!promotion || promotion->weapon == 0 || owned.find(promotion->weapon) != owned.end()) continue;
+        if (!promotion || promotion->weapon == 0 || owned.Contains(promotion->weapon)) continue;
         engine::SceneObject* copy = engine::Instantiate(GiftBagCell.get(), StoreContent.get(), false);
         copy->transform().setLocalScale({1, 1, 1});
         copy->transform().setLocalPosition({0, 0, 0});
@@ -430,22 +433,22 @@ void NationalDayActivitiesPage::BuildGiftBags() {
         const int at = static_cast<int>(i);
         switch (promotion) {
             case 23:
-                Cell[i]->name("JewelGiftBag");
+                Cell[i]->setName("JewelGiftBag");
                 Cell[i]->SetActive(JewelGiftBagIsShow);
                 JewelGiftBagInx = at;
                 break;
             case 24:
-                Cell[i]->name("GoldGiftBag");
+                Cell[i]->setName("GoldGiftBag");
                 Cell[i]->SetActive(GoldGiftBagIsShow);
                 GoldGiftBagInx = at;
                 break;
             case 19:
-                Cell[i]->name("OneJewelGiftBag");
+                Cell[i]->setName("OneJewelGiftBag");
                 Cell[i]->SetActive(!_oneJewelGiftBagIsBuy);
                 OneJewelGiftBagInx = at;
                 break;
             case 20:
-                Cell[i]->name("OneGoldGiftBag");
+                Cell[i]->setName("OneGoldGiftBag");
                 Cell[i]->SetActive(!_oneGoldGiftBagIsBuy);
                 OneGoldGiftBagInx = at;
                 break;

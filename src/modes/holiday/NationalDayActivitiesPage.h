@@ -116,7 +116,7 @@ public:
     // --- sign-in ---
     engine::Ref<engine::SceneObject> SignIcon1, SignIcon2;
 
-    PlayerModuleStatus* pms = nullptr;  // record 100005, taken when the page is made
+    PlayerModuleStatus* pms = nullptr;  // record 100005, taken when the page is made and on each showing
     std::shared_ptr<Activity::ActivityBattle> ActBattle;
     bool _entering = false;  // from the press until the scene changes or the start is refused
 
