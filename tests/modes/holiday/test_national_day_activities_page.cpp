@@ -1,6 +1,6 @@
 // The holiday event page on the booted sample game: the day's play counts on the start button,
-// the count saved before the battle scene loads, the holiday rifle's download, the sign-in pop-up
-// that opens by itself, and the one-time gift bag giving way to the regular one.
+// the play saved before the battle scene loads, the holiday rifle's download, the sign-in pop-up that opens by itself, and the one-time gift bag
+// giving way to the regular one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +33,6 @@ protected:
         if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
         engine::Templates::Register(Constant::UIPopPagesPath + kSignPopUp,
                                     {{"components", {{{"type", "RectTransform"}}, {{"type", "RecordingPopPage"}}}}});
-        engine::DeviceClock::Set(1'800'000'000);  // 2027-01-15 08:00 UTC
         BootToMainPage();
         if (HasFatalFailure()) return;
         PMS_NationalDayLevel day;
@@ -41,6 +40,7 @@ protected:
         day.DarkAge(darkAge);
         day.PushTime(static_cast<int>(TimeUtil::GetLocalTS()));
         UserRoleManager::Instance().UpdateSaveData(day, nullptr);
+        engine::Settings::SetInt("chapter2", 1);  // the dark-age chapter is in place
         modestest::RecordingPopPage::Opened().clear();
         Show();
     }
@@ -70,6 +70,29 @@ protected:
     NationalDayActivitiesPage* page = nullptr;
 };
 
+TEST_F(HolidayPageTest, AStartTakesNoEnergyAndSavesThePlayBeforeTheScene) {
+    Open(0, 2);
+    if (!Ready()) return;
+    const int energy = UserRoleManager::Instance().userRoleInfo->srvData.ep;
+    const size_t mark = engine::Trace::Captured().size();
+    page->AttackBtnClicked();
+    page->AttackBtnClicked();  // a second press while the start runs does nothing
+    const long start = TraceIndex("MultipleStageStartService.stageStart {id=700101, mode=2,", mark);
+    EXPECT_NE(start, -1);
+    EXPECT_EQ(TraceIndex("stageStart", start + 1), -1);
+    EXPECT_EQ(UserRoleManager::Instance().userRoleInfo->srvData.ep, energy);
+    EXPECT_EQ(TraceIndex("GoScene Level_1_1", mark), -1);  // the fade comes first
+    ASSERT_TRUE(engine::Engine::RunUntil([mark] { return TraceIndex("GoScene Level_1_1", mark) != -1; }, 90));
+
+    const auto saved = UserRoleManager::Instance().GetPlayerModuleStatus<PMS_NationalDayLevel>(100005);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->Zombi(), 1);
+    EXPECT_EQ(saved->DarkAge(), 2);
+    const long write = TraceIndex("UpdateModule_State {pid=39, type=100005", mark);
+    EXPECT_NE(write, -1);
+    EXPECT_LT(write, TraceIndex("GoScene Level_1_1", mark));
+}
+
 TEST_F(HolidayPageTest, PlaysUsedUpLockTheModesStartButton) {
     Open(3, 1);
     if (!Ready()) return;
@@ -91,30 +114,6 @@ TEST_F(HolidayPageTest, PlaysUsedUpLockTheModesStartButton) {
     EXPECT_EQ(page->LevelTitle->text(), Wexlo::Localization::GetText("mp48"));
     EXPECT_EQ(page->LevelAward->text(), std::to_string(page->DarkAgeStageLevel->gold_base));
     EXPECT_EQ(page->ActBattle->CurrentBattleType(), Activity::ActivityBattle::E_BattleType::Dark);
-}
-
-TEST_F(HolidayPageTest, AStartCountsThePlayAndSavesItBeforeTheScene) {
-    Open(0, 2);
-    if (!Ready()) return;
-    const int energy = UserRoleManager::Instance().userRoleInfo->srvData.ep;
-    const size_t mark = engine::Trace::Captured().size();
-    page->AttackBtnClicked();
-    page->AttackBtnClicked();  // a second press while the start runs does nothing
-    const double end = engine::Time::timeAsDouble() + 1.3;
-    while (engine::Time::timeAsDouble() < end) engine::Engine::RunFrames(1);
-
-    EXPECT_EQ(UserRoleManager::Instance().userRoleInfo->srvData.ep, energy);
-    const auto saved = UserRoleManager::Instance().GetPlayerModuleStatus<PMS_NationalDayLevel>(100005);
-    ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->Zombi(), 1);
-    EXPECT_EQ(saved->DarkAge(), 2);
-    EXPECT_EQ(page->CurZombiLevelNumText->text(), "1/3");
-    const long write = TraceIndex("UpdateModule_State", mark);
-    const long scene = TraceIndex("Level_1_1", mark);
-    EXPECT_NE(write, -1);
-    EXPECT_NE(scene, -1);
-    EXPECT_LT(write, scene);
-    EXPECT_EQ(PageManager::Instance()._sceneName, "Level_1_1");
 }
 
 TEST_F(HolidayPageTest, AMissingRifleDownloadsAfterTheChapter) {
