@@ -206,13 +206,14 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
   -- The first mission's rifle: lent for that one stage, never on a shelf.
   (102022, 2, 'weapon_type_2', 'M24', 'weapon_name_102022', 'weapon_desc_102022', 1, 1, 100, 'COMMON', 1, 1, 800, 600,
    8, 120, 0, 0.1, 0, 2.5, 0.8, 0, 5, 4, 1.2, 600, 0, 0.1, 0, 0.3, 0, 120, 0.2, 0.2, 1.0, 1, 1, '1', 100, 0, 1, 1),
-  -- The holiday rifles, lent at full upgrade for the zombie and the dark-age battles; built-in models.
+  -- The holiday rifles, lent at full upgrade for the zombie and the dark-age battles (never on a
+  -- shelf); built-in models.
   (108054, 2, 'weapon_type_2', 'M24', 'weapon_name_108054', 'weapon_desc_108054', 1, 5, 200, 'PRECISE', 1, 1, 900,
    800, 10, 220, 0.05, 0.15, 0.01, 2.2, 0.9, 0.01, 8, 4, 1.0, 800, 5, 0.15, 0.01, 0.3, 0.01, 220, 0.2, 0.2, 1.0, 1,
-   1, '1', 700, 0, 0, 1),
+   1, '1', 700, 0, 1, 1),
   (108014, 2, 'weapon_type_2', 'SVD', 'weapon_name_108014', 'weapon_desc_108014', 1, 5, 210, 'PRECISE', 1, 1, 910,
    820, 10, 230, 0.05, 0.15, 0.01, 2.1, 0.9, 0.01, 10, 3, 0.7, 820, 5, 0.15, 0.01, 0.35, 0.01, 230, 0.2, 0.2, 1.0, 0,
-   2, '2', 720, 0, 0, 1);
+   2, '2', 720, 0, 1, 1);
 -- Drag gain of the battle camera: degrees per pixel scale with it, the field of view and the sensitivity.
 UPDATE "WeaponInfo" SET "camera_move_speed" = 0.1;
 INSERT INTO "WeaponStar" ("id", "weapon_lv_max", "part_factor", "exp", "star_exp", "promote_total_exp", "promote_exp") VALUES
