@@ -1,6 +1,7 @@
 #include "modes/holiday/NationalDayActivitiesPage.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "armory/WeaponData.h"
