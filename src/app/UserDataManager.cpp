@@ -11,7 +11,7 @@
 #include "data/DBManager.h"
 #include "engine/core/Log.h"
 #include "modes/activity/ActivityManager.h"
-#include "modes/DialManager.h"
+#include "modes/dial/DialManager.h"
 #include "platform/AdvertisingManager.h"
 #include "platform/RedeemService.h"
 #include "progression/OnlineRewardManager.h"

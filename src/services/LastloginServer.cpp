@@ -4,6 +4,7 @@
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
 #include "data/DAO.h"
+#include "modes/dial/DialManager.h"
 #include "progression/UserRoleManager.h"
 #include "services/DailyTaskService.h"
 #include "services/ServiceErrorCode.h"
@@ -80,6 +81,7 @@ void LastloginServer::RefreshDay(int playerId) {
         static_cast<int>(E_PlayerModuleStatusType::levelMoudle));
     WriteRecord(rolePlayer, static_cast<int>(E_PlayerModuleStatusType::levelMoudle), level ? level->int2 : 0);
     module_state::AddModule_State(Constant::Advertisement);
+    DialManager::Instance().RefillDay();
 }
 
 void LastloginServer::LastLogin(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,
