@@ -29,7 +29,7 @@ namespace {
 class PVEUIManagerTest : public stagetest::StageTest {
 protected:
     std::string extraConfig() const override {
-        return "INSERT INTO StageLevel (id, scene_name, delay, music, cre_bace) VALUES (700101, 'Level_1_1', 0, 0, 2);";
+        return "INSERT OR REPLACE INTO StageLevel (id, scene_name, delay, music, cre_bace) VALUES (700101, 'Level_1_1', 0, 0, 2);";
     }
     void SetUp() override {
         StageTest::SetUp();
