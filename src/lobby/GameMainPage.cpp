@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/ProgramSettings.h"
 #include "engine/device/Settings.h"
+#include "modes/activity/ActivityManager.h"
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
@@ -45,9 +46,8 @@ std::string TwoDigits(int v) {
     return text;
 }
 
-// placeholder: the daily-sign activity's state text comes with the activities; none yet.
 std::string DailySignState() {
-    return "";
+    return Activity::ActivityManager::Instance().GetActivityPMS(Activity::E_Activity::DailySign);
 }
 
 }  // namespace

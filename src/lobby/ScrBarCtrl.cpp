@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
+#include "modes/activity/ActivityManager.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "store/PackageManager.h"
 #include "store/PackageMonetaryFund.h"
@@ -12,10 +13,7 @@
 namespace {
 const bool registered = engine::ComponentRegistry::Register<ScrBarCtrl>("ScrBarCtrl");
 
-// placeholder: the holiday activity group comes with the activities; never active yet.
-bool ActivityGroupActive() {
-    return false;
-}
+bool ActivityGroupActive() { return Activity::ActivityManager::Instance().GetDefaultActivityGroupIsAcvive(); }
 }  // namespace
 
 void ScrBarCtrl::Start() {

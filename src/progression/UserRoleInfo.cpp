@@ -6,11 +6,14 @@
 #include "app/GameRoot.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
+#include "battle/stage/SectionManager.h"
 #include "common/GlobalMiscData.h"
 #include "data/DAO.h"
 #include "data/rows/ProgressRows.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Time.h"
+#include "modes/activity/ActivityBattle.h"
+#include "modes/activity/ActivityManager.h"
 #include "progression/UserRoleManager.h"
 #include "store/VipCardBase.h"
 
@@ -220,7 +223,16 @@ std::shared_ptr<WeaponData> UserRoleInfo::GetPrimaryWeapon() {
         StorageManager::Instance().weaponDict.TryAdd(TutorialWeaponId, weapon);
         return weapon;
     }
-    ActBattle.reset();  // placeholder: no holiday battle activity exists yet
+    ActBattle = Activity::ActivityManager::Instance().GetActivityAs<Activity::ActivityBattle>(Activity::E_Activity::Battle);
+    if (ActBattle && ActBattle->CheckIsActivityStageLevel(SectionManager::Instance().subLevelId)) {
+        // A holiday series is fought with its own weapon at the top level, made fresh each time.
+        const bool zombi = ActBattle->CurrentBattleType() == Activity::ActivityBattle::E_BattleType::Zombi;
+        _tempWeapondata = TempWeaponData{
+            WeaponData::GetMaxLevelWeaponData(zombi ? Activity::ActivityBattle::ZombiWeaponId
+                                                    : Activity::ActivityBattle::DarkWeaponId),
+            0};
+        return _tempWeapondata->TempWeapondata;
+    }
     if (GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::TargetRange) {
         if (!_tempWeapondata) _tempWeapondata = TempWeaponData{DailyMissionRecomandWeapon, 0};
         return _tempWeapondata->TempWeapondata;

@@ -94,7 +94,7 @@ public:
     std::string pName;                                   // nothing reads it
     std::function<void(int)> DaliyTaskModelHitEnemy;     // the target-range indicator's head-shot count
     std::shared_ptr<WeaponData> DailyMissionRecomandWeapon;  // chosen on the target-range panel
-    // placeholder: the holiday battle activity comes with the activities; none until then.
+    // The holiday battle activity, looked up at every primary-weapon request.
     std::shared_ptr<Activity::ActivityBattle> ActBattle;
     std::optional<PMS_OnLineTime> OnLineTime;
     std::optional<PMS_PlayerCount> PlayerCount;

@@ -35,6 +35,16 @@ private:
     std::vector<EventDispatcher::OnEvent> handlers_;
 };
 
+// A won main stage, as its result row would make it.
+inline void WinStage(int stageLevelId) {
+    StageResultSrvData row;
+    row.id = stageLevelId;
+    row.status = 1;
+    StageResult result;
+    result.Init(row);
+    StageManager::Instance().stageResultDict[stageLevelId] = result;
+}
+
 class MapTest : public navtest::NavigationTest {
 protected:
     void Open() {
@@ -46,15 +56,7 @@ protected:
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(page->Sac);
     }
-    // A won main stage, as its result row would make it.
-    static void Win(int stageLevelId) {
-        StageResultSrvData row;
-        row.id = stageLevelId;
-        row.status = 1;
-        StageResult result;
-        result.Init(row);
-        StageManager::Instance().stageResultDict[stageLevelId] = result;
-    }
+    static void Win(int stageLevelId) { WinStage(stageLevelId); }
     // A beaten blacklist stage (also how chapter 2 opens: blacklist stage 100105).
     static void WinBlack(int stageId) {
         auto& stages = StageManager::Instance();

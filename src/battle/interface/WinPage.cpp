@@ -34,9 +34,12 @@
 #include "engine/device/Settings.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
+#include "modes/activity/ActivityBattle.h"
+#include "modes/activity/ActivityManager.h"
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
+#include "services/DGAddService.h"
 #include "store/PackageManager.h"
 #include "store/PackagePushWeapon.h"
 #include "store/offers/OneTimeDiscount.h"
@@ -519,8 +522,6 @@ void WinPage::OnClickTaskReward() {
 // --- the double reward ---
 
 void WinPage::PlayVideo() {
-    // placeholder: the event stages of the battle activity (Activity.ActivityBattle, multi-kill) and
-    // their challenge-gold bonus come with the game modes; no such activity exists yet.
     auto& ads = AdvertisingManager::Instance();
     if (!ads.IsPlayVideo(DoubleRewardPlacement)) {
         ads.PopNoVideoNotice();
@@ -528,6 +529,22 @@ void WinPage::PlayVideo() {
     }
     const int gold = static_cast<int>(ZongCoin);
     engine::Ref<WinPage> self(this);
+    const auto battle =
+        Activity::ActivityManager::Instance().GetActivityAs<Activity::ActivityBattle>(Activity::E_Activity::Battle);
+    const Wexlo::StageLevel* stage = SectionManager::Instance().stageLevel;
+    if (battle && stage && battle->CheckIsActivityStageLevel(stage->id) &&
+        GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::MultipleHit) {
+        // A holiday stage pays its base gold again in holiday coins after the video's gold.
+        const Currency coins(PriceType::Clg_Gold, stage->gold_base);
+        ads.RandomPlayVideoAdvertisiment(gold, 0, [self, coins](const AddMoney&) {
+            DGAddService::Instance().AddCurrency(std::optional<Currency>(coins), [self, coins](const AddMoney&) {
+                if (self) self->ShowVideoOffer(false);
+                PageManager::Instance().PopPage("NewAchievementsPopPage", Options{std::any(coins)});
+                EventDispatcher::SendEvent(UIEventKeyDef::UI_TopMenu_ShowCertificate);
+            });
+        });
+        return;
+    }
     ads.RandomPlayVideoAdvertisiment(gold, 0, [self, gold](const AddMoney&) {
         PageManager::Instance().PopPage("NewAchievementsPopPage", Options{std::any(gold), std::any(0)});
         if (self) self->ShowVideoOffer(false);
