@@ -359,6 +359,21 @@ TEST_F(CanvasUiTest, PointerHandlersOfBehaviours) {
     EXPECT_EQ(pad->dragged, Vector2(2, 6));
 }
 
+// A swiping parent takes presses made beside its controls, never a control's own click.
+TEST_F(CanvasUiTest, AButtonKeepsItsClickUnderAParentThatTakesPresses) {
+    struct Swipe : Behaviour, IPointerDownHandler {
+        void OnPointerDown(PointerEventData&) override { journal.push_back("swipe"); }
+    };
+    auto* canvas = MakeCanvas("Canvas");
+    auto* card = FullImage("Card", canvas);
+    card->gameObject()->AddComponent<Swipe>();
+    auto* button = FullImage("Entry", card->gameObject())->gameObject()->AddComponent<Button>();
+    button->onClick().AddListener([] { journal.push_back("click"); });
+    EventSystem::Tap(button->gameObject());
+    EventSystem::Tap(card->gameObject());
+    EXPECT_EQ(journal, (std::vector<std::string>{"click", "swipe"}));
+}
+
 // --- other controls ---
 
 TEST_F(CanvasUiTest, ToggleGroupKeepsOneOn) {
