@@ -59,6 +59,16 @@ protected:
     std::string root;
 };
 
+// Each step is found in the trace after the one before it.
+void ExpectInOrder(const std::string& trace, std::initializer_list<const char*> steps) {
+    size_t at = 0;
+    for (const char* step : steps) {
+        const size_t found = trace.find(step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
+}
+
 }  // namespace
 
 TEST_F(ProgramTest, BadArgumentsAreUsageErrorsWithTheirReason) {
@@ -131,8 +141,7 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
     EXPECT_EQ(run.err.find("the start stopped"), std::string::npos);
     // The built-in run: the sample player reaches the main page with the role, goes through the
     // weapon hub to the mission map and attacks its first stage, in this order.
-    size_t at = 0;
-    for (const char* step : {"table events on", "TopMenu LV.1 energy 30 gold 1,000 diamonds 50", "GoPage GameMainPage",
+    ExpectInOrder(run.out, {"table events on", "TopMenu LV.1 energy 30 gold 1,000 diamonds 50", "GoPage GameMainPage",
                              "attack, sub level 100101",
                              "WeaponDisplayPage shows weapon 1001 \"M24\" with 10 attribute rows",
                              "GoPage WeaponDisplayPage",
@@ -141,11 +150,7 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
                              "downloads paused", "game mode 3",
                              "StageStartService.stageStart {id=100101, mode=0, pid=39} -> ec=0",
                              "TopMenu LV.1 energy 29", "mask fades in over 1 s", "GoScene Level_1_1 through Loading",
-                             "Level_1_1 loaded", "stage start 100101"}) {
-        const size_t found = run.out.find(step, at);
-        EXPECT_NE(found, std::string::npos) << step;
-        if (found != std::string::npos) at = found;
-    }
+                             "Level_1_1 loaded", "stage start 100101"});
     // The map on arrival: chapter 1's open card, the side panel, the main mission chosen and the
     // side-mode tabs hidden until stage 100103 is won.
     const size_t map = run.out.find("GoPage WeaponDisplayPage");
@@ -170,19 +175,13 @@ TEST_F(ProgramTest, TheArmoryScriptBuysEquipsAndOpensThePartsOfTheSvd) {
     EXPECT_EQ(run.status, 0) << run.err;
     for (const char* fault : {"no method", "WeaponSystemPage", "WeaponBuySuc", "Weaponpartinfopage"})
         EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
-    size_t at = 0;
-    for (const char* step :
-         {"GoPage WeaponDisplayPage", "WeaponSystemPage: weapon 1001 shown, equipped", "GoPage WeaponSystemPage",
+    ExpectInOrder(run.out, {"GoPage WeaponDisplayPage", "WeaponSystemPage: weapon 1001 shown, equipped", "GoPage WeaponSystemPage",
           "WeaponSystemPage: weapon 1002 shown, for sale", "WeaponSystemPage: purchase of weapon 1002 for 800 gold",
           "ShopPurchaseService.shopPurchase {Type=1, discount=1, id=1002=1, pid=39} -> ec=0", "open WeaponBuySuc",
           "WeaponSystemPage: weapon 1002 bought, owned",
           "ChangeWeaponService.changeWeapon {id=1002, pid=39, type=1, who=0} -> ec=0, sync 3 rows",
           "10.900 popup    close WeaponBuySuc", "10.900 page     Weaponpartinfopage opened with [1, 1002, 7]",
-          "GoPage Weaponpartinfopage"}) {
-        const size_t found = run.out.find(step, at);
-        EXPECT_NE(found, std::string::npos) << step;
-        if (found != std::string::npos) at = found;
-    }
+          "GoPage Weaponpartinfopage"});
 }
 
 // The props script: the hub opens the prop page (slot 3 emptied, the rangefinder shown, nothing
@@ -193,9 +192,7 @@ TEST_F(ProgramTest, ThePropsScriptBuysAMedkitIntoTheFirstSlotAndReopensOnIt) {
                          std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/props.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     for (const char* fault : {"no method", "PropPage", "ItemWeight"}) EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
-    size_t at = 0;
-    for (const char* step :
-         {"GoPage WeaponDisplayPage", "PropPage: slot request {200001, slot 3, 0}",
+    ExpectInOrder(run.out, {"GoPage WeaponDisplayPage", "PropPage: slot request {200001, slot 3, 0}",
           "ChangeItmeSkillService.ChangeSkill {equiped=3, equipedCount=0, id=200001, pid=39} -> ec=0",
           "PropPage: 4 cells [200001, 200003, 200004, 200002]", "PropPage: goods 200001 shown, held 2, slots [0, 0]",
           "PropPage: highlighted none", "GoPage PropPage", "PropPage: goods 200003 selected",
@@ -205,11 +202,7 @@ TEST_F(ProgramTest, ThePropsScriptBuysAMedkitIntoTheFirstSlotAndReopensOnIt) {
           "ChangeItmeSkillService.ChangeSkill {equiped=1, equipedCount=4, id=200003, pid=39} -> ec=0",
           "PropPage: analytics \"Medkit\" \"200003\" 50", "Back to WeaponDisplayPage", "PropPage: list kept, 4 cells",
           "PropPage: goods 200003 shown, held 4, slots [200003, 0]", "PropPage: highlighted 200003",
-          "GoPage PropPage"}) {
-        const size_t found = run.out.find(step, at);
-        EXPECT_NE(found, std::string::npos) << step;
-        if (found != std::string::npos) at = found;
-    }
+          "GoPage PropPage"});
 }
 
 // The built-in run watches the lobby's rewarded video (500 gold) and goes on into the first stage: five
@@ -218,9 +211,7 @@ TEST_F(ProgramTest, ThePropsScriptBuysAMedkitIntoTheFirstSlotAndReopensOnIt) {
 TEST_F(ProgramTest, TheBuiltInRunWinsTheFirstStageAndComesBackToTheMissionMap) {
     Outcome run = Start({"--data", root + "/data", "--frames", "2100"});
     EXPECT_EQ(run.status, 0) << run.err;
-    size_t at = 0;
-    for (const char* step :
-         {"video 6 paid gold 500", "stage start 100101", "scope open x4.8", "fire button: StartFire", "shot M24 zone=head",
+    ExpectInOrder(run.out, {"video 6 paid gold 500", "stage start 100101", "scope open x4.8", "fire button: StartFire", "shot M24 zone=head",
           "objective 1001011 kills 5/5", "final kill: bullet camera", "final kill: time scale 1",
           "Battle_Win_Event true", "DailyTaskService.UpdateDailyTaskService {amount=5, taskType=42}",
           "stage 100101: the pig is locked, nothing filled",
@@ -229,11 +220,7 @@ TEST_F(ProgramTest, TheBuiltInRunWinsTheFirstStageAndComesBackToTheMissionMap) {
           "TopMenu LV.1 energy 29 gold 1,764 diamonds 50", "report answered",
           "GoScene UIScene through LeaveGame", "WinPage: stage +200, kill awards [HeadKillAward +20], total +264",
           "GoPage winPage", "UIScene loaded", "chapter 1 progress 1/5", "LevelInfoWidget: stage 100102",
-          "BackToPage SurvivalModePage"}) {
-        const size_t found = run.out.find(step, at);
-        EXPECT_NE(found, std::string::npos) << step;
-        if (found != std::string::npos) at = found;
-    }
+          "BackToPage SurvivalModePage"});
     EXPECT_EQ(run.out.find("player dead"), std::string::npos);
 }
 
@@ -246,24 +233,53 @@ TEST_F(ProgramTest, TheStoreScriptBuysADiamondPackTwiceAndCoversTheArmorysGoldGa
     EXPECT_EQ(run.status, 0) << run.err;
     for (const char* fault : {"no method", "StorePageLS", "StoreItemCell", "StorePopupLackMoney"})
         EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
-    size_t at = 0;
-    for (const char* step :
-         {"StorePageLS shows tab 1", "GoPage StorePageLS", "DBuyService.dBuy {gp=201, isFirstTime=1, playerId=39} -> ec=0",
+    ExpectInOrder(run.out, {"StorePageLS shows tab 1", "GoPage StorePageLS", "DBuyService.dBuy {gp=201, isFirstTime=1, playerId=39} -> ec=0",
           "StorePageLS: reward pop-up for pack 201, doubled", "NewAchievementsPopPage award",
           "StoreItemCell pack 201 granted; first-purchase marker hidden", "close NewAchievementsPopPage",
           "DBuyService.dBuy {gp=201, isFirstTime=0, playerId=39} -> ec=0", "StorePageLS: reward pop-up for pack 201\n",
           "GoPage WeaponSystemPage", "WeaponSystemPage: purchase of weapon 1002 for 800 gold",
           "StorePopupLackMoney gold gap 465: packs 1, 111, 112", "DBuyService.dBuy {gp=1, isFirstTime=1, playerId=39} -> ec=0",
-          "StorePopupLackMoney bought pack 1 doubled", "close StorePopupLackMoney"}) {
-        const size_t found = run.out.find(step, at);
-        EXPECT_NE(found, std::string::npos) << step;
-        if (found != std::string::npos) at = found;
-    }
+          "StorePopupLackMoney bought pack 1 doubled", "close StorePopupLackMoney"});
     size_t packs = 0;
     for (size_t i = run.out.find("DBuyService.dBuy {gp=1,"); i != std::string::npos;
          i = run.out.find("DBuyService.dBuy {gp=1,", i + 1))
         ++packs;
     EXPECT_EQ(packs, 1u);
+}
+
+// The holiday script, on a player database built with the first three stages won: the map's
+// holiday entry opens the holiday page, the turntable's free spin lands, grants and uses one of
+// the day's three spins, and the zombie battle starts without energy, counts the play after the
+// fade and loads its scene.
+TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
+    const std::string content = root + "/content", players = root + "/player";
+    fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+    fs::create_directories(players);
+    for (const auto& entry : fs::directory_iterator(std::string(LONGSHOT_SOURCE_DIR) + "/content/player"))
+        fs::copy(entry.path(), players / entry.path().filename());
+    // Named so that it runs after the tables are made.
+    fs::copy(std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/player_three_stages_won.sql", players);
+    const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
+    const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
+                              " --config " + Quoted(source + "/config") + " --player " + Quoted(players) +
+                              " --out " + Quoted(content) + " >/dev/null";
+    ASSERT_EQ(std::system(build.c_str()), 0);
+
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1000", "--script",
+                         content + "/scripts/holiday.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("no method"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"chapter 1 progress 3/5", "holiday page: battle on, store on, turntable on",
+                            "GoPage NationalDayActivitiesPage", "DialManager: group 1, 8 slots, price 5 x 10, 3 spins left",
+                            "holiday tab 3", "DialManager: drew place", "DialManager: free spin, next at",
+                            "NationalDayActivityTurnTablePage: spin to place", "DialManager: grant place",
+                            "-> ec=0", "DialManager: 2 spins left today", "open NewAchievementsPopPage",
+                            "holiday tab 1", "start holiday stage 700101",
+                            "MultipleStageStartService.stageStart {id=700101, mode=2, pid=39} -> ec=0",
+                            "TopMenu LV.1 energy 30", "mask fades in over 1 s", "holiday plays saved: 1, 0",
+                            "module_state.UpdateModule_State {pid=39, type=100005} -> ec=0", "GoScene Level_1_1",
+                            "stage start 700101"});
 }
 
 // The discount script: the main page's discount button, the goods 70002 bought in their own
@@ -273,12 +289,7 @@ TEST_F(ProgramTest, TheDiscountScriptBuysTheLobbyWeaponForDiamonds) {
                          std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/discount.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("no method"), std::string::npos) << run.err;
-    size_t at = 0;
-    for (const char* step : {"DisCountWeaponPopPage offers goods 70002 for 40 of price type 2", "GoPage DisCountWeaponPopPage",
+    ExpectInOrder(run.out, {"DisCountWeaponPopPage offers goods 70002 for 40 of price type 2", "GoPage DisCountWeaponPopPage",
                              "ShopPurchaseService.shopPurchase {Type=2, id=70002=1, pid=39} -> ec=0",
-                             "open StoreGetWeaponPopPage", "gold 1,000 diamonds 10", "Back to GameMainPage"}) {
-        const size_t found = run.out.find(step, at);
-        EXPECT_NE(found, std::string::npos) << step;
-        if (found != std::string::npos) at = found;
-    }
+                             "open StoreGetWeaponPopPage", "gold 1,000 diamonds 10", "Back to GameMainPage"});
 }

@@ -207,6 +207,7 @@ void DialManager::IssueReward(int place) {
         if (limited) {
             remainedTimesToday -= 1;
             RefreshDialTimes(remainedTimesToday);
+            TraceLine(std::to_string(remainedTimesToday) + " spins left today");
         }
     });
 }

@@ -21,10 +21,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/device/Settings.h"
 #include "modes/ModePanelUi.h"
 #include "modes/activity/ActivityBattle.h"
 #include "modes/activity/ActivityManager.h"
+#include "modes/dial/NationalDayActivityTurnTablePage.h"
 #include "progression/UserRoleManager.h"
 #include "resources/DownloadMgr.h"
 #include "resources/HUtils.h"
@@ -41,6 +43,7 @@ constexpr int kPlaysADay = 3;
 constexpr int kHolidayStage = 2;  // cre_bace of a holiday stage
 constexpr int kGiftBagType = 6;
 constexpr const char* kSignPopUp = "NationalDaySign7PopPage";
+constexpr const char* kTurnTableView = "ABPath/Prefabs/UI/Widgets/NationalDayActivityTurnTablePage";
 
 using Activity::ActivityManager;
 using Activity::E_Activity;
@@ -74,6 +77,16 @@ NationalDayActivitiesPage::NationalDayActivitiesPage() {
 void NationalDayActivitiesPage::OnAwake() {
     PageBase::OnAwake();
     pms = UserRoleManager::Instance().GetPlayerModuleStatus(PMS_NationalDayLevel::Type);
+    MountTurnTable();
+}
+
+// The turntable view is a template of its own; the third tab holds one copy of it, which sets
+// itself up each time the tab shows it.
+void NationalDayActivitiesPage::MountTurnTable() {
+    if (!ZhuanPanScroll || ZhuanPanScroll->GetComponentInChildren<NationalDayActivityTurnTablePage>(true)) return;
+    auto view = engine::Templates::Load(kTurnTableView);
+    if (!view) return;  // logged by the loader
+    engine::Instantiate(view, ZhuanPanScroll.get());
 }
 
 void NationalDayActivitiesPage::OnEnable() {

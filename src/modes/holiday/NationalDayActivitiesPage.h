@@ -122,6 +122,7 @@ public:
 
 private:
     void SetUp();
+    void MountTurnTable();
     void BuildGiftBags();
     void ClearGiftBags();
     void SelectTab(int tab);

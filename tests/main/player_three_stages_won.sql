@@ -1,0 +1,5 @@
+-- A returning player who has won the first three stages: the holiday event's entry is open to him.
+INSERT INTO "player_stage_level" ("player_id", "stage_level_id", "status", "stars", "times")
+VALUES (39, 100101, 1, '{"1":1,"2":1,"3":1}', 1),
+       (39, 100102, 1, '{"1":1,"2":1,"3":1}', 1),
+       (39, 100103, 1, '{"1":1,"2":1,"3":1}', 1);
