@@ -104,7 +104,9 @@ void StageMSChangeCtrl::RefashUI() {
 
     if (Activity::ActivityManager::Instance().GetDefaultActivityGroupIsAcvive()) {
         SetActive(ActivityLevel, true);
-        if (ActivityLevelNum) ActivityLevelNum->setText(std::to_string(pms ? pms->int1 : 0) + "/3");
+        const std::string plays = std::to_string(pms ? pms->int1 : 0) + "/3";
+        if (ActivityLevelNum) ActivityLevelNum->setText(plays);
+        engine::Trace::Line("modes", "card " + std::to_string(chaper) + ": holiday entry " + plays);
     } else {
         SetActive(ActivityLevel, false);
     }

@@ -270,7 +270,7 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("no method"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
-    ExpectInOrder(run.out, {"chapter 1 progress 3/5", "holiday page: battle on, store on, turntable on",
+    ExpectInOrder(run.out, {"chapter 1 progress 3/5", "card 1: holiday entry 0/3", "holiday page: battle on, store on, turntable on",
                             "GoPage NationalDayActivitiesPage", "DialManager: group 1, 8 slots, price 5 x 10, 3 spins left",
                             "holiday tab 3", "DialManager: drew place", "DialManager: free spin, next at",
                             "NationalDayActivityTurnTablePage: spin to place", "DialManager: grant place",
