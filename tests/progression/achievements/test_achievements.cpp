@@ -7,6 +7,7 @@
 #include "app/GameRoot.h"
 #include "armory/ArmoryFixture.h"
 #include "armory/StorageManager.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/stage/StageManager.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
@@ -22,6 +23,7 @@
 #include "services/ServiceFixture.h"
 #include "store/Currency.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
 
@@ -255,6 +257,38 @@ TEST_F(AchievementsTest, OkOnlyHidesThePopUpInsideTheStorePage) {
     engine::Engine::RunFrames(1);
     ASSERT_TRUE(inside);
     EXPECT_FALSE(inside->gameObject()->activeSelf());
+}
+
+TEST_F(AchievementsTest, InABattleItNamesItselfAndHandsTheNameOnWhenClosed) {
+    auto& pages = PageManager::Instance();
+    auto* battle = engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
+    battle->BattlePopUIRoot = pages.m_pupUi;
+    pages._isInUIScene = false;
+    struct Case {
+        const char* beside;  // an object open beside the pop-up
+        bool winPage;        // the battle's win page exists
+        const char* after;
+    };
+    for (const Case& c : {Case{"WeaponDescountPopPage", false, "WeaponDescountPopPage"},
+                          Case{"LoseWeaponSystemPage", false, "LoseWeaponSystemPage"},
+                          Case{"OneTimeDiscount", true, "WinPage"},
+                          Case{"Other", false, "AchievementsPopPage"}}) {
+        pages._curPageName = "LosePage";
+        auto* beside = engine::SceneObject::Create(c.beside, pages.m_pupUi.get());
+        engine::SceneObject* other = nullptr;
+        if (c.winPage) {
+            other = engine::SceneObject::Create("OtherUI", battle->gameObject());
+            engine::SceneObject::Create("winPage(Clone)", other);
+        }
+        engine::Ref<AchievementsPopPage> page = Open({0});
+        EXPECT_EQ(pages.GetCurPageName(), "AchievementsPopPage") << c.beside;
+        EventDispatcher::SendEvent(UIEventKeyDef::UI_AchievementsPopPage_Close);
+        engine::Engine::RunFrames(1);
+        EXPECT_FALSE(page) << c.beside;
+        EXPECT_EQ(pages.GetCurPageName(), c.after) << c.beside;
+        engine::SceneObject::DestroyImmediate(beside);
+        if (other) engine::SceneObject::DestroyImmediate(other);
+    }
 }
 
 }  // namespace
