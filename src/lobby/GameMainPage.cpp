@@ -15,6 +15,7 @@
 #include "data/DAO.h"
 #include "data/Localization.h"
 #include "data/records/ProgressRecords.h"
+#include "data/rows/ProgressRows.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -65,6 +66,7 @@ void GameMainPage::Start() {
     RegisterMethod("PopMissionPage", [this] { PopMissionPage(); });
     RegisterMethod("PlayVideo", [this] { PlayVideo(); });
     RegisterMethod("OnEnterDisCountInfoPage", [this] { OnEnterDisCountInfoPage(); });
+    RegisterMethod("TempAchieveBtnClick", [this] { TempAchieveBtnClick(); });
     if (engine::ProgramSettings::GetInt("debug_grants", 0) == 1)
         RegisterMethod("addDiamond", [this] { addDiamond(); });
 }
@@ -200,6 +202,16 @@ void GameMainPage::ShopJewelPage() {
 
 void GameMainPage::Setting() {
     PageManager::Instance().PopPage("SettingPage", std::nullopt);
+}
+
+void GameMainPage::OpenAchievements(bool onlyWithReward) {
+    const auto rows = Wexlo::DAO<T_PlayerAchivement>::GetInfosWithSqlPrepare(
+        "select * from player_achivement where player_id=?and (status=1 or status=2) order by status desc",
+        Options{std::any(ServiceUtil::CurrentPlayerId())});
+    bool claimable = false;
+    for (const auto& row : rows) claimable = claimable || row.Status() == 2;
+    if (onlyWithReward && !claimable) return;
+    PageManager::Instance().PopPage("AchievementPopPage", Options{std::any(rows)});
 }
 
 void GameMainPage::PopMissionPage() {

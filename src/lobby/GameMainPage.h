@@ -44,6 +44,11 @@ public:
     void addDiamond();
     void StarBoxBtnClicked() {}
 
+    // --- achievements: the list of rows in progress or claimable ---
+    // Only when a row is claimable.
+    void PopAchievePopPage() { OpenAchievements(true); }
+    void TempAchieveBtnClick() { OpenAchievements(false); }
+
     // --- the rewarded video of the offer corner (placement 6) ---
     void PlayVideo();
     // "UI_Time_Show" [id, seconds left, countdown]: the video's cool-down label (countdown 906).

@@ -2,6 +2,7 @@
 // What every local service shares: the request and reply shapes, the sync-list builders, the id
 // generator, item grants into the grant buffers, loot packages, consumption and material checks,
 // stars and achievement progress.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,14 @@ struct AwardTriple {
     int count = 0;
     int rev = 0;
 };
+
+// The three award slots of a task or achievement record, in slot order, empty slots included.
+template <class Record>
+std::array<AwardTriple, 3> AwardSlotsOf(const Record& r) {
+    return {{{r.item1_id, r.item1_num, r.item1_rev_id},
+             {r.item2_id, r.item2_num, r.item2_rev_id},
+             {r.item3_id, r.item3_num, r.item3_rev_id}}};
+}
 
 // Rows one request changed or created, keyed by the row's id as text, in the order first touched.
 template <class Row>

@@ -21,7 +21,7 @@
 #include "ui/audio/UIAudioManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
-#include "ui/popups/AchievementsPopPage.h"
+#include "progression/achievements/AchievementsPopPage.h"
 #include "ui/widgets/buttons/btngroup.h"
 
 namespace {
