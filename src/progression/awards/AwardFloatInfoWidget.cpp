@@ -29,7 +29,7 @@ void AwardFloatInfoWidget::RefreshUI() {
         if (awardName->OriginalText()) awardName->OriginalText()->setColor(color);
     }
     if (awardType) {
-        if (_awardInfo->tname.empty()) awardType->Text("");
+        if (_awardInfo->tname.empty()) awardType->Text(std::string());
         else awardType->Key(_awardInfo->tname);
     }
     if (awardDesc) awardDesc->Key(_awardInfo->desc);

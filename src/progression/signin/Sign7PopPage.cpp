@@ -132,7 +132,8 @@ void Sign7PopPage::OnClickOk() {
             AwardShow();
             EventDispatcher::SendEvent("OnRefreshAchievementRed", std::nullopt);
             const PlayerModuleStatus* saved = UserRoleManager::Instance().GetPlayerModuleStatus(PMS.type);
-            SDK::FalcrestSDKMgr::GetInstance().MyAnalytics->OnUserSign(saved ? saved->int4 : PMS.SignDays() + 1);
+            if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
+                analytics->OnUserSign(saved ? saved->int4 : PMS.SignDays() + 1);
         });
     if (!paid) return;  // the error pop-up has shown; the claim can be tried again
     EventDispatcher::SendEvent(UIEventKeyDef::UI_GameMianPage_RefreshUI, std::nullopt);
@@ -152,10 +153,12 @@ void Sign7PopPage::AwardShow() {
         Close();
         return;
     }
-    auto& analytics = *SDK::FalcrestSDKMgr::GetInstance().MyAnalytics;
     using Place = SDK::AnalyticsManagerSDK::E_MoneyChangePlace;
-    if (row.item1_id == kDiamond) analytics.OnMoneyChange(Currency(PriceType::Diamond, row.item1_num), Place::Sign);
-    else if (row.item1_id == kGold) analytics.OnMoneyChange(Currency(PriceType::Gold, row.item1_num), Place::Sign);
+    if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics) {
+        // The table's count, not the chapter-scaled one the cell shows.
+        if (row.item1_id == kDiamond) analytics->OnMoneyChange(Currency(PriceType::Diamond, row.item1_num), Place::Sign);
+        else if (row.item1_id == kGold) analytics->OnMoneyChange(Currency(PriceType::Gold, row.item1_num), Place::Sign);
+    }
     pages.PopPage("ActivityAwardShowPage", Options{std::any(row)});
 }
 
