@@ -22,7 +22,9 @@ const Wexlo::NewbieSignAward* HolidayRow(int day) {
 
 // The claim both sign-ins share; `counted` adds the newcomer's claim counter.
 void Claim(const std::string& op, const ServiceRequest& request, const ServiceSuccess& succ, bool counted) {
-    auto reply = [&](const nlohmann::json& answer) { ServiceUtil::Reply(kService + op, request, answer, succ); };
+    auto reply = [&](const nlohmann::json& answer) {
+        ServiceUtil::Reply(kService + op, request, answer, succ);
+    };
     auto error = [&](int code) { reply(ServiceUtil::ErrorReply(code)); };
 
     if (!ServiceUtil::Present(request, "pid")) return error(ServiceErrorCode::BadParameter);
@@ -50,8 +52,8 @@ void Claim(const std::string& op, const ServiceRequest& request, const ServiceSu
     const Wexlo::NewbieSignAward* award =
         counted ? Wexlo::DAO<Wexlo::NewbieSignAward>::GetById(*day) : HolidayRow(*day);
     if (!award) return error(ServiceErrorCode::StepCannotApply);
-    auto money =
-        Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(Constant::tbl_player_money, {std::string("player_id"), *pid});
+    auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(Constant::tbl_player_money,
+                                                                 {std::string("player_id"), *pid});
     if (!money) return error(ServiceErrorCode::MissingRow);
 
     auto& util = ServiceUtil::Instance();
@@ -87,11 +89,12 @@ void NewBieSignAwardService::newBieSignAwardNew(const ServiceRequest& request, c
 }
 
 std::vector<AwardTriple> NewBieSignAwardService::parseSign7WardItemList(const Wexlo::NewbieSignAward& a) {
-    return {{a.item1_id, a.item1_num, kFirstItemRev}, {a.item2_id, a.item2_num, a.item2_rev_id},
+    return {{a.item1_id, a.item1_num, kFirstItemRev},  {a.item2_id, a.item2_num, a.item2_rev_id},
             {a.item3_id, a.item3_num, a.item3_rev_id}, {a.item4_id, a.item4_num, a.item4_rev_id},
             {a.item5_id, a.item5_num, a.item5_rev_id}, {a.item6_id, a.item6_num, a.item6_rev_id}};
 }
 
-void NewBieSignAwardService::addPlayerMoudleToSyncMap(const T_PlayerMouduleStatus& row, nlohmann::json& sync) {
+void NewBieSignAwardService::addPlayerMoudleToSyncMap(const T_PlayerMouduleStatus& row,
+                                                      nlohmann::json& sync) {
     sync["update"].push_back(ServiceUtil::SyncEntry(Constant::tbl_player_module_status, row));
 }

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/rows/ProgressRows.h"
 #include "data/records/ProgressRecords.h"
+#include "data/rows/ProgressRows.h"
 #include "services/ServiceUtil.h"
 
 class NewBieSignAwardService {
@@ -16,8 +16,8 @@ public:
 
     // "pid", "day" (the "NewbieSignAward" id): ec 10000 without pid, 2 without a player, 5 without
     // the row; else the six items granted and one more claim counted.
-    void newBieSignAward(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail& fail = nullptr,
-                         const ServiceFail& sysFail = nullptr);
+    void newBieSignAward(const ServiceRequest& request, const ServiceSuccess& succ,
+                         const ServiceFail& fail = nullptr, const ServiceFail& sysFail = nullptr);
     // The same keys with the "NationalAward" rows, no counter.
     void newBieSignAwardNew(const ServiceRequest& request, const ServiceSuccess& succ,
                             const ServiceFail& fail = nullptr, const ServiceFail& sysFail = nullptr);

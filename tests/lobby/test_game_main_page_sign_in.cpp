@@ -30,11 +30,12 @@ protected:
     }
     // The stored claim on 2024-01-31; the server's today, none for an unknown date.
     static void State(int todayDay) {
-        Activity::ActivityManager::Instance().RefreshActivityPMS(Activity::E_Activity::DailySign,
-                                                                 *engine::DateTime::FromParts(2024, 1, 31), 3);
+        Activity::ActivityManager::Instance().RefreshActivityPMS(
+            Activity::E_Activity::DailySign, *engine::DateTime::FromParts(2024, 1, 31), 3);
         const auto today = todayDay == 31 ? engine::DateTime::FromParts(2024, 1, 31, 10)
                                           : engine::DateTime::FromParts(2024, 2, 1, 10);
-        PushgitManager::Instance()._dateTime = todayDay == 0 ? 0 : static_cast<int64_t>(today->ToUnixSeconds());
+        PushgitManager::Instance()._dateTime =
+            todayDay == 0 ? 0 : static_cast<int64_t>(today->ToUnixSeconds());
     }
     static Sign7PopPage* Shown() {
         engine::SceneObject* obj = engine::SceneObject::Find("Sign7PopPage");

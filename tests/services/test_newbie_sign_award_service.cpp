@@ -94,10 +94,13 @@ TEST_F(SignAwardServiceTest, RefusalsChangeNothing) {
     for (const auto& r : refusals) {
         events_.clear();
         Answer answer;
-        if (r.holiday) service.newBieSignAwardNew(r.request, answer.Callback());
-        else service.newBieSignAward(r.request, answer.Callback());
+        if (r.holiday)
+            service.newBieSignAwardNew(r.request, answer.Callback());
+        else
+            service.newBieSignAward(r.request, answer.Callback());
         EXPECT_FALSE(answer.called) << r.name;
-        EXPECT_EQ(LastCode(r.holiday ? "NewBieSignAwardService.newBieSignAwardNew" : "NewBieSignAwardService.newBieSignAward"),
+        EXPECT_EQ(LastCode(r.holiday ? "NewBieSignAwardService.newBieSignAwardNew"
+                                     : "NewBieSignAwardService.newBieSignAward"),
                   r.code)
             << r.name;
         EXPECT_TRUE(events_.empty()) << r.name;

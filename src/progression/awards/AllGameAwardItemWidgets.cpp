@@ -11,7 +11,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AllGameAwardItemWidgets>("AllGameAwardItemWidgets");
+const bool registered =
+    engine::ComponentRegistry::Register<AllGameAwardItemWidgets>("AllGameAwardItemWidgets");
 
 void SetActive(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -46,8 +47,8 @@ void AllGameAwardItemWidgets::RefreshUI() {
     if (ItemIcon) ItemIcon->setSprite(Wexlo::ResUtil::GetBigPropIconByPropId(_id));
     if (!_propRev) return;
     if (ItemIconColor)
-        ItemIconColor->setColor(
-            Wexlo::ResUtil::GetLineColorByPropColor(WeaponData::GetWeaponColorWithStarLv(_propRev->appraise)));
+        ItemIconColor->setColor(Wexlo::ResUtil::GetLineColorByPropColor(
+            WeaponData::GetWeaponColorWithStarLv(_propRev->appraise)));
     if (ItemIcon) {
         auto& t = ItemIcon->gameObject()->transform();
         t.setLocalEulerAngles({0, 0, -36});

@@ -29,8 +29,10 @@ void AwardFloatInfoWidget::RefreshUI() {
         if (awardName->OriginalText()) awardName->OriginalText()->setColor(color);
     }
     if (awardType) {
-        if (_awardInfo->tname.empty()) awardType->Text(std::string());
-        else awardType->Key(_awardInfo->tname);
+        if (_awardInfo->tname.empty())
+            awardType->Text(std::string());
+        else
+            awardType->Key(_awardInfo->tname);
     }
     if (awardDesc) awardDesc->Key(_awardInfo->desc);
 }

@@ -8,6 +8,7 @@
 
 class AwardFloatInfoWidget : public WidgetBase {
 public:
+    using WidgetBase::Refresh;
     // Stores the record and redraws; none does nothing.
     void Refresh(const Wexlo::Props* props);
     void RefreshUI();

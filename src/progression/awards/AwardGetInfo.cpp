@@ -25,8 +25,10 @@ void AwardGetInfo::Awake() {
 void AwardGetInfo::Init(const MaybeOptions& options) {
     PopPageBase::Init(options);
     if (options && !options->empty()) {
-        if (const auto* row = std::any_cast<Wexlo::NewbieSignAward>(&options->front())) _nsa = *row;
-        else if (const auto* ptr = std::any_cast<const Wexlo::NewbieSignAward*>(&options->front()); ptr && *ptr)
+        if (const auto* row = std::any_cast<Wexlo::NewbieSignAward>(&options->front()))
+            _nsa = *row;
+        else if (const auto* ptr = std::any_cast<const Wexlo::NewbieSignAward*>(&options->front());
+                 ptr && *ptr)
             _nsa = **ptr;
     }
     AwardList.clear();

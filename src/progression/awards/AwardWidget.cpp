@@ -13,7 +13,8 @@ const bool registered = engine::ComponentRegistry::Register<AwardWidget>("AwardW
 
 void AwardWidget::Init(const MaybeOptions& options) {
     WidgetBase::Init(options);
-    const AwardData* given = options && !options->empty() ? std::any_cast<AwardData>(&options->front()) : nullptr;
+    const AwardData* given =
+        options && !options->empty() ? std::any_cast<AwardData>(&options->front()) : nullptr;
     _awardData = given ? *given : AwardData{};
     RefreshData();
     RefreshUI();
@@ -34,8 +35,8 @@ void AwardWidget::RefreshUI() {
     if (propBg)
         propBg->setColor(graded ? Wexlo::ResUtil::GetWeaponColorByPropColor(_propRev->appraise) : color);
     if (icon)
-        icon->setSprite(Wexlo::ResUtil::GetPropIconByIconName(isWeapon ? _propInfo->icon_special : _propInfo->icon,
-                                                              isWeapon, false));
+        icon->setSprite(Wexlo::ResUtil::GetPropIconByIconName(
+            isWeapon ? _propInfo->icon_special : _propInfo->icon, isWeapon, false));
     if (propName) {
         propName->Key(_propInfo->name);
         if (propName->OriginalText()) propName->OriginalText()->setColor(color);

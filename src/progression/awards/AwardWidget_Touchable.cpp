@@ -33,7 +33,8 @@ void AwardWidget_Touchable::RefreshData() {
 void AwardWidget_Touchable::RefreshUI() {
     if (!_propInfo) return;
     if (propBg) {
-        const Wexlo::PropsRev* rev = _propInfo->type == 1 ? Wexlo::DAO<Wexlo::PropsRev>::GetById(_proprevId) : nullptr;
+        const Wexlo::PropsRev* rev =
+            _propInfo->type == 1 ? Wexlo::DAO<Wexlo::PropsRev>::GetById(_proprevId) : nullptr;
         propBg->setColor(rev ? Wexlo::ResUtil::GetWeaponColorByPropColor(rev->appraise)
                              : Wexlo::ResUtil::GetColorByPropColor(_propInfo->color));
     }

@@ -6,13 +6,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Types.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/WidgetBase.h"
 
 class AwardFloatInfoWidget;
 class WeaponData;
 
-class AwardWidget_Touchable : public WidgetBase {
+class AwardWidget_Touchable : public WidgetBase,
+                              public engine::IPointerDownHandler,
+                              public engine::IPointerUpHandler {
 public:
     // options: item id, count [, variant id], as integers.
     void Init(const MaybeOptions& options) override;
@@ -22,8 +25,9 @@ public:
     void SetFloatRoot(engine::SceneObject* parent);
     bool TouchAble() const { return _touchAble; }
     void TouchAble(bool on) { _touchAble = on; }
-    void OnPointerDown() {}
-    void OnPointerUp() {}
+    // The floating description is not shown yet: a touch does nothing.
+    void OnPointerDown(engine::PointerEventData&) override {}
+    void OnPointerUp(engine::PointerEventData&) override {}
     void Serialize(engine::Fields& fields) override;
 
     engine::Ref<engine::Image> icon, propBg;

@@ -36,9 +36,12 @@ void Sign7ItemWidget::Init(const Wexlo::NewbieSignAward& row, bool isBag) {
     _id = row.item1_id, _revId = row.item1_rev_id, _num = GetAwardNum(row.item1_id, row.item1_num);
     itemIds.clear(), itemNums.clear();
     if (Isbao) {
-        const int ids[] = {row.item1_id, row.item2_id, row.item3_id, row.item4_id, row.item5_id, row.item6_id};
-        const int nums[] = {row.item1_num, row.item2_num, row.item3_num, row.item4_num, row.item5_num, row.item6_num};
-        for (int i = 0; i < 6; ++i) itemIds.push_back(ids[i]), itemNums.push_back(GetAwardNum(ids[i], nums[i]));
+        const int ids[] = {row.item1_id, row.item2_id, row.item3_id,
+                           row.item4_id, row.item5_id, row.item6_id};
+        const int nums[] = {row.item1_num, row.item2_num, row.item3_num,
+                            row.item4_num, row.item5_num, row.item6_num};
+        for (int i = 0; i < 6; ++i)
+            itemIds.push_back(ids[i]), itemNums.push_back(GetAwardNum(ids[i], nums[i]));
     }
     _prop = StorageManager::Instance().GetProps(_id);
     _propRev = _revId >= 1 ? Wexlo::DAO<Wexlo::PropsRev>::GetById(_revId) : nullptr;
@@ -57,7 +60,9 @@ void Sign7ItemWidget::Init(const Wexlo::NewbieSignAward& row, bool isBag) {
             WeaponMoneyParent->SetActive(true);
             if (WeaponMoney) WeaponMoney->setText(goods ? std::to_string(goods->price) : "");
         }
-        if (goods) ImgWeaponIcon->setSprite(Wexlo::ResUtil::GetPropIconByIconName(goods->icon + "UINew", true, false));
+        if (goods)
+            ImgWeaponIcon->setSprite(
+                Wexlo::ResUtil::GetPropIconByIconName(goods->icon + "UINew", true, false));
         Show(WeaponBG, true);
         Show(extraPic, false);
         Show(extraLig, false);
@@ -76,9 +81,12 @@ void Sign7ItemWidget::Init(const Wexlo::NewbieSignAward& row, bool isBag) {
             _lbNum->setText(std::to_string(_num));
         }
         if (_Name) _Name->gameObject()->SetActive(false);
-        if (_id == kGold) SetSprite(_imgIcon, Coin);
-        else if (_id == kDiamond) SetSprite(_imgIcon, Dim);
-        else if (_imgIcon) _imgIcon->setSprite(Wexlo::ResUtil::GetLastPropsSpriteById(_id));
+        if (_id == kGold)
+            SetSprite(_imgIcon, Coin);
+        else if (_id == kDiamond)
+            SetSprite(_imgIcon, Dim);
+        else if (_imgIcon)
+            _imgIcon->setSprite(Wexlo::ResUtil::GetLastPropsSpriteById(_id));
     }
     Show(WeaponBG, false);
     Show(WeaponMoneyParent, false);
@@ -109,10 +117,18 @@ void Sign7ItemWidget::DescribeBag() {
 
 // --- the four looks ---
 
-void Sign7ItemWidget::RefreshUIHaveSigned() { Looks(false, false, false, false, true, false); }
-void Sign7ItemWidget::RefreshUISignNow() { Looks(true, false, true, false, false, true); }
-void Sign7ItemWidget::RefreshBtnUISignTomorrow() { Looks(false, true, true, false, false, true); }
-void Sign7ItemWidget::RefreshBtnUICantSign() { Looks(false, false, false, true, false, true); }
+void Sign7ItemWidget::RefreshUIHaveSigned() {
+    Looks(false, false, false, false, true, false);
+}
+void Sign7ItemWidget::RefreshUISignNow() {
+    Looks(true, false, true, false, false, true);
+}
+void Sign7ItemWidget::RefreshBtnUISignTomorrow() {
+    Looks(false, true, true, false, false, true);
+}
+void Sign7ItemWidget::RefreshBtnUICantSign() {
+    Looks(false, false, false, true, false, true);
+}
 
 void Sign7ItemWidget::Looks(bool now, bool tomorrow, bool pic, bool lig, bool finish, bool kuang) {
     Show(signNow, now);
@@ -137,5 +153,6 @@ void Sign7ItemWidget::Serialize(engine::Fields& f) {
     f.Ref("extraLig", extraLig), f.Ref("describe", describe);
     f.RefList("items", items), f.RefList("itemImgs", itemImgs);
     f.Field("GoldImg", GoldImg), f.Field("DiamImg", DiamImg);
-    f.Ref("WeaponMoneyParent", WeaponMoneyParent), f.Ref("WeaponMoney", WeaponMoney), f.Ref("WeaponBG", WeaponBG);
+    f.Ref("WeaponMoneyParent", WeaponMoneyParent), f.Ref("WeaponMoney", WeaponMoney),
+        f.Ref("WeaponBG", WeaponBG);
 }

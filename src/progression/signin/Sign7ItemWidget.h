@@ -40,7 +40,7 @@ public:
     engine::Ref<engine::SceneObject> signNow, signTomorrow, extraPic, extraLig, describe;
     std::vector<engine::Ref<engine::Text>> items;      // text slots of a bag's description
     std::vector<engine::Ref<engine::Image>> itemImgs;  // icon slots beside them
-    std::string GoldImg, DiamImg;  // sprite paths of a bag's gold and diamond slots
+    std::string GoldImg, DiamImg;                      // sprite paths of a bag's gold and diamond slots
     engine::Ref<engine::SceneObject> WeaponMoneyParent;
     engine::Ref<engine::Text> WeaponMoney;
     engine::Ref<engine::SceneObject> WeaponBG;

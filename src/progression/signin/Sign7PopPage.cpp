@@ -30,7 +30,8 @@ const std::string kClosePage = "Sign7PopPage_ClosePage";
 using Activity::E_Activity;
 
 bool HasBag(const Wexlo::NewbieSignAward& row) {
-    return row.item2_id != 0 || row.item3_id != 0 || row.item4_id != 0 || row.item5_id != 0 || row.item6_id != 0;
+    return row.item2_id != 0 || row.item3_id != 0 || row.item4_id != 0 || row.item5_id != 0 ||
+           row.item6_id != 0;
 }
 
 // Week 0 holds days 1-7, week 1 days 8-14, week 2 days 15-21, week 3 and later days 22 on.
@@ -41,10 +42,10 @@ bool InWeek(int id, int week) {
 
 void DayReward(int day) {
     GAManager& ga = SDK::FalcrestSDKMgr::GetInstance().gaManager;
-    void (GAManager::*const reports[kDaysAWeek])() = {
-        &GAManager::Sign1DayReward, &GAManager::Sign2DayReward, &GAManager::Sign3DayReward,
-        &GAManager::Sign4DayReward, &GAManager::Sign5DayReward, &GAManager::Sign6DayReward,
-        &GAManager::Sign7DayReward};
+    void (GAManager::*const reports[kDaysAWeek])() = {&GAManager::Sign1DayReward, &GAManager::Sign2DayReward,
+                                                      &GAManager::Sign3DayReward, &GAManager::Sign4DayReward,
+                                                      &GAManager::Sign5DayReward, &GAManager::Sign6DayReward,
+                                                      &GAManager::Sign7DayReward};
     if (day >= 1 && day <= kDaysAWeek) (ga.*reports[day - 1])();
 }
 }  // namespace
@@ -98,10 +99,14 @@ void Sign7PopPage::InitCells() {
     for (int i = 0; i < static_cast<int>(_sign7items.size()); ++i) {
         Sign7ItemWidget* cell = _sign7items[i].get();
         if (!cell) continue;
-        if (i == highlighted) IsQianDao ? cell->RefreshUISignNow() : cell->RefreshUIHaveSigned();
-        else if (i < highlighted) cell->RefreshUIHaveSigned();
-        else if (i == highlighted + 1 && !IsQianDao) cell->RefreshBtnUISignTomorrow();
-        else cell->RefreshBtnUICantSign();
+        if (i == highlighted)
+            IsQianDao ? cell->RefreshUISignNow() : cell->RefreshUIHaveSigned();
+        else if (i < highlighted)
+            cell->RefreshUIHaveSigned();
+        else if (i == highlighted + 1 && !IsQianDao)
+            cell->RefreshBtnUISignTomorrow();
+        else
+            cell->RefreshBtnUICantSign();
     }
 
     std::erase_if(list, [week](const Wexlo::NewbieSignAward& row) { return !InWeek(row.id, week); });
@@ -149,15 +154,18 @@ void Sign7PopPage::AwardShow() {
     if (!prop) return;
     auto& pages = PageManager::Instance();
     if (prop->type == 1) {
-        pages.PopPage("WeaponBuySuc", Options{std::any(Wexlo::DAO<Wexlo::WeaponInfo>::GetById(row.item1_id))});
+        pages.PopPage("WeaponBuySuc",
+                      Options{std::any(Wexlo::DAO<Wexlo::WeaponInfo>::GetById(row.item1_id))});
         Close();
         return;
     }
     using Place = SDK::AnalyticsManagerSDK::E_MoneyChangePlace;
     if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics) {
         // The table's count, not the chapter-scaled one the cell shows.
-        if (row.item1_id == kDiamond) analytics->OnMoneyChange(Currency(PriceType::Diamond, row.item1_num), Place::Sign);
-        else if (row.item1_id == kGold) analytics->OnMoneyChange(Currency(PriceType::Gold, row.item1_num), Place::Sign);
+        if (row.item1_id == kDiamond)
+            analytics->OnMoneyChange(Currency(PriceType::Diamond, row.item1_num), Place::Sign);
+        else if (row.item1_id == kGold)
+            analytics->OnMoneyChange(Currency(PriceType::Gold, row.item1_num), Place::Sign);
     }
     pages.PopPage("ActivityAwardShowPage", Options{std::any(row)});
 }
@@ -201,8 +209,10 @@ void Sign7PopPage::Listen(bool on) {
     if (listening_ == on) return;
     listening_ = on;
     const auto handler = engine::Handler::Of(this, &Sign7PopPage::ClosePage);
-    if (on) EventDispatcher::RegEvent(kClosePage, handler);
-    else EventDispatcher::UnRegEvent(kClosePage, handler);
+    if (on)
+        EventDispatcher::RegEvent(kClosePage, handler);
+    else
+        EventDispatcher::UnRegEvent(kClosePage, handler);
 }
 
 void Sign7PopPage::OnPageDestroy() {

@@ -16,7 +16,8 @@ Day DayOf(const engine::DateTime& dt) {
 
 std::optional<Day> ParseStored(const std::string& state) {
     Day stored;
-    if (std::sscanf(state.c_str(), "%d/%d/%d", &stored.year, &stored.month, &stored.day) != 3) return std::nullopt;
+    if (std::sscanf(state.c_str(), "%d/%d/%d", &stored.year, &stored.month, &stored.day) != 3)
+        return std::nullopt;
     return stored;
 }
 

@@ -77,8 +77,8 @@ TEST_F(AwardViewTest, TheButtonWaitsOneSecondOfGameTime) {
 
 TEST_F(AwardViewTest, CancellingClosesTheSignInPopUpUnderIt) {
     Pages().PopPage("Sign7PopPage", std::nullopt);
-    engine::Ref<PopPageBase> sign(dynamic_cast<PopPageBase*>(
-        engine::SceneObject::Find("Sign7PopPage")->GetComponent<PopPageBase>()));
+    engine::Ref<PopPageBase> sign(
+        dynamic_cast<PopPageBase*>(engine::SceneObject::Find("Sign7PopPage")->GetComponent<PopPageBase>()));
     ASSERT_TRUE(sign);
     AwardGetInfo* view = Show(TwoAwards());
     ASSERT_NE(view, nullptr);
@@ -177,7 +177,8 @@ TEST_F(AwardSlotTest, AGiftPackAwardTakesItsGradeOrItsPropColour) {
         widget->propName = name->AddComponent<Label>();
         widget->Init(Options{std::any(c.award)});
         EXPECT_EQ(widget->countLabel->text(), std::to_string(c.award.count)) << c.name;
-        EXPECT_EQ(widget->propName->OriginalText()->color(), Wexlo::ResUtil::GetColorByPropColor(c.colourCode))
+        EXPECT_EQ(widget->propName->OriginalText()->color(),
+                  Wexlo::ResUtil::GetColorByPropColor(c.colourCode))
             << c.name;
     }
     auto* root = engine::SceneObject::Create("unknown");

@@ -35,23 +35,26 @@ protected:
     }
     // The stored claim and the server's today, both as dates.
     static void State(int y, int m, int d, int count, int ty, int tm, int td) {
-        Activity::ActivityManager::Instance().RefreshActivityPMS(E_Activity::DailySign,
-                                                                 *engine::DateTime::FromParts(y, m, d), count);
+        Activity::ActivityManager::Instance().RefreshActivityPMS(
+            E_Activity::DailySign, *engine::DateTime::FromParts(y, m, d), count);
         PushgitManager::Instance()._dateTime =
             static_cast<int64_t>(engine::DateTime::FromParts(ty, tm, td, 10)->ToUnixSeconds());
     }
-    static Sign7PopPage* Open() {
-        return dynamic_cast<Sign7PopPage*>(Pages().PopPage(kPopUp, std::nullopt));
-    }
+    static Sign7PopPage* Open() { return dynamic_cast<Sign7PopPage*>(Pages().PopPage(kPopUp, std::nullopt)); }
     // One letter a cell: S signed, N claimable now, T tomorrow, C later.
     static std::string Looks(const Sign7PopPage& page) {
         std::string looks;
         for (const auto& cell : page._sign7items) {
-            if (cell->_imgFinish->activeSelf()) looks += 'S';
-            else if (cell->signNow->activeSelf()) looks += 'N';
-            else if (cell->signTomorrow->activeSelf()) looks += 'T';
-            else if (cell->_kuang->activeSelf()) looks += 'C';  // a weapon cell hides its glow
-            else looks += '?';
+            if (cell->_imgFinish->activeSelf())
+                looks += 'S';
+            else if (cell->signNow->activeSelf())
+                looks += 'N';
+            else if (cell->signTomorrow->activeSelf())
+                looks += 'T';
+            else if (cell->_kuang->activeSelf())
+                looks += 'C';  // a weapon cell hides its glow
+            else
+                looks += '?';
         }
         return looks;
     }
@@ -107,14 +110,16 @@ TEST_F(Sign7Test, AClaimShowsTheGiftAndKeepsTheCellsUntilReopened) {
     Sign7PopPage* page = Open();
     ASSERT_NE(page, nullptr);
     engine::Ref<Sign7PopPage> alive(page);
-    const int gold = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition("player_money", {std::string("player_id"), 39})
-                         ->Gold();
+    const int gold =
+        Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition("player_money", {std::string("player_id"), 39})
+            ->Gold();
     const size_t mark = engine::Trace::Captured().size();
     page->OnClickOk();
     EXPECT_TRUE(WasTraced("NewBieSignAwardService.newBieSignAward {day=4, pid=39} -> ec=0"));
     EXPECT_TRUE(Opened("ActivityAwardShowPage", mark));
     EXPECT_EQ(Activity::ActivityManager::Instance().GetActivityPMS(E_Activity::DailySign), "2024/2/1/4");
-    const auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition("player_money", {std::string("player_id"), 39});
+    const auto money =
+        Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition("player_money", {std::string("player_id"), 39});
     EXPECT_EQ(money->Gold(), gold + StaticVoidCtrl::MaxChapterAwardInt(1000));
     engine::Engine::RunFrames(2);
     ASSERT_TRUE(alive);  // under the award view
@@ -174,9 +179,9 @@ TEST(SignDate, WholeDatesAreCompared) {
         Day today, stored;
         bool later;
     } cases[] = {
-        {{2024, 2, 1}, {2024, 1, 31}, true},   {{2024, 1, 31}, {2024, 1, 31}, false},
-        {{2025, 1, 1}, {2024, 12, 31}, true},  {{2024, 12, 31}, {2025, 1, 10}, false},
-        {{2024, 1, 1}, {1970, 1, 1}, true},    {{2024, 1, 30}, {2024, 1, 31}, false},
+        {{2024, 2, 1}, {2024, 1, 31}, true},  {{2024, 1, 31}, {2024, 1, 31}, false},
+        {{2025, 1, 1}, {2024, 12, 31}, true}, {{2024, 12, 31}, {2025, 1, 10}, false},
+        {{2024, 1, 1}, {1970, 1, 1}, true},   {{2024, 1, 30}, {2024, 1, 31}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(SignDate::IsLaterDay(c.today, c.stored), c.later) << c.today.year;
     EXPECT_FALSE(SignDate::ParseStored(""));
