@@ -37,7 +37,7 @@
 #include "platform/FalcrestSDKMgr.h"
 #include "platform/NetTimeService.h"
 #include "platform/NotifyMsgManager.h"
-#include "progression/OnlineRewardManager.h"
+#include "progression/online/OnlineRewardManager.h"
 #include "progression/SubTutorialManager.h"
 #include "progression/SystemTaskManager.h"
 #include "progression/tutorial/TutorialManager.h"

@@ -14,7 +14,7 @@
 #include "modes/dial/DialManager.h"
 #include "platform/AdvertisingManager.h"
 #include "platform/RedeemService.h"
-#include "progression/OnlineRewardManager.h"
+#include "progression/online/OnlineRewardManager.h"
 #include "progression/UserRoleManager.h"
 #include "store/ATMManager.h"
 #include "store/PackageManager.h"

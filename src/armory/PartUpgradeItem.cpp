@@ -5,9 +5,8 @@
 #include "common/TimeManager.h"
 #include "common/ToolUtil.h"
 #include "core/EventDispatcher.h"
-#include "data/Localization.h"
 #include "engine/core/Time.h"
-#include "lobby/NotificationBridge.h"
+#include "platform/LocalNotification.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 void PartUpgradeItem::Init(const Wexlo::WeaponPartInfo* row, std::function<void()> callback) {
@@ -27,8 +26,7 @@ void PartUpgradeItem::Init(const Wexlo::WeaponPartInfo* row, std::function<void(
     } else {
         CompleteTime = full;
         times.SetTime(row->id, CompleteTime, 0);
-        NotificationBridge::PostNotification("en", Wexlo::Localization::GetText("push002"),
-                                             Wexlo::Localization::GetText("push006"), static_cast<int>(row->time));
+        SDK::PostLocalNotification("push002", "push006", static_cast<int64_t>(row->time));
     }
     CallBack = std::move(callback);
     upgradeState = UpgradeState::Processing;

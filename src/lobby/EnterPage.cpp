@@ -16,7 +16,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Host.h"
 #include "engine/device/Settings.h"
-#include "lobby/NotificationBridge.h"
+#include "platform/LocalNotification.h"
 #include "progression/UserRoleManager.h"
 #include "resources/HConstant.h"
 #include "resources/HUtils.h"
@@ -114,8 +114,7 @@ void EnterPage::StartNewPlayer() {
     engine::Trace::Line("page", "EnterPage: first tutorial stage");
     if (engine::Settings::GetInt(kFirstLogin, 0) == 0) {
         engine::Settings::SetInt(kFirstLogin, 1);
-        NotificationBridge::PostNotification("en", Wexlo::Localization::GetText("guide004"), Wexlo::Localization::GetText("Push005"),
-                                             ReminderDelay);
+        SDK::PostLocalNotification("guide004", "Push005", ReminderDelay);
     }
     UpdatePtimeService::Instance().upTime({}, nullptr);
     GlobalMiscData::TutorialPhase(kTutorialShoot);

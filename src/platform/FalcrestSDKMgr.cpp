@@ -11,7 +11,9 @@
 #include "platform/AdmobAndroidSDK.h"
 #include "platform/AnalyticsManagerAndroid.h"
 #include "platform/CommonAndroidClass.h"
+#include "platform/FaceBookAndroidSDK.h"
 #include "platform/GAAndroidSDK.h"
+#include "platform/OneSignalAndroidSDK.h"
 #include "platform/PlatformAndroid.h"
 #include "platform/PurchaseAndroid.h"
 #include "platform/UACommunication.h"
@@ -42,7 +44,9 @@ FrameWork::LoadToken FalcrestSDKMgr::InitALLSDK() {
     Make<AdjustSDK, AdjustAndroidSDK>(MyAdjustSDK);
     Make<AdmobSDK, AdmobAndroidSDK>(MyAdmobSDK);
     MyAdmobSDK->InitializeSDK();
+    Make<FaceBookSDK, FaceBookAndroidSDK>(MyFBSDK);
     Make<GASDK, GAAndroidSDK>(MyGASDK);
+    Make<OneSignalSDK, OneSignalAndroidSDK>(MyOneSignalSDK);
     Make(MyUmengSDK);
     MyGoogleBillingSDK();
     Make<CommonClassBase, CommonAndroidClass>(MyCommonClass);

@@ -10,8 +10,10 @@
 #include "platform/AnalyticsManagerSDK.h"
 #include "platform/BillingSDK.h"
 #include "platform/CommonClassBase.h"
+#include "platform/FaceBookSDK.h"
 #include "platform/GAManager.h"
 #include "platform/GASDK.h"
+#include "platform/OneSignalSDK.h"
 #include "platform/PurchaseBridge.h"
 #include "platform/UmengSDK.h"
 
@@ -36,7 +38,9 @@ public:
     // --- the bridges (set by InitALLSDK) ---
     std::unique_ptr<AdjustSDK> MyAdjustSDK;
     std::unique_ptr<AdmobSDK> MyAdmobSDK;
+    std::unique_ptr<FaceBookSDK> MyFBSDK;  // sharing
     std::unique_ptr<GASDK> MyGASDK;
+    std::unique_ptr<OneSignalSDK> MyOneSignalSDK;  // local notifications
     std::unique_ptr<UmengSDK> MyUmengSDK;  // inert: nothing reports through it
     // The sign-in and saved-game bridge of the run (made on first use).
     static BillingSDK& MyGoogleBillingSDK() { return BillingSDK::Current(); }

@@ -104,6 +104,11 @@ void DGAddService::AddReward(int64_t gold, int64_t gems, const AddMoneyCallback&
     Send({{"gold", std::to_string(gold)}, {"gem", std::to_string(gems)}}, succ);
 }
 
+void DGAddService::AddReward(int64_t gold, int64_t gems, const PlayerModuleStatus& carried,
+                             const AddMoneyCallback& succ, const MessageCallback& fail) {
+    Carry({{"gold", std::to_string(gold)}, {"gem", std::to_string(gems)}}, carried, succ, fail);
+}
+
 void DGAddService::AddCurrency(const std::optional<Currency>& currency, const AddMoneyCallback& succ,
                                const MessageCallback& fail) {
     if (!currency) return AddCurrency(std::optional<std::vector<Currency>>(), succ, fail);
@@ -118,8 +123,12 @@ void DGAddService::AddCurrency(const Currency& currency, const PlayerModuleStatu
         if (fail) fail("");
         return;
     }
-    const ServiceRequest request{{*key, std::to_string(currency.Price)},
-                                 {"playerId", std::to_string(ServiceUtil::CurrentPlayerId())}};
+    Carry({{*key, std::to_string(currency.Price)}}, carried, succ, fail);
+}
+
+void DGAddService::Carry(ServiceRequest request, const PlayerModuleStatus& carried, const AddMoneyCallback& succ,
+                         const MessageCallback& fail) {
+    request["playerId"] = std::to_string(ServiceUtil::CurrentPlayerId());
     Add(
         request, &carried, [succ](const nlohmann::json& data) {
             if (succ) succ(ReadAddMoney(data));

@@ -25,6 +25,9 @@ public:
 
     // --- request builders for the signed-in player ---
     void AddReward(int64_t gold, int64_t gems, const AddMoneyCallback& succ);
+    // Both amounts with `carried` written in the same sync; `fail` hears a refused reply (as "").
+    void AddReward(int64_t gold, int64_t gems, const PlayerModuleStatus& carried, const AddMoneyCallback& succ,
+                   const MessageCallback& fail);
     // A null currency, or one no key names, is logged and handed to `fail`; no request is made.
     void AddCurrency(const std::optional<Currency>& currency, const AddMoneyCallback& succ,
                      const MessageCallback& fail = nullptr);
@@ -43,6 +46,9 @@ public:
 private:
     DGAddService() = default;
     void Send(ServiceRequest request, const AddMoneyCallback& succ);
+    // Sends `request` for the signed-in player with `carried` in the same sync.
+    void Carry(ServiceRequest request, const PlayerModuleStatus& carried, const AddMoneyCallback& succ,
+               const MessageCallback& fail);
     void Add(const ServiceRequest& request, const PlayerModuleStatus* carried, const ServiceSuccess& succ,
              const ServiceFail& fail);
 };

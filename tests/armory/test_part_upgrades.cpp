@@ -2,11 +2,15 @@
 // a clock set back, the finish-now prices and the per-frame tick.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "armory/WeaponPartUpgradeManager.h"
 #include "common/TimeManager.h"
 #include "data/DataStore.h"
+#include "data/Localization.h"
 #include "engine/device/DeviceClock.h"
-#include "lobby/NotificationBridge.h"
+#include "engine/device/Host.h"
 #include "ui/navigation/NavigationFixture.h"
 
 namespace {
@@ -16,6 +20,16 @@ using navtest::NavigationTest;
 constexpr int64_t kT0 = 1777636800;  // 2026-05-01 12:00:00 UTC
 constexpr int kWeapon = 1001;
 constexpr int kRow = 100104;  // weapon 1001, part 0 (crit), level 4: 600 s in the sample
+
+// The delays of the host's part-upgrade reminders ("push006" titles), in posting order.
+std::vector<std::string> UpgradeReminders() {
+    std::vector<std::string> delays;
+    for (const auto& call : engine::Host::Calls())
+        if (call.method == "Post" && call.arguments.size() == 4 &&
+            call.arguments[2] == Wexlo::Localization::GetText("push006"))
+            delays.push_back(call.arguments[3]);
+    return delays;
+}
 
 class PartUpgradeTest : public NavigationTest {
 protected:
@@ -41,7 +55,7 @@ TEST_F(PartUpgradeTest, FinishNowPricesFallWithTheElapsedTimeToOne) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->CompleteTime, kT0 + 600);
     EXPECT_EQ(TimeManager::Instance().GetTime(kRow), kT0 + 600);
-    EXPECT_EQ(NotificationBridge::Posts().back().delaySeconds, 600);
+    EXPECT_EQ(UpgradeReminders(), std::vector<std::string>{"600"});
     EXPECT_EQ(item->CureentConsumGem(), 13);
     At(kT0 + 100);
     EXPECT_EQ(item->CureentConsumGem(), 11);
@@ -74,7 +88,7 @@ class PartRestart : public PartUpgradeTest, public ::testing::WithParamInterface
 TEST_P(PartRestart, TheRecordCarriesTheTimerNeverLongerThanOneDuration) {
     const RestartCase& c = GetParam();
     Parts().Upgrade(kWeapon, 0, 0, nullptr);
-    const size_t posts = NotificationBridge::Posts().size();
+    const size_t posts = UpgradeReminders().size();
     Parts().PartUpgradeItemList.clear();  // the run ends; the record stays
 
     engine::DeviceClock::Set(c.restartAt);
@@ -84,7 +98,7 @@ TEST_P(PartRestart, TheRecordCarriesTheTimerNeverLongerThanOneDuration) {
     EXPECT_EQ(item->CompleteTime, c.completion);
     EXPECT_EQ(TimeManager::Instance().GetTime(kRow), c.completion);
     EXPECT_EQ(item->CureentState(), UpgradeState::Processing);
-    EXPECT_EQ(NotificationBridge::Posts().size(), posts);  // no second reminder
+    EXPECT_EQ(UpgradeReminders().size(), posts);  // no second reminder
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, PartRestart,

@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/stage/SectionManager.h"
 #include "common/GlobalMiscData.h"
 #include "data/DataStore.h"
+#include "data/Localization.h"
 #include "engine/device/Settings.h"
 #include "lobby/EnterPage.h"
-#include "lobby/NotificationBridge.h"
+#include "engine/device/Host.h"
 #include "resources/HConstant.h"
 #include "ui/navigation/NavigationFixture.h"
 
@@ -23,6 +25,15 @@ struct RoadCase {
     bool refuseStart;         // the stage start's table write fails
     bool newPlayer;           // expected road
 };
+
+// The host's "Post" calls of the first-login reminder (18 h), as their argument texts.
+std::vector<std::vector<std::string>> FirstLoginPosts() {
+    std::vector<std::vector<std::string>> posts;
+    for (const auto& call : engine::Host::Calls())
+        if (call.method == "Post" && call.arguments.size() == 4 && call.arguments[3] == "64800")
+            posts.push_back(call.arguments);
+    return posts;
+}
 
 void PrintTo(const RoadCase& c, std::ostream* os) {
     *os << c.name;
@@ -55,15 +66,18 @@ TEST_P(EntryRoad, FollowsTheTutorialRecord) {
     if (!c.newPlayer) {
         EXPECT_EQ(Pages().GetCurPageName(), "GameMainPage");
         EXPECT_TRUE(Pages()._sceneName.empty());
-        EXPECT_TRUE(NotificationBridge::Posts().empty());
+        EXPECT_TRUE(FirstLoginPosts().empty());
         return;
     }
     EXPECT_EQ(SectionManager::Instance().CurLevelId(), EnterPage::FirstTutorialStage);
     EXPECT_EQ(GlobalMiscData::TutorialPhase(), 1);
     EXPECT_EQ(GlobalMiscData::Instance()._gameMode, GlobalMiscData::GameMode::SinglePVE);
     EXPECT_EQ(engine::Settings::GetInt("FirstLogin"), 1);
-    ASSERT_EQ(NotificationBridge::Posts().size(), c.firstLogin == 0 ? 1u : 0u);
-    if (c.firstLogin == 0) EXPECT_EQ(NotificationBridge::Posts()[0].delaySeconds, 64800);
+    const auto posts = FirstLoginPosts();
+    ASSERT_EQ(posts.size(), c.firstLogin == 0 ? 1u : 0u);
+    if (c.firstLogin == 0)
+        EXPECT_EQ(posts[0], (std::vector<std::string>{"en", Wexlo::Localization::GetText("guide004"),
+                                                      Wexlo::Localization::GetText("Push005"), "64800"}));
     if (c.refuseStart) {
         EXPECT_TRUE(Pages()._sceneName.empty());
         EXPECT_EQ(Pages().GetCurPageName(), "EnterPage");

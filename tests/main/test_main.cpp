@@ -282,6 +282,28 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
                             "stage start 700101"});
 }
 
+// The online-gift script on a fresh data folder: row 1 stored at the entry with its 10 s countdown
+// and reminder; the online button then takes the gift in one grant that moves record 801 to row 2,
+// whose 600 s countdown and reminder follow, and the gift pop-up shows it with a video ready.
+TEST_F(ProgramTest, TheOnlineRewardScriptTakesTheFirstGiftAfterItsCountdown) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "1400", "--script",
+                         std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/online_reward.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("no method"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"user data step 17 OnlineRewardManager.InitOnlineReward",
+                            "module_state.UpdateModule_State {pid=39, type=801} -> ec=0",
+                            "module_state.UpdateModule_State {pid=39, type=602} -> ec=0",
+                            "currentActivity.Post en Your online gift is ready. Come back and claim it! Gift ready 10\n",
+                            "online reward: record 801 = row 1 (gold 200, diamonds 5), countdown 602 of 10 s",
+                            "online reward: take row 1 (gold 200, diamonds 5) -> 200 gold, 5 diamonds with record 801 = 2",
+                            "DGAddService.gAdd {gem=5, gold=200, playerId=39} -> ec=0, sync 2 rows",
+                            "module_state.UpdateModule_State {pid=39, type=602} -> ec=0", "DailyLoginGetPop [18, 200, 5]",
+                            "currentActivity.Post en Your online gift is ready. Come back and claim it! Gift ready 600\n",
+                            "online reward: record 801 = row 2 (gold 500, diamonds 0), countdown 602 of 600 s",
+                            "tap MainUIRoot/TopMenu/TopMenu(Clone)/OnlineTime"});
+    EXPECT_EQ(run.out.find("DGAddService.gAdd", run.out.find("DGAddService.gAdd {gem=5") + 1), std::string::npos);
+}
+
 // The discount script: the main page's discount button, the goods 70002 bought in their own
 // currency (diamonds), the weapon-got pop-up and back to the main page.
 TEST_F(ProgramTest, TheDiscountScriptBuysTheLobbyWeaponForDiamonds) {

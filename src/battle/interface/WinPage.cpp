@@ -552,9 +552,14 @@ void WinPage::PlayVideo() {
 }
 
 void WinPage::FaceBookShare() {
+    // Without the deep-link address there is nothing worth sharing.
+    if (engine::ProgramSettings::GetString("share_url").empty()) {
+        engine::Trace::Line("host", "share: no deep-link address set");
+        return;
+    }
     lastShareLink = ShareLink();
-    // placeholder: the share itself (SDK.FaceBookSDK.Share) comes with the sharing bridge.
     engine::Trace::Line("host", "share " + lastShareLink);
+    if (auto& bridge = SDK::FalcrestSDKMgr::GetInstance().MyFBSDK) bridge->Share(lastShareLink);
 }
 
 // --- the piggy bank ---

@@ -17,7 +17,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/device/Input.h"
-#include "progression/OnlineRewardManager.h"
+#include "progression/online/OnlineRewardManager.h"
 #include "services/ServiceUtil.h"
 #include "store/ATMManager.h"
 #include "store/PriceType.h"
