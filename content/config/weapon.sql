@@ -304,3 +304,8 @@ INSERT INTO "EquipmentLevel" ("id", "user_type", "type", "lv", "hp", "def", "cri
   VALUES (101001, 1, 1, 1, 20, 2, 0.01, 0, 0, 0, 0, 0, 0, 0),
          (101002, 1, 1, 2, 40, 4, 0.02, 0.05, 0, 0, 0, 0, 1, 0.01),
          (102001, 1, 2, 1, 10, 5, 0, 0, 0.02, 0, 0, 0, 0, 0);
+
+-- The armory's part upgrades of the 1002: the bolt's level 2 comes at once, the magazine's takes ten
+-- minutes (both for gold), the barrel's level 2 is bought with gems.
+UPDATE "WeaponPartInfo" SET "time" = 600 WHERE "id" = 100222;
+UPDATE "WeaponPartInfo" SET "cost_type" = 2 WHERE "id" = 100232;
