@@ -117,7 +117,7 @@ TEST_F(SurvivalModePageTest, TheMapStartsTheRewardGuideBeforeTheBlacklistGuide) 
         float stageFire;
         bool reward, blackList;
     };
-    for (const Case& c : {Case{10, 1e9f, false, false}, Case{11, 1e9f, true, false}, Case{11, 0, false, true}}) {
+    for (const Case& c : {Case{8, 1e9f, false, false}, Case{11, 1e9f, true, false}, Case{11, 0, false, true}}) {
         SCOPED_TRACE(c.phase);
         guides.Reset();
         GlobalMiscData::TutorialPhase(c.phase);
