@@ -171,12 +171,20 @@ void CDKExchangePopPage::OnExchangeClicked() {
     }
     HudManager::Instance().PopWaitView();
     engine::Trace::Line("redeem", "code sent: " + input);
+    // A pop-up closed meanwhile hears nothing, but its wait view still goes.
     Service::RedeemService::Instance().Redeem(
-        {{"code", input}}, [ref = engine::Ref<CDKExchangePopPage>(this)](const std::string& text) {
-            if (ref) ref->OnSuccess(text);
+        {{"code", input}},
+        [ref = engine::Ref<CDKExchangePopPage>(this)](const std::string& text) {
+            if (ref)
+                ref->OnSuccess(text);
+            else
+                HudManager::Instance().HideWaitViewFull();
         },
         [ref = engine::Ref<CDKExchangePopPage>(this)](const std::string& failure) {
-            if (ref) ref->OnFailed(failure);
+            if (ref)
+                ref->OnFailed(failure);
+            else
+                HudManager::Instance().HideWaitViewFull();
         });
 }
 
