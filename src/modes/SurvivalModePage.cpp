@@ -22,7 +22,9 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
+#include "progression/SubTutorialManager.h"
 #include "progression/UserRoleManager.h"
+#include "progression/tutorial/SubTutorialPhase.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/popups/HudManager.h"
@@ -159,6 +161,7 @@ void SurvivalModePage::Prepare() {
         for (int i = 0; i < player3D->transform().childCount(); ++i)
             player3D->transform().GetChild(i)->gameObject()->SetActive(false);
     RatingPopUp();
+    SideGuides();
     const Wexlo::Advertising* video = VideoRow();
     if (VideoIcon) {
         const std::string& sprite = video && video->gem >= 1 ? jewel : coin;
@@ -187,6 +190,20 @@ void SurvivalModePage::RatingPopUp() {
     if (stages.IsStageLevelWin(100107) && !stages.IsStageLevelWin(100108) &&
         engine::Settings::GetString("EvaluatePopPage").empty())
         PageManager::Instance().PopPage("EvaluatePopPage", Options{std::any(1)});
+}
+
+void SurvivalModePage::SideGuides() {
+    constexpr int kAfterNewcomerPhase = 10;
+    auto& guides = SubTutorialManager::Instance();
+    const auto& storage = StorageManager::Instance();
+    const bool pastNewcomer = GlobalMiscData::TutorialPhase() > kAfterNewcomerPhase;
+    const int reward = static_cast<int>(SubTutorialPhase::SubTutorialReward);
+    const int blackList = static_cast<int>(SubTutorialPhase::SubTutorialBlackListMode);
+    if (storage.FirstNoCoinReward(_stageLevel)) {
+        if (!guides.IsEndSubTutorial(reward) && pastNewcomer) guides.InitSubTutorial(reward, [] {});
+    } else if (storage.FirstEnter2LevelBlackList() && !guides.IsEndSubTutorial(blackList) && pastNewcomer) {
+        guides.InitSubTutorial(blackList, [] {});
+    }
 }
 
 void SurvivalModePage::OnShowAnimEnd() {

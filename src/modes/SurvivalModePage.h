@@ -94,6 +94,8 @@ private:
     void Prepare();
     void NewChapterHint();
     void RatingPopUp();
+    // The raid-reward guide when the primary weapon falls short, else the blacklist guide.
+    void SideGuides();
     // The layout's cards and the carousel's, each once.
     std::vector<StageMSChangeCtrl*> CardsToEnter() const;
     // Hides and parks every panel but `shown`, which comes in as `how` says.

@@ -4,12 +4,15 @@
 
 #include "MapFixture.h"
 
+#include "armory/StorageManager.h"
 #include "battle/stage/StageManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/LocalDataManager.h"
 #include "engine/device/Settings.h"
 #include "modes/SurvivalModePage.h"
+#include "data/DAO.h"
+#include "progression/SubTutorialManager.h"
 #include "progression/UserRoleManager.h"
 #include "progression/tutorial/TutorialManager.h"
 
@@ -87,6 +90,44 @@ TEST_F(SurvivalModePageTest, TheMapStartsItsOwnTutorialPhasesAndTheirSwipeSwitch
     EXPECT_FALSE(page->Sac->enabled());
     EventDispatcher::SendEvent("UI_SurvivalModePage_OpenOrCloseEnable", Options{std::any(true)});
     EXPECT_TRUE(page->Sac->enabled());
+}
+
+// The side guides of the map: the raid-reward guide when the primary weapon falls short of the
+// stage, else the blacklist guide once the weapon is strong enough for it.
+TEST_F(SurvivalModePageTest, TheMapStartsTheRewardGuideBeforeTheBlacklistGuide) {
+    Open();
+    if (IsSkipped()) return;
+    auto& guides = SubTutorialManager::Instance();
+    auto& stages = StageManager::Instance();
+    auto& role = UserRoleManager::Instance().userRoleInfo->srvData;
+    role.gold = 0, role.diamond = 0;  // nothing left to improve the weapon with
+    auto* selected = const_cast<Wexlo::StageLevel*>(page->_stageLevel);
+    auto* blackList = const_cast<Wexlo::StageLevel*>(stages.GetLastBlackListStage(stages.GetNewestChapterUnLocked()));
+    auto* twoStar = const_cast<Wexlo::StageLevel*>(Wexlo::DAO<Wexlo::StageLevel>::GetById(200102));
+    ASSERT_TRUE(selected && blackList && twoStar);
+    const float fires[] = {selected->fire, blackList->fire, twoStar->fire};
+    selected->fire = blackList->fire = 1e9f;
+    twoStar->fire = 0;
+    const auto& storage = StorageManager::Instance();
+    ASSERT_TRUE(storage.FirstNoCoinReward(page->_stageLevel));
+    ASSERT_TRUE(storage.FirstEnter2LevelBlackList());
+
+    struct Case {
+        int phase;
+        float stageFire;
+        bool reward, blackList;
+    };
+    for (const Case& c : {Case{8, 1e9f, false, false}, Case{11, 1e9f, true, false}, Case{11, 0, false, true}}) {
+        SCOPED_TRACE(c.phase);
+        guides.Reset();
+        GlobalMiscData::TutorialPhase(c.phase);
+        selected->fire = c.stageFire;
+        page->Init(std::nullopt);
+        EXPECT_EQ(guides.Running(1) != nullptr, c.reward);
+        EXPECT_EQ(guides.Running(2) != nullptr, c.blackList);
+    }
+    guides.Reset();
+    selected->fire = fires[0], blackList->fire = fires[1], twoStar->fire = fires[2];
 }
 
 }  // namespace
