@@ -137,9 +137,14 @@ void AchievementsPopPage::ApplyOptions(const Options& options) {
         const int money[] = {kGold, kDiamond, kHolidayCoin, kProps[0], kProps[1], kProps[2], kProps[3]};
         for (size_t i = 0; i < 7; ++i)
             if (IntAt(options, i) > 0) Add(money[i], 0, IntAt(options, i), true);
-        if (const auto* list = std::any_cast<std::string>(&options[7]))
-            for (int weapon : WeaponIds(*list))
-                if (Wexlo::DAO<Wexlo::WeaponInfo>::GetById(weapon)) Add(weapon, 0, 1, false);
+        // The weapon ids come as one text or as a list of texts (the redeem page's).
+        std::vector<int> weapons;
+        if (const auto* text = std::any_cast<std::string>(&options[7])) weapons = WeaponIds(*text);
+        if (const auto* texts = std::any_cast<std::vector<std::string>>(&options[7]))
+            for (const auto& one : *texts)
+                for (int id : WeaponIds(one)) weapons.push_back(id);
+        for (int weapon : weapons)
+            if (Wexlo::DAO<Wexlo::WeaponInfo>::GetById(weapon)) Add(weapon, 0, 1, false);
         return;
     }
     switch (options.size()) {

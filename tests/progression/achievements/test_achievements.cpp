@@ -213,6 +213,8 @@ TEST_F(AchievementsTest, TheAwardPopUpShowsWhatItsOptionsName) {
         {"pack", {true, 120, 3000, 1001}, {{900002, "120"}, {900001, "3000"}, {1001, "1"}}},
         {"eight options", {10, 0, 3, 1, 0, 0, 2, std::string("1001,9999,1002")},
          {{900001, "10"}, {900003, "3"}, {200001, "1"}, {200004, "2"}, {1001, "1"}, {1002, "1"}}},
+        {"eight options, weapons as texts", {0, 5, 0, 0, 0, 0, 0, std::vector<std::string>{"1002", "9999"}},
+         {{900002, "5"}, {1002, "1"}}},
         {"achievement", {Record(5)}, {{900001, "100"}}},
         {"daily task, chapter-scaled gold", {Wexlo::DAO<Wexlo::DailyTask>::GetById(1)}, {{900001, "225"}}},
         {"doubled daily task", {Wexlo::DAO<Wexlo::DailyTask>::GetById(2)}, {{900001, "450"}, {900002, "10"}}},
