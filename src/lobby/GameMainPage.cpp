@@ -25,6 +25,8 @@
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
+#include "progression/signin/SignDate.h"
+#include "progression/signin/Sign7Mode.h"
 #include "services/ServiceUtil.h"
 #include "services/module_state.h"
 #include "store/PushgitManager.h"
@@ -63,6 +65,8 @@ void GameMainPage::Start() {
     RegisterMethod("ShopJewelPage", [this] { ShopJewelPage(); });
     RegisterMethod("Setting", [this] { Setting(); });
     RegisterMethod("PopMissionPage", [this] { PopMissionPage(); });
+    RegisterMethod("PopSign7PopPage", [this] { PopSign7PopPage(); });
+    RegisterMethod("Sign7Preview", [this] { Sign7Preview(); });
     RegisterMethod("PlayVideo", [this] { PlayVideo(); });
     RegisterMethod("OnEnterDisCountInfoPage", [this] { OnEnterDisCountInfoPage(); });
     if (engine::ProgramSettings::GetInt("debug_grants", 0) == 1)
@@ -139,12 +143,9 @@ void GameMainPage::Write(const std::tm& date, int dayCount) {
 void GameMainPage::PopQiandao() {
     const std::string state = DailySignState();
     if (state.empty()) return;
-    int year = 0, month = 0, day = 0;
-    if (std::sscanf(state.c_str(), "%d/%d/%d", &year, &month, &day) != 3) return;
-    const std::time_t now = static_cast<std::time_t>(PushgitManager::Instance()._dateTime);
-    std::tm today{};
-    gmtime_r(&now, &today);
-    IsQianDao = (today.tm_mon + 1 - month > 0) || (today.tm_year + 1900 - year > 0) || (today.tm_mday - day > 0);
+    const auto stored = SignDate::ParseStored(state);
+    if (!stored) return;
+    IsQianDao = SignDate::IsLaterDay(SignDate::DayOf(SignDate::Today()), *stored);
 }
 
 void GameMainPage::RefreshUI() {
@@ -211,7 +212,7 @@ void GameMainPage::PopSign7PopPage() {
 }
 
 void GameMainPage::Sign7Preview() {
-    PageManager::Instance().PopPage("Sign7PopPage", Options{std::any(0)});
+    PageManager::Instance().PopPage("Sign7PopPage", Options{std::any(static_cast<int>(Sign7Mode::show))});
 }
 
 void GameMainPage::OnEnterWeaponInfoPage() {

@@ -13,7 +13,7 @@
 
 #include "core/Singleton.h"
 #include "data/records/StoreRecords.h"
-#include "progression/AwardData.h"
+#include "progression/awards/AwardData.h"
 #include "store/Currency.h"
 #include "store/FreeBuyData.h"
 #include "store/PurchaseLock.h"

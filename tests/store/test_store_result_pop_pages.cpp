@@ -126,7 +126,7 @@ TEST_F(StoreResultPopPagesTest, ALotteryOfOneWeaponShowsItLargeAndTenAwardsListT
         "StoreGetAwardPopPage", Options{std::any(CardType::Small), std::any(BuyType::Ten), std::any(ten)});
     EXPECT_FALSE(many->_isWeapon);
     EXPECT_EQ(many->_awardWidgets.size(), 10u);
-    EXPECT_EQ(many->_awardWidgets[2]->award.id, 1006);
+    EXPECT_EQ(many->_awardWidgets[2]->_awardData.id, 1006);
     EXPECT_TRUE(Shown(many->normalAwardObj));
     EXPECT_EQ(many->price->text(), "2700");
     // The queue shows the first weapon and keeps the second for later.
@@ -212,7 +212,7 @@ TEST_F(StoreResultPopPagesTest, AGiftPackListsItsItemsUpToTheFirstEmptySlot) {
     auto* gift = Pop<StoreGetGiftPackPopPage>("StoreGetGiftPackPopPage", Options{std::any(30001), std::any(true)});
     ASSERT_NE(gift, nullptr);
     ASSERT_EQ(gift->_awardWidgets.size(), 3u);
-    EXPECT_EQ(gift->_awardWidgets[2]->award.id, 200003);
+    EXPECT_EQ(gift->_awardWidgets[2]->_awardData.id, 200003);
     EXPECT_EQ(gift->_awardWidgets[2]->countText->text(), "X5");
     EXPECT_EQ(gift->price->text(), "800");
 

@@ -9,8 +9,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "progression/AwardData.h"
-#include "progression/AwardWidget.h"
+#include "progression/awards/AwardData.h"
+#include "progression/awards/AwardWidget.h"
 
 class SignAwardDetail : public engine::Behaviour {
 public:

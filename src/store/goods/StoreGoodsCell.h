@@ -14,7 +14,7 @@
 #include "data/records/StoreRecords.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "progression/AwardData.h"
+#include "progression/awards/AwardData.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/WidgetBase.h"
 

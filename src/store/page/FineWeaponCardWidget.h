@@ -12,7 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "progression/AwardData.h"
+#include "progression/awards/AwardData.h"
 #include "store/BuyType.h"
 #include "store/CardType.h"
 #include "store/FreeBuyData.h"

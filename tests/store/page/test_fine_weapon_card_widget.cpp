@@ -7,7 +7,7 @@
 #include "engine/animation/Movie.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/ui/Button.h"
-#include "progression/AwardData.h"
+#include "progression/awards/AwardData.h"
 #include "store/StoreGetAwardPopPage.h"
 #include "store/page/FineWeaponCardWidget.h"
 #include "store/page/StoreFineWeaponSubPage.h"
