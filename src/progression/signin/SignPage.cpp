@@ -1,6 +1,7 @@
 #include "progression/signin/SignPage.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "battle/stage/StageManager.h"
@@ -102,8 +103,9 @@ void SignPage::RefreshUI() {
                                                      {Wexlo::Localization::GetText("sign004"),
                                                       std::to_string(_canSignTimes)}));
     if (_signTitles) {
-        const std::string month = std::to_string(_month);
-        _signTitles->setText(Wexlo::Localization::GetText("month0" + std::string(month.size() < 2 ? "0" : "") + month));
+        char key[16];
+        std::snprintf(key, sizeof key, "month0%02d", _month);  // "month001" ... "month012"
+        _signTitles->setText(Wexlo::Localization::GetText(key));
     }
     if (_signCounts)
         _signCounts->setText(

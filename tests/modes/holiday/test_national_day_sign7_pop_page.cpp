@@ -149,14 +149,14 @@ TEST_F(HolidaySignTest, ConfirmingFlashesTheMaskForAThirdOfASecondOfRealTime) {
     engine::Time::setTimeScale(0);  // a paused game: the flash still ends
     page->OnClickOk();
     EXPECT_TRUE(holder->activeSelf());
-    EXPECT_EQ(mask->color(), engine::Color(0, 0, 0, 0));
+    EXPECT_EQ(mask->color(), (engine::Color{0, 0, 0, 0}));
     engine::Engine::RunFrames(12);  // 0.2 s
     EXPECT_TRUE(holder->activeSelf());
     page->OnClickClose();  // closing the pop-up does not leave the mask up
     engine::Engine::RunFrames(12);
     engine::Time::setTimeScale(1);
     EXPECT_FALSE(holder->activeSelf());
-    EXPECT_EQ(mask->color(), engine::Color(0, 0, 0, 1));
+    EXPECT_EQ(mask->color(), (engine::Color{0, 0, 0, 1}));
 }
 
 TEST_F(HolidaySignTest, TheShopButtonOpensTheArmouryAndCloses) {
