@@ -213,7 +213,7 @@ TEST_F(StoreResultPopPagesTest, AGiftPackListsItsItemsUpToTheFirstEmptySlot) {
     ASSERT_NE(gift, nullptr);
     ASSERT_EQ(gift->_awardWidgets.size(), 3u);
     EXPECT_EQ(gift->_awardWidgets[2]->_awardData.id, 200003);
-    EXPECT_EQ(gift->_awardWidgets[2]->countText->text(), "X5");
+    EXPECT_EQ(gift->_awardWidgets[2]->countLabel->text(), "5");  // the count in decimal
     EXPECT_EQ(gift->price->text(), "800");
 
     auto* detail = Pop<StoreGiftDetailPopPage>("StoreGiftDetailPopPage", Options{std::any(30001)});

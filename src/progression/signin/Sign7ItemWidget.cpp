@@ -97,7 +97,8 @@ void Sign7ItemWidget::DescribeBag() {
             }
         } else {
             if (slot) slot->gameObject()->SetActive(false);
-            prefix = Wexlo::Localization::GetText(GoodsName(itemIds[i]) + "X");
+            const std::string key = GoodsName(itemIds[i]) + "X";  // "prop_name_200001X": "Rangefinder x"
+            prefix = Wexlo::Localization::GetText(key);
         }
         if (items[i]) {
             items[i]->gameObject()->SetActive(true);
