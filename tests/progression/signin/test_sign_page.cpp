@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Localization.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "modes/MapFixture.h"
 #include "resources/ResUtil.h"
@@ -142,7 +143,8 @@ TEST_F(SignPageTest, TappingADayShowsItsDetailUntilThePointerLeaves) {
     EXPECT_TRUE(Shown(detail.fragSign));
     EXPECT_EQ(detail.awardName->Key(), "frag_5001");
     EXPECT_EQ(detail.awardType->text(), Wexlo::Localization::GetText("prop_type_4"));
-    fragment.OnExit();
+    engine::PointerEventData leave;
+    fragment.gameObject()->GetComponent<engine::EventTrigger>()->OnPointerExit(leave);
     EXPECT_FALSE(Shown(page->_itemDetails));
 
     page->_dailyRewards[0]->OnClick();  // gold has no type name
