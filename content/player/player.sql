@@ -156,6 +156,13 @@ CREATE TABLE "player_pvp_rank" (
   "kills" INTEGER NOT NULL DEFAULT 0, "death" INTEGER NOT NULL DEFAULT 0, "last20" TEXT,
   PRIMARY KEY ("player_id"));
 
+-- The monthly sign-in calendar of the player: day of the year of the last sign-in, the calendar's
+-- month, sign-ins this month, make-up sign-ins used, bit i = accumulated gift i taken. No row yet.
+CREATE TABLE "player_signed" (
+  "player_id" INTEGER NOT NULL, "day" INTEGER NOT NULL DEFAULT 0, "month" INTEGER NOT NULL DEFAULT 0,
+  "days" INTEGER NOT NULL DEFAULT 0, "resig" INTEGER NOT NULL DEFAULT 0, "acc" INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY ("player_id"));
+
 -- The last id handed out for new rows; not a sync table.
 CREATE TABLE "id_generator" ("id" INTEGER NOT NULL);
 

@@ -16,6 +16,7 @@
 #include "data/rows/T_Player.h"
 #include "data/rows/T_PlayerDailyStats.h"
 #include "engine/core/Log.h"
+#include "progression/signin/T_PlayerSigned.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ const std::map<std::string, std::pair<RowClass, std::string>>& Classes() {
         {"player_team", {Of<T_PlayerTeam>(), "39|1|2|3|4|5|6|7|8|9"}},
         {"player_lansq", {Of<T_PlayerLansq>(), "1001|39|3001|2|10|1|0|7"}},
         {"player_lansq_force", {Of<T_PlayerLansqForce>(), "1001|39|1001|0|1|1|1|1|1"}},
+        {"player_signed", {Of<T_PlayerSigned>(), "39|340|12|3|0|5"}},
     };
     return classes;
 }
