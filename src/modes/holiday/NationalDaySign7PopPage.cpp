@@ -23,7 +23,6 @@ const bool registered = engine::ComponentRegistry::Register<NationalDaySign7PopP
 
 constexpr const char* kClosePage = "NationalDaySign7PopPage_ClosePage";
 constexpr const char* kAwardPopUp = "ActivityAwardShowPage";
-constexpr int kDays = 7;
 constexpr float kMaskSeconds = 0.3f;  // real time, so a paused game still clears the mask
 
 using Activity::ActivityManager;
