@@ -28,6 +28,7 @@
 #include "modes/activity/ActivityManager.h"
 #include "modes/dial/NationalDayActivityTurnTablePage.h"
 #include "progression/UserRoleManager.h"
+#include "progression/signin/SignDate.h"
 #include "resources/DownloadMgr.h"
 #include "resources/HUtils.h"
 #include "services/MultipleStageStartService.h"
@@ -307,9 +308,7 @@ void NationalDayActivitiesPage::CheckIsPopSignPage() {
     }
     const engine::DateTime today = TimeUtil::GetLocalTimeNow(false);
     // Whole dates: the pop-up opens on any later day, also across a month or a year.
-    const long last = year * 10000L + month * 100L + day;
-    const long now = today.Year() * 10000L + today.Month() * 100L + today.Day();
-    if (now <= last || days > 6 || !ActivityManager::Instance().GetActivityIsActive(E_Activity::ActivitySign)) return;
+    if (!SignDate::IsLaterDay(SignDate::DayOf(today), SignDate::Day{year, month, day}) || days > 6 || !ActivityManager::Instance().GetActivityIsActive(E_Activity::ActivitySign)) return;
     engine::Trace::Line("modes", "holiday sign-in due");
     PageManager::Instance().PopPage(kSignPopUp, std::nullopt);
 }

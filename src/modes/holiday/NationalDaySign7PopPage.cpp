@@ -13,6 +13,7 @@
 #include "modes/activity/ActivityManager.h"
 #include "platform/AnalyticsManagerSDK.h"
 #include "platform/FalcrestSDKMgr.h"
+#include "progression/signin/SignDate.h"
 #include "progression/UserRoleManager.h"
 #include "services/NewBieSignAwardService.h"
 #include "services/module_state.h"
@@ -30,10 +31,6 @@ using Activity::E_Activity;
 
 bool HasGiftBag(const Wexlo::NewbieSignAward& row) {
     return row.item2_id != 0 || row.item3_id != 0 || row.item4_id != 0 || row.item5_id != 0 || row.item6_id != 0;
-}
-
-long WholeDate(int year, int month, int day) {
-    return year * 10000L + month * 100L + day;
 }
 }  // namespace
 
@@ -86,8 +83,8 @@ void NationalDaySign7PopPage::RefreshUI() {
     const int d = PMS ? PMS->SignDays() : 0;
     // Whole dates: a clock set back never makes an earlier day claimable again.
     IsQianDao = PMS && d <= 6 &&
-                WholeDate(today.Year(), today.Month(), today.Day()) >
-                    WholeDate(PMS->LastSignYear(), PMS->LastSignMonth(), PMS->LastSignDay());
+                SignDate::IsLaterDay(SignDate::DayOf(today),
+                                     SignDate::Day{PMS->LastSignYear(), PMS->LastSignMonth(), PMS->LastSignDay()});
     if (FK) FK->SetActive(IsQianDao);
     for (int i = 0; i < static_cast<int>(_sign7items.size()); ++i) {
         Sign7ItemWidget* widget = _sign7items[i].get();
