@@ -24,6 +24,7 @@
 #include "modes/activity/ActivityManager.h"
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
+#include "progression/SystemTaskManager.h"
 #include "progression/UserRoleManager.h"
 #include "services/ServiceUtil.h"
 #include "services/module_state.h"
@@ -154,8 +155,7 @@ void GameMainPage::RefreshUI() {
 }
 
 bool GameMainPage::RefreshTaskRed() const {
-    // placeholder: the daily tasks' marks come with the tasks; none is shown yet.
-    return false;
+    return SystemTaskManager::Instance().HasDailyTaskToClaim();
 }
 
 void GameMainPage::DailTaskRedCtrl() {
