@@ -27,14 +27,7 @@ protected:
             return MaybeOptions();
         });
         EventDispatcher::RegEvent(RefreshTaskEventName, note);
-        auto* obj = engine::SceneObject::Create("Enemy");
-        obj->SetActive(false);
-        obj->AddComponent<Wexlo::AIBehaviorAgent>()->_groupId = Wexlo::GROUP_ID::Enemy;
-        auto* pawn = obj->AddComponent<ActionController>();
-        obj->SetActive(true);
-        auto data = std::make_shared<ActorData>();
-        data->hp(100);
-        pawn->InitWithData(data);
+        auto* pawn = stagetest::MakeUnit(Wexlo::GROUP_ID::Enemy, 0);
         pawn->_headshot = headshot;
         auto* player = Wexlo::ActorManager::Instance().LocalPlayer();
         PVEGameManager::Instance().OnKilled(player->AIAgent(), pawn, 0, engine::Vector3());
