@@ -64,7 +64,7 @@ INSERT INTO "DailyTask" ("id", "type", "series", "degree", "name", "description"
   (2, 34, 1, 1, 'task_name_2', 'task_desc_2', 'task_icon_2', 1, 0, 10, 0, 1, 900001, 200, 0, 0, 0, 24),
   (3, 38, 1, 1, 'task_name_3', 'task_desc_3', 'task_icon_3', 1, 0, 5, 1, 1, 900001, 300, 0, 0, 0, 24),
   (4, 39, 1, 1, 'task_name_4', 'task_desc_4', 'task_icon_4', 1, 0, 5, 1, 1, 900001, 300, 0, 0, 0, 24),
-  (5, 41, 1, 1, 'task_name_5', 'task_desc_5', 'task_icon_5', 1, 0, 3, 1, 2, 900001, 300, 900002, 5, 0, 24),
+  (5, 41, 1, 1, 'task_name_5', 'task_desc_5', 'task_icon_5', 1, 0, 1, 1, 2, 900001, 300, 900002, 5, 0, 24),
   (6, 42, 1, 1, 'task_name_6', 'task_desc_6', 'task_icon_6', 1, 0, 30, 1, 1, 900001, 500, 0, 0, 0, 24),
   (7, 43, 1, 1, 'task_name_7', 'task_desc_7', 'task_icon_7', 1, 0, 10, 1, 1, 900002, 5, 0, 0, 0, 24),
   (8, 44, 1, 1, 'task_name_8', 'task_desc_8', 'task_icon_8', 3, 0, 2, 1, 1, 900002, 5, 0, 0, 0, 24),

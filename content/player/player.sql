@@ -185,3 +185,9 @@ INSERT INTO "player_pvp_rank" ("player_id", "last20") VALUES (39, '');
 
 -- The tutorial is done (phase 19): the sample player is a returning player.
 INSERT INTO "player_module_status" ("player_id", "type", "int1") VALUES (39, 300, 19);
+
+-- Main tasks: read by the task page and the top bar's task button; no service writes them.
+CREATE TABLE "player_main_task" (
+  "player_id" INTEGER NOT NULL, "task_id" INTEGER NOT NULL, "param1" INTEGER NOT NULL DEFAULT 0,
+  "param2" INTEGER NOT NULL DEFAULT 0, "param3" INTEGER NOT NULL DEFAULT 0, "status" INTEGER NOT NULL DEFAULT 1,
+  PRIMARY KEY ("player_id", "task_id"));

@@ -25,6 +25,7 @@
 #include "modes/activity/ActivityManager.h"
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
+#include "progression/SystemTaskManager.h"
 #include "progression/UserRoleManager.h"
 #include "progression/signin/SignDate.h"
 #include "progression/signin/Sign7Mode.h"
@@ -157,8 +158,7 @@ void GameMainPage::RefreshUI() {
 }
 
 bool GameMainPage::RefreshTaskRed() const {
-    // placeholder: the daily tasks' marks come with the tasks; none is shown yet.
-    return false;
+    return SystemTaskManager::Instance().HasDailyTaskToClaim();
 }
 
 void GameMainPage::DailTaskRedCtrl() {

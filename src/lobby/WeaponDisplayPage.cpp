@@ -20,6 +20,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Settings.h"
 #include "platform/AdvertisingManager.h"
+#include "progression/SystemTaskManager.h"
 #include "progression/UserRoleManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/TutorialPhase.h"
@@ -75,7 +76,9 @@ void WeaponDisplayPage::Init(const MaybeOptions& options) {
     if (phase != static_cast<int>(TutorialPhase::TutorialBlackListMode) &&
         phase != static_cast<int>(TutorialPhase::TutorialReMode))
         TutorialManager::CreateAfterRefresh();
-    // placeholder: the store tips and the missions' red mark come with the hub's notices.
+    // placeholder: the store tips come with the hub's notices.
+    if (_MissBtn && _MissBtn->transform().childCount() > 1)
+        _MissBtn->transform().GetChild(1)->gameObject()->SetActive(SystemTaskManager::Instance().HasDailyTaskToClaim());
     PageBase::Init(options);
     FirstWinOrAdvert();
     AdvertisingManager::Instance().ExcuteInsertAdvertisement();

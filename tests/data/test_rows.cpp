@@ -55,6 +55,7 @@ const std::map<std::string, std::pair<RowClass, std::string>>& Classes() {
         {"player_multiple_stage", {Of<T_PlayerMultipleStage>(), "39|500101|1|0|0"}},
         {"player_challenge", {Of<T_PlayerChallenge>(), "39|1|2|3|4|5|6|7|8|9|10|11"}},
         {"player_daily_task", {Of<T_PlayerDailyTask>(), "39|7|1|1|1|3|2|1|2"}},
+        {"player_main_task", {Of<T_PlayerMainTask>(), "39|1001|0|4|0|2"}},
         {"player_achivement", {Of<T_PlayerAchivement>(), "39|12|1|5|0|0"}},
         {"player_module_status", {Of<T_PlayerMouduleStatus>(), "39|100|2024|5|17|3|0|0"}},
         {"player_daily_stats", {Of<T_PlayerDailyStats>(), "39|121|2|1700000000|3|1700000100|1"}},

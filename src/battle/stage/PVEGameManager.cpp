@@ -8,11 +8,13 @@
 #include "battle/stage/ActorData.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"
+#include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "progression/tasks/SystemTaskEvent.h"
 
 FrameWork::LoadToken PVEGameManager::Init() {
     DataManager();
@@ -103,6 +105,7 @@ void PVEGameManager::FireEvent(bool isHeadshot, bool isLimbashot, bool isChestsh
     if (isHeadshot && byPlayer) {
         record.ShotPart = 4;
         tm.OnHeadShoot(&record);
+        EventDispatcher::SendEvent(RefreshTaskEventName, Options{SystemTaskEvent(TaskMode::Daily, 34)});
     }
     if (isLimbashot && byPlayer) {
         record.ShotPart = 2;
@@ -112,8 +115,8 @@ void PVEGameManager::FireEvent(bool isHeadshot, bool isLimbashot, bool isChestsh
         record.ShotPart = 3;
         tm.OnChestShoot(&record);
     }
-    // placeholder: the kill banner, the head-shot counter, the bullet-time gain, "refreshTask" and the
-    // shot icons come with the battle interface and the daily tasks.
+    // placeholder: the kill banner, the head-shot counter, the bullet-time gain and the shot icons
+    // come with the battle interface.
     if (auto* local = Wexlo::ActorManager::Instance().LocalPlayer(); local && local->AIAgent())
         local->AIAgent()->DieTarget(byPlayer ? victim : nullptr);
     tm.OnKill(&record);
@@ -123,6 +126,9 @@ void PVEGameManager::FireEvent(bool isHeadshot, bool isLimbashot, bool isChestsh
     headRecord.killer = record.killer;
     headRecord.headshootcomboLevel = DataManager()._curHeadshootCombo;
     tm.OnComboHeadShoot(&headRecord);
+    EventDispatcher::SendEvent(RefreshTaskEventName,
+                               Options{SystemTaskEvent(TaskMode::Daily, 33, DataManager().MaxCombo())});
+    EventDispatcher::SendEvent(RefreshTaskEventName, Options{SystemTaskEvent(TaskMode::Daily, 38)});
 }
 
 void PVEGameManager::OnGetPoint(Wexlo::AIAgent* /*killer*/, Pawn* victim, BattlePointType kind,

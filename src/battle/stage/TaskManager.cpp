@@ -28,6 +28,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "services/DailyTaskService.h"
 
 namespace {
 
@@ -168,12 +169,15 @@ void TaskManager::OnTaskStart(TaskEventData* eventData) {
 void TaskManager::OnGameStart(TaskEventData* eventData) {
     _gameStart = true;
     onGameStart.Raise(eventData);
-    // placeholder: DailyTaskService.GetTaskInfo (kill-target daily tasks) comes with the daily tasks.
+    DailyTaskService::Instance().GetTaskInfo();
 }
 
 void TaskManager::OnKill(TaskEventData* e) {
     onKill.Raise(e);
-    // placeholder: DailyTaskService.CheckDailyTask(KillTarget) comes with the daily tasks.
+    // Only actors with a configuration record carry a tag to count.
+    if (auto* pawn = e ? dynamic_cast<Pawn*>(e->victim) : nullptr; pawn && pawn->ConfigData())
+        DailyTaskService::Instance().CheckDailyTask(pawn->ConfigData()->tag,
+                                                    static_cast<int>(DailyTaskType::KillTarget));
 }
 
 void TaskManager::Update() {

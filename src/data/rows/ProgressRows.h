@@ -233,6 +233,37 @@ private:
     int status_ = 0;
 };
 
+// Table "player_main_task": one row per main task (same status values); no service writes it.
+class T_PlayerMainTask : public Wexlo::PlayerRow<T_PlayerMainTask> {
+public:
+    static constexpr std::string_view ClassName = "T_PlayerMainTask";
+    template <class S, class V>
+    static void Columns(S& s, V& v) {
+        v("player_id", s.player_id_);
+        v("task_id", s.task_id_);
+        v("param1", s.param1_);
+        v("param2", s.param2_);
+        v("param3", s.param3_);
+        v("status", s.status_);
+    }
+
+    // --- columns ---
+    int PlayerId() const { return player_id_; }
+    int TaskId() const { return task_id_; }
+    int Param1() const { return param1_; }
+    int Param2() const { return param2_; }
+    int Param3() const { return param3_; }
+    int Status() const { return status_; }
+
+private:
+    int player_id_ = 0;
+    int task_id_ = 0;
+    int param1_ = 0;
+    int param2_ = 0;
+    int param3_ = 0;
+    int status_ = 0;
+};
+
 // Table "player_achivement": one row per achievement the player has.
 class T_PlayerAchivement : public Wexlo::PlayerRow<T_PlayerAchivement> {
 public:

@@ -15,7 +15,7 @@ TopMenuMissionWidget::TopMenuMissionWidget() {
 void TopMenuMissionWidget::OnClickMission() {
     for (TaskMode mode : {TaskMode::Daily, TaskMode::Main})
         if (SystemTaskManager::Instance().CheckHasCompleteTask(mode)) {
-            PageManager::Instance().GoPage("MissionPage", Options{mode});
+            PageManager::Instance().GoPage("MissionPage", Options{static_cast<int>(mode)});
             return;
         }
 }

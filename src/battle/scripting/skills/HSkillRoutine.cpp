@@ -11,6 +11,7 @@
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/PVECameraController.h"
+#include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/records/ActorRecords.h"
 #include "engine/camera/Camera.h"
@@ -19,6 +20,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "progression/tasks/SystemTaskEvent.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<HSkillRoutine>("HSkillRoutine");
@@ -112,8 +114,8 @@ void HSkillRoutine::DoCast() {
         record.skillType = static_cast<int>(SType());
         record.victim = Wexlo::ActorManager::Instance().LocalPlayer();
         TaskManager::Instance().OnUseSkill(&record);
-        // placeholder: "refreshTask" with a daily SystemTaskEvent (type 31 in PVP, else 35) comes with
-        // the daily tasks.
+        const int taskType = GlobalMiscData::Instance().isPVPGame() ? 31 : 35;
+        EventDispatcher::SendEvent(RefreshTaskEventName, Options{SystemTaskEvent(TaskMode::Daily, taskType)});
     }
     _state = _duration == 0 ? State::DONE : State::POST;
 }

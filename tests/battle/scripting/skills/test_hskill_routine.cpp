@@ -10,10 +10,13 @@
 #include "battle/BattleFixture.h"
 #include "battle/scripting/skills/EquipSkill.h"
 #include "battle/scripting/skills/HSkillRoutine.h"
+#include "common/GlobalMiscData.h"
+#include "core/EventDispatcher.h"
 #include "data/records/ActorRecords.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "progression/tasks/SystemTaskEvent.h"
 
 namespace {
 
@@ -222,6 +225,34 @@ TEST_F(SkillRoutineTest, ALocalPlayersCastSpendsOneChargeOfItsItemButSkillTwoSpe
     EXPECT_EQ(item->UsedCount, 1);
     EXPECT_EQ(item->OriginCount, 2);
     EXPECT_EQ(boost->UsedCount, 0);
+}
+
+TEST_F(SkillRoutineTest, ThePlayersCastTellsTheDailyTasksByGameMode) {
+    std::vector<int> sent;
+    EventDispatcher::OnEvent note([&sent](bool, const MaybeOptions& o) {
+        sent.push_back(std::any_cast<const SystemTaskEvent&>(o->front()).taskTypeID);
+        return MaybeOptions();
+    });
+    EventDispatcher::RegEvent(RefreshTaskEventName, note);
+    auto player = MakeCharacter<battletest::NotingPlayer>("Player", Wexlo::GROUP_ID::LocalPlayer);
+    for (auto mode : {GlobalMiscData::GameMode::SinglePVE, GlobalMiscData::GameMode::PVP}) {
+        GlobalMiscData::Instance()._gameMode = mode;
+        row = {};
+        row.id = 2;
+        row.fInitCoolDown = 0;
+        auto* r = engine::SceneObject::Create("Skill")->AddComponent<NotingRoutine>();
+        r->InitWithData(player.agent, &row, 1, 0);
+        Frames(1);
+        r->Cast(static_cast<engine::SceneObject*>(nullptr));
+        r->Cast(static_cast<engine::SceneObject*>(nullptr));
+    }
+    auto* enemy = Make();  // an enemy's cast counts for nobody
+    Frames(40);            // past its first cool-down
+    enemy->Cast(static_cast<engine::SceneObject*>(nullptr));
+    Frames(2);
+    EXPECT_EQ(enemy->Count("enter prepare"), 1);
+    EXPECT_EQ(sent, (std::vector<int>{35, 31}));
+    EventDispatcher::UnRegEvent(RefreshTaskEventName, note);
 }
 
 TEST(EquipSkillTest, AChargePickedUpIsSpentBeforeAnOwnedOne) {
