@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/EventDispatcher.h"
+#include "engine/device/Host.h"
+#include "engine/ui/Button.h"
 #include "progression/missions/MissionFixture.h"
 #include "progression/missions/MissionPage.h"
 #include "ui/navigation/UIEventKeyDef.h"
@@ -60,6 +62,41 @@ TEST_F(MissionPageTest, TheDailyListIsClaimableFirstAndSizesItsContainer) {
     EXPECT_FLOAT_EQ(page->dailyRect->sizeDelta().y, 625);
     EXPECT_EQ(DailyCells(page), (std::vector<std::string>{"3", "1", "6"}));
     EXPECT_TRUE(WasTraced("MissionPage: daily tab, 3 daily cells [3, 1, 6]"));
+}
+
+TEST_F(MissionPageTest, TheFirstOpeningOfANewDayRebuildsTheRowsBeforeTheListIsRead) {
+    DailyRows({{3, 5, 0, 2}});
+    ASSERT_TRUE(DataStore::Instance().Query("UPDATE player SET last_login = 0 WHERE id = " +
+                                            std::to_string(ServiceUtil::PlayerId)));
+    MissionPage* page = Open(std::nullopt);
+    ASSERT_NE(page, nullptr);
+    // Every configured task afresh and open: the claimable row of yesterday is gone.
+    const auto cells = DailyCells(page);
+    EXPECT_EQ(cells.size(), 10u);
+    EXPECT_FALSE(page->dailyRect->gameObject()->transform().Find("3/OkBtn")->gameObject()->activeSelf());
+}
+
+TEST_F(MissionPageTest, AVideoCompletesANearlyDoneTaskAndTheListComesBackClaimable) {
+    engine::ProgramSettings::Set("ad_video_seconds", 1);
+    DailyRows({{3, 4, 0, 1}});  // 4 of 5 chest kills
+    MissionPage* page = Open(std::nullopt);
+    ASSERT_NE(page, nullptr);
+    auto* cell = page->dailyRect->gameObject()->transform().Find("3")->gameObject()->GetComponent<TaskCell>();
+    ASSERT_TRUE(cell && Shown(cell->AdverBtn));
+    const int shows = engine::Host::CallCount("showADRewardVideo");
+    ASSERT_TRUE(cell->AdverBtn->Press());
+    EXPECT_EQ(engine::Host::CallCount("showADRewardVideo"), shows + 1);
+    ASSERT_TRUE(engine::Engine::RunUntil([] { return WasTraced("CompleteDailyTaskForHandle"); }, 400));
+    engine::Engine::RunFrames(2);
+    auto* done = page->dailyRect->gameObject()->transform().Find("3")->gameObject()->GetComponent<TaskCell>();
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(done->IsCompleted());
+
+    // Without a video to play the cell only says so.
+    engine::ProgramSettings::Set("ad_video_ready", 0);
+    done->OnClickAdvertisementCompleteTask();
+    EXPECT_EQ(engine::Host::CallCount("showADRewardVideo"), shows + 1);
+    EXPECT_TRUE(WasTraced("SimplePopView"));
 }
 
 }  // namespace
