@@ -44,17 +44,25 @@ MissionPage::MissionPage() {
 
 void MissionPage::OnAwake() {
     PageBase::OnAwake();
+    RegEvent();
+}
+
+void MissionPage::OnPageDestroy() {
+    UnRegEvent();
+    PageBase::OnPageDestroy();
+}
+
+void MissionPage::RegEvent() {
     EventDispatcher::RegEvent(UIEventKeyDef::UI_MissionPage_RrefreshUI, engine::Handler::Of(this, &MissionPage::RefreshPage));
     EventDispatcher::RegEvent(UIEventKeyDef::UI_MissionPage_BuyGoldSuccess,
                               engine::Handler::Of(this, &MissionPage::OnBuyGoldSuccess));
 }
 
-void MissionPage::OnPageDestroy() {
+void MissionPage::UnRegEvent() {
     EventDispatcher::UnRegEvent(UIEventKeyDef::UI_MissionPage_RrefreshUI,
                                 engine::Handler::Of(this, &MissionPage::RefreshPage));
     EventDispatcher::UnRegEvent(UIEventKeyDef::UI_MissionPage_BuyGoldSuccess,
                                 engine::Handler::Of(this, &MissionPage::OnBuyGoldSuccess));
-    PageBase::OnPageDestroy();
 }
 
 void MissionPage::Init(const MaybeOptions& options) {

@@ -36,6 +36,9 @@ public:
     MaybeOptions RefreshPage(bool hasCallback, const MaybeOptions& options);
     // "UI_MissionPage_BuyGoldSuccess": nothing sends it; the daily list is read again, no cells.
     MaybeOptions OnBuyGoldSuccess(bool hasCallback, const MaybeOptions& options);
+    // On awake and on destroy: both handlers above.
+    void RegEvent();
+    void UnRegEvent();
 
     // --- buttons ---
     void OnDailyButtonClick();
