@@ -32,10 +32,6 @@ template <class C>
 void Show(const engine::Ref<C>& c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
-template <class C>
-bool Shown(const engine::Ref<C>& c) {
-    return c && c->gameObject()->activeSelf();
-}
 
 // The design event of a claimed daily task, by its id; none for the others.
 void ReportClaim(int id) {
