@@ -60,7 +60,7 @@ INSERT INTO "Achivement" ("id", "type", "title", "desc", "icon", "param1", "para
 INSERT INTO "DailyTask" ("id", "type", "series", "degree", "name", "description", "icon", "unlock_lv", "param1",
                          "param2", "progress_type", "award_count", "item1_id", "item1_num", "item2_id", "item2_num",
                          "shour", "ehour") VALUES
-  (1, 33, 1, 1, 'task_name_1', 'task_desc_1', 'task_icon_1', 1, 0, 3, 0, 1, 900001, 200, 0, 0, 0, 24),
+  (1, 33, 1, 1, 'task_name_1', 'task_desc_1', 'task_icon_1', 1, 0, 8, 0, 1, 900001, 200, 0, 0, 0, 24),
   (2, 34, 1, 1, 'task_name_2', 'task_desc_2', 'task_icon_2', 1, 0, 10, 0, 1, 900001, 200, 0, 0, 0, 24),
   (3, 38, 1, 1, 'task_name_3', 'task_desc_3', 'task_icon_3', 1, 0, 5, 1, 1, 900001, 300, 0, 0, 0, 24),
   (4, 39, 1, 1, 'task_name_4', 'task_desc_4', 'task_icon_4', 1, 0, 5, 1, 1, 900001, 300, 0, 0, 0, 24),

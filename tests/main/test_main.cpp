@@ -318,7 +318,7 @@ TEST_F(ProgramTest, TheDiscountScriptBuysTheLobbyWeaponForDiamonds) {
 }
 
 // The tasks script: after the built-in win, the top bar's task button opens the task page on the
-// daily tab with the won-stage task among the claimable first; its claim is paid, the award pop-up
+// daily tab with the won-stage task first; its claim is paid, the award pop-up
 // shows and the page rebuilds without it.
 TEST_F(ProgramTest, TheTasksScriptClaimsTheWonStageTaskFromTheTopBar) {
     Outcome run = Start({"--data", root + "/data", "--frames", "2100", "--script",
@@ -326,16 +326,10 @@ TEST_F(ProgramTest, TheTasksScriptClaimsTheWonStageTaskFromTheTopBar) {
     EXPECT_EQ(run.status, 0) << run.err;
     for (const char* fault : {"no method", "nothing there", "not found under MissionPage", "MissionPage is not built"})
         EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
-    size_t at = 0;
-    for (const char* step :
-         {"DailyTaskService.UpdateDailyTaskService {amount=1, taskType=41} -> ec=0", "BackToPage SurvivalModePage",
+    ExpectInOrder(run.out, {"DailyTaskService.UpdateDailyTaskService {amount=1, taskType=41} -> ec=0", "BackToPage SurvivalModePage",
           "MissionPage: daily tab, 10 daily cells [", "GoPage MissionPage",
           "tap MainUIRoot/TopMenu/TopMenu(Clone)/MissionBtn", "TaskCell 5: claim", "DailyTaskService.GetDailyAward {TaskId=5, pid=39} -> ec=0",
-          "open NewAchievementsPopPage", "MissionPage: daily tab, 9 daily cells [", "TaskItem"}) {
-        const size_t found = run.out.find(step, at);
-        EXPECT_NE(found, std::string::npos) << step;
-        if (found != std::string::npos) at = found;
-    }
+          "open NewAchievementsPopPage", "MissionPage: daily tab, 9 daily cells [", "TaskItem"});
     // The cells' task ids as the page traced them, first the opening's list, then the rebuilt one.
     auto cells = [&run](const std::string& head) {
         std::vector<std::string> ids;
@@ -348,8 +342,8 @@ TEST_F(ProgramTest, TheTasksScriptClaimsTheWonStageTaskFromTheTopBar) {
     };
     const auto before = cells("MissionPage: daily tab, 10 daily cells [");
     const auto after = cells("MissionPage: daily tab, 9 daily cells [");
-    // The won-stage task among the claimable ones at the top (the combo task is done too), then gone.
-    ASSERT_GE(before.size(), 2u);
-    EXPECT_TRUE(before[0] == "5" || before[1] == "5");
+    // The won-stage task at the top (the only one the run finished), then gone.
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before[0], "5");
     EXPECT_EQ(std::count(after.begin(), after.end(), "5"), 0);
 }
