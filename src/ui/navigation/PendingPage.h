@@ -4,7 +4,7 @@
 #include "core/Options.h"
 #include "ui/navigation/PageBase.h"
 
-// placeholder: stands in for the pages not built yet (weapon info, friends, co-op,
+// placeholder: stands in for the pages not built yet (weapon info, friends, co-op, the lose page,
 // weapon choice); each template moves to its own class when it comes.
 class PendingPage : public PageBase {
 public:
