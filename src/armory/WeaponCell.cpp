@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "armory/PartUpgradeItem.h"
+#include "armory/SpriteFields.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
 #include "armory/WeaponManager.h"
@@ -247,12 +248,10 @@ void WeaponCell::Serialize(engine::Fields& f) {
     f.Ref("New", New);
     f.Ref("Have", Have);
     f.Ref("WeaponName", WeaponName);
-    for (auto [name, sprite] : {std::pair{"VIP", &VIP}, std::pair{"JewelSprite", &JewelSprite},
-                                std::pair{"ShengDanSprite", &ShengDanSprite}, std::pair{"ChunjieSprite", &ChunjieSprite}}) {
-        std::string path = *sprite ? (*sprite)->path() : std::string();
-        f.Asset(name, path);
-        if (f.reading() && !path.empty()) *sprite = engine::Resources::Load<engine::Sprite>(path);
-    }
+    armory::SpriteField(f, "VIP", VIP);
+    armory::SpriteField(f, "JewelSprite", JewelSprite);
+    armory::SpriteField(f, "ShengDanSprite", ShengDanSprite);
+    armory::SpriteField(f, "ChunjieSprite", ChunjieSprite);
     f.Ref("WeaponcellIcon", WeaponcellIcon);
     f.Ref("VIPWeaponText", VIPWeaponText);
     f.Field("VIPWeaponColor", VIPWeaponColor);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "armory/SpriteFields.h"
 #include "battle/stage/StageManager.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
@@ -45,10 +46,5 @@ void BlackItem::Serialize(engine::Fields& fields) {
     fields.Ref("cha", cha);
     fields.RefList("tran", tran);
     // The built-in portraits by resource path.
-    std::vector<std::string> paths;
-    for (const auto& sprite : sp) paths.push_back(sprite ? sprite->path() : std::string());
-    fields.Field("sp", paths);
-    if (!fields.reading()) return;
-    sp.clear();
-    for (const auto& path : paths) sp.push_back(engine::Resources::Load<engine::Sprite>(path));
+    armory::SpriteListField(fields, "sp", sp);
 }

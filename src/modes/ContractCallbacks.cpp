@@ -169,9 +169,3 @@ PMS_ContractCell ContractCallbacks::ContractCell(int index) {
 
 // --- template fields ---
 
-void ContractCallbacks::SpriteField(engine::Fields& fields, const std::string& name,
-                                    std::shared_ptr<engine::Sprite>& sprite) {
-    std::string path = sprite ? sprite->path() : "";
-    fields.Asset(name, path);
-    if (fields.reading()) sprite = path.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(path);
-}

@@ -54,8 +54,4 @@ public:
     }
     // The lobby's dated record of cell `index` (type 1007 + index), stamped now.
     static PMS_ContractCell ContractCell(int index);
-
-    // --- template fields ---
-    // A sprite field kept as its resource path in the template.
-    static void SpriteField(engine::Fields& fields, const std::string& name, std::shared_ptr<engine::Sprite>& sprite);
 };

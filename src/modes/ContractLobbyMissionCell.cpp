@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "armory/SpriteFields.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
 #include "data/Localization.h"
@@ -158,15 +159,15 @@ void ContractLobbyMissionCell::Serialize(engine::Fields& fields) {
     fields.Ref("ImposeFire", ImposeFire);
     fields.Ref("ImposeFireImage", ImposeFireImage);
     for (int i = 0; i < 5; ++i) {
-        ContractCallbacks::SpriteField(fields, "Level" + std::to_string(i + 1) + "Sprite", LevelSprite[i]);
+        armory::SpriteField(fields, "Level" + std::to_string(i + 1) + "Sprite", LevelSprite[i]);
         fields.Field("Level" + std::to_string(i + 1) + "Color", LevelColor[i]);
     }
-    ContractCallbacks::SpriteField(fields, "DuiGouSprite", DuiGouSprite);
-    ContractCallbacks::SpriteField(fields, "GanTanHaoSprite", GanTanHaoSprite);
+    armory::SpriteField(fields, "DuiGouSprite", DuiGouSprite);
+    armory::SpriteField(fields, "GanTanHaoSprite", GanTanHaoSprite);
     fields.Ref("TatleImage", TatleImage);
     fields.Ref("ContractLobby", ContractLobby);
-    ContractCallbacks::SpriteField(fields, "SRSprite", SRSprite);
-    ContractCallbacks::SpriteField(fields, "SNSprite", SNSprite);
-    ContractCallbacks::SpriteField(fields, "HDSprite", HDSprite);
-    ContractCallbacks::SpriteField(fields, "STSprite", STSprite);
+    armory::SpriteField(fields, "SRSprite", SRSprite);
+    armory::SpriteField(fields, "SNSprite", SNSprite);
+    armory::SpriteField(fields, "HDSprite", HDSprite);
+    armory::SpriteField(fields, "STSprite", STSprite);
 }

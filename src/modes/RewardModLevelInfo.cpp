@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "armory/SpriteFields.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
 #include "common/TimeUtil.h"
@@ -401,13 +402,13 @@ void RewardModLevelInfo::Serialize(engine::Fields& fields) {
     fields.Ref("WeapontypeImage", WeapontypeImage);
     fields.Ref("WeapontypeDuiImage", WeapontypeDuiImage);
     fields.Ref("WeapontypeGantanhaoImage", WeapontypeGantanhaoImage);
-    ContractCallbacks::SpriteField(fields, "SNSprite", SNSprite);
-    ContractCallbacks::SpriteField(fields, "STSprite", STSprite);
-    ContractCallbacks::SpriteField(fields, "SRSprite", SRSprite);
-    ContractCallbacks::SpriteField(fields, "HDSprite", HDSprite);
-    ContractCallbacks::SpriteField(fields, "HeadKillSprite", HeadKillSprite);
-    ContractCallbacks::SpriteField(fields, "BodyKillSprite", BodyKillSprite);
-    ContractCallbacks::SpriteField(fields, "ArmsKillSprite", ArmsKillSprite);
+    armory::SpriteField(fields, "SNSprite", SNSprite);
+    armory::SpriteField(fields, "STSprite", STSprite);
+    armory::SpriteField(fields, "SRSprite", SRSprite);
+    armory::SpriteField(fields, "HDSprite", HDSprite);
+    armory::SpriteField(fields, "HeadKillSprite", HeadKillSprite);
+    armory::SpriteField(fields, "BodyKillSprite", BodyKillSprite);
+    armory::SpriteField(fields, "ArmsKillSprite", ArmsKillSprite);
     fields.Ref("EnterBG", EnterBG);
     fields.Ref("EnterText", EnterText);
     fields.Ref("GetRawardBtn", GetRawardBtn);

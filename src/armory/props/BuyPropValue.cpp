@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "armory/SpriteFields.h"
 #include "armory/props/PropSlots.h"
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
@@ -117,11 +118,8 @@ void BuyPropValue::Buyprop() {
 void BuyPropValue::Serialize(engine::Fields& f) {
     f.Ref("PropCount", PropCount), f.Ref("PropMoney", PropMoney), f.Ref("ZheKouText", ZheKouText);
     f.Ref("yuantext", yuantext), f.Ref("MoneyIcon", MoneyIcon), f.Ref("yuanjia", yuanjia);
-    for (auto [name, sprite] : {std::pair{"Coin", &Coin}, std::pair{"Jweel", &Jweel}}) {
-        std::string path = *sprite ? (*sprite)->path() : std::string();
-        f.Asset(name, path);
-        if (f.reading() && !path.empty()) *sprite = engine::Resources::Load<engine::Sprite>(path);
-    }
+    armory::SpriteField(f, "Coin", Coin);
+    armory::SpriteField(f, "Jweel", Jweel);
     f.Field("CoinColor", CoinColor), f.Field("JweelColor", JweelColor), f.Field("ZheKou", ZheKou);
     f.Ref("Gold", Gold), f.Ref("Jewel", Jewel);
 }

@@ -1,5 +1,6 @@
 #include "armory/props/EquipPopPage.h"
 
+#include "armory/SpriteFields.h"
 #include "armory/props/PropSlots.h"
 #include "core/EventDispatcher.h"
 #include "engine/animation/Tweens.h"
@@ -96,9 +97,7 @@ void EquipPopPage::Serialize(engine::Fields& f) {
     PopPageBase::Serialize(f);
     f.Ref("item1icon", item1icon), f.Ref("item1num", item1num), f.Ref("item1Name", item1Name);
     f.Ref("item2icon", item2icon), f.Ref("item2num", item2num), f.Ref("item2Name", item2Name);
-    std::string path = defute ? defute->path() : "";
-    f.Asset("defute", path);
-    if (f.reading() && !path.empty()) defute = engine::Resources::Load<engine::Sprite>(path);
+    armory::SpriteField(f, "defute", defute);
     f.RefList("btn", btn);
     f.Ref("Item1Pos", Item1Pos), f.Ref("Item2Pos", Item2Pos);
     f.Field("Scale", Scale), f.Field("Speed", Speed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "armory/SpriteFields.h"
 #include "armory/props/PropSlots.h"
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
@@ -530,12 +531,5 @@ void PropPage::Serialize(engine::Fields& f) {
     f.Ref("EquipEdPropTwoIcon", EquipEdPropTwoIcon), f.Ref("EquipEdProppTwoText", EquipEdProppTwoText);
     f.RefList("images", images), f.RefList("PropNum", PropNum);
     f.Ref("Gold", Gold), f.Ref("Jewel", Jewel);
-    std::vector<std::string> sprites;
-    for (const auto& s : CoinOrJewel) sprites.push_back(s ? s->path() : "");
-    f.Field("CoinOrJewel", sprites);
-    if (f.reading()) {
-        CoinOrJewel.clear();
-        for (const auto& path : sprites)
-            CoinOrJewel.push_back(path.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(path));
-    }
+    armory::SpriteListField(f, "CoinOrJewel", CoinOrJewel);
 }
