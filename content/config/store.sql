@@ -279,3 +279,15 @@ INSERT INTO "promotion" ("id", "CNY", "USD", "diamond", "gold", "weapon", "name"
 INSERT INTO "Recharge" ("id", "type", "price_cn", "price_us", "promotion", "app_store", "google_play") VALUES
   (619, 6, 6, 0.99, 19, 'longshot.holiday.jewel1', 'longshot.holiday.jewel1'),
   (623, 6, 30, 4.99, 23, 'longshot.holiday.jewel', 'longshot.holiday.jewel');
+
+-- The main page's holiday pack (promotion 9): the spring-festival rifle with gold and diamonds at
+-- about half the regular price; never pushed, bought from its panel only.
+INSERT INTO "promotion" ("id", "CNY", "USD", "discount", "diamond", "gold", "weapon", "initialprice", "name",
+                         "google_play", "app_store", "Initial") VALUES
+  (9, 30, 4.99, 0.5, 300, 5000, 103024, 60, 'promname9', 'longshot.pack.holiday', 'longshot.pack.holiday', 9.99);
+INSERT INTO "Recharge" ("id", "type", "price_cn", "price_us", "promotion", "app_store", "google_play") VALUES
+  (609, 6, 30, 4.99, 9, 'longshot.pack.holiday', 'longshot.pack.holiday');
+-- The rifle's goods (on no shelf): what the pack's purchase grants as its weapon.
+INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "name", "desc", "icon", "price_type", "price", "item1_id",
+                            "item1_num", "item1_rev_id") VALUES
+  (103024, 1, 0, 'weapon_name_103024', 'weapon_desc_103024', 'goods_1001', '2', '0', 103024, 1, 1101);

@@ -309,3 +309,14 @@ INSERT INTO "EquipmentLevel" ("id", "user_type", "type", "lv", "hp", "def", "cri
 -- minutes (both for gold), the barrel's level 2 is bought with gems.
 UPDATE "WeaponPartInfo" SET "time" = 600 WHERE "id" = 100222;
 UPDATE "WeaponPartInfo" SET "cost_type" = 2 WHERE "id" = 100232;
+-- The holiday pack's spring-festival rifle: an event weapon (never on a shelf) on the built-in M24 model.
+INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "desc", "star_min", "star_max", "fire",
+                          "appraise", "s_type", "buts_per_fire", "muzzle_velocity", "effective_range", "sights",
+                          "hurt", "hurt_growth", "crit", "crit_growth", "reload_time", "accurate", "accurate_growth",
+                          "clip", "talclip_factor", "fire_speed", "fire_range", "fire_range_growth", "penetrate",
+                          "penetrate_growth", "recoil", "recoil_growth", "realhurt", "skewing_y", "skewing_x",
+                          "skewing_k", "isbolt", "chapter_id", "chaptershow", "firemax", "cost_change", "u_type",
+                          "isHide", "camera_move_speed") VALUES
+  (103024, 2, 'weapon_type_2', 'M24', 'weapon_name_103024', 'weapon_desc_103024', 1, 5, 190, 'PRECISE', 4, 1, 880,
+   780, 10, 210, 0.05, 0.15, 0.01, 2.3, 0.88, 0.01, 6, 4, 1.1, 780, 5, 0.14, 0.01, 0.3, 0.01, 210, 0.2, 0.2, 1.0, 1,
+   1, '1', 680, 0, 1, 1, 0.1);

@@ -6,9 +6,12 @@
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/StageManager.h"
+#include "armory/SpriteFields.h"
 #include "common/GlobalMiscData.h"
+#include "common/TimeUtil.h"
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
+#include "data/CloudSaveService.h"
 #include "data/DataStore.h"
 #include "data/LocalDataKey.h"
 #include "common/StaticVoidCtrl.h"
@@ -19,7 +22,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/device/ProgramSettings.h"
 #include "engine/device/Settings.h"
 #include "modes/activity/ActivityManager.h"
@@ -31,10 +36,16 @@
 #include "progression/signin/Sign7Mode.h"
 #include "services/ServiceUtil.h"
 #include "services/module_state.h"
+#include "store/ATMManager.h"
+#include "store/PackageManager.h"
+#include "store/PackageMonetaryFund.h"
+#include "store/PromotionOffer.h"
+#include "store/PurchaseRoad.h"
 #include "store/PushgitManager.h"
 #include "ui/audio/UIAudioDefs.h"
 #include "ui/audio/UIAudioManager.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/popups/HudManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/widgets/TopMenu.h"
 
@@ -43,6 +54,22 @@ const bool registered = engine::ComponentRegistry::Register<GameMainPage>("GameM
 
 constexpr int kLocalPlayer = 39;
 constexpr int kVideoCooldown = 906;  // countdown of the lobby video: 900 + its placement
+constexpr int kLimitedOffer = 605;   // the main page's limited-offer countdown
+constexpr float kCloudWait = 30;     // seconds the wait view stays at most for a cloud load or save
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+template <class T>
+void Show(const engine::Ref<T>& part, bool on) {
+    if (part) part->gameObject()->SetActive(on);
+}
+
+Package::PackageMonetaryFund* Fund() {
+    return Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(
+        Package::E_Package::MonetaryFund);
+}
 
 std::string TwoDigits(int v) {
     char text[8];
@@ -72,6 +99,15 @@ void GameMainPage::Start() {
     RegisterMethod("PlayVideo", [this] { PlayVideo(); });
     RegisterMethod("OnEnterDisCountInfoPage", [this] { OnEnterDisCountInfoPage(); });
     RegisterMethod("TempAchieveBtnClick", [this] { TempAchieveBtnClick(); });
+    RegisterMethod("PopAtm", [this] { PopAtm(); });
+    RegisterMethod("GoldBigBtnOnClick", [this] { GoldBigBtnOnClick(); });
+    RegisterMethod("PopFundPage", [this] { PopFundPage(); });
+    RegisterMethod("OpenJieRilibao", [this] { OpenJieRilibao(); });
+    RegisterMethod("CloseJierilibao", [this] { CloseJierilibao(); });
+    RegisterMethod("BuyShengDan", [this] { BuyShengDan(); });
+    RegisterMethod("SyncData", [this] { SyncData(); });
+    RegisterMethod("LoadData", [this] { LoadData(); });
+    RegisterMethod("SaveData", [this] { SaveData(); });
     if (engine::ProgramSettings::GetInt("debug_grants", 0) == 1)
         RegisterMethod("addDiamond", [this] { addDiamond(); });
 }
@@ -102,14 +138,19 @@ void GameMainPage::Init(const MaybeOptions& options) {
     }
 
     if (IsPopLoign) {
-        IsPopLoign = false;  // placeholder: the cloud-save check comes with the offer corner
+        SyncData();
+        IsPopLoign = false;
     } else if (GlobalMiscData::TutorialPhase() > 8) {
         if (IsQianDao) PageManager::Instance().PopPage("Sign7PopPage", Options{std::any(0)});
         else pusher.FirstLogin();
     }
     pusher.FirstLogin();
+    ReFashShengDanInfo();
 
     if (_RedIcon) _RedIcon->SetActive(RefreshTaskRed());
+    IsShowFreeVideo();
+    CheckFundEntry();
+    ListenPigRecord(true);
     if (Sbc) Sbc->RefreshFund();
     ResetFirstPurchasesOnce();
     MoveMarker(pos);
@@ -153,7 +194,17 @@ void GameMainPage::PopQiandao() {
 
 void GameMainPage::RefreshUI() {
     RefreshVideo();
-    // placeholder: the gold pig comes with the offer corner.
+    auto& atm = ATMManager::Instance();
+    ChangeGoldBigState(PigState());
+    if (PigMoneyText) PigMoneyText->setText(std::to_string(atm.GetAtmValue()));
+    IsShowFreeVideo();
+    std::string pig = "pig hidden";
+    if (PigState() != E_AtmState::None)
+        pig = "pig state " + std::to_string(static_cast<int>(PigState())) + " level " +
+              std::to_string(atm._AtmType()) + " gems " + std::to_string(atm.GetAtmValue());
+    const bool ready = VideoImeg && VideoImeg->activeSelf();
+    engine::Trace::Line("page", std::string("GameMainPage: video ") + (ready ? "ready" : "grey") +
+                                    (_Value ? " " + _Value->text() : "") + ", " + pig);
     if (Hint) Hint->SetActive(StageManager::Instance().GetNewestChapterUnLocked() < 2);
 }
 
@@ -291,7 +342,9 @@ MaybeOptions GameMainPage::MainADTimeRefresh(bool, const MaybeOptions& options) 
     if (!options || options->size() < 2) return std::nullopt;
     const int* id = std::any_cast<int32_t>(&(*options)[0]);
     const int* left = std::any_cast<int32_t>(&(*options)[1]);
-    if (!id || !left || *id != kVideoCooldown || !_VideoTime) return std::nullopt;
+    if (!id || !left) return std::nullopt;
+    if (*id == kLimitedOffer && LimitText) LimitText->setText(StaticVoidCtrl::ConvertTime(*left));
+    if (*id != kVideoCooldown || !_VideoTime) return std::nullopt;
     std::string text = StaticVoidCtrl::ConvertTime(*left);
     if (text == "00:00:00") text = Wexlo::Localization::GetText("task4");
     _VideoTime->setText(text);
@@ -325,9 +378,219 @@ void GameMainPage::Listen(bool on) {
     }
 }
 
+void GameMainPage::ListenPig(bool on) {
+    ListenOne(listeningPig_, on, UIEventKeyDef::UI_ATM_CountDownUpdate, &GameMainPage::PigUpdateTime);
+}
+
+void GameMainPage::ListenPigRecord(bool on) {
+    ListenOne(listeningPigRecord_, on, UIEventKeyDef::UI_WinPage_ATM_Refreh, &GameMainPage::ActiveGameMainPage);
+}
+
+void GameMainPage::ListenOne(bool& listening, bool on, const std::string& name, EventMethod method) {
+    if (listening == on) return;
+    listening = on;
+    if (on) EventDispatcher::RegEvent(name, engine::Handler::Of(this, method));
+    else EventDispatcher::UnRegEvent(name, engine::Handler::Of(this, method));
+}
+
+void GameMainPage::OnEnable() {
+    ListenPig(true);
+}
+
+void GameMainPage::OnDisable() {
+    ListenPig(false);
+    ListenPigRecord(false);
+}
+
 void GameMainPage::OnPageDestroy() {
     Listen(false);
+    ListenPig(false);
+    ListenPigRecord(false);
     PageBase::OnPageDestroy();
+}
+
+// --- the gold pig entry ---
+
+E_AtmState GameMainPage::PigState() const {
+    const auto& pms = ATMManager::Instance().pms;
+    const int state = pms ? pms->State() : 0;
+    return state > 0 && state < static_cast<int>(E_AtmState::Count) ? static_cast<E_AtmState>(state)
+                                                                     : E_AtmState::None;
+}
+
+void GameMainPage::ChangeGoldBigState(E_AtmState state) {
+    if (state == E_AtmState::None) {
+        Show(BtnMoneyBox, false), Show(PigTime, false), Show(PigMoneyText, false), Show(ImageValue, false);
+        Show(PigLevel1, false), Show(PigLevel2, false), Show(PigLevel3, false);
+        return;
+    }
+    if (state == E_AtmState::Unlock) {
+        // One routine at a time: a refresh while it waits starts the 3 s again.
+        if (moneyBox_) StopCoroutine(moneyBox_);
+        moneyBox_ = {};
+        if (gameObject()->activeInHierarchy()) moneyBox_ = StartCoroutine(MoneyBoxRefresh());
+    }
+    if (state == E_AtmState::CountDown) {
+        ATMManager::Instance().PopATM(true, E_AtmState::CountDown);
+        Show(GoldPigBtn, false);
+    }
+    const int level = ATMManager::Instance()._AtmType();
+    if (moneybox && level >= 1 && level <= 5 && LevelPigS[level - 1]) moneybox->setSprite(LevelPigS[level - 1]);
+    if (state == E_AtmState::CountDown) return;
+    Show(PigTime, state == E_AtmState::Full);
+    Show(PigLevel1, state == E_AtmState::Unlock);
+    Show(PigLevel2, state == E_AtmState::Half);
+    Show(PigLevel3, state == E_AtmState::Full);
+    Show(PigMoneyText, true), Show(ImageValue, true), Show(BtnMoneyBox, true);
+}
+
+engine::Routine GameMainPage::MoneyBoxRefresh() {
+    if (moneybox) moneybox->setColor(engine::Color{1, 1, 1, 1});
+    if (BtnMoneyBox) BtnMoneyBox->transform().setLocalScale({1, 1, 1});
+    co_await engine::WaitSeconds(3);
+    moneyBox_ = {};  // this one ends here; the refresh may start the next
+    ChangeGoldBigState(PigState());
+}
+
+MaybeOptions GameMainPage::ActiveGameMainPage(bool, const MaybeOptions&) {
+    ChangeGoldBigState(PigState());
+    return std::nullopt;
+}
+
+MaybeOptions GameMainPage::PigUpdateTime(bool, const MaybeOptions& options) {
+    if (!options || options->empty() || !PigTime) return std::nullopt;
+    if (const int* left = std::any_cast<int>(&(*options)[0])) PigTime->setText(TimeUtil::GetRefreshTime(*left));
+    return std::nullopt;
+}
+
+void GameMainPage::PopAtm() {
+    ATMManager::Instance().PopATM(false, E_AtmState::None);
+}
+
+void GameMainPage::GoldBigBtnOnClick() {
+    PageManager::Instance().PopPage("GoldPigPopPage", Options{std::any(PigState())});
+}
+
+// --- the store button's marks and the fund entry ---
+
+void GameMainPage::IsShowFreeVideo() {
+    if (AdvertisingManager::Instance().IsHaveFreeStoreVideo()) {
+        Show(_FreeVideoIcon, true), Show(ganTanHao, true), Show(FreeStoreText, true), Show(StoreText, false);
+        return;
+    }
+    const auto* fund = Fund();
+    Show(ganTanHao, fund && fund->CanGetReward());
+    Show(_FreeVideoIcon, false), Show(FreeStoreText, false), Show(StoreText, true);
+}
+
+void GameMainPage::CheckFundEntry() {
+    auto* fund = Fund();
+    if (!fund) return;
+    Show(FundIcon, fund->CanShowIcon());
+    Show(FundNewTips, fund->CanGetReward());
+}
+
+void GameMainPage::PopFundPage() {
+    if (auto* fund = Fund()) fund->PopPackagePage();
+}
+
+// --- the holiday pack ---
+
+void GameMainPage::OpenJieRilibao() {
+    if (!jierilibao) return;
+    jierilibao->SetActive(true);
+    jierilibao->transform().SetAsLastSibling();
+}
+
+void GameMainPage::CloseJierilibao() {
+    Show(jierilibao, false);
+}
+
+void GameMainPage::ReFashShengDanInfo() {
+    const auto* row = Wexlo::DAO<Wexlo::promotion>::GetById(HolidayPromotion);
+    if (!row) return;
+    using Lang = Wexlo::CurlanguageS;
+    const Lang lang = Wexlo::Localization::Instance()._curl;
+    // The two languages without a price of their own take the dollar prices for the discount.
+    float current = row->USD, regular = row->Initial;
+    if (lang == Lang::ch_g || lang == Lang::kr) {
+        // The price goes after the laid-out text once, not again on every showing.
+        if (YuanJia && !yuanJiaLead_) yuanJiaLead_ = YuanJia->text();
+        if (YuanJia) YuanJia->setText(*yuanJiaLead_ + engine::Format::General(row->Initial));
+    } else {
+        std::string sign = "$";
+        if (lang == Lang::ch_s) sign = "¥", current = row->CNY, regular = row->initialprice;
+        if (Xianjia) Xianjia->setText(sign + engine::Format::General(current));
+        if (YuanJia) YuanJia->setText(sign + engine::Format::General(regular));
+    }
+    std::string off;
+    if (row->discount > 0 && ZheKou) {
+        // No regular price, no discount to name.
+        if (regular > 0) {
+            const int p = 100 - static_cast<int>(current / regular * 100);
+            off = Assert::Format(Wexlo::Localization::GetText("Equip024"), {std::to_string(p) + "%"});
+        }
+        ZheKou->setText(off);
+    }
+    engine::Trace::Line("page", "GameMainPage: holiday pack " + (Xianjia ? Xianjia->text() : std::string()) +
+                                    ", was " + (YuanJia ? YuanJia->text() : std::string()) +
+                                    (off.empty() ? "" : ", " + off));
+}
+
+void GameMainPage::BuyShengDan() {
+    const Wexlo::Recharge* product = PromotionOffer::ProductOf(HolidayPromotion);
+    const auto* row = Wexlo::DAO<Wexlo::promotion>::GetById(HolidayPromotion);
+    if (!product || product->google_play.empty() || !row) {
+        engine::Trace::Line("page", "GameMainPage: the holiday pack has no product");
+        return;
+    }
+    auto& road = PurchaseRoad::Instance();
+    const std::string sku = product->google_play;
+    if (road.IsBuying(sku)) return;  // the open buy keeps its own grant
+    // This pack gives its own rifle; the promotion pop-up's grant of the product comes back after the buy.
+    road.SetGrant(sku, [](const SDK::Purchase&, const PurchaseRoad::Written& written) {
+        const auto* promotion = Wexlo::DAO<Wexlo::promotion>::GetById(HolidayPromotion);
+        if (!promotion) return written(false);
+        PromotionOffer::Purchase(*promotion, HolidayWeapon, false,
+                                 [written](bool ok, const nlohmann::json&) { written(ok); });
+    });
+    engine::Ref<GameMainPage> self(this);
+    const int diamond = row->diamond, gold = row->gold;
+    road.Buy(sku, [self, diamond, gold](bool granted) {
+        PromotionOffer::RegisterGrants();
+        if (!granted) return;
+        if (self) self->CloseJierilibao();
+        EventDispatcher::SendEvent("WeaponPartInfo_Refresh", std::nullopt);
+        EventDispatcher::SendEvent("WeaponSystem_RefreshRed", std::nullopt);
+        PageManager::Instance().PopPage("NewAchievementsPopPage",
+                                        Options{std::any(true), std::any(diamond), std::any(gold), std::any(HolidayWeapon)});
+        EventDispatcher::SendEvent("OnRefreshAchievementRed", std::nullopt);
+    });
+}
+
+// --- cloud save ---
+
+void GameMainPage::SyncData() {
+    auto& cloud = CloudSaveService::Instance();
+    if (engine::Device::InternetReachability() == engine::NetworkReachability::NotReachable) return;
+    if (!SDK::FalcrestSDKMgr::GetInstance().IsLogin() || cloud._IsAutoSave() || cloud.AutoCheck) return;
+    engine::Ref<GameMainPage> self(this);
+    HudManager::Instance().PopOneBtnCuStom([self] { if (self) self->LoadData(); }, "warn001", "set019", "set018",
+                                           true);
+}
+
+void GameMainPage::LoadData() {
+    CloudSaveService::Instance().LoadDate();
+    HudManager::Instance().HideWaitViewDelay(kCloudWait);
+}
+
+void GameMainPage::SaveData() {
+    HudManager::Instance().PopTwoBtnCustom(
+        [] {
+            CloudSaveService::Instance().ManualSaveDate(nullptr);
+            HudManager::Instance().HideWaitViewDelay(kCloudWait);
+        },
+        [] {}, "warn001", "set022", "energy4", "Equip014", true);
 }
 
 void GameMainPage::Serialize(engine::Fields& fields) {
@@ -350,4 +613,26 @@ void GameMainPage::Serialize(engine::Fields& fields) {
     fields.Field("dim", dim);
     fields.Field("coin", coin);
     fields.Ref("_VideoTime", _VideoTime);
+    fields.Ref("LimitText", LimitText);
+    fields.Ref("GoldPigBtn", GoldPigBtn);
+    fields.Ref("BtnMoneyBox", BtnMoneyBox);
+    fields.Ref("moneybox", moneybox);
+    for (size_t i = 0; i < LevelPigS.size(); ++i)
+        armory::SpriteField(fields, "LevelPigS" + std::to_string(i + 1), LevelPigS[i]);
+    fields.Ref("PigLevel1", PigLevel1);
+    fields.Ref("PigLevel2", PigLevel2);
+    fields.Ref("PigLevel3", PigLevel3);
+    fields.Ref("PigTime", PigTime);
+    fields.Ref("PigMoneyText", PigMoneyText);
+    fields.Ref("ImageValue", ImageValue);
+    fields.Ref("_FreeVideoIcon", _FreeVideoIcon);
+    fields.Ref("ganTanHao", ganTanHao);
+    fields.Ref("StoreText", StoreText);
+    fields.Ref("FreeStoreText", FreeStoreText);
+    fields.Ref("FundIcon", FundIcon);
+    fields.Ref("FundNewTips", FundNewTips);
+    fields.Ref("jierilibao", jierilibao);
+    fields.Ref("YuanJia", YuanJia);
+    fields.Ref("Xianjia", Xianjia);
+    fields.Ref("ZheKou", ZheKou);
 }

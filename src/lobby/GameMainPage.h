@@ -1,19 +1,30 @@
 #pragma once
 // The main lobby page: the attack button into the weapon hub, the other lobby screens, the sign-in
 // state and record 100, the marks, and the once-per-device reset of the first-purchase records.
+// Its offer corner: the rewarded video, the gold pig entry, the store and fund marks, the holiday
+// pack and the cloud-save prompts, all recomputed on every refresh.
+#include <array>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Options.h"
 #include "data/records/StageSelect.h"
 #include "lobby/ScrBarCtrl.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/navigation/PageBase.h"
 
+enum class E_AtmState;
+
 class GameMainPage : public PageBase {
 public:
     static constexpr int SignRecord = 100;
+    static constexpr int HolidayPromotion = 9;
+    static constexpr int HolidayWeapon = 103024;
 
     void Start() override;
     void Init(const MaybeOptions& options) override;
@@ -56,6 +67,36 @@ public:
     // "UI_Time_Complete_Remove": a countdown ended.
     MaybeOptions MainADTimeRefreshComplete(bool hasCallback, const MaybeOptions& options);
     MaybeOptions OnRefreshUI(bool hasCallback, const MaybeOptions& options);
+
+    // --- the gold pig entry (record 305: level, stored gems, state) ---
+    void ChangeGoldBigState(E_AtmState state);
+    // "UI_WinPage_ATM_Refreh": the pig's record changed.
+    MaybeOptions ActiveGameMainPage(bool hasCallback, const MaybeOptions& options);
+    // "UI_ATM_CountDownUpdate" [seconds left].
+    MaybeOptions PigUpdateTime(bool hasCallback, const MaybeOptions& options);
+    void PopAtm();
+    void GoldBigBtnOnClick();
+
+    // --- the store button's marks and the fund entry ---
+    void IsShowFreeVideo();
+    void CheckFundEntry();
+    void PopFundPage();
+
+    // --- the holiday pack (promotion 9) ---
+    void OpenJieRilibao();
+    void CloseJierilibao();
+    void ReFashShengDanInfo();
+    // Buys the pack's product on the purchase road; the award shows once the store confirmed it.
+    void BuyShengDan();
+
+    // --- cloud save ---
+    // The load prompt: online, signed in, and neither automatic saving nor the start-up check on.
+    void SyncData();
+    void LoadData();
+    void SaveData();
+
+    void OnEnable() override;
+    void OnDisable() override;
     void OnPageDestroy() override;
 
     engine::Ref<ScrBarCtrl> Sbc;
@@ -75,6 +116,23 @@ public:
     engine::Ref<engine::Text> _Value;
     std::string dim, coin;  // sprite paths of the diamond and coin icons
     engine::Ref<engine::Text> _VideoTime;
+    engine::Ref<engine::Text> LimitText;  // countdown 605 of the limited offer
+    // gold pig
+    engine::Ref<engine::SceneObject> GoldPigBtn;
+    engine::Ref<engine::SceneObject> BtnMoneyBox;
+    engine::Ref<engine::Image> moneybox;
+    std::array<std::shared_ptr<engine::Sprite>, 5> LevelPigS;  // the money box by pig level 1 to 5
+    engine::Ref<engine::SceneObject> PigLevel1, PigLevel2, PigLevel3;  // opened, half full, full
+    engine::Ref<engine::Text> PigTime;
+    engine::Ref<engine::Text> PigMoneyText;
+    engine::Ref<engine::Image> ImageValue;
+    // store and fund
+    engine::Ref<engine::SceneObject> _FreeVideoIcon, ganTanHao;
+    engine::Ref<engine::SceneObject> StoreText, FreeStoreText;
+    engine::Ref<engine::SceneObject> FundIcon, FundNewTips;
+    // holiday pack
+    engine::Ref<engine::SceneObject> jierilibao;
+    engine::Ref<engine::Text> YuanJia, Xianjia, ZheKou;  // regular price, current price, discount
     bool IsPopLoign = true;  // the next Init is the first of this page object
     bool IsQianDao = false;  // today's daily sign is still open
     StageSelect _stageSelected = StageSelect::Default();
@@ -86,6 +144,16 @@ private:
     void RefreshVideo();
     void SetVideoLook(bool available);
     void Listen(bool on);
+    void ListenPig(bool on);
+    void ListenPigRecord(bool on);
+    using EventMethod = MaybeOptions (GameMainPage::*)(bool, const MaybeOptions&);
+    void ListenOne(bool& listening, bool on, const std::string& name, EventMethod method);
+    engine::Routine MoneyBoxRefresh();
+    E_AtmState PigState() const;
 
     bool listening_ = false;
+    bool listeningPig_ = false;        // "UI_ATM_CountDownUpdate", while shown
+    bool listeningPigRecord_ = false;  // "UI_WinPage_ATM_Refreh", from Init until hidden
+    engine::RoutineHandle moneyBox_;   // the one money-box routine
+    std::optional<std::string> yuanJiaLead_;  // the regular price's laid-out text, before a price is added
 };

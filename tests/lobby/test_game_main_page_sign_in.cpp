@@ -7,26 +7,18 @@
 #include "common/GlobalMiscData.h"
 #include "engine/core/Engine.h"
 #include "lobby/GameMainPage.h"
+#include "lobby/MainPageFixture.h"
 #include "modes/activity/ActivityManager.h"
 #include "progression/signin/Sign7PopPage.h"
 #include "store/PushgitManager.h"
-#include "ui/navigation/NavigationFixture.h"
 
 namespace {
 
-class SignInPromptTest : public navtest::NavigationTest {
+class SignInPromptTest : public lobbytest::MainPageTest {
 protected:
-    void SetUp() override {
-        NavigationTest::SetUp();
-        if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
-        BootToMainPage();
-        if (HasFatalFailure()) return;
-        lobby = dynamic_cast<GameMainPage*>(Pages()._reusePages.at("GameMainPage")->page.get());
-        ASSERT_NE(lobby, nullptr);
-    }
     void TearDown() override {
         GlobalMiscData::TutorialPhase(-1);
-        NavigationTest::TearDown();
+        MainPageTest::TearDown();
     }
     // The stored claim on 2024-01-31; the server's today, none for an unknown date.
     static void State(int todayDay) {
@@ -41,7 +33,6 @@ protected:
         engine::SceneObject* obj = engine::SceneObject::Find("Sign7PopPage");
         return obj ? obj->GetComponent<Sign7PopPage>() : nullptr;
     }
-    GameMainPage* lobby = nullptr;
 };
 
 TEST_F(SignInPromptTest, ThePopUpOpensByItselfOnlyWhenAClaimIsDueAfterTheTutorial) {
