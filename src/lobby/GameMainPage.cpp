@@ -34,6 +34,7 @@
 #include "progression/UserRoleManager.h"
 #include "progression/signin/SignDate.h"
 #include "progression/signin/Sign7Mode.h"
+#include "services/CustomAddG.h"
 #include "services/ServiceUtil.h"
 #include "services/module_state.h"
 #include "store/ATMManager.h"
@@ -294,8 +295,9 @@ void GameMainPage::poplibao(int id) {
 }
 
 void GameMainPage::addDiamond() {
-    // placeholder: the custom grant service comes with the store's grant services.
-    engine::Trace::Line("page", "GameMainPage: debug grant of 30 diamonds asked");
+    // The reply's table events refresh the money displays.
+    CustomAddG::Instance().CustomAdd({{"playerId", std::to_string(kLocalPlayer)}, {"Money", "30"}, {"MoneyType", "diamond"}},
+                                     [](const nlohmann::json&) {});
 }
 
 // --- the rewarded video ---

@@ -201,6 +201,12 @@ TEST_F(OfferCornerTest, TheHolidayPackGrantsOnlyAConfirmedOrderAndOnlyOnce) {
     EXPECT_EQ(Awards(award), 1);
 }
 
+TEST_F(OfferCornerTest, TheDebugGrantAddsThirtyDiamonds) {
+    const int64_t gems = Money(PriceType::Diamond);
+    lobby->addDiamond();
+    EXPECT_EQ(Money(PriceType::Diamond), gems + 30);
+}
+
 TEST_F(OfferCornerTest, TheCloudPromptNeedsNetworkSignInAndNoAutomaticSave) {
     auto& cloud = CloudSaveService::Instance();
     struct Case {
