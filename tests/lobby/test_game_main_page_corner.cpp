@@ -201,6 +201,18 @@ TEST_F(OfferCornerTest, TheHolidayPackGrantsOnlyAConfirmedOrderAndOnlyOnce) {
     EXPECT_EQ(Awards(award), 1);
 }
 
+TEST_F(OfferCornerTest, TheStoreButtonNamesAFreeVideoWhileOneIsReady) {
+    for (bool ready : {true, false}) {
+        engine::ProgramSettings::Set("ad_video_ready", ready ? 1 : 0);
+        lobby->IsShowFreeVideo();
+        EXPECT_EQ(Active(lobby->FreeStoreText), ready);
+        EXPECT_EQ(Active(lobby->_FreeVideoIcon), ready);
+        EXPECT_EQ(Active(lobby->StoreText), !ready);
+        EXPECT_EQ(Active(lobby->ganTanHao), ready);  // no fund reward waits in the sample game
+    }
+    engine::ProgramSettings::Set("ad_video_ready", 1);
+}
+
 TEST_F(OfferCornerTest, TheDebugGrantAddsThirtyDiamonds) {
     const int64_t gems = Money(PriceType::Diamond);
     lobby->addDiamond();
