@@ -482,12 +482,13 @@ void WeaponPartInfoPage::backbtn() {
     PageManager::Instance().Back();
 }
 
+// The store pop-up over the page, on its gold or gem tab.
 void WeaponPartInfoPage::ShopPage() {
-    PageManager::Instance().GoPage("StorePageLS", Options{std::any(0)});
+    PageManager::Instance().PopPage("StorePageLS", Options{std::any(0)});
 }
 
 void WeaponPartInfoPage::ShopJewelPage() {
-    PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)});
+    PageManager::Instance().PopPage("StorePageLS", Options{std::any(1)});
 }
 
 void WeaponPartInfoPage::partinfobtn(int lv) {

@@ -59,6 +59,14 @@ protected:
     static bool Shown(const engine::Ref<engine::SceneObject>& obj) { return obj && obj->activeInHierarchy(); }
     template <class T>
     static bool Shown(const engine::Ref<T>& c) { return c && c->gameObject()->activeInHierarchy(); }
+    // Captured trace lines holding the fragment, by their place in the trace.
+    static std::vector<size_t> Traced(const std::string& fragment) {
+        std::vector<size_t> at;
+        const auto& lines = engine::Trace::Captured();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(fragment) != std::string::npos) at.push_back(i);
+        return at;
+    }
     static std::shared_ptr<WeaponData> Weapon() { return StorageManager::Instance().GetWeaponData(kWeapon); }
 };
 
@@ -224,6 +232,7 @@ TEST_F(PartPageTest, AnInstantGemLevelPresentsAtOnceAndATimedGoldLevelStartsItsT
     auto* page = OpenOn(1);
     ASSERT_NE(page, nullptr);
     page->OnUpgradeBtn(1);
+    EXPECT_EQ(Traced("GunUp1001").size(), 1u) << "one design event";
     EXPECT_TRUE(WasTraced("WeaponPartInfoPage: level-up of part 1"));
     EXPECT_EQ(page->LvNum->text(), "LV2");
     EXPECT_TRUE(Shown(page->Jewel));
@@ -231,6 +240,11 @@ TEST_F(PartPageTest, AnInstantGemLevelPresentsAtOnceAndATimedGoldLevelStartsItsT
 
     page->ChangePartInfo(2);
     page->OnUpgradeBtn(0);
+    const auto designs = Traced("GunUp1001");
+    const auto requests = Traced("WeaponComponentUpgrade {CostType=0,");
+    ASSERT_EQ(designs.size(), 2u);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_LT(designs[1], requests[0]) << "the timed level's design event goes at the tap";
     EXPECT_FALSE(WasTraced("WeaponPartInfoPage: level-up of part 2"));
     EXPECT_EQ(page->LvNum->text(), "LV1");
     EXPECT_EQ(page->Leveluptext[1]->text(), Wexlo::Localization::GetText("Member30"));
