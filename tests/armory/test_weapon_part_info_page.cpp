@@ -3,6 +3,8 @@
 // roads with their presentation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "armory/PartUpgradeItem.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
@@ -20,6 +22,8 @@
 #include "engine/core/Log.h"
 #include "platform/AdvertisingManager.h"
 #include "progression/UserRoleManager.h"
+#include "resources/DownloadMgr.h"
+#include "resources/MultiDownloader.h"
 #include "services/module_state.h"
 #include "ui/popups/SimplePopPage.h"
 
@@ -165,6 +169,19 @@ TEST_F(PartPageTest, TheContentOfTheBuiltInModelNeedsNoDownload) {
     EXPECT_EQ(page->downloader, nullptr);
     EXPECT_FALSE(Shown(page->weaponDown));
     EXPECT_EQ(WeaponPartInfoPage::DownloadText(int64_t(12.7 * 1048576), int64_t(35.2 * 1048576)), "12.0/35.0M");
+}
+
+TEST_F(PartPageTest, AModelWithoutContentShowsTheDownloadPanelAndQueuesItsDownload) {
+    const_cast<Wexlo::WeaponInfo*>(Weapon()->weaponInfo)->prefab_name = "NoSuchGun";
+    auto* page = OpenOn(1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->downloader, nullptr);
+    EXPECT_EQ(page->downloader->AssetName(), "NoSuchGun");
+    EXPECT_TRUE(Shown(page->weaponDown));
+    EXPECT_FALSE(Shown(page->weapon3dShow));
+    const auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().DownloadQueue;
+    EXPECT_NE(std::find(queue.begin(), queue.end(), page->downloader), queue.end());
+    EXPECT_EQ(page->LvNum->text(), "LV1") << "the rest of the page works meanwhile";
 }
 
 TEST_F(PartPageTest, LeavingWithAnAffordableLevelGoesBackAtOnce) {
