@@ -306,8 +306,10 @@ INSERT INTO "EquipmentLevel" ("id", "user_type", "type", "lv", "hp", "def", "cri
          (102001, 1, 2, 1, 10, 5, 0, 0, 0.02, 0, 0, 0, 0, 0);
 
 -- The armory's part upgrades of the 1002: the bolt's level 2 comes at once, the magazine's takes ten
--- minutes (both for gold), the barrel's level 2 is bought with gems.
+-- minutes (both for gold, and both within what is left after buying the 1002), the barrel's level 2 is
+-- bought with gems.
 UPDATE "WeaponPartInfo" SET "time" = 600 WHERE "id" = 100222;
+UPDATE "WeaponPartInfo" SET "cost_gold" = 100 WHERE "id" IN (100212, 100222);
 UPDATE "WeaponPartInfo" SET "cost_type" = 2 WHERE "id" = 100232;
 -- The holiday pack's spring-festival rifle: an event weapon (never on a shelf) on the built-in M24 model.
 INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "desc", "star_min", "star_max", "fire",

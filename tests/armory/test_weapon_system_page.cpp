@@ -8,7 +8,7 @@
 #include "armory/StorageManager.h"
 #include "armory/WeaponManager.h"
 #include "armory/WeaponSystemPage.h"
-#include "armory/Weaponpartinfopage.h"
+#include "armory/WeaponPartInfoPage.h"
 #include "battle/stage/StageManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/Assert.h"
@@ -340,7 +340,7 @@ TEST_F(ArmoryPageTest, PartButtonsOpenThePartPageWithTheRowAndOrderAndPartThreeI
         GlobalMiscData::TutorialPhase(phase);
         if (Pages().GetCurPageName() != "WeaponSystemPage") Pages().GoPage("WeaponSystemPage", std::nullopt);
         page->partbtn(2);
-        auto* parts = dynamic_cast<Weaponpartinfopage*>(Pages()._reusePages.at("Weaponpartinfopage")->page.get());
+        auto* parts = dynamic_cast<WeaponPartInfoPage*>(Pages()._reusePages.at("Weaponpartinfopage")->page.get());
         ASSERT_NE(parts, nullptr);
         ASSERT_TRUE(parts->openedWith && parts->openedWith->size() == 3);
         EXPECT_EQ(navtest::First(parts->openedWith), phase == 4 ? 3 : 2);

@@ -169,12 +169,15 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
 }
 
 // The armory script: hub, armory, the SVD bought for gold, equipped from the weapon-got pop-up and
-// its part page half a second later.
-TEST_F(ProgramTest, TheArmoryScriptBuysEquipsAndOpensThePartsOfTheSvd) {
-    Outcome run = Start({"--data", root + "/data", "--frames", "780", "--script",
+// its part page half a second later; there the bolt's level 2 for gold at once (the completion's
+// weapon row, the daily task, then the money), the magazine's as a ten-minute upgrade finished now
+// for the timer's gem price, and back through the armory to the hub.
+TEST_F(ProgramTest, TheArmoryScriptBuysTheSvdAndUpgradesTwoOfItsParts) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "1000", "--script",
                          std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/armory.script"});
     EXPECT_EQ(run.status, 0) << run.err;
-    for (const char* fault : {"no method", "WeaponSystemPage", "WeaponBuySuc", "Weaponpartinfopage"})
+    for (const char* fault : {"no method", "WeaponSystemPage", "WeaponBuySuc", "Weaponpartinfopage", "WeaponPartInfoPage",
+                              "TimeLevelUp"})
         EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
     ExpectInOrder(run.out, {"GoPage WeaponDisplayPage", "WeaponSystemPage: weapon 1001 shown, equipped", "GoPage WeaponSystemPage",
           "WeaponSystemPage: weapon 1002 shown, for sale", "WeaponSystemPage: purchase of weapon 1002 for 800 gold",
@@ -182,7 +185,19 @@ TEST_F(ProgramTest, TheArmoryScriptBuysEquipsAndOpensThePartsOfTheSvd) {
           "WeaponSystemPage: weapon 1002 bought, owned",
           "ChangeWeaponService.changeWeapon {id=1002, pid=39, type=1, who=0} -> ec=0, sync 3 rows",
           "10.900 popup    close WeaponBuySuc", "10.900 page     Weaponpartinfopage opened with [1, 1002, 7]",
-          "GoPage Weaponpartinfopage"});
+          "WeaponPartInfoPage: part 1 of weapon 1002 LV1, 100 gold", "GoPage Weaponpartinfopage",
+          "WeaponPartInfoPage: part 1 upgrade, cost type 0, at once",
+          "WeaponComponentUpgradeService.WeaponComponentUpgradeCompletet {id=1002, part=1, pid=39} -> ec=0, sync 1 row",
+          "DailyTaskService.UpdateDailyTaskService {amount=1, taskType=17} -> ec=0",
+          "WeaponComponentUpgradeService.WeaponComponentUpgrade {CostType=0, NeedJewel=0, id=1002, part=1, pid=39} -> ec=0, sync 1 row",
+          "WeaponPartInfoPage: level-up of part 1", "WeaponPartInfoPage: part 1 of weapon 1002 LV2",
+          "WeaponPartInfoPage: part 2 of weapon 1002 LV1, 100 gold", "WeaponPartInfoPage: part 2 upgrade, cost type 0, timed",
+          "WeaponComponentUpgradeService.WeaponComponentUpgrade {CostType=0, NeedJewel=5, id=1002, part=2, pid=39} -> ec=0",
+          "WeaponPartInfoPage: part 2 Upgrading, 10:00 left, finish now for 13 gems",
+          "TimeLevelUp finishes part row 100222 now for 13 gems",
+          "WeaponComponentUpgradeService.WeaponComponentUpgrade {CostType=3, NeedJewel=13, id=1002, part=2, pid=39} -> ec=0",
+          "WeaponPartInfoPage: level-up of part 2", "WeaponPartInfoPage: part 2 of weapon 1002 LV2",
+          "Back to WeaponSystemPage", "Back to WeaponDisplayPage"});
 }
 
 // The props script: the hub opens the prop page (slot 3 emptied, the rangefinder shown, nothing

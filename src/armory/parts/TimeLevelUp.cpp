@@ -6,6 +6,7 @@
 #include "armory/PartUpgradeItem.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
+#include "armory/WeaponPartInfoPage.h"
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
 #include "data/Localization.h"
@@ -121,7 +122,7 @@ void TimeLevelUp::BuyLevelUp() {
                 analytics->OnWeaponSpeed(*weapon, rowId, price);
             HudManager::Instance().HideWaitViewFull();
             if (!self) return;
-            if (self->levelUpPresentation) self->levelUpPresentation();
+            if (auto* page = self->gameObject()->GetComponentInParent<WeaponPartInfoPage>()) page->LevelIpReafashInfo();
             self->gameObject()->SetActive(false);
         });
 }

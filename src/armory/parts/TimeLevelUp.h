@@ -2,7 +2,6 @@
 // The part upgrade page's timer of a running part upgrade: the remaining minutes and seconds, the
 // gem price to finish now (red when the player cannot pay it), the level being reached and, once
 // the time is out, the collect button. It follows its item through the timers' per-frame event.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +38,6 @@ public:
     engine::Ref<engine::Button> NowLeveup;
     std::vector<engine::Ref<engine::SceneObject>> levelup;
     engine::Ref<engine::Text> LeveIpText, LeveIpText2;
-    // placeholder: the part upgrade page's level-up presentation (LevelIpReafashInfo) is not built;
-    // the page that holds the widget sets it, and nothing runs without it.
-    std::function<void()> levelUpPresentation;
 
 private:
     // Time out: the collect button instead of the countdown, and collecting hides the widget.

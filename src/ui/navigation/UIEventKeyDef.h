@@ -212,4 +212,8 @@ public:
     static inline const std::string AchievementsPopPage_ShowDeleteVideoAward = "AchievementsPopPage_ShowDeleteVideoAward";
     static inline const std::string FundFirstExit = "FundFirstExit";
     static inline const std::string FundNewTipsRefresh = "FundNewTipsRefresh";
+    // The part upgrade page: a purchase's new balance, the price colour, the level-up beat.
+    static inline const std::string WeaponPartInfo_Refresh = "WeaponPartInfo_Refresh";
+    static inline const std::string WeaponPartInfo_RefreshRed = "WeaponPartInfo_RefreshRed";
+    static inline const std::string WeaponPartInfo_PlayParticle = "WeaponPartInfo_PlayParticle";
 };

@@ -86,11 +86,8 @@ TEST_F(TimeLevelUpTest, APriceAboveTheGemsIsRedAndOpensTheLackMoneyPopUp) {
 }
 
 TEST_F(TimeLevelUpTest, FinishingNowPaysTheGemsRaisesThePartAndHidesTheWidget) {
-    bool presented = false;
-    widget->levelUpPresentation = [&] { presented = true; };
     const int64_t gems = UserRoleManager::Instance().GetMoneyWithType(PriceType::Diamond);
     widget->BuyLevelUp();  // 13 gems at the start
-    EXPECT_TRUE(presented);
     EXPECT_FALSE(widget->gameObject()->activeSelf());
     EXPECT_EQ(UserRoleManager::Instance().GetMoneyWithType(PriceType::Diamond), gems - 13);
     auto row = Wexlo::DAO<T_PlayerWeapon>::GetInfoWithCondition("player_weapon", {std::string("id"), kWeapon});
