@@ -1,11 +1,15 @@
 #include "lobby/WeaponDisplayPage.h"
 
+#include "armory/SpriteFields.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
 #include "armory/WeaponDownloadOffer.h"
+#include "armory/WeaponManager.h"
+#include "armory/WeaponPartUpgradeManager.h"
 #include "battle/stage/StageManager.h"
 #include "common/GlobalMiscData.h"
 #include "common/TimeUtil.h"
+#include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
 #include "data/records/StoreRecords.h"
@@ -16,12 +20,15 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Settings.h"
+#include "modes/activity/ActivityManager.h"
 #include "platform/AdvertisingManager.h"
 #include "progression/SystemTaskManager.h"
 #include "progression/UserRoleManager.h"
+#include "progression/signin/SignDate.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/TutorialPhase.h"
 #include "resources/DownloadMgr.h"
@@ -30,11 +37,15 @@
 #include "store/PackageManager.h"
 #include "store/PackageMonetaryFund.h"
 #include "store/PushgitManager.h"
+#include "store/StoreManager.h"
+#include "store/goldpig/PigView.h"
 #include "ui/audio/UIAudioDefs.h"
 #include "ui/audio/UIAudioManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/popups/HudManager.h"
+#include "ui/navigation/UIEventKeyDef.h"
 #include "ui/popups/SimplePopPage.h"
+#include "ui/widgets/TopMenu.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<WeaponDisplayPage>("WeaponDisplayPage");
@@ -44,6 +55,21 @@ const engine::Color kWhite{1, 1, 1, 1};
 // The special backdrop belongs to these two weapons only.
 bool HasSpecialBackdrop(int id) {
     return id == 103522 || id == 102522;
+}
+
+constexpr int kSignInStage = 100103;    // its first win brings the daily sign-in
+constexpr int kFreeWeaponStage = 100110;  // its win frees a weapon
+constexpr int kTopPartLevel = 5;
+constexpr const char* kFirstWinKey = "FirseWin100103";
+constexpr int kFirstWinDone = 10;
+
+Package::PackageMonetaryFund* Fund() {
+    return Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(
+        Package::E_Package::MonetaryFund);
+}
+
+std::string AreaName(const engine::SceneObject* area) {
+    return area ? area->name() : "none";
 }
 }  // namespace
 
@@ -60,13 +86,14 @@ WeaponDisplayPage::WeaponDisplayPage() {
     RegisterMethod("EnterDownloedBtnClick", [this] { EnterDownloedBtnClick(); });
     RegisterMethod("ChangeBulletcClick", [this] { ChangeBulletcClick(); });
     RegisterMethod("ChangeSclace", [this] { ChangeSclace(); });
+    RegisterMethod("StartMoneyBoxPulse", [this] { StartMoneyBoxPulse(); });
 }
 
 // --- page life ---
 
 void WeaponDisplayPage::Init(const MaybeOptions& options) {
     HudManager::Instance().HideWaitViewDelay(0.5f);
-    // placeholder: the notch-adjusted areas come with the hub's notices.
+    RegisterBangAreas();
     RefreshData();
     RefreshWeaponInfo();
     RefreshUI();
@@ -76,13 +103,16 @@ void WeaponDisplayPage::Init(const MaybeOptions& options) {
     if (phase != static_cast<int>(TutorialPhase::TutorialBlackListMode) &&
         phase != static_cast<int>(TutorialPhase::TutorialReMode))
         TutorialManager::CreateAfterRefresh();
-    // placeholder: the store tips come with the hub's notices.
-    if (_MissBtn && _MissBtn->transform().childCount() > 1)
-        _MissBtn->transform().GetChild(1)->gameObject()->SetActive(SystemTaskManager::Instance().HasDailyTaskToClaim());
+    RefreshStoreTips();
+    RefreshMissionRed();
     PageBase::Init(options);
     FirstWinOrAdvert();
-    AdvertisingManager::Instance().ExcuteInsertAdvertisement();
-    // placeholder: the finished-upgrade counters and the free-weapon mark come with the hub's notices.
+    auto& adverts = AdvertisingManager::Instance();
+    engine::Trace::Line("page", std::string("WeaponDisplayPage: interstitial ") +
+                                    (adverts.IsInterstitialArmed() ? "armed" : "not armed"));
+    adverts.ExcuteInsertAdvertisement();
+    RefreshLevelUpBadges();
+    RefreshFreeWeaponRed();
     auto& role = UserRoleManager::Instance().userRoleInfo;
     CurrentWeaponData = role ? role->GetPlayerCurrentWeapon() : nullptr;
     if (CurrentWeaponData && CurrentWeaponData->weaponInfo) {
@@ -96,7 +126,9 @@ void WeaponDisplayPage::Init(const MaybeOptions& options) {
             if (DuDanTou) DuDanTou->setIsOn(!bomb);
         }
     }
-    // placeholder: the discount badges and the fund entry come with the hub's notices.
+    RefreshDiscountBadges();
+    RefreshFundEntry();
+    TraceBadges();
     auto& stages = StageManager::Instance();
     const bool extended = stages.GetNewestChapterUnLocked() >= 2 && stages.ReturnChapterIsDownload();
     SetActive(RewardDownBtnParent, extended);
@@ -109,23 +141,6 @@ void WeaponDisplayPage::Init(const MaybeOptions& options) {
     }
 }
 
-void WeaponDisplayPage::FirstWinOrAdvert() {
-    auto& stages = StageManager::Instance();
-    if (engine::Settings::GetInt("FirseWin100103", 0) == 0 && stages.IsStageLevelWin(100103) &&
-        PushgitManager::Instance()._dateTime != 0) {
-        // placeholder: the daily sign-in due after this first win comes with the hub's notices.
-        engine::Settings::SetInt("FirseWin100103", 10);
-        return;
-    }
-    const auto& last = StageEndService::Instance().currentStageState;
-    if (engine::Settings::GetInt("FirseWin100110", 0) == 0 && last && last->stageID == 100110 && last->isWin == 1)
-        return;
-    if (PushgitManager::Instance().ISpush) return;
-    auto& adverts = AdvertisingManager::Instance();
-    adverts.WelfareAdvertising();
-    adverts.PassTask = false;
-}
-
 void WeaponDisplayPage::OnExit() {
     PageBase::OnExit();
     if (TopMenu* top = PageManager::Instance().topMenu.get()) top->HideMoneyNotEnough();
@@ -133,7 +148,31 @@ void WeaponDisplayPage::OnExit() {
 
 void WeaponDisplayPage::OnPageDestroy() {
     if (weapondata) RemoveDownloadHandlers();
+    Listen(false);
     PageBase::OnPageDestroy();
+}
+
+void WeaponDisplayPage::OnEnable() {
+    Listen(true);
+}
+
+void WeaponDisplayPage::OnDisable() {
+    Listen(false);
+    if (_MissBtn) engine::Tweens::KillTarget(_MissBtn.get());
+}
+
+void WeaponDisplayPage::Listen(bool on) {
+    const auto done = engine::Handler::Of(this, &WeaponDisplayPage::OnUpgradeTimeComplete);
+    const auto countDown = engine::Handler::Of(this, &WeaponDisplayPage::OnAtmCountDown);
+    const auto refresh = engine::Handler::Of(this, &WeaponDisplayPage::OnAtmRefresh);
+    // Off first, so a second showing never doubles a handler.
+    EventDispatcher::UnRegEvent(UIEventKeyDef::UI_Upgrade_TimeComplete_Show, done);
+    EventDispatcher::UnRegEvent(UIEventKeyDef::UI_ATM_CountDownUpdate, countDown);
+    EventDispatcher::UnRegEvent(UIEventKeyDef::UI_WinPage_ATM_Refreh, refresh);
+    if (!on) return;
+    EventDispatcher::RegEvent(UIEventKeyDef::UI_Upgrade_TimeComplete_Show, done);
+    EventDispatcher::RegEvent(UIEventKeyDef::UI_ATM_CountDownUpdate, countDown);
+    EventDispatcher::RegEvent(UIEventKeyDef::UI_WinPage_ATM_Refreh, refresh);
 }
 
 // --- buttons ---
@@ -265,7 +304,7 @@ void WeaponDisplayPage::RrefreshWaponForDisplay() {
             row->init(id, weapondata);
             ++rows;
         }
-        // placeholder: the part red mark (WeaponRed2) comes with the hub's notices.
+        RefreshPartRed();
         StartRotate();
         const std::string name = weapondata->weaponInfo
                                      ? Wexlo::Localization::GetText(weapondata->weaponInfo->name)
@@ -327,7 +366,8 @@ void WeaponDisplayPage::RefreshUI() {
     if (weapondata) SetButtonsEnabled(weapondata->IsWeaponDownloaded());
     SetActive(DuDanTouText.get(), false);
     SetActive(LuDanText.get(), false);
-    // placeholder: the top bar's part upgrade notice and the piggy bank come with the hub's notices.
+    RefreshPartUpgradeNotice();
+    RefreshPiggyBank();
     SetActive(Hint, StageManager::Instance().GetNewestChapterUnLocked() < 2);
 }
 
@@ -352,6 +392,235 @@ void WeaponDisplayPage::RefreshBolt() {
         SetActive(ShotGun, true);
         SetActive(Snipe, false);
     }
+}
+
+// --- notices ---
+
+void WeaponDisplayPage::RegisterBangAreas() {
+    std::vector<std::pair<bool, engine::SceneObject*>> areas{{true, RightInfo.get()}};
+    engine::Transform* parent = RightInfo ? RightInfo->transform().parent() : nullptr;
+    engine::Transform* grandparent = parent ? parent->parent() : nullptr;
+    if (grandparent)
+        for (engine::SceneObject* child : grandparent->children())
+            if (child->name() == "RightInfo") {
+                areas.emplace_back(true, child);
+                break;
+            }
+    areas.emplace_back(true, LeftDown.get());
+    areas.emplace_back(false, Right.get());
+    std::string traced;
+    for (const auto& [left, area] : areas) {
+        EventDispatcher::SendEvent(UIEventKeyDef::UI_RegBang, Options{std::any(left), std::any(area)});
+        traced += (traced.empty() ? "" : ", ") + AreaName(area) + (left ? " left" : " right");
+    }
+    engine::Trace::Line("page", "WeaponDisplayPage: UI_RegBang " + traced);
+}
+
+void WeaponDisplayPage::RefreshStoreTips() {
+    if (AdvertisingManager::Instance().IsHaveFreeStoreVideo()) {
+        for (auto* o : {&_FreeVideoIcon, &_StoreNewTip, &_GveVideoIcon, &_GveStoreNewTip}) SetActive(*o, true);
+        return;
+    }
+    SetActive(_FreeVideoIcon, false);
+    SetActive(_GveVideoIcon, false);
+    Package::PackageMonetaryFund* fund = Fund();
+    const bool reward = fund && fund->CanGetReward();
+    SetActive(_StoreNewTip, reward);
+    SetActive(_GveStoreNewTip, reward);
+}
+
+void WeaponDisplayPage::RefreshMissionRed() {
+    if (_MissBtn && _MissBtn->transform().childCount() > 1)
+        _MissBtn->transform().GetChild(1)->gameObject()->SetActive(SystemTaskManager::Instance().HasDailyTaskToClaim());
+}
+
+void WeaponDisplayPage::FirstWinOrAdvert() {
+    auto& stages = StageManager::Instance();
+    auto& push = PushgitManager::Instance();
+    // Before the server date is known the sign-in can not be judged: the next entry tries again.
+    if (engine::Settings::GetInt(kFirstWinKey, 0) == 0 && stages.IsStageLevelWin(kSignInStage) &&
+        push._dateTime != 0) {
+        PopQiandao();
+        engine::Trace::Line("page", std::string("WeaponDisplayPage: first return after ") +
+                                        std::to_string(kSignInStage) + ", sign-in " +
+                                        (IsQianDao ? "due" : "not due"));
+        if (IsQianDao) PageManager::Instance().PopPage("Sign7PopPage", std::nullopt);
+        engine::Settings::SetInt(kFirstWinKey, kFirstWinDone);
+        return;
+    }
+    const auto& last = StageEndService::Instance().currentStageState;
+    if (engine::Settings::GetInt("FirseWin100110", 0) == 0 && last && last->stageID == kFreeWeaponStage &&
+        last->isWin == 1) {
+        engine::Trace::Line("page", "WeaponDisplayPage: stage 100110 just won, no welfare advert");
+        return;
+    }
+    if (push.ISpush) {
+        engine::Trace::Line("page", "WeaponDisplayPage: a push offer was shown, no welfare advert");
+        return;
+    }
+    auto& adverts = AdvertisingManager::Instance();
+    engine::Trace::Line("page", std::string("WeaponDisplayPage: welfare advert, stage won ") +
+                                    (adverts.PassTask ? "yes" : "no"));
+    adverts.WelfareAdvertising();
+    adverts.PassTask = false;
+}
+
+void WeaponDisplayPage::PopQiandao() {
+    const std::string record = Activity::ActivityManager::Instance().GetActivityPMS(Activity::E_Activity::DailySign);
+    if (record.empty()) return;
+    // Whole dates: a record later than today (a changed clock) is never due.
+    const auto stored = SignDate::ParseStored(record);
+    if (!stored) {
+        engine::Trace::Line("page", "WeaponDisplayPage: sign-in record \"" + record + "\" unreadable, not due");
+        IsQianDao = false;
+        return;
+    }
+    IsQianDao = SignDate::IsLaterDay(SignDate::DayOf(SignDate::Today()), *stored);
+}
+
+void WeaponDisplayPage::RefreshLevelUpBadges() {
+    const int n = WeaponPartUpgradeManager::Instance().IsHaveLevelUp();
+    SetActive(HaveLeveup.get(), n >= 1);
+    SetActive(GVEHaveLeveup.get(), n >= 1);
+    SetActive(WeaponRed.get(), n >= 1);
+    SetActive(GVEWeaponRed.get(), n >= 1);
+    if (n < 1) return;
+    SetText(WeaponImageText, std::to_string(n));
+    SetText(GVEWeaponImageText, std::to_string(n));
+}
+
+void WeaponDisplayPage::RefreshFreeWeaponRed() {
+    SetActive(FreeWeaponRed, StageManager::Instance().IsStageLevelWin(kFreeWeaponStage));
+}
+
+void WeaponDisplayPage::RefreshDiscountBadges() {
+    const auto& most = WeaponManager::Instance().WeaponOffMost;
+    SetActive(DisIcon, most.has_value());
+    SetActive(GVEDisIcon, most.has_value());
+    if (!most) return;
+    const std::string text = engine::Format::General(most->PriceOff() * 100) + "%";
+    SetText(DisText, text);
+    SetText(GVEDisText, text);
+}
+
+void WeaponDisplayPage::RefreshFundEntry() {
+    Package::PackageMonetaryFund* fund = Fund();
+    if (!fund) return;
+    SetActive(FundIcon, fund->CanShowIcon());
+    SetActive(FundNewTips, fund->CanGetReward());
+}
+
+void WeaponDisplayPage::TraceBadges() const {
+    auto shown = [](const engine::SceneObject* o) { return o && o->activeSelf() ? "on" : "off"; };
+    auto of = [](const engine::Behaviour* b) { return b ? b->gameObject() : nullptr; };
+    const std::string count = WeaponRed && WeaponRed->gameObject()->activeSelf() && WeaponImageText
+                                  ? WeaponImageText->text()
+                                  : "0";
+    engine::Trace::Line(
+        "page", std::string("WeaponDisplayPage: badges finished upgrades ") + count + ", part " +
+                    shown(of(WeaponRed2.get())) + ", missions " +
+                    shown(_MissBtn && _MissBtn->transform().childCount() > 1
+                              ? _MissBtn->transform().GetChild(1)->gameObject()
+                              : nullptr) +
+                    ", free weapon " + shown(FreeWeaponRed.get()) + ", discount " +
+                    (DisIcon && DisIcon->activeSelf() && DisText ? DisText->text() : "off") + ", store tip " +
+                    shown(_StoreNewTip.get()) + ", fund " + shown(FundIcon.get()) + ", pig " + shown(GoPig.get()));
+}
+
+void WeaponDisplayPage::RefreshPartRed() {
+    if (!weapondata) return;
+    SetActive(WeaponRed2.get(), StorageManager::Instance().WeaponShowRedNum(weapondata->props.weapon_id) > 0);
+}
+
+void WeaponDisplayPage::RefreshPartUpgradeNotice() {
+    TopMenu* top = PageManager::Instance().topMenu.get();
+    if (!weapondata || !top) return;
+    int finished = 0;
+    for (int type = 1; type <= 5; ++type) {
+        const auto part = static_cast<E_PartType>(type);
+        if (weapondata->GetPartLevel(part) >= kTopPartLevel) {
+            ++finished;
+            continue;
+        }
+        const auto price = weapondata->GetPartUpdatedPrice(weapondata->GetCurrentPartId(part));
+        if (price && StoreManager::IsMoneyEnoughToPurchase(*price)) {
+            top->HideMoneyNotEnough();
+            return;
+        }
+    }
+    if (finished == 5 || StageManager::Instance().GetNewestChapterUnLocked() > 1) {
+        top->HideMoneyNotEnough();
+        return;
+    }
+    top->ShowMoneyNotEnough(Wexlo::Localization::GetText("Equip048"));
+    engine::Trace::Line("page", "WeaponDisplayPage: top bar notice \"" + Wexlo::Localization::GetText("Equip048") + "\"");
+}
+
+void WeaponDisplayPage::RefreshPiggyBank() {
+    SetText(BigMoneyText, std::to_string(ATMManager::Instance().GetAtmValue()));
+    ChangeGoldBigState(static_cast<int>(pigview::PigState()));
+}
+
+void WeaponDisplayPage::ChangeGoldBigState(int state) {
+    if (state == static_cast<int>(E_AtmState::None)) {
+        SetActive(GoPig, false);
+        SetActive(BigTime.get(), false);
+        for (auto* level : {&BigLevel1, &BigLevel2, &BigLevel3}) SetActive(level->get(), false);
+        SetActive(BigMoneyText.get(), false);
+        SetActive(ImagerValue.get(), false);
+        SetActive(BtnMoneyBox.get(), false);
+        return;
+    }
+    SetActive(GoPig, true);
+    const auto& pms = ATMManager::Instance().pms;
+    const std::shared_ptr<engine::Sprite>* sprites[] = {&LevelPigS1, &LevelPigS2, &LevelPigS3, &LevelPigS4,
+                                                        &LevelPigS5};
+    const int level = pms ? pms->Level() : 0;
+    if (ImgMoneybox && level >= 1 && level <= 5) ImgMoneybox->setSprite(*sprites[level - 1]);
+    // The last chance (and any unknown state) keeps the labels as the countdown left them.
+    if (state < static_cast<int>(E_AtmState::Unlock) || state > static_cast<int>(E_AtmState::Full)) return;
+    SetActive(BigTime.get(), state == static_cast<int>(E_AtmState::Full));
+    SetActive(BigLevel1.get(), state == static_cast<int>(E_AtmState::Unlock));
+    SetActive(BigLevel2.get(), state == static_cast<int>(E_AtmState::Half));
+    SetActive(BigLevel3.get(), state == static_cast<int>(E_AtmState::Full));
+    SetActive(BigMoneyText.get(), true);
+    SetActive(ImagerValue.get(), true);
+    SetActive(BtnMoneyBox.get(), true);
+}
+
+engine::Routine WeaponDisplayPage::MoneyBoxPulse() {
+    if (ImgMoneybox) ImgMoneybox->setColor(kWhite);
+    if (BtnMoneyBox) BtnMoneyBox->transform().setLocalScale({1, 1, 1});
+    co_await engine::WaitSeconds(3);
+    if (BtnMoneyBox)
+        engine::Tweens::Scale(BtnMoneyBox->transform(), 1.2f, 1)->SetLoops(2, engine::LoopType::Yoyo);
+    if (ImgMoneybox)
+        engine::Tweens::Color(ImgMoneybox.get(), ScaleColor, 1)->SetLoops(2, engine::LoopType::Yoyo);
+    ChangeGoldBigState(static_cast<int>(pigview::PigState()));
+}
+
+void WeaponDisplayPage::StartMoneyBoxPulse() {
+    StartCoroutine(MoneyBoxPulse());
+}
+
+// --- bus handlers ---
+
+MaybeOptions WeaponDisplayPage::OnUpgradeTimeComplete(bool, const MaybeOptions&) {
+    RefreshLevelUpBadges();
+    return std::nullopt;
+}
+
+MaybeOptions WeaponDisplayPage::OnAtmCountDown(bool, const MaybeOptions& options) {
+    const auto seconds = pigview::SecondsOption(options);
+    if (!seconds) return std::nullopt;
+    SetText(BigTime, TimeUtil::GetRefreshTime(*seconds));
+    if (*seconds <= 0) SetActive(GoPig, false);
+    return std::nullopt;
+}
+
+MaybeOptions WeaponDisplayPage::OnAtmRefresh(bool, const MaybeOptions&) {
+    ChangeGoldBigState(static_cast<int>(pigview::PigState()));
+    return std::nullopt;
 }
 
 // --- downloads ---
@@ -427,6 +696,10 @@ void WeaponDisplayPage::SetActive(engine::Behaviour* behaviour, bool on) {
     if (behaviour) behaviour->gameObject()->SetActive(on);
 }
 
+void WeaponDisplayPage::SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text) text->setText(value);
+}
+
 void WeaponDisplayPage::RestartTween(engine::Text* text) {
     if (!text) return;
     if (auto* tween = text->gameObject()->GetComponent<engine::TweenAnimation>()) tween->Restart();
@@ -473,4 +746,39 @@ void WeaponDisplayPage::Serialize(engine::Fields& fields) {
     fields.Field("angles", angles);
     fields.Field("time", time);
     fields.Field("WaiteTime", WaiteTime);
+    fields.Ref("WeaponRed", WeaponRed);
+    fields.Ref("GVEWeaponRed", GVEWeaponRed);
+    fields.Ref("WeaponImageText", WeaponImageText);
+    fields.Ref("GVEWeaponImageText", GVEWeaponImageText);
+    fields.Ref("HaveLeveup", HaveLeveup);
+    fields.Ref("GVEHaveLeveup", GVEHaveLeveup);
+    fields.Ref("FreeWeaponRed", FreeWeaponRed);
+    fields.Ref("BigLevel1", BigLevel1);
+    fields.Ref("BigLevel2", BigLevel2);
+    fields.Ref("BigLevel3", BigLevel3);
+    fields.Ref("BigMoneyText", BigMoneyText);
+    fields.Ref("BigTime", BigTime);
+    fields.Ref("ImagerValue", ImagerValue);
+    armory::SpriteField(fields, "LevelPigS1", LevelPigS1);
+    armory::SpriteField(fields, "LevelPigS2", LevelPigS2);
+    armory::SpriteField(fields, "LevelPigS3", LevelPigS3);
+    armory::SpriteField(fields, "LevelPigS4", LevelPigS4);
+    armory::SpriteField(fields, "LevelPigS5", LevelPigS5);
+    fields.Ref("BtnMoneyBox", BtnMoneyBox);
+    fields.Ref("ImgMoneybox", ImgMoneybox);
+    fields.Ref("GoPig", GoPig);
+    fields.Ref("DisIcon", DisIcon);
+    fields.Ref("DisText", DisText);
+    fields.Ref("GVEDisIcon", GVEDisIcon);
+    fields.Ref("GVEDisText", GVEDisText);
+    fields.Field("ScaleColor", ScaleColor);
+    fields.Ref("RightInfo", RightInfo);
+    fields.Ref("Right", Right);
+    fields.Ref("FundIcon", FundIcon);
+    fields.Ref("FundNewTips", FundNewTips);
+    fields.Ref("LeftDown", LeftDown);
+    fields.Ref("_FreeVideoIcon", _FreeVideoIcon);
+    fields.Ref("_StoreNewTip", _StoreNewTip);
+    fields.Ref("_GveVideoIcon", _GveVideoIcon);
+    fields.Ref("_GveStoreNewTip", _GveStoreNewTip);
 }

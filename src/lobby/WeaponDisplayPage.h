@@ -3,6 +3,9 @@
 // one): the primary weapon turning on the 3D stage with its name and attribute rows, the download
 // offer and progress when its content is missing, the shotgun bullet choice, and the buttons to
 // the missions, the map, the props, the store, the armory, the part upgrade and the contracts.
+// Around them the notices of what waits elsewhere (finished part upgrades, daily tasks, store
+// videos, discounts, the fund, the piggy bank) and the one pop-up an entry may raise: the daily
+// sign-in after the first win of stage 100103, or the welfare video offer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "core/Options.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Types.h"
 #include "engine/ui/Button.h"
@@ -24,10 +28,6 @@
 
 class WeaponData;
 
-// placeholder: the hub's notices (notch areas, store tips, marks and badges, finished-upgrade
-// counters, discount badges, the fund entry, the piggy bank, the first-win, sign-in and advert flow,
-// and the bus handlers they listen to while shown) are not built yet; the opening sequence marks
-// the step of each.
 class WeaponDisplayPage : public PageBase {
 public:
     WeaponDisplayPage();
@@ -37,8 +37,12 @@ public:
     void Init(const MaybeOptions& options) override;
     // The base exit, then the top bar's money notice is hidden.
     void OnExit() override;
-    // A page that goes with its scene leaves no download handler on the watched weapon.
+    // A page that goes with its scene leaves no download handler on the watched weapon and no bus
+    // handler.
     void OnPageDestroy() override;
+    // The bus handlers follow the page object being shown and hidden.
+    void OnEnable() override;
+    void OnDisable() override;
     void ChangeSclace() {}
 
     // --- buttons ---
@@ -73,6 +77,43 @@ public:
     void AddlistenWeaponDownLoading(const std::string&) {}
     void NetFail(const std::string& name);
     void NetNormal(const std::string& name);
+
+    // --- notices ---
+    // The notch-adjusted areas, each sent once per entry.
+    void RegisterBangAreas();
+    // Free store videos, or the fund's reward waiting, on the store buttons.
+    void RefreshStoreTips();
+    void RefreshMissionRed();
+    // Exactly one of: the sign-in after the first win of 100103, nothing right after winning
+    // 100110, or the welfare video offer unless a push offer was shown.
+    void FirstWinOrAdvert();
+    // Whether the daily sign-in is due, from the activity's record; without a readable record
+    // IsQianDao keeps its value.
+    void PopQiandao();
+    // Finished timed upgrades waiting to be collected, on both bottom bars.
+    void RefreshLevelUpBadges();
+    void RefreshFreeWeaponRed();
+    void RefreshDiscountBadges();
+    void RefreshFundEntry();
+    // One trace line of what the badges show after an entry.
+    void TraceBadges() const;
+    // Affordable part upgrades of the shown weapon.
+    void RefreshPartRed();
+    // The top bar's "not enough money" line, while nothing of the watched weapon is affordable in
+    // chapter 1.
+    void RefreshPartUpgradeNotice();
+    void RefreshPiggyBank();
+    // The piggy-bank panel for a state of the record (E_AtmState as its number).
+    void ChangeGoldBigState(int state);
+    // The pulse the content may start on the piggy-bank button.
+    engine::Routine MoneyBoxPulse();
+    void StartMoneyBoxPulse();
+
+    // --- bus handlers while shown ---
+    MaybeOptions OnUpgradeTimeComplete(bool, const MaybeOptions&);
+    // [seconds left]
+    MaybeOptions OnAtmCountDown(bool, const MaybeOptions& options);
+    MaybeOptions OnAtmRefresh(bool, const MaybeOptions&);
 
     void Update() override;
     void Serialize(engine::Fields& fields) override;
@@ -113,17 +154,39 @@ public:
     float time = 0.5f;             // seconds of a wiggle
     float WaiteTime = 0.5f;        // seconds between two wiggles
 
+    // --- notices, in the content's order ---
+    engine::Ref<engine::Image> WeaponRed, GVEWeaponRed;          // finished-upgrade badges
+    engine::Ref<engine::Text> WeaponImageText, GVEWeaponImageText;  // their counts
+    engine::Ref<engine::Text> HaveLeveup, GVEHaveLeveup;         // finished-upgrade labels
+    engine::Ref<engine::SceneObject> FreeWeaponRed;
+    engine::Ref<engine::Button> BigLevel1, BigLevel2, BigLevel3;  // the pig's unlocked, half and full looks
+    engine::Ref<engine::Text> BigMoneyText, BigTime;
+    engine::Ref<engine::Image> ImagerValue;
+    std::shared_ptr<engine::Sprite> LevelPigS1, LevelPigS2, LevelPigS3, LevelPigS4, LevelPigS5;
+    engine::Ref<engine::Button> BtnMoneyBox;
+    engine::Ref<engine::Image> ImgMoneybox;
+    engine::Ref<engine::SceneObject> GoPig;
+    engine::Ref<engine::SceneObject> DisIcon;
+    engine::Ref<engine::Text> DisText;
+    engine::Ref<engine::SceneObject> GVEDisIcon;
+    engine::Ref<engine::Text> GVEDisText;
+    engine::Color ScaleColor{1, 0.85f, 0.3f, 1};  // the piggy-bank pulse
+    engine::Ref<engine::SceneObject> RightInfo, Right;  // moved away from a screen notch
+    engine::Ref<engine::SceneObject> FundIcon, FundNewTips;
+    engine::Ref<engine::SceneObject> LeftDown;  // moved away from a screen notch
+    bool IsQianDao = false;                     // the daily sign-in is due
+    engine::Ref<engine::SceneObject> _FreeVideoIcon, _StoreNewTip, _GveVideoIcon, _GveStoreNewTip;
+
     static constexpr int PiggyBankRecord = 305;
 
 private:
-    // On each opening, one of: the first return after stage 100103, the first win of stage 100110
-    // (nothing more), or the random video offer unless a push offer is shown.
-    void FirstWinOrAdvert();
+    void Listen(bool on);
     void RegisterDownloadHandlers();
     void RemoveDownloadHandlers();
     void SetButtonsEnabled(bool on);
     void ShowViewer(bool on);
     static void SetActive(const engine::Ref<engine::SceneObject>& obj, bool on);
     static void SetActive(engine::Behaviour* behaviour, bool on);
+    static void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
     static void RestartTween(engine::Text* text);
 };

@@ -222,8 +222,8 @@ TEST_F(ProgramTest, ThePropsScriptBuysAMedkitIntoTheFirstSlotAndReopensOnIt) {
 }
 
 // The built-in run watches the lobby's rewarded video (500 gold) and goes on into the first stage: five
-// head shots through the scope, the final kill replayed, the win reported and paid, the win page, and
-// back on the mission map.
+// head shots through the scope, the final kill replayed, the win reported and paid, the win page,
+// back on the mission map, and from there back at the weapon hub with its notices.
 TEST_F(ProgramTest, TheBuiltInRunWinsTheFirstStageAndComesBackToTheMissionMap) {
     Outcome run = Start({"--data", root + "/data", "--frames", "2100"});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -236,7 +236,10 @@ TEST_F(ProgramTest, TheBuiltInRunWinsTheFirstStageAndComesBackToTheMissionMap) {
           "TopMenu LV.1 energy 29 gold 1,764 diamonds 50", "report answered",
           "GoScene UIScene through LeaveGame", "WinPage: stage +200, kill awards [HeadKillAward +20], total +264",
           "GoPage winPage", "UIScene loaded", "chapter 1 progress 1/5", "LevelInfoWidget: stage 100102",
-          "BackToPage SurvivalModePage"});
+          "BackToPage SurvivalModePage",
+          "WeaponDisplayPage: UI_RegBang RightInfo left, LeftDown left, Right right",
+          "WeaponDisplayPage: welfare advert, stage won yes", "WeaponDisplayPage: interstitial not armed",
+          "WeaponDisplayPage: badges finished upgrades 0, part on, missions on", "Back to WeaponDisplayPage"});
     EXPECT_EQ(run.out.find("player dead"), std::string::npos);
 }
 
