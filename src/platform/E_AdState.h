@@ -1,6 +1,9 @@
 #pragma once
 // The rewarded-video states the host reports, by number.
+#include <any>
 #include <cstdint>
+
+#include "core/Options.h"
 
 enum class E_AdState : int32_t {
     CallShow = 0,
@@ -13,3 +16,13 @@ enum class E_AdState : int32_t {
     Close = 7,
     PlayNoAd = 8,
 };
+
+// Whether a "Data_RewardVideoRefresh" says the host has nothing to play: its first option is
+// PlayNoAd, as the state or as its number.
+inline bool IsPlayNoAd(const MaybeOptions& options) {
+    if (!options || options->empty()) return false;
+    const std::any& first = options->front();
+    if (const auto* s = std::any_cast<E_AdState>(&first)) return *s == E_AdState::PlayNoAd;
+    if (const auto* i = std::any_cast<int>(&first)) return *i == static_cast<int>(E_AdState::PlayNoAd);
+    return false;
+}

@@ -67,12 +67,7 @@ void VideoRandomPopPage::OnDisable() {
 }
 
 MaybeOptions VideoRandomPopPage::OnVideoRefresh(bool, const MaybeOptions& options) {
-    if (!options || options->empty()) return std::nullopt;
-    const std::any& first = options->front();
-    int state = -1;
-    if (auto* s = std::any_cast<E_AdState>(&first)) state = static_cast<int>(*s);
-    if (auto* s = std::any_cast<int>(&first)) state = *s;
-    if (state == static_cast<int>(E_AdState::PlayNoAd) && VideoBtn) VideoBtn->setInteractable(false);
+    if (IsPlayNoAd(options) && VideoBtn) VideoBtn->setInteractable(false);
     return std::nullopt;
 }
 

@@ -163,11 +163,7 @@ void AchievementsPopPage::ApplyOptions(const Options& options) {
 }
 
 void AchievementsPopPage::Add(int id, int revId, int num, bool isPopWeaponBuy) {
-    if (!_objItem || !_rtItems) return;
-    engine::SceneObject* item = engine::Instantiate(_objItem.get(), _rtItems.get(), false);
-    item->SetActive(true);
-    if (auto* widget = item->GetComponent<VipRewardsItemWidget>()) widget->Init(id, revId, num, isPopWeaponBuy);
-    UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Getcoin, true, 1, false);
+    VipRewardsItemWidget::AddTo(_objItem.get(), _rtItems.get(), id, revId, num, isPopWeaponBuy);
 }
 
 void AchievementsPopPage::AddSlots(const std::array<AwardTriple, 3>& slots, int multiplier) {

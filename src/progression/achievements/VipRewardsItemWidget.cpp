@@ -6,8 +6,11 @@
 #include "data/records/WeaponRecords.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Templates.h"
 #include "progression/achievements/AchievementsPopPage.h"
 #include "resources/ResUtil.h"
+#include "ui/audio/UIAudioDefs.h"
+#include "ui/audio/UIAudioManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/widgets/TopMenu.h"
 
@@ -15,6 +18,17 @@ namespace {
 const bool registered = engine::ComponentRegistry::Register<VipRewardsItemWidget>("VipRewardsItemWidget");
 constexpr int kGold = 900001;
 }  // namespace
+
+VipRewardsItemWidget* VipRewardsItemWidget::AddTo(engine::SceneObject* item, engine::SceneObject* list, int id,
+                                                  int revId, int num, bool isPopWeaponBuy) {
+    if (!item || !list) return nullptr;
+    engine::SceneObject* copy = engine::Instantiate(item, list, false);
+    copy->SetActive(true);
+    auto* widget = copy->GetComponent<VipRewardsItemWidget>();
+    if (widget) widget->Init(id, revId, num, isPopWeaponBuy);
+    UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Getcoin, true, 1, false);
+    return widget;
+}
 
 void VipRewardsItemWidget::Init(int id, int revId, int num, bool isPopWeaponBuy) {
     _id = id;

@@ -5,6 +5,7 @@
 #include "data/records/ItemRecords.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -12,6 +13,11 @@ class AchievementsPopPage;
 
 class VipRewardsItemWidget : public engine::Behaviour {
 public:
+    // A shown copy of the entry template `item` under `list`, initialised with the reward, and the
+    // coin sound; none without a template or a list.
+    static VipRewardsItemWidget* AddTo(engine::SceneObject* item, engine::SceneObject* list, int id, int revId,
+                                       int num, bool isPopWeaponBuy);
+
     void Init(int id, int revId, int num, bool isPopWeaponBuy);
     void RefreshUI(bool isPopWeaponBuy);
     void Serialize(engine::Fields& fields) override;

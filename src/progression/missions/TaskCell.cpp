@@ -201,12 +201,7 @@ void TaskCell::OnClickAdvertisementCompleteTask() {
 // --- the bus ---
 
 MaybeOptions TaskCell::OnRefreshAd(bool, const MaybeOptions& options) {
-    if (!options || options->empty()) return std::nullopt;
-    const std::any& state = options->front();
-    int value = -1;
-    if (const auto* s = std::any_cast<E_AdState>(&state)) value = static_cast<int>(*s);
-    else if (const auto* i = std::any_cast<int>(&state)) value = *i;
-    if (value == static_cast<int>(E_AdState::PlayNoAd) && AdverBtn) AdverBtn->setInteractable(false);
+    if (IsPlayNoAd(options) && AdverBtn) AdverBtn->setInteractable(false);
     return std::nullopt;
 }
 
