@@ -9,7 +9,9 @@
 #include "armory/StorageManager.h"
 #include "armory/WeaponDownloadOffer.h"
 #include "armory/WeaponManager.h"
+#include "armory/WeaponModleControler.h"
 #include "armory/WeaponSystemPage.h"
+#include "armory/WeponPartSelect.h"
 #include "armory/Weaponpartinfopage.h"
 #include "battle/stage/StageManager.h"
 #include "common/GlobalMiscData.h"
@@ -533,6 +535,28 @@ TEST_F(ArmoryPageTest, TheShotgunAmmunitionIsKeptPerWeaponAndReadAtTheNextOpenin
     page->ChangeSGBulletClick();  // Warhead, then a new opening reads it back
     open();
     EXPECT_TRUE(!page->LuDan->isOn() && page->DuDanTou->isOn());
+}
+
+TEST_F(ArmoryPageTest, TheAssembledM24GlowsThePartTheViewerFocusesOnlyOnThePartPage) {
+    engine::Engine::RunFrames(3);
+    auto& pool = StorageManager::Instance().weaponModleController->CurentweaponPoolModel;
+    ASSERT_TRUE(pool.contains(1001) && pool[1001]);
+    auto* select = pool[1001]->GetComponent<WeponPartSelect>();
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(select->Clip && select->Scoper && select->Stock && select->Muzzle && select->Barrel);
+
+    page->playershow->WeaponShowPart(3);
+    EXPECT_TRUE(select->SClip);
+    ASSERT_EQ(select->ShowMaterials.size(), 1u);
+    auto clip = select->ShowMaterials.front();
+    EXPECT_TRUE(clip->IsKeywordEnabled("_EMISSION"));
+    engine::Engine::Frame();
+    EXPECT_EQ(clip->GetColor("_EmissionColor"), (engine::Color{0, 0, 0, 1}));  // the armory is not the part page
+
+    Pages()._curPageName = WeponPartSelect::PartPageName;
+    engine::Engine::Frame();
+    EXPECT_EQ(clip->GetColor("_EmissionColor"), select->currentColor);
+    EXPECT_NE(select->currentColor, (engine::Color{0, 0, 0, 1}));
 }
 
 }  // namespace
