@@ -1,6 +1,7 @@
 #include "armory/WeaponSystemPage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "armory/StorageManager.h"
 #include "armory/WeaponManager.h"
@@ -15,6 +16,11 @@
 #include "data/records/ProgressRecords.h"
 #include "data/records/StageRecords.h"
 #include "data/records/StoreRecords.h"
+#include "armory/WeaponDownloadOffer.h"
+#include "engine/animation/TweenAnimation.h"
+#include "engine/animation/Tweens.h"
+#include "engine/core/Delegate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -23,6 +29,7 @@
 #include "engine/device/Input.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
+#include "resources/DownloadMgr.h"
 #include "resources/ResUtil.h"
 #include "store/Currency.h"
 #include "store/PushgitManager.h"
@@ -91,6 +98,26 @@ void Send(const std::string& name, int id) {
     EventDispatcher::SendEvent(name, Options{std::any(id)});
 }
 
+void RestartTween(const engine::Ref<engine::SceneObject>& obj) {
+    if (!obj) return;
+    if (auto* tween = obj->GetComponent<engine::TweenAnimation>()) tween->Restart();
+}
+
+// A world move; the object is the tween's target.
+engine::TweenPtr MoveTo(engine::SceneObject* obj, const engine::Vector3& end, float duration) {
+    engine::Transform* t = &obj->transform();
+    return engine::Tweens::Vector([t] { return t->position(); }, [t](const engine::Vector3& v) { t->setPosition(v); },
+                                  end, duration)
+        ->SetTarget(obj);
+}
+
+// A world move of the height alone.
+engine::TweenPtr MoveY(engine::SceneObject* obj, float y, float duration) {
+    engine::Vector3 end = obj->transform().position();
+    end.y = y;
+    return MoveTo(obj, end, duration);
+}
+
 int WeaponTypeOfTab(int tab) {
     static constexpr WeaponType types[] = {WeaponType::Snipe, WeaponType::Shotgun, WeaponType::Pistol,
                                            WeaponType::Rifle};
@@ -117,6 +144,13 @@ WeaponSystemPage::WeaponSystemPage() {
         const int* priceType = std::any_cast<int>(&arg);
         OnBuyBtnClick(priceType ? *priceType : 1);
     });
+    RegisterMethod("EnterDownloadBtnClick", [this] { EnterDownloadBtnClick(); });
+    RegisterMethod("EnterWeaponModel", [this] { EnterWeaponModel(); });
+    RegisterMethod("ExitWeaponmodel", [this] { ExitWeaponmodel(); });
+    RegisterMethod("CalcPos", [this] { CalcPos(); });
+    RegisterMethod("HideMask", [this] { HideMask(); });
+    RegisterMethod("HintBtnClick", [this] { HintBtnClick(); });
+    RegisterMethod("ChangeSGBulletClick", [this] { ChangeSGBulletClick(); });
     RegisterMethod("partbtn", [this](const std::any& arg) {
         const int* part = std::any_cast<int>(&arg);
         partbtn(part ? *part : 1);
@@ -141,8 +175,14 @@ const std::vector<std::pair<const std::string*, WeaponSystemPage::Handler>>& Wea
 
 void WeaponSystemPage::OnAwake() {
     PageBase::OnAwake();
-    // placeholder: the model view's double tap (ClickWeaponModel) comes with the model part of the page.
-    if (playershow) playershow->OnClick = [](int) {};
+    if (playershow) {
+        engine::Ref<WeaponSystemPage> self(this);
+        playershow->OnClick = [self](int clickCount) {
+            if (self) self->ClickWeaponModel(clickCount);
+        };
+    }
+    // Where the template puts it, should the page be hidden before CalcPos has run.
+    if (_WeaponMode) _WeaponModeV3 = _WeaponMode->transform().localPosition();
 }
 
 void WeaponSystemPage::OnEnable() {
@@ -156,6 +196,16 @@ void WeaponSystemPage::OnDisable() {
     flag = false;
     SetActive(Shuanju, false);
     SetActive(Lianju, false);
+    // The model view never outlives the page.
+    if (leftPanleInfo && leftTransformAnchor)
+        leftPanleInfo->transform().setPosition(leftTransformAnchor->transform().position());
+    if (rightBtn && rightTransformAnchor) rightBtn->transform().setPosition(rightTransformAnchor->transform().position());
+    if (_WeaponMode) _WeaponMode->transform().setLocalPosition(_WeaponModeV3);
+    if (EnterModebtn) EnterModebtn->gameObject()->SetActive(true);
+    if (auto* button = ModelButton()) button->setInteractable(false);
+    IsClick = false;
+    if (playershow) playershow->IsRotate = false;
+    ResetModelHint();
 }
 
 void WeaponSystemPage::OnPageDestroy() {
@@ -163,6 +213,7 @@ void WeaponSystemPage::OnPageDestroy() {
                                 engine::Handler::Of(this, &WeaponSystemPage::OnWeaponbtnClick));
     EventDispatcher::UnRegEvent(UIEventKeyDef::UI_WeaponPartInfoUpgrade,
                                 engine::Handler::Of(this, &WeaponSystemPage::OnWeaponPartInfoUpgrade));
+    UnlistenDownload();
     PageBase::OnPageDestroy();
 }
 
@@ -192,9 +243,9 @@ void WeaponSystemPage::Init(const MaybeOptions& options) {
         playershow->canClick = false;
         playershow->IsRotate = false;
     }
-    if (_3Dshow)
-        if (auto* button = _3Dshow->gameObject()->GetComponent<engine::Button>()) button->setInteractable(false);
-    // placeholder: CalcPos 0.5 s after opening belongs to the model view.
+    if (auto* button = ModelButton()) button->setInteractable(false);
+    CancelInvoke("CalcPos");
+    Invoke("CalcPos", 0.5f);
     SetActive(leftPanleInfo, true);
 
     // 2. The base.
@@ -264,7 +315,7 @@ void WeaponSystemPage::Init(const MaybeOptions& options) {
 
     // 6. and 7. Counters, badges and the scoped-rifle list's scroll.
     RefreshCounters();
-    // placeholder: the shotgun ammunition toggles (InitWeaponMode) belong to the model part.
+    InitWeaponMode();
     RefreshTabDiscounts();
     RefreshTabUpgradeCounters();
     SetActive(HintBtn, FalcrestView && FalcrestView->activeSelf());
@@ -281,9 +332,22 @@ void WeaponSystemPage::Init(const MaybeOptions& options) {
 }
 
 void WeaponSystemPage::Update() {
-    if (engine::Input::touchCount() > 1 || !sc) return;
-    if (MoveLeft) sc->setHorizontalNormalizedPosition(std::max(0.0f, sc->horizontalNormalizedPosition() - 0.01f));
-    if (MoveRight) sc->setHorizontalNormalizedPosition(std::min(1.0f, sc->horizontalNormalizedPosition() + 0.01f));
+    if (engine::Input::touchCount() > 1) return;
+    if (sc && MoveLeft)
+        sc->setHorizontalNormalizedPosition(std::max(0.0f, sc->horizontalNormalizedPosition() - 0.01f));
+    if (sc && MoveRight)
+        sc->setHorizontalNormalizedPosition(std::min(1.0f, sc->horizontalNormalizedPosition() + 0.01f));
+    // The selected weapon's download in megabytes; this replaces the progress notice's percentage.
+    const auto downloader = CurrentWeaponData ? CurrentWeaponData->GetWeaponMultiDownloader() : nullptr;
+    if (!downloader || downloader->isAllDownloadComplete) return;
+    if (weaponDownSlider) weaponDownSlider->setValue(downloader->TotalProgress);
+    if (!weaponDownText) return;
+    if (downloader->currentSize == 0) {
+        weaponDownText->gameObject()->SetActive(false);
+        return;
+    }
+    if (!(NetworkAnomaly && NetworkAnomaly->activeSelf())) weaponDownText->gameObject()->SetActive(true);
+    weaponDownText->setText(WeaponDownloadOffer::Progress(downloader->currentSize, downloader->totalSize));
 }
 
 // --- tabs and lists ---
@@ -515,28 +579,320 @@ void WeaponSystemPage::SelectWeapon(int id) {
         if (weaponCells[i]) weaponCells[i]->flush();
 }
 
-// placeholder: the model part (download offer and progress, bolt and ammunition hints, model view);
-// a selection just shows a weapon whose model is on the device.
+// The model part of a selection: an undownloaded weapon waits behind the start-download button
+// while another weapon's model downloads; otherwise it is shown or its download followed.
 void WeaponSystemPage::ShowModel(int id) {
-    if (!CurrentWeaponData || !CurrentWeaponData->IsWeaponDownloaded()) {
+    const auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().TestDownloadQueue;
+    if (!queue.empty() && queue.front()) curDownloadWeaponName = queue.front()->AssetName();
+    const std::string prefab =
+        CurrentWeaponData && CurrentWeaponData->weaponInfo ? CurrentWeaponData->weaponInfo->prefab_name : "";
+    if (CurrentWeaponData && !CurrentWeaponData->IsWeaponDownloaded() && !curDownloadWeaponName.empty() &&
+        curDownloadWeaponName != prefab) {
         SetActive(EnterDownloadBtn, true);
+        if (playershow) playershow->gameObject()->SetActive(false);
+        if (EnterModebtn) EnterModebtn->gameObject()->SetActive(false);
+        SetActive(weaponDown, false);
+        SetActive(BtnsParent, false);
+        // Every weapon model has its size in the download list.
+        const auto bytes = WeaponDownloadOffer::SizeBytes(CurrentWeaponData->weaponInfo);
+        Assert::Be(bytes.has_value(), "[WeaponSystemPage] no download size for the model {0}", prefab);
+        SetText(EnterDownloadText, WeaponDownloadOffer::Text(CurrentWeaponData->weaponInfo));
+        engine::Trace::Line("page", kPage + ": weapon " + std::to_string(id) + " waits for the download of " +
+                                        curDownloadWeaponName);
         return;
     }
     SetActive(EnterDownloadBtn, false);
-    SetActive(weaponDown, false);
+    if (playershow) playershow->gameObject()->SetActive(true);
+    ShowWeapon(id);
+}
+
+void WeaponSystemPage::UnlistenDownload() {
+    if (!mListened) return;
+    mListened->UnRegistrationDownLoadComplete(engine::Handler::Of(this, &WeaponSystemPage::OnWeaponDownComplete));
+    mListened->UnRegistrationDownLoad(engine::Handler::Of(this, &WeaponSystemPage::OnWeaponDownloading));
+    mListened->UnRegistrationDownloadNetFail(engine::Handler::Of(this, &WeaponSystemPage::OnWeaponNetFail));
+    mListened->UnRegistrationDownloadNetNormal(engine::Handler::Of(this, &WeaponSystemPage::OnWeaponNetNormal));
+    mListened.reset();
+}
+
+void WeaponSystemPage::ShowWeapon(int id) {
+    // 1. The listeners leave the record they were added to (the selection may have replaced it).
+    UnlistenDownload();
+    // 2.
+    CurrentWeaponData = StorageManager::Instance().GetLocalWeaponData(id);
+    if (!CurrentWeaponData) return;
+    // 3. On the device.
+    if (CurrentWeaponData->IsWeaponDownloaded()) {
+        SetActive(EnterDownloadBtn, false);
+        SetActive(weaponDown, false);
+        if (EnterModebtn) EnterModebtn->gameObject()->SetActive(true);
+        WaitInitModel(id);
+        SetActive(BtnsParent, true);
+        return;
+    }
+    // 4. Start or join its download.
+    if (!CurrentWeaponData->GetWeaponMultiDownloader()) CurrentWeaponData->InitWeaponDown();
+    mListened = CurrentWeaponData;
+    CurrentWeaponData->RegistrationDownLoadComplete(engine::Handler::Of(this, &WeaponSystemPage::OnWeaponDownComplete));
+    CurrentWeaponData->RegistrationDownLoad(engine::Handler::Of(this, &WeaponSystemPage::OnWeaponDownloading));
+    CurrentWeaponData->RegistrationDownloadNetFail(engine::Handler::Of(this, &WeaponSystemPage::OnWeaponNetFail));
+    CurrentWeaponData->RegistrationDownloadNetNormal(engine::Handler::Of(this, &WeaponSystemPage::OnWeaponNetNormal));
+    SetActive(weaponDown, true);
+    const bool running = CurrentWeaponData->IsDownloading();
+    if (!running) CurrentWeaponData->StartWeaponDown();
+    if (weaponDownText) weaponDownText->gameObject()->SetActive(true);
+    SetActive(BtnsParent, false);
+    if (playershow) playershow->gameObject()->SetActive(false);
+    if (EnterModebtn) EnterModebtn->gameObject()->SetActive(false);
+    engine::Trace::Line("page", kPage + ": weapon " + std::to_string(id) + (running ? " follows" : " starts") +
+                                    " its model download");
+}
+
+engine::SceneObject* WeaponSystemPage::Turntable() const {
+    engine::SceneObject* stage = engine::SceneObject::Find(Player3DShow::StageName);
+    engine::Transform* turntable = stage ? stage->transform().Find("WeaponModel/RotateRoot") : nullptr;
+    return turntable ? turntable->gameObject() : nullptr;
+}
+
+engine::SceneObject* WeaponSystemPage::Holder() const {
+    engine::SceneObject* turntable = Turntable();
+    return turntable && turntable->transform().childCount() > 0 ? turntable->transform().GetChild(0)->gameObject()
+                                                                : nullptr;
+}
+
+engine::Button* WeaponSystemPage::ModelButton() const {
+    return _3Dshow ? _3Dshow->gameObject()->GetComponent<engine::Button>() : nullptr;
+}
+
+void WeaponSystemPage::WaitInitModel(int id) {
     if (!playershow) return;
     playershow->gameObject()->SetActive(true);
-    playershow->RefeshWeaponModel(-0.24f, -0.04f, -1.04f, 340, 8.4f, 19.6f);
+    playershow->RefeshWeaponModel(_Postation.x, _Postation.y, _Postation.z, _Rotate.x, _Rotate.y, _Rotate.z);
     engine::Ref<WeaponSystemPage> self(this);
     playershow->RefreshWeapon(
         id,
-        [self] {
+        [self, id] {
             if (!self) return;
-            if (self->EnterModebtn) self->EnterModebtn->gameObject()->SetActive(true);
+            if (engine::SceneObject* turntable = self->Turntable()) turntable->SetActive(true);
+            if (self->playershow) self->playershow->gameObject()->SetActive(true);
             self->StopCoroutine(self->mBtnsRoutine);
             self->mBtnsRoutine = self->StartCoroutine(self->BtnsActiveLater());
+            if (self->_3Dshow) self->_3Dshow->setTexture(self->_3DTexture);
+            const bool vip = std::find(std::begin(VipWeapons), std::end(VipWeapons), id) != std::end(VipWeapons);
+            if (self->Vip_BG) self->Vip_BG->setEnabled(vip);
+            if (self->playershow) self->playershow->startRote(vip);
+            if (engine::SceneObject* holder = self->Holder())
+                if (auto* animator = holder->GetComponentInChildren<engine::Animator>())
+                    animator->CrossFade("WeaponPartShow", 0);
+            SetActive(self->Xue, id == XueWeapon);
+            SetActive(self->yanhuo, id == YanhuoWeapon);
+            engine::Trace::Line("page", kPage + ": model of weapon " + std::to_string(id) + " shown");
         },
         0);
+}
+
+// --- download notices ---
+
+void WeaponSystemPage::OnWeaponDownloading(const std::string&) {
+    const auto downloader = CurrentWeaponData ? CurrentWeaponData->GetWeaponMultiDownloader() : nullptr;
+    if (!downloader) return;
+    if (weaponDownText) weaponDownText->gameObject()->SetActive(true);
+    if (weaponDownSlider) weaponDownSlider->setValue(downloader->TotalProgress);
+    SetText(weaponDownText, std::to_string(std::llround(downloader->TotalProgress * 100)) + "%");
+}
+
+void WeaponSystemPage::OnWeaponNetFail(const std::string&) {
+    SetActive(NetworkAnomaly, true);
+    if (weaponDownSlider) weaponDownSlider->gameObject()->SetActive(false);
+    if (weaponDownText) weaponDownText->gameObject()->SetActive(false);
+}
+
+void WeaponSystemPage::OnWeaponNetNormal(const std::string&) {
+    SetActive(NetworkAnomaly, false);
+    if (weaponDownSlider) weaponDownSlider->gameObject()->SetActive(true);
+    if (weaponDownText) weaponDownText->gameObject()->SetActive(true);
+}
+
+void WeaponSystemPage::OnWeaponDownComplete(const std::string& name) {
+    if (!CurrentWeaponData || !CurrentWeaponData->weaponInfo || name != CurrentWeaponData->weaponInfo->prefab_name ||
+        !flag)
+        return;
+    auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().TestDownloadQueue;
+    if (!queue.empty()) queue.pop_front();
+    const int id = CurrentWeaponData->weaponInfo->id;
+    engine::Trace::Line("page", kPage + ": model of weapon " + std::to_string(id) + " downloaded");
+    SetActive(weaponDown, false);
+    if (EnterModebtn) EnterModebtn->gameObject()->SetActive(true);
+    WaitInitModel(id);
+    flushequip(id);
+    SetActive(EnterDownloadBtn, false);
+}
+
+void WeaponSystemPage::EnterDownloadBtnClick() {
+    SetActive(EnterDownloadBtn, false);
+    if (CurrentWeaponData && CurrentWeaponData->weaponInfo) ShowWeapon(CurrentWeaponData->weaponInfo->id);
+}
+
+// --- the model view ---
+
+void WeaponSystemPage::EnterWeaponModel() {
+    if ((weaponDown && weaponDown->activeSelf()) || IsClick) return;
+    auto& hud = HudManager::Instance();
+    // 1. From now on the back key leaves the model view.
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_EnterWeaponmodel, Options{std::any(true)});
+    // 2.
+    if (Xuetransform && xueexitpos) Xuetransform->transform().setPosition(xueexitpos->transform().position());
+    hud.PopWaitView();
+    // 3. The weapon comes forward and straightens, turning by itself.
+    if (engine::SceneObject* turntable = Turntable()) {
+        engine::Tweens::LocalMove(turntable->transform(), turntable->transform().localPosition() + WeaponshowVecto,
+                                  0.75f);
+        if (engine::SceneObject* holder = Holder())
+            engine::Tweens::LocalRotate(holder->transform(), {0, 0, 0}, 1, engine::RotateMode::Fast);
+        if (auto* rotate = turntable->GetComponent<ItemAutoRotate>()) rotate->_beRotate = true;
+    }
+    // 4.
+    SetActive(leftPanleInfo, false);
+    SetActive(rightBtn, false);
+    SetActive(_WeaponMode, false);
+    if (NoUnLock && NoUnLock->activeSelf()) {
+        NoUnLock->SetActive(false);
+        IsShowNoUnlock = true;
+    }
+    // 5.
+    UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Click, 1.0f, false);
+    if (auto& top = PageManager::Instance().topMenu) top->Up();
+    // 6.
+    if (_WeaponShow && _WeaponShow->activeSelf() && downTransformAnchor) {
+        engine::Ref<WeaponSystemPage> self(this);
+        MoveY(_WeaponShow.get(), downTransformAnchor->transform().position().y - 10, 0.5f)->OnComplete([self] {
+            if (!self) return;
+            HudManager::Instance().HideWaitViewFull();
+            if (!self->ModelTs) return;
+            self->ModelTs->setEnabled(true);
+            engine::Tweens::Color(self->ModelTs.get(), {1, 1, 1, 1}, 0.5f)->OnComplete([self] {
+                if (!self) return;
+                if (auto* button = self->ModelButton()) button->setInteractable(true);
+            });
+        });
+    }
+    // 7.
+    if (playershow) playershow->IsRotate = true;
+    IsClick = true;
+    if (EnterModebtn) EnterModebtn->gameObject()->SetActive(false);
+    if (playershow) playershow->canClick = true;
+    engine::Trace::Line("page", kPage + ": model view opened");
+}
+
+void WeaponSystemPage::ClickWeaponModel(int clickCount) {
+    if (clickCount < 2) return;
+    if (IsClick)
+        ExitWeaponmodel();
+    else
+        IsClick = true;
+}
+
+void WeaponSystemPage::ExitWeaponmodel() {
+    auto& hud = HudManager::Instance();
+    // 1.
+    UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Click, 1.0f, false);
+    engine::SceneObject* turntable = Turntable();
+    engine::SceneObject* holder = Holder();
+    auto* rotate = turntable ? turntable->GetComponent<ItemAutoRotate>() : nullptr;
+    if (rotate) rotate->_beRotate = true;
+    hud.PopWaitView();
+    // 2.
+    SetActive(leftPanleInfo, true);
+    SetActive(rightBtn, true);
+    SetActive(_WeaponMode, true);
+    if (auto& top = PageManager::Instance().topMenu) top->Down();
+    // 3.
+    engine::Ref<WeaponSystemPage> self(this);
+    if (_WeaponShow && downTransformAnchor)
+        MoveY(_WeaponShow.get(), downTransformAnchor->transform().position().y, 0.5f)->OnComplete([self] {
+            if (!self) return;
+            if (self->EnterModebtn) self->EnterModebtn->gameObject()->SetActive(true);
+            if (self->playershow) self->playershow->canClick = false;
+            HudManager::Instance().HideWaitViewFull();
+            if (self->Xuetransform && self->xueenterpos)
+                MoveTo(self->Xuetransform.get(), self->xueenterpos->transform().position(), 0.25f);
+        });
+    // 4.
+    if (IsShowNoUnlock) {
+        SetActive(NoUnLock, true);
+        IsShowNoUnlock = false;
+    }
+    // 5. The turntable turns by itself again once the page stands.
+    engine::Ref<ItemAutoRotate> rotating(rotate);
+    engine::Tweens::Delay(2)->SetId(Player3DShow::RotateTweenId)->OnComplete([rotating] {
+        if (rotating) rotating->_beRotate = true;
+    });
+    // 6.
+    if (holder) {
+        if (playershow) playershow->KillDo();
+        engine::Ref<engine::SceneObject> held(holder);
+        engine::Tweens::LocalRotate(holder->transform(), _Rotate, 0.25f)->OnComplete([held] {
+            if (held) engine::Tweens::KillTarget(held.get());
+        });
+        if (IsClick && turntable)
+            engine::Tweens::LocalMove(turntable->transform(),
+                                      turntable->transform().localPosition() - WeaponshowVecto, 0.1f);
+    }
+    // 7.
+    if (auto* button = ModelButton()) button->setInteractable(false);
+    IsClick = false;
+    if (playershow) playershow->IsRotate = false;
+    ResetModelHint();
+    // 8.
+    hud.PopWaitView();
+    hud.HideWaitViewDelay(0.5f);
+    engine::Trace::Line("page", kPage + ": model view closed");
+}
+
+void WeaponSystemPage::ResetModelHint() {
+    if (!ModelTs) return;
+    ModelTs->setEnabled(false);
+    ModelTs->setColor({1, 1, 1, 0});
+}
+
+void WeaponSystemPage::CalcPos() {
+    if (auto* button = ModelButton()) button->setInteractable(false);
+    if (_WeaponMode) _WeaponModeV3 = _WeaponMode->transform().localPosition();
+}
+
+void WeaponSystemPage::HideMask() {
+    SetActive(Mask, false);
+}
+
+// --- bolt hint and shotgun ammunition ---
+
+void WeaponSystemPage::HintBtnClick() {
+    const bool bolt = CurrentWeaponData && CurrentWeaponData->weaponInfo && CurrentWeaponData->weaponInfo->isbolt == 1;
+    SetActive(Shuanju, bolt);
+    SetActive(Lianju, !bolt);
+    RestartTween(Shuanju);
+    RestartTween(Lianju);
+}
+
+void WeaponSystemPage::InitWeaponMode() {
+    if (!CurrentWeaponData || CurrentWeaponData->type != static_cast<int>(WeaponType::Shotgun)) return;
+    const bool bomb = CurrentWeaponData->_BulletType() == static_cast<int>(BulletType::Bomb);
+    if (LuDan) LuDan->setIsOn(bomb);
+    if (DuDanTou) DuDanTou->setIsOn(!bomb);
+}
+
+void WeaponSystemPage::ChangeSGBulletClick() {
+    if (!LuDan) return;
+    LuDan->setIsOn(!LuDan->isOn());
+    const bool bomb = LuDan->isOn();
+    if (DuDanTou) DuDanTou->setIsOn(!bomb);
+    if (CurrentWeaponData)
+        CurrentWeaponData->_BulletType(static_cast<int>(bomb ? BulletType::Bomb : BulletType::Warhead));
+    SetActive(DuDanTouText, !bomb);
+    SetActive(MiDanText, bomb);
+    RestartTween(DuDanTouText);
+    RestartTween(MiDanText);
+    engine::Trace::Line("page", kPage + ": shotgun ammunition " + (bomb ? "bomb" : "warhead"));
 }
 
 engine::Routine WeaponSystemPage::HideMaskLater(float seconds) {
@@ -976,15 +1332,19 @@ MaybeOptions WeaponSystemPage::OnRefreshWeaponPro(bool, const MaybeOptions& opti
     return std::nullopt;
 }
 
-// placeholder: the model part's handlers (bolt hint, ammunition, model view) keep only what the
-// lists and the status panel need.
 MaybeOptions WeaponSystemPage::OnBtnsActiveSelf(bool, const MaybeOptions&) {
     StopCoroutine(mBtnsRoutine);
     mBtnsRoutine = StartCoroutine(BtnsActiveLater());
     return std::nullopt;
 }
 
-MaybeOptions WeaponSystemPage::OnShowBoltType(bool, const MaybeOptions&) {
+MaybeOptions WeaponSystemPage::OnShowBoltType(bool, const MaybeOptions& options) {
+    if (!options || options->empty()) return std::nullopt;
+    const auto* w = std::any_cast<const Wexlo::WeaponInfo*>(&options->front());
+    if (!w || !*w) return std::nullopt;
+    const bool bolt = (*w)->isbolt == 1;
+    for (size_t i = 0; i < _Bolt.size(); ++i)
+        if (_Bolt[i]) _Bolt[i]->setColor((i == 0) == bolt ? engine::Color{1, 1, 1, 1} : _BoltColor);
     return std::nullopt;
 }
 
@@ -995,6 +1355,7 @@ MaybeOptions WeaponSystemPage::OnShowBoltText(bool, const MaybeOptions&) {
 }
 
 MaybeOptions WeaponSystemPage::OnExitWeaponmodel(bool, const MaybeOptions&) {
+    ExitWeaponmodel();
     return std::nullopt;
 }
 
@@ -1058,5 +1419,21 @@ void WeaponSystemPage::Serialize(engine::Fields& f) {
     f.Ref("EnterModebtn", EnterModebtn);
     f.Ref("MiDanText", MiDanText), f.Ref("DuDanTouText", DuDanTouText);
     f.Ref("Shuanju", Shuanju), f.Ref("Lianju", Lianju);
-    f.Ref("Xuetransform", Xuetransform), f.Ref("xueenterpos", xueenterpos);
+    f.Ref("Xuetransform", Xuetransform), f.Ref("xueenterpos", xueenterpos), f.Ref("xueexitpos", xueexitpos);
+    std::string texture = _3DTexture ? _3DTexture->path() : "";
+    f.Asset("_3DTexture", texture);
+    if (f.reading()) {
+        _3DTexture = texture.empty() ? nullptr : engine::Resources::Load<engine::Texture>(texture);
+        if (!texture.empty() && !_3DTexture) engine::Log::Error("WeaponSystemPage: no texture " + texture);
+    }
+    f.Ref("ModelTs", ModelTs), f.Ref("EnterDownloadText", EnterDownloadText);
+    f.Ref("weaponDownText", weaponDownText), f.Ref("weaponDownSlider", weaponDownSlider);
+    f.Ref("NetworkAnomaly", NetworkAnomaly);
+    f.Ref("rightBtn", rightBtn), f.Ref("_WeaponShow", _WeaponShow);
+    f.Ref("leftTransformAnchor", leftTransformAnchor), f.Ref("rightTransformAnchor", rightTransformAnchor);
+    f.Ref("downTransformAnchor", downTransformAnchor);
+    f.Ref("Xue", Xue), f.Ref("yanhuo", yanhuo), f.Ref("Vip_BG", Vip_BG);
+    f.RefList("_Bolt", _Bolt);
+    f.Field("_BoltColor", _BoltColor);
+    f.Ref("LuDan", LuDan), f.Ref("DuDanTou", DuDanTou);
 }

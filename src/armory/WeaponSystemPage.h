@@ -24,7 +24,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "store/Currency.h"
 #include "ui/navigation/PageBase.h"
 
@@ -83,6 +85,33 @@ public:
     void ReplaceBtnClicked();
     void partbtn(int partid);
 
+    // --- the model, its download and the model view ---
+    // Weapon id's model, or the start and progress of its download.
+    void ShowWeapon(int id);
+    // Places and loads the model in the 3D viewer.
+    void WaitInitModel(int id);
+    // The start-download button: starts the selected weapon's download.
+    void EnterDownloadBtnClick();
+    // The full-screen look at the weapon; nothing while a download shows or the view is open.
+    void EnterWeaponModel();
+    void ExitWeaponmodel();
+    // The viewer's tap series: two taps or more close an open view.
+    void ClickWeaponModel(int clickCount);
+    // Run 0.5 s after opening: remembers where the ammunition panel stands.
+    void CalcPos();
+    void HideMask();
+    // The bolt-action or other-action bubble of the selected weapon.
+    void HintBtnClick();
+    // The shotgun ammunition toggles from the weapon's kept choice (only for a shotgun).
+    void InitWeaponMode();
+    // Flips the ammunition and keeps the choice for the weapon.
+    void ChangeSGBulletClick();
+    // The download notices of the selected weapon (each gets the asset name).
+    void OnWeaponDownloading(const std::string& name);
+    void OnWeaponDownComplete(const std::string& name);
+    void OnWeaponNetFail(const std::string& name);
+    void OnWeaponNetNormal(const std::string& name);
+
     // --- bus handlers ---
     MaybeOptions OnWeaponbtnClick(bool, const MaybeOptions& options);
     MaybeOptions OnWeaponPartInfoUpgrade(bool, const MaybeOptions&);
@@ -120,6 +149,18 @@ public:
     const Wexlo::PurchaseItem* PI = nullptr;  // the goods whose prices are shown
     int _buyingCount = 0;
     int type = 0;  // price type of the last purchase
+
+    // --- model state ---
+    bool IsClick = false;         // the model view is open
+    bool IsShowNoUnlock = false;  // the model view hid the lock panel, to be shown again
+    // Head of the weapon download queue at the last selection that found it non-empty; never cleared.
+    std::string curDownloadWeaponName;
+    engine::Vector3 _Postation{-0.24f, -0.04f, -1.04f};  // the turntable with a model shown
+    engine::Vector3 _Rotate{340, 8.4f, 19.6f};           // the holder's local Euler
+    engine::Vector3 WeaponshowVecto{0.5f, 0.5f, 0.5f};   // the turntable's offset in the model view
+    engine::Vector3 _WeaponModeV3{0, 0, 0};              // the ammunition panel's local position
+    static constexpr int VipWeapons[] = {103522, 102522};
+    static constexpr int XueWeapon = 102322, YanhuoWeapon = 103024;
 
     // --- set on the template: cells and tabs ---
     engine::TemplatePtr WeaponCellPrefab, VipWeaponCellPrefab;
@@ -164,7 +205,16 @@ public:
     engine::Ref<engine::SceneObject> BtnsParent, weaponDown, EnterDownloadBtn;
     engine::Ref<engine::Button> EnterModebtn;
     engine::Ref<engine::SceneObject> MiDanText, DuDanTouText, Shuanju, Lianju;
-    engine::Ref<engine::SceneObject> Xuetransform, xueenterpos;
+    engine::Ref<engine::SceneObject> Xuetransform, xueenterpos, xueexitpos;
+    std::shared_ptr<engine::Texture> _3DTexture;  // the stage camera's picture
+    engine::Ref<engine::Text> ModelTs, EnterDownloadText, weaponDownText;
+    engine::Ref<engine::SceneObject> rightBtn, _WeaponShow, NetworkAnomaly, Xue, yanhuo;
+    engine::Ref<engine::SceneObject> leftTransformAnchor, rightTransformAnchor, downTransformAnchor;
+    engine::Ref<engine::Slider> weaponDownSlider;
+    engine::Ref<engine::Image> Vip_BG;
+    std::vector<engine::Ref<engine::Image>> _Bolt;  // the first marks a bolt action
+    engine::Color _BoltColor{0.4f, 0.4f, 0.4f, 1};
+    engine::Ref<engine::Toggle> LuDan, DuDanTou;  // the shotgun's bomb and warhead ammunition
 
 private:
     using Handler = MaybeOptions (WeaponSystemPage::*)(bool, const MaybeOptions&);
@@ -188,6 +238,12 @@ private:
     engine::Routine PurchaseEffect(int priceType);
     engine::Routine HideMaskLater(float seconds);
     engine::Routine BtnsActiveLater();
+    // The download listeners leave the record they were added to.
+    void UnlistenDownload();
+    engine::SceneObject* Turntable() const;
+    engine::SceneObject* Holder() const;
+    engine::Button* ModelButton() const;
+    void ResetModelHint();
     void AddCell(const Wexlo::PurchaseItem* row, int index, const engine::TemplatePtr& prefab,
                  engine::RectTransform* content, std::vector<engine::Ref<WeaponCell>>& list);
     void SetContentWidth(engine::RectTransform* content, size_t cells) const;
@@ -204,4 +260,5 @@ private:
     engine::RoutineHandle mEffect;  // the purchase effect waiting to play
     engine::RoutineHandle mMaskRoutine;
     engine::RoutineHandle mBtnsRoutine;
+    std::shared_ptr<WeaponData> mListened;  // the record carrying the download listeners
 };

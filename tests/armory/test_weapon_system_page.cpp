@@ -4,19 +4,28 @@
 
 #include <filesystem>
 
+#include "app/GameRoot.h"
 #include "armory/ArmoryFixture.h"
 #include "armory/StorageManager.h"
+#include "armory/WeaponDownloadOffer.h"
 #include "armory/WeaponManager.h"
+#include "armory/WeaponModleControler.h"
 #include "armory/WeaponSystemPage.h"
 #include "armory/WeaponPartInfoPage.h"
+#include "armory/WeponPartSelect.h"
 #include "battle/stage/StageManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
+#include "data/DAO.h"
 #include "data/Localization.h"
 #include "data/rows/ProgressRows.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
+#include "engine/device/Input.h"
+#include "engine/device/Settings.h"
+#include "engine/ui/PointerEvents.h"
+#include "resources/DownloadMgr.h"
 #include "store/StoreManager.h"
 #include "ui/navigation/NavigationFixture.h"
 #include "ui/navigation/UIEventKeyDef.h"
@@ -348,6 +357,206 @@ TEST_F(ArmoryPageTest, PartButtonsOpenThePartPageWithTheRowAndOrderAndPartThreeI
         EXPECT_EQ(std::any_cast<int>((*parts->openedWith)[2]), 0);  // 1001 is the first goods
         Pages().Back();
     }
+}
+
+// --- the model, its download and the model view ---
+
+using FrameWork::HotUpdate::DownloadMgr;
+using FrameWork::HotUpdate::MultiDownloader;
+
+bool Queued(const std::shared_ptr<MultiDownloader>& handle) {
+    const auto& queue = DownloadMgr::Instance().DownloadQueue;
+    return std::find(queue.begin(), queue.end(), handle) != queue.end();
+}
+
+// 1009 (the AWM) is the sample's one weapon whose model is downloaded; its handle is driven by hand.
+TEST_F(ArmoryPageTest, AnotherModelsDownloadHoldsTheSelectionBehindTheStartButtonUntilItIsPressed) {
+    auto barrett = std::make_shared<MultiDownloader>("Barrett", FrameWork::HotUpdate::DownLoadType::Weapon);
+    DownloadMgr::Instance().TestDownloadQueue.push_back(barrett);
+    auto awm = StorageManager::Instance().GetLocalWeaponData(1009);
+    ASSERT_FALSE(awm->IsWeaponDownloaded());
+
+    Select(1009);
+    EXPECT_EQ(page->curDownloadWeaponName, "Barrett");
+    EXPECT_TRUE(Shown(page->EnterDownloadBtn));
+    EXPECT_FALSE(page->playershow->gameObject()->activeSelf());
+    EXPECT_FALSE(Shown(page->weaponDown) || Shown(page->BtnsParent) || page->EnterModebtn->gameObject()->activeSelf());
+    EXPECT_EQ(page->EnterDownloadText->text(), WeaponDownloadOffer::Text(awm->weaponInfo));
+    EXPECT_NE(page->EnterDownloadText->text().find("0.06mb"), std::string::npos);
+    EXPECT_FALSE(Queued(awm->GetWeaponMultiDownloader()));  // nothing started
+
+    page->EnterDownloadBtnClick();
+    EXPECT_FALSE(Shown(page->EnterDownloadBtn));
+    EXPECT_TRUE(Shown(page->weaponDown));
+    EXPECT_TRUE(Queued(awm->GetWeaponMultiDownloader()));
+}
+
+TEST_F(ArmoryPageTest, SelectingTheDownloadingWeaponFollowsItsProgressNetworkAndCompletion) {
+    auto awm = StorageManager::Instance().GetLocalWeaponData(1009);
+    auto handle = awm->GetWeaponMultiDownloader();
+    ASSERT_NE(handle, nullptr);
+    handle->isDownloading = true;
+    DownloadMgr::Instance().TestDownloadQueue.push_back(handle);
+
+    Select(1009);
+    EXPECT_FALSE(Shown(page->EnterDownloadBtn));
+    EXPECT_TRUE(Shown(page->weaponDown));
+    EXPECT_FALSE(page->playershow->gameObject()->activeSelf() || Shown(page->BtnsParent));
+    EXPECT_FALSE(Queued(handle));  // joined, not started again
+
+    handle->currentSize = 0;
+    page->Update();
+    EXPECT_FALSE(Shown(page->weaponDownText));
+    handle->currentSize = 1572864, handle->totalSize = 10485760, handle->TotalProgress = 0.15f;
+    page->Update();
+    EXPECT_TRUE(Shown(page->weaponDownText));
+    EXPECT_EQ(page->weaponDownText->text(), "1.50/10.00mb");
+    EXPECT_FLOAT_EQ(page->weaponDownSlider->value(), 0.15f);
+
+    handle->OnNetWorkTooLower.Raise("NetworkSpeedTolower");
+    page->Update();
+    EXPECT_TRUE(Shown(page->NetworkAnomaly));
+    EXPECT_FALSE(Shown(page->weaponDownText) || page->weaponDownSlider->gameObject()->activeSelf());
+    handle->OnNetWorkNormal.Raise("NetworkNormal");
+    EXPECT_FALSE(Shown(page->NetworkAnomaly));
+    EXPECT_TRUE(Shown(page->weaponDownText));
+
+    Select(1001);  // the listeners move to the shown weapon's record
+    handle->OnNetWorkTooLower.Raise("NetworkSpeedTolower");
+    EXPECT_FALSE(Shown(page->NetworkAnomaly));
+    Select(1009);
+
+    handle->OnDownloadSuccess.Raise("SVD");  // another asset
+    EXPECT_TRUE(Shown(page->weaponDown));
+    handle->OnDownloadSuccess.Raise("AWM");
+    EXPECT_FALSE(Shown(page->weaponDown));
+    EXPECT_TRUE(page->EnterModebtn->gameObject()->activeSelf());
+    EXPECT_TRUE(page->playershow->gameObject()->activeSelf());
+    EXPECT_TRUE(DownloadMgr::Instance().TestDownloadQueue.empty());
+    EXPECT_EQ(page->curDownloadWeaponName, "AWM");  // never cleared
+}
+
+TEST_F(ArmoryPageTest, TheModelViewClosesOnADoubleTapOrTheBackKeyAndStaysOnThePage) {
+    engine::Engine::RunSeconds(1);
+    auto tap = [this] {
+        engine::PointerEventData data;
+        page->playershow->OnPointerClick(data);
+    };
+    page->EnterWeaponModel();
+    EXPECT_TRUE(page->IsClick && page->playershow->canClick && page->playershow->IsRotate);
+    EXPECT_FALSE(Shown(page->leftPanleInfo) || Shown(page->_WeaponMode));
+    EXPECT_FALSE(page->EnterModebtn->gameObject()->activeSelf());
+    engine::Engine::RunSeconds(1);
+    EXPECT_TRUE(page->ModelTs->enabled());
+    EXPECT_TRUE(page->_3Dshow->GetComponent<engine::Button>()->interactable());
+
+    engine::Engine::RunSeconds(1);  // a tap on its own does nothing
+    tap();
+    EXPECT_TRUE(page->IsClick);
+    tap();  // the second of a quick pair closes the view
+    EXPECT_FALSE(page->IsClick || page->playershow->IsRotate);
+    EXPECT_TRUE(Shown(page->leftPanleInfo) && Shown(page->_WeaponMode));
+    EXPECT_FALSE(page->ModelTs->enabled());
+    engine::Engine::RunSeconds(1);
+    EXPECT_TRUE(page->EnterModebtn->gameObject()->activeSelf());
+    EXPECT_FALSE(page->playershow->canClick);
+
+    page->EnterWeaponModel();
+    ASSERT_TRUE(GameRoot::Instance()->IsShowWeapon);
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    engine::Engine::Frame();
+    EXPECT_FALSE(page->IsClick);
+    EXPECT_EQ(Pages().GetCurPageName(), "WeaponSystemPage");
+
+    page->weaponDown->SetActive(true);  // no model view while a download shows
+    page->EnterWeaponModel();
+    EXPECT_FALSE(page->IsClick);
+}
+
+TEST_F(ArmoryPageTest, OnlyTheirWeaponsShowTheBloodTheSmokeAndTheVipLook) {
+    struct Case {
+        int id;
+        bool xue, yanhuo, vip;
+    };
+    for (const Case& c : {Case{102322, true, false, false}, Case{103024, false, true, false},
+                          Case{103522, false, false, true}, Case{102522, false, false, true},
+                          Case{1001, false, false, false}}) {
+        page->WaitInitModel(c.id);
+        engine::Engine::RunFrames(3);
+        EXPECT_EQ(Shown(page->Xue), c.xue) << c.id;
+        EXPECT_EQ(Shown(page->yanhuo), c.yanhuo) << c.id;
+        EXPECT_EQ(page->Vip_BG->enabled(), c.vip) << c.id;
+        EXPECT_EQ(page->playershow->huoxing->activeSelf(), c.vip) << c.id;
+    }
+}
+
+TEST_F(ArmoryPageTest, TheBoltMarksAndTheHintFollowTheActionKind) {
+    struct Case {
+        int id;
+        bool bolt;  // 1001 is a bolt action, 1002 is not
+    };
+    for (const Case& c : {Case{1001, true}, Case{1002, false}}) {
+        Select(c.id);
+        EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_ShowBoltType,
+                                   Options{std::any(Wexlo::DAO<Wexlo::WeaponInfo>::GetById(c.id))});
+        ASSERT_EQ(page->_Bolt.size(), 2u);
+        const engine::Color white{1, 1, 1, 1};
+        EXPECT_EQ(page->_Bolt[0]->color(), c.bolt ? white : page->_BoltColor) << c.id;
+        EXPECT_EQ(page->_Bolt[1]->color(), c.bolt ? page->_BoltColor : white) << c.id;
+        page->HintBtnClick();
+        EXPECT_EQ(Shown(page->Shuanju), c.bolt) << c.id;
+        EXPECT_EQ(Shown(page->Lianju), !c.bolt) << c.id;
+    }
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_ShowBoltText, std::nullopt);
+    EXPECT_FALSE(Shown(page->Shuanju) || Shown(page->Lianju));
+}
+
+TEST_F(ArmoryPageTest, TheShotgunAmmunitionIsKeptPerWeaponAndReadAtTheNextOpening) {
+    const std::string key = "1004SetBulletType";
+    auto open = [this] {
+        Pages().Back();
+        Pages().GoPage("WeaponSystemPage", Options{std::any(Wexlo::DAO<Wexlo::WeaponInfo>::GetById(1004))});
+    };
+    open();
+    EXPECT_TRUE(page->LuDan->isOn() && !page->DuDanTou->isOn());  // Bomb when nothing is kept
+
+    struct Case {
+        bool luDan;
+        BulletType kept;
+    };
+    for (const Case& c : {Case{false, BulletType::Warhead}, Case{true, BulletType::Bomb}}) {
+        page->ChangeSGBulletClick();
+        EXPECT_EQ(page->LuDan->isOn(), c.luDan);
+        EXPECT_EQ(page->DuDanTou->isOn(), !c.luDan);
+        EXPECT_EQ(engine::Settings::GetInt(key, 0), static_cast<int>(c.kept));
+        EXPECT_EQ(Shown(page->MiDanText), c.luDan);
+        EXPECT_EQ(Shown(page->DuDanTouText), !c.luDan);
+    }
+    page->ChangeSGBulletClick();  // Warhead, then a new opening reads it back
+    open();
+    EXPECT_TRUE(!page->LuDan->isOn() && page->DuDanTou->isOn());
+}
+
+TEST_F(ArmoryPageTest, TheAssembledM24GlowsThePartTheViewerFocusesOnlyOnThePartPage) {
+    engine::Engine::RunFrames(3);
+    auto& pool = StorageManager::Instance().weaponModleController->CurentweaponPoolModel;
+    ASSERT_TRUE(pool.contains(1001) && pool[1001]);
+    auto* select = pool[1001]->GetComponent<WeponPartSelect>();
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(select->Clip && select->Scoper && select->Stock && select->Muzzle && select->Barrel);
+
+    page->playershow->WeaponShowPart(3);
+    EXPECT_TRUE(select->SClip);
+    ASSERT_EQ(select->ShowMaterials.size(), 1u);
+    auto clip = select->ShowMaterials.front();
+    EXPECT_TRUE(clip->IsKeywordEnabled("_EMISSION"));
+    engine::Engine::Frame();
+    EXPECT_EQ(clip->GetColor("_EmissionColor"), (engine::Color{0, 0, 0, 1}));  // the armory is not the part page
+
+    Pages()._curPageName = WeponPartSelect::PartPageName;
+    engine::Engine::Frame();
+    EXPECT_EQ(clip->GetColor("_EmissionColor"), select->currentColor);
+    EXPECT_NE(select->currentColor, (engine::Color{0, 0, 0, 1}));
 }
 
 }  // namespace

@@ -74,6 +74,10 @@ Vector3 Project(const Vector3& v, const Vector3& onNormal) {
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
     return a + (b - a) * Mathf::Clamp01(t);
 }
+Color Lerp(const Color& a, const Color& b, float t) {
+    t = Mathf::Clamp01(t);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
     Vector3 toTarget = target - current;
     float sqrDistance = SqrMagnitude(toTarget);

@@ -35,6 +35,9 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDist
 Vector3 Cross(const Vector3& a, const Vector3& b);
 float Dot(const Vector3& a, const Vector3& b);
 
+// --- colours ---
+Color Lerp(const Color& a, const Color& b, float t);  // each channel, t clamped to [0, 1]
+
 // --- quaternions ---
 Quaternion Euler(const Vector3& degrees);
 Quaternion Euler(float x, float y, float z);

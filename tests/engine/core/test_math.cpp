@@ -68,6 +68,13 @@ TEST(MathTest, VectorHelpers) {
     EXPECT_FLOAT_EQ(Dot(Vector3(1, 2, 3), Vector3(4, 5, 6)), 32);
 }
 
+TEST(MathTest, ColoursBlendPerChannelWithinTheEnds) {
+    const Color from{0, 0.5f, 1, 1}, to{1, 0.5f, 0, 0};
+    EXPECT_EQ(Lerp(from, to, 0.25f), (Color{0.25f, 0.5f, 0.75f, 0.75f}));
+    EXPECT_EQ(Lerp(from, to, 2), to);
+    EXPECT_EQ(Lerp(from, to, -1), from);
+}
+
 TEST(MathTest, EulerAppliesZThenXThenY) {
     struct Case {
         Vector3 euler, axis, expected;
