@@ -13,7 +13,6 @@
 #include <string>
 
 #include "core/Options.h"
-#include "data/records/StageRecords.h"
 #include "data/records/WeaponRecords.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
