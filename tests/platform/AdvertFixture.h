@@ -49,7 +49,7 @@ class AdvertTest : public servicetest::ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig);
+        StartServices(Config());
         engine::DeviceClock::SetZoneOffset(0);
         engine::DeviceClock::Set(1700000000);
         auto& roles = UserRoleManager::Instance();
@@ -70,6 +70,8 @@ protected:
         ServiceTest::TearDown();
     }
 
+    // The configuration of the test; a fixture with rows of its own adds them to kConfig.
+    virtual std::string Config() const { return kConfig; }
     // Record 310 with today's count, as the new-day refresh or earlier views left it.
     static void SetViews(int count) {
         module_state::UpdateModule_State({{"pid", "39"}, {"type", "310"}, {"Int_1", std::to_string(count)}},

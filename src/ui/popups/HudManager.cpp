@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/stage/SectionManager.h"
+#include "common/GlobalMiscData.h"
 #include "core/Assert.h"
 #include "core/Constant.h"
 #include "data/DAO.h"
@@ -10,8 +12,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "resources/ResManager.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/popups/UserLevelUpView.h"
 
 namespace {
 
@@ -122,9 +126,16 @@ void HudManager::PopTipPopView(const std::string& text) {
 }
 
 void HudManager::PopUserLevelUpView(int fromLv, int toLv, Callback clickCallback, bool unNeedClose) {
-    lastLevelUp = LevelUpRequest{fromLv, toLv, std::move(clickCallback), unNeedClose};
-    engine::Trace::Line("popup", "UserLevelUpView " + std::to_string(fromLv) + " -> " + std::to_string(toLv) +
-                                     " is not built yet");
+    if (engine::TemplatePtr tpl = LoadWidget("UserLevelUpView")) {
+        engine::SceneObject* obj = engine::Instantiate(tpl, nullptr, false);
+        if (UserLevelUpView* view = obj ? obj->GetComponent<UserLevelUpView>() : nullptr) {
+            view->Init(Options{std::any(fromLv), std::any(toLv), std::any(unNeedClose)});
+            view->SetClickCallback(std::move(clickCallback));
+        }
+    }
+    if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
+        analytics->OnEarnDiamondLevelUp(UserLevelUpView::RewardOf(toLv), GlobalMiscData::Instance()._gameMode,
+                                        SectionManager::Instance().subLevelId);
 }
 
 void HudManager::PopNoNetPopView() {

@@ -69,16 +69,9 @@ public:
                             const std::string& rightBtn);
 
     // --- other views ---
-    // The level-up view from one level to another; its click runs `clickCallback`.
-    // placeholder: the view "UserLevelUpView" and its analytics come with the player's level-up;
-    // until then the request is only kept (lastLevelUp) and traced.
+    // The level-up view "UserLevelUpView" from one level to another; its click runs `clickCallback`.
+    // The new level's diamonds go to the in-house analytics with the game mode and the stage.
     void PopUserLevelUpView(int fromLv, int toLv, Callback clickCallback, bool unNeedClose);
-    struct LevelUpRequest {
-        int fromLv = 0, toLv = 0;
-        Callback clickCallback;
-        bool unNeedClose = false;
-    };
-    std::optional<LevelUpRequest> lastLevelUp;  // the last level-up view asked for
     // The toast; with dontDestroy it survives scene changes.
     void PopSimpleAlertView(const std::string& msg, bool dontDestroy);
     void HidePopSimpleAlertView();
