@@ -365,3 +365,26 @@ TEST_F(ProgramTest, TheTasksScriptClaimsTheWonStageTaskFromTheTopBar) {
     EXPECT_EQ(before[0], "5");
     EXPECT_EQ(std::count(after.begin(), after.end(), "5"), 0);
 }
+
+// The lobby pop-ups script on a fresh data folder: the energy counter opens the purchase at the
+// first-refill price, the purchase fills the energy for 5 diamonds and closes, the full counter then
+// opens nothing; the settings page opens with the default sensitivity, the music goes off, the
+// current language is chosen again and the page closes.
+TEST_F(ProgramTest, TheLobbyPopUpsScriptBuysEnergyAndChangesTheSettings) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "800", "--script",
+                         std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/lobby-popups.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("no method"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.out;
+    ExpectInOrder(run.out, {"energy counter 30/40", "open PopTiliPage", "PopTiliPage 30/40, price 5 (first purchase)",
+                            "EpBuyService.EpBuy {IsFirst=True, pid=39} -> ec=0", "PopTiliPage: bought for 5 diamonds: energy 40, diamonds 45",
+                            "close PopTiliPage", "energy counter: full, nothing to buy", "open SettingPage",
+                            "SettingPage: 30 frames, quality toggle middle, slider 0.02, music on",
+                            "SettingPage: music off (key 0), music stopped",
+                            "SettingPage: language 0 (content_en), UI_GameMianPage_RefreshUI sent", "close SettingPage"});
+    // The full counter opened nothing: one purchase pop-up in the whole run.
+    size_t opened = 0;
+    for (size_t i = run.out.find("open PopTiliPage"); i != std::string::npos; i = run.out.find("open PopTiliPage", i + 1))
+        ++opened;
+    EXPECT_EQ(opened, 1u);
+}

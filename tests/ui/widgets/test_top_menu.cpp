@@ -98,7 +98,10 @@ TEST_F(TopMenuTest, ShowsLevelExperienceEnergyAndMoney) {
     Run(1);
     EXPECT_FLOAT_EQ(menu->levelProgress->CurProgress(), 0.25f);  // 50 of the 200 level 2 needs
     EXPECT_FALSE(menu->tiliMgr->gameObject()->activeSelf());
-    EXPECT_EQ(menu->vipTiliMgr->shownTili, 25);
+    int filled = 0;  // 25 energy fills every cell the counter has
+    for (const auto& cell : menu->vipTiliMgr->tiliCell) filled += cell->color() == menu->vipTiliMgr->active;
+    EXPECT_EQ(filled, static_cast<int>(menu->vipTiliMgr->tiliCell.size()));
+    EXPECT_FALSE(menu->vipTiliMgr->time->gameObject()->activeSelf());
     EXPECT_EQ(Digits(menu->GoldNumJump.get()), "1200");
     EXPECT_EQ(Digits(menu->DiamNumJump.get()), "35");
     EXPECT_EQ(menu->goldBefore, 1200);
@@ -178,7 +181,8 @@ TEST_F(TopMenuTest, OnlyTheOnlineRewardCountdownDrivesItsTimer) {
     EXPECT_EQ(menu->mTextNotEnoughMoney->text(), "Not enough gold");
     menu->BattleHide();
     EXPECT_FALSE(menu->diamondAdd->gameObject()->activeSelf());
-    EXPECT_FALSE(menu->vipTiliMgr->interactive);
+    EXPECT_FALSE(menu->vipTiliMgr->button->interactable());
+    EXPECT_FALSE(menu->vipTiliMgr->add->activeSelf());
 }
 
 }  // namespace

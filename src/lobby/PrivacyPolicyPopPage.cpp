@@ -1,0 +1,11 @@
+#include "lobby/PrivacyPolicyPopPage.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<PrivacyPolicyPopPage>("PrivacyPolicyPopPage");
+}
+
+PrivacyPolicyPopPage::PrivacyPolicyPopPage() {
+    RegisterMethod("Close", [this] { Close(); });
+}
