@@ -23,7 +23,9 @@ std::vector<std::string> Characters(const std::string& s) {
     return out;
 }
 
-bool IsDigit(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
+bool IsDigit(const std::string& c) {
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+}
 bool IsAsciiLetter(const std::string& c) {
     return c.size() == 1 && ((c[0] >= 'a' && c[0] <= 'z') || (c[0] >= 'A' && c[0] <= 'Z'));
 }
@@ -55,19 +57,23 @@ const bool typeCommand = [] {
             if (!line) return false;
             SceneObject* target = SceneObject::Find(line->path);
             if (!target) {
-                why = SceneObject::FindIncludingInactive(line->path) ? "nothing there (inactive)" : "nothing there";
+                why = SceneObject::FindIncludingInactive(line->path) ? "nothing there (inactive)"
+                                                                     : "nothing there";
                 return false;
             }
             auto* field = target->GetComponent<InputField>();
             if (!field || !field->CanReact()) {
-                why = field ? "the field takes no input" : "no input field there (" + target->FullPath() + ")";
+                why =
+                    field ? "the field takes no input" : "no input field there (" + target->FullPath() + ")";
                 return false;
             }
             field->setText(line->text);
             field->SubmitEdit();
             return true;
         },
-        [](const std::vector<std::string>& args, std::string& why) { return ParseType(args, why).has_value(); });
+        [](const std::vector<std::string>& args, std::string& why) {
+            return ParseType(args, why).has_value();
+        });
     return true;
 }();
 }  // namespace

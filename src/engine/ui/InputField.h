@@ -16,13 +16,13 @@ public:
     enum class ContentType {
         Standard = 0,
         Autocorrected = 1,
-        IntegerNumber = 2,   // digits, one leading '-'
-        DecimalNumber = 3,   // digits, one '.', one leading '-'
-        Alphanumeric = 4,    // ASCII letters and digits
+        IntegerNumber = 2,  // digits, one leading '-'
+        DecimalNumber = 3,  // digits, one '.', one leading '-'
+        Alphanumeric = 4,   // ASCII letters and digits
         Name = 5,
         EmailAddress = 6,
-        Password = 7,        // anything, shown as '*'
-        Pin = 8,             // digits, shown as '*'
+        Password = 7,  // anything, shown as '*'
+        Pin = 8,       // digits, shown as '*'
     };
 
     // --- content ---
@@ -39,7 +39,7 @@ public:
     ContentType contentType() const { return contentType_; }
     void setContentType(ContentType type);  // the text is filtered again
     int characterLimit() const { return characterLimit_; }
-    void setCharacterLimit(int limit);      // in characters; 0 = no limit
+    void setCharacterLimit(int limit);  // in characters; 0 = no limit
     bool shouldHideMobileInput() const { return hideMobileInput_; }
     void setShouldHideMobileInput(bool on) { hideMobileInput_ = on; }
 

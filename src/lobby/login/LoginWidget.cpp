@@ -43,8 +43,12 @@ void LoginWidget::Start() {
     if (_pswInput) _pswInput->setText("");
 }
 
-void LoginWidget::LoginBtnClicked() { Submit(0); }
-void LoginWidget::RegistBtnClicked() { Submit(1); }
+void LoginWidget::LoginBtnClicked() {
+    Submit(0);
+}
+void LoginWidget::RegistBtnClicked() {
+    Submit(1);
+}
 
 void LoginWidget::Submit(int kind) {
     const std::string name = Trimmed(TextOf(_nameInput));
@@ -59,7 +63,9 @@ void LoginWidget::Submit(int kind) {
     PageManager::Instance().Back();
 }
 
-void LoginWidget::ReturnBtnClicked() { PageManager::Instance().Back(); }
+void LoginWidget::ReturnBtnClicked() {
+    PageManager::Instance().Back();
+}
 
 void LoginWidget::OnLoginSucc(const nlohmann::json& data) {
     EventDispatcher::SendEvent(UIEventKeyDef::UI_EP_NormalLoginSucc, Options{std::any(data)});

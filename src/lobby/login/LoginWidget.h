@@ -35,7 +35,7 @@ public:
 
     engine::Ref<engine::InputField> _nameInput;
     engine::Ref<engine::InputField> _pswInput;
-    std::string loginUrl = "/user/login";     // server paths; no request uses them
+    std::string loginUrl = "/user/login";  // server paths; no request uses them
     std::string registUrl = "/user/register";
 
 private:

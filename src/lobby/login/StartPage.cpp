@@ -15,5 +15,6 @@ StartPage::StartPage() {
 }
 
 void StartPage::OnNextPage() {
-    PageManager::Instance().GoPage("WeaponReplace", Options{std::any(SectionManager::Instance().GetStageSelect())});
+    PageManager::Instance().GoPage("WeaponReplace",
+                                   Options{std::any(SectionManager::Instance().GetStageSelect())});
 }

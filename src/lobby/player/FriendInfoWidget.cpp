@@ -12,8 +12,7 @@ void FriendInfoWidget::Refresh(const std::string& icon, int vip) {
     if (_playerIcon) _playerIcon->Refresh(icon, -1);
     const bool shown = vip >= 1;
     if (_vipBg) _vipBg->SetActive(shown);
-    if (shown && _lbVip)
-        _lbVip->setText(PlayerIconWidget::VipText(vip));
+    if (shown && _lbVip) _lbVip->setText(PlayerIconWidget::VipText(vip));
 }
 
 void FriendInfoWidget::Serialize(engine::Fields& f) {

@@ -36,13 +36,15 @@ RoleInfoWidget::RoleInfoWidget() {
 }
 
 void RoleInfoWidget::Awake() {
-    EventDispatcher::RegEvent(UIEventKeyDef::UI_MRP_Refresh, engine::Handler::Of(this, &RoleInfoWidget::OnRefresh));
+    EventDispatcher::RegEvent(UIEventKeyDef::UI_MRP_Refresh,
+                              engine::Handler::Of(this, &RoleInfoWidget::OnRefresh));
     _listening = true;
 }
 
 void RoleInfoWidget::OnDestroy() {
     if (!_listening) return;
-    EventDispatcher::UnRegEvent(UIEventKeyDef::UI_MRP_Refresh, engine::Handler::Of(this, &RoleInfoWidget::OnRefresh));
+    EventDispatcher::UnRegEvent(UIEventKeyDef::UI_MRP_Refresh,
+                                engine::Handler::Of(this, &RoleInfoWidget::OnRefresh));
     _listening = false;
 }
 
@@ -87,8 +89,12 @@ void RoleInfoWidget::UpdateDetailInfo() {
     Set(_gearPowerLabel, std::to_string(attr.propStrength));
 }
 
-void RoleInfoWidget::BaseInfoBtnClicked() { Select(false); }
-void RoleInfoWidget::DetailInfoBtnClicked() { Select(true); }
+void RoleInfoWidget::BaseInfoBtnClicked() {
+    Select(false);
+}
+void RoleInfoWidget::DetailInfoBtnClicked() {
+    Select(true);
+}
 
 void RoleInfoWidget::Select(bool detail) {
     if (_baseInfoBtn) _baseInfoBtn->setSprite(detail ? _baseInfoBtnNormal : _baseInfoBtnLight);

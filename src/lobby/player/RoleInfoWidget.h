@@ -37,11 +37,12 @@ public:
     engine::Ref<engine::Text> _rankLabel, _danLabel, _rankExpLabel, _danExpLabel;
     // --- detail tab ---
     engine::Ref<engine::SceneObject> _detailInfo;
-    engine::Ref<engine::Text> _hpLabel, _defenseLabel, _critLabel, _reloadSpeedLabel, _porpCDLabel, _moveSpeedLabel,
-        _gearPowerLabel;
+    engine::Ref<engine::Text> _hpLabel, _defenseLabel, _critLabel, _reloadSpeedLabel, _porpCDLabel,
+        _moveSpeedLabel, _gearPowerLabel;
     // --- tab buttons ---
     engine::Ref<engine::Image> _baseInfoBtn, _detailInfoBtn;
-    std::shared_ptr<engine::Sprite> _baseInfoBtnLight, _baseInfoBtnNormal, _detailInfoBtnLight, _detailInfoBtnNormal;
+    std::shared_ptr<engine::Sprite> _baseInfoBtnLight, _baseInfoBtnNormal, _detailInfoBtnLight,
+        _detailInfoBtnNormal;
 
 private:
     void Select(bool detail);

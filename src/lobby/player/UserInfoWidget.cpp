@@ -41,7 +41,8 @@ void UserInfoWidget::ShowUI() {
     const auto& data = role->srvData;
     if (_lvLabel) _lvLabel->setText(Wexlo::Localization::GetText("info004") + " " + std::to_string(data.lv));
     if (_nameLabel) _nameLabel->setText(data.name);
-    if (_battlePowerLabel) _battlePowerLabel->setText(std::to_string(static_cast<int>(role->roleAttr->battlePower)));
+    if (_battlePowerLabel)
+        _battlePowerLabel->setText(std::to_string(static_cast<int>(role->roleAttr->battlePower)));
     if (_fireLabel) _fireLabel->setText(std::to_string(role->GetRoleFire()));
     if (_lvProgress) _lvProgress->setValue(role->GetLvProgress());
     if (_playerIcon) _playerIcon->Refresh(data.icon, -1);

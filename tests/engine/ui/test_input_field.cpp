@@ -56,13 +56,21 @@ TEST(InputFieldTest, KeepsWhatItsContentTypeAndLimitAllow) {
 // A template carries the field with its parts; the placeholder shows only while the text is empty.
 TEST(InputFieldTest, ReadsItsTemplateAndShowsThePlaceholderWhileEmpty) {
     Log::SetEcho(false);
-    Templates::Register("Test/Login", {
-        {"components", {{{"type", "InputField"},
-                         {"fields", {{"text", "toolong"}, {"characterLimit", 4}, {"contentType", 7},
-                                     {"textComponent", "Text"}, {"placeholder", "Hint"}}}}}},
-        {"children", {{{"name", "Text"}, {"components", {{{"type", "Text"}}}}},
-                      {{"name", "Hint"}, {"components", {{{"type", "Text"}, {"fields", {{"text", "Name"}}}}}}}}},
-    });
+    Templates::Register(
+        "Test/Login",
+        {
+            {"components",
+             {{{"type", "InputField"},
+               {"fields",
+                {{"text", "toolong"},
+                 {"characterLimit", 4},
+                 {"contentType", 7},
+                 {"textComponent", "Text"},
+                 {"placeholder", "Hint"}}}}}},
+            {"children",
+             {{{"name", "Text"}, {"components", {{{"type", "Text"}}}}},
+              {{"name", "Hint"}, {"components", {{{"type", "Text"}, {"fields", {{"text", "Name"}}}}}}}}},
+        });
     auto* obj = Instantiate(Templates::Load("Test/Login"));
     auto* field = obj->GetComponent<InputField>();
     ASSERT_NE(field, nullptr);
@@ -92,11 +100,12 @@ TEST(InputFieldTest, TheScriptTypesIntoAFieldByPath) {
     EXPECT_FALSE(Script::Load("at 0 type Root/Name Input Ann\n", error));
     EXPECT_FALSE(Script::Load("at 0 type = Ann\n", error));
     Trace::Capture(true);
-    ASSERT_TRUE(Script::Load("at 0 type Root/Name Input = Ann  Bo |x\n"
-                             "at 0 type Root/Locked = a\n"
-                             "at 0 type Root/Label = a\n"
-                             "at 0 type Root/Missing =\n",
-                             error))
+    ASSERT_TRUE(
+        Script::Load("at 0 type Root/Name Input = Ann  Bo |x\n"
+                     "at 0 type Root/Locked = a\n"
+                     "at 0 type Root/Label = a\n"
+                     "at 0 type Root/Missing =\n",
+                     error))
         << error;
     Engine::Frame();
     EXPECT_EQ(field->text(), "Ann Bo |x");  // words rejoined by one blank

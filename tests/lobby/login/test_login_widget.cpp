@@ -77,8 +77,13 @@ struct FormCase {
 
 TEST_F(LoginWidgetTest, SendsOnlyAFullFormAndNeverKeepsThePassword) {
     const FormCase cases[] = {
-        {"", "pw", false},        {"   ", "pw", false}, {"ann", "", false},  {"ann", " \t ", false},
-        {"an|n", "pw", false},    {"|", "pw", false},  {"  ann ", " s3cr3t-pw ", true},
+        {"", "pw", false},
+        {"   ", "pw", false},
+        {"ann", "", false},
+        {"ann", " \t ", false},
+        {"an|n", "pw", false},
+        {"|", "pw", false},
+        {"  ann ", " s3cr3t-pw ", true},
     };
     for (const auto& c : cases) {
         sent.clear();
@@ -105,7 +110,8 @@ TEST_F(LoginWidgetTest, SendsOnlyAFullFormAndNeverKeepsThePassword) {
         EXPECT_EQ(sent[0].password, "s3cr3t-pw");
         EXPECT_EQ(engine::Settings::GetString("UserName"), "ann");
         EXPECT_EQ(SettingsFile().find("s3cr3t"), std::string::npos);
-        for (const auto& line : engine::Trace::Captured()) EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+        for (const auto& line : engine::Trace::Captured())
+            EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
     }
 }
 
@@ -130,7 +136,8 @@ TEST_F(LoginWidgetTest, TheDebugSignInIsBoundOnlyUnderTheDebugSetting) {
     std::vector<std::string> succeeded;
     const EventDispatcher::OnEvent onSucc([&](bool, const MaybeOptions& options) -> MaybeOptions {
         if (options && !options->empty())
-            succeeded.push_back(std::any_cast<nlohmann::json>((*options)[0])["player"]["name"].get<std::string>());
+            succeeded.push_back(
+                std::any_cast<nlohmann::json>((*options)[0])["player"]["name"].get<std::string>());
         return std::nullopt;
     });
     EventDispatcher::RegEvent(UIEventKeyDef::UI_EP_NormalLoginSucc, onSucc);

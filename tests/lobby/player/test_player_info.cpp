@@ -4,20 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "armory/ArmoryFixture.h"
 #include "core/EventDispatcher.h"
 #include "data/Localization.h"
 #include "engine/core/Engine.h"
+#include "lobby/player/Chatting.h"
+#include "lobby/player/CooperationModePage.h"
 #include "lobby/player/FriendInfoWidget.h"
-#include "lobby/player/LobbyWidgets.h"
 #include "lobby/player/MedalHallItem.h"
 #include "lobby/player/PlayerIconWidget.h"
-#include "lobby/player/PlayerPages.h"
 #include "lobby/player/RoleInfoWidget.h"
 #include "lobby/player/UserInfo.h"
 #include "lobby/player/UserInfoWidget.h"
@@ -38,11 +38,10 @@ protected:
         ArmoryTest::SetUp();
         Open(kConfig, "");
         armorytest::EnterTestLobby();
-        armorytest::RegisterContent({"ABPath/Prefabs/UI/Widgets/UserInfoWidget",
-                                     "ABPath/Prefabs/UI/Widgets/RoleInfoWidget",
-                                     "ABPath/Prefabs/UI/Widgets/FriendInfoWidget",
-                                     "ABPath/Prefabs/UI/Widgets/MedalHallItem",
-                                     "ABPath/Prefabs/UI/Pages/CooperationModePage"});
+        armorytest::RegisterContent(
+            {"ABPath/Prefabs/UI/Widgets/UserInfoWidget", "ABPath/Prefabs/UI/Widgets/RoleInfoWidget",
+             "ABPath/Prefabs/UI/Widgets/FriendInfoWidget", "ABPath/Prefabs/UI/Widgets/MedalHallItem",
+             "ABPath/Prefabs/UI/Pages/CooperationModePage"});
         role = std::make_shared<UserRoleInfo>();
         role->srvData.id = 39;
         role->srvData.name = "Ann";
@@ -56,7 +55,9 @@ protected:
         auto* obj = engine::Instantiate(engine::Templates::Load("ABPath/Prefabs/UI/Widgets/" + widget));
         return obj ? obj->GetComponent<T>() : nullptr;
     }
-    static std::string Lv(int lv) { return Wexlo::Localization::GetText("info004") + " " + std::to_string(lv); }
+    static std::string Lv(int lv) {
+        return Wexlo::Localization::GetText("info004") + " " + std::to_string(lv);
+    }
 
     std::shared_ptr<UserRoleInfo> role;
 };
@@ -69,7 +70,7 @@ TEST_F(PlayerInfoTest, TheSummaryRefreshesOnceAfterBeingShownAgain) {
     EXPECT_EQ(w->_nameLabel->text(), "Ann");
     EXPECT_EQ(w->_lvLabel->text(), Lv(2));
     EXPECT_EQ(w->_battlePowerLabel->text(), "1234");
-    EXPECT_EQ(w->_fireLabel->text(), "0");  // no primary weapon
+    EXPECT_EQ(w->_fireLabel->text(), "0");            // no primary weapon
     EXPECT_FLOAT_EQ(w->_lvProgress->value(), 0.25f);  // 50 of the 200 level 3 needs
 
     role->srvData.name = "Bo";
@@ -90,7 +91,8 @@ TEST_F(PlayerInfoTest, TheSummaryRefreshesOnceAfterBeingShownAgain) {
 TEST_F(PlayerInfoTest, TheStatisticsFollowTheRefreshEventForTheirWholeLife) {
     auto* w = Make<RoleInfoWidget>("RoleInfoWidget");
     ASSERT_NE(w, nullptr);
-    auto light = std::make_shared<engine::Sprite>("light"), normal = std::make_shared<engine::Sprite>("normal");
+    auto light = std::make_shared<engine::Sprite>("light"),
+         normal = std::make_shared<engine::Sprite>("normal");
     w->_baseInfoBtnLight = w->_detailInfoBtnLight = light;
     w->_baseInfoBtnNormal = w->_detailInfoBtnNormal = normal;
     engine::Engine::RunFrames(1);
@@ -167,7 +169,11 @@ TEST_F(PlayerInfoTest, AMedalIsNewOnlyForTheLocalPlayersNewMedals) {
     medal.title = "achievement007";
     medal.icon = "medal_7";
     role->AddNewMedall(7);
-    struct { int player; int medalId; bool isNew; } cases[] = {{39, 7, true}, {40, 7, false}, {39, 8, false}};
+    struct {
+        int player;
+        int medalId;
+        bool isNew;
+    } cases[] = {{39, 7, true}, {40, 7, false}, {39, 8, false}};
     for (const auto& c : cases) {
         auto* cell = Make<MedalHallItem>("MedalHallItem");
         ASSERT_NE(cell, nullptr);

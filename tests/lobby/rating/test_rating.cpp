@@ -61,7 +61,7 @@ struct MarkCase {
 TEST_F(RatingTest, MarksAClosedPromptOrThreeStarsOrFewer) {
     const MarkCase cases[] = {
         {"five stars", -1, false, false}, {"fourth star", 3, false, false}, {"third star", 2, false, true},
-        {"first star", 0, false, true},   {"closed", -1, true, true},      {"closed at two", 1, true, true},
+        {"first star", 0, false, true},   {"closed", -1, true, true},       {"closed at two", 1, true, true},
     };
     for (const auto& c : cases) {
         engine::Settings::DeleteAll();
@@ -71,12 +71,14 @@ TEST_F(RatingTest, MarksAClosedPromptOrThreeStarsOrFewer) {
             // As the star's button does.
             ASSERT_TRUE(page->CallMethod("SetXing", std::any(c.star)));
             for (int i = 0; i < 5; ++i)
-                EXPECT_EQ(page->images[i]->color(), (i <= c.star ? page->color : engine::Color{1, 1, 1, 1})) << c.name;
+                EXPECT_EQ(page->images[i]->color(), (i <= c.star ? page->color : engine::Color{1, 1, 1, 1}))
+                    << c.name;
         }
         c.closeWin ? page->CloseWin() : page->EvaluateGame();
         engine::Engine::RunFrames(1);
         EXPECT_FALSE(engine::SceneObject::Find("EvaluatePopPage")) << c.name;
-        EXPECT_EQ(engine::Settings::GetString(EvaluatePopPage::kKey), c.marked ? EvaluatePopPage::kClosed : "")
+        EXPECT_EQ(engine::Settings::GetString(EvaluatePopPage::kKey),
+                  c.marked ? EvaluatePopPage::kClosed : "")
             << c.name;
     }
 }

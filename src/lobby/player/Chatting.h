@@ -1,6 +1,5 @@
 #pragma once
-// Small lobby widgets without a service behind them: the team button, the sliding chat panel
-// (there is no chat service) and the rank list's show and hide.
+// The sliding chat panel of the lobby; there is no chat service behind it.
 #include <any>
 
 #include "core/Options.h"
@@ -10,13 +9,6 @@
 #include "engine/core/Types.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widgets/effects/UIAniAgent.h"
-
-// A button that opens "TeamPage".
-class Copper : public engine::Behaviour {
-public:
-    Copper();
-    void TeamEnter(const std::any& button);
-};
 
 class Chatting : public engine::Behaviour {
 public:
@@ -47,16 +39,4 @@ private:
 
     engine::RoutineHandle _slide;
     bool _listening = false;
-};
-
-class RankListUI : public engine::Behaviour {
-public:
-    RankListUI();
-    void OnRankListClickPop();   // plays "RankShow"
-    void OnRankListClickPush();  // plays "RankHide"
-
-    void Awake() override;
-    void Serialize(engine::Fields& fields) override;
-
-    engine::Ref<UIAniAgent> _aniAgent;
 };

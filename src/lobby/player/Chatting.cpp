@@ -1,4 +1,4 @@
-#include "lobby/player/LobbyWidgets.h"
+#include "lobby/player/Chatting.h"
 
 #include <string>
 
@@ -8,13 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "ui/navigation/PageManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool copperRegistered = engine::ComponentRegistry::Register<Copper>("Copper");
-const bool chattingRegistered = engine::ComponentRegistry::Register<Chatting>("Chatting");
-const bool rankListRegistered = engine::ComponentRegistry::Register<RankListUI>("RankListUI");
+const bool registered = engine::ComponentRegistry::Register<Chatting>("Chatting");
 
 // A template passes the button's name; code may pass the button.
 std::string ButtonName(const std::any& button) {
@@ -22,23 +19,7 @@ std::string ButtonName(const std::any& button) {
     if (const auto* b = std::any_cast<engine::Button*>(&button)) return *b ? (*b)->gameObject()->name() : "";
     return "";
 }
-
-void Play(const engine::Ref<UIAniAgent>& agent, const std::string& state) {
-    if (agent) agent->Play(state);
-}
 }  // namespace
-
-// --- Copper ---
-
-Copper::Copper() {
-    RegisterMethod("TeamEnter", [this](const std::any& button) { TeamEnter(button); });
-}
-
-void Copper::TeamEnter(const std::any& /*button*/) {
-    PageManager::Instance().GoPage("TeamPage", std::nullopt);
-}
-
-// --- Chatting ---
 
 Chatting::Chatting() {
     RegisterMethod("OnChatPanel", [this](const std::any& button) { OnChatPanel(button); });
@@ -54,7 +35,8 @@ void Chatting::Awake() {
 
 void Chatting::OnDestroy() {
     if (!_listening) return;
-    EventDispatcher::UnRegEvent(UIEventKeyDef::UI_Chat_Move, engine::Handler::Of(this, &Chatting::OnChatMove));
+    EventDispatcher::UnRegEvent(UIEventKeyDef::UI_Chat_Move,
+                                engine::Handler::Of(this, &Chatting::OnChatMove));
     _listening = false;
 }
 
@@ -66,8 +48,12 @@ void Chatting::OnChatPanel(const std::any& button) {
         ChatPanel->setAnchoredPosition({0, 0});
 }
 
-void Chatting::OnRankListClickPop() { Play(_aniAgent, "ChattingUp"); }
-void Chatting::OnRankListClickPush() { Play(_aniAgent, "ChattingDown"); }
+void Chatting::OnRankListClickPop() {
+    if (_aniAgent) _aniAgent->Play("ChattingUp");
+}
+void Chatting::OnRankListClickPush() {
+    if (_aniAgent) _aniAgent->Play("ChattingDown");
+}
 
 MaybeOptions Chatting::OnChatMove(bool, const MaybeOptions&) {
     if (rectTrans) rectTrans->setAnchoredPosition(OutPsition);
@@ -79,7 +65,8 @@ MaybeOptions Chatting::OnChatMove(bool, const MaybeOptions&) {
 
 engine::Routine Chatting::Slide() {
     while (elapse < duration) {
-        if (rectTrans) rectTrans->setAnchoredPosition(OutPsition + (InPsition - OutPsition) * (elapse / duration));
+        if (rectTrans)
+            rectTrans->setAnchoredPosition(OutPsition + (InPsition - OutPsition) * (elapse / duration));
         co_await engine::NextFrame();
         elapse += engine::Time::deltaTime();
     }
@@ -92,23 +79,5 @@ void Chatting::Serialize(engine::Fields& f) {
     f.Field("OutPsition", OutPsition);
     f.Field("InPsition", InPsition);
     f.Field("duration", duration);
-    f.Ref("_aniAgent", _aniAgent);
-}
-
-// --- RankListUI ---
-
-RankListUI::RankListUI() {
-    RegisterMethod("OnRankListClickPop", [this] { OnRankListClickPop(); });
-    RegisterMethod("OnRankListClickPush", [this] { OnRankListClickPush(); });
-}
-
-void RankListUI::Awake() {
-    if (!_aniAgent) _aniAgent = GetComponent<UIAniAgent>();
-}
-
-void RankListUI::OnRankListClickPop() { Play(_aniAgent, "RankShow"); }
-void RankListUI::OnRankListClickPush() { Play(_aniAgent, "RankHide"); }
-
-void RankListUI::Serialize(engine::Fields& f) {
     f.Ref("_aniAgent", _aniAgent);
 }
