@@ -1174,14 +1174,16 @@ void WeaponSystemPage::OnBuyBtnClick(int clickType) {
     const int firstChapter = info->chapterCanUse.empty() ? 0 : info->chapterCanUse.front();
     // 1. Gold buys a weapon only from its first usable chapter on.
     if (priceType == 1 && StageManager::Instance().GetNewestChapterUnLocked() < firstChapter) {
-        PageManager::Instance().PopPage(
+        PopPageBase* guide = PageManager::Instance().PopPage(
             "GuideWomanPopPage",
             Options{std::any(Assert::Format(Wexlo::Localization::GetText("Equip049"),
                                             {Wexlo::Localization::Instance().ChapterName(firstChapter)})),
                     std::any(Assert::Format(Wexlo::Localization::GetText("Equip050"), {info->chaptershow})),
                     std::any(std::string()), std::any(std::string()), std::any(false), std::any(false)});
-        if (engine::SceneObject* bg = engine::SceneObject::Find("GuideWomanPopPage/bg"))
-            if (auto* button = bg->GetComponent<engine::Button>()) button->setEnabled(true);
+        // Both buttons are hidden: the background is the only way out. It sits under the pop-up
+        // canvas, so it is looked up on the pop-up itself.
+        if (engine::Transform* bg = guide ? guide->transform().Find("bg") : nullptr)
+            if (auto* button = bg->gameObject()->GetComponent<engine::Button>()) button->setEnabled(true);
         engine::Trace::Line("page", kPage + ": gold buys weapon " + std::to_string(info->id) + " from chapter " +
                                         std::to_string(firstChapter));
         return;

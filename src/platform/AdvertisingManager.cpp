@@ -268,8 +268,9 @@ void AdvertisingManager::PopNoVideoNotice(const std::string& belowLimitKey, int 
     o.style = SimplePopPage::Style::OneBtn;
     o.title = "";
     o.content = Wexlo::Localization::GetText(usedUp ? "download011" : belowLimitKey);
-    o.tipLBtn = Wexlo::Localization::GetText("Equip014");
-    o.actionLBtn = [] {};
+    // A one-button pop-up shows only its middle button.
+    o.tipMBtn = Wexlo::Localization::GetText("Equip014");
+    o.actionMBtn = [] {};
     HudManager::Instance().PopSimplePopView(o);
 }
 

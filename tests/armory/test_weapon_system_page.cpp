@@ -325,6 +325,18 @@ TEST_F(ArmoryPageTest, ADiscountShowsThePriceBeforeItAndAPurchaseThatUsesItUpHid
     EXPECT_FALSE(Shown(page->SnipeDiscountIcon) || Shown(page->BtnDiscountIcon));
 }
 
+TEST_F(ArmoryPageTest, GoldBeforeTheWeaponsChapterOpensTheGuideThatItsBackgroundCloses) {
+    Select(1009);  // the AWM: gold from chapter 2 on
+    page->OnBuyBtnClick(1);
+    auto* guide = dynamic_cast<PopPageBase*>(Pages().GetTopStackPopPage());
+    ASSERT_NE(guide, nullptr);
+    engine::Transform* bg = guide->transform().Find("bg");
+    ASSERT_NE(bg, nullptr);
+    auto* button = bg->gameObject()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->enabled());
+}
+
 TEST_F(ArmoryPageTest, BuyingOpensThePopUpOutsideTheTutorialThenTheWeaponCanBeEquipped) {
     StoreManager::Instance().ReqMoneyChange(PriceType::Gold, 5000, nullptr, nullptr);
     for (bool tutorial : {true, false}) {

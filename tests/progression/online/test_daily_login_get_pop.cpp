@@ -100,6 +100,7 @@ TEST_F(DailyLoginGetPopTest, WithoutTheMainPagesAllowanceItShowsTheNoticeAndStay
         page->doubleGiftClickTime();
         EXPECT_EQ(engine::Host::CallCount("showADRewardVideo"), shows);
         EXPECT_EQ(HudManager::Instance().lastSimplePop.content, Wexlo::Localization::GetText(c.notice));
+        EXPECT_EQ(HudManager::Instance().lastSimplePop.tipMBtn, Wexlo::Localization::GetText("Equip014"));
         engine::Engine::Frame();
         ASSERT_TRUE(page);
         page->sigleGiftClickTime();
