@@ -186,11 +186,7 @@ void GameMainPage::Write(const std::tm& date, int dayCount) {
 }
 
 void GameMainPage::PopQiandao() {
-    const std::string state = DailySignState();
-    if (state.empty()) return;
-    const auto stored = SignDate::ParseStored(state);
-    if (!stored) return;
-    IsQianDao = SignDate::IsLaterDay(SignDate::DayOf(SignDate::Today()), *stored);
+    if (const auto due = SignDate::IsDueToday(DailySignState())) IsQianDao = *due;
 }
 
 void GameMainPage::RefreshUI() {

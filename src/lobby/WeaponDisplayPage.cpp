@@ -467,15 +467,12 @@ void WeaponDisplayPage::FirstWinOrAdvert() {
 
 void WeaponDisplayPage::PopQiandao() {
     const std::string record = Activity::ActivityManager::Instance().GetActivityPMS(Activity::E_Activity::DailySign);
-    if (record.empty()) return;
     // Whole dates: a record later than today (a changed clock) is never due.
-    const auto stored = SignDate::ParseStored(record);
-    if (!stored) {
+    const auto due = SignDate::IsDueToday(record);
+    if (!due) return;
+    if (!*due && !SignDate::ParseStored(record))
         engine::Trace::Line("page", "WeaponDisplayPage: sign-in record \"" + record + "\" unreadable, not due");
-        IsQianDao = false;
-        return;
-    }
-    IsQianDao = SignDate::IsLaterDay(SignDate::DayOf(SignDate::Today()), *stored);
+    IsQianDao = *due;
 }
 
 void WeaponDisplayPage::RefreshLevelUpBadges() {

@@ -25,4 +25,10 @@ bool IsLaterDay(const Day& today, const Day& stored) {
     return today > stored;
 }
 
+std::optional<bool> IsDueToday(const std::string& state) {
+    if (state.empty()) return std::nullopt;
+    const auto stored = ParseStored(state);
+    return stored && IsLaterDay(DayOf(Today()), *stored);
+}
+
 }  // namespace SignDate

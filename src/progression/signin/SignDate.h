@@ -21,5 +21,7 @@ Day DayOf(const engine::DateTime& dt);
 // "year/month/day[/count]" of a sign-in record; nothing when malformed.
 std::optional<Day> ParseStored(const std::string& state);
 bool IsLaterDay(const Day& today, const Day& stored);
+// Whether a stored sign-in record is due today: nothing for no record, false for a malformed one.
+std::optional<bool> IsDueToday(const std::string& state);
 
 }  // namespace SignDate

@@ -186,6 +186,9 @@ TEST(SignDate, WholeDatesAreCompared) {
     for (const auto& c : cases) EXPECT_EQ(SignDate::IsLaterDay(c.today, c.stored), c.later) << c.today.year;
     EXPECT_FALSE(SignDate::ParseStored(""));
     EXPECT_EQ(SignDate::ParseStored("2024/2/1/4"), (Day{2024, 2, 1}));
+    EXPECT_FALSE(SignDate::IsDueToday(""));                       // no record: the caller's state stands
+    EXPECT_EQ(SignDate::IsDueToday("2024/x/1"), std::optional<bool>(false));  // unreadable: not due
+    EXPECT_EQ(SignDate::IsDueToday("1970/1/1"), std::optional<bool>(SignDate::DayOf(SignDate::Today()) > Day{1970, 1, 1}));
 }
 
 }  // namespace
