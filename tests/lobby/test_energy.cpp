@@ -18,19 +18,18 @@
 #include "progression/UserRoleManager.h"
 #include "services/ServiceUtil.h"
 #include "store/PushgitManager.h"
+#include "lobby/MainPageFixture.h"
 #include "ui/navigation/NavigationFixture.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/popups/HudManager.h"
 
 namespace {
 
-class EnergyTest : public navtest::NavigationTest {
+class EnergyTest : public lobbytest::MainPageTest {
 protected:
     void SetUp() override {
-        NavigationTest::SetUp();
-        if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
-        BootToMainPage();
-        if (HasFatalFailure()) return;
+        MainPageTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         engine::Engine::RunFrames(1);  // the bar's counters start
         engine::SceneObject* bar = engine::SceneObject::Find("MainUIRoot/TopMenu/TopMenu(Clone)/VipTili");
         ASSERT_NE(bar, nullptr);

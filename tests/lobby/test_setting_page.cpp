@@ -17,19 +17,18 @@
 #include "engine/media/AudioSource.h"
 #include "lobby/SettingPage.h"
 #include "ui/audio/UIAudioManager.h"
+#include "lobby/MainPageFixture.h"
 #include "ui/navigation/NavigationFixture.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/widgets/selection/OptionWidget.h"
 
 namespace {
 
-class SettingPageTest : public navtest::NavigationTest {
+class SettingPageTest : public lobbytest::MainPageTest {
 protected:
     void SetUp() override {
-        NavigationTest::SetUp();
-        if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
-        BootToMainPage();
-        if (HasFatalFailure()) return;
+        MainPageTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         EventDispatcher::RegEvent(UIEventKeyDef::UI_GameMianPage_RefreshUI, engine::Handler::Of(this, &SettingPageTest::Refreshed));
     }
     void TearDown() override {

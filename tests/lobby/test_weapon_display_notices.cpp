@@ -22,19 +22,18 @@
 #include "services/StageEndService.h"
 #include "store/ATMManager.h"
 #include "store/PushgitManager.h"
+#include "lobby/MainPageFixture.h"
 #include "ui/navigation/NavigationFixture.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/widgets/TopMenu.h"
 
 namespace {
 
-class WeaponDisplayNoticesTest : public navtest::NavigationTest {
+class WeaponDisplayNoticesTest : public lobbytest::MainPageTest {
 protected:
     void SetUp() override {
-        NavigationTest::SetUp();
-        if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
-        BootToMainPage();
-        if (HasFatalFailure()) return;
+        MainPageTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Pages().GoPage("WeaponDisplayPage", std::nullopt);
         engine::Engine::RunFrames(3);
         hub = dynamic_cast<WeaponDisplayPage*>(Pages()._reusePages.at("WeaponDisplayPage")->page.get());
