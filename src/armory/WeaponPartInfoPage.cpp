@@ -38,6 +38,7 @@
 #include "resources/DownloadMgr.h"
 #include "resources/MultiDownloader.h"
 #include "resources/ResUtil.h"
+#include "services/ServiceUtil.h"
 #include "services/WeaponComponentUpgradeService.h"
 #include "store/PriceType.h"
 #include "store/PushgitManager.h"
@@ -81,10 +82,6 @@ void SetColor(const engine::Ref<engine::Text>& text, const engine::Color& color)
     if (text) text->setColor(color);
 }
 int64_t Money(PriceType type) { return UserRoleManager::Instance().GetMoneyWithType(type); }
-int PlayerId() {
-    const auto& role = UserRoleManager::Instance().userRoleInfo;
-    return role ? role->srvData.id : 0;
-}
 const Wexlo::WeaponPartInfo* Row(int rowId) { return Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(rowId); }
 
 // The running upgrade shown for a part: the first item of that weapon and part.
@@ -621,7 +618,7 @@ void WeaponPartInfoPage::OnUpgradeBtn(int i) {
                                     std::to_string(i) + (timed ? ", timed" : ", at once"));
     engine::Ref<WeaponPartInfoPage> self(this);
     WeaponComponentUpgradeService::Instance().WeaponComponentUpgrade(
-        {{"pid", std::to_string(PlayerId())},
+        {{"pid", std::to_string(ServiceUtil::CurrentPlayerId())},
          {"id", std::to_string(weaponData->props.id)},
          {"part", std::to_string(PartId)},
          {"CostType", std::to_string(i)},
@@ -663,7 +660,7 @@ void WeaponPartInfoPage::NowLevelUp() {
     if (!weaponData) return;
     engine::Ref<WeaponPartInfoPage> self(this);
     WeaponComponentUpgradeService::Instance().WeaponComponentUpgradeCompletet(
-        {{"pid", std::to_string(PlayerId())},
+        {{"pid", std::to_string(ServiceUtil::CurrentPlayerId())},
          {"id", std::to_string(weaponData->props.id)},
          {"part", std::to_string(PartId)}},
         [self](const nlohmann::json&) {

@@ -41,6 +41,7 @@
 #include "store/PackageManager.h"
 #include "store/PackageMonetaryFund.h"
 #include "store/PromotionOffer.h"
+#include "store/goldpig/PigView.h"
 #include "store/PurchaseRoad.h"
 #include "store/PushgitManager.h"
 #include "ui/audio/UIAudioDefs.h"
@@ -410,10 +411,8 @@ void GameMainPage::OnPageDestroy() {
 // --- the gold pig entry ---
 
 E_AtmState GameMainPage::PigState() const {
-    const auto& pms = ATMManager::Instance().pms;
-    const int state = pms ? pms->State() : 0;
-    return state > 0 && state < static_cast<int>(E_AtmState::Count) ? static_cast<E_AtmState>(state)
-                                                                     : E_AtmState::None;
+    const E_AtmState state = pigview::PigState();
+    return state > E_AtmState::None && state < E_AtmState::Count ? state : E_AtmState::None;
 }
 
 void GameMainPage::ChangeGoldBigState(E_AtmState state) {
@@ -505,7 +504,7 @@ void GameMainPage::CloseJierilibao() {
 }
 
 void GameMainPage::ReFashShengDanInfo() {
-    const auto* row = Wexlo::DAO<Wexlo::promotion>::GetById(HolidayPromotion);
+    const auto* row = Wexlo::DAO<Wexlo::promotion>::GetById(PromotionOffer::HolidayPromotionId);
     if (!row) return;
     using Lang = Wexlo::CurlanguageS;
     const Lang lang = Wexlo::Localization::Instance()._curl;
@@ -536,8 +535,8 @@ void GameMainPage::ReFashShengDanInfo() {
 }
 
 void GameMainPage::BuyShengDan() {
-    const Wexlo::Recharge* product = PromotionOffer::ProductOf(HolidayPromotion);
-    const auto* row = Wexlo::DAO<Wexlo::promotion>::GetById(HolidayPromotion);
+    const Wexlo::Recharge* product = PromotionOffer::ProductOf(PromotionOffer::HolidayPromotionId);
+    const auto* row = Wexlo::DAO<Wexlo::promotion>::GetById(PromotionOffer::HolidayPromotionId);
     if (!product || product->google_play.empty() || !row) {
         engine::Trace::Line("page", "GameMainPage: the holiday pack has no product");
         return;
@@ -547,18 +546,18 @@ void GameMainPage::BuyShengDan() {
     if (road.IsBuying(sku)) return;  // the open buy keeps its own grant
     // This pack gives its own rifle; the promotion pop-up's grant of the product comes back after the buy.
     road.SetGrant(sku, [](const SDK::Purchase&, const PurchaseRoad::Written& written) {
-        const auto* promotion = Wexlo::DAO<Wexlo::promotion>::GetById(HolidayPromotion);
+        const auto* promotion = Wexlo::DAO<Wexlo::promotion>::GetById(PromotionOffer::HolidayPromotionId);
         if (!promotion) return written(false);
         PromotionOffer::Purchase(*promotion, HolidayWeapon, false,
                                  [written](bool ok, const nlohmann::json&) { written(ok); });
     });
     engine::Ref<GameMainPage> self(this);
     const int diamond = row->diamond, gold = row->gold;
-    road.Buy(sku, [self, diamond, gold](bool granted) {
-        PromotionOffer::RegisterGrants();
+    road.Buy(sku, [self, diamond, gold, product](bool granted) {
+        PromotionOffer::RegisterGrant(*product);
         if (!granted) return;
         if (self) self->CloseJierilibao();
-        EventDispatcher::SendEvent("WeaponPartInfo_Refresh", std::nullopt);
+        EventDispatcher::SendEvent(UIEventKeyDef::WeaponPartInfo_Refresh, std::nullopt);
         EventDispatcher::SendEvent("WeaponSystem_RefreshRed", std::nullopt);
         PageManager::Instance().PopPage("NewAchievementsPopPage",
                                         Options{std::any(true), std::any(diamond), std::any(gold), std::any(HolidayWeapon)});

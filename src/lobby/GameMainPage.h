@@ -23,7 +23,6 @@ enum class E_AtmState;
 class GameMainPage : public PageBase {
 public:
     static constexpr int SignRecord = 100;
-    static constexpr int HolidayPromotion = 9;
     static constexpr int HolidayWeapon = 103024;
 
     void Start() override;

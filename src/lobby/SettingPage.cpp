@@ -127,7 +127,8 @@ void SettingPage::Listen(bool on) {
         EventDispatcher::UnRegEvent(DataEventDef::Data_PlayerModuleStatus_Change, status);
         EventDispatcher::UnRegEvent(UIEventKeyDef::UI_Setting_Login, login);
         texts.ChangeLanguageCallBack -= language;
-        if (_sensitivit) _sensitivit->onValueChanged().RemoveAllListeners();
+        if (_sensitivit)
+            _sensitivit->onValueChanged().RemoveListener(engine::Handler::Of(this, &SettingPage::OnSensitivitChange));
     }
 }
 
@@ -367,7 +368,7 @@ void SettingPage::RefreshLogin() {
         SetShown(SginBtn.get(), false);
         const auto& role = UserRoleManager::Instance().userRoleInfo;
         if (SginText) SginText->setText("Lv." + std::to_string(role ? role->srvData.lv : 0));
-        const bool autoSave = engine::Settings::GetInt("IsAutoSave", 0) == 1;
+        const bool autoSave = CloudSaveService::Instance()._IsAutoSave();
         SetShown(btnSync.get(), !autoSave);
         SetShown(UploadData.get(), autoSave);
         return;

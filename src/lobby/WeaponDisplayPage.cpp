@@ -468,11 +468,7 @@ void WeaponDisplayPage::FirstWinOrAdvert() {
 void WeaponDisplayPage::PopQiandao() {
     const std::string record = Activity::ActivityManager::Instance().GetActivityPMS(Activity::E_Activity::DailySign);
     // Whole dates: a record later than today (a changed clock) is never due.
-    const auto due = SignDate::IsDueToday(record);
-    if (!due) return;
-    if (!*due && !SignDate::ParseStored(record))
-        engine::Trace::Line("page", "WeaponDisplayPage: sign-in record \"" + record + "\" unreadable, not due");
-    IsQianDao = *due;
+    if (const auto due = SignDate::IsDueToday(record)) IsQianDao = *due;
 }
 
 void WeaponDisplayPage::RefreshLevelUpBadges() {

@@ -58,7 +58,7 @@ bool SubTutorialManager::IsEndSubTutorial(int phase) const {
 
 void SubTutorialManager::SaveSubTutorial(int phase) {
     ServiceRequest request{{"pid", std::to_string(ServiceUtil::CurrentPlayerId())},
-                           {"type", "50" + std::to_string(phase)}};
+                           {"type", std::to_string(DoneTypeBase + phase)}};
     for (int i = 1; i <= 6; ++i) request["Int_" + std::to_string(i)] = "0";
     module_state::UpdateModule_State(request, nullptr);
 }

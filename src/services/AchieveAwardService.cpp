@@ -76,8 +76,6 @@ void AchieveAwardService::achieveAward(const ServiceRequest& request, const Serv
     auto reply = [&](const nlohmann::json& answer) { ServiceUtil::Reply(kService, request, answer, succ); };
     auto error = [&](int code) { reply(ServiceUtil::ErrorReply(code)); };
 
-    if (!ServiceUtil::Present(request, "id") || !ServiceUtil::Present(request, "pid"))
-        return error(ServiceErrorCode::BadParameter);
     const auto id = ServiceUtil::RequiredInt(request, "id");
     const auto pid = ServiceUtil::RequiredInt(request, "pid");
     if (!id || !pid) return error(ServiceErrorCode::BadParameter);

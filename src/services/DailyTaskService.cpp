@@ -141,10 +141,7 @@ std::vector<AwardTriple> DailyTaskService::getAwardList(int taskId, int multipli
     std::vector<AwardTriple> awards;
     const Wexlo::DailyTask* task = Wexlo::DAO<Wexlo::DailyTask>::GetById(taskId);
     if (!task) return awards;
-    const AwardTriple slots[] = {{task->item1_id, task->item1_num, task->item1_rev_id},
-                                 {task->item2_id, task->item2_num, task->item2_rev_id},
-                                 {task->item3_id, task->item3_num, task->item3_rev_id}};
-    for (const AwardTriple& slot : slots)
+    for (const AwardTriple& slot : AwardSlotsOf(*task))
         if (slot.id != 0) awards.push_back({slot.id, slot.count * multiplier, slot.rev});
     return awards;
 }

@@ -27,7 +27,6 @@ void Claim(const std::string& op, const ServiceRequest& request, const ServiceSu
     };
     auto error = [&](int code) { reply(ServiceUtil::ErrorReply(code)); };
 
-    if (!ServiceUtil::Present(request, "pid")) return error(ServiceErrorCode::BadParameter);
     const auto pid = ServiceUtil::RequiredInt(request, "pid");
     const auto day = ServiceUtil::IntParam(request, "day");
     if (!pid || !day) return error(ServiceErrorCode::BadParameter);

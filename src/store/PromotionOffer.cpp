@@ -101,36 +101,37 @@ void PromotionOffer::Purchase(const Wexlo::promotion& promotion, int weaponId, b
 void PromotionOffer::RegisterGrants() {
     auto rows = Wexlo::DAO<Wexlo::Recharge>::GetAllInfos(std::string(Wexlo::Recharge::ClassName));
     if (!rows) return;
-    auto& packages = Package::PackageManager::Instance();
-    const auto* fund = packages.GetPackage<Package::PackageMonetaryFund>(Package::E_Package::MonetaryFund);
-    for (const auto* product : *rows) {
-        if (product->promotion == 0 || product->google_play.empty() || ProductOf(product->promotion) != product)
-            continue;
-        if (fund && (product->promotion == fund->GoldPromotionId || product->promotion == fund->DiamondPromotionId))
-            continue;
-        const int promotionId = product->promotion;
-        PurchaseRoad::Instance().SetGrant(product->google_play, [promotionId](const SDK::Purchase&,
-                                                                              const PurchaseRoad::Written& written) {
-            const auto* promotion = Wexlo::DAO<Wexlo::promotion>::GetById(promotionId);
-            if (!promotion) {
-                engine::Trace::Line("error", "promotion " + std::to_string(promotionId) + " is missing; not granted");
-                return written(false);
+    for (const auto* product : *rows) RegisterGrant(*product);
+}
+
+void PromotionOffer::RegisterGrant(const Wexlo::Recharge& product) {
+    if (product.promotion == 0 || product.google_play.empty() || ProductOf(product.promotion) != &product) return;
+    const auto* fund =
+        Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(Package::E_Package::MonetaryFund);
+    if (fund && (product.promotion == fund->GoldPromotionId || product.promotion == fund->DiamondPromotionId))
+        return;
+    const int promotionId = product.promotion;
+    PurchaseRoad::Instance().SetGrant(product.google_play, [promotionId](const SDK::Purchase&,
+                                                                          const PurchaseRoad::Written& written) {
+        const auto* promotion = Wexlo::DAO<Wexlo::promotion>::GetById(promotionId);
+        if (!promotion) {
+            engine::Trace::Line("error", "promotion " + std::to_string(promotionId) + " is missing; not granted");
+            return written(false);
+        }
+        auto& manager = Package::PackageManager::Instance();
+        int weapon = ChooseWeapon(*promotion);
+        if (auto* limited = dynamic_cast<Package::PackageTimeLimit*>(manager.GetPackage(promotionId));
+            limited && limited->Weapon)
+            weapon = limited->Weapon->id;
+        Purchase(*promotion, weapon, promotion->prop != 0, [promotionId, written](bool ok, const nlohmann::json& data) {
+            if (ok) {
+                lastGranted_[promotionId] = data;
+                if (auto* package = Package::PackageManager::Instance().GetPackage(promotionId))
+                    package->Buy(nullptr, std::nullopt);
             }
-            auto& manager = Package::PackageManager::Instance();
-            int weapon = ChooseWeapon(*promotion);
-            if (auto* limited = dynamic_cast<Package::PackageTimeLimit*>(manager.GetPackage(promotionId));
-                limited && limited->Weapon)
-                weapon = limited->Weapon->id;
-            Purchase(*promotion, weapon, promotion->prop != 0, [promotionId, written](bool ok, const nlohmann::json& data) {
-                if (ok) {
-                    lastGranted_[promotionId] = data;
-                    if (auto* package = Package::PackageManager::Instance().GetPackage(promotionId))
-                        package->Buy(nullptr, std::nullopt);
-                }
-                written(ok);
-            });
+            written(ok);
         });
-    }
+    });
 }
 
 nlohmann::json PromotionOffer::LastGranted(int promotionId) {

@@ -32,6 +32,8 @@ public:
     // the promotion's goods with the weapon its pop-up offers, then the package of that promotion
     // hears the purchase.
     static void RegisterGrants();
+    // The same for the one product, e.g. after a screen set a grant of its own for one buy.
+    static void RegisterGrant(const Wexlo::Recharge& product);
     // What the last grant of the promotion gave (an empty list before one), for the buyer's award pop-up.
     static nlohmann::json LastGranted(int promotionId);
 

@@ -14,6 +14,7 @@
 #include "engine/device/ProgramSettings.h"
 #include "lobby/GameMainPage.h"
 #include "lobby/MainPageFixture.h"
+#include "store/PromotionOffer.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "store/ATMManager.h"
@@ -144,7 +145,7 @@ TEST_F(OfferCornerTest, TheHolidayPricesFollowTheLanguage) {
     using Lang = Wexlo::CurlanguageS;
     auto& lang = Localization::Instance()._curl;
     const Lang keptLang = lang;
-    auto& row = Row<Wexlo::promotion>(GameMainPage::HolidayPromotion);
+    auto& row = Row<Wexlo::promotion>(PromotionOffer::HolidayPromotionId);
     const float keptInitial = row.Initial;
     const std::string off = Localization::GetText("Equip024");
     auto Off = [&](const std::string& p) { return off.substr(0, off.find("{0}")) + p + off.substr(off.find("{0}") + 3); };

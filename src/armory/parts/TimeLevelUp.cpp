@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
+#include "services/ServiceUtil.h"
 #include "services/WeaponComponentUpgradeService.h"
 #include "store/PriceType.h"
 #include "ui/navigation/PageManager.h"
@@ -107,7 +108,7 @@ void TimeLevelUp::BuyLevelUp() {
         return;
     }
     HudManager::Instance().PopWaitView();
-    const int playerId = UserRoleManager::Instance().userRoleInfo ? UserRoleManager::Instance().userRoleInfo->srvData.id : 0;
+    const int playerId = ServiceUtil::CurrentPlayerId();
     engine::Trace::Line("page", "TimeLevelUp finishes part row " + std::to_string(row.id) + " now for " +
                                     std::to_string(price) + " gems");
     engine::Ref<TimeLevelUp> self(this);

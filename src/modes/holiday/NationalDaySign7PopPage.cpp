@@ -14,9 +14,9 @@
 #include "platform/AnalyticsManagerSDK.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/signin/SignDate.h"
-#include "progression/UserRoleManager.h"
 #include "services/NewBieSignAwardService.h"
 #include "services/module_state.h"
+#include "services/ServiceUtil.h"
 #include "ui/navigation/PageManager.h"
 
 namespace {
@@ -126,7 +126,7 @@ void NationalDaySign7PopPage::OnClickOk() {
         if (FK) FK->SetActive(false);
         return;
     }
-    const int playerId = UserRoleManager::Instance().userRoleInfo ? UserRoleManager::Instance().userRoleInfo->srvData.id : 0;
+    const int playerId = ServiceUtil::CurrentPlayerId();
     NewBieSignAwardService::Instance().newBieSignAwardNew(
         {{"pid", std::to_string(playerId)}, {"day", std::to_string(_award->id)}}, [this](const nlohmann::json&) {
             TimeToJson();
@@ -173,7 +173,7 @@ engine::Routine NationalDaySign7PopPage::HideMask(engine::Ref<engine::Image> mas
 
 void NationalDaySign7PopPage::UpdateSaveData(const PlayerModuleStatus& record,
                                              const std::function<void(bool)>& callback) {
-    const int playerId = UserRoleManager::Instance().userRoleInfo ? UserRoleManager::Instance().userRoleInfo->srvData.id : 0;
+    const int playerId = ServiceUtil::CurrentPlayerId();
     module_state::UpdateModule_State(
         playerId, &record, [callback](const nlohmann::json&) { if (callback) callback(true); },
         [callback](int) { if (callback) callback(false); }, [callback](int) { if (callback) callback(false); });

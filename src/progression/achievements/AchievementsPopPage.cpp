@@ -228,7 +228,9 @@ void AchievementsPopPage::OnEnable() {
     PopPageBase::OnEnable();
     EventDispatcher::RegEvent(UIEventKeyDef::AchievementsPopPage_ShowDeleteVideoAward,
                               engine::Handler::Of(this, &AchievementsPopPage::ShowDeleteVideoAward));
-    if (InBattle()) {
+    // Remembered, so hiding undoes what showing did even if the battle ended in between.
+    inBattle_ = InBattle();
+    if (inBattle_) {
         PageManager::Instance()._curPageName = "AchievementsPopPage";
         EventDispatcher::RegEvent(UIEventKeyDef::UI_AchievementsPopPage_Close,
                                   engine::Handler::Of(this, &AchievementsPopPage::AchievementsPopPageClose));
@@ -238,7 +240,8 @@ void AchievementsPopPage::OnEnable() {
 void AchievementsPopPage::OnDisable() {
     EventDispatcher::UnRegEvent(UIEventKeyDef::AchievementsPopPage_ShowDeleteVideoAward,
                                 engine::Handler::Of(this, &AchievementsPopPage::ShowDeleteVideoAward));
-    if (InBattle()) {
+    if (inBattle_) {
+        inBattle_ = false;
         EventDispatcher::UnRegEvent(UIEventKeyDef::UI_AchievementsPopPage_Close,
                                     engine::Handler::Of(this, &AchievementsPopPage::AchievementsPopPageClose));
         RestoreBattlePageName();

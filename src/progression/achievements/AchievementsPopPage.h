@@ -64,5 +64,6 @@ private:
     void SetText(const std::string& key);
     int ItemCount() const;
     static bool InBattle();
+    bool inBattle_ = false;  // shown in a battle: its close event is registered
     void RestoreBattlePageName();
 };

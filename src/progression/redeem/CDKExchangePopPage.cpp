@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/ToolUtil.h"
 #include "core/Constant.h"
 #include "data/DAO.h"
 #include "data/LocalDataKey.h"
@@ -147,14 +148,7 @@ void CDKExchangePopPage::Init(const MaybeOptions& options) {
     PopPageBase::Init(options);
     usedCdk.clear();
     old = engine::Settings::GetString(LocalDataKey::CDK_UsedBefore, "");
-    if (old.empty()) return;
-    size_t start = 0;
-    while (true) {
-        const size_t end = old.find(kSeparator, start);
-        usedCdk.push_back(old.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+    if (!old.empty()) usedCdk = ToolUtil::Split(old, kSeparator);
 }
 
 void CDKExchangePopPage::OnExchangeClicked() {
