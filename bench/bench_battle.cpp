@@ -1,5 +1,5 @@
-// One simulated second of the sample stage with 30 actors (29 soldiers firing from their positions,
-// the player in cover), beside the bare frame loop of the same 60 frames in the same run.
+// One simulated second of the sample stage with 30 and with 300 actors (soldiers firing from their
+// positions, the player in cover), beside the bare frame loop of the same 60 frames in the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -36,7 +36,6 @@
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kSoldiers = 29;  // with the player, 30 actors
 constexpr int kStage = 100101;
 
 // The sample content opened from a temporary data folder, as the game is when it enters a stage.
@@ -63,9 +62,9 @@ struct BattleSetup {
     }
     ~BattleSetup() { std::filesystem::remove_all(folder); }
 
-    // Loads the stage and fills it up to 30 actors; the player cannot die, so the second measured
-    // stays the same fight from the first iteration to the last.
-    bool Enter() {
+    // Loads the stage and fills it up to `soldiers` + the player; the player cannot die, so the
+    // second measured stays the same fight from the first iteration to the last.
+    bool Enter(int soldiers) {
         Wexlo::ActorManager::Instance().Clear();
         TaskManager::Instance().Clear();
         engine::SceneManager::LoadScene("Level_1_1");
@@ -76,7 +75,7 @@ struct BattleSetup {
         if (!player || !level) return false;
         player->god = true;
         level->StopSpawnEnemy();
-        for (int i = CountSoldiers(); i < kSoldiers; ++i) {
+        for (int i = CountSoldiers(); i < soldiers; ++i) {
             auto* point = engine::SceneObject::Create("BenchSpawn" + std::to_string(i));
             point->transform().setPosition({static_cast<float>(i % 10) - 4.5f, 0, 8.0f + static_cast<float>(i / 10)});
             SpawnItem item;
@@ -85,7 +84,7 @@ struct BattleSetup {
             if (!level->Spawn(item)) return false;
         }
         for (int i = 0; i < kFramesPerSecond; ++i) engine::Engine::Frame();  // every soldier takes its post
-        return CountSoldiers() == kSoldiers;
+        return CountSoldiers() == soldiers;
     }
     static int CountSoldiers() {
         int n = 0;
@@ -126,8 +125,9 @@ void BM_BattleSecond(benchmark::State& state) {
         state.SkipWithError("the sample content did not open");
         return;
     }
-    if (!setup.Enter()) {
-        state.SkipWithError(("the sample stage did not start with 30 actors: " +
+    const int soldiers = static_cast<int>(state.range(0)) - 1;
+    if (!setup.Enter(soldiers)) {
+        state.SkipWithError(("the sample stage did not start with " + std::to_string(soldiers + 1) + " actors: " +
                              std::to_string(BattleSetup::CountSoldiers()) + " soldiers").c_str());
         return;
     }
@@ -139,10 +139,14 @@ void BM_BattleSecond(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BattleSecond)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleSecond)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Measured, not held to a goal yet.
-const bool kRatios = bench::AddRatio({"battle second, 30 actors / bare frame loop, 60 frames", "BM_BattleSecond", 1,
-                                      "BM_BareFrames", 1, std::numeric_limits<double>::infinity()});
+const bool kRatios =
+    bench::AddRatio({"battle second, 30 actors / bare frame loop, 60 frames", "BM_BattleSecond/30", 1,
+                     "BM_BareFrames", 1, std::numeric_limits<double>::infinity()}) &&
+    // What one more actor costs must not grow with the crowd: no query or contact pass scans them all.
+    bench::AddRatio({"battle second per actor, 300 actors / 30 actors", "BM_BattleSecond/300", 300,
+                     "BM_BattleSecond/30", 30, 2});
 
 }  // namespace

@@ -10,6 +10,8 @@ packages=(
   libcurl4-openssl-dev libssl-dev openssl
   libmosquitto-dev mosquitto
   libcpp-httplib-dev
+  libbullet-dev
+  librecast-dev
 )
 
 missing=()

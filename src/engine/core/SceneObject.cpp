@@ -64,7 +64,32 @@ Vector3 QuatToEuler(const Quaternion& q) {
 // --- Transform ---
 
 Vector3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const Vector3& d) { localRotation_ = EulerToQuat(d); }
+void Transform::setLocalEulerAngles(const Vector3& d) {
+    localRotation_ = EulerToQuat(d);
+    Touch();
+}
+
+namespace {
+std::vector<Transform*>& MovedList() {
+    static auto* list = new std::vector<Transform*>;  // kept for the whole run, like the physics
+    return *list;
+}
+}  // namespace
+
+std::vector<Transform*>& Transform::Moved() { return MovedList(); }
+void Transform::ClearMoved() {
+    for (Transform* t : MovedList())
+        if (t) t->movedSlot_ = 0;
+    MovedList().clear();
+}
+void Transform::MarkMoved() {
+    MovedList().push_back(this);
+    movedSlot_ = static_cast<unsigned>(MovedList().size());
+}
+void Transform::CountPhysics(int delta) {
+    for (Transform* t = this; t; t = t->parent()) t->physicsBelow_ += delta;
+    Touch();
+}
 
 Matrix4 Transform::localToWorldMatrix() const {
     Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -77,6 +102,7 @@ Vector3 Transform::position() const {
     return Vector3(parent_->transform_.localToWorldMatrix() * Vector4(localPosition_, 1));
 }
 void Transform::setPosition(const Vector3& p) {
+    Touch();
     if (!parent_) {
         localPosition_ = p;
         return;
@@ -88,6 +114,7 @@ Quaternion Transform::rotation() const {
     return parent_->transform_.rotation() * localRotation_;
 }
 void Transform::setRotation(const Quaternion& q) {
+    Touch();
     if (!parent_) {
         localRotation_ = q;
         return;
@@ -118,7 +145,7 @@ void Transform::Translate(const Vector3& d, bool worldSpace) {
 void Transform::Rotate(const Vector3& axis, float degrees, bool worldSpace) {
     Quaternion q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
     if (worldSpace) setRotation(q * rotation());
-    else localRotation_ = localRotation_ * q;
+    else setLocalRotation(localRotation_ * q);
 }
 void Transform::LookAt(const Vector3& point, const Vector3& worldUp) {
     Vector3 dir = point - position();
@@ -205,7 +232,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ws = lossyScale();
     auto& oldList = parent_ ? parent_->transform_.Kids() : Lifecycle::Roots();
     std::erase(oldList, owner_);
+    // The physics counts move with the subtree; the move itself is a change (bodies re-attach).
+    if (int n = physicsBelow_) {
+        for (Transform* t = parent(); t; t = t->parent()) t->physicsBelow_ -= n;
+        for (Transform* t = newParent; t; t = t->parent()) t->physicsBelow_ += n;
+    }
     parent_ = np;
+    Touch();
     auto& newList = parent_ ? parent_->transform_.Kids() : Lifecycle::Roots();
     newList.push_back(owner_);
     owner_->RefreshActive();
@@ -223,7 +256,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 // --- SceneObject ---
 
 SceneObject::SceneObject(const std::string& name) : name_(name) {}
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    if (transform_.movedSlot_) MovedList()[transform_.movedSlot_ - 1] = nullptr;
+}
 
 SceneObject* SceneObject::Create(const std::string& name, SceneObject* parent) {
     auto* obj = new SceneObject(name);
@@ -260,7 +295,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::SetLayerRecursively(int layer) {
-    layer_ = layer;
+    setLayer(layer);
     for (auto* ch : transform_.Kids()) ch->SetLayerRecursively(layer);
 }
 

@@ -22,11 +22,11 @@ public:
 
     // --- placement (world values are composed through the parents) ---
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) { localPosition_ = p; Touch(); }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void setLocalRotation(const Quaternion& q) { localRotation_ = q; Touch(); }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) { localScale_ = s; Touch(); }
     Vector3 localEulerAngles() const;
     void setLocalEulerAngles(const Vector3& degrees);
     Vector3 position() const;
@@ -65,9 +65,23 @@ public:
     void DetachChildren();
     const std::vector<SceneObject*>& children() const { return Kids(); }
 
+    // --- change marks for the physics ---
+    // Transforms moved, turned, scaled, re-parented or re-layered since the physics last looked, each
+    // once, in change order (entries of destroyed objects are null). Only transforms with physics
+    // components at or below them are listed, so the rest of the scene pays one test per change.
+    static std::vector<Transform*>& Moved();
+    static void ClearMoved();
+    // Physics components at or below this transform (the physics counts them in and out).
+    int physicsBelow() const { return physicsBelow_; }
+    void CountPhysics(int delta);
+
 private:
     friend class SceneObject;
     friend class Lifecycle;
+    void Touch() {
+        if (physicsBelow_ && !movedSlot_) MarkMoved();
+    }
+    void MarkMoved();
     // The children, after dropping those destroyed since the last look (a destroy only marks them,
     // so destroying many children of one parent costs one pass over its list).
     std::vector<SceneObject*>& Kids() const;
@@ -79,6 +93,8 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    int physicsBelow_ = 0;
+    unsigned movedSlot_ = 0;  // 1 + index in Moved(), 0 when not listed
 };
 
 class SceneObject : public Object {
@@ -106,7 +122,10 @@ public:
     void setName(const std::string& n) { name_ = n; }
     std::string FullPath() const;  // "/"-joined names from the top
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        layer_ = layer;
+        transform_.Touch();
+    }
     void SetLayerRecursively(int layer);
     const std::string& tag() const { return tag_; }
     void setTag(const std::string& t) { tag_ = t; }

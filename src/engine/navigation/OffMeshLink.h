@@ -1,6 +1,8 @@
 #pragma once
-// A link between separate parts of the walkable area, placed in the level: agents whose straight
-// way passes its start cross it toward its end (one way, start to end).
+// A link between separate parts of the walkable area, placed in the level (one way, start to end).
+// A surface builds the links inside it into its mesh as off-mesh connections, and paths take them
+// where they are shorter; in a level without surfaces a straight walk that passes a link's start,
+// leading nearer the goal, takes it.
 #include <vector>
 
 #include "engine/core/Behaviour.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/World.h"
 
 namespace engine {
 namespace {
@@ -23,13 +24,17 @@ std::vector<Collider*>& Live() {
 Collider::Collider() {
     Physics::Hook();
     Live().push_back(this);
+    physics_detail::World::Get().Want(*this, false);  // takes its place in the creation order
 }
 
 Collider::~Collider() {
     auto& all = Live();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    Physics::Forget(this);
+    physics_detail::World::Get().Gone(*this);
 }
+
+void Collider::OnEnable() { physics_detail::World::Get().Want(*this, true); }
+void Collider::OnDisable() { physics_detail::World::Get().Want(*this, false); }
 
 const std::vector<Collider*>& Collider::All() {
     return Live();

@@ -1,6 +1,7 @@
 #pragma once
-// Box, sphere and capsule colliders on the object's layer. Every live collider is known to the
-// physics queries in creation order; queries skip disabled colliders and inactive objects.
+// Box, sphere and capsule colliders on the object's layer, placed in the physics world while enabled
+// on an active object. Shape fields changed by code are read at the next query or fixed step after
+// the object moved, and at every fixed step otherwise.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -9,11 +10,17 @@
 namespace engine {
 
 class Rigidbody;
+namespace physics_detail {
+struct ColliderSlot;
+struct Access;
+}  // namespace physics_detail
 
 class Collider : public Behaviour {
 public:
     bool isTrigger = false;
     void Serialize(Fields& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Collider();
     ~Collider() override;
@@ -21,6 +28,10 @@ public:
     Rigidbody* attachedRigidbody() const;
     // Live colliders, creation order (disabled ones included; callers filter).
     static const std::vector<Collider*>& All();
+
+private:
+    friend struct physics_detail::Access;
+    physics_detail::ColliderSlot* slot_ = nullptr;
 };
 
 class BoxCollider : public Collider {

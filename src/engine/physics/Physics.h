@@ -1,7 +1,9 @@
 #pragma once
-// Queries against the live colliders and contacts on the fixed step. Queries see enabled
-// colliders on active objects, triggers included; the nearest hit wins, the "all" forms keep
-// the colliders' creation order.
+// Queries against the physics world (Bullet, through its broad phase) and contacts on the fixed step.
+// Queries see enabled colliders on active objects, triggers included; the nearest hit wins, the "all"
+// forms keep the colliders' creation order. A ray that starts inside a shape does not meet it.
+// Contacts of a fixed step are those of the poses it starts from (the ones its solver answers), so a
+// shape moved into another by the step is reported at the next one.
 #include <vector>
 
 #include "engine/core/Types.h"
@@ -42,8 +44,8 @@ public:
                         int layerMask = DefaultRaycastLayers);
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = 1e30f, int layerMask = DefaultRaycastLayers);
-    // A sphere swept along the ray; boxes are widened by the radius (corners not rounded). Shapes
-    // the sphere already touches where it starts are met at distance 0, at the start.
+    // A sphere swept along the ray (exact: a box's corners are rounded by the radius). Shapes the
+    // sphere already touches where it starts are met at distance 0, at the start.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = 1e30f, int layerMask = DefaultRaycastLayers);
     static std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
@@ -53,7 +55,7 @@ public:
     // Whether two colliders touch now, whatever their flags.
     static bool Overlaps(const Collider& a, const Collider& b);
 
-    // Internal: one fixed step (bodies, then contacts), and a collider going away.
+    // Internal: one fixed step (bodies, then contacts), a collider's contacts forgotten, the hook.
     static void Step(float dt);
     static void Forget(const Collider* c);
     static void Hook();

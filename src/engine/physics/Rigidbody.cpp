@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/World.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,11 @@ Rigidbody::Rigidbody() {
 Rigidbody::~Rigidbody() {
     auto& all = Live();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    physics_detail::World::Get().Gone(*this);
 }
+
+void Rigidbody::OnEnable() { physics_detail::World::Get().Want(*this, true); }
+void Rigidbody::OnDisable() { physics_detail::World::Get().Want(*this, false); }
 
 const std::vector<Rigidbody*>& Rigidbody::All() {
     return Live();
@@ -55,7 +60,8 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
     if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
         torque_ += torque;
     else
-        angularVelocity += torque / (mass > 0 ? mass : 1);
+        angularVelocity += physics_detail::World::Get().AngularImpulse(
+            *this, mode == ForceMode::VelocityChange ? torque * (mass > 0 ? mass : 1) : torque);
 }
 
 void Rigidbody::AddExplosionForce(float force, const Vector3& position, float radius, ForceMode mode) {
@@ -65,22 +71,6 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
     float falloff = radius > 0 ? 1 - d / radius : 1;
     Vector3 dir = d > 1e-6f ? away / d : Vector3(0, 1, 0);
     AddForce(dir * (force * falloff), mode);
-}
-
-void Rigidbody::Integrate(float dt) {
-    Vector3 force = force_, torque = torque_;
-    force_ = torque_ = Vector3(0, 0, 0);
-    if (isKinematic || freezeAll) return;
-    float m = mass > 0 ? mass : 1;
-    Vector3 a = force / m + (useGravity ? Physics::gravity : Vector3(0, 0, 0));
-    Vector3 v0 = velocity;
-    velocity += a * dt;
-    // The mean of both velocities keeps a constant pull exact: a throw lands on its step.
-    transform().setPosition(transform().position() + (v0 + velocity) * (0.5f * dt));
-    angularVelocity += torque / m * dt;
-    float w = glm::length(angularVelocity);
-    if (w > 1e-9f)
-        transform().setRotation(glm::angleAxis(w * dt, angularVelocity / w) * transform().rotation());
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
-// A body moved on the fixed step, no solver: velocity first (gravity, forces), then position.
+// A body in the physics world: dynamic (moved by the solver on the fixed step, its pose written back
+// to the transform) or kinematic (follows its transform). The game reads and writes the velocities
+// freely; forces wait for the next fixed step, impulses change the velocities at once.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -8,11 +10,17 @@
 namespace engine {
 
 enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
+namespace physics_detail {
+struct BodySlot;
+struct Access;
+}  // namespace physics_detail
 
 class Rigidbody : public Behaviour {
 public:
     Rigidbody();
     ~Rigidbody() override;
+    void OnEnable() override;
+    void OnDisable() override;
     // Live bodies, creation order.
     static const std::vector<Rigidbody*>& All();
     float mass = 1;
@@ -28,12 +36,11 @@ public:
     // Pushes away from `position`, weaker with distance, nothing beyond `radius`.
     void AddExplosionForce(float force, const Vector3& position, float radius, ForceMode mode = ForceMode::Force);
 
-    // One fixed step; the physics facility calls it.
-    void Integrate(float dt);
-
 private:
+    friend struct physics_detail::Access;
     Vector3 force_{0, 0, 0};
     Vector3 torque_{0, 0, 0};
+    physics_detail::BodySlot* slot_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // The sample soldier: its template gathers its agents and hit zones, its controller holds the
-// states the soldier's brain names, and its death states run the exit callback.
+// states the soldier's brain names, its death states run the exit callback, and its ragdoll and its
+// dropped gun come to rest on the ground.
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include "battle/BattleFixture.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
@@ -12,11 +15,14 @@
 #include "battle/actors/companions/HurtAgent.h"
 #include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/actors/companions/MoveAgent.h"
+#include "battle/actors/companions/RagdollAgent.h"
 #include "battle/actors/units/BotAgent.h"
 #include "battle/weapons/HWeapon.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "data/DAO.h"
@@ -154,6 +160,56 @@ TEST_F(SoldierTemplateTest, ThePlayersShotRayFindsTheSoldiersHead) {
     ASSERT_TRUE(engine::Physics::Raycast(eye, {0, 0, 1}, hit, 100, gun->Layermask()));
     EXPECT_EQ(hit.gameObject(), head->gameObject());
     EXPECT_EQ(hit.gameObject()->GetComponent<Wexlo::HitTriggerAgent>()->ShootWhichBodytype(), Wexlo::BodyType::Head);
+}
+
+engine::SceneObject* Ground() {
+    auto* ground = engine::SceneObject::Create("Ground");
+    ground->transform().setPosition({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->size = {40, 1, 40};
+    return ground;
+}
+
+// Its bones are joined: a death lets it fall onto the ground in one piece.
+TEST_F(SoldierTemplateTest, TheKilledSoldiersRagdollLiesOnTheGroundInOnePiece) {
+    Ground();
+    auto* soldier = engine::Instantiate(engine::Templates::Load("ai/Soldier_01"));
+    auto* ragdoll = soldier->GetComponent<RagdollAgent>();
+    ragdoll->Init();
+    struct Held {
+        engine::CharacterJoint* joint;
+        engine::Vector3 onOther;  // the anchor in the connected bone's space, as it took hold
+    };
+    std::vector<Held> joints;
+    for (auto* j : soldier->GetComponentsInChildren<engine::CharacterJoint>()) {
+        ASSERT_NE(j->connectedBody.get(), nullptr) << j->name();
+        joints.push_back({j, j->connectedBody->transform().InverseTransformPoint(j->transform().TransformPoint(j->anchor))});
+    }
+    EXPECT_EQ(joints.size(), 5u);
+    ragdoll->ShowDead(nullptr, {0, 0, 1}, 20, soldier->transform().Find("Bip01/Spine")->position());
+    for (int i = 0; i < 250; ++i) engine::Physics::Step(0.02f);
+    for (auto* bone : soldier->GetComponentsInChildren<engine::Rigidbody>()) {
+        SCOPED_TRACE(bone->name());
+        EXPECT_GT(bone->transform().position().y, 0.0f);
+        EXPECT_LT(bone->transform().position().y, 0.5f);
+        EXPECT_LT(glm::length(bone->velocity), 0.1f);
+    }
+    for (const auto& h : joints) {
+        SCOPED_TRACE(h.joint->name());
+        engine::Vector3 here = h.joint->transform().TransformPoint(h.joint->anchor);
+        EXPECT_LT(glm::length(h.joint->connectedBody->transform().TransformPoint(h.onOther) - here), 0.03f);
+    }
+}
+
+// The soldier's gun, given a body as a death does, lands instead of falling for ever.
+TEST_F(SoldierTemplateTest, ADroppedGunLandsOnTheGround) {
+    Ground();
+    auto* gun = engine::Instantiate(engine::Templates::Load("weapon/AK47/weapon_AK47"));
+    gun->transform().setPosition({0, 1.2f, 0});
+    gun->AddComponent<engine::Rigidbody>()->useGravity = true;
+    for (int i = 0; i < 150; ++i) engine::Physics::Step(0.02f);
+    EXPECT_GT(gun->transform().position().y, 0.0f);
+    EXPECT_LT(gun->transform().position().y, 0.45f);
+    EXPECT_LT(glm::length(gun->GetComponent<engine::Rigidbody>()->velocity), 0.05f);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
-// Physics queries, contacts on the fixed step and bodies on the fixed step.
+// Physics queries, contacts on the fixed step, bodies, joints.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -18,46 +21,146 @@ using namespace engine;
 
 namespace {
 
-SceneObject* Place(const std::string& name, Vector3 at, int layer = 0) {
-    auto* o = SceneObject::Create(name);
+SceneObject* Place(const std::string& name, Vector3 at, int layer = 0, SceneObject* parent = nullptr) {
+    auto* o = SceneObject::Create(name, parent);
     o->transform().setPosition(at);
     o->setLayer(layer);
     return o;
 }
 
-struct ContactLog : Behaviour {
-    std::vector<std::string> lines;
-    void OnTriggerEnter(Collider* other) override { lines.push_back("enter " + other->name()); }
-    void OnTriggerStay(Collider* other) override { lines.push_back("stay " + other->name()); }
-    void OnTriggerExit(Collider* other) override { lines.push_back("exit " + other->name()); }
-    void OnCollisionEnter(const Collision& c) override { lines.push_back("hit " + c.gameObject()->name()); }
+SceneObject* Ground() {
+    auto* g = Place("ground", {0, -0.5f, 0});
+    g->transform().setLocalScale({40, 1, 40});
+    g->AddComponent<BoxCollider>();
+    return g;
+}
+
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> n;
+    for (const auto& h : hits) n.push_back(h.gameObject()->name());
+    return n;
+}
+
+std::vector<std::string> Names(const std::vector<Collider*>& cs) {
+    std::vector<std::string> n;
+    for (auto* c : cs) n.push_back(c->name());
+    return n;
+}
+
+// One scene along +Z for every query case.
+struct QueryScene : ::testing::Test {
+    void SetUp() override {
+        Place("far", {0, 0, 10})->AddComponent<BoxCollider>();                        // face at 9.5
+        Place("nearOtherLayer", {0, 0, 3}, 8)->AddComponent<SphereCollider>();         // surface at 2.5
+        Place("capsule", {0, 0, 6})->AddComponent<CapsuleCollider>()->radius = 0.25f;  // tips at 5 and 7
+        Place("ignored", {0, 0, 1}, Physics::IgnoreRaycastLayer)->AddComponent<BoxCollider>();
+        auto* trigger = Place("trigger", {0, 0, 8})->AddComponent<SphereCollider>();
+        trigger->isTrigger = true;                                                     // surface at 7.5
+        disabled = Place("disabled", {0, 0, 2})->AddComponent<BoxCollider>();
+        disabled->setEnabled(false);
+        inactive = Place("inactive", {0, 0, 4});
+        inactive->AddComponent<BoxCollider>();
+        inactive->SetActive(false);
+        Place("corner", {5, 0, 0})->AddComponent<BoxCollider>();  // x 4.5-5.5, y -0.5-0.5
+    }
+    Collider* disabled = nullptr;
+    SceneObject* inactive = nullptr;
 };
 
-TEST(Physics, RayTakesNearestHitOnMaskedLayers) {
-    Place("far", {0, 0, 10})->AddComponent<BoxCollider>();
-    auto* nearOther = Place("nearOtherLayer", {0, 0, 3}, 8);
-    nearOther->AddComponent<SphereCollider>()->radius = 0.5f;
-    auto* capsule = Place("capsule", {0, 0, 6})->AddComponent<CapsuleCollider>();
-    capsule->radius = 0.25f;
-    Place("ignored", {0, 0, 1}, Physics::IgnoreRaycastLayer)->AddComponent<BoxCollider>();
+enum class Q { Ray, RayAll, Sphere, SphereAll, Overlap };
+struct QueryCase {
+    const char* what;
+    Q q;
+    Vector3 origin, dir;
+    float radius, maxDistance;
+    int mask;
+    std::vector<std::string> names;
+    std::vector<float> distances;  // per hit (not for overlaps)
+};
 
+constexpr int L0 = 1 << 0;
+constexpr int All = Physics::AllLayers;
+constexpr int Def = Physics::DefaultRaycastLayers;
+constexpr float Inf = 1e30f;
+
+const QueryCase kQueries[] = {
+    {"ray: nearest on the mask, disabled and inactive skipped", Q::Ray, {0, 0, 0}, {0, 0, 1}, 0, Inf, L0, {"capsule"}, {5.75f}},
+    {"ray: default mask skips Ignore Raycast", Q::Ray, {0, 0, 0}, {0, 0, 1}, 0, Inf, Def, {"nearOtherLayer"}, {2.5f}},
+    {"ray: too short", Q::Ray, {0, 0, 0}, {0, 0, 1}, 0, 5.5f, L0, {}, {}},
+    {"ray: from inside a shape passes out of it", Q::Ray, {0, 0, 6}, {0, 0, 1}, 0, Inf, L0, {"trigger"}, {1.5f}},
+    {"ray all: creation order, triggers in", Q::RayAll, {0, 0, 0}, {0, 0, 1}, 0, Inf, All,
+     {"far", "nearOtherLayer", "capsule", "ignored", "trigger"}, {9.5f, 2.5f, 5.75f, 0.5f, 7.5f}},
+    {"ray all: mask and length", Q::RayAll, {0, 0, 0}, {0, 0, 1}, 0, 8, L0, {"capsule", "trigger"}, {5.75f, 7.5f}},
+    {"sphere: nearest, a trigger met on its round side", Q::Sphere, {0.6f, 0, 0}, {0, 0, 1}, 0.3f, Inf, L0,
+     {"trigger"}, {7.4708f}},
+    {"sphere: box face", Q::Sphere, {5, 0, -5}, {0, 0, 1}, 0.5f, Inf, All, {"corner"}, {4.0f}},
+    {"sphere: box corner rounded, a widened box would be hit", Q::Sphere, {5.9f, 0.9f, -5}, {0, 0, 1}, 0.5f, Inf,
+     All, {}, {}},
+    {"sphere all: what it starts against at 0, creation order", Q::SphereAll, {0, 0, 6.4f}, {0, 0, 1}, 0.3f, Inf, L0,
+     {"far", "capsule", "trigger"}, {2.8f, 0, 0.8f}},
+    {"sphere all: the mask", Q::SphereAll, {0, 0, -1}, {0, 0, 1}, 0.2f, 4, Def, {"nearOtherLayer"}, {3.3f}},
+    {"overlap: on the mask, disabled skipped", Q::Overlap, {0, 0, 2.5f}, {}, 0.6f, 0, All, {"nearOtherLayer"}, {}},
+    {"overlap: inactive skipped", Q::Overlap, {0, 0, 4}, {}, 2.5f, 0, L0, {"capsule"}, {}},
+    {"overlap: triggers in", Q::Overlap, {0, 0, 8}, {}, 0.1f, 0, L0, {"trigger"}, {}},
+    {"overlap: touching counts", Q::Overlap, {5, 0, -1}, {}, 0.5f, 0, All, {"corner"}, {}},
+};
+
+TEST_F(QueryScene, Cases) {
+    for (const QueryCase& c : kQueries) {
+        SCOPED_TRACE(c.what);
+        std::vector<RaycastHit> hits;
+        RaycastHit hit;
+        switch (c.q) {
+            case Q::Ray:
+                if (Physics::Raycast(c.origin, c.dir, hit, c.maxDistance, c.mask)) hits.push_back(hit);
+                break;
+            case Q::RayAll: hits = Physics::RaycastAll(c.origin, c.dir, c.maxDistance, c.mask); break;
+            case Q::Sphere:
+                if (Physics::SphereCast(c.origin, c.radius, c.dir, hit, c.maxDistance, c.mask)) hits.push_back(hit);
+                break;
+            case Q::SphereAll: hits = Physics::SphereCastAll(c.origin, c.radius, c.dir, c.maxDistance, c.mask); break;
+            case Q::Overlap:
+                EXPECT_EQ(Names(Physics::OverlapSphere(c.origin, c.radius, c.mask)), c.names);
+                continue;
+        }
+        ASSERT_EQ(Names(hits), c.names);
+        for (size_t i = 0; i < hits.size(); ++i) EXPECT_NEAR(hits[i].distance, c.distances[i], 2e-3f) << i;
+    }
+}
+
+TEST_F(QueryScene, HitPointAndNormal) {
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << 0));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Inf, L0));
+    EXPECT_NEAR(hit.point.z, 5.75f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+    ASSERT_TRUE(Physics::SphereCast({5, 0, -5}, 0.5f, {0, 0, 1}, hit, Inf, All));
+    EXPECT_NEAR(hit.point.z, -0.5f, 1e-2f);  // on the box, not the sphere's centre
+    EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+}
+
+// Moves, re-parenting, enabling and activating reach the queries without a step between.
+TEST_F(QueryScene, ChangesReachTheNextQuery) {
+    RaycastHit hit;
+    disabled->setEnabled(true);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Inf, L0));
+    EXPECT_EQ(hit.gameObject()->name(), "disabled");
+    disabled->transform().setPosition({0, 5, 2});
+    inactive->SetActive(true);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Inf, L0));
+    EXPECT_EQ(hit.gameObject()->name(), "inactive");
+    inactive->setLayer(9);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Inf, L0));
     EXPECT_EQ(hit.gameObject()->name(), "capsule");
-    EXPECT_NEAR(hit.distance, 5.75f, 1e-4f);
-    EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
 
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));  // default mask skips "Ignore Raycast"
-    EXPECT_EQ(hit.gameObject()->name(), "nearOtherLayer");
-    EXPECT_NEAR(hit.point.z, 2.5f, 1e-4f);
-
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 5.5f, 1 << 0));  // too short
-    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100, Physics::AllLayers).size(), 4u);
-
-    capsule->setEnabled(false);
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << 0));
-    EXPECT_EQ(hit.gameObject()->name(), "far");
-    EXPECT_NEAR(hit.distance, 9.5f, 1e-4f);
+    // A child collider moves with its parent, and is scaled with it.
+    auto* holder = Place("holder", {0, 10, 0});
+    Place("child", {0, 10, 3}, 0, holder)->AddComponent<SphereCollider>()->radius = 0.25f;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 2.9f, L0));
+    holder->transform().setPosition({0, 0, 0});
+    holder->transform().setLocalScale({2, 2, 2});  // the child now at z 6, radius 0.5
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Inf, L0));
+    EXPECT_EQ(hit.gameObject()->name(), "child");
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
 }
 
 TEST(Physics, RayHitsRotatedScaledBox) {
@@ -67,62 +170,73 @@ TEST(Physics, RayHitsRotatedScaledBox) {
     o->AddComponent<BoxCollider>();
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, Physics::AllLayers));
-    EXPECT_NEAR(hit.distance, 3, 1e-4f);
+    EXPECT_NEAR(hit.distance, 3, 1e-3f);
     ASSERT_TRUE(Physics::Raycast({-5, 0, 5}, {1, 0, 0}, hit, 100, Physics::AllLayers));
-    EXPECT_NEAR(hit.distance, 4, 1e-4f);
+    EXPECT_NEAR(hit.distance, 4, 1e-3f);
 }
 
-TEST(Physics, OverlapSphereFindsTouchingShapesInCreationOrder) {
-    Place("box", {2, 0, 0})->AddComponent<BoxCollider>();               // face at x 1.5
-    Place("sphere", {0, 0, 1.9f})->AddComponent<SphereCollider>();       // surface at 1.4
-    Place("capsuleFar", {0, 0, -3})->AddComponent<CapsuleCollider>();    // surface at -2.5
-    auto* inactive = Place("inactive", {0, 0, 0});
-    inactive->AddComponent<SphereCollider>();
-    inactive->SetActive(false);
-    Place("otherLayer", {0, 0, 0}, 9)->AddComponent<SphereCollider>();
+// One log for every object, so the order across pairs is checked too.
+std::vector<std::string> g_log;
+struct ContactLog : Behaviour {
+    void OnTriggerEnter(Collider* other) override { g_log.push_back(name() + " enter " + other->name()); }
+    void OnTriggerStay(Collider* other) override { g_log.push_back(name() + " stay " + other->name()); }
+    void OnTriggerExit(Collider* other) override { g_log.push_back(name() + " exit " + other->name()); }
+    void OnCollisionEnter(const Collision& c) override {
+        g_log.push_back(name() + " hit " + c.gameObject()->name());
+        if (name() == "ball") impact = c.relativeVelocity;
+    }
+    static inline Vector3 impact{0};
+};
 
-    auto names = [](const std::vector<Collider*>& cs) {
-        std::vector<std::string> n;
-        for (auto* c : cs) n.push_back(c->name());
-        return n;
-    };
-    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1.5f, ~(1 << 9))), (std::vector<std::string>{"box", "sphere"}));
-    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1.45f, ~(1 << 9))), (std::vector<std::string>{"sphere"}));
-    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.6f, 1 << 9).size(), 1u);
-    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.6f, ~(1 << 9)).size(), 3u);
-}
-
-TEST(Physics, TriggerEnterStayExitOnTheFixedStep) {
-    Time::setFixedDeltaTime(0.02f);
+// Contacts of a step are those of the poses it starts from (the ones the solver answers), delivered
+// by the creation order of each pair's first collider, then each pair's first side.
+TEST(Physics, ContactsOverFixedSteps) {
+    g_log.clear();
+    Ground()->AddComponent<ContactLog>();
     auto* zone = Place("zone", {0, 0, 5});
-    zone->AddComponent<BoxCollider>()->isTrigger = true;
-    auto* zoneLog = zone->AddComponent<ContactLog>();
-    auto* mover = Place("mover", {0, 0, 0});
-    mover->AddComponent<SphereCollider>()->radius = 0.5f;
-    auto* body = mover->AddComponent<Rigidbody>();
-    body->useGravity = false;
-    body->velocity = {0, 0, 45};  // 0.9 per step: touches at z 4.5 and 5.4, gone at 6.3
+    zone->AddComponent<BoxCollider>()->isTrigger = true;  // z 4.5-5.5
+    zone->transform().setLocalScale({1, 3, 1});
+    zone->AddComponent<ContactLog>();
+    auto* mover = Place("mover", {0, 1, 3.6f});
+    mover->AddComponent<SphereCollider>()->radius = 0.4f;
+    mover->AddComponent<Rigidbody>()->isKinematic = true;
+    mover->AddComponent<ContactLog>();
+    auto* ball = Place("ball", {3, 0.3f, 0});  // in the ground after the first step
+    ball->AddComponent<SphereCollider>()->radius = 0.25f;
+    ball->AddComponent<Rigidbody>()->velocity = {0, -5, 0};
+    ball->AddComponent<ContactLog>();
+    Place("staticNeighbour", {6, 0.4f, 0})->AddComponent<SphereCollider>();  // on the ground, no body: never reported
 
-    Engine::RunFrames(1);
-    EXPECT_TRUE(zoneLog->lines.empty());
-    Engine::RunUntil([&] { return !zoneLog->lines.empty(); }, 100);
-    EXPECT_EQ(zoneLog->lines.front(), "enter mover");
-    EXPECT_NEAR(mover->transform().position().z, 4.5f, 1e-3f);
-    Engine::RunUntil([&] { return zoneLog->lines.back() == "exit mover"; }, 100);
-    EXPECT_EQ(zoneLog->lines, (std::vector<std::string>{"enter mover", "stay mover", "exit mover"}));
+    std::vector<std::vector<std::string>> steps;
+    for (float z : {3.6f, 4.5f, 5.4f, 6.3f}) {
+        mover->transform().setPosition({0, 1, z});
+        g_log.clear();
+        Physics::Step(0.02f);
+        steps.push_back(g_log);
+    }
+    using V = std::vector<std::string>;
+    EXPECT_EQ(steps[0], V{});
+    EXPECT_EQ(steps[1], (V{"ground hit ball", "ball hit ground", "zone enter mover", "mover enter zone"}));
+    EXPECT_EQ(steps[2], (V{"zone stay mover", "mover stay zone"}));
+    EXPECT_EQ(steps[3], (V{"zone exit mover", "mover exit zone"}));
+    EXPECT_NEAR(ContactLog::impact.y, -5 - 9.81f * 0.02f, 0.02f);  // the velocity it came in with
 }
 
-TEST(Physics, CollisionEnterNeedsABodyOnOneSide) {
-    auto* ground = Place("ground", {0, -0.5f, 0});
-    ground->transform().setLocalScale({10, 1, 10});
-    ground->AddComponent<BoxCollider>();
-    auto* groundLog = ground->AddComponent<ContactLog>();
-    Place("staticNeighbour", {0, 0, 0})->AddComponent<SphereCollider>();  // no body: no contact
-    auto* ball = Place("ball", {3, 3, 0});
-    ball->AddComponent<SphereCollider>()->radius = 0.25f;
-    ball->AddComponent<Rigidbody>();
-    EXPECT_TRUE(Engine::RunUntil([&] { return !groundLog->lines.empty(); }, 200));
-    EXPECT_EQ(groundLog->lines, (std::vector<std::string>{"hit ball"}));
+TEST(Physics, DestroyedColliderLeavesWithoutCallbacks) {
+    g_log.clear();
+    auto* zone = Place("zone", {0, 0, 0});
+    zone->AddComponent<SphereCollider>()->isTrigger = true;
+    zone->AddComponent<ContactLog>();
+    auto* mover = Place("mover", {0, 0, 0.5f});
+    mover->AddComponent<SphereCollider>();
+    mover->AddComponent<Rigidbody>()->isKinematic = true;
+    Physics::Step(0.02f);
+    EXPECT_EQ(g_log, std::vector<std::string>{"zone enter mover"});
+    SceneObject::DestroyImmediate(mover);
+    Engine::RunFrames(1);  // the memory goes at the frame's end
+    g_log.clear();
+    Physics::Step(0.02f);
+    EXPECT_TRUE(g_log.empty());
 }
 
 TEST(Physics, ThrowLandsAfterFlightTimeOverStepSteps) {
@@ -130,6 +244,7 @@ TEST(Physics, ThrowLandsAfterFlightTimeOverStepSteps) {
     const float flight = 1.4f;
     Vector3 from(0, 1, 0), to(12, 0, 7);
     auto* grenade = Place("grenade", from);
+    grenade->AddComponent<SphereCollider>()->radius = 0.05f;
     auto* body = grenade->AddComponent<Rigidbody>();
     body->velocity = (to - from) / flight - Physics::gravity * (0.5f * flight);
     int steps = 0;
@@ -146,62 +261,129 @@ TEST(Physics, ThrowLandsAfterFlightTimeOverStepSteps) {
     EXPECT_GT(last.y, to.y);
 }
 
-TEST(Physics, ImpulseExplosionAndKinematic) {
-    auto* o = Place("crate", {0, 0, 0});
+struct ExplosionCase {
+    Vector3 at;
+    float mass;
+    ForceMode mode;
+    Vector3 velocity;
+};
+
+TEST(Physics, ExplosionPushesAwayFallingOffToZeroAtTheRadius) {
+    const ExplosionCase cases[] = {
+        {{0, 1, 0}, 1, ForceMode::VelocityChange, {0, 7.5f, 0}},
+        {{2, 0, 0}, 3, ForceMode::VelocityChange, {5, 0, 0}},
+        {{0, 0, -3}, 1, ForceMode::VelocityChange, {0, 0, -2.5f}},
+        {{0, 2, 0}, 2, ForceMode::Impulse, {0, 2.5f, 0}},
+        {{4, 0, 0}, 1, ForceMode::VelocityChange, {0, 0, 0}},  // at the radius
+        {{5, 0, 0}, 1, ForceMode::VelocityChange, {0, 0, 0}},  // beyond
+    };
+    for (const auto& c : cases) {
+        auto* o = Place("crate", c.at);
+        auto* body = o->AddComponent<Rigidbody>();
+        body->mass = c.mass;
+        body->AddExplosionForce(10, {0, 0, 0}, 4, c.mode);
+        EXPECT_NEAR(glm::length(body->velocity - c.velocity), 0, 1e-4f) << c.at.x << "," << c.at.y << "," << c.at.z;
+    }
+    // A force waits for the step: 10 N on 2 kg for 0.1 s.
+    auto* o = Place("pushed", {0, 50, 0});
     auto* body = o->AddComponent<Rigidbody>();
     body->mass = 2;
-    body->AddForce({4, 0, 0}, ForceMode::Impulse);
-    EXPECT_FLOAT_EQ(body->velocity.x, 2);
-    body->velocity = {0, 0, 0};
-    body->AddExplosionForce(10, {0, -1, 0}, 4, ForceMode::VelocityChange);
-    EXPECT_NEAR(body->velocity.y, 7.5f, 1e-4f);
-    body->AddExplosionForce(10, {0, -10, 0}, 4, ForceMode::VelocityChange);  // out of reach
-    EXPECT_NEAR(body->velocity.y, 7.5f, 1e-4f);
-    body->isKinematic = true;
-    body->Integrate(0.1f);
-    EXPECT_EQ(o->transform().position(), Vector3(0, 0, 0));
+    body->useGravity = false;
+    body->AddExplosionForce(10, {-1, 50, 0}, 2, ForceMode::Force);
+    EXPECT_EQ(body->velocity, Vector3(0));
+    Physics::Step(0.1f);
+    EXPECT_NEAR(body->velocity.x, 0.25f, 1e-4f);
+    EXPECT_GT(o->transform().position().x, 0);
 }
 
-// The "all" forms keep registration order, not distance: the armour-piercing shot relies on it.
-TEST(Physics, CastAllKeepsRegistrationOrder) {
-    Place("far", {0, 0, 9})->AddComponent<BoxCollider>();
-    Place("near", {0, 0, 3})->AddComponent<SphereCollider>();
-    Place("mid", {0, 0, 6})->AddComponent<CapsuleCollider>();
-    Place("beyond", {0, 0, 200})->AddComponent<BoxCollider>();
-    Place("skipped", {0, 0, 4}, Physics::IgnoreRaycastLayer)->AddComponent<BoxCollider>();
-    auto names = [](const std::vector<RaycastHit>& hits) {
-        std::vector<std::string> out;
-        for (const auto& h : hits) out.push_back(h.gameObject()->name());
-        return out;
+TEST(Physics, BodiesComeToRestOnTheGround) {
+    Ground();
+    auto* box = Place("box", {0, 2, 0});
+    box->AddComponent<BoxCollider>();
+    box->AddComponent<Rigidbody>()->mass = 3;
+    auto* ball = Place("ball", {3, 1, 0});
+    ball->AddComponent<SphereCollider>()->radius = 0.3f;
+    ball->AddComponent<Rigidbody>();
+    auto* frozen = Place("frozen", {-3, 2, 0});
+    frozen->AddComponent<SphereCollider>();
+    frozen->AddComponent<Rigidbody>()->freezeAll = true;
+    auto* kinematic = Place("kinematic", {6, 2, 0});
+    kinematic->AddComponent<BoxCollider>();
+    kinematic->AddComponent<Rigidbody>()->isKinematic = true;
+    for (int i = 0; i < 150; ++i) Physics::Step(0.02f);
+    EXPECT_NEAR(box->transform().position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(glm::length(box->transform().up() - Vector3(0, 1, 0)), 0, 1e-2f);
+    EXPECT_NEAR(ball->transform().position().y, 0.3f, 0.02f);
+    EXPECT_LT(glm::length(box->GetComponent<Rigidbody>()->velocity), 0.05f);
+    EXPECT_EQ(frozen->transform().position(), Vector3(-3, 2, 0));
+    EXPECT_EQ(kinematic->transform().position(), Vector3(6, 2, 0));
+    // A kinematic body follows its transform and pushes the dynamic one aside.
+    for (int i = 0; i < 50; ++i) {
+        kinematic->transform().setPosition({6 - 0.08f * (i + 1), 0.5f, 0});
+        Physics::Step(0.02f);
+    }
+    EXPECT_LT(ball->transform().position().x, 2.5f);
+}
+
+// The sample soldier's skeleton, its bones turned dynamic as a death does.
+TEST(Physics, RagdollFallsOntoTheGroundInOnePiece) {
+    Ground();
+    auto* root = Place("soldier", {0, 0, 0});
+    auto* hips = Place("Bip01", {0, 1, 0}, 0, root);
+    auto bone = [](const std::string& name, SceneObject* parent, Vector3 local) {
+        auto* o = SceneObject::Create(name, parent);
+        o->transform().setLocalPosition(local);
+        auto* body = o->AddComponent<Rigidbody>();
+        body->mass = 5;
+        body->isKinematic = true;
+        return o;
     };
-    auto line = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100);
-    EXPECT_EQ(names(line), (std::vector<std::string>{"far", "near", "mid"}));
-    ASSERT_EQ(line.size(), 3u);
-    EXPECT_NEAR(line[1].distance, 2.5f, 1e-4f);
-}
+    auto* spine = bone("Spine", hips, {0, 0.1f, 0});
+    auto* box = spine->AddComponent<BoxCollider>();
+    box->center = {0, 0.2f, 0};
+    box->size = {0.4f, 0.6f, 0.25f};
+    auto* head = bone("Head", spine, {0, 0.6f, 0});
+    head->AddComponent<SphereCollider>()->radius = 0.13f;
+    std::vector<SceneObject*> limbs{bone("L_Arm", spine, {-0.25f, 0.35f, 0}), bone("R_Arm", spine, {0.25f, 0.35f, 0}),
+                                    bone("L_Leg", hips, {-0.12f, -0.5f, 0}), bone("R_Leg", hips, {0.12f, -0.5f, 0})};
+    for (int i = 0; i < 4; ++i) {
+        auto* cap = limbs[i]->AddComponent<CapsuleCollider>();
+        cap->radius = i < 2 ? 0.06f : 0.08f;
+        cap->height = i < 2 ? 0.6f : 0.9f;
+    }
+    struct Joint {
+        SceneObject* bone;
+        Vector3 anchor;
+        Vector3 inSpine{0};  // the anchor in the spine's frame when the joint takes hold
+    };
+    std::vector<Joint> joints{{head, {0, -0.1f, 0}},
+                              {limbs[0], {0, 0.3f, 0}},
+                              {limbs[1], {0, 0.3f, 0}},
+                              {limbs[2], {0, 0.45f, 0}},
+                              {limbs[3], {0, 0.45f, 0}}};
+    for (auto& j : joints) {
+        auto* cj = j.bone->AddComponent<CharacterJoint>();
+        cj->connectedBody = spine->GetComponent<Rigidbody>();
+        cj->anchor = j.anchor;
+        cj->axis = {0, 1, 0};
+        cj->swingAxis = {1, 0, 0};
+        j.inSpine = spine->transform().InverseTransformPoint(j.bone->transform().TransformPoint(j.anchor));
+    }
+    for (auto* b : root->GetComponentsInChildren<Rigidbody>()) b->isKinematic = false;
+    spine->GetComponent<Rigidbody>()->AddForce({0, 0, 15}, ForceMode::Impulse);  // shot in the back
+    for (int i = 0; i < 250; ++i) Physics::Step(0.02f);
 
-TEST(Physics, SphereCastTakesNearestWidenedByTheRadius) {
-    Place("aside", {0.8f, 0, 5})->AddComponent<SphereCollider>()->radius = 0.5f;  // missed by a ray
-    Place("ahead", {0, 0, 8})->AddComponent<BoxCollider>();
-    RaycastHit hit;
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 6));
-    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 100));
-    EXPECT_EQ(hit.gameObject()->name(), "aside");
-    EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.2f, {0, 0, 1}, hit, 7));  // too thin, too short
-}
-
-// Infinite length, and shapes the sphere touches where it starts count at distance 0.
-TEST(Physics, SphereSweepAllMeetsWhatItStartsAgainst) {
-    Place("besideStart", {0.5f, 0, 0})->AddComponent<SphereCollider>()->radius = 0.3f;
-    Place("veryFar", {0, 0, 5000})->AddComponent<BoxCollider>();
-    Place("offPath", {5, 0, 50})->AddComponent<BoxCollider>();
-    auto hits = Physics::SphereCastAll({0, 0, 0}, 0.5f, {0, 0, 1});
-    ASSERT_EQ(hits.size(), 2u);
-    EXPECT_EQ(hits[0].gameObject()->name(), "besideStart");
-    EXPECT_FLOAT_EQ(hits[0].distance, 0);
-    EXPECT_EQ(hits[1].gameObject()->name(), "veryFar");
-    EXPECT_NEAR(hits[1].distance, 4999.5f - 0.5f, 1e-2f);
-    EXPECT_TRUE(Physics::RaycastAll({0.5f, 0, 0}, {0, 0, 1}, 100).empty());  // a ray from inside meets nothing
+    for (auto* b : root->GetComponentsInChildren<Rigidbody>()) {
+        SCOPED_TRACE(b->name());
+        EXPECT_GT(b->transform().position().y, 0.0f);   // on the ground, not in it
+        EXPECT_LT(b->transform().position().y, 0.45f);  // and fallen
+        EXPECT_LT(glm::length(b->velocity), 0.1f);
+    }
+    for (const auto& j : joints) {  // every joint's two sides still meet
+        SCOPED_TRACE(j.bone->name());
+        EXPECT_LT(glm::length(spine->transform().TransformPoint(j.inSpine) - j.bone->transform().TransformPoint(j.anchor)),
+                  0.03f);
+    }
 }
 
 TEST(LayerMaskTest, NamesAndMasks) {

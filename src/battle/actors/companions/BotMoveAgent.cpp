@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/ActionController.h"
@@ -10,6 +11,8 @@
 #include "battle/actors/companions/AniAgent.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -19,6 +22,18 @@
 namespace {
 const bool registered = engine::ComponentRegistry::Register<BotMoveAgent>("BotMoveAgent");
 constexpr float kDropRange = 100;  // metres searched below a unit leaving a helicopter
+
+// The walk just set, corner by corner, once per walk.
+void TracePath(const engine::NavMeshAgent& nav, const std::string& unit) {
+    std::string line = "path " + unit + ":";
+    const auto& corners = nav.pathCorners();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const engine::Vector3& c = corners[i];
+        line += (i ? " -> (" : " (") + engine::Format::Number(c.x, 2) + ", " + engine::Format::Number(c.y, 2) + ", " +
+                engine::Format::Number(c.z, 2) + ")";
+    }
+    engine::Trace::Line("battle", line);
+}
 }  // namespace
 
 void BotMoveAgent::Awake() {
@@ -59,7 +74,7 @@ void BotMoveAgent::MoveTo(const engine::Vector3& destination) {
     engine::NavMeshAgent* nav = _navAgent.get();
     if (!nav || !nav->isOnNavMesh()) return;
     nav->ResetPath();
-    nav->SetDestination(destination);
+    if (nav->SetDestination(destination)) TracePath(*nav, gameObject()->name());
 }
 
 void BotMoveAgent::MoveTo(const engine::Vector3& destination, float stoppingDistance) {
@@ -69,7 +84,7 @@ void BotMoveAgent::MoveTo(const engine::Vector3& destination, float stoppingDist
     if (!nav || !nav->isOnNavMesh()) return;
     nav->stoppingDistance = stoppingDistance;
     nav->ResetPath();
-    nav->SetDestination(destination);
+    if (nav->SetDestination(destination)) TracePath(*nav, gameObject()->name());
 }
 
 void BotMoveAgent::SetDestination(const engine::Vector3& position) {

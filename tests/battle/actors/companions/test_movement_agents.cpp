@@ -25,7 +25,8 @@ class MovementAgentTest : public BattleTest {
 protected:
     battletest::Character<Arrivals> Unit() {
         auto c = MakeCharacter<Arrivals>("Unit", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
-            o->AddComponent<engine::NavMeshAgent>();
+            // At its speed from the first step: the walks below are counted in whole steps.
+            o->AddComponent<engine::NavMeshAgent>()->acceleration = 1e6f;
             o->AddComponent<BotMoveAgent>();
             o->AddComponent<MoveAgent>();
         });

@@ -58,7 +58,8 @@ protected:
         BattleTest::SetUp();
         auto c = MakeCharacter<TracedPlayer>("Soldier", Wexlo::GROUP_ID::LocalPlayer, [](engine::SceneObject* o) {
             o->AddComponent<PVEMoveAgent>();
-            o->AddComponent<engine::NavMeshAgent>();
+            // At its speed from the first step: the walks below are counted in whole steps.
+            o->AddComponent<engine::NavMeshAgent>()->acceleration = 1e6f;
             o->AddComponent<PVEWeaponManager>();
         });
         c.pawn->InitWithData(Record(200));

@@ -1,0 +1,840 @@
+#include "engine/physics/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::physics_detail {
+
+ColliderSlot*& Access::Slot(Collider& c) { return c.slot_; }
+BodySlot*& Access::Slot(Rigidbody& r) { return r.slot_; }
+JointSlot*& Access::Slot(CharacterJoint& j) { return j.slot_; }
+Vector3& Access::Force(Rigidbody& r) { return r.force_; }
+Vector3& Access::Torque(Rigidbody& r) { return r.torque_; }
+
+namespace {
+
+constexpr int kOwnObject = 1;  // user index of a collider's own object (user pointer: its slot)
+constexpr int kBodyObject = 2;  // user index of a body (user pointer: its slot)
+// A new contact counts once its shapes are this close; a known one holds while Bullet keeps points.
+constexpr float kTouchSkin = 2e-3f;
+
+BodySlot* BodyOf(const btCollisionObject* o) {
+    if (o->getUserIndex() == kBodyObject) return static_cast<BodySlot*>(o->getUserPointer());
+    if (o->getUserIndex() == kOwnObject) return static_cast<ColliderSlot*>(o->getUserPointer())->body;
+    return nullptr;
+}
+
+// Pairs only where one side has a body (kinematic counts), never within one body.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        BodySlot* a = BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+        BodySlot* b = BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        return (a || b) && a != b;
+    }
+};
+
+int Depth(const Transform& t) {
+    int d = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+float MaxAbs(float x, float y) { return std::max(std::abs(x), std::abs(y)); }
+
+// The body a collider moves with, if that body is in use.
+BodySlot* ResolveBody(const Collider& c) {
+    Rigidbody* rb = c.attachedRigidbody();
+    BodySlot* b = rb ? Access::Slot(*rb) : nullptr;
+    return b && b->wanted ? b : nullptr;
+}
+
+bool Near(const btTransform& x, const btTransform& y) {
+    return (x.getOrigin() - y.getOrigin()).length2() < 1e-10f &&
+           std::abs(std::abs(x.getRotation().dot(y.getRotation())) - 1) < 1e-7f;
+}
+
+template <class T>
+void EraseOne(std::vector<T*>& v, T* x) {
+    auto it = std::find(v.begin(), v.end(), x);
+    if (it != v.end()) v.erase(it);
+}
+
+template <class Fn>
+void Tell(Collider* target, Fn fn) {
+    if (!target->IsAlive() || !target->gameObject()) return;
+    for (Behaviour* b : target->gameObject()->GetComponents<Behaviour>())
+        if (b->IsAlive() && b->isActiveAndEnabled()) Lifecycle::Call(b, "contact", [&] { fn(b); });
+}
+
+}  // namespace
+
+World& World::Get() {
+    // Kept for the whole run: components destroyed at exit still leave it.
+    static World* world = [] {
+        auto* w = new World;
+        Engine::AddSystem(Engine::Pass::FixedStep, [w] { w->Step(Time::fixedDeltaTime()); });
+        return w;
+    }();
+    return *world;
+}
+
+World::World()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())),
+      filter_(std::make_unique<PairFilter>()) {
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Static objects get their bounds when placed; the step refreshes only what moves.
+    world_->setForceUpdateAllAabbs(false);
+    gravity_ = Physics::gravity;
+    world_->setGravity(Bt(gravity_));
+}
+
+// --- shapes and poses ---
+
+btTransform World::PoseOf(const Transform& t) { return btTransform(Bt(t.rotation()), Bt(t.position())); }
+
+namespace {
+ShapeKey FieldsOf(const Collider& c) {
+    ShapeKey k;
+    if (auto* bx = dynamic_cast<const BoxCollider*>(&c)) {
+        k.kind = 1;
+        k.center = bx->center;
+        k.size = bx->size;
+    } else if (auto* sp = dynamic_cast<const SphereCollider*>(&c)) {
+        k.kind = 2;
+        k.center = sp->center;
+        k.radius = sp->radius;
+    } else if (auto* cp = dynamic_cast<const CapsuleCollider*>(&c)) {
+        k.kind = 3;
+        k.center = cp->center;
+        k.radius = cp->radius;
+        k.height = cp->height;
+    }
+    k.trigger = c.isTrigger;
+    return k;
+}
+
+// The fields again, cheaply, for the per-step look: the kind is known.
+bool FieldsDiffer(const Collider& c, const ShapeKey& k) {
+    if (c.isTrigger != k.trigger) return true;
+    switch (k.kind) {
+        case 1: {
+            auto& b = static_cast<const BoxCollider&>(c);
+            return b.center != k.center || b.size != k.size;
+        }
+        case 2: {
+            auto& s = static_cast<const SphereCollider&>(c);
+            return s.center != k.center || s.radius != k.radius;
+        }
+        case 3: {
+            auto& s = static_cast<const CapsuleCollider&>(c);
+            return s.center != k.center || s.radius != k.radius || s.height != k.height;
+        }
+    }
+    return false;
+}
+
+ShapeKey KeyOf(const Collider& c) {
+    ShapeKey k = FieldsOf(c);
+    k.scale = c.transform().lossyScale();
+    k.layer = c.gameObject()->layer() & 31;
+    return k;
+}
+
+// Where the collider's shape sits in the world: its centre through the object's placement.
+btTransform ColliderPose(const Collider& c, const ShapeKey& k) {
+    const Transform& t = c.transform();
+    return btTransform(Bt(t.rotation()), Bt(k.center == Vector3(0) ? t.position() : t.TransformPoint(k.center)));
+}
+}  // namespace
+
+std::unique_ptr<btCollisionShape> World::MakeShape(const Collider& c, ShapeKey& key) {
+    key = KeyOf(c);
+    const Vector3 sc = key.scale;
+    switch (key.kind) {
+        case 1: {
+            Vector3 half = glm::max(glm::abs(key.size * sc) * 0.5f, Vector3(1e-4f));
+            auto box = std::make_unique<btBoxShape>(Bt(half));
+            // Bullet rounds a box's edges by its margin: keep that small beside the box.
+            box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
+            return box;
+        }
+        case 2: {
+            float r = key.radius * std::max(MaxAbs(sc.x, sc.y), std::abs(sc.z));
+            return std::make_unique<btSphereShape>(std::max(r, 1e-4f));
+        }
+        case 3: {
+            float r = std::max(key.radius * MaxAbs(sc.x, sc.z), 1e-4f);
+            float h = key.height * std::abs(sc.y);
+            return std::make_unique<btCapsuleShape>(r, std::max(0.0f, h - 2 * r));
+        }
+    }
+    return std::make_unique<btSphereShape>(1e-4f);
+}
+
+Collider* World::ColliderOf(const btCollisionObject* o, int child) const {
+    ColliderSlot* s = o ? SlotOf(o, child) : nullptr;
+    return s ? s->owner : nullptr;
+}
+
+float World::Reach(const btVector3& from, float maxDistance) const {
+    btVector3 lo, hi;
+    broadphase_->getBroadphaseAabb(lo, hi);
+    btVector3 far(std::max(std::abs(lo.x() - from.x()), std::abs(hi.x() - from.x())),
+                  std::max(std::abs(lo.y() - from.y()), std::abs(hi.y() - from.y())),
+                  std::max(std::abs(lo.z() - from.z()), std::abs(hi.z() - from.z())));
+    return std::min(maxDistance, far.length() + 1);
+}
+
+Vector3 World::AngularImpulse(Rigidbody& r, const Vector3& impulse) const {
+    BodySlot* b = Access::Slot(r);
+    if (b && b->inWorld && !b->kinematic && b->body)
+        return Gl((b->body->getInvInertiaTensorWorld() * Bt(impulse)) * b->body->getAngularFactor());
+    return impulse / (r.mass > 0 ? r.mass : 1);
+}
+
+// --- notifications ---
+
+namespace {
+template <class S>
+void Enqueue(S* s, std::vector<S*>& queue) {
+    if (s->queued) return;
+    s->queued = true;
+    queue.push_back(s);
+}
+
+// A component's slot made on first sight (taking its place in the creation order), then its wish to
+// be in the world noted, counted on its transforms and queued for the next sync.
+template <class S, class C>
+void Wish(S*& s, C& owner, bool on, uint64_t& serial, std::vector<S*>& all, std::vector<S*>& queue) {
+    if (!s) {
+        s = new S;
+        s->owner = &owner;
+        s->order = serial++;
+        all.push_back(s);
+    }
+    if (on == s->wanted) return;
+    s->wanted = on;
+    if (on != s->counted) {
+        s->counted = on;
+        owner.transform().CountPhysics(on ? 1 : -1);
+    }
+    Enqueue(s, queue);
+}
+}  // namespace
+
+void World::Want(Collider& c, bool on) { Wish(Access::Slot(c), c, on, serial_, colliders_, queuedColliders_); }
+void World::Want(Rigidbody& r, bool on) { Wish(Access::Slot(r), r, on, serial_, bodies_, queuedBodies_); }
+
+void World::Want(CharacterJoint& j, bool on) {
+    JointSlot*& s = Access::Slot(j);
+    if (!s) {
+        s = new JointSlot;
+        s->owner = &j;
+        joints_.push_back(s);
+    }
+    s->wanted = on;
+    if (!on) Release(*s);
+    jointsStale_ = true;
+}
+
+void World::Release(JointSlot& j) {
+    if (!j.constraint) return;
+    world_->removeConstraint(j.constraint.get());
+    j.constraint.reset();
+    if (j.a) --j.a->joints;
+    if (j.b) --j.b->joints;
+    j.a = j.b = nullptr;
+}
+
+void World::Gone(Collider& c) {
+    ColliderSlot* s = Access::Slot(c);
+    if (!s) return;
+    Forget(&c);
+    DropCollider(*s);
+    EraseOne(colliders_, s);
+    if (s->queued) EraseOne(queuedColliders_, s);
+    if (s->shape) retired_.push_back(std::move(s->shape));
+    delete s;
+    Access::Slot(c) = nullptr;
+}
+
+void World::Gone(Rigidbody& r) {
+    BodySlot* b = Access::Slot(r);
+    if (!b) return;
+    DropBody(*b);
+    for (ColliderSlot* s : b->attached) {
+        // Its colliders stay where they are until the next sync re-attaches them.
+        if (s->object) {
+            Unpair(s->object.get());
+            if (s->object->getBroadphaseHandle()) world_->removeCollisionObject(s->object.get());
+        }
+        s->object.reset();
+        s->body = nullptr;
+        s->child = -1;
+        Enqueue(s, queuedColliders_);
+    }
+    for (JointSlot* j : joints_) {
+        if (j->a == b) j->a = nullptr;
+        if (j->b == b) j->b = nullptr;
+    }
+    EraseOne(bodies_, b);
+    if (b->queued) EraseOne(queuedBodies_, b);
+    // Moved out before the slot goes: the compound still names the children's shapes.
+    b->body.reset();
+    delete b;
+    Access::Slot(r) = nullptr;
+}
+
+void World::Gone(CharacterJoint& j) {
+    JointSlot* s = Access::Slot(j);
+    if (!s) return;
+    Want(j, false);
+    EraseOne(joints_, s);
+    delete s;
+    Access::Slot(j) = nullptr;
+}
+
+void World::Forget(const Collider* gone) {
+    // Blanked, not erased: the lists may be walked right now (a handler destroying a collider).
+    for (auto* list : {&touching_, &pending_})
+        for (Touch& t : *list)
+            if (t.a == gone || t.b == gone) {
+                t.a = t.b = nullptr;
+                forgotten_ = true;
+            }
+}
+
+// --- colliders ---
+
+void World::DropCollider(ColliderSlot& s) {
+    if (s.object) {
+        Unpair(s.object.get());
+        if (s.object->getBroadphaseHandle()) world_->removeCollisionObject(s.object.get());
+        s.object.reset();
+    }
+    if (BodySlot* b = s.body) {
+        EraseOne(b->attached, &s);
+        if (s.child >= 0) {
+            EraseOne(b->children, &s);
+            b->shapeStale = true;
+            Enqueue(b, queuedBodies_);
+        }
+    }
+    s.body = nullptr;
+    s.child = -1;
+}
+
+void World::BuildCollider(ColliderSlot& s) {
+    DropCollider(s);
+    if (s.shape) retired_.push_back(std::move(s.shape));
+    if (!s.wanted || !s.owner->isActiveAndEnabled()) return;
+    s.shape = MakeShape(*s.owner, s.key);
+    BodySlot* b = ResolveBody(*s.owner);
+    s.body = b;
+    if (b) b->attached.push_back(&s);
+    btTransform pose = ColliderPose(*s.owner, s.key);
+    if (b && !s.key.trigger) {
+        s.local = PoseOf(b->owner->transform()).inverse() * pose;
+        s.child = static_cast<int>(b->children.size());
+        b->children.push_back(&s);
+        b->shapeStale = true;
+        Enqueue(b, queuedBodies_);
+        return;
+    }
+    s.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *s.object;
+    o.setCollisionShape(s.shape.get());
+    o.setUserPointer(&s);
+    o.setUserIndex(kOwnObject);
+    o.setWorldTransform(pose);
+    int flags = s.key.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    if (b) {
+        // Moved with its body: checked against static shapes too.
+        o.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        o.setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        o.setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+        o.setActivationState(ISLAND_SLEEPING);
+    }
+    world_->addCollisionObject(&o, 1 << s.key.layer, -1);
+}
+
+void World::PlaceCollider(ColliderSlot& s) {
+    if (!s.shape) return;
+    btTransform pose = ColliderPose(*s.owner, s.key);
+    if (s.object) {
+        s.object->setWorldTransform(pose);
+        world_->updateSingleAabb(s.object.get());
+        return;
+    }
+    if (BodySlot* b = s.body; b && s.child >= 0) {
+        btTransform local = PoseOf(b->owner->transform()).inverse() * pose;
+        if (Near(local, s.local)) return;
+        s.local = local;
+        b->compound->updateChildTransform(s.child, local, true);
+        if (b->inWorld) world_->updateSingleAabb(b->body.get());
+    }
+}
+
+// --- bodies ---
+
+void World::DropJoints(BodySlot& b) {
+    for (JointSlot* j : joints_)
+        if (j->a == &b || j->b == &b) Release(*j);
+    jointsStale_ = true;
+}
+
+void World::DropBody(BodySlot& b) {
+    if (!b.inWorld) return;
+    DropJoints(b);
+    Unpair(b.body.get());
+    world_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+    EraseOne(dynamic_, &b);
+}
+
+void World::RebuildCompound(BodySlot& b) {
+    while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+    for (size_t i = 0; i < b.children.size(); ++i) {
+        b.children[i]->child = static_cast<int>(i);
+        b.compound->addChildShape(b.children[i]->local, b.children[i]->shape.get());
+    }
+    b.shapeStale = false;
+}
+
+void World::BuildBody(BodySlot& b) {
+    DropBody(b);
+    Rigidbody& r = *b.owner;
+    if (!b.wanted || !r.isActiveAndEnabled()) {
+        // Its colliders find their next body, or stand alone.
+        for (ColliderSlot* s : std::vector<ColliderSlot*>(b.attached))
+            Enqueue(s, queuedColliders_);
+        return;
+    }
+    RebuildCompound(b);
+    b.kinematic = r.isKinematic;
+    b.frozen = r.freezeAll;
+    b.gravity = r.useGravity;
+    b.mass = r.mass;
+    b.depth = Depth(r.transform());
+    float mass = b.kinematic ? 0 : std::max(r.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (!b.kinematic) {
+        if (b.children.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass);  // a half-metre ball
+        else b.compound->calculateLocalInertia(mass, inertia);
+    }
+    if (!b.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, b.compound.get(), inertia);
+        b.body = std::make_unique<btRigidBody>(info);
+        b.body->setUserPointer(&b);
+        b.body->setUserIndex(kBodyObject);
+    } else {
+        b.body->setCollisionShape(b.compound.get());
+        b.body->setMassProps(mass, inertia);
+    }
+    btRigidBody& body = *b.body;
+    btTransform pose = PoseOf(r.transform());
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    b.placedPosition = r.transform().position();
+    b.placedRotation = r.transform().rotation();
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setFlags(b.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    if (b.kinematic) {
+        body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        body.setCollisionFlags(flags);
+        body.setDeactivationTime(0);
+        body.setLinearVelocity(Bt(r.velocity));
+        body.setAngularVelocity(Bt(r.angularVelocity));
+    }
+    btVector3 factor = b.frozen ? btVector3(0, 0, 0) : btVector3(1, 1, 1);
+    body.setLinearFactor(factor);
+    body.setAngularFactor(factor);
+    b.lastVelocity = r.velocity;
+    b.lastAngular = r.angularVelocity;
+    if (!b.kinematic || !b.children.empty()) {
+        int group = 0;
+        for (ColliderSlot* s : b.children) group |= 1 << s->key.layer;
+        world_->addRigidBody(&body, group, -1);
+        // After adding: the world puts mass-less bodies to sleep, and a kinematic one must stay awake
+        // for the step to take its velocity from its moves.
+        body.forceActivationState(b.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        body.setGravity(b.gravity ? Bt(gravity_) : btVector3(0, 0, 0));
+        b.inWorld = true;
+        if (!b.kinematic) {
+            dynamic_.push_back(&b);
+            dynamicStale_ = true;
+        }
+    }
+    jointsStale_ = true;
+}
+
+void World::PlaceBody(BodySlot& b) {
+    if (!b.inWorld) return;
+    const Transform& t = b.owner->transform();
+    Vector3 p = t.position();
+    Quaternion q = t.rotation();
+    if (p == b.placedPosition && q == b.placedRotation) return;  // its own write-back
+    b.placedPosition = p;
+    b.placedRotation = q;
+    btRigidBody& body = *b.body;
+    body.setWorldTransform(btTransform(Bt(q), Bt(p)));
+    if (!b.kinematic) {
+        // Moved by the game: a dynamic body is set down there.
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+        body.activate(true);
+        int depth = Depth(t);
+        if (depth != b.depth) {
+            b.depth = depth;
+            dynamicStale_ = true;
+        }
+    }
+    world_->updateSingleAabb(&body);
+}
+
+// --- joints ---
+
+void World::BuildJoints() {
+    jointsStale_ = false;
+    for (JointSlot* j : joints_) {
+        if (j->constraint || !j->wanted) continue;
+        CharacterJoint& cj = *j->owner;
+        if (!cj.isActiveAndEnabled()) continue;
+        Rigidbody* ra = cj.gameObject()->GetComponent<Rigidbody>();
+        Rigidbody* rb = cj.connectedBody.get();
+        BodySlot* a = ra ? Access::Slot(*ra) : nullptr;
+        BodySlot* b = rb ? Access::Slot(*rb) : nullptr;
+        if (!a || !b || a == b || !a->inWorld || !b->inWorld || (a->kinematic && b->kinematic)) continue;
+        // The joint's frame in A: at the anchor, X along the twist axis, Y along the swing axis.
+        const Transform& ta = ra->transform();
+        btTransform poseA = a->body->getWorldTransform(), poseB = b->body->getWorldTransform();
+        btVector3 x = Bt(cj.axis).length2() > 1e-12f ? Bt(cj.axis).normalized() : btVector3(1, 0, 0);
+        btVector3 y = Bt(cj.swingAxis) - x * x.dot(Bt(cj.swingAxis));
+        if (y.length2() < 1e-12f) y = btVector3(0, 1, 0) - x * x.y();
+        if (y.length2() < 1e-12f) y = btVector3(0, 0, 1);
+        y.normalize();
+        btVector3 z = x.cross(y);
+        btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+        btVector3 anchor = poseA.inverse() * Bt(ta.TransformPoint(cj.anchor));
+        btTransform frameA(basis, anchor);
+        btTransform frameB = poseB.inverse() * poseA * frameA;
+        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->body, *b->body, frameA, frameB, RO_XYZ);
+        c->setLinearLowerLimit(btVector3(0, 0, 0));
+        c->setLinearUpperLimit(btVector3(0, 0, 0));
+        float lo = glm::radians(std::min(cj.lowTwistLimit, cj.highTwistLimit));
+        float hi = glm::radians(std::max(cj.lowTwistLimit, cj.highTwistLimit));
+        float s1 = glm::radians(std::clamp(std::abs(cj.swing1Limit), 0.0f, 89.0f));
+        float s2 = glm::radians(std::clamp(std::abs(cj.swing2Limit), 0.0f, 179.0f));
+        c->setAngularLowerLimit(btVector3(lo, -s1, -s2));
+        c->setAngularUpperLimit(btVector3(hi, s1, s2));
+        world_->addConstraint(c.get(), true);  // the joined bones do not collide
+        j->constraint = std::move(c);
+        j->a = a;
+        j->b = b;
+        ++a->joints;
+        ++b->joints;
+    }
+}
+
+// --- sync ---
+
+void World::Visit(Transform& t) {
+    SceneObject* o = t.gameObject();
+    for (auto& comp : o->components()) {
+        Behaviour* beh = comp.get();
+        if (auto* c = dynamic_cast<Collider*>(beh)) {
+            ColliderSlot* s = Access::Slot(*c);
+            if (!s || !s->wanted || s->queued || s->visited == syncs_) continue;
+            s->visited = syncs_;
+            if (!s->shape || ResolveBody(*c) != s->body || KeyOf(*c) != s->key) {
+                Enqueue(s, queuedColliders_);
+            } else {
+                PlaceCollider(*s);
+            }
+        } else if (auto* r = dynamic_cast<Rigidbody*>(beh)) {
+            BodySlot* b = Access::Slot(*r);
+            if (!b || !b->wanted || b->queued || b->visited == syncs_) continue;
+            b->visited = syncs_;
+            PlaceBody(*b);
+        }
+    }
+    for (SceneObject* ch : t.children())
+        if (ch->transform().physicsBelow() > 0) Visit(ch->transform());
+}
+
+void World::Sync() {
+    // A body that came or went: the colliders below it may move to or from it.
+    for (size_t i = 0; i < queuedBodies_.size(); ++i) {
+        BodySlot* b = queuedBodies_[i];
+        if (!b->owner->gameObject()) continue;
+        std::vector<Transform*> stack{&b->owner->transform()};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            for (Collider* c : t->gameObject()->GetComponents<Collider>()) {
+                ColliderSlot* s = Access::Slot(*c);
+                if (s && s->wanted && !s->queued && ResolveBody(*c) != s->body) {
+                    Enqueue(s, queuedColliders_);
+                }
+            }
+            for (SceneObject* ch : t->children())
+                if (ch->transform().physicsBelow() > 0) stack.push_back(&ch->transform());
+        }
+    }
+    ++syncs_;
+    auto& moved = Transform::Moved();
+    for (size_t i = 0; i < moved.size(); ++i)
+        if (Transform* t = moved[i]; t && t->physicsBelow() > 0) Visit(*t);
+    Transform::ClearMoved();
+    // Building may queue more (a collider leaving a body queues the body): run both lists dry.
+    while (!queuedColliders_.empty() || !queuedBodies_.empty()) {
+        auto cs = std::move(queuedColliders_);
+        queuedColliders_.clear();
+        for (ColliderSlot* s : cs) s->queued = false;
+        for (ColliderSlot* s : cs) BuildCollider(*s);
+        auto bs = std::move(queuedBodies_);
+        queuedBodies_.clear();
+        for (BodySlot* b : bs) b->queued = false;
+        for (BodySlot* b : bs) BuildBody(*b);
+    }
+    if (jointsStale_) BuildJoints();
+    retired_.clear();
+}
+
+void World::CheckFields() {
+    for (ColliderSlot* s : colliders_)
+        if (s->shape && !s->queued && FieldsDiffer(*s->owner, s->key)) {
+            Enqueue(s, queuedColliders_);
+        }
+    for (BodySlot* b : bodies_) {
+        if (!b->wanted || b->queued || !b->body) continue;
+        Rigidbody& r = *b->owner;
+        if (r.isKinematic != b->kinematic || r.freezeAll != b->frozen || r.mass != b->mass) {
+            Enqueue(b, queuedBodies_);
+        } else if (r.useGravity != b->gravity) {
+            b->gravity = r.useGravity;
+            b->body->setFlags(b->gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+            b->body->setGravity(b->gravity ? Bt(gravity_) : btVector3(0, 0, 0));
+            b->body->activate(true);
+        }
+    }
+}
+
+// --- the step ---
+
+void World::Step(float dt) {
+    Sync();
+    CheckFields();
+    Sync();
+    if (Physics::gravity != gravity_) {
+        gravity_ = Physics::gravity;
+        world_->setGravity(Bt(gravity_));
+        for (BodySlot* b : dynamic_)
+            if (b->gravity) b->body->setGravity(Bt(gravity_));
+    }
+    if (dynamicStale_) {
+        std::stable_sort(dynamic_.begin(), dynamic_.end(), [](const BodySlot* x, const BodySlot* y) {
+            return x->depth != y->depth ? x->depth < y->depth : x->order < y->order;
+        });
+        dynamicStale_ = false;
+    }
+    for (BodySlot* b : dynamic_) {
+        Rigidbody& r = *b->owner;
+        btRigidBody& body = *b->body;
+        if (r.velocity != b->lastVelocity || r.angularVelocity != b->lastAngular) {
+            body.setLinearVelocity(Bt(r.velocity));
+            body.setAngularVelocity(Bt(r.angularVelocity));
+            body.activate(true);
+        }
+        Vector3& force = Access::Force(r);
+        Vector3& torque = Access::Torque(r);
+        if (force != Vector3(0) || torque != Vector3(0)) {
+            body.applyCentralForce(Bt(force));
+            body.applyTorque(Bt(torque));
+            body.activate(true);
+            force = torque = Vector3(0);
+        }
+        b->stepVelocity = body.getLinearVelocity();
+        b->touched = false;
+    }
+    if (dt <= 0) return;
+    world_->stepSimulation(dt, 0);
+    Contacts();
+    // Poses back to the transforms, parents first so a child's world pose is not shifted after.
+    for (BodySlot* b : dynamic_) {
+        btRigidBody& body = *b->body;
+        if (!body.isActive()) {
+            if (b->lastVelocity != Vector3(0) || b->lastAngular != Vector3(0)) {
+                b->owner->velocity = b->lastVelocity = Vector3(0);
+                b->owner->angularVelocity = b->lastAngular = Vector3(0);
+            }
+            continue;
+        }
+        Rigidbody& r = *b->owner;
+        btVector3 v = body.getLinearVelocity();
+        if (!b->touched && b->joints == 0) {
+            // Bullet moves by the velocity after the step (semi-implicit Euler), which would land a
+            // computed throw a step early; a free flight keeps the engine's path, the mean of both
+            // velocities, which is exact under a constant pull.
+            btTransform t = body.getWorldTransform();
+            t.setOrigin(t.getOrigin() - (v - b->stepVelocity) * (0.5f * dt));
+            body.setWorldTransform(t);
+            body.setInterpolationWorldTransform(t);
+            world_->updateSingleAabb(&body);
+        }
+        const btTransform& t = body.getWorldTransform();
+        Transform& tr = r.transform();
+        tr.setPosition(Gl(t.getOrigin()));
+        tr.setRotation(Gl(t.getRotation()));
+        b->placedPosition = tr.position();
+        b->placedRotation = tr.rotation();
+        r.velocity = b->lastVelocity = Gl(v);
+        r.angularVelocity = b->lastAngular = Gl(body.getAngularVelocity());
+    }
+    Deliver();
+}
+
+namespace {
+bool Earlier(const World::Touch& x, const World::Touch& y) {
+    return x.oa != y.oa ? x.oa < y.oa : x.ob < y.ob;
+}
+bool Listed(const std::vector<World::Touch>& list, const World::Touch& t) {
+    return std::binary_search(list.begin(), list.end(), t, Earlier);
+}
+}  // namespace
+
+// What Contacts() found, now that the poses are written: enter and stay for triggers, enter for
+// solid pairs, then exits. A pair that is neither new nor a trigger costs a lookup only.
+void World::Deliver() {
+    std::swap(touching_, pending_);  // pending_ holds the last step's pairs now
+    const std::vector<Touch>& now = touching_;
+    const std::vector<Touch>& before = pending_;
+    auto velocity = [](const Collider* c) {
+        Rigidbody* rb = c->attachedRigidbody();
+        BodySlot* b = rb ? Access::Slot(*rb) : nullptr;
+        if (!b || !b->inWorld) return Vector3(0);
+        // A dynamic body comes in with the velocity it had before the solver stopped it.
+        return Gl(b->kinematic ? b->body->getLinearVelocity() : b->stepVelocity);
+    };
+    size_t k = 0;  // both lists are in key order: walk them together
+    for (size_t i = 0; i < now.size(); ++i) {
+        const Touch& t = now[i];
+        while (k < before.size() && Earlier(before[k], t)) ++k;
+        bool entered = k == before.size() || Earlier(t, before[k]);
+        if (!t.trigger && !entered) continue;
+        Collider* a = t.a;
+        Collider* b = t.b;
+        if (!a || !b || !a->IsAlive() || !b->IsAlive()) continue;  // destroyed by a handler in this step
+        if (t.trigger) {
+            if (entered) {
+                Tell(a, [b](Behaviour* x) { x->OnTriggerEnter(b); });
+                Tell(b, [a](Behaviour* x) { x->OnTriggerEnter(a); });
+            } else {
+                Tell(a, [b](Behaviour* x) { x->OnTriggerStay(b); });
+                Tell(b, [a](Behaviour* x) { x->OnTriggerStay(a); });
+            }
+        } else {
+            Collision ab{b, velocity(a) - velocity(b)}, ba{a, velocity(b) - velocity(a)};
+            Tell(a, [&ab](Behaviour* x) { x->OnCollisionEnter(ab); });
+            Tell(b, [&ba](Behaviour* x) { x->OnCollisionEnter(ba); });
+        }
+    }
+    k = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        const Touch& t = before[i];
+        if (!t.trigger) continue;
+        while (k < now.size() && Earlier(now[k], t)) ++k;
+        if (k < now.size() && !Earlier(t, now[k])) continue;  // still touching
+        Collider* a = t.a;
+        Collider* b = t.b;
+        if (!a || !b || !a->IsAlive() || !b->IsAlive()) continue;
+        Tell(a, [b](Behaviour* x) { x->OnTriggerExit(b); });
+        Tell(b, [a](Behaviour* x) { x->OnTriggerExit(a); });
+    }
+    pending_.clear();
+    if (forgotten_) {
+        std::erase_if(touching_, [](const Touch& t) { return !t.a; });
+        forgotten_ = false;
+    }
+}
+
+ColliderSlot* World::SlotOf(const btCollisionObject* o, int child) const {
+    if (o->getUserIndex() == kOwnObject) return static_cast<ColliderSlot*>(o->getUserPointer());
+    if (o->getUserIndex() != kBodyObject) return nullptr;
+    auto* b = static_cast<BodySlot*>(o->getUserPointer());
+    if (b->children.empty()) return nullptr;
+    if (child < 0 || child >= static_cast<int>(b->children.size())) child = 0;
+    return b->children[child];
+}
+
+void World::Unpair(const btCollisionObject* o) {
+    for (Touch& t : touching_) {
+        if (t.objectA == o) t.objectA = nullptr;
+        if (t.objectB == o) t.objectB = nullptr;
+    }
+}
+
+void World::Contacts() {
+    pending_.clear();
+    int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        int points = m->getNumContacts();
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        // Two sleeping (or static) sides were not looked at by this step: carried below.
+        if (points == 0 || (!o0->isActive() && !o1->isActive())) continue;
+        bool any = false;
+        ColliderSlot *last0 = nullptr, *last1 = nullptr;
+        for (int p = 0; p < points; ++p) {
+            const btManifoldPoint& pt = m->getContactPoint(p);
+            ColliderSlot* s0 = SlotOf(o0, pt.m_index0);
+            ColliderSlot* s1 = SlotOf(o1, pt.m_index1);
+            if (!s0 || !s1 || s0 == s1 || (s0 == last0 && s1 == last1)) continue;
+            Touch t{s0->owner, s1->owner, s0->order, s1->order, s0->key.trigger || s1->key.trigger, o0, o1};
+            if (s1->order < s0->order) t = {s1->owner, s0->owner, s1->order, s0->order, t.trigger, o1, o0};
+            if (pt.getDistance() > kTouchSkin && !Listed(touching_, t)) continue;
+            last0 = s0;
+            last1 = s1;
+            pending_.push_back(t);
+            any = true;
+        }
+        if (any && o0->hasContactResponse() && o1->hasContactResponse()) {
+            if (BodySlot* b = BodyOf(o0)) b->touched = true;
+            if (BodySlot* b = BodyOf(o1)) b->touched = true;
+        }
+    }
+    // The dispatcher keeps its manifolds in a steady order: most steps need no sort.
+    if (!std::is_sorted(pending_.begin(), pending_.end(), Earlier)) std::sort(pending_.begin(), pending_.end(), Earlier);
+    pending_.erase(std::unique(pending_.begin(), pending_.end(),
+                               [](const Touch& x, const Touch& y) { return x.oa == y.oa && x.ob == y.ob; }),
+                   pending_.end());
+    carried_.clear();
+    for (const Touch& t : touching_)
+        if (t.a && t.objectA && t.objectB && !t.objectA->isActive() && !t.objectB->isActive()) carried_.push_back(t);
+    if (carried_.empty()) return;
+    size_t mid = pending_.size();
+    pending_.insert(pending_.end(), carried_.begin(), carried_.end());
+    std::inplace_merge(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(mid), pending_.end(), Earlier);
+}
+
+}  // namespace engine::physics_detail
