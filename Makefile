@@ -26,7 +26,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone (with its content): the test programs and the benchmarks are left to `make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target longshot
 	@$(BUILD)/longshot $(ARGS)
 
 test: build
