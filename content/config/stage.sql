@@ -185,9 +185,9 @@ INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2",
   (1001011, 100101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
   (1001012, 100101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
   (1001021, 100102, 'task_kill_all', 1, 0, 4, 300, 0, 0, 1, 0, '0'),
-  (1001022, 100102, 'task_time_out', 3, 180, 0, 0, 0, 0, 2, 0, 'tip_be_quick'),
+  (1001022, 100102, 'task_time_out', 21, 180, 0, 0, 0, 0, 2, 0, 'tip_be_quick'),
   (1001031, 100103, 'task_kill_target', 4, 3, 1, 400, 0, 0, 1, 0, '0'),
-  (1001032, 100103, 'task_time_out', 3, 240, 0, 0, 0, 0, 2, 0, 'tip_be_quick');
+  (1001032, 100103, 'task_time_out', 21, 240, 0, 0, 0, 0, 2, 0, 'tip_be_quick');
 INSERT INTO "BunkerConfig" ("id", "iPlayerBunkerHP", "iEnemyBunkerHP", "iBarrelHP", "iBarrelDemage") VALUES
   (1, 500, 300, 100, 200);
 INSERT INTO "Clearing" ("id", "K1", "K2", "K3") VALUES

@@ -58,6 +58,12 @@ CREATE TABLE "player_module_status" (
   "int5" INTEGER NOT NULL DEFAULT 0, "int6" INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY ("player_id", "type"));
 
+-- Store orders granted: written in the grant's own transaction, so an order the store hands back
+-- after a crash before its acknowledgement is known as paid. Older files gain the table empty.
+CREATE TABLE "player_purchase_order" (
+  "order_id" TEXT NOT NULL, "product_id" TEXT NOT NULL DEFAULT '', "granted_at" INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY ("order_id"));
+
 -- The day's energy purchases and the free lottery draws (last free draw time, free draws taken).
 CREATE TABLE "player_daily_stats" (
   "player_id" INTEGER NOT NULL, "day" INTEGER NOT NULL DEFAULT 0, "ep_bought" INTEGER NOT NULL DEFAULT 0,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/GuiStyle.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Types.h"
@@ -24,6 +25,7 @@ public:
     bool mIsShow = false;            // off: the object removes itself
     bool mIsShowQuality = false;     // add the saved quality name to the label
     engine::Vector2 Position{0, 0};  // label place as fractions of the screen width and height
+    GuiStyle mStyle;                 // the label's text style
 
     // --- own state ---
     static inline engine::Ref<FpsShow> mInstance;  // the live label

@@ -587,13 +587,8 @@ void WeaponPartInfoPage::OnUpgradeBtn(int i) {
         return;
     }
     if (i == 1 && gems < next->cost_gem) {
-        SimplePopPage::Options pop;
-        pop.style = SimplePopPage::Style::OneBtn;
-        pop.title = "";
-        pop.content = Wexlo::Localization::GetText("Equip010");
-        pop.tipMBtn = Wexlo::Localization::GetText("Equip008");
-        pop.actionMBtn = [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); };
-        hud.PopSimplePopView(pop);
+        hud.PopOneBtnNotice({Wexlo::Localization::GetText("Equip010"), Wexlo::Localization::GetText("Equip008"),
+                             [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); }});
         return;
     }
     if (i == 2 && gems < needjewelvalue) {
@@ -746,13 +741,9 @@ void WeaponPartInfoPage::PlayVideo(int64_t needcoin) {
     }
     const PlayerModuleStatus* views = UserRoleManager::Instance().GetPlayerModuleStatus(Constant::Advertisement);
     const Wexlo::Advertising* row = adverts.GetAdvertisingObj(7);
-    SimplePopPage::Options pop;
-    pop.style = SimplePopPage::Style::OneBtn;
-    pop.title = "";
-    pop.content = Wexlo::Localization::GetText(views && row && views->int1 >= row->viewnum ? "download011" : "download009");
-    pop.tipMBtn = Wexlo::Localization::GetText("Equip014");
-    pop.actionMBtn = [] {};
-    HudManager::Instance().PopSimplePopView(pop);
+    HudManager::Instance().PopOneBtnNotice(
+        {Wexlo::Localization::GetText(views && row && views->int1 >= row->viewnum ? "download011" : "download009"),
+         Wexlo::Localization::GetText("Equip014"), [] {}});
 }
 
 MaybeOptions WeaponPartInfoPage::PlayParticle(bool, const MaybeOptions&) {

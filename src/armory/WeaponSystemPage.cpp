@@ -1262,14 +1262,10 @@ void WeaponSystemPage::ReplaceBtnClicked() {
             [](int) {});
         return;
     }
-    SimplePopPage::Options pop;
-    pop.style = SimplePopPage::Style::OneBtn;
     const Wexlo::StageLevel* stage = Wexlo::DAO<Wexlo::StageLevel>::GetById(row->unlock_num);
-    pop.content = Assert::Format(Wexlo::Localization::GetText("Weapon040"),
-                                 {stage ? std::to_string(stage->chapter_id) : std::string("??")});
-    pop.tipMBtn = Wexlo::Localization::GetText("Equip014");
-    pop.actionMBtn = [] {};
-    hud.PopSimplePopView(pop);
+    hud.PopOneBtnNotice({Assert::Format(Wexlo::Localization::GetText("Weapon040"),
+                                        {stage ? std::to_string(stage->chapter_id) : std::string("??")}),
+                         Wexlo::Localization::GetText("Equip014"), [] {}});
 }
 
 void WeaponSystemPage::partbtn(int partid) {

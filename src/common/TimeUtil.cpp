@@ -23,6 +23,13 @@ int32_t CreateTime() {
     return role ? role->srvData.create_time : 0;
 }
 
+constexpr double kSaneFrom = 946684800.0;                  // 2000-01-01, UTC
+constexpr double kSaneAhead = 100.0 * 365.25 * 86400.0;    // seconds past the device clock
+
+double DeviceSeconds() {
+    return (DeviceUtcNow() - TimeUtil::DateOriginal).TotalSeconds();
+}
+
 int32_t NowSeconds() {
     return static_cast<int32_t>(TimeUtil::GetLocalTS());
 }
@@ -31,37 +38,43 @@ int32_t NowSeconds() {
 
 // --- synchronisation ---
 
+bool TimeUtil::IsSaneServerSeconds(double serverSeconds) {
+    // The window keeps the offset far inside 64 bits and every reading a real date.
+    return std::isfinite(serverSeconds) && serverSeconds >= kSaneFrom && serverSeconds <= DeviceSeconds() + kSaneAhead;
+}
+
 std::optional<double> TimeUtil::ParseServerSeconds(const std::string& strTime) {
     auto server = engine::Format::ParseDate(strTime);
     if (!server) return std::nullopt;
-    return (*server - DateOriginal).TotalSeconds();
+    const double seconds = (*server - DateOriginal).TotalSeconds();
+    if (!IsSaneServerSeconds(seconds)) return std::nullopt;
+    return seconds;
 }
 
 bool TimeUtil::SetServerTs(const std::string& strTime) {
     const auto server = ParseServerSeconds(strTime);
     if (!server) return false;
     IsSync = true;
-    const double device = (DeviceUtcNow() - DateOriginal).TotalSeconds();
-    _serverOffset = static_cast<int32_t>(std::trunc(device - *server));
+    _serverOffset = static_cast<int64_t>(std::trunc(DeviceSeconds() - *server));
     return true;
 }
 
-void TimeUtil::SetServerTS(int32_t sts) {
+bool TimeUtil::SetServerTS(int32_t sts) {
+    if (!IsSaneServerSeconds(sts)) return false;
     IsSync = true;
-    const int64_t deviceSeconds =
-        static_cast<int64_t>(std::trunc((DeviceUtcNow() - DateOriginal).TotalSeconds()));
-    _serverOffset = static_cast<int32_t>(deviceSeconds - sts);
+    _serverOffset = static_cast<int64_t>(std::trunc(DeviceSeconds())) - sts;
+    return true;
 }
 
 // --- readings ---
 
 DateTime TimeUtil::GetUtcTimeNow() {
-    return DeviceUtcNow().AddSeconds(-_serverOffset);
+    return DeviceUtcNow().AddSeconds(static_cast<double>(-_serverOffset));
 }
 
 DateTime TimeUtil::GetLocalTimeNow(bool isUseUtc) {
     const double device = isUseUtc ? engine::DeviceClock::UtcNow() : engine::DeviceClock::LocalNow();
-    return DateTime::FromUnixSeconds(device).AddSeconds(-_serverOffset);
+    return DateTime::FromUnixSeconds(device).AddSeconds(static_cast<double>(-_serverOffset));
 }
 
 double TimeUtil::GetLocalTS() {

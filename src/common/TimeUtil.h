@@ -13,13 +13,16 @@ class TimeUtil {
 public:
     // --- synchronisation ---
     // Takes the server's "currentTime" text ("en-us" forms); false, and nothing changed, when
-    // the text is no date.
+    // the text is no date or lies outside the sane window.
     static bool SetServerTs(const std::string& strTime);
-    // Takes the server time as Unix seconds.
-    static void SetServerTS(int32_t sts);
+    // Takes the server time as Unix seconds; false, and nothing changed, outside the sane window.
+    static bool SetServerTS(int32_t sts);
     // UTC Unix seconds (with fractions) of a server time text in the "en-us" forms; nothing when
-    // the text is no date. Every reader of server time texts goes through it.
+    // the text is no date or lies outside the sane window. Every reader of server time texts goes
+    // through it, so a time outside the window is a failed time request.
     static std::optional<double> ParseServerSeconds(const std::string& strTime);
+    // A server time no real server gives: before 2000, or more than 100 years past the device clock.
+    static bool IsSaneServerSeconds(double serverSeconds);
 
     // --- readings, all corrected by the offset ---
     static engine::DateTime GetUtcTimeNow();
@@ -67,7 +70,7 @@ public:
     static std::string FormatTimeDHMS(int32_t time, bool isFullFormat);
 
     // --- state ---
-    static inline int32_t _serverOffset = 0;  // device UTC minus server time, whole seconds
+    static inline int64_t _serverOffset = 0;  // device UTC minus server time, whole seconds
     static inline bool IsSync = false;        // a server time has been applied
     static constexpr engine::DateTime DateOriginal = engine::DateTime::Epoch();  // the Unix epoch
 };

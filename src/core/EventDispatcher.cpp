@@ -17,6 +17,12 @@ std::map<std::string, engine::HandlerList<EventDispatcher::OnEventCallBack>>& Ev
     return *map;
 }
 
+void EventDispatcher::Reset() {
+    // Lists are emptied, not erased, as a send may still hold one.
+    for (auto& [name, list] : _eventDic()) list.Clear();
+    for (auto& [name, list] : _eventCallBackDic()) list.Clear();
+}
+
 namespace {
 
 template <class Map>

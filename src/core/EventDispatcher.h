@@ -33,6 +33,9 @@ public:
     // "name.first.second" -> SendEvent(name, [first, second]).
     static void OnButtonClick(const std::string& text);
 
+    // Tests: drops every handler and call-back, so one process can run test after test.
+    static void Reset();
+
 private:
     // Entries are never erased, so a send keeps its list while handlers register other names.
     static std::map<std::string, engine::HandlerList<OnEvent>>& _eventDic();

@@ -6,6 +6,7 @@
 
 #include "armory/WeaponManager.h"
 #include "common/ToolUtil.h"
+#include "core/JsonUtil.h"
 #include "data/DAO.h"
 #include "data/DataManager.h"
 #include "data/DataStore.h"
@@ -155,7 +156,7 @@ void CloudSaveService::ManualSaveResult(bool success) {
 // --- the check and the summaries ---
 
 std::string CloudSaveService::CheckSavedText(const std::string& text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = JsonUtil::ParseOutside(text, "cloud save");
     if (json.is_discarded() || !json.is_object()) return "not JSON";
     if (json.size() != 1 || !json.contains("update") || !json["update"].is_array())
         return "not one \"update\" list";
@@ -186,7 +187,7 @@ std::string CloudSaveService::CheckSavedText(const std::string& text) {
 
 nlohmann::json CloudSaveService::CloudSummary(const std::string& text) {
     nlohmann::json summary = {{"level", 0}, {"gold", 0}, {"gem", 0}, {"weapon", 0}};
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = JsonUtil::ParseOutside(text, "cloud save");
     if (json.is_discarded() || !json.contains("update") || !json["update"].is_array()) return summary;
     std::set<int> weapons;
     for (const auto& item : json["update"]) {
@@ -343,7 +344,7 @@ void CloudSaveService::Restore(const std::string& text, bool events) {
 
 void CloudSaveService::WriteData(const std::string& text, Callback succ,
                                  const std::vector<std::string>& clearFirst) {
-    auto sync = nlohmann::json::parse(text, nullptr, false);
+    auto sync = JsonUtil::ParseOutside(text, "cloud save");
     if (sync.is_discarded()) return;
     DataManager::Instance().handleData(
         {{"sync", sync}, {"ec", 0}}, true, false,
@@ -355,7 +356,7 @@ void CloudSaveService::WriteData(const std::string& text, Callback succ,
 
 void CloudSaveService::AutoWriteData(const std::string& text, Callback succ,
                                      const std::vector<std::string>& clearFirst) {
-    auto sync = nlohmann::json::parse(text, nullptr, false);
+    auto sync = JsonUtil::ParseOutside(text, "cloud save");
     if (sync.is_discarded()) return;
     DataManager::Instance().handleDataOnlyForDB(
         {{"sync", sync}, {"ec", 0}}, true, false,

@@ -25,6 +25,9 @@ private:
     DBSession::Statement handle_;
 };
 
+// Player tables added after the first release: a file without one gains it empty, as packaged.
+const std::set<std::string> kLateTables = {"player_purchase_order"};
+
 }  // namespace
 
 FrameWork::LoadToken DBManager::Init() {
@@ -94,11 +97,26 @@ bool DBManager::HasPlayerTables() {
     auto found = TablesIn("player");
     std::string missing;
     for (const auto& table : *expected)
-        if (found && !found->count(table)) missing += (missing.empty() ? "" : ", ") + table;
+        if (found && !found->count(table) && !AddLateTable(packaged, table))
+            missing += (missing.empty() ? "" : ", ") + table;
     if (!found || !missing.empty())
         // Refused like a damaged file and left as it is: what it holds may still be recovered.
         return Fail("DBManager: the player file " + _systemPlayerPath + " is damaged (" +
                     (found ? "no table " + missing : LastError()) + "); it is kept as it is");
+    return true;
+}
+
+bool DBManager::AddLateTable(const std::string& packaged, const std::string& table) {
+    if (!kLateTables.count(table) || !AttachAs(packaged, "packaged")) return false;
+    auto rows = execute("SELECT sql FROM packaged.sqlite_master WHERE type = 'table' AND name = ?", {table});
+    execute("DETACH packaged");
+    const std::string prefix = "CREATE TABLE ";
+    if (!rows || rows->size() != 1) return false;
+    std::string sql = std::any_cast<std::string>(rows->front().at("sql"));
+    if (sql.rfind(prefix, 0) != 0) return false;
+    sql.insert(prefix.size(), "player.");
+    if (!executeUpdate(sql)) return false;
+    engine::Log::Info("DBManager: the player file gained the table " + table);
     return true;
 }
 

@@ -56,6 +56,9 @@ private:
     bool Fail(const std::string& message);
     bool AttachAs(const std::string& file, const std::string& schema);
     bool HasPlayerTables();
+    // Creates a late table missing from the player file the way the packaged file has it; false
+    // for any other table or when that failed.
+    bool AddLateTable(const std::string& packaged, const std::string& table);
     // Table names of an attached schema, or of a file attached for the look only.
     std::optional<std::set<std::string>> TablesIn(const std::string& schema);
     std::optional<std::set<std::string>> TablesOf(const std::string& file, const std::string& schema);

@@ -68,10 +68,7 @@ void DataManager::Failed(int code, bool autoPopErrView, const FailCallback& fail
 }
 
 void DataManager::PopErrorMsg(int, const std::string& msg) {
-    SimplePopPage::Options options;
-    options.style = SimplePopPage::Style::OneBtn;
-    options.title = Wexlo::Localization::GetText("warn001");
-    options.content = msg;
-    options.tipMBtn = Wexlo::Localization::GetText("Equip014");
-    HudManager::Instance().PopSimplePopView(options);
+    SimplePopPage::OneButton notice(msg, Wexlo::Localization::GetText("Equip014"));
+    notice.title = Wexlo::Localization::GetText("warn001");
+    HudManager::Instance().PopOneBtnNotice(notice);
 }

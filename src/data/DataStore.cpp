@@ -132,7 +132,9 @@ bool DataStore::Apply(const nlohmann::json& json, bool notify, const std::vector
             DataStore& store;
             ~Finalizer() { store.FinalizeBlockStatements(); }
         } finalizer{*this};
-        if (!db.executeUpdate("BEGIN")) {
+        // A savepoint rather than BEGIN: a block may run inside a caller's own transaction (a
+        // purchase's grant and its order record) and then commits with it.
+        if (!db.executeUpdate("SAVEPOINT sync_block")) {
             engine::Log::Error("DataStore: can not begin the sync block: " + db.LastError());
             return false;
         }
@@ -149,7 +151,7 @@ bool DataStore::Apply(const nlohmann::json& json, bool notify, const std::vector
                 if (!ok) return false;  // rolled back already
             }
         }
-        if (!db.executeUpdate("COMMIT")) return Rollback("commit failed: " + db.LastError());
+        if (!db.executeUpdate("RELEASE sync_block")) return Rollback("commit failed: " + db.LastError());
     }
     if (!announce) {
         _notifyList.clear();
@@ -181,7 +183,8 @@ void DataStore::FinalizeBlockStatements() {
 }
 
 bool DataStore::Rollback(const std::string& why) {
-    DBManager::Instance().executeUpdate("ROLLBACK");
+    DBManager::Instance().executeUpdate("ROLLBACK TO sync_block");
+    DBManager::Instance().executeUpdate("RELEASE sync_block");
     _notifyList.clear();
     engine::Log::Error("DataStore: sync block rolled back: " + why);
     return false;

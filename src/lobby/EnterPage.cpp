@@ -7,6 +7,7 @@
 #include "battle/stage/SectionManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
+#include "core/JsonUtil.h"
 #include "data/DataStore.h"
 #include "data/GameConfig.h"
 #include "data/Localization.h"
@@ -44,7 +45,7 @@ std::string ResourceVersion() {
         engine::Log::Error("enter page: no built-in download configuration \"config\"");
         return "";
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = JsonUtil::ParseOutside(*text, "download configuration \"config\"");
     if (!json.is_object()) {
         engine::Log::Error("enter page: the download configuration \"config\" is not a JSON object");
         return "";

@@ -19,6 +19,8 @@
 #include "data/Localization.h"
 #include "data/records/ProgressRecords.h"
 #include "data/rows/ProgressRows.h"
+#include "armory/StorageManager.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -58,6 +60,7 @@ constexpr int kLocalPlayer = 39;
 constexpr int kVideoCooldown = 906;  // countdown of the lobby video: 900 + its placement
 constexpr int kLimitedOffer = 605;   // the main page's limited-offer countdown
 constexpr float kCloudWait = 30;     // seconds the wait view stays at most for a cloud load or save
+const std::string kAchievementRed = "OnRefreshAchievementRed";
 
 void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
     if (object) object->SetActive(on);
@@ -114,10 +117,17 @@ void GameMainPage::Start() {
         RegisterMethod("addDiamond", [this] { addDiamond(); });
 }
 
+void GameMainPage::OnAwake() {
+    PageBase::OnAwake();
+    Listen(true);
+}
+
 void GameMainPage::Init(const MaybeOptions& options) {
     PageBase::Init(options);
-    Listen(true);
     RefreshUI();
+    engine::Tweens::KillById(TweenId());  // the chains of an earlier showing
+    StartRotate();
+    IconMove();
     if (Libaobtn) Libaobtn->SetActive(false);
     if (TimeLibao) TimeLibao->SetActive(false);
 
@@ -146,6 +156,7 @@ void GameMainPage::Init(const MaybeOptions& options) {
         if (IsQianDao) PageManager::Instance().PopPage("Sign7PopPage", Options{std::any(0)});
         else pusher.FirstLogin();
     }
+    CityMove();
     pusher.FirstLogin();
     ReFashShengDanInfo();
 
@@ -214,6 +225,100 @@ void GameMainPage::DailTaskRedCtrl() {
     if (!DailyTaskRed) return;
     DailyTaskRed->gameObject()->SetActive(false);
     if (RefreshTaskRed()) DailyTaskRed->gameObject()->SetActive(true);
+}
+
+void GameMainPage::OnShowAnimEnd() {
+    PageBase::OnShowAnimEnd();
+    RegBangNode();
+}
+
+void GameMainPage::OnExit() {
+    PageBase::OnExit();
+    if (auto* models = StorageManager::Instance().weaponModleController.get()) models->DeletModel();
+}
+
+void GameMainPage::RegBangNode() {
+    auto reg = [](bool left, engine::SceneObject* node) {
+        EventDispatcher::SendEvent(UIEventKeyDef::UI_RegBang, Options{std::any(left), std::any(node)});
+    };
+    engine::Transform* notch = transform().Find("iphoneXliuhai");
+    reg(true, notch ? notch->gameObject() : nullptr);
+    reg(true, button.get());
+    reg(false, Sbc ? Sbc->gameObject() : nullptr);
+    reg(true, GoldPigBtn.get());
+}
+
+// --- the moving background ---
+
+std::string GameMainPage::TweenId() const {
+    return "GameMainPage#" + std::to_string(GetInstanceID());
+}
+
+void GameMainPage::StartRotate() {
+    if (_rotate.empty()) return;
+    if (a < 0 || a >= static_cast<int>(_rotate.size())) a = 0;
+    engine::SceneObject* target = _rotate[static_cast<size_t>(a)].get();
+    if (!target) return;
+    engine::Ref<GameMainPage> self(this);
+    engine::Ref<engine::SceneObject> spun(target);
+    engine::Transform* t = &target->transform();
+    // The angles run straight to the end value, so a full turn is a full turn, not none.
+    engine::Tweens::Vector([t] { return t->eulerAngles(); }, [t](const engine::Vector3& e) { t->setEulerAngles(e); },
+                           {0, angles, 0}, time)
+        ->SetTarget(target)
+        ->SetId(TweenId())
+        ->OnComplete([self, spun] {
+            if (!self) return;
+            if (spun) spun->transform().setEulerAngles({0, 0, 0});
+            engine::Tweens::Delay(self->WaiteTime)->SetTarget(self.get())->SetId(self->TweenId())->OnComplete([self] {
+                if (!self) return;
+                self->a = self->a + 1 >= static_cast<int>(self->_rotate.size()) ? 0 : self->a + 1;
+                self->StartRotate();
+            });
+        });
+}
+
+void GameMainPage::IconMove() {
+    if (!LeftIcon || !RightIcon) return;
+    engine::Ref<GameMainPage> self(this);
+    engine::Ref<engine::SceneObject> left(LeftIcon.get()), right(RightIcon.get());
+    const std::string id = TweenId();
+    auto leg = [id](const engine::Ref<engine::SceneObject>& icon, float x, float seconds) {
+        return engine::Tweens::LocalMoveX(icon->transform(), x, seconds)->SetTarget(icon.get())->SetId(id);
+    };
+    leg(left, 200, IconMoveTime)->OnComplete([self, left, leg] {
+        if (self && left) leg(left, 150, self->IconMoveTime);
+    });
+    // The right icon's way back ends the round.
+    leg(right, 600, IconMoveTime)->OnComplete([self, right, leg] {
+        if (!self || !right) return;
+        leg(right, 650, self->IconMoveTime)->OnComplete([self] {
+            if (self) self->IconMove();
+        });
+    });
+}
+
+void GameMainPage::CityMove() {
+    if (!_CityBg) return;
+    engine::Ref<GameMainPage> self(this);
+    engine::Ref<engine::SceneObject> city(_CityBg.get());
+    const std::string id = TweenId();
+    auto leg = [id, city](bool alongX, float to, float seconds) {
+        engine::Transform& t = city->transform();
+        return (alongX ? engine::Tweens::LocalMoveX(t, to, seconds) : engine::Tweens::LocalMoveY(t, to, seconds))
+            ->SetTarget(city.get())
+            ->SetId(id);
+    };
+    leg(true, 100, 15)->OnComplete([city, leg] {
+        if (city) leg(true, -100, 30);
+    });
+    // The vertical way back ends the 45 s round.
+    leg(false, 0, 15)->OnComplete([self, city, leg] {
+        if (!city) return;
+        leg(false, 0, 30)->OnComplete([self] {
+            if (self) self->CityMove();
+        });
+    });
 }
 
 void GameMainPage::MoveMarker(const engine::Ref<engine::SceneObject>& to) {
@@ -361,6 +466,12 @@ MaybeOptions GameMainPage::OnRefreshUI(bool, const MaybeOptions&) {
     return std::nullopt;
 }
 
+MaybeOptions GameMainPage::OnRefreshAchievementRed(bool, const MaybeOptions&) {
+    if (Libaobtn) Libaobtn->SetActive(false);
+    if (TimeLibao) TimeLibao->SetActive(false);
+    return std::nullopt;
+}
+
 void GameMainPage::Listen(bool on) {
     if (listening_ == on) return;
     listening_ = on;
@@ -368,6 +479,7 @@ void GameMainPage::Listen(bool on) {
         {&UIEventKeyDef::UI_Time_Show, &GameMainPage::MainADTimeRefresh},
         {&UIEventKeyDef::UI_Time_Complete_Remove, &GameMainPage::MainADTimeRefreshComplete},
         {&UIEventKeyDef::UI_GameMianPage_RefreshUI, &GameMainPage::OnRefreshUI},
+        {&kAchievementRed, &GameMainPage::OnRefreshAchievementRed},
     };
     for (const auto& [name, handler] : events) {
         if (on)
@@ -397,11 +509,13 @@ void GameMainPage::OnEnable() {
 }
 
 void GameMainPage::OnDisable() {
+    _Hero = {};
     ListenPig(false);
     ListenPigRecord(false);
 }
 
 void GameMainPage::OnPageDestroy() {
+    engine::Tweens::KillById(TweenId());  // the chains run as long as the page object exists
     Listen(false);
     ListenPig(false);
     ListenPigRecord(false);
@@ -632,4 +746,13 @@ void GameMainPage::Serialize(engine::Fields& fields) {
     fields.Ref("YuanJia", YuanJia);
     fields.Ref("Xianjia", Xianjia);
     fields.Ref("ZheKou", ZheKou);
+    fields.Ref("LeftIcon", LeftIcon);
+    fields.Ref("RightIcon", RightIcon);
+    fields.Field("IconMoveTime", IconMoveTime);
+    fields.Ref("_CityBg", _CityBg);
+    fields.RefList("_rotate", _rotate);
+    fields.Field("angles", angles);
+    fields.Field("time", time);
+    fields.Field("WaiteTime", WaiteTime);
+    fields.Ref("_Hero", _Hero);
 }

@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Options.h"
 #include "data/records/StageSelect.h"
 #include "lobby/ScrBarCtrl.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
@@ -27,6 +29,10 @@ public:
 
     void Start() override;
     void Init(const MaybeOptions& options) override;
+    // After the show animation: the notch-sensitive nodes.
+    void OnShowAnimEnd() override;
+    // Leaving the page drops the inventory's 3D weapon model.
+    void OnExit() override;
     void Serialize(engine::Fields& fields) override;
 
     void RefreshUI();
@@ -37,6 +43,16 @@ public:
     // Saves record 100: the date of the last seven-day sign-in and the days signed.
     static void Write(const std::tm& date, int dayCount);
     bool ShowLibaobtn(int /*id*/) const { return false; }
+    // "UI_RegBang" for the notch, the video button, the carousel and the gold pig button.
+    void RegBangNode();
+
+    // --- the background that never stands still (each Init restarts the three chains) ---
+    // Spins the elements of _rotate one after another.
+    void StartRotate();
+    // Sways the two icons sideways, when both are there.
+    void IconMove();
+    // Drifts the city picture to and fro in a 45 s cycle.
+    void CityMove();
 
     // --- buttons ---
     void AttackBtnClicked();
@@ -66,6 +82,8 @@ public:
     // "UI_Time_Complete_Remove": a countdown ended.
     MaybeOptions MainADTimeRefreshComplete(bool hasCallback, const MaybeOptions& options);
     MaybeOptions OnRefreshUI(bool hasCallback, const MaybeOptions& options);
+    // Hides the two offer buttons.
+    MaybeOptions OnRefreshAchievementRed(bool hasCallback, const MaybeOptions& options);
 
     // --- the gold pig entry (record 305: level, stored gems, state) ---
     void ChangeGoldBigState(E_AtmState state);
@@ -94,6 +112,7 @@ public:
     void LoadData();
     void SaveData();
 
+    void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnPageDestroy() override;
@@ -132,6 +151,16 @@ public:
     // holiday pack
     engine::Ref<engine::SceneObject> jierilibao;
     engine::Ref<engine::Text> YuanJia, Xianjia, ZheKou;  // regular price, current price, discount
+    // the moving background
+    engine::Ref<engine::SceneObject> LeftIcon, RightIcon;  // may be absent
+    float IconMoveTime = 1;                               // seconds of each icon move
+    engine::Ref<engine::SceneObject> _CityBg;
+    std::vector<engine::Ref<engine::SceneObject>> _rotate;  // spun in turn
+    int a = 0;                                              // the element spinning now
+    float angles = 360;                                     // spin target about the vertical axis, degrees
+    float time = 0.5f;                                      // seconds of one spin
+    float WaiteTime = 0.5f;                                 // seconds of rest after a spin
+    engine::Ref<engine::Animator> _Hero;                    // cleared when the page is hidden
     bool IsPopLoign = true;  // the next Init is the first of this page object
     bool IsQianDao = false;  // today's daily sign is still open
     StageSelect _stageSelected = StageSelect::Default();
@@ -149,6 +178,8 @@ private:
     void ListenOne(bool& listening, bool on, const std::string& name, EventMethod method);
     engine::Routine MoneyBoxRefresh();
     E_AtmState PigState() const;
+    // Tags every tween of the three chains, so a new Init stops the old ones first.
+    std::string TweenId() const;
 
     bool listening_ = false;
     bool listeningPig_ = false;        // "UI_ATM_CountDownUpdate", while shown

@@ -16,6 +16,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/device/Settings.h"
 #include "platform/FalcrestSDKMgr.h"
@@ -152,6 +154,10 @@ engine::Routine LoadingPage::Loading() {
     }
     co_await engine::WaitUntil([this] { return currentBotCount >= botsCount; });
     engine::Trace::Line("scene", "loading " + loadingSceneName);
+    // The switch would take the page before the load's completion; it stays until the destination
+    // is in and finishes there.
+    engine::SceneObject::DontDestroyOnLoad(gameObject());
+    engine::SceneManager::SceneLoaded().Add(engine::Handler::Of(this, &LoadingPage::OnDestinationLoaded));
     engine::Ref<LoadingPage> self(this);
     FrameWork::ResMgr::Instance().LoadScene(
         loadingSceneName,
@@ -188,6 +194,17 @@ void LoadingPage::OnSceneLoaded(const std::string& sceneName, bool loaded) {
             false);
         return;
     }
+    FinishLoading();
+}
+
+void LoadingPage::OnDestinationLoaded(std::string sceneName) {
+    if (sceneName != loadingSceneName) return;
+    FinishLoading();
+    // The loading scene's canvas goes with its page, as the switch would have taken it.
+    engine::SceneObject::DestroyImmediate(transform().root()->gameObject());
+}
+
+void LoadingPage::FinishLoading() {
     if (_audio) _audio->Play();
     FirstOnDevice(KeyLoadingFinish, &GAManager::NewbieLoadingfinish);
 }

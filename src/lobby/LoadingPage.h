@@ -53,4 +53,8 @@ public:
 private:
     engine::Routine Loading();
     void OnSceneLoaded(const std::string& sceneName, bool loaded);
+    // The destination replaced the loading scene: the completion runs while the page is still here.
+    void OnDestinationLoaded(std::string sceneName);
+    // The load's completion: the page's sound and the first-finished mark.
+    void FinishLoading();
 };

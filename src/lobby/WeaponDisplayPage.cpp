@@ -216,12 +216,8 @@ void WeaponDisplayPage::GoContractLobbyPage() {
         PageManager::Instance().GoPage("ContractLobbyPage", std::nullopt);
         return;
     }
-    SimplePopPage::Options o;
-    o.style = SimplePopPage::Style::OneBtn;
-    o.content = Wexlo::Localization::GetText("warn002");
-    o.tipLBtn = Wexlo::Localization::GetText("bank15");
-    o.actionLBtn = [] {};
-    HudManager::Instance().PopSimplePopView(o);
+    HudManager::Instance().PopOneBtnNotice(
+        {Wexlo::Localization::GetText("warn002_unavailable"), Wexlo::Localization::GetText("bank15"), [] {}});
 }
 
 void WeaponDisplayPage::PopFundPage() {

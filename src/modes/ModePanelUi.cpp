@@ -40,12 +40,8 @@ bool ModePanelUi::ShowPower(engine::Text* label, float fire, float power, const 
 
 void ModePanelUi::WeaponNotice(const std::string& textKey, std::function<void()> action) {
     engine::Trace::Line("modes", "weapon check: notice " + textKey);
-    SimplePopPage::Options o;
-    o.style = SimplePopPage::Style::OneBtn;
-    o.content = Wexlo::Localization::GetText(textKey);
-    o.tipMBtn = Wexlo::Localization::GetText("Equip008");
-    o.actionMBtn = std::move(action);
-    HudManager::Instance().PopSimplePopView(o);
+    HudManager::Instance().PopOneBtnNotice(
+        {Wexlo::Localization::GetText(textKey), Wexlo::Localization::GetText("Equip008"), std::move(action)});
 }
 
 void ModePanelUi::PowerNotEnough(GlobalMiscData::GameMode mode, const Wexlo::StageLevel& level, std::any fifth) {

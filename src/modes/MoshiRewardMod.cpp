@@ -34,12 +34,8 @@ void MoshiRewardMod::Awake() {
 
 void MoshiRewardMod::ClickRewardModTask() {
     if (!HasNetwork()) {
-        SimplePopPage::Options notice;
-        notice.style = SimplePopPage::Style::OneBtn;
-        notice.content = Wexlo::Localization::GetText("warn002");
-        notice.tipLBtn = Wexlo::Localization::GetText("Equip008");
-        notice.actionLBtn = &ContractCallbacks::CloseOnly;
-        HudManager::Instance().PopSimplePopView(notice);
+        HudManager::Instance().PopOneBtnNotice({Wexlo::Localization::GetText("warn002_unavailable"),
+                                                Wexlo::Localization::GetText("Equip008"), &ContractCallbacks::CloseOnly});
         return;
     }
     engine::Trace::Line("modes", "tab: contract");

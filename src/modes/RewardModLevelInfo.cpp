@@ -283,21 +283,18 @@ void RewardModLevelInfo::EnterBattle() {
 }
 
 void RewardModLevelInfo::SendTask() {
-    SimplePopPage::Options notice;
-    notice.style = SimplePopPage::Style::OneBtn;
+    using Wexlo::Localization;
     if (!FrameWork::HotUpdate::HUtils::isNetworking()) {
-        notice.content = Wexlo::Localization::GetText("warn002");
-        notice.tipLBtn = Wexlo::Localization::GetText("bank15");
-        notice.actionLBtn = &ContractCallbacks::CloseOnly;
-    } else {
-        notice.needX = true;
-        notice.content = Wexlo::Localization::GetText("contract38");
-        notice.tipLBtn = Wexlo::Localization::GetText("Equip014");
-        notice.actionLBtn = [self = engine::Ref<RewardModLevelInfo>(this)] {
-            if (self) self->StartSendTask();
-        };
+        HudManager::Instance().PopOneBtnNotice(
+            {Localization::GetText("warn002_unavailable"), Localization::GetText("bank15"), &ContractCallbacks::CloseOnly});
+        return;
     }
-    HudManager::Instance().PopSimplePopView(notice);
+    SimplePopPage::OneButton notice(Localization::GetText("contract38"), Localization::GetText("Equip014"),
+                                    [self = engine::Ref<RewardModLevelInfo>(this)] {
+                                        if (self) self->StartSendTask();
+                                    });
+    notice.needX = true;
+    HudManager::Instance().PopOneBtnNotice(notice);
 }
 
 void RewardModLevelInfo::StartSendTask() {
@@ -354,15 +351,12 @@ void RewardModLevelInfo::GetRawardBtnClick() {
 }
 
 void RewardModLevelInfo::PopImposePage(const std::string& key) {
-    SimplePopPage::Options notice;
-    notice.style = SimplePopPage::Style::OneBtn;
-    notice.content = Wexlo::Localization::GetText(key);
-    notice.tipLBtn = Wexlo::Localization::GetText("Equip008");
     const int type = fireWeaponType[0];
-    notice.actionLBtn = [type] {
-        PageManager::Instance().GoPage("WeaponSystemPage", Options{std::any(type), std::any(0)});
-    };
-    HudManager::Instance().PopSimplePopView(notice);
+    HudManager::Instance().PopOneBtnNotice({Wexlo::Localization::GetText(key), Wexlo::Localization::GetText("Equip008"),
+                                            [type] {
+                                                PageManager::Instance().GoPage("WeaponSystemPage",
+                                                                               Options{std::any(type), std::any(0)});
+                                            }});
 }
 
 // --- bus events ---

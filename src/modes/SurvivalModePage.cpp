@@ -370,7 +370,7 @@ void SurvivalModePage::PlayVideo() {
             });
         return;
     }
-    AdvertisingManager::Instance().PopNoVideoNotice("warn002", VideoPlacement);
+    AdvertisingManager::Instance().PopNoVideoNotice("warn002_unavailable", VideoPlacement);
 }
 
 // --- buttons ---

@@ -264,14 +264,8 @@ void AdvertisingManager::PopNoVideoNotice(const std::string& belowLimitKey, int 
     const PlayerModuleStatus* views = UserRoleManager::Instance().GetPlayerModuleStatus(Constant::Advertisement);
     const Wexlo::Advertising* row = Row(limitRow);
     const bool usedUp = views && row && views->int1 >= row->viewnum;
-    SimplePopPage::Options o;
-    o.style = SimplePopPage::Style::OneBtn;
-    o.title = "";
-    o.content = Wexlo::Localization::GetText(usedUp ? "download011" : belowLimitKey);
-    // A one-button pop-up shows only its middle button.
-    o.tipMBtn = Wexlo::Localization::GetText("Equip014");
-    o.actionMBtn = [] {};
-    HudManager::Instance().PopSimplePopView(o);
+    HudManager::Instance().PopOneBtnNotice({Wexlo::Localization::GetText(usedUp ? "download011" : belowLimitKey),
+                                            Wexlo::Localization::GetText("Equip014"), [] {}});
 }
 
 void AdvertisingManager::StartWait() { HudManager::Instance().HideWaitViewDelayFull(10); }

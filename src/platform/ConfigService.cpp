@@ -1,5 +1,6 @@
 #include "platform/ConfigService.h"
 
+#include "core/JsonUtil.h"
 #include "engine/core/Log.h"
 
 namespace Service {
@@ -23,7 +24,9 @@ void ConfigService::GetConfig(E_ConfigType configId, std::function<void(bool, co
         const nlohmann::json* result = readable && reply.contains("Result") ? &reply["Result"] : nullptr;
         if (!result || !result->is_object() || !result->contains("open") || !(*result)["open"].is_boolean() ||
             !result->contains("param") || !(*result)["param"].is_string()) {
-            engine::Log::Error("ActivityConfig: unreadable reply: " + (reply.is_discarded() ? "not JSON" : reply.dump()));
+            // A text that did not parse was reported by the parse; the reply itself is never logged.
+            if (!reply.is_discarded())
+                engine::Log::Error("ActivityConfig: unreadable reply: no boolean \"open\" and text \"param\"");
             if (cbFail) cbFail();
             return;
         }
@@ -32,7 +35,7 @@ void ConfigService::GetConfig(E_ConfigType configId, std::function<void(bool, co
         if (known == mConfigs.end()) {
             ConfigClass config;
             config.IsOpen = (*result)["open"].get<bool>();
-            config.param = nlohmann::json::parse((*result)["param"].get<std::string>(), nullptr, false);
+            config.param = JsonUtil::ParseOutside((*result)["param"].get<std::string>(), "ActivityConfig: param");
             if (config.param.is_discarded()) config.param = nlohmann::json();
             known = mConfigs.emplace(configId, std::move(config)).first;
         }

@@ -6,6 +6,7 @@
 
 #include "app/GameRoot.h"
 #include "common/TimeUtil.h"
+#include "core/JsonUtil.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -21,7 +22,7 @@ bool NetworkReachable() {
 
 // The "data"."currentTime" text of a reply, when it names a readable time.
 std::optional<std::string> CurrentTimeOf(const std::string& body) {
-    const auto reply = nlohmann::json::parse(body, nullptr, false);
+    const auto reply = JsonUtil::ParseOutside(body, "server time");
     if (!reply.is_object()) return std::nullopt;
     const auto data = reply.find("data");
     if (data == reply.end() || !data->is_object()) return std::nullopt;

@@ -40,4 +40,12 @@ void NetWorkHttp::OpenWeb(const std::string& url) {
     engine::Device::OpenURL(url);
 }
 
+std::string NetWorkHttp::CombineGetUrl(const std::string& url, const std::map<std::string, std::string>& args) {
+    if (args.empty()) return url;
+    std::string combined = url + "?";
+    for (auto it = args.begin(); it != args.end(); ++it)
+        combined += (it == args.begin() ? "" : "&") + it->first + "=" + it->second;
+    return combined;
+}
+
 }  // namespace FrameWork::Net::Http

@@ -36,6 +36,9 @@ public:
                                             int timeOut = 0,
                                             const std::map<std::string, std::string>& header = {});
 
+    // `url` + "?" + the entries as name=value joined by "&", in map order and unescaped; `url`
+    // alone without entries.
+    static std::string CombineGetUrl(const std::string& url, const std::map<std::string, std::string>& args);
     // Asks the system to open the address in its browser.
     static void OpenWeb(const std::string& url);
     // The value as JSON text.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/JsonUtil.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Host.h"
@@ -22,7 +23,7 @@ void PlatformAndroid::InitDeviceInofo() {
     Region = "China";
     try {
         const std::string answer = engine::Host::CallString(engine::Host::kActivity, "getPlatformInfo");
-        auto info = nlohmann::json::parse(answer, nullptr, false);
+        auto info = JsonUtil::ParseOutside(answer, "getPlatformInfo");
         if (info.is_object()) {
             Take(info, "model", Model);
             Take(info, "osVersion", OsVersion);

@@ -12,4 +12,7 @@ public:
     void InitDeviceInofo() override;
 };
 
+// The iPhone record exists by name only; only the Android bridges are built.
+class PlatformIOS : public Platform {};
+
 }  // namespace SDK

@@ -46,7 +46,9 @@ public:
     // A completion, whether from the host or the base's own failure.
     void Complete(const Purchase& purchase);
 
-    // Orders granted and acknowledged on this device (kept in the device settings).
+    // Orders acknowledged on this device (kept in the device settings). Only a cache: the owner
+    // records each order with its grant, since a crash between the grant and the acknowledgement
+    // leaves this list without it.
     bool WasGranted(const std::string& orderId) const;
 
 protected:

@@ -28,7 +28,8 @@ void RedeemService::Redeem(ParamMap param, std::function<void(const std::string&
     };
     StartTopic("HD_Redeem", AddCommonParam(std::move(param)), [OnSuccess, fail](const nlohmann::json& reply) {
         if (!reply.is_object() || !reply.contains("Error") || !reply["Error"].is_string()) {
-            engine::Log::Error("RedeemCode: unreadable reply: " + (reply.is_discarded() ? "not JSON" : reply.dump()));
+            // A text that did not parse was reported by the parse; the reply itself is never logged.
+            if (!reply.is_discarded()) engine::Log::Error("RedeemCode: unreadable reply: no text \"Error\"");
             fail("unknow error");
             return;
         }
@@ -40,7 +41,7 @@ void RedeemService::Redeem(ParamMap param, std::function<void(const std::string&
         const auto result = reply.find("Result");
         if (result == reply.end() || !result->is_object() || !result->contains("result") ||
             !(*result)["result"].is_number_integer()) {
-            engine::Log::Error("RedeemCode: unreadable reply: " + reply.dump());
+            engine::Log::Error("RedeemCode: unreadable reply: no whole-number \"result\"");
             fail("unknow error");
             return;
         }
@@ -51,7 +52,7 @@ void RedeemService::Redeem(ParamMap param, std::function<void(const std::string&
         }
         // The reward is needed only when the code was accepted.
         if (!result->contains("context") || !(*result)["context"].is_string()) {
-            engine::Log::Error("RedeemCode: accepted without a reward text: " + reply.dump());
+            engine::Log::Error("RedeemCode: accepted without a reward text");
             fail("unknow error");
             return;
         }

@@ -2,15 +2,12 @@
 
 #include <exception>
 
+#include "core/JsonUtil.h"
 #include "engine/core/Log.h"
 #include "platform/BrokerClient.h"
 #include "platform/Platform.h"
 
 namespace Service::detail {
-
-namespace {
-nlohmann::json Parse(const std::string& text) { return nlohmann::json::parse(text, nullptr, false); }
-}  // namespace
 
 ParamTree CommonParams() {
     ParamTree common = ParamTree::object();
@@ -28,8 +25,7 @@ void Send(const std::string& topic, const std::string& payload, float retryTime,
     std::function<void(const std::string&)> wrapper;
     if (cb) {
         wrapper = [topic, cb = std::move(cb)](const std::string& text) {
-            const nlohmann::json reply = Parse(text);
-            if (reply.is_discarded()) engine::Log::Error("remote service " + topic + ": reply is not JSON: " + text);
+            const nlohmann::json reply = JsonUtil::ParseOutside(text, "remote service " + topic);
             try {
                 cb(reply);
             } catch (const std::exception& e) {
@@ -52,7 +48,7 @@ void Listen(const std::string& topic, std::function<bool(const nlohmann::json&)>
     }
     BrokerClient::Instance->SubscribeTopics(topic, [topic, cb = std::move(cb)](const std::string& text) {
         try {
-            return cb(Parse(text));
+            return cb(JsonUtil::ParseOutside(text, "remote service " + topic));
         } catch (const std::exception& e) {
             engine::Log::Exception("remote service " + topic, e);
             return false;

@@ -5,7 +5,7 @@
 
 namespace Wexlo {
 
-enum class TaskType { None = 0, Task_Http = 1 };
+enum class TaskType { Task_None = 0, Task_Http = 1 };
 
 class TaskBase {
 public:
@@ -13,9 +13,18 @@ public:
     using FinishCallback = std::function<void(TaskBase&)>;
 
     virtual ~TaskBase() = default;
-    virtual void Execute() = 0;
+    // The work itself; a plain task has none.
+    virtual void Execute() {}
 
-    TaskType _type = TaskType::None;
+    // --- state ---
+    bool IsFinish() const { return _state == Finished; }
+    // Tells the finish callback, when one is set.
+    void DoFinish();
+    void SetFinishCallback(FinishCallback callback) { _finishCallback = std::move(callback); }
+    void SetType(TaskType type) { _type = type; }
+    void SetState(int state) { _state = state; }
+
+    TaskType _type = TaskType::Task_None;
     int _state = Created;
     FinishCallback _finishCallback;
 };

@@ -13,8 +13,8 @@ std::shared_ptr<TaskHttp> TaskHttp::Create(const std::string& url, const std::st
 void TaskHttp::Init(const std::string& url, const std::string& method,
                     const std::map<std::string, std::string>& requestParameters, Success succ, Fail fail,
                     Fail sysFail) {
-    _type = TaskType::Task_Http;
-    _state = Created;
+    SetType(TaskType::Task_Http);
+    SetState(Created);
     _url = url;
     _method = method;
     _requestParameters = requestParameters;
@@ -24,26 +24,21 @@ void TaskHttp::Init(const std::string& url, const std::string& method,
 }
 
 void TaskHttp::OnSendSuccess(const nlohmann::json& data) {
-    _state = Finished;
+    SetState(Finished);
     if (_succ) _succ(data);
-    Finish();
+    DoFinish();
 }
 
 void TaskHttp::OnSendFail(int32_t code) {
-    _state = Finished;
+    SetState(Finished);
     if (_fail) _fail(code);
-    Finish();
+    DoFinish();
 }
 
 void TaskHttp::OnSendSysFail(int32_t code) {
-    _state = Finished;
+    SetState(Finished);
     if (_sysFail) _sysFail(code);
-    Finish();
-}
-
-void TaskHttp::Finish() {
-    // The queue may drop its hold on this task in the callback.
-    if (auto finish = _finishCallback) finish(*this);
+    DoFinish();
 }
 
 }  // namespace Wexlo

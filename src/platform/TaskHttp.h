@@ -24,7 +24,7 @@ public:
     void Init(const std::string& url, const std::string& method,
               const std::map<std::string, std::string>& requestParameters, Success succ, Fail fail, Fail sysFail);
 
-    void Execute() override { _state = Running; }
+    void Execute() override { SetState(Running); }
     // Each finishes the task, calls its callback when set, then the finish callback.
     void OnSendSuccess(const nlohmann::json& data);
     void OnSendFail(int32_t code);
@@ -35,9 +35,6 @@ public:
     Success _succ;
     Fail _fail, _sysFail;
     bool IsBackground = false;
-
-private:
-    void Finish();
 };
 
 }  // namespace Wexlo

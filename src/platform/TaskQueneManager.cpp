@@ -11,12 +11,12 @@ std::shared_ptr<TaskQueneManager> TaskQueneManager::Create(std::function<void()>
 }
 
 TaskQueneManager::~TaskQueneManager() {
-    for (const auto& task : _queue) task->_finishCallback = nullptr;
+    for (const auto& task : _queue) task->SetFinishCallback(nullptr);
 }
 
 void TaskQueneManager::AddTask(const std::shared_ptr<TaskBase>& task) {
     if (!task) return;
-    task->_finishCallback = [this](TaskBase& finished) { OnTaskFinish(finished); };
+    task->SetFinishCallback([this](TaskBase& finished) { OnTaskFinish(finished); });
     _queue.push_back(task);
 }
 

@@ -1,14 +1,18 @@
 #include "platform/UACommunication.h"
 
+#include <algorithm>
 #include <any>
 #include <charconv>
+#include <cmath>
 #include <functional>
 
 #include "core/EventDispatcher.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/Device.h"
 #include "platform/BillingSDK.h"
+#include "platform/E_AdState.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/popups/HudManager.h"
@@ -30,6 +34,13 @@ bool ParseNumber(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
     auto [stop, ec] = std::from_chars(text.data(), end, value);
     return !text.empty() && ec == std::errc() && stop == end;
+}
+
+// The host's numbers go on to code that divides and positions by them: "nan", "inf" and values
+// outside what the number can mean are as unreadable as a text that is no number.
+template <class T>
+bool InRange(T value, T low, T high) {
+    return std::isfinite(static_cast<double>(value)) && value >= low && value <= high;
 }
 
 void Dropped(const std::string& callback, const std::string& text, const std::string& why) {
@@ -87,6 +98,8 @@ void UACommunication::UIThread_AdmobRewardVideoClose() {
 void UACommunication::UIThread_AdmobRewardVideoStateChange(const std::string& state) {
     int32_t value = 0;
     if (!ParseNumber(state, value)) return Dropped("UIThread_AdmobRewardVideoStateChange", state, "not a number");
+    if (!InRange(value, static_cast<int32_t>(E_AdState::CallShow), static_cast<int32_t>(E_AdState::PlayNoAd)))
+        return Dropped("UIThread_AdmobRewardVideoStateChange", state, "not an advert state");
     if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobRewardVideoStateChange(value);
 }
 
@@ -145,6 +158,10 @@ void UACommunication::SetBang(const std::string& state) {
     if (!CommonClassBase::TryParseBool(state.substr(0, bar), notch)) return Dropped("SetBang", state, "not a bool");
     float width = 0;
     if (!ParseNumber(state.substr(bar + 1), width)) return Dropped("SetBang", state, "not a number");
+    // The notch is part of the screen.
+    const int screen = std::max(engine::Device::ScreenWidth(), engine::Device::ScreenHeight());
+    if (!InRange(width, 0.0f, static_cast<float>(screen)))
+        return Dropped("SetBang", state, "not a width on the screen");
     engine::Trace::Line("sdk", std::string("UI_SetBang ") + (notch ? "true " : "false ") + state.substr(bar + 1));
     EventDispatcher::SendEvent(UIEventKeyDef::UI_SetBang, Options{std::any(notch), std::any(width)});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The receiver of the host's callbacks: the host names the object "UACommunication", a method and
 // one text. Each method parses its text and hands it to the owner of the subject; a text that does
-// not parse is logged and dropped. Nothing here pays or changes player state by itself.
+// not parse, or a number that is not finite or not in its range, is logged and dropped. Nothing
+// here pays or changes player state by itself.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -17,7 +18,7 @@ public:
     void UIThread_AdmobRewardVideoPlayStart();
     void UIThread_AdmobRewardVideoonRewarded();
     void UIThread_AdmobRewardVideoClose();
-    // The decimal number of an advert state.
+    // The decimal number of an advert state (an E_AdState).
     void UIThread_AdmobRewardVideoStateChange(const std::string& state);
     void UIThread_AdmobInterstitialClose();
     void UIThread_OnInterstitialPlay();
@@ -43,7 +44,8 @@ public:
     void OnPurchaseResult(const std::string& text);
 
     // --- the screen ---
-    // "bool|number": sends "UI_SetBang" with the notch flag and its width in pixels.
+    // "bool|number": sends "UI_SetBang" with the notch flag and its width in pixels (0 up to the
+    // screen's longer side).
     void SetBang(const std::string& state);
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/Constant.h"
 #include "core/Debug.h"
+#include "core/JsonUtil.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -151,7 +152,7 @@ void HUtils::CheckFiles() {
     auto weaponFlag = [&weaponMap](const std::string& fileName) -> std::optional<std::string> {
         if (!weaponMap) {
             auto text = LoadList("weaponMap");
-            weaponMap = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+            weaponMap = text ? JsonUtil::ParseOutside(*text, "weaponMap list") : nlohmann::json();
             if (!weaponMap->is_object()) {
                 Debug::LogError("CheckFiles: the weaponMap list is missing or not a JSON object");
                 weaponMap = nlohmann::json::object();

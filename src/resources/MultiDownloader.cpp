@@ -70,11 +70,8 @@ void MultiDownloader::StartDownLoadFile() {
     // The free-space test takes the whole asset, files already present included.
     if (HUtils::GetFreeDiskSpace() < totalSize) {
         // The player is told here: a download has no page of its own to report to.
-        SimplePopPage::Options options;
-        options.style = SimplePopPage::Style::OneBtn;
-        options.content = Wexlo::Localization::GetText("warn003");
-        options.tipMBtn = Wexlo::Localization::GetText("Equip014");
-        HudManager::Instance().PopSimplePopView(options);
+        HudManager::Instance().PopOneBtnNotice(
+            {Wexlo::Localization::GetText("warn003"), Wexlo::Localization::GetText("Equip014")});
         Fail("not enough free disk space for " + std::to_string(totalSize) + " bytes");
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "core/Assert.h"
 #include "core/Debug.h"
+#include "core/JsonUtil.h"
 #include "core/Util.h"
 #include "engine/device/Paths.h"
 #include "resources/BundleConfig.h"
@@ -190,7 +191,7 @@ void ResManager::InitAssetMapFile(const std::string& versionJsonFile) {
 }
 
 void ResManager::InitAssetMapFileWithContent(const std::string& content) {
-    auto list = nlohmann::json::parse(content, nullptr, false);
+    auto list = JsonUtil::ParseOutside(content, "bundle list");
     Assert::Be(list.is_array(), "the bundle list is not a JSON array");
     for (auto& element : list) {
         BundleConfig config;

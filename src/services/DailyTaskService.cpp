@@ -1,5 +1,7 @@
 #include "services/DailyTaskService.h"
 
+#include <algorithm>
+
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
 #include "data/DAO.h"
@@ -45,8 +47,25 @@ DailyTaskService& DailyTaskService::Instance() {
 
 // --- progress ---
 
+std::vector<T_PlayerDailyTask> DailyTaskService::RowsToUpdate() const {
+    if (joining_ && joining_->rows) return *joining_->rows;
+    return AllTaskRows();
+}
+
+void DailyTaskService::WriteRows(const std::string& operation, const ServiceRequest& request,
+                                 std::vector<T_PlayerDailyTask> rows, const ServiceSuccess& succ) {
+    if (!joining_) {
+        Answer(operation, request, {{"update", UpdateOf(rows)}}, succ);
+        return;
+    }
+    // The rows go with the settlement's own reply; this one only answers the call.
+    ServiceUtil::Reply(kService + operation, request, {{"ec", ServiceErrorCode::Success}}, nullptr);
+    joining_->rows = std::move(rows);
+    if (succ) joining_->written.push_back(succ);
+}
+
 void DailyTaskService::UpdateDailyTaskService(int taskType, int amount, const ServiceSuccess& succ) {
-    std::vector<T_PlayerDailyTask> rows = AllTaskRows();
+    std::vector<T_PlayerDailyTask> rows = RowsToUpdate();
     const auto tasks = TasksOfType(taskType);
     for (T_PlayerDailyTask& row : rows) {
         for (const Wexlo::DailyTask* task : tasks) {
@@ -59,9 +78,8 @@ void DailyTaskService::UpdateDailyTaskService(int taskType, int amount, const Se
                 row.Status(2);
         }
     }
-    Answer("UpdateDailyTaskService",
-           {{"taskType", std::to_string(taskType)}, {"amount", std::to_string(amount)}},
-           {{"update", UpdateOf(rows)}}, succ);
+    WriteRows("UpdateDailyTaskService", {{"taskType", std::to_string(taskType)}, {"amount", std::to_string(amount)}},
+              std::move(rows), succ);
 }
 
 void DailyTaskService::CompleteDailyTaskForHandle(int taskId, const ServiceSuccess& succ) {
@@ -205,5 +223,40 @@ void DailyTaskService::CheckDailyTask(int victimTag, int taskType) {
 
 void DailyTaskService::UpdateTargetDailyTaskService(const ServiceSuccess& succ) {
     if (KillTargetPlayer_DailyTask.empty()) return;
-    Answer("UpdateTargetDailyTaskService", {}, {{"update", UpdateOf(KillTargetPlayer_DailyTask)}}, succ);
+    if (!joining_) {
+        Answer("UpdateTargetDailyTaskService", {}, {{"update", UpdateOf(KillTargetPlayer_DailyTask)}}, succ);
+        return;
+    }
+    // The copies replace their rows, as their own write would have.
+    std::vector<T_PlayerDailyTask> rows = RowsToUpdate();
+    for (const T_PlayerDailyTask& copy : KillTargetPlayer_DailyTask) {
+        auto same = std::find_if(rows.begin(), rows.end(), [&](const T_PlayerDailyTask& row) {
+            return row.PlayerId() == copy.PlayerId() && row.TaskId() == copy.TaskId();
+        });
+        if (same != rows.end())
+            *same = copy;
+        else
+            rows.push_back(copy);
+    }
+    WriteRows("UpdateTargetDailyTaskService", {}, std::move(rows), succ);
+}
+
+// --- joining a settlement ---
+
+DailyTaskService::Joined::Joined() {
+    Instance().joining_.emplace();
+}
+
+DailyTaskService::Joined::~Joined() {
+    Instance().joining_.reset();
+}
+
+DailyTaskService::Joined::Taken DailyTaskService::Joined::Take() {
+    auto& joining = Instance().joining_;
+    Taken taken;
+    if (!joining) return taken;
+    if (joining->rows) taken.update = UpdateOf(*joining->rows);
+    taken.written = std::move(joining->written);
+    joining.reset();
+    return taken;
 }

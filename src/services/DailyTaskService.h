@@ -2,6 +2,8 @@
 // The player's daily tasks: the day's rows made from the configuration table "DailyTask", the
 // progress every game event adds to the tasks of its type, the kill-target tasks counted during a
 // battle, completion after an advert and the award of a finished task.
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -38,7 +40,7 @@ public:
 
     // --- progress ---
     // Advances every task of the type by the amount (best value or sum by its progress type) and
-    // writes every daily task row.
+    // writes every daily task row (joined to an open settlement: see below).
     void UpdateDailyTaskService(int taskType, int amount, const ServiceSuccess& succ);
     // Marks an open task done at once (after its advert); no reply for an unknown task id.
     void CompleteDailyTaskForHandle(int taskId, const ServiceSuccess& succ);
@@ -62,12 +64,42 @@ public:
     // One kill of an actor whose configuration tag is `victimTag` (a victim without a record is
     // not counted, so its caller does not call).
     void CheckDailyTask(int victimTag, int taskType);
-    // Writes the copies back; no reply while there are none.
+    // Writes the copies back; no reply while there are none (joined to an open settlement: see below).
     void UpdateTargetDailyTaskService(const ServiceSuccess& succ);
     void ClearTargetKillTaskList() { KillTargetPlayer_DailyTask.clear(); }
+
+    // --- joining a settlement ---
+    // While a Joined lives, the two updates above advance its copy of the rows instead of writing
+    // them: the settlement writes the rows with its own, in one transaction, so a stage that stays
+    // unwon counts no task. Each update still traces its call; its callback waits for that write.
+    class Joined {
+    public:
+        Joined();
+        ~Joined();  // drops whatever was not taken
+        Joined(const Joined&) = delete;
+        Joined& operator=(const Joined&) = delete;
+        // The rows' sync entries (none when no update came), and the callbacks to run once they
+        // were written; ends the joining.
+        struct Taken {
+            nlohmann::json update = nlohmann::json::array();
+            std::vector<ServiceSuccess> written;
+        };
+        Taken Take();
+    };
 
     std::vector<T_PlayerDailyTask> KillTargetPlayer_DailyTask;  // the battle's copies
 
 private:
     DailyTaskService() = default;
+    // The rows an update works on: the joined copy, or the table's rows.
+    std::vector<T_PlayerDailyTask> RowsToUpdate() const;
+    // Writes the rows by their own reply, or keeps them in the joined copy.
+    void WriteRows(const std::string& operation, const ServiceRequest& request, std::vector<T_PlayerDailyTask> rows,
+                   const ServiceSuccess& succ);
+
+    struct Joining {
+        std::optional<std::vector<T_PlayerDailyTask>> rows;  // none until the first update
+        std::vector<ServiceSuccess> written;
+    };
+    std::optional<Joining> joining_;
 };

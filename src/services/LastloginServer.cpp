@@ -1,5 +1,7 @@
 #include "services/LastloginServer.h"
 
+#include <algorithm>
+
 #include "common/TimeUtil.h"
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
@@ -60,12 +62,30 @@ void LastloginServer::LastLoginLocation(const ServiceRequest& request, const Ser
 bool LastloginServer::CheckIsNewLogin(int playerId, const ServiceSuccess& succ) {
     auto player = PlayerRow(playerId);
     if (!player) return false;
-    const int today = TimeUtil::GetLocalTimeNow().DayOfYear();
-    const int last = player->Last_login();
-    player->Last_login(today);
+    const engine::DateTime now = TimeUtil::GetLocalTimeNow();
+    const int64_t today = (now.Date() - TimeUtil::DateOriginal).Days();
+    const auto stored = Wexlo::DAO<T_PlayerMouduleStatus>::GetInfoWithCondition(
+        Constant::tbl_player_module_status,
+        {std::string("player_id"), playerId, std::string("type"), LatestLoginDateType});
+    bool newDay = false;
+    int64_t latest = today;
+    if (stored) {
+        newDay = today > stored->Int1();
+        latest = std::max<int64_t>(today, stored->Int1());
+    } else {
+        // A file from before the whole-date record holds only a day of the year.
+        newDay = player->Last_login() < now.DayOfYear();
+    }
+    PlayerModuleStatus record(LatestLoginDateType);
+    record.int1 = static_cast<int>(latest);
+    const engine::DateTime latestDate = TimeUtil::DateOriginal.AddSeconds(static_cast<double>(latest) * 86400.0);
+    player->Last_login(latestDate.DayOfYear());
+    nlohmann::json sync = Updatelast(*player);
+    sync["update"].push_back(
+        ServiceUtil::SyncEntry(Constant::tbl_player_module_status, module_state::StatusRow(playerId, record)));
     ServiceUtil::Reply(kService + "CheckIsNewLogin", {{"pid", std::to_string(playerId)}},
-                       {{"ec", ServiceErrorCode::Success}, {"sync", Updatelast(*player)}}, succ);
-    return last < today;
+                       {{"ec", ServiceErrorCode::Success}, {"sync", sync}}, succ);
+    return newDay;
 }
 
 void LastloginServer::CheckNewLoginRefresh(int playerId, const ServiceSuccess& succ) {

@@ -77,6 +77,10 @@ std::vector<AwardTriple> ShopPurchaseService::SlotsOf(const Wexlo::PurchaseItem&
             {goods.item5_id, goods.item5_num, goods.item5_rev_id}, {goods.item6_id, goods.item6_num, goods.item6_rev_id}};
 }
 
+int64_t ShopPurchaseService::DiscountedPrice(int64_t price, float discount) {
+    return static_cast<int64_t>(std::nearbyint(discount * static_cast<float>(price)));
+}
+
 T_PlayerAchivement ShopPurchaseService::unlockAchivement(const Wexlo::Achivement& achievement,
                                                          const T_PlayerAchivement& row) {
     const int playerId = row.Player_id();
@@ -169,8 +173,7 @@ void ShopPurchaseService::shopPurchase(const ServiceRequest& request, const Serv
             price = it->second * n;
         else
             Debug::LogError("ShopPurchaseService shopPurchase error: can't find price with priceType");
-        const auto charge = static_cast<int32_t>(std::nearbyint(*discount * static_cast<float>(price)));
-        (*type == 1 ? goldTotal : diamondTotal) += charge;
+        (*type == 1 ? goldTotal : diamondTotal) += DiscountedPrice(price, *discount);
 
         if (goods->store_type == Constant::storeType && goods->shop_type == Constant::awardTye) {
             std::vector<int> packages;
@@ -213,13 +216,15 @@ void ShopPurchaseService::shopPurchase(const ServiceRequest& request, const Serv
     for (const auto& row : achievements) util.addPlayerAchiveToSync(*row, sync);
     if (drawStats) {
         const int drawnAt = static_cast<int>(TimeUtil::GetLocalTS());
-        if (goldDraw) {
-            drawStats->ggacha_time = drawnAt;
-            ++drawStats->ggacha_count;
-        } else {
-            drawStats->dgacha_time = drawnAt;
-            ++drawStats->dgacha_count;
-        }
+        // The counts are the day's: a count of an earlier day starts again.
+        auto record = [drawnAt](int& time, int& count) {
+            count = StoreManager::DrawsToday(count, time) + 1;
+            time = drawnAt;
+        };
+        if (goldDraw)
+            record(drawStats->ggacha_time, drawStats->ggacha_count);
+        else
+            record(drawStats->dgacha_time, drawStats->dgacha_count);
         sync["update"].push_back(ServiceUtil::SyncEntry("player_daily_stats", *drawStats));
     }
     ServiceUtil::Reply(name, request, {{"ec", ServiceErrorCode::Success}, {"data", data}, {"sync", sync}}, succ);

@@ -1,6 +1,7 @@
 #pragma once
 // Buys goods for gold or diamonds: purchase limits, price with an optional discount, the money
 // check, the goods' items or loot packages, and the purchase recorded against the limits.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
 
     // The goods' six item slots for one unit, empty slots included.
     static std::vector<AwardTriple> SlotsOf(const Wexlo::PurchaseItem& goods);
+
+    // What `price` costs at the price factor `discount`: the nearest whole number, halves to even.
+    // The store's labels and money checks take it from here, so the player pays what he is shown.
+    static int64_t DiscountedPrice(int64_t price, float discount);
 
     static inline const std::string FreeDrawKey = "free";
     static constexpr int64_t NoPrice = 999999999;  // a goods without a price in the asked currency

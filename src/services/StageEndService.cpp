@@ -295,6 +295,17 @@ nlohmann::json Settlement::Lose() {
             {"sync", {{"update", nlohmann::json::array({ServiceUtil::SyncEntry(Constant::tbl_player_money, *money_)})}}}};
 }
 
+// The task credits and the pig's fill join the stage's own rows, tasks and pig first as their
+// own writes came before: one transaction, so a settlement that is not written counts nothing.
+void JoinSync(nlohmann::json& reply, const nlohmann::json& tasks, const std::optional<nlohmann::json>& pig) {
+    nlohmann::json update = tasks;
+    if (pig) update.push_back(*pig);
+    nlohmann::json& sync = reply["sync"];
+    if (auto own = sync.find("update"); own != sync.end())
+        for (const auto& entry : *own) update.push_back(entry);
+    sync["update"] = std::move(update);
+}
+
 }  // namespace
 
 StageEndService& StageEndService::Instance() {
@@ -304,24 +315,47 @@ StageEndService& StageEndService::Instance() {
 
 void StageEndService::stageEnd(const ServiceRequest& requestParam, const ServiceSuccess& succ, const ServiceFail& fail,
                                const ServiceFail& sysFail) {
+    bool answered = false;  // every settlement answers its caller once
+    const ServiceSuccess succOnce = [&](const nlohmann::json& data) {
+        answered = true;
+        if (succ) succ(data);
+    };
+    const ServiceFail failOnce = [&](int code) {
+        answered = true;
+        if (fail) fail(code);
+    };
     // The battle's result page shows the one notice of a failed settlement, so the data layer
     // shows none of its own.
-    auto answer = [&](const nlohmann::json& reply) {
-        ServiceUtil::Reply(kOperation, requestParam, reply, succ, false, fail);
+    auto answer = [&](const nlohmann::json& reply, const ServiceSuccess& onWritten, const ServiceFail& onFailed) {
+        ServiceUtil::Reply(kOperation, requestParam, reply, onWritten, false, onFailed);
     };
     try {
         Settlement settlement(requestParam);
         try {
             settlement.CheckReport();
         } catch (const ErrorCode& error) {
-            return answer(ServiceUtil::ErrorReply(error.code));
+            return answer(ServiceUtil::ErrorReply(error.code), succOnce, failOnce);
         }
         const int win = settlement.Outcome();
         if (win == 1) {
-            const nlohmann::json reply = settlement.Win();
-            ATMManager::Instance().AtmAward(settlement.Stage(), [&] { answer(reply); });
+            DailyTaskService::Joined tasks;
+            nlohmann::json reply = settlement.Win();
+            auto joined = tasks.Take();
+            auto& pig = ATMManager::Instance();
+            JoinSync(reply, joined.update, pig.AtmAwardEntry(settlement.Stage()));
+            answer(
+                reply,
+                [&](const nlohmann::json& data) {
+                    for (const ServiceSuccess& written : joined.written) written(nlohmann::json());
+                    pig.AtmAwardWritten(true);
+                    succOnce(data);
+                },
+                [&](int code) {
+                    pig.AtmAwardWritten(false);
+                    failOnce(code);
+                });
         } else if (win == 0) {
-            answer(settlement.Lose());
+            answer(settlement.Lose(), succOnce, failOnce);
             Progression(GAManager::GAProgressionStatus::fail, settlement.StageId());
         }
         currentStageState = StageState(SectionManager::Instance().subLevelId, win);
@@ -332,6 +366,8 @@ void StageEndService::stageEnd(const ServiceRequest& requestParam, const Service
     } catch (const std::exception& e) {
         Debug::LogError(std::string("stageEnd Exception:") + e.what() + "\n");
         engine::Trace::Line("service", kOperation + " abandoned: " + e.what());
+        if (answered) return;
+        ATMManager::Instance().AtmAwardWritten(false);
         if (sysFail) sysFail(SettlementAbandoned);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Settlement of a main-chapter stage: from the end-of-stage report to gold, experience and
-// level, stars, score, used battle props, drops and stage awards, achievements and daily tasks,
-// in one reply through the piggy bank.
+// level, stars, score, used battle props, drops and stage awards, achievements, daily tasks and
+// the piggy bank's fill, in one reply.
 #include <optional>
 
 #include "battle/stage/StageState.h"
@@ -14,9 +14,11 @@ public:
     // The report keys "id", "win", "result", "pid", "killAward", "mk1", "chestkill", "limbakill"
     // and "HoldBreath" are required; "props", "score", "hs", "kills" optional.
     // Every call answers its caller once: `succ` with {"awards", "killAwards"} (a loss: the one
-    // award {1000, 0}); `fail` with the code of an error reply (10000, 2, 702; the caller shows
-    // the notice, the data layer does not); `sysFail` when the settlement had to be abandoned or
-    // "win" is neither 0 nor 1. Nothing is written then, except daily-task progress already counted.
+    // award {1000, 0}); `fail` with the code of an error reply (10000, 2, 702) or of a reply that
+    // could not be written (DataManager::SyncFailedCode; the caller shows the notice, the data
+    // layer does not); `sysFail` when the settlement had to be abandoned or "win" is neither 0
+    // nor 1. A win's task credits and the pig's fill are written with the stage's own rows in one
+    // transaction: whenever the caller does not hear `succ`, none of them was written.
     void stageEnd(const ServiceRequest& requestParam, const ServiceSuccess& succ, const ServiceFail& fail = nullptr,
                   const ServiceFail& sysFail = nullptr);
 

@@ -116,16 +116,43 @@ Wexlo::ResUtil::SpritePtr ATMManager::GetATMLevelSprite(int level) const {
 
 // --- filling and pop-ups ---
 
-void ATMManager::AtmAward(const Wexlo::StageLevel& stageLevel, const Callback& callback) {
+bool ATMManager::Fill(const Wexlo::StageLevel& stageLevel) {
     if (!IsATMEnable() || !pms || !atm) {
         Note("stage " + std::to_string(stageLevel.id) + ": the pig is locked, nothing filled");
-        if (callback) callback();
-        return;
+        return false;
     }
     atm->CaculateAtmGem(stageLevel);
     pms->Amount(atm->gem);
     Note("filled by stage " + std::to_string(stageLevel.id) + " to " + std::to_string(atm->gem));
+    return true;
+}
+
+void ATMManager::AtmAward(const Wexlo::StageLevel& stageLevel, const Callback& callback) {
+    if (!Fill(stageLevel)) {
+        if (callback) callback();
+        return;
+    }
     Save(callback);
+}
+
+std::optional<nlohmann::json> ATMManager::AtmAwardEntry(const Wexlo::StageLevel& stageLevel) {
+    std::optional<PlayerModuleStatus_Atm> before = pms;
+    if (!Fill(stageLevel)) return std::nullopt;
+    beforeFill_ = before;
+    return ServiceUtil::SyncEntry(Constant::tbl_player_module_status,
+                                  module_state::StatusRow(ServiceUtil::CurrentPlayerId(), *pms));
+}
+
+void ATMManager::AtmAwardWritten(bool written) {
+    if (!beforeFill_) return;
+    if (!written) {
+        Note("fill not written; the pig keeps " + std::to_string(beforeFill_->Amount()));
+        *pms = *beforeFill_;
+    }
+    beforeFill_.reset();
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_WinPage_ATM_Refreh, Options{});
+    auto stored = StoredRecord();
+    BuildAtm(stored ? *stored : *pms);
 }
 
 bool ATMManager::AutoPopATM() {

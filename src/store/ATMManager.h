@@ -39,6 +39,11 @@ public:
     // A won stage's diamonds into the pig, up to its cap, then `callback` once saved; only the
     // callback while the pig is locked.
     void AtmAward(const Wexlo::StageLevel& stageLevel, const Callback& callback);
+    // The same fill written with a settlement's own rows: the record's sync entry, none while the
+    // pig is locked. AtmAwardWritten then tells the pig how that write ended: written, the pig
+    // goes on as after a save; not written, it keeps the fill it had before.
+    std::optional<nlohmann::json> AtmAwardEntry(const Wexlo::StageLevel& stageLevel);
+    void AtmAwardWritten(bool written);
     // After a win: the first pop-up, the half and the full one, each once; whether one opened.
     bool AutoPopATM();
     // Opens "GoldPigPopPage" with [state]; None stands for the pig's own state.
@@ -89,8 +94,11 @@ private:
 
     // Keeps the road's grant on the product of the pig's current level.
     void RegisterGrant();
+    // The stage's diamonds into `atm` and `pms`; false while the pig is locked.
+    bool Fill(const Wexlo::StageLevel& stageLevel);
 
     engine::RoutineHandle countDown_;
     std::string grantedSku_;  // the product the road's grant is set for
     int lastPaid_ = 0;        // diamonds of the last payout, for its buyer
+    std::optional<PlayerModuleStatus_Atm> beforeFill_;  // the record before a fill not yet written
 };

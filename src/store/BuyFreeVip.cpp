@@ -18,9 +18,6 @@ void BuyFreeVip::Buy() {
 }
 
 void BuyFreeVip::PopVipNotice() {
-    SimplePopPage::Options notice;
-    notice.style = SimplePopPage::Style::OneBtn;
-    notice.content = Wexlo::Localization::GetText("promname24");
-    notice.tipMBtn = Wexlo::Localization::GetText("Equip014");
-    HudManager::Instance().PopSimplePopView(notice);
+    HudManager::Instance().PopOneBtnNotice(
+        {Wexlo::Localization::GetText("promname24"), Wexlo::Localization::GetText("Equip014")});
 }

@@ -207,12 +207,9 @@ void Packagelweight::EpMaxLibao() {
     auto role = UserRoleManager::Instance().userRoleInfo;
     const int64_t diamonds = role ? role->srvData.diamond : 0;
     if (diamonds < pt->gem) {
-        SimplePopPage::Options notice;
-        notice.style = SimplePopPage::Style::OneBtn;
-        notice.content = Wexlo::Localization::GetText("Equip010");
-        notice.tipMBtn = Wexlo::Localization::GetText("Equip008");
-        notice.actionMBtn = [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); };
-        HudManager::Instance().PopSimplePopView(notice);
+        HudManager::Instance().PopOneBtnNotice(
+            {Wexlo::Localization::GetText("Equip010"), Wexlo::Localization::GetText("Equip008"),
+             [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); }});
         Note("energy pack: " + std::to_string(diamonds) + " diamonds, " + std::to_string(pt->gem) + " asked");
         return;
     }

@@ -1,12 +1,53 @@
 #include "store/PurchaseRoad.h"
 
+#include <csignal>
 #include <memory>
 
+#include "data/DBManager.h"
 #include "engine/core/Log.h"
+#include "engine/device/DeviceClock.h"
+#include "engine/device/ProgramSettings.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "ui/popups/HudManager.h"
 
 namespace {
+
+const std::string kOrderTable = "player_purchase_order";
+const std::string kGrantSavepoint = "purchase_grant";
+
+// The grant's writes and its order record commit together: the grant's sync blocks nest in it.
+bool OpenGrant() {
+    return DBManager::Instance().executeUpdate("SAVEPOINT " + kGrantSavepoint);
+}
+
+void UndoGrant() {
+    auto& db = DBManager::Instance();
+    db.executeUpdate("ROLLBACK TO " + kGrantSavepoint);
+    db.executeUpdate("RELEASE " + kGrantSavepoint);
+}
+
+bool CommitGrant() {
+    auto& db = DBManager::Instance();
+    if (db.executeUpdate("RELEASE " + kGrantSavepoint)) return true;
+    engine::Trace::Line("error", "purchase grant not committed: " + db.LastError());
+    UndoGrant();
+    return false;
+}
+
+bool RecordOrder(const SDK::Purchase& p) {
+    auto& db = DBManager::Instance();
+    if (db.executeUpdate("INSERT INTO " + kOrderTable + " (order_id, product_id, granted_at) VALUES (?, ?, ?)",
+                         {p.orderId, p.productId, engine::DeviceClock::UtcNowSeconds()}))
+        return true;
+    engine::Trace::Line("error", "order '" + p.orderId + "' not recorded: " + db.LastError());
+    return false;
+}
+
+// The program's crash test stops the process between the grant's commit and the
+// acknowledgement, and kills it there.
+void StopBeforeAcknowledgeWhenAsked() {
+    if (engine::ProgramSettings::GetBool("stop_before_acknowledge")) std::raise(SIGSTOP);
+}
 
 void Note(const std::string& text) {
     engine::Trace::Line("purchase", text);
@@ -104,21 +145,41 @@ bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
     }
     granting_.insert(purchase.orderId);
     auto grantedNow = std::make_shared<bool>(false);  // a grant may also answer later
-    const Grant run = grant->second;  // the grant may replace itself
-    run(purchase, [this, purchase, what, grantedNow](bool written) {
+    auto open = std::make_shared<bool>(OpenGrant());  // the grant's transaction is still open
+    const Grant run = grant->second;                  // the grant may replace itself
+    run(purchase, [this, purchase, what, grantedNow, open](bool written) {
         if (!granting_.erase(purchase.orderId)) return;  // answered twice
+        // A grant that answers later wrote outside the transaction; its record follows alone.
+        if (written && !RecordOrder(purchase)) {
+            written = false;
+            if (*open) UndoGrant();  // a grant without its record would pay again
+            *open = false;
+        }
+        if (*open) {
+            written = CommitGrant() && written;
+            *open = false;
+        }
         if (!written) {
             // Unacknowledged, the store hands the order back at the next start.
             Note(what + ": grant refused, left for the next start");
             Finish(purchase.productId, false);
             return;
         }
+        if (stopBeforeAcknowledge)
+            stopBeforeAcknowledge();
+        else
+            StopBeforeAcknowledgeWhenAsked();
         *grantedNow = true;
         MarkGranted(purchase.orderId);
         Note(what + ": granted");
         Acknowledge(purchase.orderId);
         Finish(purchase.productId, true);
     });
+    // Not answered yet: what the grant wrote so far stays, as it would without the transaction.
+    if (*open) {
+        CommitGrant();
+        *open = false;
+    }
     return *grantedNow;
 }
 
@@ -137,6 +198,9 @@ void PurchaseRoad::GrantPendingAtStart() {
 
 bool PurchaseRoad::WasGranted(const std::string& orderId) const {
     if (granted_.count(orderId)) return true;
+    // The player file is the record; the bridge's device list only caches what it acknowledged.
+    auto rows = DBManager::Instance().execute("SELECT 1 FROM " + kOrderTable + " WHERE order_id = ?", {orderId});
+    if (rows && !rows->empty()) return true;
     const SDK::PurchaseBridge* store = SDK::FalcrestSDKMgr::GetInstance().MyPurchase.get();
     return store && store->WasGranted(orderId);
 }

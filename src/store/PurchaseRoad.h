@@ -1,9 +1,11 @@
 #pragma once
 // The road every real-money purchase takes. The store is asked for the product; only its confirmed
-// completion for that product grants, and each order id grants once. The order is acknowledged
-// only after the grant was written: a refused grant stays unacknowledged, the store hands the order
-// back at the next start, and the product's own grant runs again then. A completion that is not
-// confirmed grants nothing and ends the buy.
+// completion for that product grants, and each order id grants once: the order id is recorded in
+// the player file in the grant's own transaction, so the grant and the memory of it commit
+// together. The order is acknowledged only after that commit: a refused grant stays
+// unacknowledged, the store hands the order back at the next start, and the product's own grant
+// runs again then; an order handed back after a crash before its acknowledgement is known as
+// granted. A completion that is not confirmed grants nothing and ends the buy.
 #include <functional>
 #include <map>
 #include <set>
@@ -39,8 +41,8 @@ public:
     // a waiting buyer for.
     bool OnPurchase(const SDK::Purchase& purchase);
     // A confirmed order of a product with a grant: grants it unless the order id was granted
-    // before, and acknowledges it once the grant was written. True when the grant answered at once
-    // that it was written.
+    // before, records the order id with the grant's writes, and acknowledges it once both were
+    // committed. True when the grant answered at once that it was written.
     bool Confirm(const SDK::Purchase& purchase);
     // The store forgets the order.
     void Acknowledge(const std::string& orderId);
@@ -51,8 +53,14 @@ public:
     void GrantPendingAtStart();
 
     // --- orders granted (one list for every product, the gold pig's included) ---
+    // From the player file's order record, this run's grants and the bridge's acknowledged cache.
     bool WasGranted(const std::string& orderId) const;
     void MarkGranted(const std::string& orderId);
+
+    // --- crash tests ---
+    // Runs between the grant's commit and the acknowledgement, in place of the stop the program
+    // makes there when its setting "stop_before_acknowledge" is on.
+    std::function<void()> stopBeforeAcknowledge;
 
 private:
     void Finish(const std::string& productId, bool granted);

@@ -65,7 +65,7 @@ FreeBuyData StoreManager::FreeDraw(const char* timeColumn, const char* countColu
     data.maxFreeTimes = maxTimes;
     if (auto rows = DataStore::Instance().Query("select * from player_daily_stats"); rows && !rows->empty()) {
         data.lastBuyTime = CellInt(rows->front(), timeColumn);
-        data.boughtTimes = CellInt(rows->front(), countColumn);
+        data.boughtTimes = DrawsToday(CellInt(rows->front(), countColumn), data.lastBuyTime);
     }
     data.isFree = data.boughtTimes < data.maxFreeTimes &&
                   (data.lastBuyTime == 0 || TimeUtil::GetLocalTS() >= static_cast<double>(data.lastBuyTime) + duration);
@@ -78,6 +78,10 @@ FreeBuyData StoreManager::IsFreeGoldBuyOne() {
 
 FreeBuyData StoreManager::IsFreeDiamondBuyOne() {
     return FreeDraw("dgacha_time", "dgacha_count", 172800, 1);
+}
+
+int32_t StoreManager::DrawsToday(int32_t count, int32_t lastDrawTime) {
+    return TimeUtil::IsOverDayFromTime(lastDrawTime) ? 0 : count;
 }
 
 std::optional<FreeBuyData> StoreManager::FreeDrawOf(int goodsId) {
@@ -127,15 +131,17 @@ int StoreManager::GetShowTimesOfMiddleCardBuyOne() {
 
 // --- money checks ---
 
+int64_t StoreManager::DiscountedPrice(const Wexlo::PurchaseItem& goods, int64_t fullPrice) {
+    return goods.discount != 0 ? ShopPurchaseService::DiscountedPrice(fullPrice, goods.discount) : fullPrice;
+}
+
 bool StoreManager::IsMoneyEnoughToPurchase(int goodsId, PriceType type) {
     const Wexlo::PurchaseItem& goods = RequireGoods(goodsId);
     if (type == PriceType::None) type = static_cast<PriceType>(goods.price_type);
     auto price = goods.price_all.find(static_cast<int>(type));
     Assert::Be(price != goods.price_all.end(), "[StoreManager IsMoneyEnoughToPurchase] id = {0} has no price of type {1}",
                goodsId, static_cast<int>(type));
-    const int64_t balance = Balance(type);
-    if (goods.discount != 0) return goods.discount * static_cast<float>(price->second) <= static_cast<float>(balance);
-    return balance >= price->second;
+    return Balance(type) >= DiscountedPrice(goods, price->second);
 }
 
 bool StoreManager::IsMoneyEnoughToPurchase(const Currency& price) {
@@ -145,11 +151,7 @@ bool StoreManager::IsMoneyEnoughToPurchase(const Currency& price) {
 
 bool StoreManager::IsMoneyEnoughToPurchase(int goodsId, int64_t count) {
     const Wexlo::PurchaseItem& goods = RequireGoods(goodsId);
-    const int64_t balance = Balance(static_cast<PriceType>(goods.price_type));
-    if (goods.discount != 0)
-        return goods.discount * static_cast<float>(count) * static_cast<float>(goods.price) <=
-               static_cast<float>(balance);
-    return balance >= count * goods.price;
+    return Balance(static_cast<PriceType>(goods.price_type)) >= DiscountedPrice(goods, count * goods.price);
 }
 
 bool StoreManager::IsMoneyEnough(PriceType type, int64_t amount) {
@@ -261,12 +263,11 @@ void StoreManager::ReqMoneyChange(const std::vector<std::optional<Currency>>& pr
 
 void StoreManager::PopNotEnoughMoneyView(PriceType type) {
     if (type == PriceType::PKCoin || type == PriceType::Clg_Gold) return;
-    SimplePopPage::Options options;
-    options.style = SimplePopPage::Style::OneBtn;
-    options.needX = true;
-    options.content = type == PriceType::Gold || type == PriceType::Diamond ? Wexlo::Localization::GetText("Equip009") : "";
-    options.tipRBtn = Wexlo::Localization::GetText("Equip027");
-    HudManager::Instance().PopSimplePopView(options);
+    SimplePopPage::OneButton notice(
+        type == PriceType::Gold || type == PriceType::Diamond ? Wexlo::Localization::GetText("Equip009") : "",
+        Wexlo::Localization::GetText("Equip027"));
+    notice.needX = true;
+    HudManager::Instance().PopOneBtnNotice(notice);
 }
 
 bool StoreManager::PopNotEnoughMoneyView(const Wexlo::PurchaseItem& goods, PriceType type) {
@@ -287,12 +288,9 @@ void StoreManager::ShowNotEnouchMoney(PriceType type, int64_t price) {
         PageManager::Instance().PopPage("StorePopupLackMoney", Options{std::any(price), std::any(type), std::any(1)});
         return;
     }
-    SimplePopPage::Options options;
-    options.style = SimplePopPage::Style::OneBtn;
-    options.content = Wexlo::Localization::GetText("Equip010");
-    options.tipMBtn = Wexlo::Localization::GetText("Equip008");
-    options.actionMBtn = [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); };
-    HudManager::Instance().PopSimplePopView(options);
+    HudManager::Instance().PopOneBtnNotice(
+        {Wexlo::Localization::GetText("Equip010"), Wexlo::Localization::GetText("Equip008"),
+         [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); }});
 }
 
 // --- weapon goods ---

@@ -41,6 +41,9 @@ public:
     static FreeBuyData IsFreeDiamondBuyOne();
     // The free draw a goods id stands for (10001 gold, 10003 diamond), or none.
     static std::optional<FreeBuyData> FreeDrawOf(int goodsId);
+    // The free draws a stored count stands for now: the count is the day's, so one whose last draw
+    // lies on an earlier UTC day of the server-corrected clock counts 0.
+    static int32_t DrawsToday(int32_t count, int32_t lastDrawTime);
 
     // --- catalogue ---
     // The record of each entry's first element, in list order (unknown ids skipped).
@@ -54,6 +57,9 @@ public:
     static int GetShowTimesOfMiddleCardBuyOne();  // 10 - int4
 
     // --- money checks ---
+    // `fullPrice` (of one or more units) as the goods is charged: its discount factor applied the
+    // shop service's way; factor 0 is no discount. Labels, money checks and charges all use it.
+    static int64_t DiscountedPrice(const Wexlo::PurchaseItem& goods, int64_t fullPrice);
     // The goods must exist (a programming error otherwise); None stands for its own price type.
     static bool IsMoneyEnoughToPurchase(int goodsId, PriceType type);
     static bool IsMoneyEnoughToPurchase(const Currency& price);

@@ -154,6 +154,22 @@ TEST_F(DataTest, APlayerFileWithoutThePackagedTablesIsRefusedAndKept) {
     }
 }
 
+// A table added to the player file after its first release: an older file gains it empty, as the
+// packaged file has it, and keeps its rows.
+TEST_F(DataTest, AnOlderPlayerFileGainsALateTableAndStarts) {
+    const std::string late = "CREATE TABLE \"player_purchase_order\" (\"order_id\" TEXT NOT NULL, "
+                             "\"product_id\" TEXT NOT NULL DEFAULT '', PRIMARY KEY (\"order_id\"));";
+    Package(kConfig, std::string(kPlayer) + late);
+    std::filesystem::create_directories(data_ + "/DB");
+    datatest::MakeDb(data_ + "/DB/player_lock.db", kKey, kPlayer);
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().FailureReason();
+    auto& db = DBManager::Instance();
+    EXPECT_EQ(Gold(), 1200);
+    EXPECT_TRUE(db.executeUpdate("INSERT INTO player_purchase_order (order_id) VALUES ('GPA.1')"));
+    EXPECT_FALSE(db.executeUpdate("INSERT INTO player_purchase_order (order_id) VALUES ('GPA.1')"));  // its key
+    EXPECT_EQ(db.execute("SELECT * FROM player.player_purchase_order")->size(), 1u);
+}
+
 TEST_F(DataTest, StatementsReportFailureAndLeaveTheSessionReady) {
     Start(kConfig, kPlayer);
     auto& db = DBManager::Instance();

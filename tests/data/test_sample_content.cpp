@@ -53,7 +53,7 @@ TEST_F(SampleContent, OpensPreloadsAndReadsThePlayerThroughEveryRowClass) {
     EXPECT_EQ(objectives->size(), 7u);
 
     ASSERT_TRUE(DataStore::Instance().InitPlayerTables());
-    EXPECT_EQ(DataStore::Instance().PlayerTables().size(), 24u);
+    EXPECT_EQ(DataStore::Instance().PlayerTables().size(), 25u);
     auto player = Wexlo::DAO<T_Player>::GetInfoWithCondition("player", {std::string("id"), 39});
     ASSERT_TRUE(player);
     EXPECT_EQ(player->Level(), 1);

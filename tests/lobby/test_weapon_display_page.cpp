@@ -186,8 +186,9 @@ TEST_F(WeaponDisplayPageTest, TheContractsNeedANetworkAndTheServerClock) {
         EXPECT_EQ(Pages().GetCurPageName() == "ContractLobbyPage", c.opens);
         EXPECT_EQ(HudManager::Instance().Shown().size(), notices + (c.opens ? 0 : 1));
         if (!c.opens) {
-            EXPECT_EQ(HudManager::Instance().lastSimplePop.content, Wexlo::Localization::GetText("warn002"));
-            EXPECT_EQ(HudManager::Instance().lastSimplePop.tipLBtn, Wexlo::Localization::GetText("bank15"));
+            // The plain notice of its own, its caption on the one button shown.
+            EXPECT_EQ(HudManager::Instance().lastSimplePop.content, Wexlo::Localization::GetText("warn002_unavailable"));
+            EXPECT_EQ(HudManager::Instance().lastSimplePop.tipMBtn, Wexlo::Localization::GetText("bank15"));
         }
     }
 }

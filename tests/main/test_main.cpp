@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +36,15 @@ std::string ReadAll(const std::string& file) {
     return text.str();
 }
 
+// What the program shows a player (its notices, toasts and the texts its trace quotes) never holds
+// a "{n}" that no value filled.
+void ExpectNoUnfilledPlaceholders(const std::string& trace) {
+    static const std::regex placeholder(R"(\{[0-9]+\})");
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(std::regex_search(line, placeholder)) << "an unfilled placeholder: " << line;
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,17 +55,22 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    // Runs the built program with a home of its own, so no run can reach the real data folder.
-    Outcome Start(const std::vector<std::string>& args, const std::string& env = "") {
+    // The program's command line, with a home of its own, so no run can reach the real data folder.
+    std::string Command(const std::vector<std::string>& args, const std::string& env) const {
         std::string command = "HOME=" + Quoted(root + "/home") + " XDG_DATA_HOME=" + Quoted(root + "/home/xdg") +
                               " " + env + " " + Quoted(LONGSHOT_PROGRAM);
         for (const auto& a : args) command += " " + Quoted(a);
-        command += " >" + Quoted(root + "/out") + " 2>" + Quoted(root + "/err") + " </dev/null";
+        return command + " >" + Quoted(root + "/out") + " 2>" + Quoted(root + "/err") + " </dev/null";
+    }
+    // Runs the built program to its end.
+    Outcome Start(const std::vector<std::string>& args, const std::string& env = "") {
+        const std::string command = Command(args, env);
         Outcome run;
         int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         run.out = ReadAll(root + "/out");
         run.err = ReadAll(root + "/err");
+        ExpectNoUnfilledPlaceholders(run.out);
         return run;
     }
 
@@ -166,6 +183,24 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
     const size_t first = run.out.find(noTutorial);
     EXPECT_NE(first, std::string::npos);
     if (first != std::string::npos) EXPECT_EQ(run.out.find(noTutorial, first + 1), std::string::npos);
+}
+
+// The first loading on a device reports its start and, once the lobby is in, its finish; the
+// battle's loading reports neither again, nor does a second run on the same data.
+TEST_F(ProgramTest, TheFirstLoadingReportsItsStartAndFinishOncePerDevice) {
+    const std::string start = "addDesignEventWithEventId NewbieLoadingstart 1";
+    const std::string finish = "addDesignEventWithEventId NewbieLoadingfinish 1";
+    Outcome run = Start({"--data", root + "/data", "--frames", "900"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectInOrder(run.out, {start.c_str(), "loading UIScene", "UIScene loaded", finish.c_str(), "Level_1_1 loaded"});
+    for (const std::string& report : {start, finish}) {
+        const size_t at = run.out.find(report);
+        if (at != std::string::npos) EXPECT_EQ(run.out.find(report, at + 1), std::string::npos) << report;
+    }
+    Outcome again = Start({"--data", root + "/data", "--frames", "900"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("UIScene loaded"), std::string::npos);
+    EXPECT_EQ(again.out.find("NewbieLoading"), std::string::npos);
 }
 
 // The armory script: hub, armory, the SVD bought for gold, equipped from the weapon-got pop-up and
@@ -387,4 +422,39 @@ TEST_F(ProgramTest, TheLobbyPopUpsScriptBuysEnergyAndChangesTheSettings) {
     for (size_t i = run.out.find("open PopTiliPage"); i != std::string::npos; i = run.out.find("open PopTiliPage", i + 1))
         ++opened;
     EXPECT_EQ(opened, 1u);
+}
+
+// Killed between the grant's commit and the store's acknowledgement (the program stops itself
+// there when asked, and the test kills it), the next start is handed the order again and pays
+// nothing: the order id was committed with the diamonds.
+TEST_F(ProgramTest, APurchaseKilledBeforeItsAcknowledgementIsPaidOnceOverTwoStarts) {
+    const std::string data = root + "/data";
+    const std::string command =
+        Command({"--data", data, "--frames", "1080", "--script", std::string(LONGSHOT_BUILT_CONTENT) + "/scripts/store.script"},
+                "LONGSHOT_STOP_BEFORE_ACKNOWLEDGE=1");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", ("exec env " + command).c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    pid_t seen = 0;
+    for (int tick = 0; tick < 1200 && seen == 0; ++tick) {  // two minutes at most
+        seen = waitpid(child, &status, WUNTRACED | WNOHANG);
+        if (seen == 0) usleep(100000);
+    }
+    const bool stopped = seen == child && WIFSTOPPED(status);
+    if (seen == 0 || stopped) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    ASSERT_TRUE(stopped) << ReadAll(root + "/err");
+    EXPECT_NE(ReadAll(data + "/host_purchases.txt").find("|"), std::string::npos);  // still open in the store
+
+    Outcome again = Start({"--data", data, "--frames", "600"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.out.find("order 'GPA.1': granted before"), std::string::npos) << again.out;
+    EXPECT_EQ(again.out.find("DBuyService.dBuy"), std::string::npos) << again.out;
+    EXPECT_EQ(ReadAll(data + "/host_purchases.txt"), "2\n");  // acknowledged now
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "battle/stage/StageManager.h"
@@ -10,6 +11,8 @@
 #include "common/TimeUtil.h"
 #include "core/EventDispatcher.h"
 #include "data/DataStore.h"
+#include "data/Localization.h"
+#include "engine/device/Device.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/Settings.h"
 #include "modes/ContractCallbacks.h"
@@ -18,6 +21,7 @@
 #include "modes/RewardModLevelInfo.h"
 #include "modes/SurvivalModePage.h"
 #include "ui/navigation/UIEventKeyDef.h"
+#include "ui/popups/HudManager.h"
 
 namespace {
 
@@ -57,6 +61,36 @@ protected:
     RewardModLevelInfo* panel = nullptr;
     MoshiRewardMod* tab = nullptr;
 };
+
+// Offline, the tab and the dispatch button say so in a plain notice of their own (not the energy
+// question's text with its blanks), and every one-button notice of the panel carries its caption on
+// the one button it shows.
+TEST_F(RewardModLevelInfoTest, TheNoticesAreFilledAndCarryTheirCaptionOnTheButtonShown) {
+    Open();
+    if (IsSkipped() || HasFatalFailure()) return;
+    using Wexlo::Localization;
+    engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    const struct {
+        std::function<void()> press;
+        std::string content;
+        const char* caption;
+    } cases[] = {
+        {[this] { tab->ClickRewardModTask(); }, Localization::GetText("warn002_unavailable"), "Equip008"},
+        {[this] { panel->SendTask(); }, Localization::GetText("warn002_unavailable"), "bank15"},
+        {[this] { panel->PopImposePage("contract38"); }, Localization::GetText("contract38"), "Equip008"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const size_t before = HudManager::Instance().Shown().size();
+        c.press();
+        ASSERT_EQ(HudManager::Instance().Shown().size(), before + 1);
+        const SimplePopPage::Options& notice = HudManager::Instance().lastSimplePop;
+        EXPECT_EQ(notice.content, c.content);
+        EXPECT_EQ(notice.content.find('{'), std::string::npos);
+        EXPECT_EQ(notice.tipMBtn, Localization::GetText(c.caption));
+    }
+    engine::Device::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
 
 // A kept, readable contract stays; a missing or unreadable one is drawn and stored anew.
 TEST_F(RewardModLevelInfoTest, AnUnreadableContractIsDrawnAgain) {

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,23 @@ TEST_F(BrokerClientTest, QuittingClosesAnOpenConnectionWithoutErrorReplies) {
     EXPECT_FALSE(client->IsConnected());
     engine::Engine::RunFrames(2);
     EXPECT_TRUE(replies.empty());
+}
+
+TEST_F(BrokerClientTest, ALargeReplyReachesItsCallerWholeButTheLogGetsItsTopicSizeAndAShortPrefixOnOneLine) {
+    engine::Log::ClearLines();
+    TestMosquitto broker;
+    TestResponder responder(broker.Port());
+    const std::string reply = "{\"Error\": \"\",\n\"pad\": \"" + std::string(1 << 20, 'x') + "\"}";
+    responder.Answer("ActivityConfig/HD_GetConfig", reply);
+    client->brokerPort = broker.Port();
+    std::vector<std::string> replies;
+    client->Public("ActivityConfig/HD_GetConfig", "{}", Into(replies), 10, false);
+    ASSERT_TRUE(Pump([&] { return !replies.empty(); }));
+    EXPECT_EQ(replies, std::vector<std::string>{reply});
+    size_t longest = 0;
+    for (const auto& l : engine::Log::Lines()) longest = std::max(longest, l.size());
+    EXPECT_LT(longest, 200u);
+    EXPECT_EQ(CountLog("ActivityConfig/HD_GetConfig/0 (1048600 bytes): {\"Error\": \"\", \"pad\": \"xxx"), 1);
 }
 
 // --- secured brokers ---

@@ -10,6 +10,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/Device.h"
 #include "engine/device/Host.h"
 #include "platform/CommonAndroidClass.h"
 #include "platform/FalcrestSDKMgr.h"
@@ -29,6 +30,7 @@ class HostCallbacksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
+        engine::Device::SetScreenSize(1920, 1080);
         // Prices come only when a case sends them.
         engine::Host::SetHandler("GetDetailes", [](const std::vector<engine::Host::Value>&) -> engine::Host::Value {
             return std::string();
@@ -93,8 +95,16 @@ TEST_F(HostCallbacksTest, EachCallbackReachesItsOwnerAndATextThatDoesNotParseIsD
         {"the notch", {{"SetBang", "false|0"}, {"SetBang", "true|80.5"}}, {"UI_SetBang false 0.00", "UI_SetBang true 80.5"}},
         {"notch texts that do not parse", {{"SetBang", "true"}, {"SetBang", "maybe|3"}, {"SetBang", "true|wide"}},
          {"dropped", "dropped", "dropped"}},
+        {"notch widths that are not finite or not on the screen",
+         {{"SetBang", "true|nan"}, {"SetBang", "true|inf"}, {"SetBang", "false|-inf"}, {"SetBang", "true|-1"},
+          {"SetBang", "true|1921"}, {"SetBang", "true|1e39"}, {"SetBang", "true|1920"}},
+         {"dropped", "dropped", "dropped", "dropped", "dropped", "dropped", "UI_SetBang true 1920"}},
         {"advert states", {{"UIThread_AdmobRewardVideoStateChange", "8"}, {"UIThread_AdmobRewardVideoStateChange", "x"}},
          {"advert AdmobRewardVideoStateChange 8", "dropped"}},
+        {"advert states outside the known ones",
+         {{"UIThread_AdmobRewardVideoStateChange", "0"}, {"UIThread_AdmobRewardVideoStateChange", "9"},
+          {"UIThread_AdmobRewardVideoStateChange", "-1"}, {"UIThread_AdmobRewardVideoStateChange", "2147483648"}},
+         {"advert AdmobRewardVideoStateChange 0", "dropped", "dropped", "dropped"}},
         {"advert reports",
          {{"UIThread_AdmobRewardVideoPlayStart", ""}, {"UIThread_AdmobRewardVideoonRewarded", ""},
           {"UIThread_AdmobRewardVideoClose", ""}, {"UIThread_AdmobInterstitialClose", ""},

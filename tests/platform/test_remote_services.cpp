@@ -1,6 +1,7 @@
 // The remote switches and redeem codes over the broker client, answered by a responder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,48 @@ TEST_F(RemoteServicesTest, AClosedSwitchWithAParameterThatIsNotJsonHidesTheRedee
     const auto& stored = ConfigService::Instance().mConfigs.at(E_ConfigType::RedeemEnable);
     EXPECT_FALSE(stored.IsOpen);
     EXPECT_TRUE(stored.param.is_null());
+}
+
+std::string NestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+int ErrorLines() {
+    int n = 0;
+    for (const auto& l : engine::Log::Lines()) n += l.rfind("error: ", 0) == 0;
+    return n;
+}
+
+size_t LongestLogLine() {
+    size_t longest = 0;
+    for (const auto& l : engine::Log::Lines()) longest = std::max(longest, l.size());
+    return longest;
+}
+
+TEST_F(RemoteServicesTest, ADeeplyNestedReplyOrParameterIsRefusedInOneShortErrorLine) {
+    ConfigService::Instance().mConfigs.clear();
+    engine::Log::ClearLines();
+    // The reply that overflowed the stack when its error path logged it whole.
+    responder->Answer("ActivityConfig/HD_GetConfig", NestedArrays(200000));
+    bool failed = false, answered = false;
+    ConfigService::Instance().GetConfig(
+        E_ConfigType::RedeemEnable, [&](bool, const nlohmann::json&) { answered = true; }, [&] { failed = true; });
+    ASSERT_TRUE(Pump([&] { return failed; }));
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(responder->Requests().at(0).topic, "ActivityConfig/HD_GetConfig/0");
+    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_EQ(CountLog("nested more than 64 levels deep"), 1);
+    EXPECT_LT(LongestLogLine(), 200u);
+
+    // A readable reply whose parameter nests too deep keeps its switch, without the parameter.
+    engine::Log::ClearLines();
+    responder->Answer("ActivityConfig/HD_GetConfig",
+                      R"({"Error": "", "Result": {"open": true, "param": ")" + NestedArrays(200000) + "\"}}");
+    std::optional<nlohmann::json> param;
+    ConfigService::Instance().GetConfig(
+        E_ConfigType::RedeemEnable, [&](bool open, const nlohmann::json& p) { if (open) param = p; }, nullptr);
+    ASSERT_TRUE(Pump([&] { return param.has_value(); }));
+    EXPECT_TRUE(param->is_null());
+    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_LT(LongestLogLine(), 200u);
 }
 
 struct SwitchFailure {
@@ -133,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         RedeemCase{"NotJson", TestResponder::Mode::NotJson, "{}", "", "unknow error"},
         RedeemCase{"ResultAsText", TestResponder::Mode::Answer, R"({"Error": "", "Result": {"result": "0"}})", "",
                    "unknow error"},
+        RedeemCase{"NestedTooDeep", TestResponder::Mode::Answer,
+                   std::string(200000, '[') + std::string(200000, ']'), "", "unknow error"},
         // A second copy of the reply reaches nobody: the request was answered once.
         RedeemCase{"AnsweredTwice", TestResponder::Mode::Twice, R"({"Error": "", "Result": {"result": 5}})", "", "5"}),
     [](const auto& info) { return std::string(info.param.name); });

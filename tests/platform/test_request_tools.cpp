@@ -49,6 +49,37 @@ TEST(TaskQueueTest, TheQueueReportsOnceItsLastTaskHasEnded) {
     EXPECT_EQ(queue->Count(), 0u);
 }
 
+TEST(TaskQueueTest, APlainTaskDoesNothingAndEndsWhenTold) {
+    int finished = 0;
+    auto queue = Wexlo::TaskQueneManager::Create([&] { ++finished; });
+    auto task = std::make_shared<Wexlo::TaskBase>();
+    EXPECT_EQ(task->_type, Wexlo::TaskType::Task_None);
+    task->DoFinish();  // nobody to tell yet
+    queue->AddTask(task);
+    queue->ExecuteAll();
+    EXPECT_EQ(task->_state, Wexlo::TaskBase::Created);
+    EXPECT_FALSE(task->IsFinish());
+
+    std::vector<Wexlo::TaskBase*> told;
+    task->SetType(Wexlo::TaskType::Task_Http);
+    task->SetState(Wexlo::TaskBase::Finished);
+    EXPECT_TRUE(task->IsFinish());
+    EXPECT_EQ(task->_type, Wexlo::TaskType::Task_Http);
+    task->DoFinish();  // the queue's callback: the last task left
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(queue->Count(), 0u);
+    task->SetFinishCallback([&](Wexlo::TaskBase& t) { told.push_back(&t); });
+    task->DoFinish();
+    EXPECT_EQ(told, std::vector<Wexlo::TaskBase*>{task.get()});
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(NetWorkHttpTest, AQueryStringJoinsTheEntriesInOrderUnescaped) {
+    using FrameWork::Net::Http::NetWorkHttp;
+    EXPECT_EQ(NetWorkHttp::CombineGetUrl("http://h/p", {}), "http://h/p");
+    EXPECT_EQ(NetWorkHttp::CombineGetUrl("http://h/p", {{"b", "2"}, {"a", "x y&z"}}), "http://h/p?a=x y&z&b=2");
+}
+
 TEST(NetWorkHttpTest, OpenWebHandsTheAddressToTheSystem) {
     FrameWork::Net::Http::NetWorkHttp::OpenWeb("https://example.org/help");
     ASSERT_FALSE(engine::Device::OpenedURLs().empty());

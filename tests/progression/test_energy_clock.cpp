@@ -28,10 +28,10 @@ INSERT INTO ActorLevel VALUES (1, 1, 0, 100, 500, 10);
 )";
 const char* kPlayer = R"(
 UPDATE player SET ep = 3, ep_update = 10;
-INSERT INTO player_module_status VALUES (39, 301, 1000000, 0, 0, 0, 0, 7);
+INSERT INTO player_module_status VALUES (39, 301, 1000000000, 0, 0, 0, 0, 7);
 )";
-// Unix second 1,000,500.
-const char* kServerTime = R"({"data": {"currentTime": "1970-01-12 13:55:00"}})";
+// Unix second 1,000,000,500 (a server time before 2000 is refused).
+const char* kServerTime = R"({"data": {"currentTime": "2001-09-09 01:55:00"}})";
 
 class EnergyClockTest : public ServiceTest {
 protected:
@@ -69,9 +69,9 @@ TEST_F(EnergyClockTest, TheSettlementGrantsTheWholePeriodsAndCountsDownToTheNext
     EXPECT_EQ(roles.duringtime, 240);
     EXPECT_EQ(Energy(), 5);  // e = 500 / 240 = 2
     ASSERT_TRUE(Base());
-    EXPECT_EQ(Base()->int1, 1000480);
+    EXPECT_EQ(Base()->int1, 1000000480);
     EXPECT_EQ(Base()->int6, 7);  // carried over
-    EXPECT_DOUBLE_EQ(roles.willtime, 1000720);
+    EXPECT_DOUBLE_EQ(roles.willtime, 1000000720);
     EXPECT_TRUE(roles.IsStartEpTime);
 
     int shown = 0;
@@ -91,7 +91,7 @@ TEST_F(EnergyClockTest, TheSettlementGrantsTheWholePeriodsAndCountsDownToTheNext
     engine::Engine::Frame();
     EXPECT_EQ(Energy(), 10);
     EXPECT_DOUBLE_EQ(roles.willtime, due + 1200);
-    EXPECT_EQ(Base()->int1, 1000480 + 1200);
+    EXPECT_EQ(Base()->int1, 1000000480 + 1200);
     engine::Engine::Frame();
     EXPECT_FALSE(roles.IsStartEpTime);  // at the cap the countdown stops
 }
@@ -102,7 +102,7 @@ TEST_F(EnergyClockTest, AnErrorStatusOrABodyWithoutTheTimeIsAFailedAttempt) {
         const char* body;
     };
     for (const Case& c : {Case{TestHttpServer::Mode::Fail, kServerTime}, Case{TestHttpServer::Mode::Normal, "{}"},
-                          Case{TestHttpServer::Mode::Normal, R"({"data": {"currentTime": 1000500}})"}}) {
+                          Case{TestHttpServer::Mode::Normal, R"({"data": {"currentTime": 1000000500}})"}}) {
         server.Serve("ServerTime/", c.body);
         server.SetMode("ServerTime/", c.mode, 500);
         bool answered = false, refused = false;
@@ -148,7 +148,7 @@ TEST_F(EnergyClockTest, ASingleDateFetchHandsOnTheTimeOrTheBody) {
         net.GetDateTimeReal([&](const std::string& t) { time = t; }, [&](const std::string& b) { failed = b; });
         ASSERT_TRUE(RunUntil([&] { return !time.empty() || !failed.empty(); }));
         EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
-        EXPECT_EQ(time, body == kServerTime ? "1970-01-12 13:55:00" : "");
+        EXPECT_EQ(time, body == kServerTime ? "2001-09-09 01:55:00" : "");
         EXPECT_EQ(failed, body == kServerTime ? "" : "{}");
     }
 }

@@ -23,7 +23,7 @@ CREATE TABLE PurchaseItem (id INTEGER, store_type INTEGER, shop_type INTEGER, "l
 INSERT INTO PurchaseItem VALUES
   (501, 1, 3, 3, 0, 0, 0, '1', '100', 3001, 2, 0),
   (502, 1, 3, 0, 0, 0, 0.5, '2', '7', 3001, 1, 0),
-  (10003, 1, 7, 1, 0, 0, 0, '2', '30', 0, 0, 0);
+  (10003, 1, 7, 1, 0, 0, 0, '2', '30', 0, 0, 0), (10001, 2, 7, 0, 0, 0, 0, '1', '10', 0, 0, 0);
 CREATE TABLE Props (id INTEGER, type INTEGER);
 INSERT INTO Props VALUES (3001, 3);
 CREATE TABLE DailyTask (id INTEGER, type INTEGER, param1 INTEGER, param2 INTEGER, progress_type INTEGER,
@@ -99,6 +99,28 @@ TEST_F(ShopTest, AFreeDrawIsRecordedAndRefusedOnceNoneIsDue) {
     EXPECT_EQ(Buy(draw), -1000);
 }
 
+// The five free gold draws are the day's: the sixth waits for the next UTC day, which starts the
+// count again, for the card's check and the service's refusal alike.
+TEST_F(ShopTest, ASixthFreeGoldDrawIsRefusedTheSameDayAndAllowedTheNext) {
+    const ServiceRequest draw{{"id", "10001=1"}, {"pid", "39"}, {"Type", "1"}, {"discount", "0"}, {"free", "1"}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Buy(draw), 0) << i;
+        engine::DeviceClock::Jump(600);
+    }
+    const FreeBuyData used = StoreManager::IsFreeGoldBuyOne();
+    EXPECT_EQ(used.boughtTimes, 5);
+    EXPECT_FALSE(used.isFree);
+    EXPECT_EQ(Buy(draw), -1000);
+
+    engine::DeviceClock::Set(kMay1 + 86400);
+    const FreeBuyData next = StoreManager::IsFreeGoldBuyOne();
+    EXPECT_EQ(next.boughtTimes, 0);
+    EXPECT_TRUE(next.isFree);
+    EXPECT_EQ(Buy(draw), 0);
+    EXPECT_EQ(StoreManager::IsFreeGoldBuyOne().boughtTimes, 1);
+    EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|1000|50|0|0"});
+}
+
 TEST_F(ShopTest, MoneyChecksCompareTheBalanceWithThePrice) {
     struct Case {
         int goods;
@@ -136,6 +158,9 @@ TEST_F(ShopTest, TheFirstLoginOfANewDayRefreshesTheDailyState) {
         SCOPED_TRACE(c.lastLogin);
         auto& sql = DataStoreSinge::DataStore_Instance();
         ASSERT_TRUE(sql.excuteSql("update player set last_login=" + std::to_string(c.lastLogin)));
+        // A file from before the latest-date record: its day of the year decides, as it did then.
+        ASSERT_TRUE(sql.excuteSql("delete from player_module_status where type=" +
+                                  std::to_string(LastloginServer::LatestLoginDateType)));
         ASSERT_TRUE(sql.excuteSql("delete from player_daily_task"));
         ASSERT_TRUE(sql.excuteSql("replace into player_module_status values (39, 2, 3, 7, 0, 0, 0, 0)"));
         UserRoleManager::Instance()._playerModuleStatus[2] = PlayerModuleStatus(2);
@@ -150,6 +175,47 @@ TEST_F(ShopTest, TheFirstLoginOfANewDayRefreshesTheDailyState) {
             "select * from player_module_status where type=2", {});
         ASSERT_TRUE(levelRecord);
         EXPECT_EQ(levelRecord->ToString(), c.refreshed ? "39|2|0|7|0|0|0|0" : "39|2|3|7|0|0|0|0");
+    }
+}
+
+// Whole dates, and only a date past the latest one seen: the device clock set back a day and
+// forward again keeps the day's task progress; the next real day, a new year's first day included,
+// refreshes once.
+TEST_F(ShopTest, OnlyADateLaterThanTheLatestSeenRefreshesTheDay) {
+    auto& sql = DataStoreSinge::DataStore_Instance();
+    auto login = [&](double at) {
+        engine::DeviceClock::Set(at);
+        Answer answer;
+        LastloginServer::Instance().LastLoginLocation({{"pid", "39"}}, answer.Callback());
+        ASSERT_TRUE(answer.called);
+    };
+    auto progress = [&] { return Rows<T_PlayerDailyTask>("player_daily_task").at(0).substr(0, 14); };
+    auto play = [&] { ASSERT_TRUE(sql.excuteSql("update player_daily_task set param2 = 7")); };
+    auto lastLogin = [&] {
+        const std::string row = Rows<T_Player>("player")[0];
+        return row.substr(row.rfind('|') + 1);
+    };
+    login(kMay1);
+    play();
+    struct Step {
+        const char* what;
+        double at;
+        bool refreshed;
+        const char* lastLogin;
+    } steps[] = {
+        {"the clock set back a day", kMay1 - 86400, false, "121"},
+        {"and forward again, the same day", kMay1 + 3600, false, "121"},
+        {"the next day", kMay1 + 86400, true, "122"},
+        {"later that day", kMay1 + 86400 + 3600, false, "122"},
+        {"the last day of the year", 1798675200, true, "365"},  // 2026-12-31 00:00
+        {"a new year's first day", 1798761600, true, "1"},     // 2027-01-01 00:00
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        login(step.at);
+        EXPECT_EQ(progress(), step.refreshed ? "39|1|1|1|1|0|0" : "39|1|1|1|1|0|7");
+        EXPECT_EQ(lastLogin(), step.lastLogin);
+        play();
     }
 }
 

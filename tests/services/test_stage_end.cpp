@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/stage/SectionManager.h"
+#include "battle/stage/StageManager.h"
+#include "data/DBManager.h"
+#include "data/DataManager.h"
 #include "common/GlobalMiscData.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
@@ -9,6 +12,7 @@
 #include "services/StageEndCommon.h"
 #include "services/StageEndService.h"
 #include "services/StageStartService.h"
+#include "store/ATMManager.h"
 #include "ui/popups/HudManager.h"
 
 namespace {
@@ -18,8 +22,10 @@ using servicetest::ServiceTest;
 
 const char* kConfig = R"(
 CREATE TABLE StageLevel (id INTEGER, series_id INTEGER, gold_base INTEGER, exp INTEGER, lv_bunker INTEGER,
-  award1 TEXT, award2 TEXT, award3 TEXT, award4 TEXT, award5 TEXT, award6 TEXT);
-INSERT INTO StageLevel VALUES (100101, 1, 200, 50, 1, '0', '0', '0', '0', '0', '0');
+  award1 TEXT, award2 TEXT, award3 TEXT, award4 TEXT, award5 TEXT, award6 TEXT, chapter_id INTEGER, atm_gem1 INTEGER);
+INSERT INTO StageLevel VALUES (100101, 1, 200, 50, 1, '0', '0', '0', '0', '0', '0', 1, 30);
+CREATE TABLE Chapter (id INTEGER, atm_gem_max1 INTEGER);
+INSERT INTO Chapter VALUES (1, 100);
 CREATE TABLE Clearing (id INTEGER, K1 REAL, K2 REAL, K3 REAL);
 INSERT INTO Clearing VALUES (1, 1, 3, 0.0625), (2, 1, 3, 0.01), (5, 1, 2, 1);
 CREATE TABLE ActorUpgrade (id INTEGER, exp INTEGER, reward INTEGER);
@@ -76,6 +82,18 @@ protected:
         return tables;
     }
 
+    // Makes every write of the table fail (or no longer).
+    static void Refuse(const std::string& table, bool on) {
+        auto& db = DBManager::Instance();
+        for (const char* when : {"INSERT", "UPDATE"}) {
+            const std::string name = std::string("refuse_") + table + "_" + when;
+            ASSERT_TRUE(db.executeUpdate(on ? "CREATE TEMP TRIGGER " + name + " BEFORE " + when + " ON " + table +
+                                                  " BEGIN SELECT RAISE(ABORT, 'full'); END"
+                                            : "DROP TRIGGER " + name))
+                << db.LastError();
+        }
+    }
+
     Answer answer;
     std::optional<int> failed, sysFailed;
 };
@@ -98,7 +116,7 @@ TEST_F(StageEndTest, AWinPaysGoldExperienceLevelStarsTasksAndAchievementsInOneRe
     EXPECT_EQ(Rows<T_PlayerDailyTask>("player_daily_task"),
               (std::vector<std::string>{"39|1|1|1|1|0|1|0|1", "39|2|1|1|1|0|5|0|1", "39|3|1|1|1|0|3|0|1",
                                         "39|4|1|1|1|0|0|0|1"}));
-    // The settlement's own rows come in one block after the tasks' replies, one event a row.
+    // The task rows and the settlement's own rows come in one block, tasks first, one event a row.
     EXPECT_EQ(SettlementTables(), (std::vector<std::string>{"player", "player_stage_level", "player_money",
                                                             "player_force", "player_achivement",
                                                             "player_achivement"}));
@@ -165,6 +183,49 @@ TEST_F(StageEndTest, EveryFailureAnswersTheCallerAndWritesNothing) {
     }
     EXPECT_EQ(StageEndService::Instance().currentStageState->isWin, 2);
     EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|1000|50|0|0"});
+}
+
+// A win whose rows cannot be written, the pig's fill included, answers `fail` once with the
+// write's code and leaves every row as it was: no task counted for a stage that stays unwon, no
+// diamond in the pig, in the file or in memory.
+TEST_F(StageEndTest, AWinThatCannotBeWrittenAnswersOnceAndCountsNothing) {
+    // The pig opens with stage 100108 won and takes 30 diamonds a stage.
+    ASSERT_TRUE(DBManager::Instance().executeUpdate(
+        "INSERT INTO player_stage_level (player_id, stage_level_id, status) VALUES (39, 100108, 1)"));
+    UserRoleManager::Instance().InitPlayerModuleStatus();
+    StageManager::Instance().InitStageResultData();
+    auto& pig = ATMManager::Instance();
+    pig.pms.reset(), pig.atm.reset();
+    pig.InitAtmData();
+    ASSERT_TRUE(pig.IsATMEnable());
+    const auto tasks = Rows<T_PlayerDailyTask>("player_daily_task");
+    const auto stages = Rows<T_PlayerStageLevel>("player_stage_level");
+    const auto pigRow = Rows<T_PlayerMouduleStatus>("player_module_status where type = 305");
+    for (const char* table : {"player_module_status", "player_stage_level", "player_daily_task", "player_money"}) {
+        SCOPED_TRACE(table);
+        answer = {};
+        failed.reset(), sysFailed.reset();
+        Refuse(table, true);
+        Settle(Report("1"));
+        Refuse(table, false);
+        EXPECT_FALSE(answer.called);
+        EXPECT_EQ(failed, DataManager::SyncFailedCode);
+        EXPECT_FALSE(sysFailed);
+        EXPECT_EQ(Rows<T_PlayerDailyTask>("player_daily_task"), tasks);
+        EXPECT_EQ(Rows<T_PlayerStageLevel>("player_stage_level"), stages);
+        EXPECT_EQ(Rows<T_PlayerMouduleStatus>("player_module_status where type = 305"), pigRow);
+        EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|1000|50|0|0"});
+        EXPECT_EQ(pig.GetAtmValue(), 0);
+        EXPECT_EQ(pig.atm->gem, 0);
+    }
+    // Written, the same win counts its tasks and fills the pig once.
+    Settle(Report("1"));
+    EXPECT_TRUE(answer.called);
+    EXPECT_EQ(Rows<T_PlayerDailyTask>("player_daily_task").at(0), "39|1|1|1|1|0|1|0|1");
+    EXPECT_EQ(Rows<T_PlayerMouduleStatus>("player_module_status where type = 305"),
+              std::vector<std::string>{"39|305|1|30|0|0|0|0"});
+    EXPECT_EQ(pig.GetAtmValue(), 30);
+    pig.pms.reset(), pig.atm.reset();
 }
 
 TEST_F(StageEndTest, UsedPropsAreTakenOnAWinAndAnEmptiedSlotIsCleared) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "armory/ArmoryFixture.h"
+#include "data/DataStore.h"
+#include "engine/device/Settings.h"
 #include "store/OfferFixture.h"
 #include "store/PurchaseRoad.h"
 #include "ui/popups/HudManager.h"
@@ -79,6 +81,49 @@ TEST_F(PurchaseRoadTest, ARefusedGrantStaysUnacknowledgedAndIsGrantedByItsProduc
     EXPECT_EQ(Money(), "39|4000|170|0|0");
     EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-B"});
     EXPECT_TRUE(state->unacknowledged.empty());
+}
+
+// The process dies after the grant's commit and before the acknowledgement: the store hands the
+// order back at the next start, and the order id written with the grant refuses a second payment.
+TEST_F(PurchaseRoadTest, AnOrderWhoseProcessDiedBeforeTheAcknowledgementPaysOnceOverTwoStarts) {
+    struct Died {};
+    Start({100101});
+    road.stopBeforeAcknowledge = [] { throw Died{}; };
+    road.Buy("pack.1", nullptr);
+    EXPECT_THROW(store->Answer("pack.1", 0, "order-C"), Died);
+    road.stopBeforeAcknowledge = nullptr;
+    EXPECT_EQ(Money(), "39|4000|170|0|0");
+    EXPECT_TRUE(state->acknowledged.empty());
+    EXPECT_EQ(DataStore::Instance().Query("select order_id, product_id from player_purchase_order")->size(), 1u);
+
+    // Next start: nothing of the dead run but the player file and the store's open order.
+    engine::Settings::Reload();
+    NewStore();
+    store->Init();
+    Load();
+    EXPECT_EQ(Money(), "39|4000|170|0|0");
+    EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-C"});
+    EXPECT_TRUE(state->unacknowledged.empty());
+}
+
+// The order's record is part of the grant: when it cannot be written, the grant's rows go too and
+// the order waits, unacknowledged, for a start that can record it.
+TEST_F(PurchaseRoadTest, AGrantWhoseOrderCannotBeRecordedIsUndoneAndLeftForTheNextStart) {
+    Start({100101});
+    Refuse("player_purchase_order");
+    bool granted = true;
+    road.Buy("pack.1", [&](bool ok) { granted = ok; });
+    store->Answer("pack.1", 0, "order-D");
+    EXPECT_FALSE(granted);
+    EXPECT_EQ(Money(), "39|1000|50|0|0");
+    EXPECT_TRUE(state->acknowledged.empty());
+    Refuse("player_purchase_order", false);
+
+    NewStore();
+    store->Init();
+    Load();
+    EXPECT_EQ(Money(), "39|4000|170|0|0");
+    EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-D"});
 }
 
 TEST_F(PurchaseRoadTest, AProductWithoutAGrantIsNotAskedFor) {

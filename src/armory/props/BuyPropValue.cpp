@@ -26,13 +26,9 @@ const bool registered = engine::ComponentRegistry::Register<BuyPropValue>("BuyPr
 }  // namespace
 
 void BuyPropValue::PopLackMoneyNotice() {
-    SimplePopPage::Options options;
-    options.style = SimplePopPage::Style::OneBtn;
-    options.title = "";
-    options.content = Wexlo::Localization::GetText("Equip009");
-    options.tipMBtn = Wexlo::Localization::GetText("Equip008");
-    options.actionMBtn = [] { PageManager::Instance().GoPage("StorePageLS", std::nullopt); };
-    HudManager::Instance().PopSimplePopView(options);
+    HudManager::Instance().PopOneBtnNotice({Wexlo::Localization::GetText("Equip009"),
+                                            Wexlo::Localization::GetText("Equip008"),
+                                            [] { PageManager::Instance().GoPage("StorePageLS", std::nullopt); }});
 }
 
 BuyPropValue::BuyPropValue() {

@@ -439,21 +439,18 @@ void PropPage::DeleteBtnClicked() {
 void PropPage::ChangeBtnclick(int slot) {
     const int s = slot == 0 ? 1 : 2;
     const int id = _purchaseItem.id;
-    SimplePopPage::Options options;
-    options.style = SimplePopPage::Style::OneBtn;
-    options.title = "";
-    options.content = Assert::Format(Wexlo::Localization::GetText("Equip032"),
-                                     {PropSlots::Name(PropSlots::SlotProp(s)), PropSlots::Name(id)});
-    options.tipMBtn = Wexlo::Localization::GetText("Equip014");
     engine::Ref<PropPage> self(this);
-    options.actionMBtn = [self, s, id] {
+    SimplePopPage::OneButton notice(Assert::Format(Wexlo::Localization::GetText("Equip032"),
+                                                   {PropSlots::Name(PropSlots::SlotProp(s)), PropSlots::Name(id)}),
+                                    Wexlo::Localization::GetText("Equip014"));
+    notice.action = [self, s, id] {
         if (!self) return;
         PropSlots::Request(kPage, PropSlots::SlotProp(s), s, 0);
         PropSlots::Request(kPage, id, s, PropSlots::HeldCount(id, PropSlots::SlotCap), [self] {
             if (self) self->Reshow();
         });
     };
-    HudManager::Instance().PopSimplePopView(options);
+    HudManager::Instance().PopOneBtnNotice(notice);
 }
 
 MaybeOptions PropPage::EquipItemChangeInfo(bool, const MaybeOptions&) {

@@ -5,8 +5,11 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
+#include "battle/actors/companions/CharSndEffect.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/Bunker.h"
+#include "battle/interface/BattleIndicator.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/BattleEventDef.h"
 #include "battle/stage/GameEventTask.h"
@@ -52,6 +55,8 @@ void GameRoutine::Serialize(engine::Fields& f) {
     f.Field("_ExitBattleAnimation", _ExitBattleAnimation);
 }
 
+GameRoutine::GameRoutine() { RegisterMethod("DelayRain", [this] { DelayRain(); }); }
+
 void GameRoutine::Start() {
     // placeholder: the ride vehicle (LoadVehicle) comes with the level scripting; the sample stage has none.
     auto& section = SectionManager::Instance();
@@ -63,7 +68,7 @@ void GameRoutine::Start() {
     // placeholder: the enter cut-scene (GameRoutineAnimation.Playecutscenes) comes with the cut-scene
     // player; the player is set up at once.
     SetUpPlayer();
-    // placeholder: the rain ambience (DelayRain) needs the player's sound component's rain clip.
+    if (_stageWeather == Weather::Rain) Invoke("DelayRain", DelayRainTime);
 }
 
 void GameRoutine::OnDestroy() { UnRegisterGameEvent(); }
@@ -134,10 +139,8 @@ std::shared_ptr<ActorData> GameRoutine::InitPlayerData() {
     data->mask = role->srvData.mask;
     if (CurMode() != GameMode::Tutorial) {
         skills->clear();
-        // placeholder: the owned counts (UserRoleInfo.GetPrimarySkillCount / GetSecondarySkillCount) come
-        // with the role's store reads; 0 until then.
-        AddSkill(role->srvData.primarySkill, 0);
-        AddSkill(role->srvData.secondarySkill, 0);
+        AddSkill(role->srvData.primarySkill, role->GetPrimarySkillCount());
+        AddSkill(role->srvData.secondarySkill, role->GetSecondarySkillCount());
         data->skills = skills;
     }
     return data;
@@ -188,15 +191,20 @@ void GameRoutine::StartGame() {
     }
     LevelScoreManager::Init(section.subLevelId);
     if (auto* pawn = Wexlo::ActorManager::Instance().LocalPlayer()) pawn->Spawn();
+    // placeholder: the path and show entries (FindPathEnterGame, MOVE_AFTER_SHOW) are not written yet;
+    // their calls exist.
     if (_enterMode == EnterMode::CROUCH_AT_BUNKER) DirectEnterGame();
+    PVEUIManager* ui = PVEUIManager::Instance();
+    BattleIndicator* indicator = ui ? ui->indicator.get() : nullptr;
+    if (engine::Text* clock = indicator ? indicator->timmer.get() : nullptr)
+        if (engine::Transform* group = clock->transform().parent()) group->gameObject()->SetActive(false);
     if (TaskLevel* spawner = TaskLevel::Instance()) {
         spawner->StartSpawnVehicle();
         spawner->StartSpawnEnemy();
         spawner->StartAutoCar();
     }
-    // placeholder: the path and show entries, the timer group and EnableAwardMode come with the
-    // battle interface.
     TaskManager::Instance().OnGameStart(nullptr);
+    if (ui) ui->EnableAwardMode(false);
 }
 
 void GameRoutine::Init() {
@@ -218,7 +226,9 @@ void GameRoutine::DirectEnterGame() {
 }
 
 void GameRoutine::DelayRain() {
-    // placeholder: CharSndEffect.RainDay comes with the player's sounds.
+    ActionController* pawn = Wexlo::ActorManager::Instance().LocalPlayer();
+    Wexlo::AIAgent* agent = pawn ? pawn->AIAgent() : nullptr;
+    if (CharSndEffect* sound = agent ? agent->_sndEffect.get() : nullptr) sound->RainDay();
 }
 
 void GameRoutine::AddPlayerAnimator(engine::SceneObject* /*playerObj*/, ActionController* controller) {

@@ -25,6 +25,8 @@ public:
     enum class EnterMode { MOVE_BY_PATH = 0, CROUCH_AT_BUNKER = 1, MOVE_AFTER_SHOW = 2 };
     enum class Weather { Default = 0, Rain = 1, Fog = 2 };
 
+    GameRoutine();
+
     // --- engine callbacks ---
     void Start() override;
     void OnDestroy() override;

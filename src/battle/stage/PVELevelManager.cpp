@@ -10,17 +10,20 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/BunkersInitor.h"
+#include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/LevelScoreManager.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
+#include "battle/weapons/HeartCD.h"
 #include "common/GlobalMiscData.h"
 #include "services/StageEndService.h"
 #include "core/EventDispatcher.h"
 #include "data/CloudSaveService.h"
 #include "data/LocalDataManager.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -63,6 +66,15 @@ void PVELevelManager::Serialize(engine::Fields& f) {
     f.Asset("_closeupMissionSucc", _closeupMissionSucc);
     f.Asset("_closeupMissionFail", _closeupMissionFail);
     f.Field("isDebug", isDebug);
+    f.Field("awardCountDownEffect", awardCountDownEffect);
+    f.Asset("_challengeStageResult", _challengeStageResult);
+    f.Asset("_challengeScore", _challengeScore);
+    f.Asset("_RankUP", _RankUP);
+    f.Asset("_RainMusic", _RainMusic);
+    f.Asset("_chaeseMusic", _chaeseMusic);
+    f.Field("curve", curve);
+    f.Field("SubTimeContinue", SubTimeContinue);
+    f.Field("SubTimePower", SubTimePower);
 }
 
 void PVELevelManager::InitBatttle() {
@@ -152,6 +164,52 @@ void PVELevelManager::PlayBackGround(int index) {
     if (!MusicOn() || index < 1 || index > static_cast<int>(_backgroundMusics.size())) return;
     std::string fallback = index == 1 ? "Sound/Battle_01" : index == 2 ? "Sound/Battle_02" : "";
     PlayMusic(_backgroundMusics[index - 1], fallback, true, 1);
+}
+
+void PVELevelManager::PlayClip(engine::AudioSource* source, const std::string& path, bool loop, float volume,
+                               float delay) {
+    if (!source) return;
+    source->clip = path.empty() ? nullptr : engine::Resources::Load<engine::AudioClip>(path);
+    if (!source->clip) return;
+    source->loop = loop;
+    if (volume >= 0) source->setVolume(volume);
+    if (delay > 0)
+        source->PlayDelayed(delay);
+    else
+        source->Play();
+    engine::Trace::Line("battle", "sound " + path);
+}
+
+void PVELevelManager::PlaySting(const std::string& path) {
+    if (!_effectAudioSource) return;
+    _effectAudioSource->Stop();
+    PlayClip(_effectAudioSource.get(), path, false, -1);
+}
+
+void PVELevelManager::PlayRain() { PlayClip(_audioSource.get(), _RainMusic, true, 1); }
+void PVELevelManager::PlayRainEffect() { PlayClip(_effectAudioSource.get(), _RainMusic, true, 2); }
+void PVELevelManager::PlayChase(float delay) { PlayClip(_audioSource.get(), _chaeseMusic, true, 0.85f, delay); }
+
+void PVELevelManager::PlayEffect(int index) {
+    if (index < 0 || index >= static_cast<int>(awardCountDownEffect.size())) return;
+    PlaySting(awardCountDownEffect[static_cast<size_t>(index)]);
+}
+
+void PVELevelManager::PlayGuoguan() { PlaySting(_challengeStageResult); }
+void PVELevelManager::PlayScore() { PlaySting(_challengeScore); }
+void PVELevelManager::PlayRankUp() { PlaySting(_RankUP); }
+
+void PVELevelManager::SubTimeScale() {
+    const HeartCD* heart = HeartCD::instance();
+    if (BtManager::isInBt || (heart && heart->isInHeartCd)) return;
+    if (timeScaleAnimator) timeScaleAnimator->Kill();
+    engine::Time::setTimeScale(1);
+    timeScaleAnimator = engine::Tweens::Float([] { return engine::Time::timeScale(); },
+                                              [](float v) { engine::Time::setTimeScale(v); }, SubTimePower,
+                                              SubTimeContinue)
+                            ->SetUpdate(true)
+                            ->SetTarget(this);
+    if (curve.length() > 0) timeScaleAnimator->SetEase(curve);
 }
 
 void PVELevelManager::PlayCloseUpSucc() { PlayMusic(_closeupMissionSucc, "", false, -1); }

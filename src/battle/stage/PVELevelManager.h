@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+
+class ActorData;
 
 namespace engine {
 class AudioSource;
@@ -57,11 +61,27 @@ public:
     // --- music and stings ---
     void PlayTurFirstBGM();
     void PlayBackGround(int index);
+    void PlayRain();
+    void PlayRainEffect();
+    // The chase music, `delay` seconds from now.
+    void PlayChase(float delay);
     void PlayCloseUpSucc();
     void PlayCloseUpFailed();
+    // The count-down sting of that 0-based index; nothing for an index without one.
+    void PlayEffect(int index);
+    void PlayGuoguan();
+    void PlayScore();
+    void PlayRankUp();
     void PlayWinMusic();
     void PlayFailedMusic();
     void StopBgMusic();
+
+    // --- time-scale effect and debug data ---
+    // Drives the time scale from 1 to SubTimePower over SubTimeContinue real seconds along `curve`;
+    // nothing while the bullet time or a held breath owns the time scale.
+    void SubTimeScale();
+    // placeholder: the debug overrides of the player's record come with the stage's debug mode.
+    void TryToUseDebugData(ActorData& /*data*/) {}
 
     // --- the end of the battle ---
     // Stops the battle and sends the report to the end service of the game mode; once per run.
@@ -96,6 +116,12 @@ public:
     // --- editor-set ---
     std::vector<std::string> _backgroundMusics;  // clip paths by 1-based index; "" an empty slot
     std::string FirstBGM, _winMusic, _failedMusic, _closeupMissionSucc, _closeupMissionFail;
+    std::vector<std::string> awardCountDownEffect;  // count-down stings by 0-based index
+    std::string _challengeStageResult, _challengeScore, _RankUP;  // result stings
+    std::string _RainMusic, _chaeseMusic;                          // rain ambience, chase music
+    engine::AnimationCurve curve;  // shape of the time-scale effect
+    float SubTimeContinue = 0;     // real seconds of the time-scale effect
+    float SubTimePower = 1;        // the time scale it drives to
     bool isDebug = false;  // the stage was started directly, without the lobby
 
     // --- run-time ---
@@ -110,6 +136,7 @@ public:
     // The battle's average frame rate when a sampler was attached; placeholder: the sampler itself
     // (CheckGameFps on "BattleUI") is attached by the app frame once it offers it to the battle.
     std::function<int()> mCheckGameFps;
+    engine::TweenPtr timeScaleAnimator;  // the running time-scale effect
     std::map<std::string, std::string> lastReport;  // the report sent last
     LevelUpData levelUpData;  // the last win's level-up data
     std::vector<SrvAward> awards;
@@ -119,6 +146,10 @@ private:
     bool _endGameDone = false;  // EndGame ran in this run; cleared at GameStart
     void PlayMusic(const std::string& slot, const std::string& fallback, bool loop, float volume);
     static bool MusicOn();
+    // Sets the slot's clip (none for an empty slot) on `source` and plays it.
+    void PlayClip(engine::AudioSource* source, const std::string& path, bool loop, float volume, float delay = 0);
+    // A sting on the effect source, stopped first; the volume stays.
+    void PlaySting(const std::string& path);
 
     engine::Ref<engine::AudioSource> _audioSource;
     engine::Ref<engine::AudioSource> _effectAudioSource;

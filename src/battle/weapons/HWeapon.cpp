@@ -393,6 +393,10 @@ void HWeapon::OnReload() {
 
 void HWeapon::FastReload() {
     StopFire(false);
+    // It ends a running reload: left counting, the old countdown would hold the trigger and
+    // report its end a second time.
+    _isReloading = false;
+    _currReloadTime = 0;
     _currAmmo = _ammoPerCharge;
     if (auto* agent = OwnerAgent()) agent->OnReloadOver(this);
 }

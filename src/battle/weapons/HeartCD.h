@@ -14,6 +14,7 @@ public:
     void EndHoldBreath() { isbx = false; }
 
     bool isbx = false;  // the breath is held
+    bool isInHeartCd = false;  // the hold's slow motion owns the time scale
 
 private:
     static inline engine::Ref<HeartCD> _instance;

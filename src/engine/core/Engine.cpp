@@ -10,6 +10,8 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/Input.h"
@@ -137,5 +139,22 @@ void Engine::Quit() {
 }
 
 bool Engine::QuitRequested() { return L().quit; }
+
+void Engine::Reset() {
+    auto roots = Lifecycle::Roots();  // a copy: destroying edits the list
+    for (auto* root : roots) Lifecycle::DestroyNow(root);
+    Lifecycle::DestroyPass();
+    Routines::Reset();
+    SceneManager::Reset();
+    {
+        std::lock_guard<std::mutex> lock(L().queueLock);
+        L().queue.clear();
+        L().queued.store(false, std::memory_order_relaxed);
+    }
+    L().quit = false;
+    Time::Reset();
+    DeviceClock::Reset();
+    Input::Reset();
+}
 
 }  // namespace engine

@@ -31,6 +31,12 @@ public:
     static void Quit();
     static bool QuitRequested();
     static constexpr bool isEditor = false;
+
+    // --- tests ---
+    // Back to a fresh run, so one process can run test after test: every object goes (persistent ones
+    // too, with their OnDestroy), routines end, pending loads, posted calls and quit are dropped, and
+    // the frame clock, device clock and input start again.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -387,4 +387,9 @@ void Routines::RunPass(detail::WakePass pass) {
 void Routines::NoteFixedStep() { ++S().fixedSteps; }
 long Routines::FixedStepCount() { return S().fixedSteps; }
 
+void Routines::Reset() {
+    ReleaseAll();
+    S().fixedSteps = 0;
+}
+
 }  // namespace engine

@@ -164,6 +164,8 @@ public:
     static void RunPass(detail::WakePass pass);
     static void NoteFixedStep();
     static long FixedStepCount();
+    // Tests: ends every routine, hostless ones too, and restarts the fixed-step count (Engine::Reset).
+    static void Reset();
 };
 
 }  // namespace engine

@@ -117,4 +117,12 @@ Event<std::string>& SceneManager::SceneLoaded() { return S().loaded; }
 void SceneManager::Register(const std::string& name, nlohmann::json scene) { S().registered[name] = std::move(scene); }
 void SceneManager::AddSource(Source source) { S().sources.push_back(std::move(source)); }
 
+void SceneManager::Reset() {
+    auto& s = S();
+    s.active.clear();
+    s.registered.clear();
+    s.pending.clear();
+    s.asyncFrames = 1;
+}
+
 }  // namespace engine

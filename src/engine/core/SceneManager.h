@@ -30,6 +30,10 @@ public:
     static void Register(const std::string& name, nlohmann::json scene);
     using Source = std::function<std::optional<nlohmann::json>(const std::string& name)>;
     static void AddSource(Source source);
+
+    // Tests: no active scene, no pending load and no registered scene; sources and the loaded event's
+    // subscribers stay, as facilities add them once (Engine::Reset).
+    static void Reset();
 };
 
 }  // namespace engine

@@ -67,5 +67,6 @@ bool Time::TakeFixedStep() {
     return false;
 }
 double Time::fixedTime() { return C().fixedTime; }
+void Time::Reset() { C() = Clock{}; }
 
 }  // namespace engine

@@ -32,6 +32,8 @@ public:
     // Internal: the fixed-step accumulator (frame loop step 4).
     static bool TakeFixedStep();
     static double fixedTime();
+    // Tests: the clock of a fresh run (Engine::Reset).
+    static void Reset();
 };
 
 }  // namespace engine

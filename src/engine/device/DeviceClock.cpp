@@ -80,6 +80,8 @@ void DeviceClock::SetZoneOffset(int seconds) {
     S().zoneOffset = seconds;
 }
 
+void DeviceClock::Reset() { S() = ClockState{}; }
+
 bool DeviceClock::ParseInstant(const std::string& text, double& utcSeconds) {
     double plain = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), plain);

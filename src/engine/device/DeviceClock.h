@@ -21,6 +21,8 @@ public:
     static void Set(double utcSeconds);
     static void Jump(double seconds);  // may go backwards
     static void SetZoneOffset(int seconds);
+    // Tests: the clock starts again from its start instant at the next read (Engine::Reset).
+    static void Reset();
 
     // "2026-01-01T00:00:00Z" (fractions of a second allowed) or plain seconds -> UTC seconds;
     // false when the text is neither.

@@ -21,6 +21,7 @@ State& St() {
 }  // namespace
 
 bool Input::GetKeyDown(KeyCode key) { return St().down.count(key) > 0; }
+void Input::Reset() { St() = State{}; }
 bool Input::GetKey(KeyCode key) { return St().held.count(key) > 0 || St().down.count(key) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return St().up.count(key) > 0; }
 int Input::touchCount() { return static_cast<int>(St().touches.size()); }

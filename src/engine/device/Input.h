@@ -42,6 +42,8 @@ public:
 
     // Frame loop step 2.
     static void BeginFrame();
+    // Tests: nothing held, pressed or touched (Engine::Reset).
+    static void Reset();
 };
 
 }  // namespace engine

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/GlobalMiscData.h"
 #include "common/TimeUtil.h"
 #include "data/DAO.h"
 #include "data/records/StageRecords.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
 #include "modes/ModeEntry.h"
+#include "modes/ModePanelUi.h"
 #include "progression/UserRoleManager.h"
+#include "services/MultipleStageStartService.h"
 #include "services/module_state.h"
 
 namespace Activity {
@@ -92,6 +95,18 @@ void ActivityBattle::CountPlay(int chapterId, int creBace, const PageCounts& pag
         record->int2 += 1;
         if (page.showDark) page.showDark(std::to_string(record->int2) + "/3");
     }
+}
+
+void ActivityBattle::SendStart(bool& entering, int stageId, PageCounts page) {
+    GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::MultipleHit;
+    const ServiceRequest request{
+        {"id", std::to_string(stageId)}, {"pid", std::to_string(ModePanelUi::PlayerId())}, {"mode", "2"}};
+    ModePanelUi::SendStart(
+        entering,
+        [&request](const ServiceSuccess& ok, const ServiceFail& fail) {
+            MultipleStageStartService::Instance().stageStart(request, ok, fail, fail);
+        },
+        StartSuccess(stageId, std::move(page)));
 }
 
 ServiceSuccess ActivityBattle::StartSuccess(int stageId, PageCounts page) {

@@ -39,6 +39,9 @@ public:
     };
     // The start service's success: fade, count the play, save record 100005, change scene.
     static ServiceSuccess StartSuccess(int stageId, PageCounts page);
+    // The holiday start request {id, pid, mode "2"} of `stageId` in the multi-kill mode, with
+    // `entering` set while it runs; on success StartSuccess.
+    static void SendStart(bool& entering, int stageId, PageCounts page);
     // The counting step alone, once the fade is over and the stage row is known.
     static void CountPlay(int chapterId, int creBace, const PageCounts& page);
 

@@ -9,7 +9,6 @@
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/StageManager.h"
-#include "common/GlobalMiscData.h"
 #include "common/TimeUtil.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
@@ -23,7 +22,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/device/Settings.h"
-#include "modes/ModePanelUi.h"
 #include "modes/activity/ActivityBattle.h"
 #include "modes/activity/ActivityManager.h"
 #include "modes/dial/NationalDayActivityTurnTablePage.h"
@@ -31,7 +29,6 @@
 #include "progression/signin/SignDate.h"
 #include "resources/DownloadMgr.h"
 #include "resources/HUtils.h"
-#include "services/MultipleStageStartService.h"
 #include "store/topup/StoreItemCell.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/navigation/PageManager.h"
@@ -261,11 +258,8 @@ void NationalDayActivitiesPage::AttackBtnClicked() {
 
 void NationalDayActivitiesPage::EnterBattle() {
     FrameWork::HotUpdate::DownloadMgr::Instance().PauseAllDownload();
-    GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::MultipleHit;
     const int stageId = SectionManager::Instance().subLevelId;
     engine::Trace::Line("modes", "start holiday stage " + std::to_string(stageId));
-    const ServiceRequest request{
-        {"id", std::to_string(stageId)}, {"pid", std::to_string(ModePanelUi::PlayerId())}, {"mode", "2"}};
     Activity::ActivityBattle::PageCounts counts;
     counts.record = [] { return UserRoleManager::Instance().GetPlayerModuleStatus(PMS_NationalDayLevel::Type); };
     counts.zombiChapter = ZombiStageLevel ? ZombiStageLevel->chapter_id : 0;
@@ -278,12 +272,7 @@ void NationalDayActivitiesPage::EnterBattle() {
         ++CurDarkAgeLevelNum;
         SetText(CurDarkAgeLevelNumText, text);
     };
-    ModePanelUi::SendStart(
-        _entering,
-        [&request](const ServiceSuccess& ok, const ServiceFail& fail) {
-            MultipleStageStartService::Instance().stageStart(request, ok, fail, fail);
-        },
-        Activity::ActivityBattle::StartSuccess(stageId, std::move(counts)));
+    Activity::ActivityBattle::SendStart(_entering, stageId, std::move(counts));
 }
 
 // --- sign-in ---

@@ -8,6 +8,7 @@
 
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
+#include "core/JsonUtil.h"
 #include "data/DAO.h"
 #include "data/LocalDataKey.h"
 #include "data/Localization.h"
@@ -88,7 +89,7 @@ const char* CDKExchangePopPage::NameOf(ErrCode code) {
 
 std::optional<CDKExchangePopPage::Reward> CDKExchangePopPage::CheckReward(const std::string& text) {
     const int64_t cap = engine::ProgramSettings::GetInt(AmountCapKey, kDefaultAmountCap);
-    const nlohmann::json reward = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json reward = JsonUtil::ParseOutside(text, "redeem reward");
     if (!reward.is_object()) return std::nullopt;
     Reward checked;
     for (const auto& [key, field] : {std::pair{"gold", &checked.gold}, {"gem", &checked.gem}, {"clg_gold", &checked.clgGold}}) {

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
+#include "store/StoreManager.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
@@ -43,7 +44,7 @@ void StoreAideItem::RefreshUI() {
         if (countNum)
             countNum->Text(Assert::Format(Localization::GetText("shop011"),
                                           {engine::Format::General((1 - goods.discount) * 100)}));
-        if (lastNum) lastNum->Text(engine::Format::General(goods.discount * static_cast<float>(goods.price)));
+        if (lastNum) lastNum->Text(std::to_string(StoreManager::DiscountedPrice(goods, goods.price)));
     }
     DrawPrice(price);
     DrawLimitLine(saleBuyTip, saleLimitBuyObj.get());

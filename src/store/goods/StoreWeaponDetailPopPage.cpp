@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/ProgramSettings.h"
+#include "store/StoreManager.h"
 #include "store/goods/StoreWeaponItem.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/popups/HudManager.h"
@@ -87,9 +88,7 @@ void StoreWeaponDetailPopPage::RefreshUI() {
                              : std::string());
     }
     if (price)
-        price->Text(goods.discount != 0
-                        ? engine::Format::General(std::ceil(goods.discount * static_cast<float>(goods.price)))
-                        : std::to_string(goods.price));
+        price->Text(std::to_string(StoreManager::DiscountedPrice(goods, goods.price)));
     if (propColorBg)
         propColorBg->SetColor(
             static_cast<PropColor>(WeaponData::GetWeaponColorWithStarLv(_propsRev ? _propsRev->appraise : 0)));

@@ -1,7 +1,6 @@
 #include "store/goods/StoreWeaponItem.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "core/Assert.h"
 #include "data/Localization.h"
@@ -11,6 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/ProgramSettings.h"
 #include "resources/ResUtil.h"
+#include "store/StoreManager.h"
 #include "ui/popups/HudManager.h"
 
 namespace {
@@ -51,8 +51,7 @@ void StoreWeaponItem::RefreshUI() {
             discountNum->Text(Assert::Format(Wexlo::Localization::GetText("shop011"),
                                              {engine::Format::General((1 - goods.discount) * 100)}));
         if (lastNum) lastNum->Text(std::to_string(goods.price));
-        if (price)
-            price->Text(engine::Format::General(std::ceil(goods.discount * static_cast<float>(goods.price))));
+        if (price) price->Text(std::to_string(StoreManager::DiscountedPrice(goods, goods.price)));
     } else {
         DrawPrice(price);
     }

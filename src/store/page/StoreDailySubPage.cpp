@@ -50,12 +50,9 @@ void StoreDailySubPage::RefreshLabels() {
 
 void StoreDailySubPage::PopRefreshCountOut() {
     using Wexlo::Localization;
-    SimplePopPage::Options options;
-    options.style = SimplePopPage::Style::OneBtn;
-    options.title = Localization::GetText("warn001");
-    options.content = Localization::GetText("warn024");
-    options.tipMBtn = Localization::GetText("button002");
-    HudManager::Instance().PopSimplePopView(options);
+    SimplePopPage::OneButton notice(Localization::GetText("warn024"), Localization::GetText("button002"));
+    notice.title = Localization::GetText("warn001");
+    HudManager::Instance().PopOneBtnNotice(notice);
 }
 
 void StoreDailySubPage::Serialize(engine::Fields& fields) {

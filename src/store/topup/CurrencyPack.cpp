@@ -32,7 +32,11 @@ std::string CurrencyPack::AmountText(int64_t amount) {
 }
 
 std::string CurrencyPack::Name(const Wexlo::Recharge& row) {
-    const std::string key = "mall" + std::to_string(row.group + (IsGold(row) ? 13 : 6));
+    return Name(row, IsGold(row) ? PriceType::Gold : PriceType::Diamond);
+}
+
+std::string CurrencyPack::Name(const Wexlo::Recharge& row, PriceType currency) {
+    const std::string key = "mall" + std::to_string(row.group + (currency == PriceType::Gold ? 13 : 6));
     return Wexlo::Localization::GetText(key);
 }
 

@@ -23,8 +23,10 @@ public:
     static int32_t ScaledGold(const Wexlo::Recharge& row);
     // Plain digits up to 9999, the top bar's short form from 10000 on.
     static std::string AmountText(int64_t amount);
-    // The localized name of a gold or diamond pack.
+    // The localized name of a gold or diamond pack, by its own type.
     static std::string Name(const Wexlo::Recharge& row);
+    // The pack's name as offered for `currency` (gold, else diamonds), whatever the row's own type.
+    static std::string Name(const Wexlo::Recharge& row, PriceType currency);
     // True while the pack's first purchase is still doubled.
     static bool FirstPending(const Wexlo::Recharge& row);
     // The analytics event of the pack's first purchase; empty for rows without one.

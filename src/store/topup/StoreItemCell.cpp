@@ -308,7 +308,7 @@ namespace {
 void PlayStoreVideo(StoreItemCell* cell, AdvertisementType placement) {
     auto& adverts = AdvertisingManager::Instance();
     if (!adverts.IsPlayVideo(placement)) {
-        adverts.PopNoVideoNotice("warn002", static_cast<int>(placement));
+        adverts.PopNoVideoNotice("warn002_unavailable", static_cast<int>(placement));
         return;
     }
     engine::Ref<StoreItemCell> self(cell);

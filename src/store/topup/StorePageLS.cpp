@@ -226,11 +226,11 @@ void StorePageLS::Show(int tab) {
         Active(t.image, t.tab == shown);
     }
     Active(FirstText, tab == 0 || tab == 1);
-    if (tab == kFundTab) {
-        auto* fund = Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(
-            Package::E_Package::MonetaryFund);
-        SetFundView(fund && fund->IsBuyGold() && fund->IsBuyDiamond());
-    }
+    // Without the fund package the fund views stay as they are.
+    if (tab == kFundTab)
+        if (auto* fund = Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(
+                Package::E_Package::MonetaryFund))
+            SetFundView(fund->IsBuyGold() && fund->IsBuyDiamond());
     for (size_t i = 0; i < _btngroup.size(); ++i) {
         if (!_btngroup[i]) continue;
         static_cast<int>(i) == tab ? _btngroup[i]->Showfram() : _btngroup[i]->Hidefram();

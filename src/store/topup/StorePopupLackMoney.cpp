@@ -14,6 +14,7 @@
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "resources/ResUtil.h"
+#include "store/StoreManager.h"
 #include "store/topup/CurrencyPack.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
@@ -56,9 +57,8 @@ float StorePopupLackMoney::Shortfall(const std::any* what, PriceType type, int c
     if (what) {
         if (const auto* goods = std::any_cast<Wexlo::PurchaseItem>(what)) {
             auto price = goods->price_all.find(static_cast<int>(type));
-            const float p = price == goods->price_all.end() ? 0.0f : static_cast<float>(price->second);
-            cost = p * static_cast<float>(count);
-            if (goods->discount != 0) cost = goods->discount * p * static_cast<float>(count);
+            const int64_t p = price == goods->price_all.end() ? 0 : price->second;
+            cost = static_cast<float>(StoreManager::DiscountedPrice(*goods, p * count));
         } else if (const auto* f = std::any_cast<float>(what)) {
             cost = *f;
         } else if (const auto* i = std::any_cast<int>(what)) {
@@ -129,7 +129,7 @@ void StorePopupLackMoney::Init(const MaybeOptions& options) {
         const int64_t amount = gold ? CurrencyPack::ScaledGold(*row) : row->diamond;
         const std::string group = std::to_string(row->group);
         item->Init(*row, mPriceType,
-                   CurrencyPack::Name(*row),
+                   CurrencyPack::Name(*row, mPriceType),
                    CurrencyPack::AmountText(amount), "",
                    Wexlo::ResUtil::LoadSpriteWithPath(gold ? mSpriteRewardGold : mSpriteRewardDiomand),
                    Wexlo::ResUtil::Store_GetIconByGroup((gold ? "coin" : "jewel") + group),

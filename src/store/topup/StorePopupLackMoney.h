@@ -26,8 +26,8 @@ public:
     void CloseThis() { Close(); }
 
     // --- the rules, on their own ---
-    // Cost minus balance, in single precision; the option's cost is a goods row's price (times its
-    // `discount` factor when not 0) times `count`, a number, or the balance itself.
+    // Cost minus balance, in single precision; the option's cost is a goods row's price times
+    // `count` as the goods is charged (its discount applied), a number, or the balance itself.
     static float Shortfall(const std::any* what, PriceType type, int count, int64_t balance);
     // The cheapest pack of the currency holding more than `gap`; without one the largest of the
     // table. Earliest among equals; null for an empty table.

@@ -33,6 +33,14 @@ SimplePopPage::Options Notice(Style style, const std::string& titleKey, const st
     return o;
 }
 
+// A one-button notice; its caption is the localized `captionKey`.
+SimplePopPage::OneButton OneBtn(const std::string& titleKey, const std::string& content,
+                                const std::string& captionKey = "button002", std::function<void()> action = nullptr) {
+    SimplePopPage::OneButton o(content, Text(captionKey), std::move(action));
+    if (!titleKey.empty()) o.title = Text(titleKey);
+    return o;
+}
+
 void QuitApplication() {
     engine::Device::Quit();
 }
@@ -101,6 +109,16 @@ engine::Routine HudManager::HideWaitViewAfter(float seconds) {
 // --- the generic pop-up ---
 
 void HudManager::PopSimplePopView(const SimplePopPage::Options& options) {
+    Assert::Be(options.style != Style::OneBtn,
+               "HudManager PopSimplePopView: a one-button notice takes its caption through PopOneBtnNotice");
+    ShowSimplePop(options);
+}
+
+void HudManager::PopOneBtnNotice(const SimplePopPage::OneButton& notice) {
+    ShowSimplePop(notice.Record());
+}
+
+void HudManager::ShowSimplePop(const SimplePopPage::Options& options) {
     lastSimplePop = options;
     shown_.push_back(options.title + ": " + options.content);
     engine::Trace::Line("popup", "notice " + shown_.back());
@@ -114,15 +132,13 @@ void HudManager::PopSimplePopView(const SimplePopPage::Options& options) {
 // --- ready-made notices ---
 
 void HudManager::PopErrPopView(int code, const std::string& msg, Callback callback) {
-    SimplePopPage::Options o = Notice(Style::OneBtn, "", msg);
+    SimplePopPage::OneButton o = OneBtn("", msg, "button089", std::move(callback));
     o.title = Text("warn001") + "(" + std::to_string(code) + ")";
-    o.tipMBtn = Text("button089");
-    o.actionMBtn = std::move(callback);
-    PopSimplePopView(o);
+    PopOneBtnNotice(o);
 }
 
 void HudManager::PopTipPopView(const std::string& text) {
-    PopSimplePopView(Notice(Style::OneBtn, "warn001", text));
+    PopOneBtnNotice(OneBtn("warn001", text));
 }
 
 void HudManager::PopUserLevelUpView(int fromLv, int toLv, Callback clickCallback, bool unNeedClose) {
@@ -139,30 +155,21 @@ void HudManager::PopUserLevelUpView(int fromLv, int toLv, Callback clickCallback
 }
 
 void HudManager::PopNoNetPopView() {
-    SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn037"));
-    o.tipMBtn = Text("button002");
-    o.actionMBtn = QuitApplication;
-    PopSimplePopView(o);
+    PopOneBtnNotice(OneBtn("warn001", Text("warn037"), "button002", QuitApplication));
 }
 
 void HudManager::PopStopServerNotice() {
-    SimplePopPage::Options o = Notice(Style::OneBtn, "warn029", Text("warn030"));
-    o.tipMBtn = Text("button002");
-    o.actionMBtn = QuitApplication;
-    PopSimplePopView(o);
+    PopOneBtnNotice(OneBtn("warn029", Text("warn030"), "button002", QuitApplication));
 }
 
 void HudManager::PopBeKickedNotice() {
-    SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn076"));
-    o.tipMBtn = Text("button002");
-    o.actionMBtn = [] {
+    PopOneBtnNotice(OneBtn("warn001", Text("warn076"), "button002", [] {
         PageManager& pages = PageManager::Instance();
         if (pages.IsInUIScene())
             pages.GoPage("EnterPage", Options{true});
         else
             pages.GoScene("UIScene", Options{std::string("EnterPage"), true});
-    };
-    PopSimplePopView(o);
+    }));
 }
 
 void HudManager::PopPromoteWarnTip(Callback callback, const std::string& text) {
@@ -205,11 +212,11 @@ void HudManager::PopEpNotEnough(bool isEpOut, int diamond, int ep, int times, Ca
 }
 
 void HudManager::PopEpBuyCountOver() {
-    PopSimplePopView(Notice(Style::OneBtn, "warn001", Text("warn004")));
+    PopOneBtnNotice(OneBtn("warn001", Text("warn004")));
 }
 
 void HudManager::PopResetTimeOver() {
-    PopSimplePopView(Notice(Style::OneBtn, "", Text("warn021")));
+    PopOneBtnNotice(OneBtn("", Text("warn021")));
 }
 
 void HudManager::PopResetTimeUseDiamond(int diamond, int count, Callback retry) {
@@ -245,22 +252,17 @@ void HudManager::PopRetryNetErrPopView(const std::string& errMsg, Callback ok,
 }
 
 void HudManager::PopDiamondPopView() {
-    SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn011"));
-    o.tipMBtn = Text("button002");
+    SimplePopPage::OneButton o = OneBtn("warn001", Text("warn011"));
     o.needX = true;
-    PopSimplePopView(o);
+    PopOneBtnNotice(o);
 }
 
 void HudManager::PopGoldPopView() {
-    SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn008"));
-    o.tipMBtn = Text("button002");
-    PopSimplePopView(o);
+    PopOneBtnNotice(OneBtn("warn001", Text("warn008")));
 }
 
 void HudManager::PopDiamondNotEnoughForRevive(Callback callback) {
-    SimplePopPage::Options o = Notice(Style::OneBtn, "warn001", Text("warn073"));
-    o.actionMBtn = std::move(callback);
-    PopSimplePopView(o);
+    PopOneBtnNotice(OneBtn("warn001", Text("warn073"), "button002", std::move(callback)));
 }
 
 void HudManager::PopGVEWillExitDialog(Callback callback) {
@@ -273,13 +275,10 @@ void HudManager::PopGVEWillExitDialog(Callback callback) {
 
 void HudManager::PopOneBtnCuStom(Callback OkCallBack, const std::string& title, const std::string& content,
                                  const std::string& OkBtn, bool needClose) {
-    SimplePopPage::Options o = Notice(Style::OneBtn, title, Text(content));
-    o.tipMBtn = Text(OkBtn);
-    o.actionMBtn = std::move(OkCallBack);
+    SimplePopPage::OneButton o = OneBtn(title, Text(content), OkBtn, std::move(OkCallBack));
     o.needX = needClose;
     o.IsCanBgClose = false;
-    o.ignorAndroidBack = false;
-    PopSimplePopView(o);
+    PopOneBtnNotice(o);
 }
 
 void HudManager::PopTwoBtnCustom(Callback Rcallback, Callback Lcallback, const std::string& title,

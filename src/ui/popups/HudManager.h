@@ -36,7 +36,11 @@ public:
 
     // --- the generic pop-up ---
     // Made at the top level of the scene, without sound or fade; it registers as a pop-up itself.
+    // Two buttons or the icon style; a one-button record here is a programming error, since its
+    // caption could stand on a button the notice never shows.
     void PopSimplePopView(const SimplePopPage::Options& options);
+    // The one-button notice, with its one caption and action.
+    void PopOneBtnNotice(const SimplePopPage::OneButton& notice);
 
     // --- ready-made notices (texts are localization keys, looked up when built) ---
     void PopErrPopView(int code, const std::string& msg, Callback callback);
@@ -88,6 +92,8 @@ public:
     int _popSimp1Ref = 0;                       // show count of the wait indicator, across scenes
 
 private:
+    // Records, traces and shows a notice of any style.
+    void ShowSimplePop(const SimplePopPage::Options& options);
     // A widget template of "ABPath/Prefabs/UI/Widgets/", cached as Temp; none (and logged) when missing.
     static engine::TemplatePtr LoadWidget(const std::string& name);
     engine::Routine HideWaitViewAfter(float seconds);

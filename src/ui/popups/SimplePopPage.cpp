@@ -21,6 +21,22 @@ SimplePopPage::Options::Options()
       tipMBtn(Wexlo::Localization::GetText("button002")),
       tipRBtn(Wexlo::Localization::GetText("button002")) {}
 
+SimplePopPage::OneButton::OneButton(std::string content, std::string caption, std::function<void()> action)
+    : content(std::move(content)), caption(std::move(caption)), action(std::move(action)) {}
+
+SimplePopPage::Options SimplePopPage::OneButton::Record() const {
+    Options o;
+    o.style = Style::OneBtn;
+    o.title = title;
+    o.content = content;
+    o.tipMBtn = caption;
+    o.actionMBtn = action;
+    o.needX = needX;
+    o.actionXBtn = actionX;
+    o.IsCanBgClose = IsCanBgClose;
+    return o;
+}
+
 SimplePopPage::SimplePopPage() {
     RegisterMethod("BtnClicked", [this](const std::any& tag) {
         if (const int* t = std::any_cast<int>(&tag))

@@ -39,6 +39,23 @@ public:
         bool IsCanBgClose = true;  // a tap on the dark background may close the pop-up
     };
 
+    // A one-button notice. Only the middle button is shown, so the notice takes its one caption
+    // and action when it is made: there is no other button to put them on.
+    struct OneButton {
+        OneButton(std::string content, std::string caption, std::function<void()> action = nullptr);
+
+        std::string title;    // already localized
+        std::string content;  // already localized
+        std::string caption;  // already localized
+        std::function<void()> action;
+        bool needX = false;  // show the close button
+        std::function<void()> actionX;
+        bool IsCanBgClose = true;  // a tap on the dark background may close the pop-up
+
+        // The record the pop-up shows.
+        Options Record() const;
+    };
+
     // --- opening and closing ---
     // [Options]: registers the pop-up and shows the record.
     void Init(const MaybeOptions& options) override;

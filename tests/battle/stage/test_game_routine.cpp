@@ -1,12 +1,16 @@
 // The sample stage end to end: the scene driver creates and registers the player from the role,
 // builds the stage's objectives and turns the objectives' verdict into "Battle_Win_Event".
+#include "armory/PropInfo.h"
+#include "armory/StorageManager.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
+#include "battle/actors/companions/CharSndEffect.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/GameRoutine.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskPlayerDead.h"
+#include "battle/scripting/skills/EquipSkill.h"
 #include "common/GlobalMiscData.h"
 #include "battle/stage/StageFixture.h"
 
@@ -54,6 +58,42 @@ TEST_F(GameRoutineTest, TheSampleStageStartsWithItsMusicPlayerAndObjectives) {
     EXPECT_TRUE(Traced("GameStart 100101"));
     EXPECT_EQ(TaskManager::Instance().TaskList().size(), 2u);
     EXPECT_TRUE(TaskManager::Instance().GameStarted());
+}
+
+TEST_F(GameRoutineTest, TheEquippedItemSkillComesWithTheChargesThePlayerOwns) {
+    auto& role = *UserRoleManager::Instance().userRoleInfo;
+    role.srvData.primarySkill = 3001;  // the focus skill's item
+    role.srvData.secondarySkill = 0;
+    StorageManager::Instance().consumableDict.Set(3001, std::make_shared<PropInfo>(3001, 4, 1, 4));
+    LoadStage();
+    ActionController* player = Player();
+    ASSERT_TRUE(player && player->ConfigData() && player->ConfigData()->skills);
+    const auto& skills = *player->ConfigData()->skills;
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_EQ(skills[0]->skillId, 1);
+    EXPECT_EQ(skills[0]->OriginCount, 4);
+    EXPECT_FALSE(skills[0]->granted);
+    StorageManager::Instance().consumableDict.Remove(3001);
+}
+
+TEST_F(GameRoutineTest, ARainyStageStartsThePlayersRainAfterItsDelay) {
+    engine::SceneManager::LoadScene("Level_1_1");
+    engine::Engine::Frame();  // the load; the driver starts in the next frame
+    auto* driver = engine::SceneObject::Find("Level_1_1")->GetComponent<GameRoutine>();
+    ASSERT_NE(driver, nullptr);
+    driver->_stageWeather = GameRoutine::Weather::Rain;
+    driver->DelayRainTime = 1;
+    engine::Engine::Frame();
+    ActionController* player = Player();
+    ASSERT_TRUE(player && player->AIAgent());
+    auto* sound = player->gameObject()->AddComponent<CharSndEffect>();
+    sound->Rain = engine::SceneObject::Create("Rain", player->gameObject());
+    sound->Rain->SetActive(false);
+    player->AIAgent()->_sndEffect = sound;
+    Frames(0.75f);
+    EXPECT_FALSE(sound->Rain->activeSelf());
+    Frames(0.5f);
+    EXPECT_TRUE(sound->Rain->activeSelf());
 }
 
 TEST_F(GameRoutineTest, FiveTargetKillsWinAfterTheStageDelay) {

@@ -22,6 +22,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "services/StageStartService.h"
 
 namespace {
@@ -71,6 +72,25 @@ protected:
         return -1;
     }
 };
+
+// The bullet camera starts at the muzzle: the rifle is held in the upper half of the body, from the
+// feet to the top of the head zone.
+TEST_F(StageBattleTest, ThePlayersMuzzleIsHeldInTheUpperHalfOfItsBody) {
+    LoadStage();
+    AIPlayer* player = Player();
+    ASSERT_NE(player, nullptr);
+    ActionController* body = player->AcOwner();
+    HWeapon* rifle = player->_weaponManager->MasterWeapon();
+    ASSERT_TRUE(rifle && rifle->_port && body->_head);
+    auto* skull = body->_head->GetComponent<engine::SphereCollider>();
+    ASSERT_NE(skull, nullptr);
+    const float feet = body->transform().position().y;
+    const float top = body->_head->transform().position().y + skull->radius;
+    const float muzzle = rifle->_port->transform().position().y;
+    EXPECT_GT(top - feet, 1.5f) << "a standing body";
+    EXPECT_GT(muzzle, feet + (top - feet) / 2);
+    EXPECT_LT(muzzle, top);
+}
 
 TEST_F(StageBattleTest, ThePlayerShootsTheFiveSoldiersAndTheStageEndsInOneWin) {
     engine::Time::setFrameStep(0.25f);  // half the frames of the fixture's step, still exact in binary

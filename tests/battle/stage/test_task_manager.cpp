@@ -1,5 +1,8 @@
 // The objective manager's per-frame check: which objective decides when several complete in one
-// frame, and the one objective the verdict carries.
+// frame, and the one objective the verdict carries; and the sample content's objective rows.
+#include <map>
+#include <vector>
+
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/stage/ActorData.h"
@@ -7,6 +10,8 @@
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/StageFixture.h"
 #include "battle/stage/TaskEventData.h"
+#include "data/DAO.h"
+#include "data/records/StageRecords.h"
 
 namespace {
 
@@ -83,5 +88,24 @@ TEST_P(TaskPrecedenceTest, TheFirstObjectiveInCheckOrderDecides) {
 
 INSTANTIATE_TEST_SUITE_P(SameFrame, TaskPrecedenceTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The sample content: each stage builds one objective for every one of its rows, so no row has a
+// type that no kind answers.
+class SampleObjectivesTest : public stagetest::StageTest {};
+
+TEST_F(SampleObjectivesTest, EveryObjectiveRowHasAKindTheStageBuilds) {
+    auto rows = Wexlo::DAO<Wexlo::LevelResult>::GetAllInfos("LevelResult");
+    ASSERT_TRUE(rows && !rows->empty());
+    std::map<int, std::vector<int>> byStage;  // stage id -> row ids
+    for (const auto* row : *rows) byStage[row->level_id].push_back(row->id);
+    auto& tm = TaskManager::Instance();
+    for (const auto& [stage, ids] : byStage) {
+        tm.ResetTaskWithStageId(stage);
+        std::vector<int> built;
+        for (const auto& task : tm.TaskList()) built.push_back(task->ID());
+        EXPECT_EQ(built, ids) << "stage " << stage;
+    }
+    tm.Clear();
+}
 
 }  // namespace

@@ -51,6 +51,28 @@ TEST_F(FireCycleTest, TheMagazineEmptiesAndReloadsOnRealTimeAfterTheAimedGunsPau
     EXPECT_FALSE(gun->IsFiring());  // firing does not resume by itself
 }
 
+TEST_F(FireCycleTest, AFastReloadMidReloadEndsItWithOneReloadOver) {
+    auto shooter = MakeShooter();
+    auto* gun = MakeGun(shooter.pawn, 1001);  // clip 5, reload 2.5 s
+    gun->Aim({0, 0, 0}, {0, 0, 1});
+    engine::Engine::RunFrames(10);  // past the aimed guns' pause after a shot
+    gun->_currAmmo = 2;
+    ASSERT_TRUE(gun->Reload());
+    engine::Engine::RunFrames(4);
+    ASSERT_TRUE(gun->IsReloading());
+    gun->FastReload();
+    EXPECT_FALSE(gun->IsReloading());
+    EXPECT_EQ(gun->CurrReloadTime(), 0);
+    EXPECT_EQ(gun->CurrAmmo(), 5);
+    EXPECT_EQ(shooter.agent->Count("reload over"), 1);
+    // Well past where the old countdown would have ended: no second report, and nothing holds the trigger.
+    engine::Engine::RunFrames(30);
+    EXPECT_EQ(shooter.agent->Count("reload over"), 1);
+    gun->StartFire();
+    engine::Engine::Frame();
+    EXPECT_EQ(gun->CurrAmmo(), 4);
+}
+
 TEST_F(FireCycleTest, ElapsedTimeEqualToTheFireDelayWaitsOneMoreFrame) {
     auto shooter = MakeShooter();
     auto* gun = MakeGun(shooter.pawn, 1001);

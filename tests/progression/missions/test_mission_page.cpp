@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "progression/missions/MissionFixture.h"
 #include "progression/missions/MissionPage.h"
+#include "services/LastloginServer.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
@@ -68,6 +69,9 @@ TEST_F(MissionPageTest, TheFirstOpeningOfANewDayRebuildsTheRowsBeforeTheListIsRe
     DailyRows({{3, 5, 0, 2}});
     ASSERT_TRUE(DataStore::Instance().Query("UPDATE player SET last_login = 0 WHERE id = " +
                                             std::to_string(ServiceUtil::PlayerId)));
+    // The latest login date is kept apart from the day of the year: yesterday's file has none.
+    ASSERT_TRUE(DataStore::Instance().Query("DELETE FROM player_module_status WHERE type = " +
+                                            std::to_string(LastloginServer::LatestLoginDateType)));
     MissionPage* page = Open(std::nullopt);
     ASSERT_NE(page, nullptr);
     // Every configured task afresh and open: the claimable row of yesterday is gone.

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "armory/PropColorBgWidget.h"
+#include "data/DataStore.h"
 #include "engine/assets/Resources.h"
 #include "store/goods/GoodsFixture.h"
 #include "store/StoreGetWeaponPopPage.h"
+#include "store/StoreManager.h"
 #include "store/goods/StoreSubWeapon.h"
 #include "store/goods/StoreWeaponDetailPopPage.h"
 #include "store/goods/StoreWeaponItem.h"
@@ -55,10 +57,10 @@ TEST_F(WeaponCellsTest, AGradeWithoutTopLevelShowsTheLeaseInstead) {
     EXPECT_EQ(top->weaponMaxFire->Text().rfind("Top power\n<color=#E69800FF>", 0), 0u);
 }
 
-TEST_F(WeaponCellsTest, HalfOffOneHundredAndOneShowsFiftyOneAndFreeGoodsShowTheShareSprite) {
+TEST_F(WeaponCellsTest, HalfOffOneHundredAndOneShowsTheFiftyChargedAndFreeGoodsShowTheShareSprite) {
     Begin();
     auto* half = Cell<StoreWeaponItem>("StoreWeaponItem", 20);
-    EXPECT_EQ(half->price->Text(), "51");
+    EXPECT_EQ(half->price->Text(), "50");  // 50.5, halves to even as the shop service charges
     EXPECT_EQ(half->lastNum->Text(), "101");
     EXPECT_EQ(half->discountNum->Text(), "50% off");
     EXPECT_TRUE(Shown(half->discount));
@@ -95,7 +97,7 @@ TEST_F(WeaponCellsTest, DetailSliderStopsAtTheLimitOrFifty) {
     auto* three = Detail(20);
     EXPECT_FLOAT_EQ(three->_slider->maxValue(), 3);
     EXPECT_EQ(three->MaxCountText->text(), "3");
-    EXPECT_EQ(three->price->Text(), "51");
+    EXPECT_EQ(three->price->Text(), "50");
     EXPECT_EQ(three->desc->Text(), "About\nA rifle.");
     EXPECT_EQ(three->propColorBg->propColor, PropColor::Green);  // grade 2
 }
@@ -143,6 +145,21 @@ TEST_F(WeaponCellsTest, FourUnitsFromTheDetailAreOneRequestAndOneCount) {
     subDetail->_slider->setValue(4.0f);
     subDetail->BuyBtnClicked();
     EXPECT_EQ(Traced("id=23=1"), 1u);
+}
+
+// The label, the money check and the charge are one price: a player holding exactly the 50 shown
+// for half of 101 buys, and pays all of it.
+TEST_F(WeaponCellsTest, APlayerHoldingExactlyTheShownHalfPriceBuysAndPaysIt) {
+    Begin();
+    ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("UPDATE player_money SET diamond = 50"));
+    UserRoleManager::Instance().userRoleInfo->srvData.diamond = 50;
+    auto* half = Cell<StoreWeaponItem>("StoreWeaponItem", 20);
+    ASSERT_NE(half, nullptr);
+    ASSERT_EQ(half->price->Text(), "50");
+    EXPECT_TRUE(StoreManager::IsMoneyEnoughToPurchase(20, PriceType::None));
+    half->BuyBtnClicked();
+    EXPECT_EQ(Traced("ShopPurchaseService.shopPurchase {Type=2, discount=0.5, id=20=1, pid=39} -> ec=0"), 1u);
+    EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|100000|0|0|0"});
 }
 
 TEST_F(WeaponCellsTest, SkillWeaponShowsItsResultFromThreeStars) {

@@ -3,6 +3,7 @@
 // and timed reloads; the daily refresh tips; the items shelves' filling rules.
 #include <gtest/gtest.h>
 
+#include "common/TimeUtil.h"
 #include "core/Assert.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -159,8 +160,10 @@ TEST_F(StorePageScreenTest, TheLotteryRedDotFollowsTheFreeDraws) {
     StorePage* page = Open(std::nullopt);
     EXPECT_TRUE(page->fineWeaponsRedIcon->activeSelf());  // no draw taken yet
 
-    // Every free draw taken: the next success event takes the dot away.
-    DataStoreSinge::DataStore_Instance().excuteSql("update player_daily_stats set ggacha_count = 5, dgacha_count = 1");
+    // Every free draw of the day taken: the next success event takes the dot away.
+    const std::string now = std::to_string(static_cast<int>(TimeUtil::GetLocalTS()));
+    DataStoreSinge::DataStore_Instance().excuteSql("update player_daily_stats set ggacha_count = 5, dgacha_count = 1, "
+                                                   "ggacha_time = " + now + ", dgacha_time = " + now);
     EventDispatcher::SendEvent(UIEventKeyDef::UI_SP_FineWeapon_Buy_OneOrTen_Succ, Options{std::any(10001)});
     EXPECT_FALSE(page->fineWeaponsRedIcon->activeSelf());
 }

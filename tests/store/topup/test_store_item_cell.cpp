@@ -8,12 +8,14 @@
 
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
+#include "data/Localization.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "store/topup/TopUpFixture.h"
 #include "store/topup/CurrencyPack.h"
 #include "store/topup/StoreItemCell.h"
+#include "ui/popups/HudManager.h"
 
 namespace {
 
@@ -94,6 +96,21 @@ TEST_F(StoreItemCellTest, TheVideoFaceHidesTheMarkerAndUsesTheShortFormAboveNine
     EXPECT_FALSE(cell->_Double->activeSelf());
     cell->RefashVideo(12345678, false);
     EXPECT_EQ(cell->_VideoMoneyText->text(), "12.3M");
+}
+
+// Without a video to play the cell says so plainly: no text of a notice with arguments, no blanks.
+TEST_F(StoreItemCellTest, AVideoThatCannotPlayShowsAPlainNotice) {
+    for (bool gem : {false, true}) {
+        auto* cell = Cell(gem ? StoreItemTypeNew::Dimond : StoreItemTypeNew::Gold, gem ? 21 : 11);
+        cell->RefashVideo(100, gem);
+        const size_t before = HudManager::Instance().Shown().size();
+        gem ? cell->PlayDimVideo() : cell->PlayCoinVideo();
+        ASSERT_EQ(HudManager::Instance().Shown().size(), before + 1) << gem;
+        const SimplePopPage::Options& notice = HudManager::Instance().lastSimplePop;
+        EXPECT_EQ(notice.content, Wexlo::Localization::GetText("warn002_unavailable")) << gem;
+        EXPECT_EQ(notice.content.find('{'), std::string::npos) << gem;
+        EXPECT_EQ(notice.tipMBtn, Wexlo::Localization::GetText("Equip014")) << gem;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "store/OfferFixture.h"
+#include "store/PackageManager.h"
 #include "store/offers/OpenPopUps.h"
 #include "store/topup/StoreItemCell.h"
 #include "store/topup/StorePageLS.h"
@@ -140,6 +141,20 @@ TEST_F(StorePageTest, WithTheFundIconShownThePageOpensOnTheFund) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(Shown(page->Fund));
     EXPECT_TRUE(page->FundImage->transform().parent()->gameObject()->activeSelf());
+}
+
+TEST_F(StorePageTest, WithoutTheFundPackageTheFundTabLeavesTheFundViewsAsTheyAre) {
+    Begin();
+    StorePageLS* page = Go(std::nullopt);
+    ASSERT_NE(page, nullptr);
+    page->ChangeRewardPage();
+    Package::PackageManager::Instance().mPackages.erase(Package::E_Package::MonetaryFund);
+    page->Init(std::nullopt);
+    EXPECT_FALSE(page->FundImage->transform().parent()->gameObject()->activeSelf());
+    page->Show(5);
+    EXPECT_TRUE(Shown(page->Fund));
+    EXPECT_TRUE(Shown(page->FundReward));
+    EXPECT_FALSE(Shown(page->FundBuy));
 }
 
 TEST_F(StorePageTest, MoneyCellsAreMadeOnceAndTheOffersOnEveryShowingBesideTheGoldPig) {

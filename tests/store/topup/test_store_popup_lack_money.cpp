@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/DAO.h"
+#include "data/Localization.h"
 #include "data/records/StoreRecords.h"
 #include "store/topup/TopUpFixture.h"
 #include "store/StoreManager.h"
@@ -78,6 +79,33 @@ TEST_F(LackMoneyTest, OffersTheFirstPackAndItsNeighboursRepeatsAllowed) {
     // A pack naming no row leaves that place empty.
     auto* largest = Open(Options{std::any(50000.0f), std::any(static_cast<int>(PriceType::Gold)), std::any(1)});
     EXPECT_EQ(Offered(largest), (std::vector<int>{13, 11, 12}));
+}
+
+// Gold pack 31 names diamond pack 32 beside it: the gold pop-up names every offer as gold.
+class LackMoneyNamesTest : public offertest::OfferTest {
+protected:
+    void SetUp() override {
+        OfferTest::SetUp();
+        StartServices(std::string(offertest::kConfig) + R"(
+DROP TABLE Recharge;
+CREATE TABLE Recharge (id INTEGER, type INTEGER, "group" INTEGER, price_us REAL, diamond INTEGER, promotion INTEGER,
+  gold INTEGER, google_play TEXT, area2 INTEGER, area3 INTEGER);
+INSERT INTO Recharge VALUES (31, 1, 1, 0.99, 0, 0, 300, 'gold.31', 32, 31), (32, 2, 2, 0.99, 60, 0, 0, 'diamond.32', 31, 32);
+)");
+        Load();
+        armorytest::EnterTestLobby();
+        armorytest::RegisterContent({"ABPath/Prefabs/UI/PopPages/StorePopupLackMoney"});
+    }
+};
+
+TEST_F(LackMoneyNamesTest, ThePopUpsCurrencyNamesEveryOfferWhateverTheRowsOwnType) {
+    auto* gold = dynamic_cast<StorePopupLackMoney*>(
+        PageManager::Instance().PopPage("StorePopupLackMoney", Options{std::any(), std::any(PriceType::Gold)}));
+    ASSERT_NE(gold, nullptr);
+    ASSERT_EQ((std::vector<int>{gold->mItems[0]->mRecharge->id, gold->mItems[1]->mRecharge->id}),
+              (std::vector<int>{31, 32}));
+    EXPECT_EQ(gold->mItems[0]->mTextName->text(), Wexlo::Localization::GetText("mall14"));
+    EXPECT_EQ(gold->mItems[1]->mTextName->text(), Wexlo::Localization::GetText("mall15"));  // group 2 + 13
 }
 
 TEST_F(LackMoneyTest, AmountsUpToNineThousandNineHundredNinetyNineArePlainDigits) {

@@ -317,11 +317,11 @@ TEST_F(NavigationTest, TheBackKeyClosesTheOlderAlertFirstThenAsksToQuit) {
     RegisterPage("EnterPage");
     StartedRoot();
     EnterLobbyScene();
-    SimplePopPage::Options first, second;
+    SimplePopPage::OneButton first("", "OK"), second("", "OK");
     first.title = "first";
     second.title = "second";
-    HudManager::Instance().PopSimplePopView(first);
-    HudManager::Instance().PopSimplePopView(second);
+    HudManager::Instance().PopOneBtnNotice(first);
+    HudManager::Instance().PopOneBtnNotice(second);
     ASSERT_NE(Pages().PopPage("TextPopPage", Options{}), nullptr);
 
     auto open = [] {

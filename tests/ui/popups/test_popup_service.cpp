@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/Assert.h"
 #include "data/Localization.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
@@ -119,6 +120,28 @@ TEST_F(PopupServiceTest, TheErrorNoticeTitleCarriesTheCode) {
     EXPECT_FALSE(alert->btnLeft->gameObject()->activeSelf());
     EXPECT_TRUE(alert->btnMid->Press());
     EXPECT_EQ(pressed, 1);
+}
+
+// A one-button notice shows only its middle button, so it takes its one caption there; a one-button
+// record handed to the generic call is refused before anything shows.
+TEST_F(PopupServiceTest, AOneButtonNoticeTakesItsOneCaptionOnTheButtonShown) {
+    int pressed = 0;
+    Hud().PopOneBtnNotice({"content", "Go to the store", [&] { ++pressed; }});
+    SimplePopPage* alert = TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->contentLabel->Text(), "content");
+    EXPECT_EQ(alert->btnMidLabel->Text(), "Go to the store");
+    EXPECT_FALSE(alert->btnLeft->gameObject()->activeSelf());
+    EXPECT_TRUE(alert->btnMid->Press());
+    EXPECT_EQ(pressed, 1);
+
+    SimplePopPage::Options wrong;
+    wrong.style = SimplePopPage::Style::OneBtn;
+    wrong.tipLBtn = "hidden";
+    const size_t shown = Hud().Shown().size();
+    EXPECT_THROW(Hud().PopSimplePopView(wrong), AssertException);
+    EXPECT_EQ(Hud().Shown().size(), shown);
+    EXPECT_EQ(TopAlert(), nullptr);
 }
 
 }  // namespace

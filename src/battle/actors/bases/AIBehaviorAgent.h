@@ -50,6 +50,9 @@ public:
     virtual void InitBehaviorTree();
     virtual void InitEventTimers();
     virtual void InitWeapons() {}
+    // The unit's bus subscriptions; the kinds fill them in.
+    virtual void AttachEvent() {}
+    virtual void DetachEvent() {}
     // The spawner's set-up once the unit's AI row is attached; the kinds fill it in.
     virtual void InitBot() {}
     void Reborn() override;

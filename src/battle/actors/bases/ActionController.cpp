@@ -27,6 +27,7 @@
 #include "data/records/ActorRecords.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/media/Renderer.h"
@@ -393,6 +394,11 @@ void ActionController::PickedUpSkill(int id, int /*count*/) {
 }
 
 void ActionController::TutorialUpSkill(int id, int /*count*/) {
+    // A second item under one id would replace the first and its charges.
+    if (skillItemMap.contains(id)) {
+        engine::Log::Error("TutorialUpSkill: skill " + std::to_string(id) + " is held already; refused");
+        return;
+    }
     auto item = std::make_shared<EquipSkill>(-1, id, 1, 0);
     skillItemMap[id] = item;
     if (ConfigData()) ConfigData()->skills->push_back(item);

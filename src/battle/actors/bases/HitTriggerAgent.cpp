@@ -1,10 +1,16 @@
 #include "battle/actors/bases/HitTriggerAgent.h"
 
 #include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/HitDropAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/companions/BotSndEffect.h"
 #include "battle/stage/ActorData.h"
+#include "battle/stage/BattlePointType.h"
+#include "battle/stage/PVEGameManager.h"
+#include "battle/stage/TaskLevel.h"
+#include "core/EventDispatcher.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/media/Renderer.h"
@@ -79,11 +85,16 @@ void HitTriggerAgent::OnBroken(const engine::Vector3& hitPosition) {
     // placeholder: the worm boss's own break comes with the bosses.
     brokened = true;
     if (auto* drop = GetComponent<HitDropAgent>()) drop->Drop(hitPosition);
-    // placeholder: the break and blood effects come from the effect pool with the battle effects; the break's points go to PVEGameManager.OnGetPoint with stage
-    // play, and the chase-mode report ("Hit_Break_Node") with the level's boss modes.
+    // placeholder: the break and blood effects come from the effect pool with the battle effects.
+    Pawn* owner = ownerPawn.get();
+    if (ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer(); local && owner)
+        PVEGameManager::Instance().OnGetPoint(local->AIAgent(), owner, BattlePointType::Break, hitPosition);
     if (auto* limb = brokenLimb.get()) limb->SetActive(false);
     gameObject()->SetActive(false);
-    Pawn* owner = ownerPawn.get();
+    if (TaskLevel* level = TaskLevel::Instance(); level && level->bossMode == BossMode::Chase) {
+        EventDispatcher::SendEvent("Hit_Break_Node", Options{});
+        return;
+    }
     if (!owner) return;
     auto* agent = dynamic_cast<AIBehaviorAgent*>(owner->AIAgent());
     auto* sound = owner->GetComponent<BotSndEffect>();

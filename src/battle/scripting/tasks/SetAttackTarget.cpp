@@ -6,6 +6,7 @@
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/units/BotAgent.h"
 #include "battle/interface/AIState.h"
 #include "battle/interface/PVEUIManager.h"
 #include "data/records/ActorRecords.h"
@@ -102,9 +103,7 @@ engine::Routine SetAttackTarget::WaitForDigit(int digit) {
         // A dead unit has nothing left to wake.
         if (!owner || !owner->IsAlived()) co_return;
         if (!FindByDigit(digit)) continue;
-        // placeholder: only a soldier's (BotAgent) tree is to wake; the target-choice tests still
-        // drive plain behaviour agents, so every behaviour agent's current tree wakes for now.
-        engine::BehaviorManager::EnableBehavior(agent->CurBt());
+        if (dynamic_cast<BotAgent*>(agent)) engine::BehaviorManager::EnableBehavior(agent->CurBt());
         co_return;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
 namespace {
@@ -33,7 +34,8 @@ void WayPointTrigger_PlayAnim::PlayAnim() {
 }
 
 void WayPointTrigger_PlayAnim::LoadScene() {
-    // placeholder: the chase loading scene ("LoadingChase") comes with the chase stage.
+    // The chase's own loading scene, whose script jumps on into the chase.
+    engine::SceneManager::LoadScene("LoadingChase");
 }
 
 void WayPointTrigger_PlayAnim::Serialize(engine::Fields& f) {

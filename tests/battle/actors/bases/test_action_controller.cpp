@@ -22,6 +22,7 @@
 #include "data/records/ActorRecords.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -33,10 +34,11 @@ class ActionControllerTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        EventDispatcher::RegEvent("AI_OnHit", EventDispatcher::OnEvent([this](bool, const MaybeOptions& o) {
-                                      onHit.push_back(std::any_cast<std::string>(o->at(0)));
-                                      return MaybeOptions{};
-                                  }));
+        EventDispatcher::RegEvent("AI_OnHit", onHitNoted_);
+    }
+    void TearDown() override {
+        EventDispatcher::UnRegEvent("AI_OnHit", onHitNoted_);  // it writes to this fixture
+        BattleTest::TearDown();
     }
     // An attacker whose master weapon fires rounds of the type.
     static Character<> Shooter(WeaponBulletType bullet) {
@@ -53,6 +55,10 @@ protected:
     }
 
     std::vector<std::string> onHit;  // "AI_OnHit" options
+    EventDispatcher::OnEvent onHitNoted_{[this](bool, const MaybeOptions& o) {
+        onHit.push_back(std::any_cast<std::string>(o->at(0)));
+        return MaybeOptions{};
+    }};
 };
 
 TEST_F(ActionControllerTest, AgentsAreGatheredOnceAndFoundByTypeThroughTheCache) {
@@ -225,14 +231,16 @@ TEST_F(ActionControllerTest, HealthChangesReachTheBarsTheGaugeAndTheMoverOfADead
     EXPECT_FALSE(ally.obj->GetComponent<engine::NavMeshAgent>()->enabled());
 
     std::vector<float> shown;
-    EventDispatcher::RegEvent("ShowHP", EventDispatcher::OnEvent([&](bool, const MaybeOptions& o) {
-                                  shown.push_back(std::any_cast<HAttribute*>(o->at(0))->Value());
-                                  return MaybeOptions{};
-                              }));
+    EventDispatcher::OnEvent onShowHP([&](bool, const MaybeOptions& o) {
+        shown.push_back(std::any_cast<HAttribute*>(o->at(0))->Value());
+        return MaybeOptions{};
+    });
+    EventDispatcher::RegEvent("ShowHP", onShowHP);
     auto player = MakeCharacter<battletest::NotingPlayer>("Soldier", Wexlo::GROUP_ID::LocalPlayer);
     player.pawn->InitWithData(Record(100));
     player.pawn->HPChangePercent(0.25f);
     EXPECT_EQ(shown, std::vector<float>{75});
+    EventDispatcher::UnRegEvent("ShowHP", onShowHP);  // it writes to a local of this test
     ASSERT_EQ(ui->indicator->hpChanges.size(), 1u);
     EXPECT_FLOAT_EQ(ui->indicator->hpChanges[0].current, 75);
     EXPECT_EQ(ui->indicator->hpChanges[0].delta, -25);
@@ -289,6 +297,25 @@ TEST_F(ActionControllerTest, AnItemSpentByThePlayerHealsInFiveSteps) {
     bot.pawn->ConsumeSkill(1101, 1);
     engine::Engine::RunFrames(40);
     EXPECT_FLOAT_EQ(bot.pawn->HitPoint().Value(), 50);
+}
+
+TEST_F(ActionControllerTest, ATutorialSkillWhoseIdIsHeldIsRefusedAndTheChargesStay) {
+    auto player = MakeCharacter<battletest::NotingPlayer>("Soldier", Wexlo::GROUP_ID::LocalPlayer);
+    auto data = Record(100);
+    auto medkit = std::make_shared<EquipSkill>(0, 1101, 2, 0);
+    data->skills->push_back(medkit);
+    player.pawn->InitWithData(data);
+    medkit->Consume();
+    engine::Log::ClearLines();
+    player.pawn->TutorialUpSkill(1101, 1);
+    EXPECT_EQ(player.pawn->SkillMap().at(1101), medkit);
+    EXPECT_EQ(medkit->Count(), 1);
+    EXPECT_EQ(data->skills->size(), 1u);
+    EXPECT_TRUE(engine::Log::Contains("skill 1101")) << "the refusal is logged";
+    // A new id is granted: one more entry, one charge.
+    player.pawn->TutorialUpSkill(1202, 1);
+    ASSERT_EQ(data->skills->size(), 2u);
+    EXPECT_EQ(player.pawn->SkillMap().at(1202)->Count(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/actors/bases/HitDropAgent.h"
 #include "battle/actors/bases/HitTriggerAgent.h"
+#include "battle/stage/TaskLevel.h"
 #include "core/EventDispatcher.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
@@ -74,6 +75,21 @@ TEST_F(HitZoneTest, AHeadZoneBreaksOnlyThroughOnBroken) {
     EXPECT_EQ(agent->StateMech().StateNext() == AI_STATE::BrokenLimb ||
                   agent->StateMech().CurrentState() == AI_STATE::BrokenLimb,
               true);
+}
+
+TEST_F(HitZoneTest, InAChaseABreakIsReportedAndTheUnitKeepsItsState) {
+    engine::SceneObject::Create("LevelConfig")->AddComponent<TaskLevel>()->bossMode = BossMode::Chase;
+    int reports = 0;
+    EventDispatcher::RegEvent("Hit_Break_Node", EventDispatcher::OnEvent([&](bool, const MaybeOptions&) {
+                                  ++reports;
+                                  return MaybeOptions{};
+                              }));
+    auto* arm = Zone("R_Arm", BodyType::Limb, true, Wexlo::RorL::Right);
+    const AI_STATE before = agent->StateMech().StateNext();
+    arm->OnBroken({});
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(arm->gameObject()->activeSelf());
+    EXPECT_EQ(agent->StateMech().StateNext(), before);
 }
 
 TEST_F(HitZoneTest, UnbreakableZonesOnlyScaleAndCommonUnitsKeepTheirEnergy) {

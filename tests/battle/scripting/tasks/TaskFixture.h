@@ -17,7 +17,10 @@
 
 namespace tasktest {
 
-class TaskTest : public battletest::BattleTest {
+// `Agent` is the unit's brain: a noting behaviour agent, or the soldier's own where a task tells
+// soldiers apart.
+template <class Agent = battletest::NotingAgent>
+class BasicTaskTest : public battletest::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
@@ -25,7 +28,7 @@ protected:
         player = MakeCharacter<battletest::NotingPlayer>("Player", Wexlo::GROUP_ID::LocalPlayer);
         player.pawn->InitWithData(Record(1000));
         Wexlo::ActorManager::Instance().RegisterActor(player.pawn, Wexlo::GROUP_ID::LocalPlayer);
-        unit = MakeCharacter("Soldier", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
+        unit = MakeCharacter<Agent>("Soldier", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
             auto* holder = engine::SceneObject::Create("Weapons");
             holder->transform().SetParent(&o->transform(), false);
             holder->AddComponent<PVEWeaponManager>();
@@ -35,7 +38,7 @@ protected:
         unit.agent->InitEventTimers();
         gun = engine::SceneObject::Create("Gun")->AddComponent<HWeapon>();
         unit.agent->_weaponManager->AddWeapon(gun);
-        tree = unit.obj->AddComponent<engine::BehaviorTree>();
+        tree = unit.obj->template AddComponent<engine::BehaviorTree>();
         tree->startWhenEnabled = false;
     }
     // Loads a tree of the one node and runs its first tick.
@@ -60,10 +63,11 @@ protected:
     float startedAt = 0;  // game time of the node's first tick
     PVEUIManager* ui = nullptr;
     battletest::Character<battletest::NotingPlayer> player;
-    battletest::Character<> unit;
+    battletest::Character<Agent> unit;
     Wexlo::BotAIConfig config;
     HWeapon* gun = nullptr;
     engine::BehaviorTree* tree = nullptr;
 };
+class TaskTest : public BasicTaskTest<> {};
 
 }  // namespace tasktest

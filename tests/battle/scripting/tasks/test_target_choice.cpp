@@ -2,6 +2,7 @@
 // kinds not present yet, and the seekers that always choose the player.
 #include <gtest/gtest.h>
 
+#include "battle/actors/units/BotAgent.h"
 #include "battle/interface/AIState.h"
 #include "battle/scripting/tasks/SeekEnemy_Bot.h"
 #include "battle/scripting/tasks/SeekEnemy_Lansquenet.h"
@@ -13,16 +14,17 @@ namespace {
 
 using engine::BehaviorTree;
 
-class TargetChoiceTest : public tasktest::TaskTest {
+template <class Agent>
+class TargetChoiceOn : public tasktest::BasicTaskTest<Agent> {
 protected:
     void SetUp() override {
-        TaskTest::SetUp();
-        config.fSeekEnemyTime = 1;
+        tasktest::BasicTaskTest<Agent>::SetUp();
+        this->config.fSeekEnemyTime = 1;
     }
-    // A living unit of the kind `metres` ahead of the soldier.
+    // A living unit of the kind `metres` ahead of the unit.
     Pawn* Spawn(SPawnType kind, float metres, int faction = 0) {
-        auto c = MakeCharacter("Unit", Wexlo::GROUP_ID::FriendlyForces);
-        c.pawn->InitWithData(Record(100));
+        auto c = this->MakeCharacter("Unit", Wexlo::GROUP_ID::FriendlyForces);
+        c.pawn->InitWithData(this->Record(100));
         c.pawn->Type(kind);
         c.pawn->faction(faction);
         c.obj->transform().setPosition({0, 0, metres});
@@ -30,6 +32,9 @@ protected:
         return c.pawn;
     }
 };
+// The tasks on a soldier, whose tree a watch wakes; and on a plain behaviour agent, whose it does not.
+class TargetChoiceTest : public TargetChoiceOn<BotAgent> {};
+class PlainUnitTargetChoiceTest : public TargetChoiceOn<battletest::NotingAgent> {};
 
 TEST_F(TargetChoiceTest, PriorityDigitsChooseByKindDistanceAndFaction) {
     config.fAttackPriority = 21;
@@ -81,6 +86,19 @@ TEST_F(TargetChoiceTest, AMissingKindIsWatchedForWhileTheTaskRuns) {
     EXPECT_EQ(task->WaitingCount(), 0);
     engine::Engine::RunFrames(1);
     EXPECT_EQ(tree->state(), BehaviorTree::State::Completed);
+}
+
+TEST_F(PlainUnitTargetChoiceTest, AWatchThatFindsItsKindLeavesANonSoldiersTreeAsleep) {
+    config.fAttackPriority = 3;
+    config.fSeekEnemyTime = 5;
+    auto* task = Run<SetAttackTarget>("SetAttackTarget");
+    ASSERT_EQ(task->WaitingCount(), 1);
+    Spawn(SPawnType::People, 10);
+    tree->DisableBehavior(true);
+    unit.agent->CurBt(tree);
+    engine::Engine::RunFrames(8);
+    EXPECT_EQ(task->WaitingCount(), 0);  // found: the watch ended
+    EXPECT_EQ(tree->state(), BehaviorTree::State::Paused);
 }
 
 TEST_F(TargetChoiceTest, ADeadSoldiersWatchesStop) {

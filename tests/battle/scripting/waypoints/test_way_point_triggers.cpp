@@ -13,11 +13,13 @@
 #include "battle/scripting/waypoints/WayPointTrigger.h"
 #include "battle/scripting/waypoints/WayPointTriggerExecut.h"
 #include "battle/scripting/waypoints/WayPointTrigger_Notify.h"
+#include "battle/scripting/waypoints/WayPointTrigger_PlayAnim.h"
 #include "battle/scripting/waypoints/WayPointTrigger_StayAwhile.h"
 #include "battle/scripting/waypoints/WayPointTrigger_Transmit.h"
 #include "battle/stage/TaskLevel.h"
 #include "core/EventDispatcher.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -168,6 +170,17 @@ TEST_F(WayPointTriggerTest, ACommanderOrdersTheNearestExecutionerAndWalksOnThree
     EXPECT_EQ(Speed(), 0);
     EXPECT_FLOAT_EQ(Until(AI_STATE::Walk, 5), 3);
     EXPECT_EQ(Speed(), 2);
+}
+
+TEST_F(WayPointTriggerTest, APlayAnimLoadsTheChaseLoadingSceneAfterItsDelay) {
+    engine::SceneManager::Register("LoadingChase", {{"objects", nlohmann::json::array()}});
+    auto* point = engine::SceneObject::Create("Point");
+    Add<WayPointTrigger_PlayAnim>(point)->loadingSceneDelay = 0.5f;
+    WayPointTrigger::Dispatch(point, unit.obj);
+    engine::Engine::Frame();
+    EXPECT_NE(engine::SceneManager::ActiveSceneName(), "LoadingChase");
+    for (int i = 0; i < 4; ++i) engine::Engine::Frame();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadingChase");
 }
 
 TEST_F(WayPointTriggerTest, ATransmitMovesTheStageOnAtOnceOrAfterItsDelay) {

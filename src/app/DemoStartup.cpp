@@ -1,0 +1,7 @@
+#include "app/DemoStartup.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<DemoStartup>("DemoStartup");
+}  // namespace

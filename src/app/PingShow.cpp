@@ -1,0 +1,7 @@
+#include "app/PingShow.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<PingShow>("PingShow");
+}  // namespace

@@ -1,0 +1,24 @@
+#include "core/Singleton.h"
+
+#include <vector>
+
+namespace FrameWork {
+namespace {
+std::vector<void (*)()>& Made() {
+    static auto* made = new std::vector<void (*)()>();  // kept to the end, like the instances
+    return *made;
+}
+}  // namespace
+
+void detail::Track(void (*release)()) { Made().push_back(release); }
+
+void ResetSingletons() {
+    // A destructor may reach another manager and make it again: that one is released too.
+    while (!Made().empty()) {
+        auto release = Made().back();
+        Made().pop_back();
+        release();
+    }
+}
+
+}  // namespace FrameWork
