@@ -1,8 +1,8 @@
 #pragma once
 // Value types shared by every engine facility: GLM with the engine's conventions
-// (left-handed, Y up, angles in degrees at the API).
-#define GLM_FORCE_DEPTH_ZERO_TO_ONE
-#define GLM_ENABLE_EXPERIMENTAL
+// (left-handed, Y up, angles in degrees at the API). GLM's configuration macros are set for every
+// unit by the build (GLM_FORCE_DEPTH_ZERO_TO_ONE, GLM_ENABLE_EXPERIMENTAL), so no unit sees GLM
+// configured otherwise.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
