@@ -1,6 +1,7 @@
 #include "battle/weapons/BotAimer.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "battle/weapons/HWeapon.h"
 #include "engine/core/Math.h"

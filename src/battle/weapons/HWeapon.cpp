@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <glm/geometric.hpp>
 
 #include "armory/WeaponData.h"
 #include "battle/actors/bases/AIAgent.h"

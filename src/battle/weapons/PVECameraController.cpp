@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "armory/WeaponData.h"
 #include "battle/actors/bases/AIAgent.h"

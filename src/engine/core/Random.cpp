@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "engine/device/ProgramSettings.h"
 

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <glm/ext/matrix_float3x3.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"

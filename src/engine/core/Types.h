@@ -3,8 +3,12 @@
 // (left-handed, Y up, angles in degrees at the API). GLM's configuration macros are set for every
 // unit by the build (GLM_FORCE_DEPTH_ZERO_TO_ONE, GLM_ENABLE_EXPERIMENTAL), so no unit sees GLM
 // configured otherwise.
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+// Only the types: a unit that calls GLM's functions includes their header itself.
+#include <glm/ext/matrix_float4x4.hpp>
+#include <glm/ext/quaternion_float.hpp>
+#include <glm/ext/vector_float2.hpp>
+#include <glm/ext/vector_float3.hpp>
+#include <glm/ext/vector_float4.hpp>
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"

@@ -1,6 +1,6 @@
 #include "progression/tutorial/TutorialShoot.h"
 
-#include <glm/glm.hpp>
+#include <glm/geometric.hpp>
 
 #include "armory/StorageManager.h"
 #include "battle/actors/bases/ActionController.h"

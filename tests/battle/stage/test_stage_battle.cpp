@@ -6,6 +6,7 @@
 #include <any>
 #include <filesystem>
 #include <vector>
+#include <glm/trigonometric.hpp>
 
 #include "armory/StorageManager.h"
 #include "battle/actors/player/AIPlayer.h"

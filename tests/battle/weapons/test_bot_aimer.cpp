@@ -1,6 +1,7 @@
 // Bot aimers: the hit percent decides whether a shot goes exactly at the target point or passes it
 // at the miss offset; the executioner's spread follows its running hit rate.
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "battle/weapons/ExecutionerAimer.h"
 #include "battle/weapons/WeaponFixture.h"

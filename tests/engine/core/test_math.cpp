@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <set>
+#include <glm/geometric.hpp>
 
 #include "engine/ExpectNear.h"
 #include "engine/core/Math.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <glm/glm.hpp>
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
 

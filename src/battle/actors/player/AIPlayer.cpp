@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <glm/geometric.hpp>
 
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"

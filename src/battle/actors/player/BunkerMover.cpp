@@ -1,5 +1,7 @@
 #include "battle/actors/player/BunkerMover.h"
 
+#include <glm/geometric.hpp>
+
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/player/Bunker.h"
 #include "battle/actors/player/PVEMoveAgent.h"
