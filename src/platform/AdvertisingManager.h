@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/AsyncLoadProcess.h"
 #include "core/Singleton.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/ConfigClass.h"
 #include "platform/E_ConfigType.h"

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 

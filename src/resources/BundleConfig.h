@@ -2,7 +2,7 @@
 // One element of the bundle list "files.txt": a bundle, its checksum and size, the asset and scene
 // paths it holds and the bundles it needs.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -6,7 +6,6 @@
 // present (any value but null or {"instanceID": 0}) from absent.
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

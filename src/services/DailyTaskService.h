@@ -6,8 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "data/rows/ProgressRows.h"
 #include "services/ServiceUtil.h"
 

@@ -3,7 +3,7 @@
 // fresh daily tasks and the per-day module-status records reset. Days are whole dates, and only a
 // date later than the latest one seen is a new day: a clock set back and forward again, or a new
 // year, never misleads the refresh.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/rows/T_Player.h"
 #include "services/ServiceUtil.h"

@@ -4,7 +4,7 @@
 // claimed; the service does not check it.
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/records/ProgressRecords.h"
 #include "data/rows/ProgressRows.h"

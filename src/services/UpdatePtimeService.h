@@ -2,7 +2,7 @@
 // Stamps the player row's creation time when a new game begins.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/rows/T_Player.h"
 #include "services/ServiceUtil.h"

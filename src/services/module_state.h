@@ -3,7 +3,7 @@
 // first-purchase mark of each real-money product.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/PlayerModuleStatus.h"
 #include "data/rows/ProgressRows.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/Singleton.h"
 #include "data/records/StoreRecords.h"

@@ -2,6 +2,7 @@
 // unacknowledged orders from one start to the next.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/actors/bases/PawnTypes.h"
 #include "battle/stage/TeammateReceiveEventID.h"
 #include "engine/core/Object.h"

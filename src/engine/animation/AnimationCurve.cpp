@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationCurve.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 //
 // JSON form (a serialized field): [[time, value], [time, value, inTangent, outTangent], ...]
 // or [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0}, ...].
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 namespace engine {

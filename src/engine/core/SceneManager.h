@@ -3,7 +3,7 @@
 // registered by a later facility (bundles). A load replaces the scene at the end of the frame.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

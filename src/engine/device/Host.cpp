@@ -1,5 +1,6 @@
 #include "engine/device/Host.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/statvfs.h>
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // Some values are secrets (the database key): values are never logged, only key names.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

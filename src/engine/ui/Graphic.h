@@ -3,7 +3,7 @@
 // and the cross-fade of its drawn alpha. Nothing is drawn; the state is what tests and the
 // event system read.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/assets/Assets.h"

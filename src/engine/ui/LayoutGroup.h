@@ -1,7 +1,7 @@
 #pragma once
 // Base of the layouts that place an object's active children; every enabled layout runs in the
 // end-of-frame pass (parents before children), or at once through SetLayout.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/core/Behaviour.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The account form of a server sign-in (user name and password). Nothing in the game opens it and
 // nothing listens to what it sends; it keeps the last user name on the device and never the password.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/Behaviour.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The account records of the server sign-in. Nothing fills them in this game: `UserInfo` would
 // come from the sign-in's reply, `PlayerInfo` stays empty.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 class UserInfo {

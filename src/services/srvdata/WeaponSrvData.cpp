@@ -1,5 +1,7 @@
 #include "services/srvdata/WeaponSrvData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "services/srvdata/RowValues.h"
 
 #include "services/srvdata/RowValues.h"

@@ -2,7 +2,7 @@
 // Owned weapons and skill items as the inventory cache keeps them, read from their player rows.
 #include <array>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/RowMap.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The store's older goods item, kept for templates that still carry it: nothing creates it, and
 // its operations do nothing here; its kinds fill the fields.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/SqlDataBase.h"
 #include "engine/core/Behaviour.h"

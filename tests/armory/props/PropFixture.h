@@ -5,6 +5,7 @@
 
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "armory/StorageManager.h"
 #include "armory/props/PropSlots.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/ExpectNear.h"

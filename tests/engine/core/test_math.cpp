@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <glm/geometric.hpp>
 

@@ -1,5 +1,6 @@
 // The device stand-in and the device clock. Defaults are read in a fresh process (one per test).
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

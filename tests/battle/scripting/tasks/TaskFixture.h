@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "battle/BattleFixture.h"
 #include "battle/actors/bases/ActorManager.h"
