@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameRoot.h"
-#include "app/UserDataManager.h"
+#include "lobby/UserDataManager.h"
 #include "battle/stage/SectionManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"

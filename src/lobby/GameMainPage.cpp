@@ -11,7 +11,7 @@
 #include "common/TimeUtil.h"
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
-#include "data/CloudSaveService.h"
+#include "platform/CloudSaveService.h"
 #include "data/DataStore.h"
 #include "data/LocalDataKey.h"
 #include "common/StaticVoidCtrl.h"

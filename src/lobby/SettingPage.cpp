@@ -9,7 +9,7 @@
 #include "battle/stage/PVELevelManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
-#include "data/CloudSaveService.h"
+#include "platform/CloudSaveService.h"
 #include "data/DataEventDef.h"
 #include "data/LocalDataManager.h"
 #include "data/Localization.h"

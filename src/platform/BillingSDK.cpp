@@ -1,7 +1,7 @@
 #include "platform/BillingSDK.h"
 
 #include "core/EventDispatcher.h"
-#include "data/CloudSaveService.h"
+#include "platform/CloudSaveService.h"
 #include "engine/core/Log.h"
 #include "platform/GoogleBillingSDK.h"
 #include "ui/navigation/UIEventKeyDef.h"

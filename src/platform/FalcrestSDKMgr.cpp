@@ -1,6 +1,6 @@
 #include "platform/FalcrestSDKMgr.h"
 
-#include "data/CloudSaveService.h"
+#include "platform/CloudSaveService.h"
 
 #include "data/LocalDataKey.h"
 #include "data/LocalDataManager.h"

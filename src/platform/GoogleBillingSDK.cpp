@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "data/CloudSaveService.h"
+#include "platform/CloudSaveService.h"
 #include "engine/core/Log.h"
 #include "engine/device/Host.h"
 

@@ -15,7 +15,7 @@
 #include "modes/activity/ActivityBattle.h"
 #include "modes/activity/ActivityManager.h"
 #include "progression/UserRoleManager.h"
-#include "store/VipCardBase.h"
+#include "data/records/VipCardBase.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "services/LastloginServer.h"
 #include "services/ServiceErrorCode.h"
 #include "services/module_state.h"
-#include "store/VipCardBase.h"
+#include "data/records/VipCardBase.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {

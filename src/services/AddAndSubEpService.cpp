@@ -3,7 +3,7 @@
 #include "core/Constant.h"
 #include "data/DAO.h"
 #include "services/ServiceErrorCode.h"
-#include "store/VipCardBase.h"
+#include "data/records/VipCardBase.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserDataManager.h"
+#include "lobby/UserDataManager.h"
 #include "armory/ArmoryFixture.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponManager.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/CloudSaveService.h"
+#include "platform/CloudSaveService.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
 #include "data/records/ProgressRecords.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/EventDispatcher.h"
-#include "data/CloudSaveFixture.h"
+#include "platform/CloudSaveFixture.h"
 #include "data/Localization.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"

@@ -21,7 +21,7 @@
 #include "common/GlobalMiscData.h"
 #include "services/StageEndService.h"
 #include "core/EventDispatcher.h"
-#include "data/CloudSaveService.h"
+#include "platform/CloudSaveService.h"
 #include "data/LocalDataManager.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Resources.h"

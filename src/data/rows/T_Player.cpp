@@ -7,7 +7,7 @@
 #include "data/records/ActorRecords.h"
 #include "data/rows/ProgressRows.h"
 #include "services/ServiceUtil.h"
-#include "store/VipCardBase.h"
+#include "data/records/VipCardBase.h"
 
 namespace {
 

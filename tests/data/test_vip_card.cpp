@@ -5,7 +5,7 @@
 #include "data/rows/T_Player.h"
 #include "progression/UserRoleInfo.h"
 #include "progression/UserRoleManager.h"
-#include "store/VipCardBase.h"
+#include "data/records/VipCardBase.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "armory/ArmoryFixture.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
-#include "data/CloudSaveService.h"
+#include "platform/CloudSaveService.h"
 #include "data/rows/InventoryRows.h"
 #include "data/rows/ProgressRows.h"
 #include "data/rows/T_Player.h"
@@ -19,7 +19,7 @@
 #include "services/ServiceFixture.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/popups/HudManager.h"
-#include "ui/popups/SynchronousDataPopPage.h"
+#include "platform/SynchronousDataPopPage.h"
 
 namespace cloudtest {
 

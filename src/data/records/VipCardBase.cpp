@@ -1,4 +1,4 @@
-#include "store/VipCardBase.h"
+#include "data/records/VipCardBase.h"
 
 #include "data/StaticValueManager.h"
 

@@ -1,4 +1,4 @@
-#include "data/CloudSaveService.h"
+#include "platform/CloudSaveService.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,7 +21,7 @@
 #include "services/ServiceUtil.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/popups/HudManager.h"
-#include "ui/popups/SynchronousDataPopPage.h"
+#include "platform/SynchronousDataPopPage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CloudSaveFixture.h"
+#include "platform/CloudSaveFixture.h"
 #include "data/Localization.h"
 #include "engine/device/Device.h"
 #include "engine/device/Settings.h"

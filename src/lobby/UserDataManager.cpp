@@ -1,4 +1,4 @@
-#include "app/UserDataManager.h"
+#include "lobby/UserDataManager.h"
 
 #include <string>
 

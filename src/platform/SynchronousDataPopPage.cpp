@@ -1,4 +1,4 @@
-#include "ui/popups/SynchronousDataPopPage.h"
+#include "platform/SynchronousDataPopPage.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UserDataManager.h"
+#include "lobby/UserDataManager.h"
 #include "common/TimeManager.h"
 #include "data/DBListManager.h"
 #include "data/DBManager.h"
