@@ -1,9 +1,10 @@
 #include "data/DataManager.h"
 
 #include "core/Assert.h"
+#include "core/EventDispatcher.h"
+#include "data/DataEventDef.h"
 #include "data/DataStore.h"
 #include "data/Localization.h"
-#include "ui/popups/HudManager.h"
 
 namespace {
 
@@ -35,13 +36,13 @@ void DataManager::Handle(const nlohmann::json& data, bool autoPopErrView, bool e
     Assert::Be(data.is_object() && data.contains("ec") && data["ec"].is_number_integer(),
                "a service reply without an integer \"ec\"");
     const int code = data["ec"].get<int>();
-    // Every caller of a service relies on the reply's notice being shown here, as a server client would.
+    // Every caller of a service relies on the reply's notice being asked for here.
     if (code == kLoggedOutElsewhere) {
-        HudManager::Instance().PopBeKickedNotice();
+        EventDispatcher::SendEvent(DataEventDef::Data_Notice_LoggedOutElsewhere);
         return;
     }
     if (code == kServerStopped) {
-        HudManager::Instance().PopStopServerNotice();
+        EventDispatcher::SendEvent(DataEventDef::Data_Notice_ServerStopped);
         return;
     }
     if (code != 0) {
@@ -68,7 +69,7 @@ void DataManager::Failed(int code, bool autoPopErrView, const FailCallback& fail
 }
 
 void DataManager::PopErrorMsg(int, const std::string& msg) {
-    SimplePopPage::OneButton notice(msg, Wexlo::Localization::GetText("Equip014"));
-    notice.title = Wexlo::Localization::GetText("warn001");
-    HudManager::Instance().PopOneBtnNotice(notice);
+    EventDispatcher::SendEvent(DataEventDef::Data_Notice_OneButton,
+                               Options{Wexlo::Localization::GetText("warn001"), msg,
+                                       Wexlo::Localization::GetText("Equip014")});
 }

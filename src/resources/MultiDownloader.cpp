@@ -4,14 +4,15 @@
 #include <cctype>
 #include <charconv>
 
-#include "app/GameRoot.h"
+#include "core/EventDispatcher.h"
+#include "core/Singleton.h"
+#include "data/DataEventDef.h"
 #include "data/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
 #include "engine/device/Settings.h"
 #include "resources/DownloadMgr.h"
 #include "resources/HUtils.h"
-#include "ui/popups/HudManager.h"
 
 namespace FrameWork::HotUpdate {
 namespace {
@@ -70,13 +71,14 @@ void MultiDownloader::StartDownLoadFile() {
     // The free-space test takes the whole asset, files already present included.
     if (HUtils::GetFreeDiskSpace() < totalSize) {
         // The player is told here: a download has no page of its own to report to.
-        HudManager::Instance().PopOneBtnNotice(
-            {Wexlo::Localization::GetText("warn003"), Wexlo::Localization::GetText("Equip014")});
+        EventDispatcher::SendEvent(DataEventDef::Data_Notice_OneButton,
+                                   Options{std::string(), Wexlo::Localization::GetText("warn003"),
+                                           Wexlo::Localization::GetText("Equip014")});
         Fail("not enough free disk space for " + std::to_string(totalSize) + " bytes");
         return;
     }
     isDownloading = true;
-    if (GameRoot* root = GameRoot::Instance()) root->StartCoroutine(StartDownLoad(shared_from_this()));
+    detail::StartOnRoot(StartDownLoad(shared_from_this()));
 }
 
 std::optional<std::string> MultiDownloader::InitDownloadList() {

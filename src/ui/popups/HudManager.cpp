@@ -6,7 +6,9 @@
 #include "common/GlobalMiscData.h"
 #include "core/Assert.h"
 #include "core/Constant.h"
+#include "core/EventDispatcher.h"
 #include "data/DAO.h"
+#include "data/DataEventDef.h"
 #include "data/Localization.h"
 #include "data/records/StoreRecords.h"
 #include "engine/core/Log.h"
@@ -338,3 +340,46 @@ void HudManager::PopGvEInviteNotify() {
     }
     engine::Instantiate(tpl, nullptr, false);
 }
+
+// --- notices asked for on the bus ---
+
+namespace {
+
+std::string TextAt(const MaybeOptions& options, size_t at) {
+    if (!options || options->size() <= at) return "";
+    const auto* text = std::any_cast<std::string>(&(*options)[at]);
+    return text ? *text : "";
+}
+
+MaybeOptions OnLoggedOutElsewhere(bool, const MaybeOptions&) {
+    HudManager::Instance().PopBeKickedNotice();
+    return std::nullopt;
+}
+
+MaybeOptions OnServerStopped(bool, const MaybeOptions&) {
+    HudManager::Instance().PopStopServerNotice();
+    return std::nullopt;
+}
+
+// Options [title, content, button caption].
+MaybeOptions OnOneButtonNotice(bool, const MaybeOptions& options) {
+    SimplePopPage::OneButton notice(TextAt(options, 1), TextAt(options, 2));
+    notice.title = TextAt(options, 0);
+    HudManager::Instance().PopOneBtnNotice(notice);
+    return std::nullopt;
+}
+
+// The data and resource layers sit below the pop-ups, so they ask for their notices by event; the
+// handlers are registered with the program, before any reply or download can ask.
+const bool noticesRegistered = [] {
+    using Handler = EventDispatcher::OnEvent;
+    EventDispatcher::RegEvent(DataEventDef::Data_Notice_LoggedOutElsewhere,
+                              Handler(Handler::Function(&OnLoggedOutElsewhere)));
+    EventDispatcher::RegEvent(DataEventDef::Data_Notice_ServerStopped,
+                              Handler(Handler::Function(&OnServerStopped)));
+    EventDispatcher::RegEvent(DataEventDef::Data_Notice_OneButton,
+                              Handler(Handler::Function(&OnOneButtonNotice)));
+    return true;
+}();
+
+}  // namespace
