@@ -85,8 +85,10 @@ void Step(int step, const std::string& what) {
 
 namespace FrameWork::detail {
 
-void StartOnRoot(engine::Routine routine) {
-    if (GameRoot* root = GameRoot::Instance()) root->StartCoroutine(std::move(routine));
+engine::RoutineHandle StartOnRoot(engine::Routine routine) {
+    GameRoot* root = GameRoot::Instance();
+    if (!root) return {};
+    return root->StartCoroutine(std::move(routine));
 }
 
 void StartOnRoot(const std::string& methodName) {

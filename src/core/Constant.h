@@ -39,6 +39,9 @@ public:
     static inline const int random_weapon_from_lootItem = 22;
     static inline const int levelMoudle = 2;
     static inline const int decoration = 8;
+    // Chapters of the game; the stage manager's MaxChapterNum starts at it and never changes, so the
+    // layers below the stage manager read it here.
+    static inline const int ChapterCount = 8;
 
     // --- achievement kinds ---
     static inline const int achieve_bless = 4;

@@ -8,8 +8,9 @@
 namespace FrameWork {
 
 namespace detail {
-// Routines of managers run on the app root so they outlive scene changes.
-void StartOnRoot(engine::Routine routine);
+// Routines of managers run on the app root so they outlive scene changes; an empty handle while the
+// app quits (there is no root to run on).
+engine::RoutineHandle StartOnRoot(engine::Routine routine);
 void StartOnRoot(const std::string& methodName);
 // Notes how to delete an instance just made, for ResetSingletons.
 void Track(void (*release)());

@@ -1,25 +1,22 @@
 #include "data/Localization.h"
 
-#include "resources/ResManager.h"
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <optional>
 
-#include "battle/stage/StageManager.h"
+#include "core/Constant.h"
 #include "core/Debug.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
+#include "data/DataEventDef.h"
 #include "data/records/StoreRecords.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Format.h"
 #include "engine/device/Device.h"
 #include "engine/device/Paths.h"
 #include "engine/device/Settings.h"
-#include "platform/FalcrestSDKMgr.h"
-#include "ui/navigation/PageManager.h"
-#include "ui/navigation/UIEventKeyDef.h"
+#include "platform/FalcrestSDKMgr.h"  // layer: the host's price texts and region come through the SDK bridge
 
 namespace Wexlo {
 
@@ -109,9 +106,10 @@ std::vector<std::string> ReadLines(const std::string& text) {
     return lines;
 }
 
-// A built-in text of the package by resource path, none when it is missing or not a text.
+// A built-in text of the package by resource path, none when it is missing or not a text (the
+// resource facade's typed load, which is the engine's).
 std::optional<std::string> LoadTextResource(const std::string& path) {
-    auto text = ResManager::GetInstance().Load<engine::TextAsset>(path);
+    auto text = engine::Resources::Load<engine::TextAsset>(path);
     if (!text) return std::nullopt;
     return text->text();
 }
@@ -200,7 +198,7 @@ std::string Localization::GetText(const std::string& key) {
 
 std::string Localization::ChapterName(int chapter) {
     if (chapter < 1 || chapter > static_cast<int>(mChapterName.size()) ||
-        chapter > StageManager::Instance().MaxChapterNum)
+        chapter > Constant::ChapterCount)
         return "???";
     return GetText(mChapterName[chapter - 1]);
 }
@@ -214,9 +212,8 @@ std::string Localization::MoneyIcon() {
 void Localization::ChangeLanguage(const std::string& name) {
     ParseLanguageFileTemp(name);
     ChangeLanguageCallBack.Raise();
-    EventDispatcher::SendEvent(UIEventKeyDef::UI_GameMianPage_RefreshUI, Options{});
-    EventDispatcher::SendEvent(UIEventKeyDef::UI_Refresh_StoreItemCell, Options{});
-    PageManager::Instance().ChangeLanguageRefreshLabel();
+    // The screens refresh their words from the page layer, which sits above this one.
+    EventDispatcher::SendEvent(DataEventDef::Data_Language_Changed, Options{});
 }
 
 std::string Localization::GetDefaultLanguage() {

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameRoot.h"
-#include "battle/stage/StageManager.h"
+#include "core/Constant.h"
 #include "core/Debug.h"
+#include "core/Singleton.h"
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
 #include "resources/HUtils.h"
@@ -28,10 +28,8 @@ std::string WithoutWeaponFolder(std::string path) {
 void DownloadMgr::StartCheckDownloader() {
     // A second queue routine would run two downloads at once.
     if (checkStarted_) return;
-    GameRoot* root = GameRoot::Instance();
-    if (!root) return;
     checkStarted_ = true;
-    root->StartCoroutine(Check());
+    if (!detail::StartOnRoot(Check())) checkStarted_ = false;
 }
 
 void DownloadMgr::InitDownloadSize() {
@@ -43,7 +41,7 @@ void DownloadMgr::InitDownloadSize() {
             }
         }
     }
-    const int lastChapter = StageManager::Instance().MaxChapterNum;
+    const int lastChapter = Constant::ChapterCount;
     for (int n = 2; n <= lastChapter; ++n) {
         const std::string name = "chapter" + std::to_string(n);
         auto text = HUtils::LoadList(name);
@@ -135,7 +133,7 @@ engine::Routine DownloadMgr::Check() {
         if (!downloader) continue;
         downloader->StartDownLoadFile();
         curDownloader = downloader;
-        if (GameRoot* root = GameRoot::Instance()) speedRoutine_ = root->StartCoroutine(CheckNetWorkSpeed());
+        speedRoutine_ = detail::StartOnRoot(CheckNetWorkSpeed());
         // A failed downloader ends its turn too, so the queue goes on with the next asset. The wait
         // captures a plain pointer (kept alive by `downloader`): this compiler destroys by-value
         // captures of a lambda inside a co_await expression twice.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/GameRoot.h"
+#include "core/Singleton.h"
 #include "engine/core/Log.h"
 #include "engine/device/Paths.h"
 #include "engine/device/WebRequest.h"
@@ -21,7 +21,7 @@ HttpDownloadItem::HttpDownloadItem(const std::string& url, const std::string& sa
 
 void HttpDownloadItem::StartDownload() {
     DownloadItem::StartDownload();
-    if (GameRoot* root = GameRoot::Instance()) root->StartCoroutine(Download(shared_from_this()));
+    detail::StartOnRoot(Download(shared_from_this()));
 }
 
 engine::Routine HttpDownloadItem::Download(std::shared_ptr<HttpDownloadItem> self) {

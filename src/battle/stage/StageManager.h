@@ -12,6 +12,7 @@
 #include "battle/stage/ChapterItem.h"
 #include "battle/stage/MultipleStage.h"
 #include "battle/stage/StageResult.h"
+#include "core/Constant.h"
 #include "core/Options.h"
 #include "common/GlobalMiscData.h"
 #include "common/UpdateTime.h"
@@ -184,7 +185,7 @@ public:
     const Wexlo::StageLevel* CurrentFinalStagelevel = nullptr;
     bool _isNewChapterUnLocked = false;
     int _newestChapterIdUnLocked = 1;
-    int MaxChapterNum = 8;  // chapters of the game
+    int MaxChapterNum = Constant::ChapterCount;  // chapters of the game
     // The state of the contract offer.
     enum class ContractModState { NotReceive = 0, Receive = 1, WaitingReceive = 2, Enter = 3 };
     std::string GVEEntranceName;  // the page a contract was entered from; empty at first

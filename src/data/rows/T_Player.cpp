@@ -6,7 +6,7 @@
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
 #include "data/rows/ProgressRows.h"
-#include "services/ServiceUtil.h"
+#include "services/ServiceUtil.h"  // layer: addExp moves the level achievement into its caller's sync list
 #include "data/records/VipCardBase.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/Assert.h"
 #include "core/Constant.h"
 #include "core/EventDispatcher.h"
+#include "data/DataEventDef.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -548,3 +549,25 @@ PageDef::E_Page PageDef::GetPageTypeByName(const std::string& name) {
     auto it = PageInfo().find(name);
     return it == PageInfo().end() ? E_Page::None : it->second;
 }
+
+// --- a new language ---
+
+namespace {
+
+// The texts change below the pages: the main page, the store cells and every label refresh here, in
+// that order, after the texts' own callback.
+MaybeOptions OnLanguageChanged(bool, const MaybeOptions&) {
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_GameMianPage_RefreshUI, Options{});
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_Refresh_StoreItemCell, Options{});
+    PageManager::Instance().ChangeLanguageRefreshLabel();
+    return std::nullopt;
+}
+
+const bool languageRelayRegistered = [] {
+    EventDispatcher::RegEvent(
+        DataEventDef::Data_Language_Changed,
+        EventDispatcher::OnEvent(EventDispatcher::OnEvent::Function(&OnLanguageChanged)));
+    return true;
+}();
+
+}  // namespace
