@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameRoot.h"
+#include "lobby/ChapterUiLoader.h"
 #include "lobby/UserDataManager.h"
 #include "battle/stage/SectionManager.h"
 #include "common/GlobalMiscData.h"
@@ -104,8 +105,8 @@ void EnterPage::NewLoginProcessCompleted() {
     if (tutorial && tutorial->int1 != kTutorialShoot) {
         engine::Trace::Line("page", "EnterPage: returning player");
         GlobalMiscData::Instance().RefreshTutorialPhaseAtLevelEnd([] {});
-        StartCoroutine(HUtils::LoadUiAbRes([] { PageManager::Instance().GoPage("GameMainPage", std::nullopt); },
-                                           false, -1));
+        StartCoroutine(ChapterUiLoader::LoadUnlockedChapters(
+            [] { PageManager::Instance().GoPage("GameMainPage", std::nullopt); }, false));
         return;
     }
     StartNewPlayer();

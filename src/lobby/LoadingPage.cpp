@@ -20,8 +20,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/device/Settings.h"
+#include "lobby/ChapterUiLoader.h"
 #include "platform/FalcrestSDKMgr.h"
-#include "resources/HUtils.h"
 #include "resources/PoolUtils.h"
 #include "resources/ResMgr.h"
 #include "store/PackageManager.h"
@@ -148,7 +148,7 @@ engine::Routine LoadingPage::Loading() {
         co_return;
     }
     if (loadingSceneName == kLobbyScene) {
-        co_await FrameWork::HotUpdate::HUtils::LoadUiAbRes(nullptr, false, -1);
+        co_await ChapterUiLoader::LoadUnlockedChapters(nullptr, false);
     } else {
         GetAllAIInThisStage();
     }

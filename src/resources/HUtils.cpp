@@ -13,8 +13,7 @@
 #include "engine/device/Settings.h"
 #include "resources/HConstant.h"
 #include "resources/ResMgr.h"
-#include "battle/stage/StageManager.h"
-#include "platform/FalcrestSDKMgr.h"
+#include "platform/FalcrestSDKMgr.h"  // layer: the SDK manager decides once per run whether the app is new
 
 namespace FrameWork::HotUpdate {
 namespace {
@@ -215,43 +214,11 @@ bool HUtils::GetIsNewAppVersion() {
 engine::Routine HUtils::LoadUiAbRes(std::function<void()> suc, bool isInGame, int chapter) {
     co_await engine::WaitEndOfFrame();
     const std::string prefix = std::string("ui/") + (isInGame ? "ingame" : "outgame");
-    auto& res = ResMgr::Instance();
-    if (chapter == -1) {
-        // Shared with the completions, which may outlive this frame of the routine.
-        struct Count {
-            int pending = 0;
-            int done = 0;
-            bool looped = false;
-            bool called = false;
-        };
-        auto count = std::make_shared<Count>();
-        auto finish = [count, suc] {
-            if (count->called || !count->looped || count->done < count->pending) return;
-            count->called = true;
-            if (suc) suc();
-        };
-        const int last = StageManager::Instance().GetNewestChapterUnLocked();
-        for (int i = 2; i <= last; ++i) {
-            if (!IsDownloaded("chapter" + std::to_string(i))) continue;
-            ++count->pending;
-            res.LoadAsset(prefix + std::to_string(i), std::nullopt,
-                          [count, finish](const engine::AssetPtr&, const MaybeOptions&) {
-                              ++count->done;
-                              finish();
-                          },
-                          false);
-        }
-        count->looped = true;
-        if (count->pending > 0) finish();  // the loads may all have ended already
-        co_await engine::WaitEndOfFrame();
-        if (count->pending == 0) finish();
-        co_return;
-    }
-    res.LoadAsset(prefix + std::to_string(chapter), std::nullopt,
-                  [suc](const engine::AssetPtr&, const MaybeOptions&) {
-                      if (suc) suc();
-                  },
-                  false);
+    ResMgr::Instance().LoadAsset(prefix + std::to_string(chapter), std::nullopt,
+                                 [suc](const engine::AssetPtr&, const MaybeOptions&) {
+                                     if (suc) suc();
+                                 },
+                                 false);
     co_await engine::WaitEndOfFrame();
 }
 

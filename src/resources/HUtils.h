@@ -57,9 +57,8 @@ public:
     static bool GetIsNewAppVersion();
 
     // --- chapter interface bundles ---
-    // Loads "ui/outgame" (or "ui/ingame") + chapter as Temp; with chapter -1, every downloaded chapter
-    // from 2 to the newest unlocked one. `suc` runs once, after every load it asked for has finished
-    // (at the end of the first frame when none was needed).
+    // Loads "ui/outgame" (or "ui/ingame") + chapter as Temp; `suc` runs once the load has finished.
+    // Every unlocked chapter at once is the lobby's ChapterUiLoader: it reads the stage progress.
     static engine::Routine LoadUiAbRes(std::function<void()> suc, bool isInGame, int chapter);
 };
 
