@@ -3,6 +3,8 @@
 #include "core/EventDispatcher.h"
 #include "core/Singleton.h"
 #include "support/TestReset.h"
+#include "ui/navigation/PageManager.h"
+#include "ui/popups/HudManager.h"
 
 namespace testsupport {
 namespace {
@@ -11,6 +13,9 @@ const bool kAdded = [] {
     AddReset([] {
         FrameWork::ResetSingletons();
         EventDispatcher::Reset();
+        // The layers' notices and the language relay are registered once with the program.
+        HudManager::RegLayerNotices();
+        PageManager::RegLanguageRelay();
         GameRoot::isQuiting = false;  // set by the old root's OnDestroy
     });
     return true;

@@ -564,10 +564,14 @@ MaybeOptions OnLanguageChanged(bool, const MaybeOptions&) {
 }
 
 const bool languageRelayRegistered = [] {
-    EventDispatcher::RegEvent(
-        DataEventDef::Data_Language_Changed,
-        EventDispatcher::OnEvent(EventDispatcher::OnEvent::Function(&OnLanguageChanged)));
+    PageManager::RegLanguageRelay();
     return true;
 }();
 
 }  // namespace
+
+void PageManager::RegLanguageRelay() {
+    EventDispatcher::RegEvent(
+        DataEventDef::Data_Language_Changed,
+        EventDispatcher::OnEvent(EventDispatcher::OnEvent::Function(&OnLanguageChanged)));
+}

@@ -79,6 +79,9 @@ public:
     void InitTopMenu();
     // Reloads every label of the open screens after a language change; true.
     bool ChangeLanguageRefreshLabel();
+    // Relays the texts' language change to the pages; registered with the program, and again
+    // after the bus is emptied.
+    static void RegLanguageRelay();
     // Scale factor of the canvas on the lobby root (1 without one).
     float GetScaleFactor() const;
 

@@ -369,9 +369,16 @@ MaybeOptions OnOneButtonNotice(bool, const MaybeOptions& options) {
     return std::nullopt;
 }
 
+const bool noticesRegistered = [] {
+    HudManager::RegLayerNotices();
+    return true;
+}();
+
+}  // namespace
+
 // The data and resource layers sit below the pop-ups, so they ask for their notices by event; the
 // handlers are registered with the program, before any reply or download can ask.
-const bool noticesRegistered = [] {
+void HudManager::RegLayerNotices() {
     using Handler = EventDispatcher::OnEvent;
     EventDispatcher::RegEvent(DataEventDef::Data_Notice_LoggedOutElsewhere,
                               Handler(Handler::Function(&OnLoggedOutElsewhere)));
@@ -379,7 +386,4 @@ const bool noticesRegistered = [] {
                               Handler(Handler::Function(&OnServerStopped)));
     EventDispatcher::RegEvent(DataEventDef::Data_Notice_OneButton,
                               Handler(Handler::Function(&OnOneButtonNotice)));
-    return true;
-}();
-
-}  // namespace
+}

@@ -41,6 +41,9 @@ public:
     void PopSimplePopView(const SimplePopPage::Options& options);
     // The one-button notice, with its one caption and action.
     void PopOneBtnNotice(const SimplePopPage::OneButton& notice);
+    // Answers the notices the data and resource layers ask for on the bus; registered with the
+    // program, and again after the bus is emptied.
+    static void RegLayerNotices();
 
     // --- ready-made notices (texts are localization keys, looked up when built) ---
     void PopErrPopView(int code, const std::string& msg, Callback callback);
