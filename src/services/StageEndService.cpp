@@ -11,6 +11,7 @@
 #include "core/Constant.h"
 #include "core/Debug.h"
 #include "core/EventDispatcher.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/LocalDataManager.h"
 #include "data/StaticValueManager.h"
@@ -309,8 +310,7 @@ void JoinSync(nlohmann::json& reply, const nlohmann::json& tasks, const std::opt
 }  // namespace
 
 StageEndService& StageEndService::Instance() {
-    static StageEndService* instance = new StageEndService();
-    return *instance;
+    return FrameWork::KeptInstance<StageEndService>([] { return new StageEndService(); });
 }
 
 void StageEndService::stageEnd(const ServiceRequest& requestParam, const ServiceSuccess& succ, const ServiceFail& fail,

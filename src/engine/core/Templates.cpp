@@ -153,6 +153,7 @@ void Templates::Register(const std::string& path, nlohmann::json tree) {
 
 void Templates::Register(const std::string& path, SceneObject* prototype) { Register(path, Serialize(prototype)); }
 void Templates::Unregister(const std::string& path) { Cache().erase(path); }
+void Templates::Reset() { Cache().clear(); }
 
 nlohmann::json Templates::Serialize(SceneObject* root) {
     std::function<nlohmann::json(SceneObject*)> write = [&](SceneObject* o) {
