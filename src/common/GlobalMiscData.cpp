@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Debug.h"
+#include "core/KeptInstance.h"
 #include "data/PlayerModuleStatus.h"
 #include "data/StaticValueManager.h"
 #include "engine/device/Settings.h"
@@ -26,8 +27,7 @@ const UserRoleInfo* Role() {
 }  // namespace
 
 GlobalMiscData& GlobalMiscData::Instance() {
-    static auto* instance = new GlobalMiscData();
-    return *instance;
+    return FrameWork::KeptInstance<GlobalMiscData>([] { return new GlobalMiscData(); });
 }
 
 int GlobalMiscData::TutorialPhase() {

@@ -10,6 +10,7 @@
 
 #include "core/Assert.h"
 #include "core/Options.h"
+#include "core/Singleton.h"
 #include "data/DBListManager.h"
 #include "data/DBManager.h"
 #include "data/SqlDataBase.h"
@@ -51,6 +52,17 @@ private:
         static std::map<std::string, std::vector<std::unique_ptr<T>>> lists;
         return lists;
     }
+    // The caches are read from the preloaded rows, so they go with the managers (ResetSingletons).
+    static void Cached() {
+        static bool tracked = false;
+        if (tracked) return;
+        tracked = true;
+        FrameWork::detail::Track([] {
+            TableTDDictionary().clear();
+            TableListDic().clear();
+            tracked = false;
+        });
+    }
     static std::string ConditionSql(const std::string& tableName, const Options& options, Options& values);
     static std::vector<T> Read(const std::string& sql, const Options& options, bool firstOnly);
 };
@@ -74,6 +86,7 @@ const T* DAO<T>::GetById(int id) {
             }
         }
         found = dictionary.emplace(className, std::move(map)).first;
+        Cached();
     }
     auto it = found->second.find(id);
     return it == found->second.end() ? nullptr : it->second.get();
@@ -95,6 +108,7 @@ std::optional<std::vector<const T*>> DAO<T>::GetAllInfos(const std::string& tabl
             records.push_back(std::move(record));
         }
         cached = lists.emplace(tableName, std::move(records)).first;
+        Cached();
     }
     std::vector<const T*> result;
     result.reserve(cached->second.size());

@@ -1,5 +1,6 @@
 #include "data/DBListManager.h"
 
+#include "core/KeptInstance.h"
 #include "data/DBManager.h"
 #include "engine/core/Log.h"
 
@@ -27,6 +28,8 @@ std::string QuotedName(const std::string& name) {
 
 std::map<std::string, Wexlo::Rows>& DBListManager::GameDataObjct() {
     static std::map<std::string, Wexlo::Rows> tables;
+    // The rows go with the managers (ResetSingletons), as the records read from them do.
+    FrameWork::ClearWithManagers<DBListManager>([] { tables.clear(); });
     return tables;
 }
 

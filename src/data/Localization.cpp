@@ -8,6 +8,7 @@
 #include "core/Constant.h"
 #include "core/Debug.h"
 #include "core/EventDispatcher.h"
+#include "core/Singleton.h"
 #include "data/DAO.h"
 #include "data/DataEventDef.h"
 #include "data/records/StoreRecords.h"
@@ -138,6 +139,7 @@ Localization& Localization::Instance() {
     if (!existing) {
         existing = new Localization();
         _instance.store(existing, std::memory_order_release);
+        FrameWork::detail::Track([] { delete _instance.exchange(nullptr); });  // with the managers
         existing->GetDefaultLanguage();
         existing->ScanLocalLanguageFiles();
         existing->LoadLanguageFromFile();

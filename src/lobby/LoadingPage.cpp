@@ -139,8 +139,7 @@ engine::Routine LoadingPage::Loading() {
     _onLoading = true;
     _audio = gameObject()->GetComponent<engine::AudioSource>();
     loadingSceneName = PageManager::Instance()._sceneName;
-    // placeholder: the boot scene comes in here with no scene change recorded; it is on its way to
-    // the lobby.
+    // The boot enters this page without a scene change of its own: it is on its way to the lobby.
     if (loadingSceneName.empty()) loadingSceneName = kLobbyScene;
     // Without its data the lobby would show empty values: a start that stopped enters nothing.
     if (!GameRoot::StartFailure().empty()) {

@@ -7,6 +7,7 @@
 #include "armory/WeaponManager.h"
 #include "common/ToolUtil.h"
 #include "core/JsonUtil.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/DataManager.h"
 #include "data/DataStore.h"
@@ -91,8 +92,7 @@ std::string Field(const std::string& table, const std::vector<std::string>& fiel
 }  // namespace
 
 CloudSaveService& CloudSaveService::Instance() {
-    static auto* instance = new CloudSaveService();
-    return *instance;
+    return FrameWork::KeptInstance<CloudSaveService>([] { return new CloudSaveService(); });
 }
 
 // --- automatic saving ---

@@ -25,8 +25,8 @@ public:
 
 class NativeDllImport {
 public:
-    // placeholder: the native signing library "brusign" is not on this machine; nothing calls it,
-    // and without it the signature is empty.
+    // The native signing library "brusign" does not exist on this platform; nothing calls it, and
+    // without it the signature is empty.
     static std::string signature_hmac(int32_t method_id, int32_t key_id, const std::string& url, uint32_t timestamp,
                                       const std::string& data);
 };

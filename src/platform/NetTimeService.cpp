@@ -7,6 +7,7 @@
 #include "app/GameRoot.h"
 #include "common/TimeUtil.h"
 #include "core/JsonUtil.h"
+#include "core/KeptInstance.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -42,8 +43,7 @@ std::optional<std::string> CurrentTimeOf(const std::string& body) {
 }  // namespace
 
 NetTimeService& NetTimeService::Instance() {
-    static auto* instance = new NetTimeService();
-    return *instance;
+    return FrameWork::KeptInstance<NetTimeService>([] { return new NetTimeService(); });
 }
 
 std::string NetTimeService::EndpointUrl() {

@@ -1,10 +1,11 @@
 #pragma once
-// Plain HTTP GETs that never block the frame: the request runs in the engine's web worker and a
+// Plain HTTP GETs and form POSTs that never block the frame: the request runs in the engine's web worker and a
 // routine on the app root waits for it and calls back on the main thread.
 #include <any>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,15 @@ public:
                                             int timeOut = 0,
                                             const std::map<std::string, std::string>& header = {});
 
+    // POST of a form of `args` (map order): text, integers, doubles and characters as their own text,
+    // anything else as its JSON text. `callBack` gets the body in every case, also after a failed
+    // transfer (then usually empty). Time-out and headers as for Get.
+    std::shared_ptr<engine::WebRequest> Post(const std::string& url, const HttpArgs& args, TextCallback callBack,
+                                             int timeOut = 0,
+                                             const std::map<std::string, std::string>& header = {});
+    // The text a form field carries for the value; none for a value of a kind it cannot write.
+    static std::optional<std::string> FieldText(const std::any& value);
+
     // `url` + "?" + the entries as name=value joined by "&", in map order and unescaped; `url`
     // alone without entries.
     static std::string CombineGetUrl(const std::string& url, const std::map<std::string, std::string>& args);
@@ -47,6 +57,7 @@ public:
 private:
     static engine::Routine GetRequest(std::shared_ptr<engine::WebRequest> request, TextCallback callBack,
                                       TextCallback error);
+    static engine::Routine PostRequest(std::shared_ptr<engine::WebRequest> request, TextCallback callBack);
 };
 
 }  // namespace FrameWork::Net::Http

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Singleton.h"
+
 namespace Service {
 
 // A request's parameters, written in the order added.
@@ -30,11 +32,8 @@ class Service {
 public:
     using Callback = std::function<void(const nlohmann::json&)>;
 
-    // Created with its default constructor on first use, kept for the run.
-    static T& Instance() {
-        static T* instance = new T();
-        return *instance;
-    }
+    // Created with its default constructor on first use, kept like the managers.
+    static T& Instance() { return FrameWork::Singleton<T>::Instance(); }
 
     std::string GetTopic(const std::string& method) const { return ServiceName + "/" + method; }
 

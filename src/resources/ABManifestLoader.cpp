@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "core/KeptInstance.h"
 #include "core/Singleton.h"
 #include "engine/assets/Resources.h"
 #include "engine/device/Paths.h"
@@ -30,8 +31,7 @@ bool SafeName(const std::string& name) {
 }  // namespace
 
 ABManifestLoader& ABManifestLoader::GetInstance() {
-    static ABManifestLoader* instance = new ABManifestLoader();
-    return *instance;
+    return FrameWork::KeptInstance<ABManifestLoader>([] { return new ABManifestLoader(); });
 }
 
 ABManifestLoader::ABManifestLoader()

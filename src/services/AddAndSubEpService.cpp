@@ -1,6 +1,7 @@
 #include "services/AddAndSubEpService.h"
 
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/ServiceErrorCode.h"
 #include "data/records/VipCardBase.h"
@@ -33,8 +34,7 @@ void ChangePlayer(const std::string& operation, const ServiceRequest& request, c
 }  // namespace
 
 AddAndSubEpService& AddAndSubEpService::Instance() {
-    static auto* instance = new AddAndSubEpService();
-    return *instance;
+    return FrameWork::KeptInstance<AddAndSubEpService>([] { return new AddAndSubEpService(); });
 }
 
 int AddAndSubEpService::NewEnergy(int e, int n, int c, int m) {

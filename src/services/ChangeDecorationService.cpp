@@ -4,12 +4,12 @@
 
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/ServiceErrorCode.h"
 
 ChangeDecorationService& ChangeDecorationService::Instance() {
-    static auto* instance = new ChangeDecorationService();
-    return *instance;
+    return FrameWork::KeptInstance<ChangeDecorationService>([] { return new ChangeDecorationService(); });
 }
 
 namespace {

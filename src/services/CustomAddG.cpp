@@ -1,12 +1,12 @@
 #include "services/CustomAddG.h"
 
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/ServiceErrorCode.h"
 
 CustomAddG& CustomAddG::Instance() {
-    static auto* instance = new CustomAddG();
-    return *instance;
+    return FrameWork::KeptInstance<CustomAddG>([] { return new CustomAddG(); });
 }
 
 void CustomAddG::CustomAdd(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,

@@ -2,14 +2,14 @@
 
 #include "common/StaticVoidCtrl.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/records/StoreRecords.h"
 #include "services/ServiceErrorCode.h"
 #include "services/module_state.h"
 
 DBuyService& DBuyService::Instance() {
-    static auto* instance = new DBuyService();
-    return *instance;
+    return FrameWork::KeptInstance<DBuyService>([] { return new DBuyService(); });
 }
 
 void DBuyService::dBuy(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,

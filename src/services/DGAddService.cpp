@@ -2,6 +2,7 @@
 
 #include "core/Constant.h"
 #include "core/Debug.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/ServiceErrorCode.h"
 #include "services/module_state.h"
@@ -33,8 +34,7 @@ AddMoney ReadAddMoney(const nlohmann::json& data) {
 }  // namespace
 
 DGAddService& DGAddService::Instance() {
-    static auto* instance = new DGAddService();
-    return *instance;
+    return FrameWork::KeptInstance<DGAddService>([] { return new DGAddService(); });
 }
 
 std::optional<std::string> DGAddService::GetMoneyString(PriceType type) {

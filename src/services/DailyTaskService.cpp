@@ -4,6 +4,7 @@
 
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/LocalDataManager.h"
 #include "data/records/ProgressRecords.h"
@@ -41,8 +42,7 @@ void Answer(const std::string& operation, const ServiceRequest& request, const n
 }  // namespace
 
 DailyTaskService& DailyTaskService::Instance() {
-    static DailyTaskService* instance = new DailyTaskService();
-    return *instance;
+    return FrameWork::KeptInstance<DailyTaskService>([] { return new DailyTaskService(); });
 }
 
 // --- progress ---

@@ -1,14 +1,14 @@
 #include "services/EpBuyService.h"
 
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/LocalDataManager.h"
 #include "data/StaticValueManager.h"
 #include "services/ServiceErrorCode.h"
 
 EpBuyService& EpBuyService::Instance() {
-    static auto* instance = new EpBuyService();
-    return *instance;
+    return FrameWork::KeptInstance<EpBuyService>([] { return new EpBuyService(); });
 }
 
 void EpBuyService::EpBuy(const ServiceRequest& request, const ServiceSuccess& succ) {

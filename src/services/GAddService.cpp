@@ -1,13 +1,13 @@
 #include "services/GAddService.h"
 
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/ServiceErrorCode.h"
 #include "services/UpdatePtimeService.h"
 
 GAddService& GAddService::Instance() {
-    static auto* instance = new GAddService();
-    return *instance;
+    return FrameWork::KeptInstance<GAddService>([] { return new GAddService(); });
 }
 
 bool GAddService::isDiscountProduct(const std::string& id) {

@@ -2,13 +2,13 @@
 
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/DataStore.h"
 #include "services/ServiceErrorCode.h"
 
 GetShopListService& GetShopListService::Instance() {
-    static auto* instance = new GetShopListService();
-    return *instance;
+    return FrameWork::KeptInstance<GetShopListService>([] { return new GetShopListService(); });
 }
 
 int GetShopListService::BoughtInWindow(int playerId, const Wexlo::PurchaseItem& goods) {

@@ -1,13 +1,13 @@
 #include "services/GoldBuyService.h"
 
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/records/StoreRecords.h"
 #include "services/ServiceErrorCode.h"
 
 GoldBuyService& GoldBuyService::Instance() {
-    static auto* instance = new GoldBuyService();
-    return *instance;
+    return FrameWork::KeptInstance<GoldBuyService>([] { return new GoldBuyService(); });
 }
 
 void GoldBuyService::GoldBuy(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,

@@ -5,6 +5,7 @@
 #include "common/TimeUtil.h"
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "modes/dial/DialManager.h"
 #include "progression/UserRoleManager.h"
@@ -35,8 +36,7 @@ void WriteRecord(int playerId, int type, int int2 = 0) {
 }  // namespace
 
 LastloginServer& LastloginServer::Instance() {
-    static auto* instance = new LastloginServer();
-    return *instance;
+    return FrameWork::KeptInstance<LastloginServer>([] { return new LastloginServer(); });
 }
 
 nlohmann::json LastloginServer::Updatelast(const T_Player& player) {

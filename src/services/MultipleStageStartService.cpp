@@ -1,6 +1,7 @@
 #include "services/MultipleStageStartService.h"
 
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/BattleStartCore.h"
 
@@ -19,8 +20,7 @@ int Charge(int mode) {
 }  // namespace
 
 MultipleStageStartService& MultipleStageStartService::Instance() {
-    static MultipleStageStartService* instance = new MultipleStageStartService();
-    return *instance;
+    return FrameWork::KeptInstance<MultipleStageStartService>([] { return new MultipleStageStartService(); });
 }
 
 void MultipleStageStartService::stageStart(const ServiceRequest& request, const ServiceSuccess& succ,

@@ -2,14 +2,14 @@
 
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/records/StoreRecords.h"
 #include "services/ServiceErrorCode.h"
 #include "services/ShopPurchaseService.h"
 
 PromotionService& PromotionService::Instance() {
-    static auto* instance = new PromotionService();
-    return *instance;
+    return FrameWork::KeptInstance<PromotionService>([] { return new PromotionService(); });
 }
 
 void PromotionService::PromotionPurchase(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,

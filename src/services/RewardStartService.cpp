@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/BattleStartCore.h"
 #include "services/StageStartService.h"
@@ -25,8 +26,7 @@ nlohmann::json LevelModuleRow(int playerId, int) {
 }  // namespace
 
 RewardStartService& RewardStartService::Instance() {
-    static RewardStartService* instance = new RewardStartService();
-    return *instance;
+    return FrameWork::KeptInstance<RewardStartService>([] { return new RewardStartService(); });
 }
 
 void RewardStartService::stageStart(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,

@@ -10,6 +10,7 @@
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
 #include "core/EventDispatcher.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/DataStore.h"
 #include "data/records/ProgressRecords.h"
@@ -109,8 +110,7 @@ std::string TraceRequest(const ServiceRequest& request) {
 }  // namespace
 
 ServiceUtil& ServiceUtil::Instance() {
-    static ServiceUtil* instance = new ServiceUtil();
-    return *instance;
+    return FrameWork::KeptInstance<ServiceUtil>([] { return new ServiceUtil(); });
 }
 
 // --- requests and replies ---

@@ -9,6 +9,7 @@
 #include "core/Assert.h"
 #include "core/Debug.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/DataStore.h"
 #include "data/records/StoreRecords.h"
@@ -107,8 +108,7 @@ T_PlayerAchivement ShopPurchaseService::unlockAchivement(const Wexlo::Achivement
 }
 
 ShopPurchaseService& ShopPurchaseService::Instance() {
-    static auto* instance = new ShopPurchaseService();
-    return *instance;
+    return FrameWork::KeptInstance<ShopPurchaseService>([] { return new ShopPurchaseService(); });
 }
 
 void ShopPurchaseService::shopPurchase(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,

@@ -2,6 +2,7 @@
 
 #include "common/TimeUtil.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/BattleStartCore.h"
 
@@ -15,8 +16,7 @@ nlohmann::json GveRow(int playerId, int stageId) {
 }  // namespace
 
 SpecialActionStartService& SpecialActionStartService::Instance() {
-    static SpecialActionStartService* instance = new SpecialActionStartService();
-    return *instance;
+    return FrameWork::KeptInstance<SpecialActionStartService>([] { return new SpecialActionStartService(); });
 }
 
 void SpecialActionStartService::stageStart(const ServiceRequest& request, const ServiceSuccess& succ,

@@ -11,6 +11,7 @@
 #include "core/Constant.h"
 #include "core/Debug.h"
 #include "core/EventDispatcher.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/LocalDataManager.h"
 #include "data/StaticValueManager.h"
@@ -242,9 +243,9 @@ void Settlement::RecordStars() {
 }
 
 void Settlement::GrantDrops() {
-    const std::vector<int> packages = DropDataManager::Instance().GetAllBeKilledAiPkgId();
-    if (packages.empty()) return;
-    for (const Wexlo::LootItem& item : ServiceUtil::Instance().getpkgLootitem(packages)) {
+    const std::optional<std::vector<int>> packages = DropDataManager::Instance().GetAllBeKilledAiPkgId();
+    if (!packages) return;
+    for (const Wexlo::LootItem& item : ServiceUtil::Instance().getpkgLootitem(*packages)) {
         const int count = ToolUtil::getRateInRange(item.min, item.max);
         StageEndCommon::modifyDropItemNum(rows_, std::to_string(item.item_id) + ";0;" + std::to_string(count),
                                           playerId_, false, player_, money_ ? &*money_ : nullptr);
@@ -309,8 +310,7 @@ void JoinSync(nlohmann::json& reply, const nlohmann::json& tasks, const std::opt
 }  // namespace
 
 StageEndService& StageEndService::Instance() {
-    static StageEndService* instance = new StageEndService();
-    return *instance;
+    return FrameWork::KeptInstance<StageEndService>([] { return new StageEndService(); });
 }
 
 void StageEndService::stageEnd(const ServiceRequest& requestParam, const ServiceSuccess& succ, const ServiceFail& fail,

@@ -2,6 +2,7 @@
 
 #include "common/TimeUtil.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/BattleStartCore.h"
 
@@ -15,8 +16,7 @@ nlohmann::json StageRow(int playerId, int stageId) {
 }  // namespace
 
 StageStartService& StageStartService::Instance() {
-    static StageStartService* instance = new StageStartService();
-    return *instance;
+    return FrameWork::KeptInstance<StageStartService>([] { return new StageStartService(); });
 }
 
 void StageStartService::stageStart(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,

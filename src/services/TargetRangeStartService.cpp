@@ -1,10 +1,10 @@
 #include "services/TargetRangeStartService.h"
 
+#include "core/KeptInstance.h"
 #include "services/BattleStartCore.h"
 
 TargetRangeStartService& TargetRangeStartService::Instance() {
-    static TargetRangeStartService* instance = new TargetRangeStartService();
-    return *instance;
+    return FrameWork::KeptInstance<TargetRangeStartService>([] { return new TargetRangeStartService(); });
 }
 
 void TargetRangeStartService::stageStart(const ServiceRequest& request, const ServiceSuccess& succ,

@@ -1,5 +1,6 @@
 #include "services/TutorialService.h"
 
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/rows/ProgressRows.h"
 #include "services/ServiceErrorCode.h"
@@ -10,8 +11,7 @@ const std::string kTable = "player_Tutorial";
 }  // namespace
 
 TutorialService& TutorialService::Instance() {
-    static auto* instance = new TutorialService();
-    return *instance;
+    return FrameWork::KeptInstance<TutorialService>([] { return new TutorialService(); });
 }
 
 void TutorialService::RecordTutorial(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,

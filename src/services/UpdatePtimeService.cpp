@@ -2,13 +2,13 @@
 
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/LastloginServer.h"
 #include "services/ServiceErrorCode.h"
 
 UpdatePtimeService& UpdatePtimeService::Instance() {
-    static auto* instance = new UpdatePtimeService();
-    return *instance;
+    return FrameWork::KeptInstance<UpdatePtimeService>([] { return new UpdatePtimeService(); });
 }
 
 nlohmann::json UpdatePtimeService::getPlayerInfoSyncMap(const T_Player& player) {

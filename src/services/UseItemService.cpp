@@ -6,13 +6,13 @@
 
 #include "common/ToolUtil.h"
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/ServiceErrorCode.h"
 #include "services/ShopPurchaseService.h"
 
 UseItemService& UseItemService::Instance() {
-    static auto* instance = new UseItemService();
-    return *instance;
+    return FrameWork::KeptInstance<UseItemService>([] { return new UseItemService(); });
 }
 
 namespace {

@@ -2,7 +2,12 @@
 // browser opener.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 #include "engine/device/Device.h"
@@ -78,6 +83,29 @@ TEST(NetWorkHttpTest, AQueryStringJoinsTheEntriesInOrderUnescaped) {
     using FrameWork::Net::Http::NetWorkHttp;
     EXPECT_EQ(NetWorkHttp::CombineGetUrl("http://h/p", {}), "http://h/p");
     EXPECT_EQ(NetWorkHttp::CombineGetUrl("http://h/p", {{"b", "2"}, {"a", "x y&z"}}), "http://h/p?a=x y&z&b=2");
+}
+
+TEST(NetWorkHttpTest, AFormFieldIsTheValuesOwnTextOrItsJsonText) {
+    using FrameWork::Net::Http::NetWorkHttp;
+    struct Case {
+        std::any value;
+        std::optional<std::string> text;
+    } cases[] = {
+        {std::string("a b"), "a b"},
+        {static_cast<const char*>("c"), "c"},
+        {'x', "x"},
+        {int8_t{-3}, "-3"},
+        {uint16_t{65535}, "65535"},
+        {int32_t{-7}, "-7"},
+        {uint32_t{4000000000u}, "4000000000"},
+        {int64_t{-9000000000}, "-9000000000"},
+        {0.25, "0.25"},
+        {true, "true"},
+        {1.5f, "1.5"},
+        {nlohmann::json{{"k", 1}}, R"({"k":1})"},
+        {std::vector<int>{1}, std::nullopt},  // a kind no form field can carry
+    };
+    for (const auto& c : cases) EXPECT_EQ(NetWorkHttp::FieldText(c.value), c.text) << c.value.type().name();
 }
 
 TEST(NetWorkHttpTest, OpenWebHandsTheAddressToTheSystem) {

@@ -4,7 +4,19 @@
 #include <vector>
 
 #include "engine/animation/Tweens.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/device/Device.h"
+#include "engine/device/Host.h"
+#include "engine/device/Paths.h"
+#include "engine/device/ProgramSettings.h"
+#include "engine/device/Settings.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "support/TestReset.h"
 
 namespace testsupport {
@@ -13,6 +25,24 @@ namespace {
 std::vector<std::function<void()>>& Resets() {
     static std::vector<std::function<void()>> resets;
     return resets;
+}
+
+// What the engine keeps beside its objects and clocks. The folders and program settings go first:
+// the device values are read again from the settings.
+void ResetEngineState() {
+    engine::AssetBundle::Reset();
+    engine::Resources::Reset();
+    engine::Templates::Reset();
+    engine::Paths::Reset();
+    engine::ProgramSettings::Reset();
+    engine::Settings::Reset();
+    engine::Device::Reset();
+    engine::Random::Reset();
+    engine::Host::Reset();
+    engine::AudioSource::ClearRecords();
+    engine::ParticleSystem::ClearPlays();
+    engine::Log::Reset();
+    engine::Trace::Reset();
 }
 
 // Resets at the start of each test after the first rather than at each end, so a test run alone (as
@@ -26,6 +56,8 @@ class ResetBetweenTests : public ::testing::EmptyTestEventListener {
         engine::Tweens::KillAll();  // a tween without a target outlives the objects
         engine::Engine::Reset();
         for (auto& reset : Resets()) reset();
+        // Last, so what the game's managers write as they go lands in state that is then cleared.
+        ResetEngineState();
     }
     bool ran_ = false;
 };

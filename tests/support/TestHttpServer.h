@@ -40,11 +40,16 @@ public:
         std::string path;   // without the leading "/"
         std::string range;  // the "Range" header, empty when none was sent
         std::map<std::string, std::string> headers;
+        std::string method;  // "GET" or "POST"
+        std::string body;    // what a POST sent
     };
 
     TestHttpServer() {
         server_.Get(R"(/(.*))",
                     [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
+        // A POST is answered like a GET of its path.
+        server_.Post(R"(/(.*))",
+                     [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
         // One request per connection, so stopping never waits for an idle kept-alive client.
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -114,7 +119,7 @@ private:
         bool found = false;
         {
             std::lock_guard<std::mutex> guard(lock_);
-            Request seen{path, req.get_header_value("Range"), {}};
+            Request seen{path, req.get_header_value("Range"), {}, req.method, req.body};
             for (auto& [name, value] : req.headers) seen.headers[name] = value;
             requests_.push_back(seen);
             if (auto it = modes_.find(path); it != modes_.end() && it->second.times != 0) {

@@ -13,6 +13,7 @@
 #include "battle/stage/ActorData.h"
 #include "battle/stage/BattleEventDef.h"
 #include "battle/stage/GameEventTask.h"
+#include "battle/stage/GameRoutineAnimation.h"
 #include "battle/stage/LevelScoreManager.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/PVELevelManager.h"
@@ -21,11 +22,16 @@
 #include "battle/stage/TaskManager.h"
 #include "battle/stage/TaskPlayerDead.h"
 #include "battle/weapons/PVECameraController.h"
+#include "battle/weapons/CrosshairManager.h"
+#include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
+#include "data/records/WeaponRecords.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -55,7 +61,12 @@ void GameRoutine::Serialize(engine::Fields& f) {
     f.Field("_ExitBattleAnimation", _ExitBattleAnimation);
 }
 
-GameRoutine::GameRoutine() { RegisterMethod("DelayRain", [this] { DelayRain(); }); }
+GameRoutine::GameRoutine() {
+    RegisterMethod("DelayRain", [this] { DelayRain(); });
+    RegisterMethod("DirectEnterGame", [this] { DirectEnterGame(); });
+    RegisterMethod("MakePlayerGetPosition", [this] { MakePlayerGetPosition(); });
+    RegisterMethod("MakePlayerEnterAfterShow", [this] { MakePlayerEnterAfterShow(); });
+}
 
 void GameRoutine::Start() {
     // placeholder: the ride vehicle (LoadVehicle) comes with the level scripting; the sample stage has none.
@@ -65,9 +76,15 @@ void GameRoutine::Start() {
         else if (section.stageLevel) level->PlayBackGround(section.stageLevel->music);
     }
     engine::Trace::Line("battle", "stage start " + std::to_string(section.subLevelId));
-    // placeholder: the enter cut-scene (GameRoutineAnimation.Playecutscenes) comes with the cut-scene
-    // player; the player is set up at once.
-    SetUpPlayer();
+    if (_EnterBattleAnimation != 0) {
+        // The player appears once the enter cut-scene has run.
+        engine::Ref<GameRoutine> self(this);
+        GameRoutineAnimation::PlayOrEnd(_EnterBattleAnimation, [self] {
+            if (self) self->SetUpPlayer();
+        });
+    } else {
+        SetUpPlayer();
+    }
     if (_stageWeather == Weather::Rain) Invoke("DelayRain", DelayRainTime);
 }
 
@@ -101,7 +118,10 @@ void GameRoutine::SetUpPlayer() {
     StartGame();
     TutorialManager::CreateUITutorial();
     AddPlayerAnimator(obj, controller);
-    // placeholder: the trial-weapon notice and the objective label come with the battle indicators.
+    if (BattleIndicator* indicator = BattleIndicator::Current()) {
+        if (CurMode() == GameMode::TargetRange) indicator->ShowTrialWeapon();
+        indicator->ShowTaskLabel();
+    }
 }
 
 engine::SceneObject* GameRoutine::CreatePlayer() {
@@ -122,7 +142,10 @@ engine::SceneObject* GameRoutine::CreatePlayer() {
 std::shared_ptr<ActorData> GameRoutine::InitPlayerData() {
     auto data = std::make_shared<ActorData>();
     auto role = UserRoleManager::Instance().userRoleInfo;
-    if (!role) return data;
+    if (!role) {
+        if (auto* level = PVELevelManager::Instance()) level->TryToUseDebugData(*data);
+        return data;
+    }
     const auto& attr = *role->roleAttr;
     data->hp(attr.maxHp);
     data->sp(0);
@@ -191,9 +214,7 @@ void GameRoutine::StartGame() {
     }
     LevelScoreManager::Init(section.subLevelId);
     if (auto* pawn = Wexlo::ActorManager::Instance().LocalPlayer()) pawn->Spawn();
-    // placeholder: the path and show entries (FindPathEnterGame, MOVE_AFTER_SHOW) are not written yet;
-    // their calls exist.
-    if (_enterMode == EnterMode::CROUCH_AT_BUNKER) DirectEnterGame();
+    EnterByMode();
     PVEUIManager* ui = PVEUIManager::Instance();
     BattleIndicator* indicator = ui ? ui->indicator.get() : nullptr;
     if (engine::Text* clock = indicator ? indicator->timmer.get() : nullptr)
@@ -225,6 +246,66 @@ void GameRoutine::DirectEnterGame() {
     if (AIPlayer* agent = player.get()) agent->GotoBunker0(obj->GetComponent<Bunker>());
 }
 
+void GameRoutine::EnterByMode() {
+    switch (_enterMode) {
+        case EnterMode::MOVE_BY_PATH: FindPathEnterGame(); break;
+        case EnterMode::CROUCH_AT_BUNKER: DirectEnterGame(); break;
+        case EnterMode::MOVE_AFTER_SHOW: {
+            if (PVEUIManager* ui = PVEUIManager::Instance()) ui->Hide();
+            engine::Animator* animator = PlayerAnimator();
+            float wait = 0;
+            if (animator) {
+                animator->Play("Base.Idle");
+                wait = animator->GetCurrentAnimatorStateInfo(0).length;
+            }
+            Invoke("DirectEnterGame", wait);
+            break;
+        }
+    }
+}
+
+void GameRoutine::FindPathEnterGame() {
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->HideBattleControl();
+    MakePlayerEnter();
+    MakePlayerGetPosition();
+}
+
+void GameRoutine::MakePlayerEnter() {
+    AIPlayer* agent = player.get();
+    engine::SceneObject* point = enterPoint.get();
+    if (!agent || !point) return;
+    engine::Transform& t = agent->transform();
+    t.setPosition(point->transform().position());
+    t.setRotation(point->transform().rotation());  // the forward direction comes with the rotation
+}
+
+void GameRoutine::MakePlayerGetPosition() {
+    engine::SceneObject* obj = engine::SceneObject::Find(bunker0Name);
+    Bunker* bunker = obj ? obj->GetComponent<Bunker>() : nullptr;
+    if (!bunker) return;
+    engine::Trace::Line("battle", "enter by path to " + obj->name());
+    if (AIPlayer* agent = player.get()) agent->FindPathToPos(bunker->GetCoverPosition(), bunker);
+}
+
+void GameRoutine::MakePlayerEnterAfterShow() {
+    AIPlayer* agent = player.get();
+    if (agent) {
+        if (engine::Transform* point = transform().Find(enter0Name)) {
+            agent->transform().setPosition(point->position());
+            agent->transform().setRotation(point->rotation());
+        }
+    }
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->HideBattleControl();
+    const TaskLevel* spawner = TaskLevel::Instance();
+    if (spawner && spawner->bossMode == BossMode::Stand) Invoke("MakePlayerGetPosition", 1.5f);
+    else MakePlayerGetPosition();
+}
+
+engine::Animator* GameRoutine::PlayerAnimator() const {
+    ActionController* pawn = Wexlo::ActorManager::Instance().LocalPlayer();
+    return pawn ? pawn->gameObject()->GetComponentInChildren<engine::Animator>() : nullptr;
+}
+
 void GameRoutine::DelayRain() {
     ActionController* pawn = Wexlo::ActorManager::Instance().LocalPlayer();
     Wexlo::AIAgent* agent = pawn ? pawn->AIAgent() : nullptr;
@@ -239,17 +320,56 @@ engine::Routine GameRoutine::WaitWeaponAnimator(engine::Ref<ActionController> co
     while (controller && !(controller->AIAgent() && controller->AIAgent()->_weaponManager &&
                            controller->AIAgent()->_weaponManager->MasterWeapon()))
         co_await engine::NextFrame();
-    // placeholder: the weapon's own animator or "BattlePlayerAnimator/Mc_Base_" + its prefab name comes
-    // with the weapon holder, which gives the master weapon its configuration row.
+    if (!controller) co_return;
+    HWeapon* weapon = controller->AIAgent()->_weaponManager->MasterWeapon();
+    engine::Animator* animator = controller->gameObject()->GetComponentInChildren<engine::Animator>();
+    if (animator) {
+        engine::AnimatorControllerPtr body;
+        bool found = true;
+        if (!weapon->PlayerAnimator.empty()) {
+            body = engine::AnimatorController::Load(weapon->PlayerAnimator);
+        } else if (const Wexlo::WeaponInfo* info = weapon->WeaponInfo()) {
+            const std::string path = "BattlePlayerAnimator/Mc_Base_" + info->prefab_name;
+            found = engine::AnimatorController::Exists(path);
+            if (found) body = engine::AnimatorController::Load(path);
+        } else {
+            found = false;
+        }
+        // A missing controller leaves the animator as it is; the one it holds already is not restarted.
+        if (found && animator->runtimeAnimatorController() != body) {
+            animator->setRuntimeAnimatorController(body);
+            engine::Trace::Line("battle", "player animator " + (body ? body->name() : std::string("none")));
+        }
+    }
+    if (SectionManager::Instance().subLevelId == 100103) {
+        if (PVEUIManager* ui = PVEUIManager::Instance()) {
+            ui->HideAttackControl(true);
+            if (ui->crosshairMng) ui->crosshairMng->gameObject()->SetActive(false);
+        }
+        if (animator) animator->CrossFadeInFixedTime("Base.Move.MoveUp", 1);
+        weapon->_weaponEffect.PlayPullOutSound();
+    }
+    if (PVEUIManager* ui = PVEUIManager::Instance())
+        if (ui->indicator) ui->indicator->ShowTaskLabel();
 }
 
 void GameRoutine::OnGameWin(PVEGameEvents::GameEventSender*, PVEGameEvents::GameEventArgs* args) {
-    // placeholder: the exit cut-scene comes with the cut-scene player.
+    auto* win = dynamic_cast<GameEventTaskWin*>(args);
+    const bool announce = win && !win->list.empty();
+    if (_ExitBattleAnimation == 0) return WinAfterExitScene(announce);
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->Hide();
+    engine::Ref<GameRoutine> self(this);
+    GameRoutineAnimation::PlayOrEnd(_ExitBattleAnimation, [self, announce] {
+        if (PVEUIManager* ui = PVEUIManager::Instance()) ui->Show();
+        if (self) self->WinAfterExitScene(announce);
+    });
+}
+
+void GameRoutine::WinAfterExitScene(bool announce) {
     TaskManager::NotifyGameEnd(nullptr);
     _isWin = true;
     UnRegisterGameEvent();
-    auto* win = dynamic_cast<GameEventTaskWin*>(args);
-    if (win && !win->list.empty()) {
+    if (announce) {
         engine::Trace::Line("battle", "Battle_Win_Event true");
         EventDispatcher::SendEvent(BattleEventDef::Battle_Win_Event, Options{true});
     }

@@ -16,6 +16,7 @@ class ActorData;
 class AIPlayer;
 class Task;
 namespace engine {
+class Animator;
 class Fields;
 class SceneObject;
 }  // namespace engine
@@ -41,12 +42,21 @@ public:
     void StartGame();
     void Init();
     void AddPlayerAnimator(engine::SceneObject* playerObj, ActionController* controller);
+    // The entry moves by `_enterMode`: along a path from `enterPoint`, straight to the first cover,
+    // or to it after the idle clip.
     void DirectEnterGame();
+    void FindPathEnterGame();
+    void MakePlayerEnter();
+    void MakePlayerGetPosition();
+    // Offered to the scene's animations; nothing in code calls it.
+    void MakePlayerEnterAfterShow();
     void DelayRain();
 
     // --- the verdict ---
     void OnGameWin(PVEGameEvents::GameEventSender* sender, PVEGameEvents::GameEventArgs* args);
     void OnGameLose(PVEGameEvents::GameEventSender* sender, PVEGameEvents::GameEventArgs* args);
+    // The win's steps after the exit cut-scene: the objectives stop and the win is announced.
+    void WinAfterExitScene(bool announce);
     const std::shared_ptr<Task>& FailedTask() const { return _failed; }
     bool IsWin() const { return _isWin; }
 
@@ -68,6 +78,9 @@ public:
 
 private:
     void SetUpPlayer();
+    void EnterByMode();
+    engine::Animator* PlayerAnimator() const;
+    // Once the master weapon is held, the player's body takes its controller.
     engine::Routine WaitWeaponAnimator(engine::Ref<ActionController> controller);
 
     bool _isWin = false;

@@ -73,6 +73,12 @@ int AnimatorController::StringToHash(const std::string& name) {
     return static_cast<int>(h);
 }
 
+bool AnimatorController::Exists(const std::string& path) {
+    const auto& s = S();
+    return s.cache.count(path) || s.registered.count(path) ||
+           Paths::ResolveInside(Paths::PackageFolder(), path + ".controller.json").has_value();
+}
+
 AnimatorControllerPtr AnimatorController::Load(const std::string& path) {
     auto& s = S();
     if (auto it = s.cache.find(path); it != s.cache.end()) return it->second;

@@ -88,6 +88,8 @@ public:
     // --- loading ---
     // Cached by path; none (and a log line) when missing or invalid.
     static AnimatorControllerPtr Load(const std::string& path);
+    // Whether Load would find something at the path (cached, registered or a file), without loading.
+    static bool Exists(const std::string& path);
     static void Register(const std::string& path, const nlohmann::json& data);
     // Builds one from its JSON; none with the first problem in `error`.
     static AnimatorControllerPtr FromJson(const std::string& name, const nlohmann::json& data,

@@ -319,6 +319,14 @@ const std::vector<std::string>& AssetBundle::OpenedFiles() {
     return S().opened;
 }
 
+void AssetBundle::Reset() {
+    for (auto& b : GetAllLoadedAssetBundles()) b->Unload(true);
+    auto& s = S();
+    s.open.clear();
+    s.opened.clear();
+    s.async.Reset();
+}
+
 std::optional<nlohmann::json> AssetBundle::FindScene(const std::string& sceneName) {
     for (auto& b : GetAllLoadedAssetBundles()) {
         for (auto& s : b->scenes_) {

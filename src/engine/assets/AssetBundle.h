@@ -80,6 +80,8 @@ public:
     static const std::vector<std::string>& OpenedFiles();
     // The scene of that name in an open bundle (SceneManager asks through its sources).
     static std::optional<nlohmann::json> FindScene(const std::string& sceneName);
+    // Tests: every bundle closed with its objects, no open noted, no open or take pending.
+    static void Reset();
 
 private:
     struct Entry {

@@ -159,4 +159,13 @@ void Resources::Unregister(const std::string& path) {
     S().registered.erase(path);
 }
 
+void Resources::Reset() {
+    auto& s = S();
+    s.async.Reset();
+    s.registered.clear();
+    s.loaded.clear();
+    s.unloadCalls = 0;
+    s.collectCalls = 0;
+}
+
 }  // namespace engine

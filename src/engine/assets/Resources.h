@@ -54,6 +54,9 @@ public:
     // Found at that path before any file; Unregister drops it.
     static void Register(const std::string& path, AssetPtr asset);
     static void Unregister(const std::string& path);
+
+    // Tests: nothing registered or loaded, no request pending, the counts back to 0.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -29,6 +29,11 @@ void DelayedCompletions::Schedule(std::shared_ptr<AsyncOperation> op, std::funct
     pending_.push_back({std::move(op), frames_, std::move(finish)});
 }
 
+void DelayedCompletions::Reset() {
+    pending_.clear();
+    frames_ = 1;
+}
+
 void DelayedCompletions::SetFrames(int frames) {
     frames_ = std::max(1, frames);
 }

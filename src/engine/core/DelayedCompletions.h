@@ -15,6 +15,7 @@ public:
     void Schedule(std::shared_ptr<AsyncOperation> op, std::function<void()> finish);
     void SetFrames(int frames);  // at least 1
     int Frames() const { return frames_; }
+    void Reset();  // tests: nothing pending, one frame
 
 private:
     struct Pending {

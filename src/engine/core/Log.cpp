@@ -47,6 +47,7 @@ bool Log::Contains(const std::string& fragment) {
 }
 void Log::ClearLines() { State().lines.clear(); }
 void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::Reset() { State() = LogState{}; }
 
 void Trace::Enable(bool on) { TState().enabled = on; }
 bool Trace::Enabled() { return TState().enabled; }
@@ -63,5 +64,6 @@ void Trace::Line(const std::string& category, const std::string& text) {
 }
 void Trace::Capture(bool on) { TState().capture = on; }
 const std::vector<std::string>& Trace::Captured() { return TState().captured; }
+void Trace::Reset() { TState() = TraceState{}; }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ public:
     static bool Contains(const std::string& fragment);
     static void ClearLines();
     static void SetEcho(bool echo);
+    static void Reset();  // tests: no lines, echo on, as at the start of a run
 };
 
 // The readable trace of the program: "   1.517 start    step 2 ...". Off unless enabled.
@@ -33,6 +34,7 @@ public:
     // Lines kept while capture is on (tests that check the trace).
     static void Capture(bool on);
     static const std::vector<std::string>& Captured();
+    static void Reset();  // tests: off, nothing captured
 };
 
 }  // namespace engine

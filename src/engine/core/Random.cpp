@@ -49,6 +49,8 @@ double Closed(std::mt19937& g) {
 
 }  // namespace
 
+void Random::Reset() { Raw() = RandomState{}; }
+
 void Random::InitState(int seed) {
     Seed(Raw(), seed);
 }

@@ -13,6 +13,7 @@ namespace engine {
 class Random {
 public:
     static void InitState(int seed);
+    static void Reset();  // tests: seeded again from the setting at the next draw
 
     // --- draws ---
     static int Range(int a, int b);        // [a, b); a when b <= a

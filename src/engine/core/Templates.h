@@ -31,6 +31,7 @@ public:
     // A code-built object becomes a template (copied now; the object itself stays as it is).
     static void Register(const std::string& path, SceneObject* prototype);
     static void Unregister(const std::string& path);
+    static void Reset();  // tests: every template forgotten, registered or read
 
     // The template form of a live object tree.
     static nlohmann::json Serialize(SceneObject* obj);

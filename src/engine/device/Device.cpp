@@ -1,5 +1,7 @@
 #include "engine/device/Device.h"
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/ProgramSettings.h"
@@ -54,9 +56,16 @@ DeviceState FromSettings() {
     return s;
 }
 
-DeviceState& S() {
-    static DeviceState s = FromSettings();
+// Read from the settings at the first use after the start (or a reset).
+std::optional<DeviceState>& Slot() {
+    static std::optional<DeviceState> s;
     return s;
+}
+
+DeviceState& S() {
+    auto& s = Slot();
+    if (!s) s = FromSettings();
+    return *s;
 }
 
 }  // namespace
@@ -192,6 +201,10 @@ void Device::Quit() {
 }
 bool Device::QuitRequested() {
     return Engine::QuitRequested();
+}
+
+void Device::Reset() {
+    Slot().reset();
 }
 
 }  // namespace engine

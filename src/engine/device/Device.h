@@ -72,6 +72,9 @@ public:
     // Ends the run through the frame loop's quit (quit callbacks, then the run stops after the frame).
     static void Quit();
     static bool QuitRequested();
+
+    // Tests: every value back to its start value, read again from the program settings when next used.
+    static void Reset();
 };
 
 }  // namespace engine

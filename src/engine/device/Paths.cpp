@@ -289,6 +289,8 @@ void Paths::FailCopiesAfter(int64_t bytes, const std::string& destinationEnding)
     S().copyLimitEnding = destinationEnding;
 }
 
+void Paths::Reset() { S() = PathState{}; }
+
 bool Paths::Move(const std::string& source, const std::string& destination) {
     if (!Exists(source) || destination.empty()) return false;
     std::error_code ec;

@@ -58,6 +58,7 @@ public:
     // Later copies to a destination with that ending ("" = any) fail after writing this many
     // bytes, as on a full disk; -1 lifts it.
     static void FailCopiesAfter(int64_t bytes, const std::string& destinationEnding = "");
+    static void Reset();  // tests: default folders, no copy limit
 };
 
 }  // namespace engine

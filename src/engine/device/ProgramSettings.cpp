@@ -51,6 +51,8 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
+void ProgramSettings::Reset() { S() = ProgramState{}; }
+
 bool ProgramSettings::Load(const std::string& path) {
     auto& s = S();
     s.loaded = true;

@@ -29,6 +29,8 @@ public:
 
     // The environment variable that overrides `key`.
     static std::string EnvironmentName(const std::string& key);
+
+    static void Reset();  // tests: no test values, the file read again at the next look-up
 };
 
 }  // namespace engine

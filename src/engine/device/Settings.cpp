@@ -216,6 +216,10 @@ void Settings::Reload() {
     ReadFile(RawStore());
 }
 
+void Settings::Reset() {
+    RawStore() = Store{};
+}
+
 std::string Settings::FilePath() {
     return Paths::DataFolder() + "/settings.json";
 }

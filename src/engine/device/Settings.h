@@ -30,6 +30,7 @@ public:
     // an empty store, is reported once, and is replaced by the next write; an entry that is no
     // value of a known type is skipped and reported, the others are kept.
     static void Reload();
+    static void Reset();  // tests: forgets what is in memory (unsaved values too); read again when used
     static std::string FilePath();  // "<data folder>/settings.json"
 };
 

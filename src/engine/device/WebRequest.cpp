@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -18,6 +19,8 @@ namespace engine {
 struct WebRequest::Transfer {
     // Fixed before the worker sees the transfer.
     std::string url;
+    bool post = false;
+    std::string body;  // sent as it is; curl reads it in place
     std::map<std::string, std::string> headers;
     std::string filePath;
     long timeoutMs = 0;
@@ -169,7 +172,13 @@ private:
         for (auto& [name, value] : t->headers)
             t->headerList = curl_slist_append(t->headerList, (name + ": " + value).c_str());
         curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        if (t->post) {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->body.c_str());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->body.size()));
+        } else {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         if (t->timeoutMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, t->timeoutMs);
@@ -247,6 +256,41 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
     return std::shared_ptr<WebRequest>(new WebRequest(url));
 }
 
+std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url,
+                                             const std::vector<std::pair<std::string, std::string>>& fields) {
+    auto request = std::shared_ptr<WebRequest>(new WebRequest(url));
+    request->method_ = "POST";
+    request->body_ = EncodeForm(fields);
+    request->headers_["Content-Type"] = "application/x-www-form-urlencoded";
+    return request;
+}
+
+std::string WebRequest::EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields) {
+    // Unreserved characters stay, a space becomes "+", every other byte "%XX".
+    auto encode = [](const std::string& text) {
+        static const char* hex = "0123456789ABCDEF";
+        std::string out;
+        for (unsigned char c : text) {
+            if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+                out += static_cast<char>(c);
+            } else if (c == ' ') {
+                out += '+';
+            } else {
+                out += '%';
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
+        }
+        return out;
+    };
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        body += encode(name) + "=" + encode(value);
+    }
+    return body;
+}
+
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
     headers_[name] = value;
 }
@@ -265,6 +309,8 @@ void WebRequest::Send() {
     }
     transfer_ = std::make_shared<Transfer>();
     transfer_->url = url_;
+    transfer_->post = method_ == "POST";
+    transfer_->body = body_;
     transfer_->headers = headers_;
     transfer_->filePath = filePath_;
     transfer_->timeoutMs = timeout > 0 ? static_cast<long>(timeout) * 1000 : 0;

@@ -1,5 +1,5 @@
 #pragma once
-// HTTP GET requests (and local "file:///" reads) run by one libcurl worker thread. What the worker
+// HTTP GET and form POST requests (and local "file:///" reads) run by one libcurl worker thread. What the worker
 // receives is handed to the request at the start of a frame, so within a frame a request's state
 // stands still and the game reads it without locks. The engine never judges a status: a finished
 // transfer is a success whatever the server answered; only transport failures are errors.
@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +24,11 @@ class WebRequest {
 public:
     // --- building (before Send) ---
     static std::shared_ptr<WebRequest> Get(const std::string& url);
+    // A POST of the fields as an "application/x-www-form-urlencoded" form, in the order given.
+    static std::shared_ptr<WebRequest> Post(const std::string& url,
+                                            const std::vector<std::pair<std::string, std::string>>& fields);
+    // The encoded form a POST sends: name=value pairs joined by "&", each side percent-encoded.
+    static std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
     void SetRequestHeader(const std::string& name, const std::string& value);
     // Appends the body to a file (created when missing) instead of keeping it in memory.
     void AppendToFile(const std::string& path);
@@ -46,6 +53,7 @@ public:
     // Share of the announced body length received; 1 once done, 0 while the length is unknown.
     float DownloadProgress() const;
     const std::string& Url() const { return url_; }
+    const std::string& Method() const { return method_; }
     const std::map<std::string, std::string>& RequestHeaders() const { return headers_; }
 
     // --- release ---
@@ -64,6 +72,8 @@ private:
     void TakeFromWorker();  // frame start: copies what the worker has received
 
     std::string url_;
+    std::string method_ = "GET";
+    std::string body_;  // the encoded form of a POST
     std::map<std::string, std::string> headers_;
     std::string filePath_;  // empty: the body stays in memory
     std::shared_ptr<Transfer> transfer_;

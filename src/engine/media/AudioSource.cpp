@@ -72,6 +72,10 @@ const std::vector<AudioSource::Record>& AudioSource::Records() {
     return Recorded();
 }
 
+void AudioSource::ClearRecords() {
+    Recorded().clear();
+}
+
 void AudioSource::Serialize(Fields& f) {
     std::string clipPath = clip ? clip->path() : "";
     f.Asset("clip", clipPath);

@@ -44,6 +44,7 @@ public:
         float volume;
     };
     static const std::vector<Record>& Records();
+    static void ClearRecords();  // tests
 
     void Serialize(Fields& f) override;
     void OnEnable() override;

@@ -62,6 +62,10 @@ const std::vector<std::string>& ParticleSystem::Plays() {
     return PlayRecord();
 }
 
+void ParticleSystem::ClearPlays() {
+    PlayRecord().clear();
+}
+
 void ParticleSystem::Serialize(Fields& f) {
     f.Field("duration", duration);
     f.Field("loop", loop);

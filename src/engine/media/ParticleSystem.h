@@ -33,6 +33,7 @@ public:
 
     // Full paths of the systems played, in order.
     static const std::vector<std::string>& Plays();
+    static void ClearPlays();  // tests
 
     void Serialize(Fields& f) override;
     void OnEnable() override;

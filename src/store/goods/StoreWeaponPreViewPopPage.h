@@ -25,6 +25,6 @@ public:
     engine::Ref<UITableView> weaponTableView;
 
     WeaponPreviewType _previewType = WeaponPreviewType::Blue;
-    // placeholder: no list of a card's weapons exists yet, so the table stays empty
+    // Nothing fills the list, so the table stays empty.
     std::vector<std::shared_ptr<WeaponData>> _showWeaponList;
 };

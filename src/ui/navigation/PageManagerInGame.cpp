@@ -1,8 +1,7 @@
 #include "ui/navigation/PageManagerInGame.h"
 
 PageManagerInGame& PageManagerInGame::GetInstance() {
-    static auto* instance = new PageManagerInGame();
-    return *instance;
+    return FrameWork::Singleton<PageManagerInGame>::Instance();
 }
 
 void PageManagerInGame::GoPage(const std::string& name, const MaybeOptions& options) {

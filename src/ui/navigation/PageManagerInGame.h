@@ -8,7 +8,7 @@
 
 class PageManagerInGame : public PageManager {
 public:
-    // Created on first use and kept for the run, apart from the lobby navigator.
+    // Created on first use and kept like the managers, apart from the lobby navigator.
     static PageManagerInGame& GetInstance();
 
     // The show procedure alone: no scene check, no same-name check, the previous page left as it is.

@@ -1,5 +1,6 @@
 #include "ui/widgets/Label.h"
 
+#include "core/KeptInstance.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -26,6 +27,10 @@ void Label::RefreshText() {
     engine::Text* element = _originalText.get();
     if (!element) return;
     element->setText(_text);
+    FrameWork::ClearWithManagers<Label>([] {
+        f_or.reset();
+        f_orb.reset();
+    });
     if (!f_or) f_or = engine::Resources::Load<engine::Font>("Fonts/Oswald-Regular");
     if (!f_orb) f_orb = engine::Resources::Load<engine::Font>("Fonts/Oswald-Bold");
     if (element->fontStyle() == engine::FontStyle::Bold && f_or && element->font() == f_or) {

@@ -7,6 +7,12 @@
 #include "battle/actors/companions/CharSndEffect.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/GameRoutine.h"
+#include "battle/interface/PVEUIManager.h"
+#include "battle/weapons/HWeapon.h"
+#include "battle/weapons/PVEWeaponManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/ui/Canvas.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskPlayerDead.h"
@@ -94,6 +100,72 @@ TEST_F(GameRoutineTest, ARainyStageStartsThePlayersRainAfterItsDelay) {
     EXPECT_FALSE(sound->Rain->activeSelf());
     Frames(0.5f);
     EXPECT_TRUE(sound->Rain->activeSelf());
+}
+
+// Whether a line traced after the first `from` lines holds the text.
+bool TracedSince(size_t from, const std::string& text) {
+    const auto& lines = engine::Trace::Captured();
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(GameRoutineTest, EachEntryModeBringsThePlayerToTheFirstCoverItsOwnWay) {
+    using Mode = GameRoutine::EnterMode;
+    struct Case {
+        Mode mode;
+        const char* line;     // traced on the way to the first cover
+        bool atOnce;          // in the frame the stage starts
+        bool interfaceShown;  // the battle interface while the entry runs
+    } cases[] = {
+        {Mode::CROUCH_AT_BUNKER, "enter at Bunker0", true, true},
+        {Mode::MOVE_BY_PATH, "enter by path to Bunker0", true, true},
+        {Mode::MOVE_AFTER_SHOW, "enter at Bunker0", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        const size_t from = engine::Trace::Captured().size();
+        engine::SceneManager::LoadScene("Level_1_1");
+        engine::Engine::Frame();
+        auto* driver = engine::SceneObject::Find("Level_1_1")->GetComponent<GameRoutine>();
+        ASSERT_NE(driver, nullptr);
+        driver->_enterMode = c.mode;
+        engine::Engine::Frame();
+        EXPECT_EQ(TracedSince(from, c.line), c.atOnce);
+        if (auto* ui = PVEUIManager::Instance(); ui && ui->canvas) EXPECT_EQ(ui->canvas->enabled(), c.interfaceShown);
+        Frames(3);
+        EXPECT_TRUE(TracedSince(from, c.line));
+    }
+}
+
+TEST_F(GameRoutineTest, ThePlayersBodyTakesTheMasterWeaponsControllerUnlessItHoldsItAlready) {
+    engine::AnimatorController::Register(
+        "test/OtherBody", nlohmann::json::parse(R"({"layers":[{"name":"Base","states":[{"name":"Idle"}]}]})"));
+    struct Case {
+        const char* playerAnimator;  // the weapon's own controller; empty: "Mc_Base_" + the prefab name
+        const char* taken;           // the controller's name traced, or none
+    } cases[] = {{"test/OtherBody", "OtherBody"}, {"", "Mc_Base_M24"}, {"ai/Animators/Player", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playerAnimator);
+        engine::SceneManager::LoadScene("Level_1_1");
+        engine::Engine::Frame();
+        engine::Engine::Frame();
+        ActionController* player = Player();
+        ASSERT_TRUE(player && player->AIAgent() && player->AIAgent()->_weaponManager);
+        auto* animator = player->gameObject()->GetComponentInChildren<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        const auto before = animator->runtimeAnimatorController();
+        HWeapon* weapon = player->AIAgent()->_weaponManager->MasterWeapon();
+        ASSERT_NE(weapon, nullptr);
+        weapon->PlayerAnimator = c.playerAnimator;
+        const size_t from = engine::Trace::Captured().size();
+        engine::SceneObject::Find("Level_1_1")->GetComponent<GameRoutine>()->AddPlayerAnimator(player->gameObject(),
+                                                                                              player);
+        engine::Engine::Frame();
+        EXPECT_EQ(animator->runtimeAnimatorController() != before, c.taken != nullptr);
+        EXPECT_EQ(TracedSince(from, "player animator "), c.taken != nullptr);
+        if (c.taken) EXPECT_TRUE(TracedSince(from, std::string("player animator ") + c.taken));
+    }
 }
 
 TEST_F(GameRoutineTest, FiveTargetKillsWinAfterTheStageDelay) {

@@ -200,3 +200,24 @@ TEST_F(WebRequestTest, ARequestHeldByAGlobalIsReleasedSafelyAtExit) {
     EXPECT_EQ(WebRequests::Running(), 1);
     // The process ends with the request running; the sanitizer build checks the release.
 }
+
+TEST_F(WebRequestTest, APostSendsItsFieldsAsAnEncodedFormAndReadsTheAnswer) {
+    auto request = WebRequest::Post(server.BaseUrl() + "files/a.bin", {{"name", "a b&c=d"}, {"id", "7"}, {"e", ""}});
+    request->timeout = 5;
+    EXPECT_EQ(request->Method(), "POST");
+    request->Send();
+    ASSERT_TRUE(Finish(request));
+    EXPECT_EQ(request->Result(), WebResult::Success);
+    EXPECT_EQ(request->Data(), Pattern(1000));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const auto seen = server.Requests()[0];  // a copy: Requests() answers a snapshot
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.body, "name=a+b%26c%3Dd&id=7&e=");
+    EXPECT_EQ(seen.headers.at("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST(WebFormTest, EveryByteOutsideTheUnreservedSetIsEscaped) {
+    EXPECT_EQ(WebRequest::EncodeForm({}), "");
+    EXPECT_EQ(WebRequest::EncodeForm({{"k~-_.", "Az09"}}), "k~-_.=Az09");
+    EXPECT_EQ(WebRequest::EncodeForm({{"\xc3\xa9", "/?+%"}}), "%C3%A9=%2F%3F%2B%25");
+}

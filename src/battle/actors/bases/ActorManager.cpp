@@ -6,13 +6,14 @@
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "core/EventDispatcher.h"
+#include "core/Singleton.h"
 #include "engine/physics/Collider.h"
 
 namespace Wexlo {
 
+// Made and released like the other managers, so its handlers on the bus are made again with it.
 ActorManager& ActorManager::Instance() {
-    static auto* instance = new ActorManager();
-    return *instance;
+    return FrameWork::Singleton<ActorManager>::Instance();
 }
 
 ActorManager::ActorManager() {

@@ -1,12 +1,15 @@
 #include "battle/actors/bases/HObjectManager.h"
 
 #include "core/Assert.h"
+#include "core/KeptInstance.h"
 
 namespace Wexlo {
 
 HObjectManager::Registry& HObjectManager::R() {
-    // Never destroyed: actors alive at exit may still ask for it.
+    // Never destroyed: actors alive at exit may still ask for it. Emptied, count and all, with the
+    // managers (ResetSingletons).
     static Registry* r = new Registry;
+    FrameWork::ClearWithManagers<HObjectManager>([] { *r = Registry{}; });
     return *r;
 }
 
