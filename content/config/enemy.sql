@@ -1,4 +1,4 @@
--- Three enemy kinds (soldier, elite soldier, boss), their attributes, weapons and AI timings.
+-- Five enemy kinds (soldier, elite soldier, boss, marksman, shotgunner), their attributes, weapons and AI timings.
 CREATE TABLE "BotBase" (
   "id" INTEGER PRIMARY KEY,
   "iLevel" INTEGER NOT NULL DEFAULT 0,
@@ -143,18 +143,25 @@ INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayNa
                        "iStrickDuration", "hit_score", "kill_score", "headshot_score", "execute_score",
                        "break_score", "fMoveSpeed2", "Speed_HealthFactor", "drop_rate", "heatBeHit", "limbBeHit",
                        "chestBeHit", "shieldBeHit", "stoic_hurt", "Color", "clothes", "number") VALUES
-  (1, 1, 'Soldier_01', 1, 'unit_soldier', 'icon_soldier', 'white', 1, 1, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+  (1, 1, 'Soldier_01', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 1, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
    'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
-  (2, 2, 'Soldier_02', 2, 'unit_elite', 'icon_elite', 'yellow', 2, 2, 2.2, 1, 1.5, 1.2, 1.1, 1.0, 1.5, 1, 0, 0,
+  (2, 2, 'Soldier_02', 2, 'unit_elite', 'icon_elite', '#FFFF00', 2, 2, 2.2, 1, 1.5, 1.2, 1.1, 1.0, 1.5, 1, 0, 0,
    'head_elite', 0, 0, 0, 0, 0, 15, 150, 220, 300, 80, 4.5, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 1, 'Soldier', 3),
-  (3, 3, 'Boss_01', 10, 'unit_boss', 'icon_boss', 'red', 2, 2, 1.8, 1, 5.0, 1.5, 1.2, 1.5, 3.0, 2, 1, 1.5,
-   'head_boss', 1, 300, 0.8, 0.5, 3.0, 20, 500, 800, 1000, 200, 3.0, 1.0, 0, 2.0, 0.5, 1.0, 0.1, 0.5, 2, '0', 0);
+  (3, 3, 'Boss_01', 10, 'unit_boss', 'icon_boss', '#FF0000', 2, 2, 1.8, 1, 5.0, 1.5, 1.2, 1.5, 3.0, 2, 1, 1.5,
+   'head_boss', 1, 300, 0.8, 0.5, 3.0, 20, 500, 800, 1000, 200, 3.0, 1.0, 0, 2.0, 0.5, 1.0, 0.1, 0.5, 2, '0', 0),
+  -- The soldier with a marksman rifle (weapon type 2) and with a shotgun (type 5).
+  (4, 1, 'Soldier_01', 1, 'unit_marksman', 'icon_soldier', '#FFFFFF', 1, 1, 2.0, 2, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+   'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
+  (5, 1, 'Soldier_01', 1, 'unit_shotgunner', 'icon_soldier', '#FFFFFF', 1, 1, 2.0, 5, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+   'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1);
+-- The elite always drops loot package 1.
+UPDATE "BotBase" SET "drop_rate" = 1, "pkg_id" = 1 WHERE "id" = 2;
 INSERT INTO "BotProp" ("id", "fBaseHP", "fGrowHP", "fBaseDamage", "fGrowDamage", "fBaseArmor", "fGrowArmor",
                        "fBaseSkillDamage", "fGrowSkillDamage", "fHitPercent", "fDamagePercent", "fEnergyFactor") VALUES
   (1, 200, 20, 15, 1.5, 5, 0.5, 10, 1, 30, 0, 1.0),
   (2, 400, 40, 25, 2.5, 10, 1.0, 20, 2, 40, 0, 1.5);
 INSERT INTO "BotWeapon" ("id", "type", "weaponid", "power") VALUES
-  (1, 1, 2001, 10), (2, 1, 2002, 0), (3, 1, 2003, 0);
+  (1, 1, 2001, 10), (2, 2, 2002, 10), (3, 5, 2003, 10);
 INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProbability", "fAvoidAimingReactionTime",
                            "fAvoidAimingProbability", "fSeekEnemyTime", "fAvoidShootReactionTime",
                            "fAvoidShootProbability", "fAimmingTime", "fPlayerCrouchMaxTime", "fCycleUseSkillInterval",
@@ -180,3 +187,46 @@ INSERT INTO "LeveLScore" ("id", "iSoldierLevel", "fKilledScore", "fShootHeadScor
   (1, 1, 100, 150, 50),
   (2, 2, 150, 220, 80),
   (3, 3, 200, 300, 120);
+
+-- Stage 1-2's soldiers: the same soldier with trees of their own (ai/Soldier_<kind>, variants of
+-- ai/Soldier_01): a patrol on a route, a guard, a grenadier (skills 6001 and 6002), a blinker and a
+-- wanderer.
+INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayName", "icon", "szTitle", "iAttrType",
+                       "iAIID", "fMoveSpeed", "iMainWeaponResId", "fHealthFactor", "fDamageFactor", "fHitRateFactor",
+                       "fSkillPowerFactor", "fRewardScoreFactor", "iTag", "iPlaySpawnAnim", "fSpawnAnimDuration",
+                       "szHeadIconID", "iStrickType", "iStrickValue", "iStrickValueFactor", "iStrickDamageFactor",
+                       "iStrickDuration", "hit_score", "kill_score", "headshot_score", "execute_score",
+                       "break_score", "fMoveSpeed2", "Speed_HealthFactor", "drop_rate", "heatBeHit", "limbBeHit",
+                       "chestBeHit", "shieldBeHit", "stoic_hurt", "Color", "clothes", "number") VALUES
+  (20, 1, 'Soldier_Patrol', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 20, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0,
+   0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
+  (21, 1, 'Soldier_Guard', 1, 'unit_marksman', 'icon_soldier', '#FFFFFF', 1, 21, 2.0, 2, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0,
+   0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
+  (22, 1, 'Soldier_Grenadier', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 22, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0,
+   0, 0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
+  (23, 1, 'Soldier_Blinker', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 23, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0,
+   0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
+  (24, 1, 'Soldier_Wander', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 24, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0,
+   0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1);
+UPDATE "BotBase" SET "iSkillType" = 1, "iSkillID" = 6001, "iSkillWeight" = 1, "iSkillType1" = 2, "iSkillID1" = 6002,
+                     "iSkillWeight1" = 1 WHERE "id" = 22;
+-- Entry 1 patrols; "111" switches on the sight, fired-flag and low-health reactions; the guard
+-- watches 2 s (3 s on stage 1-2) with no random part.
+INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProbability", "fAvoidAimingReactionTime",
+                           "fAvoidAimingProbability", "fSeekEnemyTime", "fAvoidShootReactionTime",
+                           "fAvoidShootProbability", "fAimmingTime", "fPlayerCrouchMaxTime", "fCycleUseSkillInterval",
+                           "fFirstUseSkillInterval", "fCrouchTimeMin", "fCrouchTimeMax", "fShootingTime",
+                           "fFireInterval", "fStopFireInterval", "fSeekAttackBunkerInterval", "fEntryBehavior",
+                           "fAttackPriority", "fAlwaysLookTarget", "fHandleEvent", "fRouteMode", "fRunSpeedUp",
+                           "fAfterArrival", "fGuardTime", "fRadomGuardTime", "fExecutTime", "fAimingDelay",
+                           "fGuardDelay") VALUES
+  (20, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 1, 1, 0, '111', 0, 1.5, '2', 2, 0, 10,
+   0.5, 0),
+  (21, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '00001', 0, 1.5, '2', 2, 0,
+   10, 0.5, 0),
+  (22, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 4, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10,
+   0.5, 0),
+  (23, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10,
+   0.5, 0),
+  (24, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10,
+   0.5, 0);

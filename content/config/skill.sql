@@ -44,3 +44,11 @@ INSERT INTO "SkillBase" ("id", "type", "szPrefab", "szIconName", "iItemResId", "
   (2, 2, 'DamageAdd', 'icon_skill_damage', 0, 1, 30, 10, 2, 1.0, 0, 2, 1.0, 2, 1.0, 40, 1, 0, 0, 0, 1),
   (3, 2, 'Medkit', 'icon_skill_medkit', 0, 1, 20, 3, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 0.1),
   (4, 2, 'AmmoBox', 'icon_skill_ammo', 0, 1, 30, 8, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 1);
+-- The grenadier's grenade (3 s) and medical kit (1 s), on plain routine templates.
+INSERT INTO "SkillBase" ("id", "type", "szPrefab", "szIconName", "iItemResId", "fInitCoolDown", "fCoolDown",
+                         "fDuration", "iPlayerBaseDamage", "fPlayerSkillFactor", "fPlayerSkillFactor2",
+                         "iLansquenetBaseDamage", "fLansquenetSkillFactor", "iEnemyBaseDamage", "fEnemySkillFactor",
+                         "fSkillRange", "fSkillDamageRange", "multi_attack", "skill_attribute",
+                         "skill_attribute_factor", "effect") VALUES
+  (6001, 1, 'EnemyGrenade', 'icon_skill_grenade', 0, 0, 10, 3, 0, 1.0, 0, 0, 1.0, 30, 1.0, 40, 3, 0, 0, 0, 1),
+  (6002, 2, 'EnemyCure', 'icon_skill_medkit', 0, 0, 10, 1, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 0.2);

@@ -203,6 +203,11 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
    2, '2', 640, 1, 0, 0),
   (2001, 1, 'weapon_type_1', 'AK47', 'weapon_name_2001', 'weapon_desc_2001', 1, 1, 30, 'COMMON', 1, 1, 700, 400,
    1, 20, 0, 0.05, 0, 2.0, 0.6, 0, 30, 3, 0.15, 400, 0, 0, 0, 0.5, 0, 20, 0, 0, 0, 0, 1, '1', 30, 0, 1, 1),
+  -- The bots' marksman rifle and shotgun (BotWeapon 2 and 3), on the bots' rifle model until theirs come.
+  (2002, 2, 'weapon_type_2', 'AK47', 'weapon_name_2002', 'weapon_desc_2002', 1, 1, 40, 'COMMON', 1, 1, 800, 700,
+   4, 35, 0, 0.1, 0, 2.5, 0.7, 0, 5, 4, 1.5, 700, 0, 0.1, 0, 0.3, 0, 35, 0, 0, 0, 0, 1, '1', 40, 0, 1, 1),
+  (2003, 5, 'weapon_type_5', 'AK47', 'weapon_name_2003', 'weapon_desc_2003', 1, 1, 35, 'COMMON', 1, 6, 400, 80,
+   1, 8, 0, 0.05, 0, 3.0, 0.4, 0, 6, 4, 1.2, 80, 0, 0, 0, 0.8, 0, 8, 0, 0, 0, 0, 1, '1', 35, 0, 1, 1),
   -- The first mission's rifle: lent for that one stage, never on a shelf.
   (102022, 2, 'weapon_type_2', 'M24', 'weapon_name_102022', 'weapon_desc_102022', 1, 1, 100, 'COMMON', 1, 1, 800, 600,
    8, 120, 0, 0.1, 0, 2.5, 0.8, 0, 5, 4, 1.2, 600, 0, 0.1, 0, 0.3, 0, 120, 0.2, 0.2, 1.0, 1, 1, '1', 100, 0, 1, 1),

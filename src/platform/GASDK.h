@@ -17,6 +17,8 @@ public:
     // gAResourceFlowType: 0 source, 1 sink.
     virtual void AddResourceEvents(int gAResourceFlowType, const std::string& currency, float amount,
                                    const std::string& itemType, const std::string& itemId);
+
+    int HoldBreathCount = 0;  // breaths held in this run
 };
 
 // The iOS bridge keeps the base behaviour; nothing creates it.

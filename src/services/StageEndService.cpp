@@ -243,9 +243,9 @@ void Settlement::RecordStars() {
 }
 
 void Settlement::GrantDrops() {
-    const std::vector<int> packages = DropDataManager::Instance().GetAllBeKilledAiPkgId();
-    if (packages.empty()) return;
-    for (const Wexlo::LootItem& item : ServiceUtil::Instance().getpkgLootitem(packages)) {
+    const std::optional<std::vector<int>> packages = DropDataManager::Instance().GetAllBeKilledAiPkgId();
+    if (!packages) return;
+    for (const Wexlo::LootItem& item : ServiceUtil::Instance().getpkgLootitem(*packages)) {
         const int count = ToolUtil::getRateInRange(item.min, item.max);
         StageEndCommon::modifyDropItemNum(rows_, std::to_string(item.item_id) + ";0;" + std::to_string(count),
                                           playerId_, false, player_, money_ ? &*money_ : nullptr);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "battle/stage/StageManager.h"
+#include "core/Util.h"
 #include "data/DAO.h"
 #include "data/DBListManager.h"
 #include "data/DataFixture.h"
@@ -202,6 +203,16 @@ TEST_F(SampleContent, EveryDrawableBotWeaponIsAWeapon) {
         EXPECT_NE(Wexlo::DAO<Wexlo::WeaponInfo>::GetById(row->weaponid), nullptr) << "BotWeapon " << row->id;
     }
     EXPECT_GT(drawable, 0);
+}
+
+// The unit panels colour a unit's level with its title.
+TEST_F(SampleContent, EveryBotTitleIsAColour) {
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().LastError();
+    DBListManager::Instance().Init();
+    auto rows = Wexlo::DAO<Wexlo::BotBase>::GetAllInfos("BotBase").value_or(std::vector<const Wexlo::BotBase*>{});
+    EXPECT_FALSE(rows.empty());
+    for (const auto* row : rows)
+        if (!row->szTitle.empty()) EXPECT_NO_THROW(Util::Parse(row->szTitle)) << "BotBase " << row->id;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/AIPlayerBase.h"
 #include "battle/interface/BattleIndicator.h"
+#include "battle/interface/BattleLocals.h"
 #include "battle/interface/BtManager.h"
 #include "battle/interface/CoolDownController.h"
 #include "battle/interface/PVEUIManager.h"
@@ -32,6 +33,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/core/Time.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "ui/audio/UIAudioDefs.h"
@@ -123,13 +126,7 @@ void SendAnalyticsSink(const std::string& itemType, const std::string& itemId) {
                                                                  itemType, itemId);
 }
 
-// Sprites, textures and materials of the template go by resource path.
-template <class A>
-void AssetField(engine::Fields& f, const std::string& name, std::shared_ptr<A>& asset) {
-    std::string path = asset ? asset->path() : "";
-    f.Field(name, path);
-    if (f.reading()) asset = path.empty() ? nullptr : engine::Resources::Load<A>(path);
-}
+using battleui::AssetField;
 
 }  // namespace
 
@@ -145,6 +142,10 @@ void BattleControl::Awake() {
     RegisterMethod("OnReloadBtnClick", [this] { OnReloadBtnClick(); });
     RegisterMethod("OnWeaponChangeBtnClick", [this] { OnWeaponChangeBtnClick(); });
     RegisterMethod("OnCrouchBtnClick", [this] { OnCrouchBtnClick(); });
+    // The grab button fires the player's third weapon.
+    RegisterMethod("StartFireGrab", [this] {
+        if (AIPlayerBase* agent = player.get()) agent->StartFireGrab();
+    });
     RegisterMethod("OnPauseBtnClick", [this] { OnPauseBtnClick(); });
     RegisterMethod("OnMoveBtnClick", [this] { OnMoveBtnClick(); });
     RegisterMethod("OnBtBottonClick", [this] { OnBtBottonClick(); });
@@ -431,7 +432,7 @@ void BattleControl::OnPauseBtnClick() {
 }
 
 void BattleControl::OnBtBottonClick() {
-    BtManager::OpenBtState();
+    if (BtManager* bt = BtManager::Instance()) bt->OpenBtState();
     SendAnalyticsSink("Adrenaline", "200004");
 }
 
@@ -541,12 +542,12 @@ void BattleControl::OpenBtEffect() {
 
 void BattleControl::showBtBtn() {
     Show(btn_bt, true);
-    BtManager::isShowbtbtn = true;
+    BtManager::IsShowbtbtn(true);
 }
 
 void BattleControl::HideBtBtn() {
     Show(btn_bt, false);
-    BtManager::isShowbtbtn = false;
+    BtManager::IsShowbtbtn(false);
 }
 
 void BattleControl::PlayerReloadHideBtn(bool ishide) { Show(btn_bt, ishide); }
@@ -561,7 +562,7 @@ void BattleControl::BtStateShowReload() { Show(reloadBt, true); }
 
 void BattleControl::ShowMoveBtn() {
     RootHideBattleControl();
-    BtManager::QuitBtState();
+    if (BtManager* bt = BtManager::Instance()) bt->QuitBtState();
     ShowOwner(top.btn_Pause, false);
     Invoke("DealyClose", 1);
     Show(ShadeLayer, true);
@@ -582,9 +583,18 @@ void BattleControl::OnMoveBtnClick() {
     HideTouchlayer();
     PlayerChooseMove = true;
     Show(moveBtn, false);
-    // placeholder: TaskManager.PlayerRealyMove (the walk to the next cover) and the indicator's
-    // objective label (IsKillAll, IsLeveltype, IsKilltarget, ShowTaskLabel) come with stage play's
-    // move-on and the indicators; the pushed flag alone moves the stage to its next phase.
+    MoveOnLabel();
+    // placeholder: TaskManager.PlayerRealyMove (the walk to the next cover) comes with stage play's
+    // move-on; the pushed flag alone moves the stage to its next phase.
+}
+
+void BattleControl::MoveOnLabel() {
+    BattleIndicator* label = indicator ? indicator.get() : BattleIndicator::Current();
+    if (!label) return;
+    label->IsKillAll = true;
+    label->IsLeveltype = true;
+    label->IsKilltarget = true;
+    label->ShowTaskLabel();
 }
 
 void BattleControl::AutoMove() {
@@ -594,7 +604,8 @@ void BattleControl::AutoMove() {
     Show(ShadeLayer, true);
     HideTouchlayer();
     Show(moveBtn, false);
-    // placeholder: TaskManager.PlayerRealyMove and the indicator's objective label, as above.
+    MoveOnLabel();
+    // placeholder: TaskManager.PlayerRealyMove, as above.
 }
 
 void BattleControl::DealyClose() {
@@ -616,7 +627,7 @@ void BattleControl::InitWeapons(HWeapon* w) {
 void BattleControl::OnSliderValueChanged() {
     RootGasMask(false, true);
     HeartChanged* gauge = HeartChanged::Instance();
-    if (!BtManager::isInBt && gauge && gauge->ProcessImage) Show(gauge->Heart, gauge->ProcessImage->fillAmount() != 1);
+    if (!BtManager::IsInBt() && gauge && gauge->ProcessImage) Show(gauge->Heart, gauge->ProcessImage->fillAmount() != 1);
     HWeapon* master = PrimaryWeapon();
     if (master && master->IsReloading()) return;
     if (player && (player->isMovinging() || player->IsMoving())) return;
@@ -642,10 +653,10 @@ namespace {
 void EnterScope(HWeapon* master, AIPlayerBase* agent) {
     if (Crosshair_Snipe* scope = ScopeCrosshair()) scope->OnScoperOperate(true);
     if (CrosshairManager* crosshairs = ScreenCrosshairs()) crosshairs->SetDefaultCrossfireEnable(false);
-    // placeholder: the weapon's open-scope sound comes with the weapon effects.
+    master->_weaponEffect.PlayeOpenScopeSound();
     master->SetAimState(true);
     if (PVECameraController* camera = agent ? agent->CameraController() : nullptr) camera->UnLockCamera();
-    // placeholder: the adrenaline scope overlay (indicator.HideShowBTshow) comes with the indicators.
+    if (BattleIndicator* indicator = BattleIndicator::Current()) indicator->HideShowBTshow(true);
 }
 
 }  // namespace
@@ -655,7 +666,7 @@ void BattleControl::OpenScope() {
     if (!master || master->IsAiming()) return;
     EnterScope(master, player.get());
     Tint(moveBtn, kGrey);
-    if (BtManager::isInBt) engine::Time::setTimeScale(0.1f);
+    if (BtManager::IsInBt()) engine::Time::setTimeScale(0.1f);
     SetShader(_Cuoff, true);
     IsOpenJing = true;
     engine::Trace::Line("battle", "scope open x" + engine::Format::Number(_CurrentBl, 1) + " fov " +
@@ -685,11 +696,12 @@ void BattleControl::OnCloseScopr() {
     HWeapon* master = PrimaryWeapon();
     if (!master || !master->IsAiming()) return;
     HeartCD* heart = HeartCD::instance();
-    if (BtManager::isInBt || (heart && heart->isbx)) engine::Time::setTimeScale(1);
+    if (BtManager::IsInBt() || (heart && heart->isbx)) engine::Time::setTimeScale(1);
     Crosshair_Snipe* scope = ScopeCrosshair();
     if (scope) scope->OnScoperOperate(false);
     if (CrosshairManager* crosshairs = ScreenCrosshairs()) crosshairs->SetDefaultCrossfireEnable(true);
-    // placeholder: the close-scope sound and the adrenaline scope overlay, as on opening.
+    master->_weaponEffect.PlayerCloseScopeSound();
+    if (BattleIndicator* indicator = BattleIndicator::Current()) indicator->HideShowBTshow(false);
     if (PVECameraController* camera = player ? player->CameraController() : nullptr)
         camera->ChangeFOV(camera->DefaultFOV, false, 1);
     master->SetAimState(false);
@@ -715,17 +727,17 @@ void BattleControl::SetShader(float va, bool IsOpen) {
     if (graphicmat) engine::Tweens::KillTarget(graphicmat.get());
     CancelInvoke("MHtexiao");
     // In slow motion the wait shrinks with the time scale, so it stays the same on the wall clock.
-    const float delay = IsOpen ? 0.45f * (BtManager::isInBt ? engine::Time::timeScale() : 1) : 0;
+    const float delay = IsOpen ? 0.45f * (BtManager::IsInBt() ? engine::Time::timeScale() : 1) : 0;
     Invoke("MHtexiao", delay);
 }
 
 void BattleControl::MHtexiao() {
     if (!graphicmat || !IsCanSetShader) return;
     engine::Material* mat = graphicmat.get();
-    const float f = BtManager::isInBt ? 2 * engine::Time::timeScale() : 1;
+    const float f = BtManager::IsInBt() ? 2 * engine::Time::timeScale() : 1;
     const engine::Color blurColor = mat->GetColor(kBlurColor);
     if (IsNeedMH) {
-        if (!BtManager::isInBt) mat->SetTexture(kMask, Black);
+        if (!BtManager::IsInBt()) mat->SetTexture(kMask, Black);
         mat->SetFloat(kStrength, 0.02f);
     } else {
         mat->SetColor(kBlurColor, kWhite);
@@ -749,4 +761,128 @@ void BattleControl::IsGameoverSetShader() {
     CancelInvoke("MHtexiao");
     graphicmat->SetFloat(kCutOff, 1);
     graphicmat->SetTexture(kMask, Black);
+}
+
+// --- skill buttons ---
+
+void BattleControl::InitItemCount(const EquipSkillList& skills) {
+    for (size_t i = 0; i < skills.size(); ++i) {
+        const auto& s = skills[i];
+        if (!s) continue;
+        const int key = s->skillId;
+        if (auto it = skillMap.find(key); it != skillMap.end() && it->second) {
+            it->second->Init(*s, this);
+            continue;
+        }
+        // Three slots: a further skill has nowhere to go.
+        if (i >= positions.size() || !positions[i]) {
+            engine::Log::Warning("no slot for skill " + std::to_string(key));
+            continue;
+        }
+        auto tpl = engine::Templates::Load("Prefabs/Pve/Skill_UI_Item");
+        engine::SceneObject* obj = tpl ? engine::Instantiate(tpl, positions[i].get(), false) : nullptr;
+        SkillUIItem* button = obj ? obj->GetComponent<SkillUIItem>() : nullptr;
+        if (!button) continue;
+        button->Init(*s, this);
+        for (size_t slot = 0; slot < 3 && slot < positions.size(); ++slot)
+            Show(positions[slot], positions[slot] && positions[slot]->transform().childCount() > 0);
+        engine::Ref<SkillUIItem> ref = button;
+        if (auto* b = obj->GetComponent<engine::Button>())
+            b->onClick().AddListener([this, key, ref] { OnSkillTap(key, ref.get()); });
+        skillMap[key] = button;
+    }
+    const std::pair<engine::SceneObject*, engine::Image*> slots[] = {
+        {P1.get(), PropIcon1.get()}, {P2.get(), PropIcon2.get()}, {P3.get(), PropIcon3.get()}};
+    for (auto [slot, image] : slots) {
+        if (!slot || !image || slot->transform().childCount() != 1) continue;
+        engine::Transform* button = slot->transform().GetChild(0);
+        if (button->childCount() < 2) continue;
+        if (auto* icon = button->GetChild(1)->gameObject()->GetComponent<engine::Image>())
+            image->setSprite(icon->sprite());
+    }
+}
+
+void BattleControl::UpdateItemCount(const EquipSkill& es, int type) {
+    if (SkillUIItem* b = GetUIItemByID(es.skillId)) b->UpdateSkillItem(es, type);
+}
+
+void BattleControl::ShowCoolDownBySkillId(int skillId, float cd) {
+    SkillUIItem* b = GetUIItemByID(skillId);
+    if (CoolDownController* ring = b ? b->cooldownController.get() : nullptr) ring->ShowCoolDown(cd);
+}
+
+SkillUIItem* BattleControl::GetUIItemByID(int id) const {
+    auto it = skillMap.find(id);
+    return it != skillMap.end() ? it->second.get() : nullptr;
+}
+
+void BattleControl::OnSkillTap(int key, SkillUIItem* b) {
+    if (!b) return;
+    HWeapon* master = PrimaryWeapon();
+    const bool reloading = master && master->IsReloading();
+    EventDispatcher::SendEvent("SwitchSubWeapon", Options{});
+    AIPlayerBase* agent = player ? player.get() : battleui::LocalPlayerAgent();
+    ActionController* owner = agent ? agent->AcOwner() : nullptr;
+    if (!owner) return;
+    auto item = owner->SkillMap().find(b->skillId);
+    if (item == owner->SkillMap().end() || !item->second) return;
+    if (!reloading) ES = item->second;
+    if (item->second->Count() < 1) return;
+    // Throws and rockets wait until the walk to the next cover is over.
+    if ((key == 1001 || key == 1002 || key == 1008) && agent->IsMoving()) return;
+    if (!reloading && key == 2) {
+        if (master && master->_WeaponBulletType != ::WeaponBulletType::None && master->BulletSkillID == 2)
+            UnloadSkillForUI(b);
+        else
+            UseSkillForUI(b, 2, *item->second);
+    }
+    PVEWeaponManager* wm = agent->_weaponManager.get();
+    if (wm && wm->CanUseSkillById(b->skillId)) {
+        engine::Trace::Line("battle", "cast skill " + std::to_string(b->skillId));
+        wm->UseSkillById(b->skillId, nullptr);
+    }
+}
+
+void BattleControl::UseSkillForUI(SkillUIItem* uiItem, int key, const EquipSkill& skill) {
+    if (HWeapon* master = PrimaryWeapon()) master->BulletSkillID = key;
+    PVEUIManager* root = PVEUIManager::Instance();
+    for (auto& [id, ref] : skillMap) {
+        SkillUIItem* b = ref.get();
+        if (!b) continue;
+        if (!b->IsGrey()) b->Tint(SkillUIItem::kWhite);
+        b->Ring(false, SkillUIItem::kWhite);
+    }
+    if (root) root->isEquipBurshshell = false;
+    if (uiItem) {
+        uiItem->Tint(SkillUIItem::kYellow);
+        uiItem->Ring(true, SkillUIItem::kYellow);
+        if (auto* fx = uiItem->Propeffect.get()) fx->Play();
+    }
+    if (top.FireIcon) top.FireIcon->setSprite(key == 2 ? Piercing : key == 1 ? Bursting : top.FireIcon->sprite());
+    SetText(PiercingCount, std::to_string(skill.Count()));
+    ShowOwner(PiercingCount, true);
+    ShowOwner(PartText, false);
+    ShowOwner(reload, false);
+    ShowOwner(reloadTotal, false);
+    ShowOwner(bottom.btn_Reload, false);
+    if (root) root->isEquipBurshshell = true;
+}
+
+void BattleControl::UnloadSkillForUI(SkillUIItem* uiItem) {
+    if (HWeapon* master = PrimaryWeapon()) master->BulletSkillID = 0;
+    auto clear = [](SkillUIItem* b) {
+        if (!b) return;
+        b->Tint(SkillUIItem::kWhite);
+        b->Ring(false, SkillUIItem::kWhite);
+    };
+    if (uiItem) clear(uiItem);
+    else
+        for (auto& [id, ref] : skillMap) clear(ref.get());
+    if (PVEUIManager* root = PVEUIManager::Instance()) root->isEquipBurshshell = false;
+    if (top.FireIcon) top.FireIcon->setSprite(Normal);
+    ShowOwner(PiercingCount, false);
+    ShowOwner(PartText, true);
+    ShowOwner(reload, true);
+    ShowOwner(reloadTotal, true);
+    ShowOwner(bottom.btn_Reload, TextOf(reload) != TextOf(reloadTotal));
 }

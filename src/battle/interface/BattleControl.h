@@ -119,18 +119,29 @@ public:
     void BtStateShowReload();
 
     // --- skill buttons ---
-    // placeholder: the skill buttons (building, counts, cool-down rings, special-bullet choice) come
-    // with their own part; these only keep what they are given.
-    void InitItemCount(const EquipSkillList& skills) { itemSkills = skills; }
-    void UpdateItemCount(const EquipSkill& /*es*/, int /*type*/) {}
-    void ShowCoolDownBySkillId(int /*skillId*/, float /*cd*/) {}
-    void UnloadSkillForUI(SkillUIItem* /*uiItem*/) { ES.reset(); }
+    // Builds a button per skill in the slots, or refreshes the one it has.
+    void InitItemCount(const EquipSkillList& skills);
+    void UpdateItemCount(const EquipSkill& es, int type);
+    void ShowCoolDownBySkillId(int skillId, float cd);
+    // A tap on the button of `key`.
+    void OnSkillTap(int key, SkillUIItem* button);
+    // Selects / deselects special bullets on the fire button; `uiItem` may be null.
+    void UseSkillForUI(SkillUIItem* uiItem, int key, const EquipSkill& skill);
+    void UnloadSkillForUI(SkillUIItem* uiItem);
+    SkillUIItem* GetUIItemByID(int id) const;
+    SkillUIItem* GetGrenadeUIItem() const { return GetUIItemByID(1001); }
+    SkillUIItem* GetRPGUIItem() const { return GetUIItemByID(1002); }
+    SkillUIItem* GetMedcalkitUIItem() const { return GetUIItemByID(1003); }
+    SkillUIItem* GetFocusFireUIItem() const { return GetUIItemByID(1004); }
+    // The buttons stay; only the map forgets them.
     void ClearSkillMap() { skillMap.clear(); }
 
     // --- move-on between stage phases ---
     void ShowMoveBtn();
     void AutoMove();
     void DealyClose();
+    // The objective label moves past the phase the button ends.
+    void MoveOnLabel();
 
     // --- zoom slider and scope ---
     void OnSliderValueChanged();
@@ -211,7 +222,6 @@ public:
     bool Ispress = false;           // set by the hold-breath logic while the fire button is held
     float Speed_CuOff = 0.25f, Speed_Sentive = 0.25f;  // seconds of the blur animations
     bool PlayerChooseMove = false;  // the move-on button was pressed in this battle
-    EquipSkillList itemSkills;      // placeholder: the skill set the buttons were built from
 
 private:
     // The hold step of a pending press.

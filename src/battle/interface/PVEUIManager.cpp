@@ -11,6 +11,7 @@
 #include "battle/actors/companions/CharSndEffect.h"
 #include "battle/interface/BattleControl.h"
 #include "battle/interface/BattleIndicator.h"
+#include "battle/interface/LevelUpPage.h"
 #include "battle/interface/LosePage.h"
 #include "battle/interface/WinPage.h"
 #include "battle/stage/GameRoutineAnimation.h"
@@ -19,6 +20,7 @@
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/StageManager.h"
 #include "battle/weapons/CrosshairManager.h"
+#include "battle/weapons/heart/HeartBeatingManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/PVECameraController.h"
@@ -182,7 +184,7 @@ void PVEUIManager::OnMoveToBunker(Bunker* bunker) {
 
 void PVEUIManager::OnFireAmmo(int cur, int total) {
     if (control) control->OnFireAmmo(cur, total);
-    // placeholder: the crosshair's shot (CrosshairManager.OnFireAmmo) comes with the crosshairs.
+    if (crosshairMng) crosshairMng->OnFireAmmo();
 }
 
 void PVEUIManager::InitItems(const EquipSkillList& skills) {
@@ -212,8 +214,7 @@ void PVEUIManager::EnableAwardMode(bool isAward) {
 }
 
 void PVEUIManager::OnCurrentWeaponReloadOver(HWeapon* weapon, bool isPlayerNotStd) {
-    // placeholder: hiding the reload indicator (CrosshairManager.HideReloadIndicator) comes with the
-    // crosshairs.
+    if (crosshairMng) crosshairMng->HideReloadIndicator();
     if (!Wexlo::ActorManager::Instance().LocalPlayer()) return;
     if (crosshairMng) crosshairMng->ChangeWeaponCrosshair(weapon, isPlayerNotStd);
     if (control) control->OnReloadOver(weapon);
@@ -238,16 +239,30 @@ void PVEUIManager::ClearComboInfo() {
 }
 
 // --- forwarders to the crosshair manager ---
-// placeholder: drawing, recoil, hold-breath look, move animation and the use-limit ring come with
-// the crosshairs (CrosshairManager keeps only its crosshairs so far).
 
-void PVEUIManager::RefreshCrosshair(float /*currAccuracy*/) {}
-void PVEUIManager::ShowRecoil() {}
-void PVEUIManager::ShowBx() {}
-void PVEUIManager::QuitBx() {}
-void PVEUIManager::ShowMoveAni(float /*x*/, float /*y*/) {}
-void PVEUIManager::ShowUseLimit(float /*limitTime*/) {}
-void PVEUIManager::HideUseLimit() {}
+void PVEUIManager::RefreshCrosshair(float currAccuracy) {
+    if (crosshairMng) crosshairMng->DrawCrosshair(currAccuracy);
+}
+void PVEUIManager::ShowRecoil() {
+    if (crosshairMng) crosshairMng->ShowFlacrestRecoil();
+}
+void PVEUIManager::ShowBx() {
+    if (crosshairMng) crosshairMng->ShowBx();
+}
+void PVEUIManager::QuitBx() {
+    if (crosshairMng) crosshairMng->QuitBx();
+}
+void PVEUIManager::ShowMoveAni(float x, float y) {
+    Crosshair* current = crosshairMng ? crosshairMng->currCrosshair.get() : nullptr;
+    if (current) current->ShowMoveAni(x, y);
+}
+// placeholder: the use-limit ring (ShowCoolDown / StopCoolDown of the crosshairs) comes with the skill buttons.
+void PVEUIManager::ShowUseLimit(float limitTime) {
+    if (crosshairMng) crosshairMng->ShowCoolDown(limitTime);
+}
+void PVEUIManager::HideUseLimit() {
+    if (crosshairMng) crosshairMng->StopCoolDown();
+}
 void PVEUIManager::ShowCrossHair() {}
 
 // --- visibility ---
@@ -378,9 +393,8 @@ void PVEUIManager::SetTimeText(float remainTime) {
 }
 
 void PVEUIManager::HeartBeatingTextChaning() {
-    // placeholder: the heart rate (HeartBeatingManager.HeatBeatValue) comes with hold breath; until
-    // then the value shown stays.
-    const int value = hbv;
+    HeartBeatingManager* heart = HeartBeatingManager::Instance();
+    const int value = heart ? heart->HeatBeatValue : hbv;
     if (value == hbv) return;
     if (_hbtextani) _hbtextani->CrossFade("HeartbeatValueChaing", 0);
     if (HeartText) HeartText->setText(std::to_string(value));
@@ -546,6 +560,7 @@ void PVEUIManager::Serialize(engine::Fields& f) {
     f.Ref("control", control);
     f.Ref("indicator", indicator);
     f.Ref("crosshairMng", crosshairMng);
+    f.Ref("levelUpPage", levelUpPage);
     f.Field("gveEnable", gveEnable);
     f.Field("battleTotalDuration", battleTotalDuration);
     f.Ref("HeartText", HeartText);

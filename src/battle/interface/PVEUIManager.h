@@ -164,7 +164,7 @@ public:
     engine::Ref<CrosshairManager> crosshairMng;
     engine::Ref<WinPage> winPage;          // when the template holds one
     engine::Ref<LosePage> losePage;        // when the template holds one
-    engine::Ref<LevelUpPage> levelUpPage;  // held, never read
+    engine::Ref<LevelUpPage> levelUpPage;  // the level-up panel; nothing opens it
     bool gveEnable = false;                // held, never read
     int battleTotalDuration = 300;         // held, never read
     engine::Ref<engine::Text> HeartText;

@@ -13,6 +13,7 @@
 #include "battle/stage/ActorData.h"
 #include "battle/stage/BattleEventDef.h"
 #include "battle/stage/GameEventTask.h"
+#include "battle/stage/GameRoutineAnimation.h"
 #include "battle/stage/LevelScoreManager.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/PVELevelManager.h"
@@ -75,9 +76,15 @@ void GameRoutine::Start() {
         else if (section.stageLevel) level->PlayBackGround(section.stageLevel->music);
     }
     engine::Trace::Line("battle", "stage start " + std::to_string(section.subLevelId));
-    // placeholder: the enter cut-scene (GameRoutineAnimation.Playecutscenes) comes with the cut-scene
-    // player; the player is set up at once.
-    SetUpPlayer();
+    if (_EnterBattleAnimation != 0) {
+        // The player appears once the enter cut-scene has run.
+        engine::Ref<GameRoutine> self(this);
+        GameRoutineAnimation::PlayOrEnd(_EnterBattleAnimation, [self] {
+            if (self) self->SetUpPlayer();
+        });
+    } else {
+        SetUpPlayer();
+    }
     if (_stageWeather == Weather::Rain) Invoke("DelayRain", DelayRainTime);
 }
 
@@ -111,7 +118,10 @@ void GameRoutine::SetUpPlayer() {
     StartGame();
     TutorialManager::CreateUITutorial();
     AddPlayerAnimator(obj, controller);
-    // placeholder: the trial-weapon notice and the objective label come with the battle indicators.
+    if (BattleIndicator* indicator = BattleIndicator::Current()) {
+        if (CurMode() == GameMode::TargetRange) indicator->ShowTrialWeapon();
+        indicator->ShowTaskLabel();
+    }
 }
 
 engine::SceneObject* GameRoutine::CreatePlayer() {
@@ -132,7 +142,10 @@ engine::SceneObject* GameRoutine::CreatePlayer() {
 std::shared_ptr<ActorData> GameRoutine::InitPlayerData() {
     auto data = std::make_shared<ActorData>();
     auto role = UserRoleManager::Instance().userRoleInfo;
-    if (!role) return data;
+    if (!role) {
+        if (auto* level = PVELevelManager::Instance()) level->TryToUseDebugData(*data);
+        return data;
+    }
     const auto& attr = *role->roleAttr;
     data->hp(attr.maxHp);
     data->sp(0);
@@ -334,19 +347,29 @@ engine::Routine GameRoutine::WaitWeaponAnimator(engine::Ref<ActionController> co
             if (ui->crosshairMng) ui->crosshairMng->gameObject()->SetActive(false);
         }
         if (animator) animator->CrossFadeInFixedTime("Base.Move.MoveUp", 1);
-        // placeholder: the weapon's pull-out sound (WeaponEffect.PlayPullOutSound) comes with the shot sounds.
+        weapon->_weaponEffect.PlayPullOutSound();
     }
     if (PVEUIManager* ui = PVEUIManager::Instance())
         if (ui->indicator) ui->indicator->ShowTaskLabel();
 }
 
 void GameRoutine::OnGameWin(PVEGameEvents::GameEventSender*, PVEGameEvents::GameEventArgs* args) {
-    // placeholder: the exit cut-scene comes with the cut-scene player.
+    auto* win = dynamic_cast<GameEventTaskWin*>(args);
+    const bool announce = win && !win->list.empty();
+    if (_ExitBattleAnimation == 0) return WinAfterExitScene(announce);
+    if (PVEUIManager* ui = PVEUIManager::Instance()) ui->Hide();
+    engine::Ref<GameRoutine> self(this);
+    GameRoutineAnimation::PlayOrEnd(_ExitBattleAnimation, [self, announce] {
+        if (PVEUIManager* ui = PVEUIManager::Instance()) ui->Show();
+        if (self) self->WinAfterExitScene(announce);
+    });
+}
+
+void GameRoutine::WinAfterExitScene(bool announce) {
     TaskManager::NotifyGameEnd(nullptr);
     _isWin = true;
     UnRegisterGameEvent();
-    auto* win = dynamic_cast<GameEventTaskWin*>(args);
-    if (win && !win->list.empty()) {
+    if (announce) {
         engine::Trace::Line("battle", "Battle_Win_Event true");
         EventDispatcher::SendEvent(BattleEventDef::Battle_Win_Event, Options{true});
     }

@@ -55,6 +55,8 @@ public:
     // --- the verdict ---
     void OnGameWin(PVEGameEvents::GameEventSender* sender, PVEGameEvents::GameEventArgs* args);
     void OnGameLose(PVEGameEvents::GameEventSender* sender, PVEGameEvents::GameEventArgs* args);
+    // The win's steps after the exit cut-scene: the objectives stop and the win is announced.
+    void WinAfterExitScene(bool announce);
     const std::shared_ptr<Task>& FailedTask() const { return _failed; }
     bool IsWin() const { return _isWin; }
 

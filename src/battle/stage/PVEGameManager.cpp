@@ -5,6 +5,9 @@
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
+#include "battle/interface/BattleIndicator.h"
+#include "battle/interface/BtManager.h"
+#include "battle/interface/UIAgent.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"
@@ -83,7 +86,10 @@ void PVEGameManager::OnKilled(Wexlo::AIAgent* killer, Pawn* victim, int /*bodyTy
         local->lastisheadshoot = head;
         local->LastKillTime = engine::Time::time();
     }
-    // placeholder: the team-kill notice comes with the battle indicators, the kill sounds with the sounds.
+    if (!dynamic_cast<AIPlayer*>(killer))
+        if (BattleIndicator* indicator = BattleIndicator::Current())
+            indicator->OnTeamKill(killer->GetInstanceID(), victim ? victim->gameObject()->tag() : "");
+    // placeholder: the kill sounds come with the sounds.
 }
 
 void PVEGameManager::OnKilledCivilianAgent(Wexlo::AIAgent* killer, Pawn* victim, int, const engine::Vector3&) {
@@ -102,21 +108,29 @@ void PVEGameManager::FireEvent(bool isHeadshot, bool isLimbashot, bool isChestsh
     record.comboLevel = DataManager()._currentCombo;
     record.killer = killer ? dynamic_cast<ActionController*>(killer->AcOwner()) : nullptr;
     const bool byPlayer = dynamic_cast<AIPlayerBase*>(killer) != nullptr;
+    BattleIndicator* indicator = BattleIndicator::Current();
+    UIAgent* panel = victim ? victim->SelfUIAgent() : nullptr;
     if (isHeadshot && byPlayer) {
         record.ShotPart = 4;
+        if (indicator) indicator->KillEnemy();
         tm.OnHeadShoot(&record);
+        if (indicator) indicator->ShowHeadShootNum(1);
+        if (BtManager* bt = BtManager::Instance()) bt->OnbtValueChange(BtHeartShootValue);
         EventDispatcher::SendEvent(RefreshTaskEventName, Options{SystemTaskEvent(TaskMode::Daily, 34)});
+        if (panel) panel->ShowShootUi(0);
     }
     if (isLimbashot && byPlayer) {
         record.ShotPart = 2;
+        if (indicator) indicator->KillEnemy();
         tm.OnLimbaShoot(&record);
+        if (panel) panel->ShowShootUi(1);
     }
     if (isChestshot && byPlayer) {
         record.ShotPart = 3;
+        if (indicator) indicator->KillEnemy();
         tm.OnChestShoot(&record);
+        if (panel) panel->ShowShootUi(2);
     }
-    // placeholder: the kill banner, the head-shot counter, the bullet-time gain and the shot icons
-    // come with the battle interface.
     if (auto* local = Wexlo::ActorManager::Instance().LocalPlayer(); local && local->AIAgent())
         local->AIAgent()->DieTarget(byPlayer ? victim : nullptr);
     tm.OnKill(&record);
@@ -131,14 +145,18 @@ void PVEGameManager::FireEvent(bool isHeadshot, bool isLimbashot, bool isChestsh
     EventDispatcher::SendEvent(RefreshTaskEventName, Options{SystemTaskEvent(TaskMode::Daily, 38)});
 }
 
-void PVEGameManager::OnGetPoint(Wexlo::AIAgent* /*killer*/, Pawn* victim, BattlePointType kind,
+void PVEGameManager::OnGetPoint(Wexlo::AIAgent* killer, Pawn* victim, BattlePointType kind,
                                 const engine::Vector3&) {
     if (!victim || !victim->ConfigData()) return;
     const auto* row = Wexlo::DAO<Wexlo::BotBase>::GetById(victim->ConfigData()->dbid);
     if (!row) return;
     int points = 0;
     switch (kind) {
-        case BattlePointType::Hit: points = row->hit_score; break;  // placeholder: the hit marker
+        case BattlePointType::Hit:
+            points = row->hit_score;
+            if (killer && dynamic_cast<AIPlayerBase*>(killer))
+                if (BattleIndicator* indicator = BattleIndicator::Current()) indicator->HitEnemy();
+            break;
         case BattlePointType::HeadShot: points = row->headshot_score; break;
         case BattlePointType::Break: points = row->break_score; break;
         case BattlePointType::Execute: points = row->execute_score; break;

@@ -12,6 +12,7 @@
 #include "battle/actors/player/BunkersInitor.h"
 #include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/stage/DropDataManager.h"
 #include "battle/stage/LevelScoreManager.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/SectionManager.h"
@@ -201,7 +202,7 @@ void PVELevelManager::PlayRankUp() { PlaySting(_RankUP); }
 
 void PVELevelManager::SubTimeScale() {
     const HeartCD* heart = HeartCD::instance();
-    if (BtManager::isInBt || (heart && heart->isInHeartCd)) return;
+    if (BtManager::IsInBt() || (heart && heart->isInHeartCd)) return;
     if (timeScaleAnimator) timeScaleAnimator->Kill();
     engine::Time::setTimeScale(1);
     timeScaleAnimator = engine::Tweens::Float([] { return engine::Time::timeScale(); },
@@ -383,8 +384,8 @@ void PVELevelManager::EndGame(bool isWin) {
 
     engine::Ref<PVELevelManager> self(this);
     auto succ = [self, isWin](const nlohmann::json& data) {
+        DropDataManager::Instance().ClearDropIDs();
         if (!self) return;
-        // placeholder: DropDataManager.ClearDropIDs comes with the drops.
         self->_responseData = data;
         self->_responseType = ResponseType::Success;
         engine::Trace::Line("battle", "report answered");
@@ -392,6 +393,7 @@ void PVELevelManager::EndGame(bool isWin) {
     };
     auto failWith = [self, isWin](ResponseType type) {
         return [self, isWin, type](int code) {
+            DropDataManager::Instance().ClearDropIDs();
             if (!self) return;
             self->_errorCode = code;
             self->_responseType = type;

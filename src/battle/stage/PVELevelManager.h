@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/stage/DebugMode.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
@@ -80,8 +81,9 @@ public:
     // Drives the time scale from 1 to SubTimePower over SubTimeContinue real seconds along `curve`;
     // nothing while the bullet time or a held breath owns the time scale.
     void SubTimeScale();
-    // placeholder: the debug overrides of the player's record come with the stage's debug mode.
-    void TryToUseDebugData(ActorData& /*data*/) {}
+    // The editor's overrides of the player's record (never on a device).
+    void TryToUseDebugData(ActorData& data) { debugMode.DebugMe(data); }
+    DebugMode debugMode;
 
     // --- the end of the battle ---
     // Stops the battle and sends the report to the end service of the game mode; once per run.

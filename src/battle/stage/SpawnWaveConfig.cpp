@@ -181,7 +181,8 @@ void SpawnWaveConfig::SpawnNextEnemy(TaskLevel& level) {
     if (item._spawnType != SPawnType::FriendlyForces) AddEnemy(obj->GetInstanceID(), obj);
     if (!item._showMarks.empty())
         if (auto* agent = obj->GetComponent<Wexlo::AIAgent>()) agent->InitMark(item._showMarks);
-    // placeholder: BotAgent.StartFlushHitChance for UseGlobalHitRate waves comes with the global hit rate.
+    if (UseGlobalHitRate)
+        if (auto* bot = obj->GetComponent<BotAgent>()) bot->StartFlushHitChance();
 }
 
 bool SpawnWaveConfig::CheckWaveFinish(TaskLevel& level) {

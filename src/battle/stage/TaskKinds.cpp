@@ -7,6 +7,7 @@
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
+#include "battle/interface/BattleIndicator.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/PVEGameManager.h"
@@ -283,7 +284,7 @@ void TaskExecute::OnExecute(TaskEventData* record) {
     ActionController* ac = Controller(record);
     if (!ac || IsPlayerAgent(ac)) return;
     if (Param2() <= 0 || (ac->ConfigData() && ac->ConfigData()->tag == Param2())) ++_count;
-    // placeholder: the execution counter (BattleIndicator.SetExcuteNUm) comes with the battle indicators.
+    if (BattleIndicator* indicator = BattleIndicator::Current()) indicator->SetExcuteNUm(_count);
     Counted(*this, "executions");
 }
 

@@ -11,6 +11,9 @@
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/Bunker.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/stage/GameRoutineAnimation.h"
+#include "battle/stage/ambient/SceneCarRun.h"
+#include "battle/interface/TaskShowPage.h"
 #include "battle/scripting/waypoints/Route.h"
 #include "battle/scripting/waypoints/SpawnPoint.h"
 #include "battle/stage/ActorData.h"
@@ -109,6 +112,22 @@ bool TaskLevel::PlayerHoldsSpawning() const {
         case AI_STATE::StartGrab:
         case AI_STATE::StartFloat: return true;
         default: return false;
+    }
+}
+
+void TaskLevel::StartAutoCar() {
+    if (!_sceneCarRunsFound) {
+        _sceneCarRunsFound = true;
+        _sceneCarRuns.clear();
+        for (const std::string& name : _sceneCarConfig) {
+            engine::SceneObject* obj = engine::SceneObject::Find(name);
+            _sceneCarRuns.emplace_back(obj ? obj->GetComponent<SceneCarRun>() : nullptr);
+        }
+    }
+    for (auto& route : _sceneCarRuns) {
+        if (!route) continue;
+        route->Init();
+        route->StartRun();
     }
 }
 
@@ -331,12 +350,15 @@ void TaskLevel::OnAIDead(engine::SceneObject* unit) {
     for (auto& wave : _waves) {
         if (!wave.OnUnitDead(unit)) continue;
         if (wave.IsFinished() && wave.GetAlivedBotsCount() == 0) {
-            // placeholder: the wave's outro cut-scene (AfAnimatorID) comes with the cut-scene player;
-            // its event fires at once.
-            if (wave.eventIDOnWaveAllDead > 0) {
-                engine::Trace::Line("battle", "wave all dead, event " + std::to_string(wave.eventIDOnWaveAllDead));
-                FireEvent(wave.eventIDOnWaveAllDead);
-            }
+            const int eventID = wave.eventIDOnWaveAllDead;
+            engine::Ref<TaskLevel> self(this);
+            auto fire = [self, eventID] {
+                if (!self || eventID <= 0) return;
+                engine::Trace::Line("battle", "wave all dead, event " + std::to_string(eventID));
+                self->FireEvent(eventID);
+            };
+            if (wave.AfAnimatorID != 0) GameRoutineAnimation::PlayOrEnd(wave.AfAnimatorID, fire);
+            else fire();
         }
         break;
     }
@@ -356,10 +378,14 @@ void TaskLevel::OnWaveSpawnStart(SpawnWaveConfig& wave) {
     wave.RandomSpawnGroupItem(*this, randomSpawnWaveTemplate);
     engine::Trace::Line("battle", "wave " + std::to_string(&wave - _waves.data() + 1) + " started, " +
                                       std::to_string(wave._spawnItems.size()) + " units");
-    // placeholder: the intro cut-scene (BeAnimatorID) comes with the cut-scene player; its event fires
-    // at once.
-    if (wave.eventIDOnWaveStart > 0) FireEvent(wave.eventIDOnWaveStart);
-    // placeholder: the objective page ("TaskShowPage") comes with the objectives page.
+    const int eventID = wave.eventIDOnWaveStart;
+    engine::Ref<TaskLevel> self(this);
+    auto fire = [self, eventID] {
+        if (self && eventID > 0) self->FireEvent(eventID);
+    };
+    if (wave.BeAnimatorID != 0) GameRoutineAnimation::PlayOrEnd(wave.BeAnimatorID, fire);
+    else fire();
+    TaskShowPage::OpenAtWaveStart(_waves.empty() ? nullptr : &_waves.front());
 }
 
 void TaskLevel::OnWaveSpawnEnd(SpawnWaveConfig& wave) {

@@ -16,6 +16,7 @@
 class ActorData;
 class AIPlayerBase;
 class Route;
+class SceneCarRun;
 enum class PlayerEvent;
 namespace Wexlo {
 class BotBase;
@@ -48,8 +49,8 @@ public:
     void StopSpawnEnemy() { _isStart = false; }
     // placeholder: cable cars come with the scene vehicles.
     void StartSpawnVehicle() {}
-    // placeholder: the automatic traffic comes with the ambient scene.
-    void StartAutoCar() {}
+    // Starts the traffic of every route named in _sceneCarConfig.
+    void StartAutoCar();
 
     // --- spawning ---
     // One enemy; none when its row, template or pawn is missing.
@@ -85,6 +86,8 @@ public:
     std::vector<SpawnWaveConfig>& waves = _waves;  // the name the actors read
     std::vector<SpawnWaveGroup> randomSpawnWaveTemplate;
     std::vector<std::string> _sceneCarConfig;
+    std::vector<engine::Ref<SceneCarRun>> _sceneCarRuns;  // found from _sceneCarConfig on first use
+    bool _sceneCarRunsFound = false;
     E_LightMapType LightMap = E_LightMapType::Default;
     BossMode bossMode = BossMode::None;
     bool IsEnemyFriendlyFire = false;

@@ -9,6 +9,7 @@
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayerBase.h"
+#include "battle/interface/BtManager.h"
 #include "battle/interface/BattleControl.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
@@ -193,7 +194,7 @@ bool TaskManager::CheckGameEnd() {
         auto t = mCheckEndTaskList[i];
         const int p = t->TaskPhase();
         if (t->FailedWhenComplete() && t->IsComplete()) {
-            // placeholder: BtManager.QuitBtState comes with adrenaline mode.
+            if (BtManager* bt = BtManager::Instance()) bt->QuitBtState();
             _taskFailCallbackDelay = 0;
             _gameOverChecked = true;
             CurFailtask = t;
@@ -215,7 +216,7 @@ bool TaskManager::CheckGameEnd() {
             const auto* level = SectionManager::Instance().stageLevel;
             _taskWinCallbackDelay = level ? level->delay : 0;
             _gameOverChecked = true;
-            // placeholder: BtManager.QuitBtState (the bullet time's end) comes with adrenaline mode.
+            if (BtManager* bt = BtManager::Instance()) bt->QuitBtState();
             if (HWeapon* weapon = CameraWinWeapon()) {
                 const int at = static_cast<int>(i);
                 engine::Trace::Line("battle", "final kill: camera win by objective " + std::to_string(t->ID()));
@@ -260,7 +261,7 @@ HWeapon* TaskManager::CameraWinWeapon() const {
         return weapon;
     using Mode = GlobalMiscData::GameMode;
     const Mode mode = GlobalMiscData::Instance()._gameMode;
-    // placeholder: the bullet time is ended once more here (BtManager.QuitBtState) with adrenaline mode.
+    if (BtManager* bt = BtManager::Instance()) bt->QuitBtState();
     if (mode == Mode::MultipleHit || mode == Mode::RewardMode) return weapon;
     return nullptr;
 }

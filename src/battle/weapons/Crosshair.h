@@ -5,8 +5,6 @@
 
 enum class CrosshairType { Default = 0, OtherAim = 1, SnipeAim = 2, LightAim = 3, RocketAim = 4 };
 
-// placeholder: the crosshair manager and the other crosshair kinds come with the crosshairs; this
-// is the base the scope overlay builds on.
 class Crosshair : public engine::Behaviour {
 public:
     // --- operations, in slot order (nothing unless stated) ---

@@ -275,5 +275,5 @@ void Crosshair_Snipe::HideWPmodles() {
 }
 
 void Crosshair_Snipe::TimeSlowDown() {
-    if (BtManager::isInBt) engine::Time::setTimeScale(0.1f);
+    if (BtManager::IsInBt()) engine::Time::setTimeScale(0.1f);
 }

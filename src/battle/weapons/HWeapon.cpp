@@ -9,9 +9,12 @@
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/HitTriggerAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
+#include "battle/interface/BattleIndicator.h"
+#include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
 #include "battle/stage/FieldRecords.h"
@@ -19,6 +22,7 @@
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/BotAimer.h"
+#include "battle/weapons/CrosshairManager.h"
 #include "battle/weapons/ExecutionerAimer.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/PlayerAimer.h"
@@ -36,6 +40,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/media/AudioSource.h"
 #include "engine/media/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "progression/UserRoleManager.h"
@@ -98,9 +103,12 @@ std::unique_ptr<Aimer> MakeAimer(AimerKind kind) {
     }
 }
 
-// placeholder: the adrenaline state (BtManager.isInBt and its bullet count) comes with the battle
-// interface; never on until then.
-bool InBulletTime() { return false; }
+bool InBulletTime() { return BtManager::IsInBt(); }
+
+// A shot of the mode is spent once it has hit, missed or killed.
+void SpendBulletTimeShot() {
+    if (BtManager* bt = BtManager::Instance(); bt && BtManager::IsInBt()) bt->UseBtBullet();
+}
 
 }  // namespace
 
@@ -148,8 +156,7 @@ void HWeapon::InitWeaponData(const Wexlo::WeaponInfo* info, int /*level*/, std::
     _detail = std::move(detail);
     if (info) _type = info->type;
     OnWeaponUpgrade();
-    // placeholder: the weapon effects' set-up (sounds, audio source, fire rate) comes with the shot
-    // sounds and hit effects.
+    _weaponEffect.Init(this, gameObject()->GetComponent<engine::AudioSource>(), _fireRate);
     skm.clear();
     mr.clear();
     for (auto* r : gameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) skm.emplace_back(r);
@@ -293,9 +300,11 @@ void HWeapon::OnUpdateWeapon() {
     if (_currAmmo < 1) Reload();
     if (_isReloading && !_ReloadInterrupt) OnReload();
     if (_currAmmo > 0) TryToShotTheTarget();
-    // placeholder: the shell sound (after the effects' bulletShellSoundDelay) comes with the shot
-    // sounds; it counts as played at once.
-    if (!_isPlayShellSound && engine::Time::realtimeSinceStartup() > _lastShootTime) _isPlayShellSound = true;
+    if (!_isPlayShellSound &&
+        engine::Time::realtimeSinceStartup() > _lastShootTime + _weaponEffect.bulletShellSoundDelay) {
+        _weaponEffect.PlayBulletShellSound();
+        _isPlayShellSound = true;
+    }
     if (!skm.empty() && !_isAiming) {
         engine::Renderer* first = skm.front().get();
         engine::Renderer* plain = mr.empty() ? nullptr : mr.front().get();
@@ -337,7 +346,7 @@ void HWeapon::OnChecktHit(bool isCrit) {
     _aimer->GetShootOriginAndDirection(o, d, _layermask);
     origin = o;
     direction = d;
-    // placeholder: the muzzle flash comes with the shot effects.
+    _weaponEffect.PlayMuzzleFlash();
     OnRayCastHit(o, d, isCrit);
 }
 
@@ -411,7 +420,8 @@ void HWeapon::RecoveyReload() {
     HWeapon* inHand = wm->weaponChangeState == 1 ? wm->MasterWeapon() : wm->SecondWeapon();
     if (inHand && inHand->_currReloadTime > 0) {
         inHand->_ReloadInterrupt = false;
-        // placeholder: the crosshair manager's ShowReloadIndicator comes with the crosshairs.
+        PVEUIManager* screen = PVEUIManager::Instance();
+        if (screen && screen->crosshairMng) screen->crosshairMng->ShowReloadIndicator(inHand);
     }
 }
 
@@ -437,7 +447,9 @@ void HWeapon::OnPutdownWeapon() {
 }
 
 void HWeapon::OnDestroy() {
-    // placeholder: the effects' tear-down comes with the shot sounds and hit effects.
+    // The flash and the shell ejection hang under the weapon and go with it; a pooled ejection
+    // returns to its pool first.
+    if (engine::SceneObject* shells = _weaponEffect.bulletParticle.get()) PoolUtils::Despawn(shells, EPoolType::Default);
 }
 
 void HWeapon::SetAimState(bool isaim) {
@@ -564,8 +576,8 @@ void HWeapon::OnRayCastHit(const engine::Vector3& o, const engine::Vector3& d, b
 
 void HWeapon::OnHit(const engine::RaycastHit& rst, const engine::Vector3& /*origin*/, const engine::Vector3& dir,
                     bool isCrit) {
-    // placeholder: the battle indicator's armour marker (HitEnemyFDY) comes with the battle indicators.
     int layer = rst.gameObject()->layer();
+    if (IsLocalPlayer()) ArmourMarker(rst.gameObject());
     bool special = _WeaponBulletType == ::WeaponBulletType::ArmorPiercing ||
                    _WeaponBulletType == ::WeaponBulletType::ArmorBursting;
     bool actorHit = false;
@@ -578,8 +590,10 @@ void HWeapon::OnHit(const engine::RaycastHit& rst, const engine::Vector3& /*orig
     } else {
         OnStrayBullet(rst.point);
     }
-    // placeholder: the crosshair hit marker (the local player's actor and cover hits) comes with the
-    // crosshairs.
+    if ((actorHit || layer == 9) && IsLocalPlayer()) {
+        PVEUIManager* screen = PVEUIManager::Instance();
+        if (screen && screen->crosshairMng) screen->crosshairMng->OnHitTarget();
+    }
     if (_aimer) {
         if (actorHit) _aimer->OnHitTarget();
         else _aimer->OnMissTarget();
@@ -587,8 +601,22 @@ void HWeapon::OnHit(const engine::RaycastHit& rst, const engine::Vector3& /*orig
     GenerateBulletFlyEffect(rst.point);
 }
 
+// The second hit marker: an armoured part (a "Bip01" bone on layer 10), a bomb-only hoplite, or a
+// hoplite anywhere but the head.
+void HWeapon::ArmourMarker(engine::SceneObject* part) {
+    BattleIndicator* indicator = BattleIndicator::Current();
+    if (!indicator || !part) return;
+    const std::string& name = part->name();
+    Pawn* pawn = part->GetComponentInParent<Pawn>();
+    const SPawnType kind = pawn ? pawn->Type() : SPawnType::None;
+    if ((part->layer() == 10 && name.find("Bip01") != std::string::npos) || kind == SPawnType::HopliteOnlyBeHitByBomb ||
+        (kind == SPawnType::Hoplite && name.find("Head") == std::string::npos))
+        indicator->HitEnemyFDY();
+}
+
 void HWeapon::OnStrayBullet(const engine::Vector3& point) {
     if (IsLocalPlayer()) {
+        SpendBulletTimeShot();
         TaskManager::Instance().OnMissKill(nullptr);
         for (auto& ref : Pawn::AlivedPawns()) {
             Pawn* p = ref.get();
@@ -597,7 +625,7 @@ void HWeapon::OnStrayBullet(const engine::Vector3& point) {
         }
         return;
     }
-    // placeholder: the bullet-whizz sound near the local player comes with the shot sounds.
+    WhizzNearThePlayer();
 }
 
 void HWeapon::OnHitBunker(const engine::RaycastHit& /*hit*/, bool /*isCrit*/) {}
@@ -624,9 +652,10 @@ void HWeapon::OnHitPawn(const engine::RaycastHit& hit, const engine::Vector3& di
     engine::SceneObject* part = hit.gameObject();
     auto* zone = part->GetComponent<Wexlo::HitTriggerAgent>();
     if (!zone) {
-        // placeholder: an adrenaline bullet is spent here once the adrenaline state exists.
-        if (Pawn* pawn = part->GetComponent<Pawn>())
+        if (Pawn* pawn = part->GetComponent<Pawn>()) {
             HitZonelessPawn(pawn, part, hit.transform(), hit.distance, hit.point, dir, isCrit, true);
+            if (IsLocalPlayer()) SpendBulletTimeShot();
+        }
         return;
     }
     Pawn* P = zone->GetOwnerPawn();
@@ -658,6 +687,7 @@ void HWeapon::OnHitPawn(const engine::RaycastHit& hit, const engine::Vector3& di
                                           " damage=" + std::to_string(static_cast<long long>(damage)) + " on " +
                                           P->gameObject()->name() + (isCrit ? " crit" : ""));
         P->OnHit(_owner.get(), damage, hit.point, dir, zone->bodyType, part, isCrit);
+        if (IsLocalPlayer()) SpendBulletTimeShot();
     }
     // placeholder: the heart-rate reactions come with the heart-rate model (they leave the rate alone).
     if (victim && !dynamic_cast<AIPlayerBase*>(victim)) {
@@ -683,7 +713,7 @@ void HWeapon::OnCloseHit(engine::Collider* rst, const engine::Vector3& /*origin*
         OnHitClosePawn(rst, dir, isCrit);
         actorHit = true;
     } else if (layer != 9 && !(agent && agent->IsLocalPlayer())) {
-        // placeholder: the bullet-whizz sound near the local player comes with the shot sounds.
+        WhizzNearThePlayer();
     }
     if (_aimer) {
         if (actorHit) _aimer->OnHitTarget();
@@ -724,12 +754,16 @@ void HWeapon::GenerateBulletFlyAnimationEffect(const engine::Vector3& /*targetPo
 
 // --- effects ---
 
-void HWeapon::OnFireEffect(bool /*on*/) {
-    // placeholder: the shell-ejection particles come with the shot sounds and hit effects.
-}
+void HWeapon::OnFireEffect(bool on) { _weaponEffect.OnFireEffect(on); }
 
-void HWeapon::PlayShootSound() {
-    // placeholder: the shoot sound comes with the shot sounds and hit effects.
+void HWeapon::PlayShootSound() { _weaponEffect.PlayShootSound(); }
+
+void HWeapon::WhizzNearThePlayer() {
+    Wexlo::AIAgent* agent = OwnerAgent();
+    if (!agent || agent->IsLocalPlayer() || !agent->Target() || engine::Random::Range(0, 5) != 0) return;
+    ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
+    if (auto* player = dynamic_cast<AIPlayerBase*>(local ? local->AIAgent() : nullptr))
+        player->_playerEffect.PlayZipSound();
 }
 
 void HWeapon::GenerateBulletFlyEffect(const engine::Vector3& targetPos) {
@@ -756,9 +790,7 @@ engine::Vector3 HWeapon::MuzzlePosition() const {
     return port ? port->transform().position() : gameObject()->transform().position();
 }
 
-void HWeapon::PlayEffectWhenHit(const engine::RaycastHit& /*hit*/) {
-    // placeholder: the impact effects come with the shot sounds and hit effects.
-}
+void HWeapon::PlayEffectWhenHit(const engine::RaycastHit& hit) { _weaponEffect.PlayEffectWhenHit(hit); }
 
 // --- helpers ---
 

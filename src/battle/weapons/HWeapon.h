@@ -209,11 +209,14 @@ protected:
     // --- helpers the gun layer shares ---
     Wexlo::AIAgent* OwnerAgent() const;
     bool IsLocalPlayer() const;
+    void ArmourMarker(engine::SceneObject* part);
     // The player's character (agent AIPlayer) fires on real time, everyone else on game time.
     bool FiresOnRealTime() const;
     float FireClockNow() const;
     void OnFireEffect(bool on);
     void PlayShootSound();
+    // One enemy shot in five that misses the player whizzes past it.
+    void WhizzNearThePlayer();
     void GenerateBulletFlyEffect(const engine::Vector3& targetPos);
     // The muzzle `port`, or the weapon itself without one.
     engine::Vector3 MuzzlePosition() const;

@@ -12,8 +12,11 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/interface/BattleControl.h"
+#include "battle/interface/BattleIndicator.h"
+#include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/TaskManager.h"
+#include "battle/weapons/CrosshairManager.h"
 #include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/feedback/BulletFlyEffect.h"
@@ -116,7 +119,7 @@ float HWeaponBase::GetHurtInfo(float distance, Wexlo::BodyType bodyType, bool is
 void HWeaponBase::TryToShotTheTarget() {
     if (!OnPreFire()) return;
     bool local = IsLocalPlayer();
-    // placeholder: BtManager.ReduceBtBullet (the adrenaline state's count) comes with adrenaline mode.
+    if (BtManager* bt = BtManager::Instance(); bt && local) bt->ReduceBtBullet();
     HitTargetlist.clear();
     OnFireStateChange();
     _isPlayShellSound = false;
@@ -126,7 +129,8 @@ void HWeaponBase::TryToShotTheTarget() {
         agent->StateMech().SetNextState(AI_STATE::Firing, true);
     if (local && _fireRate > 3) OnFireEffect(true);
     for (int i = 0; i < _bullPerShot; ++i) OnChecktHit(IsCritShot());
-    // placeholder: the indicator's PlayerShootCDShow comes with the indicators.
+    if (local)
+        if (BattleIndicator* indicator = BattleIndicator::Current()) indicator->PlayerShootCDShow();
     if (local && _weaponInfo && _weaponInfo->isbolt == 1) EnableZoomSlider(false);
     ++_shotsFired;
     if (_StartRandomNum < _shotsFired) RefreshCurAccuracyByShotsFired(true);
@@ -230,8 +234,21 @@ void HWeaponBase::RecalculateCrosshairAccuracy() {
 void HWeaponBase::DrawCrosshair() {
     if (_inAccuracy == _lastInAccuracy) return;
     _lastInAccuracy = _inAccuracy;
-    // placeholder: RefreshCrosshair and the current crosshair's SetCrosshairDistance (after waiting for
-    // a current crosshair) come with the crosshairs.
+    if (_uiManager) StartCoroutine(WaitForCrosshair());
+}
+
+engine::Routine HWeaponBase::WaitForCrosshair() {
+    // The crosshair routines wait for a current crosshair, however long that takes.
+    auto current = [this]() -> Crosshair* {
+        PVEUIManager* screen = _uiManager.get();
+        CrosshairManager* crosshairs = screen ? screen->crosshairMng.get() : nullptr;
+        return crosshairs ? crosshairs->currCrosshair.get() : nullptr;
+    };
+    while (_uiManager && !current()) co_await engine::NextFrame();
+    PVEUIManager* screen = _uiManager.get();
+    if (!screen) co_return;
+    screen->RefreshCrosshair(_inAccuracy);
+    if (Crosshair* crosshair = current()) crosshair->SetCrosshairDistance(crosshairStroke);
 }
 
 void HWeaponBase::ItemPostFrame() {
@@ -260,25 +277,12 @@ void HWeaponBase::OnUpdateWeapon() {
     } else if (engine::Time::time() > _lastShootTime + _fireDelay) {
         ItemPostFrame();
     }
-    if (auto* camera = PVECameraController::Instance()) {
-        camera->RecoverPunchAngle();
-        HoldStill(*camera);
-    }
+    if (auto* camera = PVECameraController::Instance()) camera->RecoverPunchAngle();
     if (_weaponInfo && _weaponInfo->isbolt == 1) BoltCycle();
 }
 
-void HWeaponBase::HoldStill(PVECameraController& camera) {
-    // placeholder: the scoped rifle's breath sway (its phases, heart-rate speed and aim point) comes
-    // with the scoped rifle; until then a still step each aiming frame lets the body follow the aim.
-    Wexlo::AIAgent* agent = OwnerAgent();
-    if (!agent || !agent->IsStanded()) return;
-    const AI_STATE state = agent->StateMech().CurrentState();
-    if (state == AI_STATE::Std || state == AI_STATE::Hit) camera.WaggleCamera(0, 0);
-}
-
 void HWeaponBase::BoltCycle() {
-    // placeholder: the adrenaline state also ends the cycle here once it exists.
-    if (_isReloading || _currAmmo <= 0) {
+    if (_isReloading || _currAmmo <= 0 || BtManager::IsInBt()) {
         EnableZoomSlider(true);
         return;
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Options.h"
+#include "engine/core/Routine.h"
 #include "data/records/WeaponRecords.h"
 
 class PVEUIManager;
@@ -71,6 +72,6 @@ protected:
     // The battle camera's field of view, read at each use.
     float CameraFov() const;
     void BoltCycle();
-    // One sway step of the aiming player (still, until the scoped rifle sways).
-    void HoldStill(PVECameraController& camera);
+    // Draws the spread once the screen has a current crosshair.
+    engine::Routine WaitForCrosshair();
 };

@@ -190,6 +190,7 @@ void BehaviorTree::Restart() {
 void BehaviorTree::Update() {
     if (state_ != State::Running || !root_) return;
     TaskStatus s = Run(root_);
+    result_ = s;
     if (s != TaskStatus::Running && !restartWhenComplete && state_ == State::Running) state_ = State::Completed;
 }
 

@@ -44,6 +44,8 @@ public:
     // Ends the running tasks and starts again from the root.
     void Restart();
     State state() const { return state_; }
+    // The root's status after the last tick (Inactive before the first).
+    TaskStatus Result() const { return result_; }
     bool isTreeEnabled() const { return state_ == State::Running; }
 
     // --- shared variables ---
@@ -83,6 +85,7 @@ private:
     Task* root_ = nullptr;
     SharedVariables vars_;
     State state_ = State::Inactive;
+    TaskStatus result_ = TaskStatus::Inactive;
     std::vector<std::string> log_;
 };
 

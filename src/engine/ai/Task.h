@@ -2,6 +2,7 @@
 // Task bases of the behaviour trees. One task object per node, kept between runs: a field a task
 // does not reset in OnStart keeps its value. Results: failure 1, success 2, running 3.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/ai/SharedVariables.h"
@@ -122,9 +123,12 @@ void Task::SharedField(Fields& f, const std::string& name, Shared<T>& field) {
         field.vars_ = TreeVariables(field.name_);
         return;
     }
-    T value = field.value_;
-    f.Field(name, value);
-    field.value_ = value;
+    // A scene object has no plain form in an asset: only a variable gives one.
+    if constexpr (!std::is_same_v<T, Ref<SceneObject>>) {
+        T value = field.value_;
+        f.Field(name, value);
+        field.value_ = value;
+    }
 }
 
 }  // namespace engine

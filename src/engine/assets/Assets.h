@@ -124,6 +124,10 @@ public:
     float GetFloat(const std::string& name) const;  // 0 when absent or not a number
     void SetColor(const std::string& name, const Color& value);
     Color GetColor(const std::string& name) const;  // (0, 0, 0, 0) when absent or not a colour
+    void SetVector(const std::string& name, const Vector4& value);
+    Vector4 GetVector(const std::string& name) const;  // (0, 0, 0, 0) when absent or not a vector
+    void SetMatrix(const std::string& name, const Matrix4& value);
+    Matrix4 GetMatrix(const std::string& name) const;  // the identity when absent or not a matrix
     // Stored as the texture's name in `properties`; a name the file gives is loaded on request.
     void SetTexture(const std::string& name, std::shared_ptr<Texture> value);
     std::shared_ptr<Texture> GetTexture(const std::string& name) const;

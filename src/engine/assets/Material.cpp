@@ -54,6 +54,37 @@ Color Material::GetColor(const std::string& name) const {
     }
 }
 
+void Material::SetVector(const std::string& name, const Vector4& value) {
+    properties[name] = {value.x, value.y, value.z, value.w};
+    writes.push_back(name);
+}
+
+Vector4 Material::GetVector(const std::string& name) const {
+    auto it = properties.find(name);
+    if (it == properties.end() || !it->is_array() || it->size() != 4) return Vector4(0);
+    Vector4 v(0);
+    for (int i = 0; i < 4; ++i)
+        if ((*it)[i].is_number()) v[i] = (*it)[i].get<float>();
+    return v;
+}
+
+void Material::SetMatrix(const std::string& name, const Matrix4& value) {
+    // Row by row, as the shaders read it.
+    nlohmann::json rows = nlohmann::json::array();
+    for (int r = 0; r < 4; ++r) rows.push_back({value[0][r], value[1][r], value[2][r], value[3][r]});
+    properties[name] = rows;
+    writes.push_back(name);
+}
+
+Matrix4 Material::GetMatrix(const std::string& name) const {
+    auto it = properties.find(name);
+    Matrix4 m(1);
+    if (it == properties.end() || !it->is_array() || it->size() != 4) return m;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4 && (*it)[r].is_array() && (*it)[r].size() == 4; ++c) m[c][r] = (*it)[r][c].get<float>();
+    return m;
+}
+
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
     properties[name] = value ? nlohmann::json(value->name()) : nlohmann::json();
     textures_[name] = std::move(value);

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -155,6 +156,7 @@ void Engine::Reset() {
     Time::Reset();
     DeviceClock::Reset();
     Input::Reset();
+    EventSystem::ResetPress();  // a finger left down by one run must not hold the next
 }
 
 }  // namespace engine

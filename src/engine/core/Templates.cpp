@@ -9,6 +9,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/JsonInteger.h"
 #include "engine/core/Log.h"
+#include "engine/core/TemplateVariants.h"
 #include "engine/device/Paths.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ std::optional<nlohmann::json> ReadTemplateFile(const std::string& path) {
 // Trees are built by recursion, one stack frame per level: deeper ones are refused rather than
 // let to overflow the stack. Content nests a handful of levels.
 constexpr int kMaxDepth = 100;
+// Variants of variants, at most; a longer chain is a loop in the content.
+constexpr int kMaxVariantChain = 16;
 
 // Levels of an object tree (the root is 1), counted without recursion.
 int Depth(const nlohmann::json& tree) {
@@ -132,6 +135,20 @@ TemplatePtr Templates::Load(const std::string& path) {
     if (!tree) {
         Log::Error("no template " + path);
         return nullptr;
+    }
+    if (tree->is_object() && tree->contains("base")) {
+        // A variant: its base (itself possibly a variant) with the changes laid over it.
+        static int chain = 0;
+        const std::string base = (*tree)["base"].is_string() ? (*tree)["base"].get<std::string>() : "";
+        if (base.empty() || base == path || chain >= kMaxVariantChain) {
+            Log::Error("template " + path + ": bad base " + base);
+            return nullptr;
+        }
+        ++chain;
+        TemplatePtr parent = Load(base);
+        --chain;
+        if (!parent) return nullptr;
+        tree = ApplyVariant(parent->tree, *tree);
     }
     if (!ShallowEnough(*tree, "template " + path)) return nullptr;
     auto tpl = std::make_shared<Template>(Template{path, tree->value("name", BaseName(path)), std::move(*tree)});

@@ -113,6 +113,17 @@ bool PressAndRelease(SceneObject* target, PointerEventData d) {
     return true;
 }
 
+// The finger a "press" put down and a "lift" takes up: the object that took the press.
+struct HeldPress {
+    Ref<SceneObject> pressed;
+    PointerEventData data;
+};
+
+std::optional<HeldPress>& Held() {
+    static std::optional<HeldPress> held;
+    return held;
+}
+
 // Something along the parents takes a press or a click.
 bool TakesTaps(SceneObject* target) {
     return EventSystem::GetEventHandler(target, EventTriggerType::PointerDown) ||
@@ -149,6 +160,46 @@ const bool tapCommand = [] {
             return false;
         }
         return point ? EventSystem::TapAt(*point) : EventSystem::Tap(target);
+    });
+    return true;
+}();
+
+// The path of a line's arguments (spaces allowed); "nothing there" and its like in `why`.
+SceneObject* TargetOf(const std::vector<std::string>& args, std::string& why) {
+    if (args.empty()) {
+        why = "no path";
+        return nullptr;
+    }
+    std::string path = args[0];
+    for (size_t i = 1; i < args.size(); ++i) path += " " + args[i];
+    SceneObject* target = SceneObject::Find(path);
+    if (!target) why = SceneObject::FindIncludingInactive(path) ? "nothing there (inactive)" : "nothing there";
+    return target;
+}
+
+// "press <path>": the finger goes down and stays down; "lift <path>": it comes up over that path.
+const bool pressCommands = [] {
+    Script::RegisterCommand("press", [](const std::vector<std::string>& args, std::string& why) {
+        SceneObject* target = TargetOf(args, why);
+        if (!target) return false;
+        if (!TakesTaps(target)) {
+            why = "nothing there takes a press (" + target->FullPath() + ")";
+            return false;
+        }
+        if (!EventSystem::Press(target)) {
+            why = "a finger is already down";
+            return false;
+        }
+        return true;
+    });
+    Script::RegisterCommand("lift", [](const std::vector<std::string>& args, std::string& why) {
+        SceneObject* target = TargetOf(args, why);
+        if (!target) return false;
+        if (!EventSystem::Lift(target)) {
+            why = "nothing pressed";
+            return false;
+        }
+        return true;
     });
     return true;
 }();
@@ -279,6 +330,41 @@ bool EventSystem::TapAt(const Vector2& point) {
     d.position = d.pressPosition = point;
     d.pointerCurrentRaycast = hits.front();
     return PressAndRelease(hits.front().gameObject.get(), d);
+}
+
+bool EventSystem::Press(SceneObject* target) {
+    if (Held() || !target || !target->IsAlive() || !target->activeInHierarchy()) return false;
+    PointerEventData d = DataFor(target);
+    Ref<SceneObject> hit = target;
+    SceneObject* press = ExecuteHierarchy(target, EventTriggerType::PointerDown, d);
+    if (!press && hit) press = GetEventHandler(hit.get(), EventTriggerType::PointerClick);
+    d.pointerPress = press;
+    Held() = HeldPress{press, d};
+    return true;
+}
+
+bool EventSystem::Lift(SceneObject* over) {
+    if (!Held()) return false;
+    HeldPress held = std::move(*Held());
+    Held().reset();
+    PointerEventData d = held.data;
+    if (over && over->IsAlive()) {
+        if (auto* r = over->GetComponent<RectTransform>()) d.position = r->ScreenRect().center();
+        d.pointerCurrentRaycast.gameObject = over;
+    }
+    Ref<SceneObject> pressed = held.pressed;
+    if (pressed) Execute(pressed.get(), EventTriggerType::PointerUp, d);
+    if (pressed && over && over->IsAlive() && GetEventHandler(over, EventTriggerType::PointerClick) == pressed.get())
+        Execute(pressed.get(), EventTriggerType::PointerClick, d);
+    return true;
+}
+
+bool EventSystem::IsPressing() {
+    return Held().has_value();
+}
+
+void EventSystem::ResetPress() {
+    Held().reset();
 }
 
 bool EventSystem::Drag(SceneObject* target, const std::vector<Vector2>& deltas) {

@@ -1,7 +1,8 @@
 #pragma once
 // The canvas UI's input: what lies under a screen point, running pointer handlers on an object,
 // the selected object, and the taps and drags that scripts and tests press ("tap Path/To/Button",
-// "tap 960 540" or "drag Path/To/Slider 300 0" in a --script).
+// "tap 960 540", "press Path/To/Fire" ... "lift Path/To/Fire" or "drag Path/To/Slider 300 0" in a
+// --script).
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ public:
     static bool Tap(const std::string& path);
     // On the front element under the point; false when nothing is hit.
     static bool TapAt(const Vector2& screenPoint);
+    // A finger that goes down on the object and stays down across frames; false when the object is
+    // missing or inactive, or a finger is already down.
+    static bool Press(SceneObject* target);
+    // That finger comes up over `over`: release on the object that took the press, and a click when
+    // `over` leads to that same click handler. False when no finger is down.
+    static bool Lift(SceneObject* over);
+    static bool IsPressing();
+    // Forgets a finger left down (between tests).
+    static void ResetPress();
     // Drag steps by screen deltas, then the end of the drag.
     static bool Drag(SceneObject* target, const std::vector<Vector2>& deltas);
 

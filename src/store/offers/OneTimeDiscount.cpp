@@ -220,8 +220,6 @@ void OneTimeDiscount::BuyClick(int clickType) {
 
 void OneTimeDiscount::DetailClick() {
     if (weaponInfo && weaponInfo->id == kNewbieWeapon) Report(SDK::GAEventKey::NewbieM25Check);
-    // placeholder: the lose page's weapon detail view "LoseWeaponSystemPage" comes with the lose page;
-    // its stand-in opens with the same options.
     PageManager::Instance().PopPage("LoseWeaponSystemPage",
                                     Options{std::any(weaponInfo), std::any(DisNum), std::any(false)});
 }

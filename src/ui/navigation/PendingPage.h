@@ -4,7 +4,7 @@
 #include "core/Options.h"
 #include "ui/navigation/PageBase.h"
 
-// placeholder: stands in for the pages not built yet (weapon info, friends, co-op, the lose page,
+// placeholder: stands in for the pages not built yet (weapon info, friends, co-op,
 // weapon choice, and the weapon replacement page the dormant start page names, which has no screen
 // of its own yet); each template moves to its own class when it comes.
 class PendingPage : public PageBase {

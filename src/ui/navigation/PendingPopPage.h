@@ -4,9 +4,9 @@
 #include "core/Options.h"
 #include "ui/navigation/PopPageBase.h"
 
-// placeholder: stands in for the pop-ups not built yet (pause, the main page's task pop-up, the
-// store's aide and daily pop-ups, part exchange, equipment upgrade, the lose page's weapon view,
-// the prop sale); each template moves to its own class when it comes.
+// placeholder: stands in for the pop-ups not built yet (the main page's task pop-up, the store's
+// aide and daily pop-ups, part exchange, equipment upgrade, the prop sale); each template moves to its
+// own class when it comes.
 class PendingPopPage : public PopPageBase {
 public:
     PendingPopPage();

@@ -8,6 +8,14 @@
 
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/interface/BattleControl.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Templates.h"
+#include "battle/weapons/crosshairs/ReloadIndicator.h"
+#include "battle/interface/CoolDownController.h"
+#include "battle/interface/SkillUIItem.h"
+#include "battle/interface/BtManager.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/HWeaponBase.h"
 #include "battle/weapons/PVEWeaponManager.h"
@@ -16,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/device/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -305,6 +314,159 @@ TEST_F(BattleControlTest, TheBlurRunsOnOpeningAndStaysCoveringAfterTheBattle) {
     engine::Engine::RunFrames(24);
     EXPECT_FLOAT_EQ(blur->GetFloat("_CuOff"), 1);
     EXPECT_EQ(blur->GetTexture("_MaskTexure"), control->Black);
+}
+
+// --- adrenaline mode, opened by the button's manager ---
+
+TEST_F(BattleControlTest, AdrenalineOpensOnAFullGaugeAndRunsItsCountdownOnRealTime) {
+    Arm(1002);
+    auto* bt = engine::SceneObject::Create("Adrenaline")->AddComponent<BtManager>();
+    gun->BulletSkillID = 2;
+    gun->Clip(1);
+    engine::Input::PressKey(engine::KeyCode::B);  // an empty gauge: the key does nothing
+    engine::Engine::Frame();
+    EXPECT_FALSE(BtManager::IsInBt());
+
+    bt->Adrenaline();
+    EXPECT_TRUE(BtManager::IsShowbtbtn());
+    engine::Input::PressKey(engine::KeyCode::B);
+    engine::Engine::Frame();
+    ASSERT_TRUE(BtManager::IsInBt());
+    const float expected = gun->WeaponInfo() && gun->WeaponInfo()->isbolt != 0 ? 25 : 20;
+    EXPECT_FLOAT_EQ(bt->btlastTime, expected);
+    EXPECT_EQ(gun->BulletSkillID, 0);
+    EXPECT_EQ(gun->CurrAmmo(), gun->_ammoPerCharge);  // the clip refilled
+    EXPECT_FALSE(bt->OpenBtState()) << "the gauge is spent";
+
+    engine::Engine::RunSeconds(1.9);
+    EXPECT_FALSE(bt->siStartTimerLast);  // the countdown waits for the opening, 2.04 s of game time
+    engine::Engine::RunSeconds(0.25);
+    EXPECT_TRUE(bt->siStartTimerLast);
+    engine::Time::setTimeScale(0.1f);  // slow motion does not slow the countdown
+    engine::Engine::RunFrames(static_cast<int>((expected - 0.25f) / 0.0625f));
+    EXPECT_TRUE(BtManager::IsInBt());
+    engine::Engine::RunFrames(8);
+    EXPECT_FALSE(BtManager::IsInBt());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(gun->BulletSkillID, 2);  // the special bullets' skill is back
+    EXPECT_FALSE(BtManager::IsShowbtbtn());
+}
+
+TEST_F(BattleControlTest, ThreeShotsEndAdrenalineAndAQuitWhileOpeningCancelsTheRest) {
+    Arm(1002);
+    auto* bt = engine::SceneObject::Create("Adrenaline")->AddComponent<BtManager>();
+    bt->Adrenaline();
+    ASSERT_TRUE(bt->OpenBtState());
+    for (int shot = 1; shot <= 3; ++shot) {
+        EXPECT_TRUE(BtManager::IsInBt()) << shot;
+        bt->ReduceBtBullet();
+        bt->UseBtBullet();
+    }
+    EXPECT_FALSE(BtManager::IsInBt());
+    EXPECT_EQ(bt->btbullet, 3);  // ready for the next time
+    bt->ReduceBtBullet();  // outside the mode: nothing
+    EXPECT_EQ(bt->btbullet, 3);
+
+    bt->Adrenaline();
+    ASSERT_TRUE(bt->OpenBtState());
+    bt->QuitBtState();  // before the opening's steps
+    engine::Engine::RunSeconds(3);
+    EXPECT_FALSE(bt->siStartTimerLast);
+    EXPECT_EQ(bt->BtUse(), 0);  // neither opening reached its camera effect
+    EXPECT_FALSE(BtManager::IsInBt());
+}
+
+TEST(BtManagerBounds, ReduceNumCountsFifthsWithDoubleBounds) {
+    const std::vector<std::pair<float, int>> cases{{0, 0}, {0.1f, 5}, {0.2f, 4}, {0.4f, 3}, {0.6f, 2},
+                                                   {0.8f, 1}, {1, 1}, {1.1f, 0}, {-0.1f, 0}};
+    for (auto [a, n] : cases) EXPECT_EQ(BtManager::CaculeReduceNum(a), n) << a;
+}
+
+
+// --- skill buttons, cool-downs and the reload display ---
+
+// A button as the template makes it: icon, count, ring and cool-down image.
+SkillUIItem* MakeSkillButton(const std::string& name, engine::SceneObject* parent = nullptr) {
+    auto* obj = engine::SceneObject::Create(name, parent);
+    obj->AddComponent<engine::Button>();
+    auto* b = obj->AddComponent<SkillUIItem>();
+    b->icon = engine::SceneObject::Create("Icon", obj)->AddComponent<engine::Image>();
+    b->countText = engine::SceneObject::Create("Count", obj)->AddComponent<engine::Text>();
+    b->XZ = engine::SceneObject::Create("Ring", obj)->AddComponent<engine::Image>();
+    auto* cd = engine::SceneObject::Create("CD", obj);
+    cd->AddComponent<engine::Image>();
+    b->cooldownController = cd->AddComponent<CoolDownController>();
+    return b;
+}
+
+TEST_F(BattleControlTest, TheCountShowsPickedUpItemsInRedAndTheLastOneGreysTheButton) {
+    SkillUIItem* b = MakeSkillButton("Medkit");
+    EquipSkill kit(0, 1003, 2, 1);
+    b->UpdateSkillItem(kit, 1);
+    EXPECT_EQ(b->countText->text(), "2 <color='red'>+1</color>");
+    kit.Consume();  // the picked-up one goes first
+    b->UpdateSkillItem(kit, 2);
+    EXPECT_EQ(b->countText->text(), "2");
+    EXPECT_FALSE(b->IsGrey());
+    kit.Consume();
+    kit.Consume();
+    b->UpdateSkillItem(kit, 2);
+    EXPECT_EQ(b->countText->text(), "0");
+    EXPECT_TRUE(b->IsGrey());
+    EXPECT_FALSE(b->XZ->gameObject()->activeSelf());
+}
+
+TEST_F(BattleControlTest, ACoolDownEmptiesOnGameTimeAndRestartsFull) {
+    SkillUIItem* b = MakeSkillButton("Grenade");
+    CoolDownController* cd = b->cooldownController.get();
+    cd->ShowCoolDown(4);
+    engine::Engine::RunSeconds(2);
+    EXPECT_NEAR(cd->TimeLeft(), 2, 0.05);
+    cd->ShowCoolDown(4);
+    engine::Time::setTimeScale(0);  // paused: it stands still
+    engine::Engine::RunSeconds(1);
+    EXPECT_FLOAT_EQ(cd->TimeLeft(), 4);
+    engine::Time::setTimeScale(1);
+    engine::Engine::RunSeconds(4.1);
+    EXPECT_TRUE(cd->IsCoolDown());
+    EXPECT_FLOAT_EQ(cd->_image->fillAmount(), 0);
+}
+
+TEST_F(BattleControlTest, TheReloadDisplayCountsDownAndALengthOfZeroEndsAtOnce) {
+    auto* obj = engine::SceneObject::Create("Reload");
+    engine::SceneObject::Create("Sprite", obj)->AddComponent<engine::Image>();
+    engine::SceneObject::Create("Text", obj)->AddComponent<engine::Text>();
+    auto* reload = obj->AddComponent<ReloadIndicator>();
+    reload->SetReloadTime(2, 0.5f);
+    engine::Engine::Frame();
+    EXPECT_NEAR(std::stof(reload->progressText->text()), 1.5f, 0.11f);  // one frame of 0.0625 s done
+    EXPECT_NEAR(reload->progress->fillAmount(), 0.25f, 0.04f);
+    reload->SetReloadTime(0, 0);
+    engine::Engine::Frame();
+    EXPECT_FALSE(reload->isShowing);
+    EXPECT_EQ(reload->progressText->text(), "0.0");
+    EXPECT_FLOAT_EQ(reload->progress->fillAmount(), 0);
+}
+
+TEST_F(BattleControlTest, ButtonsFillTheThreeSlotsAndASecondSetUpRefreshesThem) {
+    Arm(1002);
+    auto* proto = MakeSkillButton("Skill_UI_Item");
+    engine::Templates::Register("Prefabs/Pve/Skill_UI_Item", proto->gameObject());
+    engine::SceneObject::DestroyImmediate(proto->gameObject());
+    for (int i = 0; i < 3; ++i) control->positions.push_back(engine::SceneObject::Create("P" + std::to_string(i)));
+    EquipSkillList skills{std::make_shared<EquipSkill>(0, 1003, 4, 0), std::make_shared<EquipSkill>(0, 1001, 2, 0),
+                          std::make_shared<EquipSkill>(0, 1002, 1, 0), std::make_shared<EquipSkill>(0, 1004, 1, 0)};
+    control->InitItemCount(skills);
+    EXPECT_EQ(control->skillMap.size(), 3u);  // the fourth has no slot
+    EXPECT_EQ(control->GetFocusFireUIItem(), nullptr);
+    ASSERT_NE(control->GetMedcalkitUIItem(), nullptr);
+    EXPECT_EQ(control->GetMedcalkitUIItem()->countText->text(), "4");
+    skills[0]->OriginCount = 3;
+    control->InitItemCount(skills);
+    EXPECT_EQ(control->positions[0]->transform().childCount(), 1);
+    EXPECT_EQ(control->GetMedcalkitUIItem()->countText->text(), "3");
+    control->ShowCoolDownBySkillId(1003, 20);
+    EXPECT_FLOAT_EQ(control->GetMedcalkitUIItem()->cooldownController->TimeLeft(), 20);
 }
 
 }  // namespace

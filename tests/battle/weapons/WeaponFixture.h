@@ -99,14 +99,15 @@ protected:
         return c;
     }
 
-    // A pawn at `at` whose zones lie on layer 14.
+    // A pawn at `at` whose zones lie on layer 14, with a brain of kind Brain.
+    template <class Brain = Victim>
     static ProbePawn* MakeTarget(const std::string& name, engine::Vector3 at, const std::vector<Zone>& zones,
-                                 Victim** brain = nullptr) {
+                                 Brain** brain = nullptr) {
         auto* obj = engine::SceneObject::Create(name);
         obj->transform().setPosition(at);
         obj->setLayer(14);
         obj->SetActive(false);
-        auto* agent = obj->AddComponent<Victim>();
+        auto* agent = obj->AddComponent<Brain>();
         agent->_groupId = Wexlo::GROUP_ID::Enemy;
         auto* pawn = obj->AddComponent<ProbePawn>();
         for (const auto& z : zones) {

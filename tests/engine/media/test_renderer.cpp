@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
+#include "engine/media/LensFlare.h"
 #include "engine/media/LineRenderer.h"
 #include "engine/media/Renderer.h"
 
@@ -138,4 +139,19 @@ TEST(LineRendererTest, PointsWidthsAndColoursComeFromTheTemplateAndAPointOutside
     EXPECT_EQ(Log::Lines().size(), 1u);
     line->setPositionCount(1);
     EXPECT_EQ(line->GetPositions(), std::vector<Vector3>{Vector3(0, 0, 0)});
+}
+
+// A scope's glint comes from its template switched off and dimmed, and copies keep both.
+TEST(RendererTest, LensFlareBrightnessAndStateFromTheTemplate) {
+    Templates::Register("Guns/glint", nlohmann::json::parse(R"({"name": "glint", "components": [
+        {"type": "LensFlare", "enabled": false, "fields": {"brightness": 0.25}}]})"));
+    auto* flare = Instantiate(Templates::Load("Guns/glint"))->GetComponent<LensFlare>();
+    ASSERT_TRUE(flare);
+    EXPECT_FLOAT_EQ(flare->brightness, 0.25f);
+    EXPECT_FALSE(flare->enabled());
+    flare->brightness = 3;
+    flare->setEnabled(true);
+    auto* copy = Instantiate(flare->gameObject())->GetComponent<LensFlare>();
+    EXPECT_FLOAT_EQ(copy->brightness, 3);
+    EXPECT_TRUE(copy->enabled());
 }

@@ -598,3 +598,47 @@ TEST_F(CanvasUiTest, RawImageShowsItsTemplateTextureAtItsPixelSize) {
     EXPECT_FALSE(raw->SetTexture("RenderTextures/None"));
     EXPECT_EQ(raw->texture(), nullptr);
 }
+
+// A scripted press stays down across frames; the lift releases it and clicks only over the same
+// handler, as a finger slid away before lifting does not click.
+TEST_F(CanvasUiTest, ScriptedPressHoldsAcrossFramesUntilTheLift) {
+    auto* canvas = MakeCanvas("MainUIRoot");
+    auto* fire = MakeRect("Fire", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0});
+    fire->gameObject()->AddComponent<Image>();
+    auto* trigger = fire->gameObject()->AddComponent<EventTrigger>();
+    trigger->AddEntry(EventTriggerType::PointerDown, [](PointerEventData) { journal.push_back("down"); });
+    trigger->AddEntry(EventTriggerType::PointerUp, [](PointerEventData) { journal.push_back("up"); });
+    trigger->AddEntry(EventTriggerType::PointerClick, [](PointerEventData) { journal.push_back("click"); });
+    auto* other = MakeRect("Other", canvas, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {0, 0});
+    other->gameObject()->AddComponent<Image>();
+
+    Trace::Capture(true);
+    std::string error;
+    ASSERT_TRUE(Script::Load("at 0 lift MainUIRoot/Fire\n"
+                             "at 0 press MainUIRoot/Fire\n"
+                             "at 0.5 press MainUIRoot/Fire\n"
+                             "at 1 lift MainUIRoot/Fire\n"
+                             "at 1.5 press MainUIRoot/Fire\n"
+                             "at 2 lift MainUIRoot/Other\n"
+                             "at 2 press MainUIRoot/Other\n",
+                             error))
+        << error;
+    Engine::Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"down"}));
+    EXPECT_TRUE(EventSystem::IsPressing());
+    for (int i = 0; i < 150; ++i) Engine::Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"down", "up", "click", "down", "up"}));
+    EXPECT_FALSE(EventSystem::IsPressing());
+    std::vector<std::string> input;
+    for (const auto& line : Trace::Captured())
+        if (line.substr(9, 5) == "input") input.push_back(line.substr(18));
+    EXPECT_EQ(input, (std::vector<std::string>{
+                         "lift MainUIRoot/Fire: nothing pressed",
+                         "press MainUIRoot/Fire",
+                         "press MainUIRoot/Fire: a finger is already down",
+                         "lift MainUIRoot/Fire",
+                         "press MainUIRoot/Fire",
+                         "lift MainUIRoot/Other",
+                         "press MainUIRoot/Other: nothing there takes a press (MainUIRoot/Other)",
+                     }));
+}

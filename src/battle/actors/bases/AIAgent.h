@@ -51,6 +51,8 @@ public:
 
         // Nothing while locked, nor for the current state unless `replace`.
         void SetNextState(AI_STATE state, bool replace);
+        // Writes the state without the hooks and whatever the lock says (the aim task).
+        void SetStateDirect(AI_STATE state) { _state = state; }
 
         bool LockState = false;  // no further change is accepted
 

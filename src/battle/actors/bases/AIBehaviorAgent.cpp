@@ -13,8 +13,10 @@
 #include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/actors/companions/RagdollAgent.h"
 #include "battle/actors/player/AIPlayer.h"
+#include "battle/interface/BattleIndicator.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
+#include "battle/interface/overlays/DamageFromIndicator.h"
 #include "battle/scripting/waypoints/SpawnPoint.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/DropDataManager.h"
@@ -79,6 +81,7 @@ void AIBehaviorAgent::Serialize(engine::Fields& f) {
     f.Field("hurtAnimDuration", _hurtAnimDuration);
     f.Asset("bornEffect", _bornEffect);
     f.Asset("dieEffect", _dieEffect);
+    f.Asset("BlinkEffect", _BlinkEffect);
 }
 
 AIWarningValueSystem& AIBehaviorAgent::WarningValueSystem() {
@@ -144,8 +147,10 @@ void AIBehaviorAgent::OnBorn() {
             wm->Init(owner, owner->HoldPoints(holdHand));
         }
     }
-    // placeholder: the bar's canvas rectangle comes with the unit panels.
-    if (UIAgent* bar = owner ? owner->SelfUIAgent() : nullptr) bar->Init(owner);
+    if (UIAgent* bar = owner ? owner->SelfUIAgent() : nullptr) {
+        if (PVEUIManager* ui = PVEUIManager::Instance()) bar->CanvasTransfrom(ui->gameObject());
+        bar->Init(owner);
+    }
     InitWeapons();
     InitEventTimers();
     if (PVEWeaponManager* wm = _weaponManager.get()) wm->EnableMaster();
@@ -160,7 +165,7 @@ void AIBehaviorAgent::OnBorn() {
     } else if (TreeOfGroup(0)) {
         StartGroupZero();
     }
-    // placeholder: the damage-direction indicator comes with the battle indicators.
+    if (DamageFromIndicator* arrows = DamageFromIndicator::Current()) arrows->Add(owner);
 }
 
 void AIBehaviorAgent::Reborn() {
@@ -210,7 +215,7 @@ void AIBehaviorAgent::StopBT() {
     if (!tree) return;
     tree->setEnabled(false);
     tree->DisableBehavior(false);
-    // placeholder: the damage-direction marks are hidden with the battle indicators.
+    if (DamageFromIndicator* arrows = DamageFromIndicator::Current()) arrows->HideAll(AcOwner());
 }
 
 void AIBehaviorAgent::EnableAI() {
@@ -592,7 +597,7 @@ void AIBehaviorAgent::OnDie(bool /*isSuicide*/) {
     ActionController* owner = AcOwner();
     if (_deathDone || !owner) return;
     _deathDone = true;
-    // placeholder: the objective label (BattleIndicator.ShowTaskLabel) comes with the battle indicators.
+    if (BattleIndicator* indicator = BattleIndicator::Current()) indicator->ShowTaskLabel();
     ClearBunkers();
     EventDispatcher::SendEvent(kUnitDead, Options{static_cast<Pawn*>(owner)});
     const ActorData* data = owner->ConfigData().get();
@@ -627,7 +632,7 @@ void AIBehaviorAgent::OnDie(bool /*isSuicide*/) {
     if (!closeUp) machine.LockState = true;
     StopFire();
     if (TaskLevel* level = TaskLevel::Instance()) level->OnAIDead(gameObject());
-    // placeholder: the damage-direction indicator comes with the battle indicators.
+    if (DamageFromIndicator* arrows = DamageFromIndicator::Current()) arrows->Remove(owner);
     if (UIAgent* bar = owner->SelfUIAgent()) bar->dieHidePanel(true);
     Invoke("Disabled", _disappearTime);
 }

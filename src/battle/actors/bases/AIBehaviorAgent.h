@@ -141,6 +141,8 @@ public:
     virtual void SeekBunker(Bunker* /*bunker*/) {}
     AIAttackPosition* CurMovBunker() const { return _curMovBunker.get(); }
     AIAttackPosition* CurAtkBunker() const { return _curAtkBunker.get(); }
+    // Forgets the move target without releasing its reservation (a new seek begins).
+    void ForgetMoveTarget() { _curMovBunker = nullptr; }
 
     // --- poses ---
     virtual void Hide();

@@ -138,7 +138,7 @@ void ActionController::InitAgent() {
     if (::AniAgent* ani = _aniAgent.get()) ani->Init(this);
     UIAgent* bar = GetComponent<UIAgent>();
     if (bar && PVEUIManager::Instance()) {
-        bar->canvasTransform = PVEUIManager::Instance()->gameObject();
+        bar->CanvasTransfrom(PVEUIManager::Instance()->gameObject());
         bar->Init(this);
     }
 }

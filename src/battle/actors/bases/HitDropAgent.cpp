@@ -7,9 +7,11 @@
 #include "core/EventDispatcher.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 #include "engine/media/Renderer.h"
 #include "engine/physics/Rigidbody.h"
+#include "resources/PoolUtils.h"
 
 namespace Wexlo {
 namespace {
@@ -34,8 +36,14 @@ void HitDropAgent::Drop(const engine::Vector3& hitPosition) {
     else StartCoroutine(DropRoutine(this, DropDelay));
 }
 
-void HitDropAgent::PlayDropEffect(const engine::Vector3& /*hitPosition*/) {
-    // placeholder: the slow-motion particle comes from the effect pool with the battle effects.
+void HitDropAgent::PlayDropEffect(const engine::Vector3& hitPosition) {
+    if (!slowParticle.empty()) {
+        if (engine::SceneObject* fx =
+                PoolUtils::Spawn(slowParticle, hitPosition, engine::Quaternion(1, 0, 0, 0), EPoolType::Effect)) {
+            fx->transform().SetParent(transform().parent());
+            PoolUtils::Despawn(fx, 3, EPoolType::Effect);
+        }
+    }
     EventDispatcher::SendEvent("SlowTime", Options{0.3f, SlowDuration});
 }
 

@@ -13,8 +13,11 @@
 #include "core/EventDispatcher.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/media/Renderer.h"
 #include "engine/physics/Collider.h"
+#include "resources/PoolUtils.h"
 
 namespace Wexlo {
 namespace {
@@ -84,9 +87,22 @@ void HitTriggerAgent::SpcularDisappear() {
 void HitTriggerAgent::OnBroken(const engine::Vector3& hitPosition) {
     // placeholder: the worm boss's own break comes with the bosses.
     brokened = true;
+    const std::string crack = brokenEffect.empty() ? "Effect/bunker_crack" : brokenEffect;
+    const engine::Quaternion none(1, 0, 0, 0);
+    if (engine::SceneObject* fx = PoolUtils::Spawn(crack, hitPosition, none, EPoolType::Effect)) {
+        if (auto* particles = fx->GetComponent<engine::ParticleSystem>()) particles->Play();
+        fx->transform().SetParent(transform().parent(), false);
+        fx->transform().setLocalPosition(transform().localPosition());
+        fx->transform().setLocalRotation(transform().localRotation());
+        PoolUtils::Despawn(fx, 6, EPoolType::Effect);
+    }
     if (auto* drop = GetComponent<HitDropAgent>()) drop->Drop(hitPosition);
-    // placeholder: the break and blood effects come from the effect pool with the battle effects.
     Pawn* owner = ownerPawn.get();
+    if (owner && !_BreakDropBloodEffect.empty()) {
+        const engine::Vector3 at = owner->transform().position();
+        if (engine::SceneObject* blood = PoolUtils::Spawn(_BreakDropBloodEffect, at, none, EPoolType::Effect))
+            PoolUtils::Despawn(blood, 10, EPoolType::Effect);
+    }
     if (ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer(); local && owner)
         PVEGameManager::Instance().OnGetPoint(local->AIAgent(), owner, BattlePointType::Break, hitPosition);
     if (auto* limb = brokenLimb.get()) limb->SetActive(false);

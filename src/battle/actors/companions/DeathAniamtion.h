@@ -9,8 +9,7 @@ class DeathAniamtion {
 public:
     static constexpr const char* MethodName = "DeathAniamtion";
 
-    // The animation agent's exit callback runs once and is cleared.
-    // placeholder: the gas-mask stages' restore (time scale, the player's weapon and mask) comes with
-    // the battle interface's gas-mask level.
+    // The animation agent's exit callback runs once and is cleared; on a gas-mask level the player
+    // also gets the weapon back and the mask moves to the screen.
     static void OnStateExit(engine::Animator* animator);
 };

@@ -28,11 +28,13 @@
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
+#include "battle/weapons/GlobalHitRateManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/HeartCD.h"
 #include "battle/weapons/HeartChanged.h"
 #include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
+#include "battle/weapons/melee/Hweapon_grab.h"
 #include "common/GlobalMiscData.h"
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
@@ -132,6 +134,7 @@ void AIPlayer::SetUpWeapons() {
     wm->CreateWeaponByDetail(data->playerWeapons[0], [self](HWeapon* weapon) {
         if (AIPlayer* me = self.get()) me->OnWeaponCreated(weapon);
     });
+    Hweapon_grab::GiveTo(*wm, pawn);
 }
 
 void AIPlayer::OnWeaponCreated(HWeapon* weapon) {
@@ -152,7 +155,7 @@ void AIPlayer::OnWeaponCreated(HWeapon* weapon) {
     if (CrosshairManager* crosshairs = CrosshairsOfScreen()) crosshairs->ChangeWeaponCrosshair(weapon, true);
     const TaskLevel* level = TaskLevel::Instance();
     if (level && level->bossMode != BossMode::None) pawn->_hitPoint.SetMinValue(1);
-    // placeholder: the global hit-rate model (GlobalHitRateManager.InitData) comes with the enemy hit rate.
+    GlobalHitRateManager::GetInstance().InitData();
     InvokeRepeating("ShowRate", 0.5f, 10);
     if (SectionManager::Instance().subLevelId == kStageWithoutControls) {
         if (PVEUIManager* ui = PVEUIManager::Instance()) {
@@ -185,9 +188,7 @@ void AIPlayer::SetUpSkills() {
     if (PVEUIManager* ui = PVEUIManager::Instance(); ui && !thirdSkillLesson) ui->InitItems(*data->skills);
 }
 
-void AIPlayer::ShowRate() {
-    // placeholder: GlobalHitRateManager.ShowRate comes with the enemy hit rate.
-}
+void AIPlayer::ShowRate() { GlobalHitRateManager::GetInstance().ShowRate(); }
 
 void AIPlayer::StopShowRate() { CancelInvoke("ShowRate"); }
 
@@ -232,7 +233,8 @@ void AIPlayer::OnTaskEnter(AI_STATE state) {
             if (!bunker) break;
             if (PVEMoveAgent* move = _moveAgent.get()) move->StartMove(_moveInfo);
             CrossFade("Base.Move.MoveUp", 1);
-            // placeholder: the master weapon's pull-out sound comes with the shot sounds.
+            if (HWeapon* master = _weaponManager ? _weaponManager->MasterWeapon() : nullptr)
+                master->_weaponEffect.PlayPullOutSound();
             if (CharSndEffect* snd = _sndEffect.get()) snd->PlayFootStep();
             break;
         case AI_STATE::GoEnd: CrossFade("Move.Idle", 0); break;
@@ -258,8 +260,8 @@ engine::Routine AIPlayer::StandRoutine() {
     Bunker* bunker = CurrentBunker();
     if (bunker && !bunker->IsChangeScene) {
         CrossFade("Base.Shoot.Rifle.weapon", 0.1f);
-        // placeholder: the master weapon's take-up sound (on every stand but the first) comes with the
-        // shot sounds.
+        HWeapon* master = _weaponManager ? _weaponManager->MasterWeapon() : nullptr;
+        if (master && _IsPlayTake) master->_weaponEffect.PlayTakeUpSound();
         _IsPlayTake = true;
     }
     co_await engine::NextFrame();
@@ -270,8 +272,11 @@ engine::Routine AIPlayer::StandWeaponWait() {
     engine::Ref<HWeapon> weapon = wm ? wm->CurrentWeapon() : nullptr;
     if (!weapon) co_return;  // a missing weapon is never waited out
     while (!weapon) co_await engine::NextFrame();
-    // placeholder: disabling the default crosshair for guns other than the scoped rifle comes with the
-    // battle screen.
+    if (!weapon->IsSnipeGun()) {
+        PVEUIManager* ui = PVEUIManager::Instance();
+        if (CrosshairManager* crosshairs = ui ? ui->crosshairMng.get() : nullptr)
+            crosshairs->SetDefaultCrossfireEnable(false);
+    }
     SendPlayerEventToAI(PlayerEvent::Stand);
     _startStandTIme = engine::Time::time();
 }
@@ -548,8 +553,7 @@ Pawn* AIPlayer::GetCurrentAimed() {
 }
 
 // --- reload, bolt and weapon switch ---
-// placeholder: the reload indicator and the crosshairs of these steps come with the crosshairs, and
-// the reload, bolt and take-up sounds with the shot sounds.
+// placeholder: the reload indicator and the crosshairs of these steps come with the crosshairs.
 
 namespace {
 
@@ -580,7 +584,7 @@ void ControlsForCycle(bool isReload) {
 
 void HideAdrenalineButton(bool onPlayWin) {
     BattleControl* c = BattleControl::Instance();
-    if (c && !onPlayWin && BtManager::isShowbtbtn) c->PlayerReloadHideBtn(false);
+    if (c && !onPlayWin && BtManager::IsShowbtbtn()) c->PlayerReloadHideBtn(false);
 }
 
 }  // namespace
@@ -591,8 +595,10 @@ void AIPlayer::OnReloadStart(HWeapon* weapon) {
     HideAdrenalineButton(_onPlayWin);
     if (_onPlayWin) return;
     const float time = weapon->CurrReloadTime();
-    if (::AniAgent* ani = AniAgent(); ani && time > 0) ani->SetSpeed(3.3f / time);
+    const float speed = time > 0 ? 3.3f / time : 1;
+    if (::AniAgent* ani = AniAgent(); ani && time > 0) ani->SetSpeed(speed);
     CrossFade("Layer1.reload_" + TemplateName(weapon), 0.2f);
+    weapon->_weaponEffect.PlayReloadSound(speed);
 }
 
 void AIPlayer::OnBoltStart(HWeapon* weapon) {
@@ -601,19 +607,21 @@ void AIPlayer::OnBoltStart(HWeapon* weapon) {
     HideAdrenalineButton(_onPlayWin);
     if (_onPlayWin) return;
     const float rate = weapon->FireDelay();
-    if (::AniAgent* ani = AniAgent(); ani && rate > 0) ani->SetSpeed(3 / rate);
+    const float speed = rate > 0 ? 3 / rate : 1;
+    if (::AniAgent* ani = AniAgent(); ani && rate > 0) ani->SetSpeed(speed);
     CrossFade("Layer1.Plug_" + TemplateName(weapon), 0.2f);
+    weapon->_weaponEffect.PlayerBoltSound(speed);
 }
 
 void AIPlayer::OnReloadOver(HWeapon* weapon) {
     if (HeartChanged* gauge = HeartChanged::Instance(); gauge && gauge->Heart && gauge->ProcessImage) {
         const bool full = gauge->ProcessImage->fillAmount() == 1;
         if (full) gauge->Heart->SetActive(false);
-        else if (!BtManager::isInBt) gauge->Heart->SetActive(true);
+        else if (!BtManager::IsInBt()) gauge->Heart->SetActive(true);
     }
     BattleControl* c = BattleControl::Instance();
     if (!c) return;
-    if (BtManager::isShowbtbtn) c->PlayerReloadHideBtn(true);
+    if (BtManager::IsShowbtbtn()) c->PlayerReloadHideBtn(true);
     SetShown(SliderObject(*c), true);
     if (_onPlayWin) return;
     if (c->bottom.node_Skill) SetShown(c->bottom.node_Skill->gameObject(), true);
@@ -632,6 +640,8 @@ void AIPlayer::OnSwitchWeaponStart() {
     if (!pawn || !pawn->IsAlived()) return;
     CrossFade("Layer1.ChangeWeapon", 0.3f);
     CrossFade("Base.Shoot.Rifle.weapon", 0.1f);
+    if (HWeapon* master = _weaponManager ? _weaponManager->MasterWeapon() : nullptr)
+        master->_weaponEffect.PlayTakeUpSound();
 }
 
 void AIPlayer::OnWeaponEnabled() {
@@ -708,8 +718,7 @@ void AIPlayer::OnHit(Pawn* attacker, float damage, const engine::Vector3& /*poin
                      bool /*critical*/, StrikeType /*strike*/, float /*addStrike*/, bool /*lockBlood*/) {
     if (InGuardTime()) return;
     ActionController* pawn = AcOwner();
-    // placeholder: bullet time (BtManager.isInBt), which also drops hits, comes with adrenaline mode.
-    if (!pawn || !pawn->IsAlived() || god) return;
+    if (!pawn || !pawn->IsAlived() || god || BtManager::IsInBt()) return;
     PVEWeaponManager* wm = _weaponManager.get();
     const HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
     if (!master || !master->IsAiming()) StateMech().SetNextState(AI_STATE::Hit, true);

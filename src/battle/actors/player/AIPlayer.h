@@ -96,7 +96,7 @@ public:
     float moveDesiredYaw = 0, moveDesiredPitch = 0;   // degrees
     RotateType _rotateType = RotateType::middle, _rotateTypeX = RotateType::middle;
     engine::Vector3 RateAngle{0, 0, 0};  // degrees
-    engine::Ref<engine::SceneObject> GasMask;  // not read
+    engine::Ref<engine::SceneObject> GasMask;  // the mask model, hidden once the mask is on
 
 private:
     engine::Routine StandRoutine();

@@ -5,6 +5,7 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/player/Bunker.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/stage/FieldRecords.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
@@ -23,6 +24,7 @@ void AIPlayerBase::Serialize(engine::Fields& f) {
     f.Field("god", god);
     cameraProperty.SerializeAs(f, "cameraProperty");
     _moveInfo.SerializeAs(f, "_moveInfo");
+    FieldRecord(f, "_playerEffect", _playerEffect);
 }
 
 HWeapon* AIPlayerBase::WeaponInHand() const {

@@ -7,6 +7,7 @@
 #include "battle/actors/player/PVEMoveAgent.h"
 #include "battle/actors/player/PlayerCameraSync.h"
 #include "battle/interface/BattleControl.h"
+#include "battle/stage/GameRoutineAnimation.h"
 #include "core/EventDispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -108,8 +109,7 @@ void BunkerMover::UpdateMoving() {
     const engine::Vector3 step = moveDirection * dest->PlayerSpeed * engine::Time::deltaTime();
     const float total = engine::Distance(moveDestination, moveStartPoint);
     if (dest->IsChangeScene) {
-        // placeholder: the scene-change effect (GameRoutineAnimation.PlayUnAnimatorEffect) comes with
-        // the cut-scene player; the player arrives at once.
+        if (GameRoutineAnimation::Instance) GameRoutineAnimation::Instance->PlayUnAnimatorEffect();
         return Arrive();
     }
     // placeholder: a flight toward an isJump cover (AutoPhysical) comes with the flight movers; until
@@ -171,10 +171,15 @@ void BunkerMover::UpdateCrouch() {
     startSlideTime = -1;
     _moveAgent->OnRateEnd();
     Bunker* dest = moveDestBunker.get();
-    // placeholder: a cover's cut-scene (MoveAnimaitonID, GameRoutineAnimation.Playecutscenes) comes
-    // with the cut-scene player; the sample covers have none, so the move ends at once.
     if (dest) engine::Trace::Line("battle", "bunker move end " + dest->gameObject()->name());
-    _moveAgent->OnMoveEnd();
+    if (dest && dest->MoveAnimaitonID != 0) {
+        engine::Ref<PVEMoveAgent> agent(_moveAgent);
+        GameRoutineAnimation::PlayOrEnd(dest->MoveAnimaitonID, [agent] {
+            if (agent) agent->OnMoveEnd();
+        });
+    } else {
+        _moveAgent->OnMoveEnd();
+    }
     EventDispatcher::SendEvent("Player_MoveEnd", Options{});
 }
 

@@ -9,16 +9,19 @@
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/actors/player/AIPlayerBase.h"
+#include "battle/interface/UIAgent.h"
 #include "battle/scripting/skills/HSkillRoutine.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"
+#include "battle/weapons/GlobalHitRateManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
 #include "data/DAO.h"
+#include "data/Localization.h"
 #include "data/records/ActorRecords.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/animation/Animator.h"
@@ -107,8 +110,12 @@ void BotAgent::OnBorn() {
                {334, 97, 111}, 1);
     }
     AIBehaviorAgent::OnBorn();
-    // placeholder: the bar's name, level colour, portrait and gauge kind (SetBotName, SetBotIcon,
-    // GetBossProperty) come with the battle interface.
+    if (UIAgent* bar = owner ? owner->SelfUIAgent() : nullptr)
+        if (const ActorData* data = owner->ConfigData().get()) {
+            bar->SetBotName(Wexlo::Localization::GetText(data->name), data->level, data->titleColor);
+            bar->SetBotIcon(data->icon);
+            bar->GetBossProperty(data->strick.sType);
+        }
     engine::Transform* bone = transform().Find(kBleedBone);
     bleedPosition = bone ? bone->gameObject() : nullptr;
     ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
@@ -477,13 +484,10 @@ void BotAgent::StartFlushHitChance() {
 }
 
 void BotAgent::FlushHitChance() {
-    // placeholder: the global hit-rate manager (GlobalHitRateManager.GetHitRate) comes with the
-    // global hit rate; until then the weapon keeps its own hit percent.
+    if (HWeapon* gun = MasterWeapon()) gun->SetBotHitPercent(GlobalHitRateManager::GetInstance().GetHitRate());
 }
 
-void BotAgent::ResetTime() {
-    // placeholder: the global hit-rate manager's time_0 comes with the global hit rate.
-}
+void BotAgent::ResetTime() { T *= GlobalHitRateManager::GetInstance().time_0; }
 
 void BotAgent::OnGameEnd(PVEGameEvents::GameEventSender* /*sender*/, PVEGameEvents::GameEventArgs* /*args*/) {
     ActionController* owner = AcOwner();

@@ -10,6 +10,7 @@
 #include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/actors/units/BotAgent.h"
 #include "battle/interface/AIState.h"
+#include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
@@ -250,11 +251,8 @@ TaskStatus Attack_Assault::ChangeStandAttackPoseStep() {
 }
 
 bool Attack_Assault::FinishesEarly() const {
-    // placeholder: the adrenaline state (BtManager.isInBt) comes with adrenaline mode; it is never
-    // on yet, so a reload does not end the attack.
-    constexpr bool inBt = false;
     HWeapon* weapon = MasterWeapon();
-    return inBt && weapon && weapon->IsReloading();
+    return BtManager::IsInBt() && weapon && weapon->IsReloading();
 }
 
 // --- lansquenet ---

@@ -8,6 +8,7 @@
 #include "battle/actors/companions/ClipFields.h"
 #include "battle/actors/units/BotAgent.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/interface/UIAgent.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
 #include "battle/stage/PVELevelManager.h"
 #include "battle/stage/SectionManager.h"
@@ -91,7 +92,9 @@ void BulletFlyEffect_CameraMovePhase::OnEnable() {
     if (effect && _effectHome && effect->transform().parent() != _effectHome)
         effect->transform().SetParent(_effectHome, false);
 
-    // placeholder: the enemies' panels (BotPanel) are hidden here once the unit panels exist.
+    for (auto& ref : Pawn::AlivedPawns())
+        if (Pawn* pawn = ref.get(); pawn && pawn->IsAlived())
+            if (UIAgent* panel = pawn->SelfUIAgent()) panel->dieHidePanel(false);
     Show(Effect, false);
     Show(ExplodeEffect, false);
     if (SectionManager::Instance().subLevelId != kFirstTutorialStage) engine::Time::setTimeScale(0);

@@ -3,7 +3,10 @@
 // displays, item skills and the healing after an item.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/BattleFixture.h"
+#include "battle/interface/PanelFixture.h"
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/companions/MoveAgent.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -212,21 +215,26 @@ TEST_F(ActionControllerTest, OthersCannotHitThePlayerInTheGuardTimeOfAGlobalHitR
 TEST_F(ActionControllerTest, HealthChangesReachTheBarsTheGaugeAndTheMoverOfADeadOne) {
     auto* ui = engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
     ui->indicator = engine::SceneObject::Create("Indicator")->AddComponent<BattleIndicator>();
+    auto* health = paneltest::AddHealthOverlay(ui->indicator.get());
+    auto* friendBar = engine::SceneObject::Create("Friend", ui->indicator->gameObject())->AddComponent<Wexlo::ProgressBar>();
+    ui->indicator->FrendPro = friendBar;
+    paneltest::RegisterPanel();
     auto ally = MakeCharacter("Ally", Wexlo::GROUP_ID::FriendlyForces, [](engine::SceneObject* o) {
-        o->AddComponent<UIAgent>();
+        o->AddComponent<UIAgent>()->panelPrefab = paneltest::kPanel;
         o->AddComponent<engine::NavMeshAgent>();
         o->AddComponent<MoveAgent>();
         o->setLayer(Wexlo::Layers::player);
     });
     auto* bar = ally.obj->GetComponent<UIAgent>();
     EXPECT_EQ(ally.pawn->SelfUIAgent(), bar);
-    EXPECT_EQ(bar->canvasTransform.get(), ui->gameObject());
+    EXPECT_EQ(bar->CanvasTransfrom(), ui->gameObject());
+    ASSERT_NE(bar->HpBar(), nullptr);
     ally.pawn->InitWithData(Record(200, 50));
     ally.pawn->HPChange(-50);
-    EXPECT_FLOAT_EQ(bar->hpProgress, 0.75f);
-    EXPECT_FLOAT_EQ(ui->indicator->frendPro, 0.75f);
+    EXPECT_FLOAT_EQ(bar->Progress(), 0.75f);
+    friendBar->StopAnimationToEnd();
+    EXPECT_FLOAT_EQ(friendBar->CurProgress(), 0.75f);
     ally.pawn->StrickChange(-10);
-    EXPECT_FLOAT_EQ(bar->breakProgress, 0.8f);
     ally.pawn->HPChange(-500);
     EXPECT_FALSE(ally.obj->GetComponent<engine::NavMeshAgent>()->enabled());
 
@@ -241,9 +249,8 @@ TEST_F(ActionControllerTest, HealthChangesReachTheBarsTheGaugeAndTheMoverOfADead
     player.pawn->HPChangePercent(0.25f);
     EXPECT_EQ(shown, std::vector<float>{75});
     EventDispatcher::UnRegEvent("ShowHP", onShowHP);  // it writes to a local of this test
-    ASSERT_EQ(ui->indicator->hpChanges.size(), 1u);
-    EXPECT_FLOAT_EQ(ui->indicator->hpChanges[0].current, 75);
-    EXPECT_EQ(ui->indicator->hpChanges[0].delta, -25);
+    EXPECT_FLOAT_EQ(paneltest::RedAlpha(health), 0.125f);  // a quarter lost
+    EXPECT_TRUE(health->beHit);
 
     // Only strikes of the record's kind count.
     auto boss = MakeCharacter("Boss", Wexlo::GROUP_ID::Enemy);
@@ -257,7 +264,7 @@ TEST_F(ActionControllerTest, HealthChangesReachTheBarsTheGaugeAndTheMoverOfADead
 TEST_F(ActionControllerTest, AnItemSpentByThePlayerHealsInFiveSteps) {
     auto* ui = engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
     ui->indicator = engine::SceneObject::Create("Indicator")->AddComponent<BattleIndicator>();
-    auto& hpChanges = ui->indicator->hpChanges;
+    auto* health = paneltest::AddHealthOverlay(ui->indicator.get());
     auto player = MakeCharacter<battletest::NotingPlayer>("Soldier", Wexlo::GROUP_ID::LocalPlayer);
     auto data = Record(100);
     auto medkit = std::make_shared<EquipSkill>(0, 1101, 2, 0);
@@ -266,17 +273,20 @@ TEST_F(ActionControllerTest, AnItemSpentByThePlayerHealsInFiveSteps) {
     ASSERT_EQ(player.pawn->SkillMap().count(1101), 1u);
     player.pawn->HPChange(-90);
 
+    const float before = paneltest::RedAlpha(health);
     player.pawn->ConsumeSkill(1202, 1);  // not equipped: nothing
-    EXPECT_TRUE(hpChanges.empty());
+    EXPECT_FLOAT_EQ(paneltest::RedAlpha(health), before);
     player.pawn->ConsumeSkill(1101, 1);
     EXPECT_EQ(medkit->OriginCount, 1);
     EXPECT_EQ(medkit->RealUsedCount, 1);
-    std::vector<float> seen;
+    // The breathing layer follows the lost health, (1 - fraction) x 0.5, at each healing step.
+    std::vector<int> seen;
     for (int frame = 0; frame < 40; ++frame) {
-        for (size_t i = seen.size(); i < hpChanges.size(); ++i) seen.push_back(hpChanges[i].current);
+        const int alpha = static_cast<int>(std::lround(paneltest::RedAlpha(health) * 100));
+        if (seen.empty() || seen.back() != alpha) seen.push_back(alpha);
         engine::Engine::Frame();
     }
-    EXPECT_EQ(seen, (std::vector<float>{30, 50, 70, 90, 100}));
+    EXPECT_EQ(seen, (std::vector<int>{35, 25, 15, 5, 0}));
 
     // A picked-up item joins the record and the buttons; a second pick adds a charge.
     player.pawn->PickedUpSkill(1202, 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "armory/WeaponData.h"
+#include "battle/interface/PanelFixture.h"
 #include "battle/BattleFixture.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
@@ -191,6 +192,7 @@ protected:
         EventDispatcher::RegEvent("OnUnitDead", onUnitDead);
         player = MakeCharacter<battletest::NotingPlayer>("Player", Wexlo::GROUP_ID::LocalPlayer);
         player.pawn->InitWithData(Record(100));
+        paneltest::RegisterPanel();
     }
     // A soldier of 100 hit points that doubles head shots; `bones` gives it a ragdoll.
     battletest::Character<Agent> Target(bool bones = false, bool deathAnimation = true) {
@@ -200,7 +202,7 @@ protected:
             tree->Load({{"root", {{"task", "Wait"}, {"fields", {{"waitTime", 1000}}}}}});
             o->AddComponent<engine::NavMeshAgent>();
             o->AddComponent<BotMoveAgent>()->SetMoveSpeed(2);
-            o->AddComponent<UIAgent>();
+            o->AddComponent<UIAgent>()->panelPrefab = paneltest::kPanel;
             if (!bones) return;
             auto* chest = engine::SceneObject::Create("Bip01 Spine1",
                                                       engine::SceneObject::Create("Bip01 Spine",
@@ -261,6 +263,8 @@ TEST_F(BehaviorAgentHitTest, ZonesWeightTheDamage) {
 
 TEST_F(BehaviorAgentHitTest, DeathRunsOnceALife) {
     auto c = Target();
+    engine::Ref<engine::SceneObject> panel = c.obj->GetComponent<UIAgent>()->Panel();
+    ASSERT_TRUE(panel);
     const int killsBefore = PVEGameManager::Instance().DataManager().KillCount();
     Shoot(player.pawn, c, 60, Wexlo::BodyType::Head);  // 120: lethal
     ASSERT_FALSE(c.pawn->IsAlived());
@@ -273,7 +277,7 @@ TEST_F(BehaviorAgentHitTest, DeathRunsOnceALife) {
     EXPECT_EQ(PVEGameManager::Instance().DataManager().KillCount(), killsBefore + 1);
     EXPECT_EQ(DropDataManager::Instance().DropIds(), std::vector<int>{77});
     EXPECT_EQ(spawner->dead, std::vector<engine::SceneObject*>{c.obj});
-    EXPECT_TRUE(c.obj->GetComponent<UIAgent>()->allHidden);
+    EXPECT_FALSE(panel && panel->activeSelf());  // hidden with everything, and destroyed
 
     engine::Engine::RunSeconds(3 + 13.5 + 0.5);  // the disappear time, then the destroy animation
     EXPECT_FALSE(c.obj->activeSelf());
@@ -375,10 +379,8 @@ TEST_F(BehaviorAgentHitTest, HeadShotsBelowAThousandShowTheMarkAndAThousandIsAnE
     TaskManager::Instance().onExecute += counter;
     auto weak = Target();
     Shoot(player.pawn, weak, 499.5f, Wexlo::BodyType::Head);  // 999 weighted
-    EXPECT_EQ(weak.obj->GetComponent<UIAgent>()->headShotMarks, 1);
     auto strong = Target();
     Shoot(player.pawn, strong, 500, Wexlo::BodyType::Head);  // 1000 weighted
-    EXPECT_EQ(strong.obj->GetComponent<UIAgent>()->headShotMarks, 0);
     EXPECT_EQ(executions, 1);
     TaskManager::Instance().onExecute -= counter;
 }

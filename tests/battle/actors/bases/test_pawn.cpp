@@ -2,6 +2,7 @@
 // on lethal and forced hits, records without combat numbers, strike recovery and the alive list.
 #include <gtest/gtest.h>
 
+#include "battle/interface/PanelFixture.h"
 #include "battle/BattleFixture.h"
 #include "battle/actors/bases/HObjectManager.h"
 #include "battle/actors/bases/Pawn.h"
@@ -30,6 +31,8 @@ protected:
         Unit u{obj->AddComponent<Pawn>(), obj->AddComponent<NotingAgent>(), obj->AddComponent<UIAgent>()};
         u.pawn->_aiAgent = u.agent;
         u.agent->_hasDeadAni = true;
+        paneltest::RegisterPanel();
+        u.bar->panelPrefab = paneltest::kPanel;
         u.bar->Init(u.pawn);
         u.pawn->InitWithData(Record(hp));
         return u;
@@ -67,11 +70,13 @@ TEST_F(PawnTest, HitsRemoveWholePointsAndEveryFullHitOnTheDeadDiesAgain) {
     u.pawn->OnHit(nullptr, 5, {}, {}, Wexlo::BodyType::Head, nullptr, false);
     EXPECT_EQ(u.agent->Count("die"), 2);
 
-    // The bar hides 1 s after the death.
+    // The panel goes 1 s after the death.
+    engine::Ref<engine::SceneObject> panel = u.bar->Panel();
+    ASSERT_TRUE(panel);
     engine::Engine::RunFrames(7);
-    EXPECT_FALSE(u.bar->allHidden);
+    EXPECT_TRUE(panel);
     engine::Engine::RunFrames(2);
-    EXPECT_TRUE(u.bar->allHidden);
+    EXPECT_FALSE(panel);
 }
 
 TEST_F(PawnTest, TheForcedKillDiesEvenWhenItLeavesPointsAndARagdollFallsWithoutDeathAnimations) {

@@ -8,6 +8,7 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
@@ -15,6 +16,7 @@
 #include "engine/ai/BehaviorTree.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 namespace tasktest {
 
@@ -29,19 +31,26 @@ protected:
         player = MakeCharacter<battletest::NotingPlayer>("Player", Wexlo::GROUP_ID::LocalPlayer);
         player.pawn->InitWithData(Record(1000));
         Wexlo::ActorManager::Instance().RegisterActor(player.pawn, Wexlo::GROUP_ID::LocalPlayer);
-        unit = MakeCharacter<Agent>("Soldier", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
+        unit = MakeCharacter<Agent>("Soldier", Wexlo::GROUP_ID::Enemy, [this](engine::SceneObject* o) {
             auto* holder = engine::SceneObject::Create("Weapons");
             holder->transform().SetParent(&o->transform(), false);
             holder->AddComponent<PVEWeaponManager>();
+            if (walks) {
+                // At its speed from the first step, so walks are counted in whole steps.
+                o->AddComponent<engine::NavMeshAgent>()->acceleration = 1e6f;
+                o->AddComponent<BotMoveAgent>()->SetMoveSpeed(2);
+            }
         });
         unit.pawn->InitWithData(Record(100));
         unit.agent->_botAIConfig = &config;
         unit.agent->InitEventTimers();
-        gun = engine::SceneObject::Create("Gun")->AddComponent<HWeapon>();
+        gun = MakeGun();
         unit.agent->_weaponManager->AddWeapon(gun);
         tree = unit.obj->template AddComponent<engine::BehaviorTree>();
         tree->startWhenEnabled = false;
     }
+    // The unit's master weapon.
+    virtual HWeapon* MakeGun() { return engine::SceneObject::Create("Gun")->AddComponent<HWeapon>(); }
     // Loads a tree of the one node and runs its first tick.
     template <class T>
     T* Run(const std::string& task, nlohmann::json fields = nlohmann::json::object()) {
@@ -61,6 +70,7 @@ protected:
     }
     static void Kill(Pawn* pawn) { pawn->TakeDamage(nullptr, -pawn->HitPoint().Value()); }
 
+    bool walks = false;   // the unit gets a navigation agent and a mover (set before SetUp)
     float startedAt = 0;  // game time of the node's first tick
     PVEUIManager* ui = nullptr;
     battletest::Character<battletest::NotingPlayer> player;

@@ -1,0 +1,97 @@
+#include "battle/interface/BattlePageParts.h"
+
+#include "armory/WeaponData.h"
+#include "battle/interface/WinPage.h"
+#include "battle/stage/SectionManager.h"
+#include "common/GlobalMiscData.h"
+#include "core/Assert.h"
+#include "data/DAO.h"
+#include "data/Localization.h"
+#include "data/records/StageRecords.h"
+#include "progression/UserRoleManager.h"
+#include "services/MultipleStageStartService.h"
+#include "services/RewardStartService.h"
+#include "services/SpecialActionStartService.h"
+#include "services/StageStartService.h"
+#include "services/TargetRangeStartService.h"
+#include "ui/audio/UIAudioManager.h"
+#include "ui/navigation/PageManager.h"
+
+namespace battlepage {
+
+using GameMode = GlobalMiscData::GameMode;
+
+void GoUIScene(const Options& options) { PageManager::Instance().GoScene("UIScene", options); }
+
+const Wexlo::StageLevel* CurrentStageLevel() {
+    return Wexlo::DAO<Wexlo::StageLevel>::GetById(SectionManager::Instance().subLevelId);
+}
+
+bool IsHolidayStage() {
+    const Wexlo::StageLevel* level = CurrentStageLevel();
+    return level && level->cre_bace == 2;
+}
+
+bool IsContract() { return GlobalMiscData::Instance()._gameMode == GameMode::GVE; }
+
+std::optional<std::string> ContractObjective() {
+    const auto contract = WinPage::SavedContract();
+    if (!contract) return std::nullopt;
+    return Assert::Format(Wexlo::Localization::GetText("cond148"),
+                          {Wexlo::Localization::GetText("aims" + std::to_string((*contract)[4]))});
+}
+
+std::optional<int> PrimaryPower() {
+    UserRoleInfo* role = UserRoleManager::Instance().userRoleInfo.get();
+    auto primary = role ? role->GetPrimaryWeapon() : nullptr;
+    if (!primary) return std::nullopt;
+    return primary->power.Value();
+}
+
+bool StageAsksMorePower() {
+    const Wexlo::StageLevel* level = CurrentStageLevel();
+    const auto power = PrimaryPower();
+    return level && power && level->fire > static_cast<float>(*power);
+}
+
+int PlayerEnergy() {
+    UserRoleInfo* role = UserRoleManager::Instance().userRoleInfo.get();
+    return role ? role->srvData.ep : 0;
+}
+
+bool StartByMode(const ServiceRequest& request, bool noEnergy, const ServiceSuccess& success) {
+    switch (GlobalMiscData::Instance()._gameMode) {
+        case GameMode::SinglePVE:
+            if (noEnergy) StageStartService::Instance().stageStartAD(request, success);
+            else StageStartService::Instance().stageStart(request, success);
+            return true;
+        case GameMode::BlackList:
+            if (noEnergy) SpecialActionStartService::Instance().stageStartAD(request, success);
+            else SpecialActionStartService::Instance().stageStart(request, success);
+            return true;
+        case GameMode::RewardMode:
+            if (noEnergy) RewardStartService::Instance().stageStartAD(request, success);
+            else RewardStartService::Instance().stageStart(request, success);
+            return true;
+        case GameMode::MultipleHit:
+        case GameMode::FinalMode:
+        case GameMode::Activity:
+            if (noEnergy) MultipleStageStartService::Instance().stageStartAD(request, success);
+            else MultipleStageStartService::Instance().stageStart(request, success);
+            return true;
+        case GameMode::GVE:
+        case GameMode::TargetRange:
+            // Neither has a free variant: the `mode` sent says what is charged.
+            TargetRangeStartService::Instance().stageStart(request, success);
+            return true;
+        default: return false;
+    }
+}
+
+void EnterStage(int subLevelId) {
+    UIAudioManager::Instance().StopBgMusic();
+    if (const auto* level = Wexlo::DAO<Wexlo::StageLevel>::GetById(subLevelId))
+        PageManager::Instance().GoScene(level->scene_name, std::nullopt);
+}
+
+}  // namespace battlepage

@@ -1,0 +1,58 @@
+#include "battle/interface/panels/BossUIAgent.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<BossUIAgent>("BossUIAgent");
+const bool registeredPanel = engine::ComponentRegistry::Register<BossUIPanel>("BossUIPanel");
+
+void ShowAll(std::vector<engine::Ref<engine::Image>>& images, bool on) {
+    for (auto& i : images)
+        if (i) i->gameObject()->SetActive(on);
+}
+}  // namespace
+
+void BossUIPanel::ShowPanel() { ShowAll(cross, true); }
+
+void BossUIPanel::HidePanel() { ShowAll(cross, false); }
+
+void BossUIPanel::Serialize(engine::Fields& fields) { fields.RefList("cross", cross); }
+
+void BossUIAgent::Start() {
+    if (engine::SceneObject* go = MakeUnderCanvas(bossWeakPointPanlPrefab)) {
+        bossUP = go->GetComponent<BossUIPanel>();
+        BOSS_panelRT = go->GetComponent<engine::RectTransform>();
+        PlaceWeakPointPanel();
+    }
+    HideLockPanel();
+}
+
+void BossUIAgent::PlaceWeakPointPanel() {
+    engine::RectTransform* rt = BOSS_panelRT.get();
+    engine::SceneObject* anchor = boss_uiPointTransform.get();
+    if (!rt || !anchor || !rt->gameObject()->activeInHierarchy()) return;
+    // A projection that is not a number leaves it where it was, as for the main panel.
+    engine::Vector3 p;
+    if (ToCanvas(anchor->transform().position(), p, true)) rt->gameObject()->transform().setPosition(p);
+}
+
+void BossUIAgent::Update() {
+    // placeholder: the killer tag of the client player in a PVP game needs PVP battles.
+    PlaceWeakPointPanel();
+    UpdateWidgetPos();
+}
+
+void BossUIAgent::ShowLockPanel() {
+    if (auto* p = bossUP.get()) p->ShowPanel();
+}
+
+void BossUIAgent::HideLockPanel() {
+    if (auto* p = bossUP.get()) p->HidePanel();
+}
+
+void BossUIAgent::Serialize(engine::Fields& fields) {
+    UIAgent::Serialize(fields);
+    fields.Asset("bossWeakPointPanlPrefab", bossWeakPointPanlPrefab);
+    fields.Ref("boss_uiPointTransform", boss_uiPointTransform);
+}

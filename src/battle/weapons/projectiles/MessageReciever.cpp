@@ -1,0 +1,9 @@
+#include "battle/weapons/projectiles/MessageReciever.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+const bool registered = engine::ComponentRegistry::Register<MessageReciever>("MessageReciever");
+}
+
+void MessageReciever::Awake() { _self = gameObject(); }

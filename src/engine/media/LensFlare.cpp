@@ -1,0 +1,15 @@
+#include "engine/media/LensFlare.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Fields.h"
+
+namespace engine {
+namespace {
+const bool registered = ComponentRegistry::Register<LensFlare>("LensFlare");
+}
+
+void LensFlare::Serialize(Fields& f) {
+    f.Field("brightness", brightness);
+}
+
+}  // namespace engine

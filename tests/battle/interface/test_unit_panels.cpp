@@ -1,0 +1,194 @@
+// Unit panels over actors and the boss panel: the low-health bar that stays, the countdown's
+// whole seconds and its handlers, the boss panel that never goes, the ten-segment break gauge and
+// a break's refill.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "battle/interface/PanelFixture.h"
+#include "battle/interface/UIAgent.h"
+#include "battle/interface/panels/BossBattleInforUIAgent.h"
+#include "battle/interface/panels/BossPanel.h"
+#include "battle/interface/panels/RoundIndicator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/ProgressBar.h"
+
+namespace {
+
+class UnitPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Time::setFrameStep(0.125f); }
+
+    UIAgent* Agent() {
+        paneltest::RegisterPanel();
+        auto* agent = engine::SceneObject::Create("Unit")->AddComponent<UIAgent>();
+        agent->panelPrefab = paneltest::kPanel;
+        agent->Init(nullptr);
+        return agent;
+    }
+};
+
+TEST_F(UnitPanelTest, TheBarStaysUpAtLowHealthOnlyWhileAlive) {
+    struct Case {
+        float fraction;
+        bool barShown, lowHp;
+    };
+    for (const Case c : {Case{0.25f, true, true}, Case{0.3f, true, true}, Case{0.5f, false, false},
+                         Case{0, false, false}}) {
+        UIAgent* agent = Agent();
+        agent->ShowPanel();
+        agent->UpdateHPProgress(c.fraction);
+        agent->HidePanel(false);
+        EXPECT_EQ(agent->HpBar()->gameObject()->activeSelf(), c.barShown) << c.fraction;
+        EXPECT_EQ(agent->LowHp(), c.lowHp) << c.fraction;
+    }
+}
+
+TEST_F(UnitPanelTest, AHitShowsThePanelForASecondAndDeathDestroysIt) {
+    UIAgent* agent = Agent();
+    engine::Ref<engine::SceneObject> panel = agent->Panel();
+    BotPanel* bot = agent->PanelOf();
+    EXPECT_FALSE(bot->panel->activeSelf());  // made hidden
+    agent->ShowPanel();
+    EXPECT_TRUE(bot->panel->activeSelf());
+    engine::Engine::RunSeconds(1.125);
+    EXPECT_FALSE(bot->panel->activeSelf());
+    agent->HidePanel(true);
+    engine::Engine::Frame();
+    EXPECT_FALSE(panel);
+}
+
+TEST_F(UnitPanelTest, APanelStaysWhereItWasForAProjectionThatIsNoNumber) {
+    UIAgent* agent = Agent();
+    agent->Panel()->transform().setPosition({4, 5, 6});
+    agent->UpdateWidgetPos();  // no cameras: nothing moves
+    EXPECT_EQ(agent->Panel()->transform().position(), engine::Vector3(4, 5, 6));
+}
+
+TEST_F(UnitPanelTest, ACountdownReadsWholeSecondsDownAndEndsOnce) {
+    auto* obj = engine::SceneObject::Create("Round");
+    auto* text = obj->AddComponent<engine::Text>();
+    auto* round = obj->AddComponent<RoundIndicator>();
+    round->text = text;
+    round->Begin(0);
+    EXPECT_FALSE(round->_needShow);
+    int finished = 0;
+    round->AddOnFinished([&] { ++finished; });
+    round->Begin(3.5f);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 40; ++i) {
+        engine::Engine::Frame();
+        if (shown.empty() || shown.back() != text->text()) shown.push_back(text->text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(obj->activeSelf());  // up until cancelled
+
+    round->Cancel();  // drops the handler
+    EXPECT_FALSE(obj->activeSelf());
+    round->Begin(1);
+    engine::Engine::RunSeconds(2);
+    EXPECT_EQ(finished, 1);
+}
+
+// --- the boss panel ---
+
+class BossPanelTest : public UnitPanelTest {
+protected:
+    // A boss panel whose gauge "BreakGround" has `segments` bars "Break<i>" with an animation part.
+    BossBattleInforUIAgent* Boss(int segments = 10) {
+        auto* root = engine::SceneObject::Create("BossPanel");
+        engine::RectTransform::Ensure(root);
+        auto* ground = engine::SceneObject::Create("BreakGround", root);
+        for (int i = 0; i < segments; ++i) {
+            auto* seg = engine::SceneObject::Create("Break" + std::to_string(i), ground);
+            engine::SceneObject::Create("Image", seg);
+            seg->AddComponent<Wexlo::ProgressBar>();
+        }
+        auto* panel = root->AddComponent<BossPanel>();
+        panel->BreakGround = ground;
+        panel->Loricae = engine::SceneObject::Create("Loricae", root);
+        panel->BreakShieldLight = engine::SceneObject::Create("Light", root);
+        panel->BreakShieldLight->SetActive(false);
+        panel->BreakTimeText = engine::SceneObject::Create("Time", root)->AddComponent<engine::Text>();
+        engine::Templates::Register("Test/BossPanel", root);
+        engine::SceneObject::DestroyImmediate(root);
+        auto* agent = engine::SceneObject::Create("Boss")->AddComponent<BossBattleInforUIAgent>();
+        agent->panelPrefab = "Test/BossPanel";
+        agent->Init(nullptr);
+        return agent;
+    }
+    // Each segment's value (to one decimal) and whether its animation part shows ("0.5*").
+    static std::vector<std::string> Gauge(BossBattleInforUIAgent* boss) {
+        std::vector<std::string> out;
+        for (auto& ref : boss->_breakprogressArray) {
+            Wexlo::ProgressBar* bar = ref.get();
+            bar->StopAnimationToEnd();
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%.1f", bar->CurProgress());
+            out.push_back(std::string(buf) + (bar->ProgressAnimation()->gameObject()->activeSelf() ? "*" : ""));
+        }
+        return out;
+    }
+};
+
+TEST_F(BossPanelTest, TheGaugeDrawsTheStrikeFractionInTenSegments) {
+    using V = std::vector<std::string>;
+    struct Case {
+        float p;
+        V gauge;
+    };
+    const V full(10, "1.0");
+    const V empty{"0.0*", "0.0*", "0.0*", "0.0*", "0.0*", "0.0*", "0.0*", "0.0*", "0.0*", "0.0*"};
+    for (const Case& c : {Case{0.35f, {"1.0", "1.0", "1.0", "0.5", "0.0*", "0.0*", "0.0*", "0.0*", "0.0*", "0.0*"}},
+                          Case{1, full}, Case{0, empty}, Case{-0.2f, empty}, Case{1.5f, full}}) {
+        BossBattleInforUIAgent* boss = Boss();
+        boss->UpdateBreakProgress(c.p);
+        EXPECT_EQ(Gauge(boss), c.gauge) << c.p;
+    }
+}
+
+TEST_F(BossPanelTest, ABreakCountsDownAfterTwoSecondsAndRefillsTheGauge) {
+    BossBattleInforUIAgent* boss = Boss();
+    BossPanel* panel = boss->bosspanl.get();
+    boss->UpdateBreakProgress(0);
+    EXPECT_TRUE(boss->SetBreakTime(true, 6));
+    EXPECT_TRUE(panel->BreakShieldLight->activeSelf());
+    engine::Engine::RunSeconds(1.875);
+    EXPECT_TRUE(panel->Loricae->activeSelf());
+    engine::Engine::RunSeconds(0.25);  // the countdown has started
+    EXPECT_FALSE(panel->Loricae->activeSelf());
+    EXPECT_FALSE(panel->BreakShieldLight->activeSelf());
+    engine::Engine::RunSeconds(3);  // about half the break
+    EXPECT_NEAR(std::stof(panel->BreakTimeText->text()), 3, 0.26);
+    EXPECT_EQ(Gauge(boss)[3], "1.0");
+    EXPECT_EQ(Gauge(boss)[6], "0.0*");
+    engine::Engine::RunSeconds(3.25);
+    EXPECT_TRUE(panel->Loricae->activeSelf());
+    EXPECT_FALSE(panel->BreakTimeText->gameObject()->activeSelf());
+    EXPECT_FALSE(boss->IsBreakTime);
+    EXPECT_FLOAT_EQ(boss->BossBreakTime, 0);
+}
+
+TEST_F(BossPanelTest, StrikeTypeZeroHidesTheGaugeAndHidingNeverDestroysThePanel) {
+    BossBattleInforUIAgent* boss = Boss(7);  // a template short of segments: the rest are skipped
+    boss->UpdateBreakProgress(0.95f);
+    boss->GetBossProperty(0);
+    EXPECT_FALSE(boss->a->activeSelf());
+    engine::Ref<engine::SceneObject> panel = boss->Panel();
+    boss->HidePanel(true);
+    boss->dieHidePanel(true);
+    engine::Engine::Frame();
+    EXPECT_TRUE(panel);
+}
+
+}  // namespace
