@@ -29,6 +29,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "progression/UserRoleManager.h"
 #include "resources/ResManager.h"
 #include "services/srvdata/UserRoleSrvData.h"
@@ -140,5 +141,17 @@ protected:
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 };
+
+// The objectives page opens with the first wave and holds the game until it is closed: waits up to
+// a second of frames for it and taps its close button, as a player would.
+inline bool CloseObjectivesPage() {
+    const char* close = "BattleUI/BattleUIRoot/TaskShowPage(Clone)/TaskShowUIObj/CloseBtn";
+    for (int i = 0; i < 60; ++i) {
+        engine::SceneObject* button = engine::SceneObject::Find(close);
+        if (button && button->activeInHierarchy()) return engine::EventSystem::Tap(button);
+        engine::Engine::Frame();
+    }
+    return false;
+}
 
 }  // namespace stagetest

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "armory/StorageManager.h"
+#include "battle/stage/StageFixture.h"
 #include "battle/interface/BattleControl.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/SectionManager.h"
@@ -58,6 +59,8 @@ TEST_F(FirstStageTutorial, TheShootingLessonLeadsANewPlayerThroughTheFirstStageI
     EXPECT_EQ(overlay->transform().parent()->children().back(), overlay);
     EXPECT_TRUE(engine::SceneObject::Find("BattleUI/TutorialShoot(Clone)/Step0"));
     EXPECT_TRUE(Reported("TutorialShoot-0"));
+
+    ASSERT_TRUE(stagetest::CloseObjectivesPage());
 
     // Step 0: a drag looks around, the panel's button moves on.
     const char* touchLayer = "BattleUI/BattleControl/TouchLayer";

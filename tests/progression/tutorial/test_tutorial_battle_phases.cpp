@@ -67,6 +67,7 @@ protected:
         GameRoot::Instance()->battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
         LoadStage(Scene());
         engine::Engine::Frame();  // the manager starts and begins its phase
+        ASSERT_TRUE(stagetest::CloseObjectivesPage());
         if (auto* crosshairs = PVEUIManager::Instance() ? PVEUIManager::Instance()->crosshairMng.get() : nullptr)
             crosshairs->setEnabled(false);
         ASSERT_NE(Player(), nullptr);
