@@ -2,6 +2,7 @@
 
 #include "platform/CloudSaveService.h"
 
+#include "core/KeptInstance.h"
 #include "data/LocalDataKey.h"
 #include "data/LocalDataManager.h"
 #include "engine/core/Log.h"
@@ -30,8 +31,7 @@ void Make(std::unique_ptr<Base>& bridge) {
 }  // namespace
 
 FalcrestSDKMgr& FalcrestSDKMgr::GetInstance() {
-    static auto* instance = new FalcrestSDKMgr();
-    return *instance;
+    return FrameWork::KeptInstance<FalcrestSDKMgr>([] { return new FalcrestSDKMgr(); });
 }
 
 FrameWork::LoadToken FalcrestSDKMgr::InitALLSDK() {

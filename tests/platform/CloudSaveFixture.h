@@ -38,6 +38,9 @@ protected:
         ServiceTest::SetUp();
         ASSERT_NE(GameRoot::Instance(), nullptr);
         GameRoot::Instance()->setEnabled(false);
+        // A root made afresh asks the platform for the cloud copy at its start; that fetch is
+        // never answered here, so the tests' own comparisons are not taken for it.
+        CloudSaveService::Instance().AutoCheck = false;
         StartServices("", kPlayerRows);
         armorytest::RegisterContent({"ABPath/Prefabs/UI/PopPages/SynchronousDataPopPage"});
         armorytest::EnterTestLobby();
