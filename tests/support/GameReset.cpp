@@ -17,6 +17,7 @@ const bool kAdded = [] {
         HudManager::RegLayerNotices();
         PageManager::RegLanguageRelay();
         GameRoot::isQuiting = false;  // set by the old root's OnDestroy
+        PageManager::_inLoadingS = false;  // a test's scene change may never have finished loading
     });
     return true;
 }();
