@@ -74,9 +74,10 @@ protected:
         // Named so that it runs after the tables are made.
         fs::copy(std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/" + sql, players);
         const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
-        const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
-                                  " --config " + Quoted(source + "/config") + " --player " + Quoted(players) +
-                                  " --out " + Quoted(content) + " >/dev/null";
+        const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " +
+                                  Quoted(source + "/settings.json") + " --config " +
+                                  Quoted(source + "/config") + " --player " + Quoted(players) + " --out " +
+                                  Quoted(content) + " >/dev/null";
         return std::system(build.c_str()) == 0 ? content : std::string();
     }
     Outcome Start(const std::vector<std::string>& args, const std::string& env = "") {
@@ -357,17 +358,18 @@ TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
     EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("Error Occurred"), std::string::npos);
     ExpectNoUnfilledPlaceholders(run.out);
-    ExpectInOrder(run.out, {"StageStartService.stageStart {id=100102", "GoScene Level_1_2", "stage start 100102",
-                            "spawn Soldier_Patrol(Clone) BotBase 20", "route Soldier_Patrol(Clone) at point 0",
-                            "route Soldier_Patrol(Clone) at point 1", "route Soldier_Patrol(Clone) at point 2",
-                            "route Soldier_Patrol(Clone) at point 1", "fire button: StartFire",
-                            "Soldier_Patrol(Clone) found a bullet: warned",
-                            "Soldier_Patrol(Clone): end Bullet Success",
-                            "warning Soldier_Patrol(Clone): guard 3 s", "scene sound EnemyShockSE",
-                            "warning mark Soldier_Patrol(Clone): EnemyShockSE",
-                            "alarm from Soldier_Patrol(Clone) to 3 characters",
-                            "Soldier_Guard(Clone): end Stand Success", "Soldier_Guard(Clone) fires on the move",
-                            "cast Soldier_Grenadier(Clone) skill 6001", "Soldier_Guard(Clone) aims the scoped rifle: Warning"});
+    ExpectInOrder(
+        run.out,
+        {"StageStartService.stageStart {id=100102", "GoScene Level_1_2", "stage start 100102",
+         "spawn Soldier_Patrol(Clone) BotBase 20", "route Soldier_Patrol(Clone) at point 0",
+         "route Soldier_Patrol(Clone) at point 1", "route Soldier_Patrol(Clone) at point 2",
+         "route Soldier_Patrol(Clone) at point 1", "fire button: StartFire",
+         "Soldier_Patrol(Clone) found a bullet: warned", "Soldier_Patrol(Clone): end Bullet Success",
+         "warning Soldier_Patrol(Clone): guard 3 s", "scene sound EnemyShockSE",
+         "warning mark Soldier_Patrol(Clone): EnemyShockSE",
+         "alarm from Soldier_Patrol(Clone) to 3 characters", "Soldier_Guard(Clone): end Stand Success",
+         "Soldier_Guard(Clone) fires on the move", "cast Soldier_Grenadier(Clone) skill 6001",
+         "Soldier_Guard(Clone) aims the scoped rifle: Warning"});
     // The guard's and the patrol's aims each play the scoped rifle's sound.
     EXPECT_NE(run.out.find("scene sound FalcrestAimSE"), std::string::npos);
 }

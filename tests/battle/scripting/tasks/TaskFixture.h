@@ -3,8 +3,8 @@
 // tree holding the node under test, facing the local player.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "battle/BattleFixture.h"
 #include "battle/actors/bases/ActorManager.h"
