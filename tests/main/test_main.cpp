@@ -63,6 +63,23 @@ protected:
         return command + " >" + Quoted(root + "/out") + " 2>" + Quoted(root + "/err") + " </dev/null";
     }
     // Runs the built program to its end.
+    // A copy of the built content whose player database template also runs the SQL file of
+    // tests/main; empty when the build fails.
+    std::string ContentWithPlayer(const std::string& sql) const {
+        const std::string content = root + "/content", players = root + "/player";
+        fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+        fs::create_directories(players);
+        for (const auto& entry : fs::directory_iterator(std::string(LONGSHOT_SOURCE_DIR) + "/content/player"))
+            fs::copy(entry.path(), players / entry.path().filename());
+        // Named so that it runs after the tables are made.
+        fs::copy(std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/" + sql, players);
+        const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
+        const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " +
+                                  Quoted(source + "/settings.json") + " --config " +
+                                  Quoted(source + "/config") + " --player " + Quoted(players) + " --out " +
+                                  Quoted(content) + " >/dev/null";
+        return std::system(build.c_str()) == 0 ? content : std::string();
+    }
     Outcome Start(const std::vector<std::string>& args, const std::string& env = "") {
         const std::string command = Command(args, env);
         Outcome run;
@@ -306,18 +323,8 @@ TEST_F(ProgramTest, TheStoreScriptBuysADiamondPackTwiceAndCoversTheArmorysGoldGa
 // the day's three spins, and the zombie battle starts without energy, counts the play after the
 // fade and loads its scene.
 TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
-    const std::string content = root + "/content", players = root + "/player";
-    fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
-    fs::create_directories(players);
-    for (const auto& entry : fs::directory_iterator(std::string(LONGSHOT_SOURCE_DIR) + "/content/player"))
-        fs::copy(entry.path(), players / entry.path().filename());
-    // Named so that it runs after the tables are made.
-    fs::copy(std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/player_three_stages_won.sql", players);
-    const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
-    const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
-                              " --config " + Quoted(source + "/config") + " --player " + Quoted(players) +
-                              " --out " + Quoted(content) + " >/dev/null";
-    ASSERT_EQ(std::system(build.c_str()), 0);
+    const std::string content = ContentWithPlayer("player_three_stages_won.sql");
+    ASSERT_FALSE(content.empty());
 
     Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1000", "--script",
                          content + "/scripts/holiday.script"});
@@ -334,6 +341,37 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
                             "TopMenu LV.1 energy 30", "mask fades in over 1 s", "holiday plays saved: 1, 0",
                             "module_state.UpdateModule_State {pid=39, type=100005} -> ec=0", "GoScene Level_1_1",
                             "stage start 700101"});
+}
+
+// The enemy-tactics script, on a player who has won the first stage: stage 1-2 starts; the patrol
+// walks its route (0, 1 with its stay, 2, 1) until a miss strikes the crates behind it, then finds
+// the bullet, guards 3 s (the stage's factor 1.5 on 2 s), shows its mark and shock sound a second
+// in and spreads the alarm to every character; the guard's stand ends on it and it advances
+// firing, the grenadier throws 6001, and the scoped rifles aim with their banner and sound.
+TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
+    const std::string content = ContentWithPlayer("player_first_stage_won.sql");
+    ASSERT_FALSE(content.empty());
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "2000", "--script",
+                         content + "/scripts/enemy-tactics.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("Error Occurred"), std::string::npos);
+    ExpectNoUnfilledPlaceholders(run.out);
+    ExpectInOrder(
+        run.out,
+        {"StageStartService.stageStart {id=100102", "GoScene Level_1_2", "stage start 100102",
+         "spawn Soldier_Patrol(Clone) BotBase 20", "route Soldier_Patrol(Clone) at point 0",
+         "route Soldier_Patrol(Clone) at point 1", "route Soldier_Patrol(Clone) at point 2",
+         "route Soldier_Patrol(Clone) at point 1", "fire button: StartFire",
+         "Soldier_Patrol(Clone) found a bullet: warned", "Soldier_Patrol(Clone): end Bullet Success",
+         "warning Soldier_Patrol(Clone): guard 3 s", "scene sound EnemyShockSE",
+         "warning mark Soldier_Patrol(Clone): EnemyShockSE",
+         "alarm from Soldier_Patrol(Clone) to 3 characters", "Soldier_Guard(Clone): end Stand Success",
+         "Soldier_Guard(Clone) fires on the move", "cast Soldier_Grenadier(Clone) skill 6001",
+         "Soldier_Guard(Clone) aims the scoped rifle: Warning"});
+    // The guard's and the patrol's aims each play the scoped rifle's sound.
+    EXPECT_NE(run.out.find("scene sound FalcrestAimSE"), std::string::npos);
 }
 
 // The online-gift script on a fresh data folder: row 1 stored at the entry with its 10 s countdown

@@ -3,11 +3,12 @@
 // tree holding the node under test, facing the local player.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "battle/BattleFixture.h"
 #include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/bases/HEventTimer.h"
 #include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/weapons/HWeapon.h"
@@ -42,6 +43,7 @@ protected:
             }
         });
         unit.pawn->InitWithData(Record(100));
+        unit.agent->_weaponManager->Init(unit.pawn, nullptr);
         unit.agent->_botAIConfig = &config;
         unit.agent->InitEventTimers();
         gun = MakeGun();
@@ -56,9 +58,13 @@ protected:
     T* Run(const std::string& task, nlohmann::json fields = nlohmann::json::object()) {
         EXPECT_TRUE(tree->Load({{"root", {{"task", task}, {"fields", fields}}}}));
         tree->EnableBehavior();
-        startedAt = engine::Time::time();
-        engine::Engine::RunFrames(1);
+        FirstTick();
         return dynamic_cast<T*>(tree->root());
+    }
+    // Runs the enabled tree's first tick and notes its time (the clock moves before a frame runs).
+    void FirstTick() {
+        engine::Engine::RunFrames(1);
+        startedAt = engine::Time::time();
     }
     // Frames until the node leaves running (at most `seconds` more); the game time from its first
     // tick to the tick that ended it.
@@ -66,7 +72,16 @@ protected:
         const float from = engine::Time::time();
         while (tree->state() == engine::BehaviorTree::State::Running && engine::Time::time() - from < seconds)
             engine::Engine::RunFrames(1);
-        return engine::Time::time() - engine::Time::frameStep() - startedAt;
+        return engine::Time::time() - startedAt;
+    }
+    // Opens the flag's window for a minute and makes the avoid reactions pass every draw.
+    void Fire(HAIEventFlag flag) {
+        HEventTimer* timer = unit.agent->Timer(flag);
+        timer->isTriggered = true;
+        timer->triggerStartTime = engine::Time::time();
+        timer->triggerDuration = 60;
+        config.fAvoidShootProbability = config.fAvoidGrenadeProbability = 2;
+        config.fAvoidAimingProbability = config.fAvoidRocketProbability = 2;
     }
     static void Kill(Pawn* pawn) { pawn->TakeDamage(nullptr, -pawn->HitPoint().Value()); }
 

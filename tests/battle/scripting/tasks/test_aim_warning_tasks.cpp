@@ -46,7 +46,7 @@ TEST_F(WarningTest, TheGuardLastsTheGuardTimeByTheStageFactorWithTheMarkASecondI
     EXPECT_FLOAT_EQ(task->Delay, 3);
     EXPECT_EQ(ui->currentState, static_cast<int>(Wexlo::AIState::Warning));
     EXPECT_TRUE(unit.agent->WarningTriger);
-    EXPECT_NEAR(MarkAt("warning mark Soldier: EnemyShockSE"), 1, 0.13f);
+    EXPECT_NEAR(MarkAt("warning mark Soldier: EnemyShockSE") - MarkAt("warning Soldier: guard"), 1, 0.13f);
     AI_STATE s = unit.agent->StateMech().CurrentState();
     EXPECT_TRUE(s == AI_STATE::SquatWarning || s == AI_STATE::StandWarning);
     // A later run of the node neither guards nor warns again.
@@ -69,7 +69,7 @@ TEST_F(WarningTest, AnAnimalGetsNoWarningStateOrBannerButTheMark) {
     EXPECT_EQ(ui->currentState, 0);
     EXPECT_NE(unit.agent->StateMech().CurrentState(), AI_STATE::SquatWarning);
     EXPECT_NE(unit.agent->StateMech().CurrentState(), AI_STATE::StandWarning);
-    EXPECT_NEAR(MarkAt("warning mark Soldier: EnemyShockSE"), 1, 0.13f);
+    EXPECT_NEAR(MarkAt("warning mark Soldier: EnemyShockSE") - MarkAt("warning Soldier: guard"), 1, 0.13f);
 }
 
 TEST_F(WarningTest, AHitBeforeTheGuardEndsItAtOnceWithoutWarning) {
@@ -122,7 +122,7 @@ TEST_F(AimTest, AimingWaitsTheAimTimeAndFailsOnAFlag) {
     EXPECT_NEAR(RunUntilDone(3), 1, 0.13f);
     EXPECT_EQ(tree->Result(), TaskStatus::Success);
     Run<Aiming>("Aiming", {{"evtFlags", {1}}});
-    unit.agent->Timer(HAIEventFlag::AvoidShooting)->isTriggered = true;
+    Fire(HAIEventFlag::AvoidShooting);
     RunUntilDone(3);
     EXPECT_EQ(tree->Result(), TaskStatus::Failure);
 }

@@ -34,7 +34,6 @@ protected:
         Run<engine::Task>(task, fields);
         return tree->state() == State::Running ? TaskStatus::Running : tree->Result();
     }
-    void Fire(HAIEventFlag flag) { unit.agent->Timer(flag)->isTriggered = true; }
 };
 
 TEST_F(ConditionTest, AnAllyIsNoticedInsideTheConeRangeAndHeightWhenWoundedEnough) {
@@ -186,7 +185,7 @@ TEST_F(ConditionTest, AnyWoundedPawnIsFoundAfterTheWaitAndTheMarkStays) {
     auto* task = Run<HasLowHealthBot>("HasLowHealthBot");
     EXPECT_EQ(RunUntilDone(2), 1);
     EXPECT_EQ(tree->Result(), TaskStatus::Failure);
-    player.pawn->TakeDamage(nullptr, -50);
+    player.pawn->TakeDamage(nullptr, -500);
     tree->EnableBehavior();
     tree->Restart();
     RunUntilDone(2);

@@ -31,8 +31,7 @@ TEST_F(MovementTest, AJumpRunsItsTimeAndFailsOnDeath) {
                             {"root", {{"task", "Wexlo.JumpTo"}, {"fields", {{"target", {{"var", "Pad"}}}}}}}}));
     tree->SetVariable("Pad", engine::Ref<engine::SceneObject>(pad));
     tree->EnableBehavior();
-    startedAt = engine::Time::time();
-    engine::Engine::RunFrames(1);
+    FirstTick();
     EXPECT_EQ(jump->jumps, 1);
     EXPECT_FLOAT_EQ(jump->lastDuration, 5);
     EXPECT_NEAR(RunUntilDone(7), 5, 0.13f);

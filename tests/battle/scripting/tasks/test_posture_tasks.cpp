@@ -35,7 +35,7 @@ TEST_F(PostureTest, TheFirstRandomIdleComesBetweenSevenAndFifteenSecondsAndAFlag
         EXPECT_FLOAT_EQ(wait, std::round(wait));
     }
     Run<Stand>("Stand", {{"evtFlags", {1}}});
-    unit.agent->Timer(HAIEventFlag::AvoidShooting)->isTriggered = true;
+    Fire(HAIEventFlag::AvoidShooting);
     engine::Engine::RunFrames(1);
     EXPECT_EQ(tree->Result(), TaskStatus::Success);
     auto* task = Run<Stand>("Stand");

@@ -148,7 +148,7 @@ TEST_F(RouteTest, TheWalkStopsOnASpecialPointTheAlarmAndFlagsBySwitch) {
         Run<MoveByWayPoints>("MoveByWayPoints", {{"evtFlags", {1}}, {"loop", true}});
         engine::Engine::RunFrames(2);
         unit.agent->WarningTriger = k.warned;
-        if (!k.warned) unit.agent->Timer(HAIEventFlag::AvoidShooting)->isTriggered = true;
+        if (!k.warned) Fire(HAIEventFlag::AvoidShooting);
         engine::Engine::RunFrames(1);
         EXPECT_EQ(tree->state() == State::Completed, k.stops);
         unit.agent->Timer(HAIEventFlag::AvoidShooting)->isTriggered = false;

@@ -22,6 +22,11 @@ public:
 
 class ShortAttackTest : public tasktest::TaskTest {
 protected:
+    // Frame-fine times: the strikes' waits are measured to a frame.
+    void SetUp() override {
+        TaskTest::SetUp();
+        engine::Time::setFrameStep(1.0f / 60);
+    }
     HWeapon* MakeGun() override { return engine::SceneObject::Create("Gun")->AddComponent<StrikeNoter>(); }
     StrikeNoter& Strikes() { return *static_cast<StrikeNoter*>(gun); }
 };
@@ -42,6 +47,7 @@ TEST_F(ShortAttackTest, FocusFireHitsEveryRoundReloadsAndFollowsTheTarget) {
     auto other = MakeCharacter("Other", Wexlo::GROUP_ID::LocalPlayer);
     gun->_hitPercent = 40;
     gun->SetAmmo(1);
+    gun->_ammoPerCharge = 30;  // the last round of a 30-round magazine
     unit.agent->Target(player.pawn);
     auto* task = Run<FocusAttack>("FocusAttack");
     EXPECT_EQ(gun->_hitPercent, 100);
@@ -88,8 +94,10 @@ TEST_F(ShortAttackTest, TheNinjaBossStrikesEveryOneAndAHalfSecondsLandingAtPoint
     Run<AttackNinjiaBoss>("AttackNinjiaBoss");
     engine::Engine::RunFrames(60 * 4);
     ASSERT_GE(Strikes().landed.size(), 3u);
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_NEAR(Strikes().landed[i] - startedAt, 0.8f + i * (1.5f + 1.0f / 60), 0.02f) << i;
+    EXPECT_NEAR(Strikes().landed[0] - startedAt, 0.8f, 0.02f);
+    // Each next strike begins on the first tick past 1.5 s after the last began.
+    for (size_t i = 1; i < 3; ++i)
+        EXPECT_NEAR(Strikes().landed[i] - Strikes().landed[i - 1], 1.5f + 0.5f / 60, 0.5f / 60 + 1e-3f) << i;
 }
 
 TEST_F(ShortAttackTest, AUnitThatDiesDuringTheWindUpDoesNotStrike) {

@@ -97,6 +97,7 @@ TEST_F(SkillTaskTest, TheCastsRangeIsTheDistanceAgainstTheSquareOfItsParameter) 
         bool player;
         TaskStatus result;
     };
+    auto* skill = Skill(SkillType::Grenade, 7000, 2);
     for (const Case& k : {Case{3.5f, false, TaskStatus::Success}, Case{4.5f, false, TaskStatus::Failure},
                           Case{4.5f, true, TaskStatus::Success}}) {
         SCOPED_TRACE(std::to_string(k.at) + (k.player ? " the player" : " a unit"));
@@ -104,7 +105,7 @@ TEST_F(SkillTaskTest, TheCastsRangeIsTheDistanceAgainstTheSquareOfItsParameter) 
         other.pawn->InitWithData(Record(100));
         Pawn* target = k.player ? static_cast<Pawn*>(player.pawn) : other.pawn;
         target->gameObject()->transform().setPosition({0, 0, k.at});
-        Skill(SkillType::Grenade, 7000, 2);
+        skill->ClearCD();
         unit.agent->Target(target);
         auto* task = Run<CastSkill>("CastSkill", {{"skillId", 7000}, {"isCheckRange", true}});
         EXPECT_TRUE(task->isAttacking);

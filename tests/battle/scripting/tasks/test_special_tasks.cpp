@@ -43,7 +43,7 @@ TEST_F(SpecialTest, ADiveFailsOnceInTenAndFiresItsEventOncePerCoolDown) {
 TEST_F(SpecialTest, TheRoar) {
     EXPECT_EQ(First("Wexlo.Roar", {{"roarPercent", 0}}), TaskStatus::Failure);
     Run<engine::Task>("Wexlo.Roar", {{"evtFlags", {1}}});
-    unit.agent->Timer(HAIEventFlag::AvoidShooting)->isTriggered = true;
+    Fire(HAIEventFlag::AvoidShooting);
     EXPECT_NEAR(RunUntilDone(3), 1.5f, 0.13f);  // runs its time, then fails
     EXPECT_EQ(tree->Result(), TaskStatus::Failure);
 }

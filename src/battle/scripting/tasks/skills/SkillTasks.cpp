@@ -87,6 +87,9 @@ TaskStatus WaitUseSkill::UseSkillStep() {
         return TaskStatus::Running;
     }
     auto type = static_cast<SkillType>(_currentSkillType);
+    // placeholder: the enemy grenade and medical-kit routines (their kinds Grenade and Cure) come
+    // with the enemy skills (P41); until then the plain templates of 6001 and 6002 have no kind, so
+    // the grenadier's cast by kind waits here and its 6 s limit ends it.
     if (!agent || !agent->CanUseSkillByType(type)) return TaskStatus::Running;
     engine::SceneObject* at = nullptr;
     switch (_currentSkillType) {
