@@ -108,9 +108,7 @@ protected:
         ASSERT_NE(root, nullptr);
         root->battlePlayer = ResManager::GetInstance().Load("Characters/Prefabs/Soldier_PVE", false);
         ASSERT_NE(root->battlePlayer, nullptr);
-        static bool hooked = false;  // the manager lives for the whole run, as in the game
-        if (!hooked) TaskManager::Instance().Init();
-        hooked = true;
+        TaskManager::Instance().Init();  // made afresh for each test, it hooks itself to the stage again
         Wexlo::ActorManager::Instance().Clear();
         ASSERT_TRUE(SectionManager::Instance().SetSubLevelId(stageId()));
     }
