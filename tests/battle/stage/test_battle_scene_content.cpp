@@ -32,8 +32,8 @@ const fs::path kContent = fs::path(LONGSHOT_SOURCE_DIR) / "content";
 
 TEST(BattleSceneContent, EveryBattleSceneCarriesItsSlowMotionSoundsAndBloomEntry) {
     std::set<std::string> lit;
-    for (const auto& d : Read(kContent / "Data/SceneLightSet.asset.json")["data"]["_details"])
-        lit.insert(d.value("cfgName", ""));
+    const auto lightSet = Read(kContent / "Data/SceneLightSet.asset.json");
+    for (const auto& d : lightSet["data"]["_details"]) lit.insert(d.value("cfgName", ""));
     int battles = 0;
     for (const auto& entry : fs::directory_iterator(kContent / "scenes")) {
         const auto scene = Read(entry.path());
