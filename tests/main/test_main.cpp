@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,6 +74,23 @@ protected:
         run.err = ReadAll(root + "/err");
         ExpectNoUnfilledPlaceholders(run.out);
         return run;
+    }
+
+    // The built content with a player database of its own: the shipped tables, then the fixture
+    // (named so that it runs after the tables are made). Returns the content folder.
+    std::string BuildContentFor(const std::string& playerFixture) {
+        const std::string content = root + "/content", players = root + "/player";
+        fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+        fs::create_directories(players);
+        for (const auto& entry : fs::directory_iterator(std::string(LONGSHOT_SOURCE_DIR) + "/content/player"))
+            fs::copy(entry.path(), players / entry.path().filename());
+        fs::copy(std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/" + playerFixture, players);
+        const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
+        const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
+                                  " --config " + Quoted(source + "/config") + " --player " + Quoted(players) +
+                                  " --out " + Quoted(content) + " >/dev/null";
+        EXPECT_EQ(std::system(build.c_str()), 0);
+        return content;
     }
 
     std::string root;
@@ -306,19 +325,7 @@ TEST_F(ProgramTest, TheStoreScriptBuysADiamondPackTwiceAndCoversTheArmorysGoldGa
 // the day's three spins, and the zombie battle starts without energy, counts the play after the
 // fade and loads its scene.
 TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
-    const std::string content = root + "/content", players = root + "/player";
-    fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
-    fs::create_directories(players);
-    for (const auto& entry : fs::directory_iterator(std::string(LONGSHOT_SOURCE_DIR) + "/content/player"))
-        fs::copy(entry.path(), players / entry.path().filename());
-    // Named so that it runs after the tables are made.
-    fs::copy(std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/player_three_stages_won.sql", players);
-    const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
-    const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
-                              " --config " + Quoted(source + "/config") + " --player " + Quoted(players) +
-                              " --out " + Quoted(content) + " >/dev/null";
-    ASSERT_EQ(std::system(build.c_str()), 0);
-
+    const std::string content = BuildContentFor("player_three_stages_won.sql");
     Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1000", "--script",
                          content + "/scripts/holiday.script"});
     EXPECT_EQ(run.status, 0) << run.err;
@@ -334,6 +341,47 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
                             "TopMenu LV.1 energy 30", "mask fades in over 1 s", "holiday plays saved: 1, 0",
                             "module_state.UpdateModule_State {pid=39, type=100005} -> ec=0", "GoScene Level_1_1",
                             "stage start 700101"});
+}
+
+// The effects script on the walled stage 100204, for a player who has opened chapter 2 and
+// downloaded it, with content built under the program setting "debug_panel": the intro cut-scene
+// takes the camera and the interface and its "Skip" ends it once; the debug panel opens by key C,
+// its buttons hide and show the interface and switch the bloom override on, its colour slider
+// reads 50 and it closes; the bloom records its parameter, cars drive the route back to the pool,
+// the sign flickers and the train takes 20 s; shots sound, flash and leave impacts by surface, and
+// the elite's death drops its package.
+TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAndDebugPanel) {
+    const std::string content = BuildContentFor("player_chapter_two_open.sql"), data = root + "/data";
+    {
+        std::ifstream in(content + "/settings.json");
+        nlohmann::json settings = nlohmann::json::parse(in);
+        settings["debug_panel"] = 1;
+        std::ofstream(content + "/settings.json") << settings.dump(2);
+    }
+    // A device that has already downloaded chapter 2.
+    fs::create_directories(data);
+    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "3300", "--script",
+                         content + "/scripts/effects.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"LevelInfoWidget: stage 100204", "GoScene Level_2_4", "lightning flashes",
+                            "stage start 100204", "bloom on in Level_2_4", "traffic CarRoute1 starts",
+                            "car SceneCar/", "bloom _Parameter (-0.1, 0, 0, -0.5)",
+                            "battle camera and interface hidden", "cut-scene 1 plays", "train crosses in 20 s",
+                            "battle camera and interface back", "cut-scene 1 skipped", "debug panel open",
+                            "debug panel: battle interface hidden", "debug panel: battle interface shown",
+                            "debug panel: bloom override on", "debug panel: colour scale 0.5",
+                            "debug panel closed", "impact mat_dirt Hit_dirt(Clone)", "car back to the pool from CarRoute1",
+                            "sound shot_sniper", "muzzle flash", "impact mat_pawn Hit_pawn(Clone)",
+                            "sign flickers NeonSign", "drop package 1", "train at the end of its track"});
+    EXPECT_EQ(run.out.find("cut-scene 1 ends"), std::string::npos) << "the skip ends it once";
+    const size_t train = run.out.find("train crosses in 20 s"), there = run.out.find("train at the end of its track");
+    ASSERT_NE(train, std::string::npos);
+    ASSERT_NE(there, std::string::npos);
+    const auto timeAt = [&](size_t at) { return std::stod(run.out.substr(run.out.rfind('\n', at) + 1, 8)); };
+    EXPECT_NEAR(timeAt(there) - timeAt(train), 20, 0.05);
 }
 
 // The online-gift script on a fresh data folder: row 1 stored at the entry with its 10 s countdown
