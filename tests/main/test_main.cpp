@@ -348,8 +348,8 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
 // takes the camera and the interface and its "Skip" ends it once; the debug panel opens by key C,
 // its buttons hide and show the interface and switch the bloom override on, its colour slider
 // reads 50 and it closes; the bloom records its parameter, cars drive the route back to the pool,
-// the sign flickers and the train takes 20 s; shots sound, flash and leave impacts by surface, and
-// the elite's death drops its package.
+// the sign flickers and the train takes 20 s; shots sound, flash and leave impacts by surface, the
+// combo score drains after a hit, and the elite's death drops its package.
 TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAndDebugPanel) {
     const std::string content = BuildContentFor("player_chapter_two_open.sql"), data = root + "/data";
     {
@@ -362,7 +362,7 @@ TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAnd
     fs::create_directories(data);
     std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
 
-    Outcome run = Start({"--content", content, "--data", data, "--frames", "3300", "--script",
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "3600", "--script",
                          content + "/scripts/effects.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
@@ -375,7 +375,8 @@ TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAnd
                             "debug panel: bloom override on", "debug panel: colour scale 0.5",
                             "debug panel closed", "impact mat_dirt Hit_dirt(Clone)", "car back to the pool from CarRoute1",
                             "sound shot_sniper", "muzzle flash", "impact mat_pawn Hit_pawn(Clone)",
-                            "sign flickers NeonSign", "drop package 1", "train at the end of its track"});
+                            "combo score drained", "sign flickers NeonSign", "train at the end of its track",
+                            "drop package 1"});
     EXPECT_EQ(run.out.find("cut-scene 1 ends"), std::string::npos) << "the skip ends it once";
     const size_t train = run.out.find("train crosses in 20 s"), there = run.out.find("train at the end of its track");
     ASSERT_NE(train, std::string::npos);
