@@ -86,9 +86,10 @@ protected:
             fs::copy(entry.path(), players / entry.path().filename());
         fs::copy(std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/" + playerFixture, players);
         const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
-        const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
-                                  " --config " + Quoted(source + "/config") + " --player " + Quoted(players) +
-                                  " --out " + Quoted(content) + " >/dev/null";
+        const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " +
+                                  Quoted(source + "/settings.json") + " --config " +
+                                  Quoted(source + "/config") + " --player " + Quoted(players) + " --out " +
+                                  Quoted(content) + " >/dev/null";
         EXPECT_EQ(std::system(build.c_str()), 0);
         return content;
     }
@@ -366,19 +367,37 @@ TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAnd
                          content + "/scripts/effects.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
-    ExpectInOrder(run.out, {"LevelInfoWidget: stage 100204", "GoScene Level_2_4", "lightning flashes",
-                            "stage start 100204", "bloom on in Level_2_4", "traffic CarRoute1 starts",
-                            "car SceneCar/", "bloom _Parameter (-0.1, 0, 0, -0.5)",
-                            "battle camera and interface hidden", "cut-scene 1 plays", "train crosses in 20 s",
-                            "battle camera and interface back", "cut-scene 1 skipped", "debug panel open",
-                            "debug panel: battle interface hidden", "debug panel: battle interface shown",
-                            "debug panel: bloom override on", "debug panel: colour scale 0.5",
-                            "debug panel closed", "impact mat_dirt Hit_dirt(Clone)", "car back to the pool from CarRoute1",
-                            "sound shot_sniper", "muzzle flash", "impact mat_pawn Hit_pawn(Clone)",
-                            "combo score drained", "sign flickers NeonSign", "train at the end of its track",
+    ExpectInOrder(run.out, {"LevelInfoWidget: stage 100204",
+                            "GoScene Level_2_4",
+                            "lightning flashes",
+                            "stage start 100204",
+                            "bloom on in Level_2_4",
+                            "traffic CarRoute1 starts",
+                            "car SceneCar/",
+                            "bloom _Parameter (-0.1, 0, 0, -0.5)",
+                            "battle camera and interface hidden",
+                            "cut-scene 1 plays",
+                            "train crosses in 20 s",
+                            "battle camera and interface back",
+                            "cut-scene 1 skipped",
+                            "debug panel open",
+                            "debug panel: battle interface hidden",
+                            "debug panel: battle interface shown",
+                            "debug panel: bloom override on",
+                            "debug panel: colour scale 0.5",
+                            "debug panel closed",
+                            "impact mat_dirt Hit_dirt(Clone)",
+                            "car back to the pool from CarRoute1",
+                            "sound shot_sniper",
+                            "muzzle flash",
+                            "impact mat_pawn Hit_pawn(Clone)",
+                            "combo score drained",
+                            "sign flickers NeonSign",
+                            "train at the end of its track",
                             "drop package 1"});
     EXPECT_EQ(run.out.find("cut-scene 1 ends"), std::string::npos) << "the skip ends it once";
-    const size_t train = run.out.find("train crosses in 20 s"), there = run.out.find("train at the end of its track");
+    const size_t train = run.out.find("train crosses in 20 s"),
+                 there = run.out.find("train at the end of its track");
     ASSERT_NE(train, std::string::npos);
     ASSERT_NE(there, std::string::npos);
     const auto timeAt = [&](size_t at) { return std::stod(run.out.substr(run.out.rfind('\n', at) + 1, 8)); };

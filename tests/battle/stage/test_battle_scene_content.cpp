@@ -85,7 +85,8 @@ TEST(BattleSceneContent, TheWalledStageTagsItsSurfacesAndCarriesTheDebugPanel) {
     ASSERT_NE(root, nullptr);
     const auto* geometry = Named((*root)["children"], "Geometry");
     ASSERT_NE(geometry, nullptr);
-    for (const auto& [name, tag] : {std::pair{"Ground", "mat_dirt"}, {"BackWall", "mat_concrete"}, {"CrateWall", "mat_wood"}}) {
+    for (const auto& [name, tag] :
+         {std::pair{"Ground", "mat_dirt"}, {"BackWall", "mat_concrete"}, {"CrateWall", "mat_wood"}}) {
         const auto* surface = Named((*geometry)["children"], name);
         ASSERT_NE(surface, nullptr) << name;
         EXPECT_EQ(surface->value("tag", ""), tag) << name;
@@ -102,9 +103,10 @@ TEST(BattleSceneContent, TheWalledStageTagsItsSurfacesAndCarriesTheDebugPanel) {
     for (const auto& control : (*menu)["children"])
         for (const char* type : {"Button", "Slider"})
             if (const auto* c = Component(control, type))
-                for (const auto& call : c->value("fields", nlohmann::json::object())
-                                            .value(std::string(type) == "Button" ? "onClick" : "onValueChanged",
-                                                   nlohmann::json::array()))
+                for (const auto& call :
+                     c->value("fields", nlohmann::json::object())
+                         .value(std::string(type) == "Button" ? "onClick" : "onValueChanged",
+                                nlohmann::json::array()))
                     bound.insert(call.value("method", ""));
     for (const char* op : {"OnClose", "OnCloseBattleUI", "OnShowBattleUI", "OnOpenBloom", "OnCloseBloom",
                            "OnScaleChange", "OnIntensityChange", "Set30F", "Set60F", "OnDisableCharPhysics"})
@@ -122,8 +124,9 @@ TEST(BattleSceneContent, TheCharacterTestSceneArmsATemplateWithARightHand) {
     const auto body = Read(kContent / (fields.value("charactorPrefab", "") + ".json"));
     ASSERT_FALSE(body.is_discarded());
     const nlohmann::json* node = &body;
-    for (const char* bone : {"Bip01", "Bip01 Pelvis", "Bip01 Spine", "Bip01 Spine1", "Bip01 Neck", "Bip01 R Clavicle",
-                             "Bip01 R UpperArm", "Bip01 R Forearm", "Bip01 R Hand", "hand_right_node"}) {
+    for (const char* bone :
+         {"Bip01", "Bip01 Pelvis", "Bip01 Spine", "Bip01 Spine1", "Bip01 Neck", "Bip01 R Clavicle",
+          "Bip01 R UpperArm", "Bip01 R Forearm", "Bip01 R Hand", "hand_right_node"}) {
         node = Named(List(*node, "children"), bone);
         ASSERT_NE(node, nullptr) << bone;
     }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
-#include "battle/stage/debug/CheatManager.h"
 #include "battle/stage/StageFixture.h"
+#include "battle/stage/debug/CheatManager.h"
 #include "battle/stage/debug/SceneManager.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Input.h"

@@ -37,10 +37,14 @@ std::vector<ActionController*> Actors() {
 
 float Percent(const engine::Ref<engine::Slider>& slider, float keep) { return slider ? slider->value() / 100 : keep; }
 
-void Note(const std::string& what) { engine::Trace::Line("battle", "debug panel: " + what); }
+void Note(const std::string& what) {
+    engine::Trace::Line("battle", "debug panel: " + what);
+}
 
 // The override a slider set, for the trace.
-void NoteValue(const char* name, float value) { Note(std::string(name) + " " + engine::Format::General(value)); }
+void NoteValue(const char* name, float value) {
+    Note(std::string(name) + " " + engine::Format::General(value));
+}
 }  // namespace
 
 CheatManager::CheatManager() {
@@ -196,9 +200,21 @@ void CheatManager::OnOpenBloom() {
     Note("bloom override on");
 }
 
-void CheatManager::OnScaleChange() { NoteValue("colour scale", _colorScale = Percent(_slider, _colorScale)); }
-void CheatManager::OnAgonyChange() { NoteValue("agony tint", _agonyTint = Percent(_sliderAgony, _agonyTint)); }
-void CheatManager::OnRedChange() { NoteValue("red", _red = Percent(_redSlider, _red)); }
-void CheatManager::OnGreenChange() { NoteValue("green", _green = Percent(_greenSlider, _green)); }
-void CheatManager::OnBlueChange() { NoteValue("blue", _blue = Percent(_blueSlider, _blue)); }
-void CheatManager::OnIntensityChange() { NoteValue("intensity", Intensity = Percent(_IntensitySlider, Intensity)); }
+void CheatManager::OnScaleChange() {
+    NoteValue("colour scale", _colorScale = Percent(_slider, _colorScale));
+}
+void CheatManager::OnAgonyChange() {
+    NoteValue("agony tint", _agonyTint = Percent(_sliderAgony, _agonyTint));
+}
+void CheatManager::OnRedChange() {
+    NoteValue("red", _red = Percent(_redSlider, _red));
+}
+void CheatManager::OnGreenChange() {
+    NoteValue("green", _green = Percent(_greenSlider, _green));
+}
+void CheatManager::OnBlueChange() {
+    NoteValue("blue", _blue = Percent(_blueSlider, _blue));
+}
+void CheatManager::OnIntensityChange() {
+    NoteValue("intensity", Intensity = Percent(_IntensitySlider, Intensity));
+}

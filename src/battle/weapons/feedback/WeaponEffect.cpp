@@ -1,8 +1,8 @@
 #include "battle/weapons/feedback/WeaponEffect.h"
 
-#include "battle/actors/companions/ClipFields.h"
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/Pawn.h"
+#include "battle/actors/companions/ClipFields.h"
 #include "battle/stage/PVELevelManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/feedback/MuzzleFlashAnimate.h"
