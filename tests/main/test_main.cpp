@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,13 +67,15 @@ protected:
     // Runs the built program to its end.
     // A copy of the built content whose player database template also runs the SQL file of
     // tests/main; empty when the build fails.
+    // The built content with a player database of its own: the shipped tables, then the fixture
+    // (named so that it runs after the tables are made). Returns the content folder, empty when the
+    // build failed.
     std::string ContentWithPlayer(const std::string& sql) const {
         const std::string content = root + "/content", players = root + "/player";
         fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
         fs::create_directories(players);
         for (const auto& entry : fs::directory_iterator(std::string(LONGSHOT_SOURCE_DIR) + "/content/player"))
             fs::copy(entry.path(), players / entry.path().filename());
-        // Named so that it runs after the tables are made.
         fs::copy(std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/" + sql, players);
         const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
         const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " +
@@ -90,6 +94,7 @@ protected:
         ExpectNoUnfilledPlaceholders(run.out);
         return run;
     }
+
 
     std::string root;
 };
@@ -372,6 +377,67 @@ TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
          "Soldier_Guard(Clone) aims the scoped rifle: Warning"});
     // The guard's and the patrol's aims each play the scoped rifle's sound.
     EXPECT_NE(run.out.find("scene sound FalcrestAimSE"), std::string::npos);
+}
+
+// The effects script on the walled stage 100204, for a player who has opened chapter 2 and
+// downloaded it, with content built under the program setting "debug_panel": the intro cut-scene
+// takes the camera and the interface and its "Skip" ends it once; the debug panel opens by key C,
+// its buttons hide and show the interface and switch the bloom override on, its colour slider
+// reads 50 and it closes; the bloom records its parameter, cars drive the route back to the pool,
+// the sign flickers and the train takes 20 s; shots sound, flash and leave impacts by surface, the
+// combo score drains after a hit, and the elite's death drops its package.
+TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAndDebugPanel) {
+    const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
+    ASSERT_FALSE(content.empty());
+    {
+        std::ifstream in(content + "/settings.json");
+        nlohmann::json settings = nlohmann::json::parse(in);
+        settings["debug_panel"] = 1;
+        std::ofstream(content + "/settings.json") << settings.dump(2);
+    }
+    // A device that has already downloaded chapter 2.
+    fs::create_directories(data);
+    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "3600", "--script",
+                         content + "/scripts/effects.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"LevelInfoWidget: stage 100204",
+                            "GoScene Level_2_4",
+                            "lightning flashes",
+                            "stage start 100204",
+                            "bloom on in Level_2_4",
+                            "traffic CarRoute1 starts",
+                            "car SceneCar/",
+                            "bloom _Parameter (-0.1, 0, 0, -0.5)",
+                            "battle camera and interface hidden",
+                            "cut-scene 1 plays",
+                            "train crosses in 20 s",
+                            "battle camera and interface back",
+                            "cut-scene 1 skipped",
+                            "debug panel open",
+                            "debug panel: battle interface hidden",
+                            "debug panel: battle interface shown",
+                            "debug panel: bloom override on",
+                            "debug panel: colour scale 0.5",
+                            "debug panel closed",
+                            "impact mat_dirt Hit_dirt(Clone)",
+                            "car back to the pool from CarRoute1",
+                            "sound shot_sniper",
+                            "muzzle flash",
+                            "impact mat_pawn Hit_pawn(Clone)",
+                            "combo score drained",
+                            "sign flickers NeonSign",
+                            "train at the end of its track",
+                            "drop package 1"});
+    EXPECT_EQ(run.out.find("cut-scene 1 ends"), std::string::npos) << "the skip ends it once";
+    const size_t train = run.out.find("train crosses in 20 s"),
+                 there = run.out.find("train at the end of its track");
+    ASSERT_NE(train, std::string::npos);
+    ASSERT_NE(there, std::string::npos);
+    const auto timeAt = [&](size_t at) { return std::stod(run.out.substr(run.out.rfind('\n', at) + 1, 8)); };
+    EXPECT_NEAR(timeAt(there) - timeAt(train), 20, 0.05);
 }
 
 // The online-gift script on a fresh data folder: row 1 stored at the entry with its 10 s countdown

@@ -36,6 +36,8 @@ void SetBattleView(bool on) {
     if (auto* cam = PVECameraController::Instance())
         if (auto* core = cam->Core()) core->setEnabled(on);
     if (auto* ui = PVEUIManager::Instance()) on ? ui->Show() : ui->Hide();
+    engine::Trace::Line("battle",
+                        on ? "battle camera and interface back" : "battle camera and interface hidden");
 }
 
 GAManager& Analytics() { return SDK::FalcrestSDKMgr::GetInstance().gaManager; }

@@ -1,6 +1,6 @@
 // The battle scenes of the sample content: the slow motion and the scene sounds on every scene's
 // root, and the player's camera rig with its bloom (an entry for every scene), death grey-out and its
-// switch.
+// switch; the walled stage's surfaces and debug panel, and the character test scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,8 +32,8 @@ const fs::path kContent = fs::path(LONGSHOT_SOURCE_DIR) / "content";
 
 TEST(BattleSceneContent, EveryBattleSceneCarriesItsSlowMotionSoundsAndBloomEntry) {
     std::set<std::string> lit;
-    for (const auto& d : Read(kContent / "Data/SceneLightSet.asset.json")["data"]["_details"])
-        lit.insert(d.value("cfgName", ""));
+    const auto lightSet = Read(kContent / "Data/SceneLightSet.asset.json");
+    for (const auto& d : lightSet["data"]["_details"]) lit.insert(d.value("cfgName", ""));
     int battles = 0;
     for (const auto& entry : fs::directory_iterator(kContent / "scenes")) {
         const auto scene = Read(entry.path());
@@ -58,6 +58,78 @@ TEST(BattleSceneContent, EveryBattleSceneCarriesItsSlowMotionSoundsAndBloomEntry
         rig = types.contains("BloomRender") && types.contains("RenderScreen") && types.contains("DeadEffect");
     }
     EXPECT_TRUE(rig);
+}
+
+const nlohmann::json* Named(const nlohmann::json& objects, const std::string& name) {
+    for (const auto& o : objects)
+        if (o.value("name", "") == name) return &o;
+    return nullptr;
+}
+
+// An object's list under `key`, kept in the object (pointers into it stay valid); empty without one.
+const nlohmann::json& List(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json none = nlohmann::json::array();
+    return object.contains(key) ? object[key] : none;
+}
+
+// The first component of a type, with its fields; null without one.
+const nlohmann::json* Component(const nlohmann::json& object, const std::string& type) {
+    for (const auto& c : List(object, "components"))
+        if (c.value("type", "") == type) return &c;
+    return nullptr;
+}
+
+TEST(BattleSceneContent, TheWalledStageTagsItsSurfacesAndCarriesTheDebugPanel) {
+    const auto scene = Read(kContent / "scenes/Level_2_4.json");
+    const auto* root = Named(scene["objects"], "Level_2_4");
+    ASSERT_NE(root, nullptr);
+    const auto* geometry = Named((*root)["children"], "Geometry");
+    ASSERT_NE(geometry, nullptr);
+    for (const auto& [name, tag] :
+         {std::pair{"Ground", "mat_dirt"}, {"BackWall", "mat_concrete"}, {"CrateWall", "mat_wood"}}) {
+        const auto* surface = Named((*geometry)["children"], name);
+        ASSERT_NE(surface, nullptr) << name;
+        EXPECT_EQ(surface->value("tag", ""), tag) << name;
+    }
+
+    const auto* panel = Named(scene["objects"], "DebugPanel");
+    ASSERT_NE(panel, nullptr);
+    const auto* cheat = Component(*panel, "CheatManager");
+    ASSERT_NE(cheat, nullptr);
+    const auto* menu = Named((*panel)["children"], (*cheat)["fields"].value("_cheatMenu", ""));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->value("active", true)) << "the panel waits for key C";
+    std::set<std::string> bound;
+    for (const auto& control : (*menu)["children"])
+        for (const char* type : {"Button", "Slider"})
+            if (const auto* c = Component(control, type))
+                for (const auto& call :
+                     c->value("fields", nlohmann::json::object())
+                         .value(std::string(type) == "Button" ? "onClick" : "onValueChanged",
+                                nlohmann::json::array()))
+                    bound.insert(call.value("method", ""));
+    for (const char* op : {"OnClose", "OnCloseBattleUI", "OnShowBattleUI", "OnOpenBloom", "OnCloseBloom",
+                           "OnScaleChange", "OnIntensityChange", "Set30F", "Set60F", "OnDisableCharPhysics"})
+        EXPECT_TRUE(bound.contains(op)) << op;
+}
+
+TEST(BattleSceneContent, TheCharacterTestSceneArmsATemplateWithARightHand) {
+    const auto scene = Read(kContent / "scenes/Test_Character.json");
+    const auto* root = Named(scene["objects"], "TestScene");
+    ASSERT_NE(root, nullptr);
+    const auto* setup = Component(*root, "SceneManager");
+    ASSERT_NE(setup, nullptr);
+    const auto& fields = (*setup)["fields"];
+    EXPECT_TRUE(fs::exists(kContent / (fields.value("gunPrefab", "") + ".json")));
+    const auto body = Read(kContent / (fields.value("charactorPrefab", "") + ".json"));
+    ASSERT_FALSE(body.is_discarded());
+    const nlohmann::json* node = &body;
+    for (const char* bone :
+         {"Bip01", "Bip01 Pelvis", "Bip01 Spine", "Bip01 Spine1", "Bip01 Neck", "Bip01 R Clavicle",
+          "Bip01 R UpperArm", "Bip01 R Forearm", "Bip01 R Hand", "hand_right_node"}) {
+        node = Named(List(*node, "children"), bone);
+        ASSERT_NE(node, nullptr) << bone;
+    }
 }
 
 }  // namespace

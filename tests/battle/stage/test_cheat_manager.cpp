@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
+#include "battle/stage/StageFixture.h"
 #include "battle/stage/debug/CheatManager.h"
 #include "battle/stage/debug/SceneManager.h"
 #include "engine/core/Engine.h"
@@ -86,6 +87,18 @@ TEST_F(CheatManagerTest, TheTestSceneArmsItsCharacter) {
     setup->charactorPrefab = "Test/Body";
     setup->gunPrefab = "Test/Gun";
     obj->SetActive(true);
+    ASSERT_NE(setup->Gun(), nullptr);
+    EXPECT_EQ(setup->Gun()->transform().parent()->gameObject()->name(), "hand_right_node");
+}
+
+class CharacterTestScene : public stagetest::StageTest {};
+
+TEST_F(CharacterTestScene, PutsTheRifleInTheCharactersRightHand) {
+    LoadStage("Test_Character");
+    auto* setup = engine::SceneObject::Find("TestScene")->GetComponent<SceneManager>();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_NE(setup->Charactor(), nullptr);
+    EXPECT_EQ(setup->Charactor()->transform().position(), engine::Vector3(0, 0, 5));
     ASSERT_NE(setup->Gun(), nullptr);
     EXPECT_EQ(setup->Gun()->transform().parent()->gameObject()->name(), "hand_right_node");
 }

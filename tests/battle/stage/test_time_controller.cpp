@@ -18,7 +18,6 @@ protected:
         BattleTest::SetUp();
         engine::Time::setTimeScale(1);
         controller = engine::SceneObject::Create("Root")->AddComponent<TimeController>();
-        EventDispatcher::RegCallBackEvent("SlowTime", engine::Handler::Of(&Answer), true);
         answers = 0;
     }
     static MaybeOptions Answer(const MaybeOptions&) {

@@ -41,5 +41,6 @@ engine::Routine ShowTrain::Run() {
                            [ref](const engine::Vector3& p) {
                                if (ref) ref->transform().setPosition(p);
                            },
-                           end->position(), level->moveSpeed);
+                           end->position(), level->moveSpeed)
+        ->OnComplete([] { engine::Trace::Line("battle", "train at the end of its track"); });
 }

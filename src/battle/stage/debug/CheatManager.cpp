@@ -5,6 +5,7 @@
 #include "battle/weapons/PVECameraController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,15 @@ std::vector<ActionController*> Actors() {
 }
 
 float Percent(const engine::Ref<engine::Slider>& slider, float keep) { return slider ? slider->value() / 100 : keep; }
+
+void Note(const std::string& what) {
+    engine::Trace::Line("battle", "debug panel: " + what);
+}
+
+// The override a slider set, for the trace.
+void NoteValue(const char* name, float value) {
+    Note(std::string(name) + " " + engine::Format::General(value));
+}
 }  // namespace
 
 CheatManager::CheatManager() {
@@ -128,12 +138,14 @@ void CheatManager::OnDisableAllAI() {
 
 void CheatManager::OnCloseBattleUI() {
     if (auto* ui = PVEUIManager::Instance()) ui->Hide();
+    Note("battle interface hidden");
 }
 
 void CheatManager::OnShowBattleUI() {
     auto* ui = PVEUIManager::Instance();
     if (!ui) return;
     ui->Show();
+    Note("battle interface shown");
     // The interface comes back over the panel: bring the panel to the front again.
     if (_cheatMenu) {
         _cheatMenu->SetActive(false);
@@ -146,10 +158,13 @@ void CheatManager::OnCloseBattleCamera() {
     if (!cam) return;
     _camObj = cam->gameObject();
     _camObj->SetActive(false);
+    Note("battle camera off");
 }
 
 void CheatManager::OnOpenBattleCamera() {
-    if (_camObj) _camObj->SetActive(true);
+    if (!_camObj) return;
+    _camObj->SetActive(true);
+    Note("battle camera on");
 }
 
 void CheatManager::OnClose3DModel() {
@@ -175,9 +190,31 @@ void CheatManager::OnClose() {
 void CheatManager::Set30F() { engine::Time::setTargetFrameRate(30); }
 void CheatManager::Set60F() { engine::Time::setTargetFrameRate(60); }
 
-void CheatManager::OnScaleChange() { _colorScale = Percent(_slider, _colorScale); }
-void CheatManager::OnAgonyChange() { _agonyTint = Percent(_sliderAgony, _agonyTint); }
-void CheatManager::OnRedChange() { _red = Percent(_redSlider, _red); }
-void CheatManager::OnGreenChange() { _green = Percent(_greenSlider, _green); }
-void CheatManager::OnBlueChange() { _blue = Percent(_blueSlider, _blue); }
-void CheatManager::OnIntensityChange() { Intensity = Percent(_IntensitySlider, Intensity); }
+void CheatManager::OnCloseBloom() {
+    _enableBloom = false;
+    Note("bloom override off");
+}
+
+void CheatManager::OnOpenBloom() {
+    _enableBloom = true;
+    Note("bloom override on");
+}
+
+void CheatManager::OnScaleChange() {
+    NoteValue("colour scale", _colorScale = Percent(_slider, _colorScale));
+}
+void CheatManager::OnAgonyChange() {
+    NoteValue("agony tint", _agonyTint = Percent(_sliderAgony, _agonyTint));
+}
+void CheatManager::OnRedChange() {
+    NoteValue("red", _red = Percent(_redSlider, _red));
+}
+void CheatManager::OnGreenChange() {
+    NoteValue("green", _green = Percent(_greenSlider, _green));
+}
+void CheatManager::OnBlueChange() {
+    NoteValue("blue", _blue = Percent(_blueSlider, _blue));
+}
+void CheatManager::OnIntensityChange() {
+    NoteValue("intensity", Intensity = Percent(_IntensitySlider, Intensity));
+}

@@ -39,8 +39,8 @@ public:
     void Set30F();
     void Set60F();
     // --- bloom overrides ---
-    void OnCloseBloom() { _enableBloom = false; }
-    void OnOpenBloom() { _enableBloom = true; }
+    void OnCloseBloom();
+    void OnOpenBloom();
     void OnScaleChange();
     void OnAgonyChange();
     void OnRedChange();

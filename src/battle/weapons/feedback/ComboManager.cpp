@@ -74,7 +74,9 @@ void ComboManager::Update() {
             if (comboProgress) comboProgress->SetProgress(0);
         } else if (agent && agent->StateMech().CurrentState() != AI_STATE::Move) {
             if (comboProgress) comboProgress->SetProgress(score >= Constant_Duration ? 1 : score / Constant_Duration);
-            data.Assess_Score(score - engine::Time::deltaTime() * attenuator);
+            const float left = score - engine::Time::deltaTime() * attenuator;
+            data.Assess_Score(left);
+            if (left <= 0) engine::Trace::Line("battle", "combo score drained");
         }
     }
     if (OnTime) {

@@ -1,5 +1,7 @@
 #include "battle/weapons/feedback/WeaponEffect.h"
 
+#include "battle/actors/bases/AIAgent.h"
+#include "battle/actors/bases/Pawn.h"
 #include "battle/actors/companions/ClipFields.h"
 #include "battle/stage/PVELevelManager.h"
 #include "battle/weapons/HWeapon.h"
@@ -138,7 +140,12 @@ void WeaponEffect::PlayTakeUpSound() { Shot(audio2.get(), Take_up, shootVolume, 
 // --- effects ---
 
 void WeaponEffect::PlayMuzzleFlash() {
-    if (muzzleFlash) muzzleFlash->play();
+    if (!muzzleFlash) return;
+    muzzleFlash->play();
+    // Every gun flashes; only the player's own is worth a line.
+    Pawn* owner = weapon ? weapon->Owner() : nullptr;
+    Wexlo::AIAgent* agent = owner ? owner->AIAgent() : nullptr;
+    if (agent && agent->IsLocalPlayer()) engine::Trace::Line("battle", "muzzle flash");
 }
 
 void WeaponEffect::OnFireEffect(bool isActive) {

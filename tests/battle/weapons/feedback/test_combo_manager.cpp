@@ -43,17 +43,26 @@ TEST_F(ComboManagerTest, TheBarShowsAndDrainsTheAssessScore) {
         float score;
         float bar;        // after one frame
         float fullUntil;  // seconds the bar stays full
+        float drained;    // seconds until the score is gone, at 2 points a second
     };
-    for (const Case& c : {Case{4, 0.5f, 0}, Case{12, 1, 2}}) {
+    for (const Case& c : {Case{4, 0.5f, 0, 2}, Case{12, 1, 2, 6}}) {
         Data().Assess_Score(c.score);
         engine::Engine::Frame();
         EXPECT_FLOAT_EQ(combo->comboProgress->Progress(), c.bar) << c.score;
-        engine::Engine::RunFrames(static_cast<int>(c.fullUntil * 8) - (c.fullUntil > 0 ? 1 : 0));
-        if (c.fullUntil > 0) EXPECT_FLOAT_EQ(combo->comboProgress->Progress(), 1);
-        engine::Engine::RunFrames(16);
+        int ran = 1;
+        if (c.fullUntil > 0) {  // full while the score is at least 8
+            engine::Engine::RunFrames(static_cast<int>(c.fullUntil * 8));
+            EXPECT_FLOAT_EQ(combo->comboProgress->Progress(), 1) << c.score;
+            engine::Engine::Frame();
+            EXPECT_LT(combo->comboProgress->Progress(), 1) << c.score;
+            ran += static_cast<int>(c.fullUntil * 8) + 1;
+        }
+        engine::Engine::RunFrames(static_cast<int>(c.drained * 8) - 1 - ran);
+        EXPECT_GT(Data().Assess_Score(), 0) << c.score;
+        engine::Engine::Frame();
         EXPECT_LE(Data().Assess_Score(), 0) << c.score;
-        engine::Engine::RunFrames(60);
-        EXPECT_FLOAT_EQ(combo->comboProgress->Progress(), 0);
+        engine::Engine::Frame();
+        EXPECT_FLOAT_EQ(combo->comboProgress->Progress(), 0) << c.score;
     }
 }
 
