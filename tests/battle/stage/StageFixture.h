@@ -84,7 +84,7 @@ protected:
         const fs::path content = fs::path(LONGSHOT_SOURCE_DIR) / "content";
         for (const char* folder :
              {"scenes", "Characters", "Sound", "ai", "BattlePlayerAnimator", "Materials", "Prefabs", "weapon", "Effect",
-              "bullet"})
+              "bullet", "SceneCar"})
             fs::copy(content / folder, fs::path(package_) / folder, fs::copy_options::recursive);
         std::string config;
         for (const auto& entry : fs::directory_iterator(content / "config"))
