@@ -15,6 +15,7 @@
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/interface/BattleControl.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/interface/TaskShowPage.h"
 #include "battle/interface/WinPage.h"
 #include "battle/stage/PVEGameEvents.h"
 #include "battle/stage/StageFixture.h"
@@ -38,6 +39,7 @@
 #include "progression/tutorial/TutorialShoot.h"
 #include "progression/UserRoleInfo.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/navigation/PageManagerInGame.h"
 
 namespace {
 
@@ -67,6 +69,10 @@ protected:
         GameRoot::Instance()->battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
         LoadStage(Scene());
         engine::Engine::Frame();  // the manager starts and begins its phase
+        // The stage's objectives page freezes the battle until the player closes it.
+        auto& pages = PageManagerInGame::GetInstance()._reusePages;
+        if (auto it = pages.find("TaskShowPage"); it != pages.end() && it->second->page)
+            if (auto* page = dynamic_cast<TaskShowPage*>(it->second->page.get())) page->CloseTaskShow();
         if (auto* crosshairs = PVEUIManager::Instance() ? PVEUIManager::Instance()->crosshairMng.get() : nullptr)
             crosshairs->setEnabled(false);
         ASSERT_NE(Player(), nullptr);
