@@ -203,10 +203,10 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
    2, '2', 640, 1, 0, 0),
   (2001, 1, 'weapon_type_1', 'AK47', 'weapon_name_2001', 'weapon_desc_2001', 1, 1, 30, 'COMMON', 1, 1, 700, 400,
    1, 20, 0, 0.05, 0, 2.0, 0.6, 0, 30, 3, 0.15, 400, 0, 0, 0, 0.5, 0, 20, 0, 0, 0, 0, 1, '1', 30, 0, 1, 1),
-  -- The bots' marksman rifle and shotgun (BotWeapon 2 and 3), on the bots' rifle model until theirs come.
-  (2002, 2, 'weapon_type_2', 'AK47', 'weapon_name_2002', 'weapon_desc_2002', 1, 1, 40, 'COMMON', 1, 1, 800, 700,
+  -- The bots' marksman rifle and shotgun (BotWeapon 2 and 3).
+  (2002, 2, 'weapon_type_2', 'Marksman', 'weapon_name_2002', 'weapon_desc_2002', 1, 1, 40, 'COMMON', 1, 1, 800, 700,
    4, 35, 0, 0.1, 0, 2.5, 0.7, 0, 5, 4, 1.5, 700, 0, 0.1, 0, 0.3, 0, 35, 0, 0, 0, 0, 1, '1', 40, 0, 1, 1),
-  (2003, 5, 'weapon_type_5', 'AK47', 'weapon_name_2003', 'weapon_desc_2003', 1, 1, 35, 'COMMON', 1, 6, 400, 80,
+  (2003, 5, 'weapon_type_5', 'Shotgun', 'weapon_name_2003', 'weapon_desc_2003', 1, 1, 35, 'COMMON', 1, 6, 400, 80,
    1, 8, 0, 0.05, 0, 3.0, 0.4, 0, 6, 4, 1.2, 80, 0, 0, 0, 0.8, 0, 8, 0, 0, 0, 0, 1, '1', 35, 0, 1, 1),
   -- The first mission's rifle: lent for that one stage, never on a shelf.
   (102022, 2, 'weapon_type_2', 'M24', 'weapon_name_102022', 'weapon_desc_102022', 1, 1, 100, 'COMMON', 1, 1, 800, 600,
@@ -221,6 +221,8 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
    2, '2', 720, 0, 1, 1);
 -- Drag gain of the battle camera: degrees per pixel scale with it, the field of view and the sensitivity.
 UPDATE "WeaponInfo" SET "camera_move_speed" = 0.1;
+-- The shotgun fires eight spread pellets with its default shells.
+UPDATE "WeaponInfo" SET "buts_per_fire_2" = 8 WHERE "id" = 1004;
 INSERT INTO "WeaponStar" ("id", "weapon_lv_max", "part_factor", "exp", "star_exp", "promote_total_exp", "promote_exp") VALUES
   (1, 10, 1.0, 0, 10, 0, 20), (2, 20, 1.1, 0, 20, 20, 40), (3, 30, 1.2, 0, 40, 60, 80),
   (4, 40, 1.3, 0, 80, 140, 160), (5, 50, 1.5, 0, 160, 300, 0);
@@ -261,7 +263,9 @@ INSERT INTO "WeaponBulletInfo" ("id", "accu_divisor", "accu_offset", "accu_max",
                                 "limb_scale_crit", "energy_factor", "hit_delay") VALUES
   (100101, 100, 0.1, 1.0, 0.5, 3.0, 0.2, 0.1, 1.0, 1.0, 9.0, 65.0, 600, 50, 3.0, 4.0, 1.0, 1.5, 0.6, 0.8, 1.0, 0.1),
   (100201, 120, 0.1, 1.2, 0.4, 2.5, 0.2, 0.1, 1.0, 1.0, 9.0, 65.0, 650, 50, 3.0, 4.0, 1.0, 1.5, 0.6, 0.8, 1.0, 0.1),
-  (200101, 200, 0.09, 1.25, 0.5, 6.0, 0.1, 0.0375, 2.1, 1.0, 4.5, 15.0, 400, 30, 2.0, 2.5, 1.0, 1.2, 0.5, 0.7, 1.0, 0.1);
+  (200101, 200, 0.09, 1.25, 0.5, 6.0, 0.1, 0.0375, 2.1, 1.0, 4.5, 15.0, 400, 30, 2.0, 2.5, 1.0, 1.2, 0.5, 0.7, 1.0, 0.1),
+  (200201, 150, 0.1, 1.2, 0.4, 2.5, 0.2, 0.1, 1.0, 1.0, 9.0, 65.0, 650, 50, 2.5, 3.0, 1.0, 1.2, 0.5, 0.7, 1.0, 0.1),
+  (200301, 40, 0.1, 1.25, 0.6, 4.0, 0.1, 0.05, 2.0, 1.0, 6.0, 20.0, 120, 10, 2.0, 2.5, 1.0, 1.2, 0.5, 0.7, 1.0, 0.1);
 
 -- Body-equipment steps: id = user type, 0, type, level (two or three digits); materials by colour slot.
 CREATE TABLE "EquipmentUpgrade" (
@@ -327,3 +331,34 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
   (103024, 2, 'weapon_type_2', 'M24', 'weapon_name_103024', 'weapon_desc_103024', 1, 5, 190, 'PRECISE', 4, 1, 880,
    780, 10, 210, 0.05, 0.15, 0.01, 2.3, 0.88, 0.01, 6, 4, 1.1, 780, 5, 0.14, 0.01, 0.3, 0.01, 210, 0.2, 0.2, 1.0, 1,
    1, '1', 680, 0, 1, 1, 0.1);
+
+-- The heart rate: thresholds by position, the sway of each heart state, the rate changes of hits.
+CREATE TABLE "Pulse" (
+  "id" INTEGER PRIMARY KEY,
+  "value" INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO "Pulse" ("id", "value") VALUES
+  (1, 140), (2, 65), (3, 1), (4, 100), (5, 90), (6, 120), (7, 70), (8, 100), (9, 1), (10, 95), (11, 100);
+
+CREATE TABLE "PulseEffect" (
+  "id" INTEGER PRIMARY KEY,
+  "T1" REAL NOT NULL DEFAULT 0,
+  "T2" REAL NOT NULL DEFAULT 0,
+  "T3" REAL NOT NULL DEFAULT 0,
+  "T4" REAL NOT NULL DEFAULT 0,
+  "waggle_speed" REAL NOT NULL DEFAULT 0
+);
+INSERT INTO "PulseEffect" ("id", "T1", "T2", "T3", "T4", "waggle_speed") VALUES
+  (1, 1.6, 1.2, 1.6, 1.2, 0.02),
+  (2, 1.0, 0.6, 1.0, 0.6, 0.06),
+  (3, 0.6, 0.3, 0.6, 0.3, 0.12),
+  (4, 2.0, 2.0, 2.0, 2.0, 0.01),
+  (5, 2.0, 1.5, 2.0, 1.5, 0.01);
+
+CREATE TABLE "PulseVary" (
+  "id" INTEGER PRIMARY KEY,
+  "value" INTEGER NOT NULL DEFAULT 0,
+  "range" REAL NOT NULL DEFAULT 0
+);
+INSERT INTO "PulseVary" ("id", "value", "range") VALUES
+  (1, 6, 2), (2, 4, 1.5), (3, 3, 1), (4, 2, 1), (5, 5, 2), (6, 10, 3);

@@ -17,7 +17,9 @@
 #include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
+#include "battle/stage/ActorData.h"
 #include "battle/stage/FieldRecords.h"
+#include "battle/stage/PVELevelManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
@@ -27,6 +29,7 @@
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/PlayerAimer.h"
 #include "battle/weapons/feedback/BulletFlyEffect.h"
+#include "battle/weapons/heart/HeartBeatingManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
@@ -47,6 +50,33 @@
 #include "resources/PoolUtils.h"
 
 namespace {
+// The "PulseVary" rows as heart-rate pairs; other ids are skipped.
+std::shared_ptr<ActorData> HeartPairs() {
+    auto data = std::make_shared<ActorData>();
+    auto rows = Wexlo::DAO<Wexlo::PulseVary>::GetAllInfos("PulseVary");
+    if (!rows) return data;
+    for (const Wexlo::PulseVary* row : *rows) {
+        switch (row->id) {
+            case 1: data->_headheartb = row->value, data->_headheartrange = row->range; break;
+            case 2: data->_chestheartb = row->value, data->_chestheartrange = row->range; break;
+            case 3: data->_limbheatb = row->value, data->_limbheatrange = row->range; break;
+            case 4: data->_sthheartb = row->value, data->_sthheartrange = row->range; break;
+            case 5: data->_missheartb = row->value, data->_missheartrange = row->range; break;
+            case 6: data->_hittedheartb = row->value, data->_hittedheartrange = row->range; break;
+            default: break;
+        }
+    }
+    return data;
+}
+
+void HeartReaction(int value, float range, float modifier) {
+    if (HeartBeatingManager* heart = HeartBeatingManager::Instance()) heart->RadomValueWithRange(value, range, modifier);
+}
+
+bool PastGuardTime() {
+    const PVELevelManager* level = PVELevelManager::Instance();
+    return level && engine::Time::time() - level->GameStartTime() > level->Guardtime();
+}
 const bool registered = engine::ComponentRegistry::Register<HWeapon>("HWeapon");
 
 constexpr int Mask(std::initializer_list<int> layers) {
@@ -136,8 +166,7 @@ void HWeapon::Serialize(engine::Fields& f) {
 void HWeapon::Awake() {
     _fireDelay = _fireRate;
     _CanShowMove = false;
-    // placeholder: the heart-rate pairs of "PulseVary" come with the heart-rate model, which has no
-    // effect on the rate yet.
+    _actordata = HeartPairs();
 }
 
 void HWeapon::Init(Pawn* owner, PVEWeaponManager* manager) {
@@ -614,8 +643,27 @@ void HWeapon::ArmourMarker(engine::SceneObject* part) {
         indicator->HitEnemyFDY();
 }
 
+void HWeapon::HeartReactionsOfZoneHit(Pawn& victim, Wexlo::BodyType zone) {
+    const ActorData* pairs = _actordata.get();
+    if (!pairs) return;
+    if (IsLocalPlayer()) {
+        const float modifier = victim.ConfigData() ? victim.ConfigData()->pulse_off : 0;
+        switch (zone) {
+            case Wexlo::BodyType::Head: HeartReaction(pairs->_headheartb, pairs->_headheartrange, modifier); break;
+            case Wexlo::BodyType::Limb: HeartReaction(pairs->_limbheatb, pairs->_limbheatrange, modifier); break;
+            case Wexlo::BodyType::Chest: HeartReaction(pairs->_chestheartb, pairs->_chestheartrange, modifier); break;
+            case Wexlo::BodyType::None: HeartReaction(pairs->_missheartb, pairs->_missheartrange, 0); break;
+            default: break;
+        }
+    }
+    Wexlo::AIAgent* brain = victim.AIAgent();
+    if (brain && brain->IsLocalPlayer() && PastGuardTime())
+        HeartReaction(pairs->_hittedheartb, pairs->_hittedheartrange, 0);
+}
+
 void HWeapon::OnStrayBullet(const engine::Vector3& point) {
     if (IsLocalPlayer()) {
+        if (const ActorData* pairs = _actordata.get()) HeartReaction(pairs->_missheartb, pairs->_missheartrange, 0);
         SpendBulletTimeShot();
         TaskManager::Instance().OnMissKill(nullptr);
         for (auto& ref : Pawn::AlivedPawns()) {
@@ -689,7 +737,7 @@ void HWeapon::OnHitPawn(const engine::RaycastHit& hit, const engine::Vector3& di
         P->OnHit(_owner.get(), damage, hit.point, dir, zone->bodyType, part, isCrit);
         if (IsLocalPlayer()) SpendBulletTimeShot();
     }
-    // placeholder: the heart-rate reactions come with the heart-rate model (they leave the rate alone).
+    HeartReactionsOfZoneHit(*P, zone->bodyType);
     if (victim && !dynamic_cast<AIPlayerBase*>(victim)) {
         float e = zone->GetLimbEnergy(GetHurtScale(zone->bodyType, isCrit) * _attackInfo.energy_factor);
         victim->collectEnergy(_owner.get(), e);

@@ -15,6 +15,7 @@
 #include "engine/core/Types.h"
 #include "engine/physics/Physics.h"
 
+class ActorData;
 class Aimer;
 class Pawn;
 class PVEWeaponManager;
@@ -166,6 +167,7 @@ public:
     bool _isInit = false;
     float _BoltTime = 0;  // real time the bolt started
     bool isPre = false;   // the fire button shows the pause between shots
+    std::shared_ptr<ActorData> _actordata;  // the weapon's own record: its heart-rate pairs
 
     // --- bot aiming ---
     engine::Vector3 _botAimPoint{0, 0, 0};  // zero: none
@@ -227,6 +229,8 @@ protected:
                          const engine::Vector3& point, const engine::Vector3& direction, bool isCrit, bool plainOnPing);
     // The stray-bullet rules for a shot that met only a solid surface.
     void OnStrayBullet(const engine::Vector3& point);
+    // The heart-rate model's reactions to a zone hit (by or on the player).
+    void HeartReactionsOfZoneHit(Pawn& victim, Wexlo::BodyType zone);
 
     engine::Ref<Pawn> _owner;
     engine::Ref<PVEWeaponManager> _weaponManager;

@@ -70,7 +70,9 @@ TEST_F(WallStageTest, TheSquadShootsWithTheStagesHitChanceAndTheGrabStrikesTheEm
     auto* player = dynamic_cast<AIPlayer*>(body->AIAgent());
     ASSERT_NE(player, nullptr);
     ASSERT_NE(dynamic_cast<Hweapon_grab*>(player->_weaponManager->ThirdWeapon()), nullptr);
-    PVECameraController::Instance()->SetBaseCameraRotation(0, 10);  // the top of the view, over the wall
+    // The top of the view, over the wall; in cover the body turns only when told to.
+    PVECameraController::Instance()->SetBaseCameraRotation(0, 10);
+    PVECameraController::Instance()->PreUpdateStandedPlayer(0, 10);
     player->StartFireGrab();
     Frames(0.5f);
     EXPECT_TRUE(Traced("grab meets nothing: empty head strike"));

@@ -132,6 +132,7 @@ TEST_F(ThrowLineTest, TheLineShowsTheFlightPlusASecondAtMostFiveSeconds) {
     };
     const engine::Vector3 start{0, 1, 0};
     ParabolaDrawer* drawer = nullptr;
+    engine::Engine::RunFrames(1);  // a draw time of 0 reads as idle
     for (const Case& c : {Case{"20 m at 10 m/s", {20, 0, 0}, {10, 5, 0}, 3, 60, false},
                           Case{"100 m at 10 m/s is cut", {0, 0, 100}, {0, 5, 10}, 5, 100, false},
                           Case{"straight up keeps the last length", {0, 10, 0}, {0, 10, 0}, 5, 100, true}}) {

@@ -26,6 +26,7 @@
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
+#include "battle/weapons/guns/Weapon_Snipe.h"
 #include "common/GlobalMiscData.h"
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
@@ -530,7 +531,7 @@ void AIBehaviorAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3&
 }
 
 void AIBehaviorAgent::ShowHurtState(const std::string& part) {
-    // placeholder: a marksman rifle's laser sight is hidden once the scoped rifle has one.
+    SetMarksmanLaser(false);
     engine::SceneObject* self = gameObject();
     for (const char* name : {"OX", "Riding", "Monster", "Bear"})
         if (NameHas(self, name)) return;
@@ -556,6 +557,11 @@ void AIBehaviorAgent::ShowHurtState(const std::string& part) {
     _hurtRoutine = StartCoroutine(LeaveHurtState());
 }
 
+void AIBehaviorAgent::SetMarksmanLaser(bool visible) {
+    PVEWeaponManager* wm = _weaponManager.get();
+    if (auto* rifle = dynamic_cast<Weapon_Snipe*>(wm ? wm->MasterWeapon() : nullptr)) rifle->setLaserRayVisible(visible);
+}
+
 engine::Routine AIBehaviorAgent::LeaveHurtState() {
     if (_hurtAnimDuration > 2) _hurtAnimDuration = 1.5f;
     co_await engine::WaitSeconds(_hurtAnimDuration);
@@ -572,7 +578,7 @@ engine::Routine AIBehaviorAgent::LeaveHurtState() {
         case AI_STATE::Aim:
             StateMech().SetNextState(AI_STATE::Aim, true);
             if (IsFalcrestGun()) CrossFade("Base.Aim.Aim1");
-            // placeholder: the marksman's laser sight shows again once the scoped rifle has one.
+            SetMarksmanLaser(true);
             break;
         case AI_STATE::Firing:
         case AI_STATE::SquatWarning:

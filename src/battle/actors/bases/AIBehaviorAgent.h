@@ -231,6 +231,8 @@ protected:
     void StartGroupZero();
     void PlayBornEffect();
     engine::Routine LeaveHurtState();
+    // A marksman rifle's laser sight, hidden while hurt.
+    void SetMarksmanLaser(bool visible);
     // The zone's damage factor of the record; 1 for zones without one.
     float ZoneFactor(BodyType zone) const;
     bool IsLocalPlayerAgent(const Pawn* pawn) const;

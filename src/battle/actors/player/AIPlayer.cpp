@@ -553,7 +553,6 @@ Pawn* AIPlayer::GetCurrentAimed() {
 }
 
 // --- reload, bolt and weapon switch ---
-// placeholder: the reload indicator and the crosshairs of these steps come with the crosshairs.
 
 namespace {
 
@@ -568,8 +567,8 @@ engine::SceneObject* SliderObject(BattleControl& c) {
 engine::SceneObject* ButtonObject(engine::Behaviour* b) { return b ? b->gameObject() : nullptr; }
 
 // The controls while a reload or a bolt cycle runs: no zoom, no fire, no reload button, the scope
-// closed; a bolt cycle leaves the skills in place.
-void ControlsForCycle(bool isReload) {
+// closed, the reload indicator up; a bolt cycle leaves the skills in place.
+void ControlsForCycle(HWeapon* weapon, bool isReload) {
     if (HeartChanged* gauge = HeartChanged::Instance()) SetShown(gauge->Heart.get(), false);
     BattleControl* c = BattleControl::Instance();
     if (!c) return;
@@ -580,6 +579,8 @@ void ControlsForCycle(bool isReload) {
     SetShown(ButtonObject(c->Fire()), false);
     SetShown(ButtonObject(c->Reload()), false);
     if (isReload && c->bottom.node_Skill) SetShown(c->bottom.node_Skill->gameObject(), false);
+    if (PVEUIManager* ui = PVEUIManager::Instance())
+        if (CrosshairManager* crosshairs = ui->crosshairMng.get()) crosshairs->ShowReloadIndicator(weapon);
 }
 
 void HideAdrenalineButton(bool onPlayWin) {
@@ -591,7 +592,7 @@ void HideAdrenalineButton(bool onPlayWin) {
 
 void AIPlayer::OnReloadStart(HWeapon* weapon) {
     if (!weapon) return;
-    ControlsForCycle(true);
+    ControlsForCycle(weapon, true);
     HideAdrenalineButton(_onPlayWin);
     if (_onPlayWin) return;
     const float time = weapon->CurrReloadTime();
@@ -603,7 +604,7 @@ void AIPlayer::OnReloadStart(HWeapon* weapon) {
 
 void AIPlayer::OnBoltStart(HWeapon* weapon) {
     if (!weapon) return;
-    ControlsForCycle(false);
+    ControlsForCycle(weapon, false);
     HideAdrenalineButton(_onPlayWin);
     if (_onPlayWin) return;
     const float rate = weapon->FireDelay();

@@ -26,6 +26,9 @@
 #include "battle/scripting/waypoints/JumpPoint.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
+#include "battle/weapons/guns/Laser.h"
+#include "battle/weapons/guns/Weapon_Snipe.h"
+#include "engine/media/LineRenderer.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/records/ActorRecords.h"
@@ -302,6 +305,25 @@ class OwnedWeapon : public HWeapon {
 public:
     void Owned(std::shared_ptr<WeaponData> detail) { _detail = std::move(detail); }
 };
+
+TEST_F(BehaviorAgentHitTest, AHurtMarksmanHidesItsLaserAndShowsItAgainWhenItAimsOnceMore) {
+    auto soldier = Target();
+    auto* holder = soldier.obj->AddComponent<PVEWeaponManager>();
+    soldier.agent->_weaponManager = holder;
+    auto* rifle = engine::SceneObject::Create("Rifle")->AddComponent<Weapon_Snipe>();
+    engine::SceneObject* beam = engine::SceneObject::Create("laser", rifle->gameObject());
+    beam->AddComponent<engine::LineRenderer>();
+    rifle->laser = beam->AddComponent<Laser>();
+    holder->AddWeapon(rifle);
+    ASSERT_EQ(holder->MasterWeapon(), rifle);
+    rifle->setLaserRayVisible(true);
+    soldier.agent->StateMech().SetNextState(AI_STATE::Aim, true);
+    soldier.agent->ShowHurtState("Body");
+    EXPECT_FALSE(beam->activeSelf());
+    engine::Engine::RunFrames(8);  // the hurt pose's half second and more
+    EXPECT_EQ(soldier.agent->StateMech().CurrentState(), AI_STATE::Aim);
+    EXPECT_TRUE(beam->activeSelf());
+}
 
 TEST_F(BehaviorAgentHitTest, AUnitWithoutADeathAnimationFallsAsARagdoll) {
     // An owned shotgun fires bomb rounds unless the player chose otherwise.
