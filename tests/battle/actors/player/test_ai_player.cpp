@@ -8,11 +8,16 @@
 #include "armory/StorageManager.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/Bunker.h"
+#include "battle/interface/PVEUIManager.h"
 #include "battle/stage/StageFixture.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskPlayerDead.h"
 #include "battle/weapons/PVECameraController.h"
+#include "battle/weapons/CrosshairManager.h"
+#include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
+#include "battle/weapons/crosshairs/ReloadIndicator.h"
+#include "resources/ResManager.h"
 #include "data/StaticValueManager.h"
 #include "engine/core/Time.h"
 #include "nlohmann/json.hpp"
@@ -51,6 +56,32 @@ protected:
         return n;
     }
 };
+
+// With the battle screen: a reload or a bolt cycle puts the reload indicator up.
+TEST_F(AIPlayerStageTest, AReloadOrABoltCycleShowsTheReloadIndicator) {
+    for (const auto& folder : fs::directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "content"))
+        if (folder.is_directory() && !fs::exists(fs::path(package_) / folder.path().filename()))
+            fs::copy(folder.path(), fs::path(package_) / folder.path().filename(), fs::copy_options::recursive);
+    GameRoot::Instance()->battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
+    LoadStage();
+    Frames(0.5f);
+    ASSERT_NE(Player(), nullptr);
+    PVEUIManager* ui = PVEUIManager::Instance();
+    ASSERT_TRUE(ui && ui->crosshairMng);
+    ReloadIndicator* indicator = ui->crosshairMng->reloadIndicator.get();
+    ASSERT_NE(indicator, nullptr);
+    HWeapon* rifle = Player()->_weaponManager->MasterWeapon();
+    ASSERT_NE(rifle, nullptr);
+    for (bool bolt : {false, true}) {
+        SCOPED_TRACE(bolt ? "bolt" : "reload");
+        ui->crosshairMng->HideReloadIndicator();
+        indicator->gameObject()->SetActive(false);
+        if (bolt) Player()->OnBoltStart(rifle);
+        else Player()->OnReloadStart(rifle);
+        EXPECT_TRUE(indicator->gameObject()->activeSelf());
+        EXPECT_TRUE(indicator->isShowing);
+    }
+}
 
 TEST_F(AIPlayerStageTest, TheEntryTakesTheFirstCoverAndHitsCountAfterTheGuardTime) {
     LoadStage();
