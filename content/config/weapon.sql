@@ -327,3 +327,15 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
   (103024, 2, 'weapon_type_2', 'M24', 'weapon_name_103024', 'weapon_desc_103024', 1, 5, 190, 'PRECISE', 4, 1, 880,
    780, 10, 210, 0.05, 0.15, 0.01, 2.3, 0.88, 0.01, 6, 4, 1.1, 780, 5, 0.14, 0.01, 0.3, 0.01, 210, 0.2, 0.2, 1.0, 1,
    1, '1', 680, 0, 1, 1, 0.1);
+
+-- The scope's breathing sway by phase lengths; row 5 is the slow, steady sway of adrenaline mode.
+CREATE TABLE "PulseEffect" (
+  "id" INTEGER PRIMARY KEY,
+  "T1" REAL NOT NULL DEFAULT 0,
+  "T2" REAL NOT NULL DEFAULT 0,
+  "T3" REAL NOT NULL DEFAULT 0,
+  "T4" REAL NOT NULL DEFAULT 0,
+  "waggle_speed" REAL NOT NULL DEFAULT 0
+);
+INSERT INTO "PulseEffect" ("id", "T1", "T2", "T3", "T4", "waggle_speed") VALUES
+  (5, 2.0, 0.5, 2.0, 0.5, 0.2);
