@@ -458,3 +458,38 @@ TEST_F(ProgramTest, APurchaseKilledBeforeItsAcknowledgementIsPaidOnceOverTwoStar
     EXPECT_EQ(again.out.find("DBuyService.dBuy"), std::string::npos) << again.out;
     EXPECT_EQ(ReadAll(data + "/host_purchases.txt"), "2\n");  // acknowledged now
 }
+
+// The battle-pages script, on content whose player has 15 hit points so that the first enemy hit
+// fells him: the objectives page shown and closed; a pause continued and a pause restarted (one
+// energy more); the defeat's lose page with its reason, hint and cost and the free offer counting
+// down; the watched video's restart without energy; and the third battle aborted from the pause.
+TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAborts) {
+    const std::string content = root + "/content", config = root + "/config";
+    fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+    const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
+    fs::copy(source + "/config", config, fs::copy_options::recursive);
+    {
+        // Named so that it runs after the tables are made.
+        std::ofstream fragile(config + "/zz_fragile_player.sql");
+        fragile << "UPDATE \"ActorLevel\" SET \"hp\" = 15 WHERE \"id\" = 1;\n";
+    }
+    const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
+                              " --config " + Quoted(config) + " --player " + Quoted(source + "/player") +
+                              " --out " + Quoted(content) + " >/dev/null";
+    ASSERT_EQ(std::system(build.c_str()), 0);
+
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "2000", "--script",
+                         content + "/scripts/battle-pages.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+    ExpectInOrder(run.out,
+                  {"stage start 100101", "TaskShowPage \"Harbour Watch\": Eliminate every lookout / Take out the lookouts on the pier.",
+                   "TaskShowPage closed, time scale 1",
+                   "PausePage \"Eliminate every lookout\" / \"Take out the lookouts on the pier.\", time scale 0",
+                   "PausePage continue, time scale 1", "open PausePage",
+                   "StageStartService.stageStart {id=100101, pid=39} -> ec=0", "energy 28", "TaskShowPage closed",
+                   "verdict lose", "LosePage cost \" 5\"", "FreeContinuePage 10",
+                   "LosePage why task_player_dead", "hint tip_take_cover", "FreeContinuePage 9",
+                   "video 15 requested", "StageStartService.stageStartAD {id=100101, mode=5, pid=39} -> ec=0",
+                   "energy 28", "TaskShowPage closed", "PausePage abort", "BackToPage WeaponDisplayPage"});
+}
