@@ -74,6 +74,15 @@ protected:
         return run;
     }
 
+    // Builds the databases of `content` from these configuration and player folders.
+    static bool BuildContent(const std::string& config, const std::string& players, const std::string& content) {
+        const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
+        const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
+                                  " --config " + Quoted(config) + " --player " + Quoted(players) + " --out " +
+                                  Quoted(content) + " >/dev/null";
+        return std::system(build.c_str()) == 0;
+    }
+
     std::string root;
 };
 
@@ -313,11 +322,7 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
         fs::copy(entry.path(), players / entry.path().filename());
     // Named so that it runs after the tables are made.
     fs::copy(std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/player_three_stages_won.sql", players);
-    const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
-    const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
-                              " --config " + Quoted(source + "/config") + " --player " + Quoted(players) +
-                              " --out " + Quoted(content) + " >/dev/null";
-    ASSERT_EQ(std::system(build.c_str()), 0);
+    ASSERT_TRUE(BuildContent(std::string(LONGSHOT_SOURCE_DIR) + "/content/config", players, content));
 
     Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1000", "--script",
                          content + "/scripts/holiday.script"});
@@ -473,10 +478,7 @@ TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAbort
         std::ofstream fragile(config + "/zz_fragile_player.sql");
         fragile << "UPDATE \"ActorLevel\" SET \"hp\" = 15 WHERE \"id\" = 1;\n";
     }
-    const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
-                              " --config " + Quoted(config) + " --player " + Quoted(source + "/player") +
-                              " --out " + Quoted(content) + " >/dev/null";
-    ASSERT_EQ(std::system(build.c_str()), 0);
+    ASSERT_TRUE(BuildContent(config, source + "/player", content));
 
     Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "2000", "--script",
                          content + "/scripts/battle-pages.script"});
