@@ -83,6 +83,19 @@ protected:
         return std::system(build.c_str()) == 0;
     }
 
+    // The built content with databases whose first-level player has `hp` hit points.
+    bool ContentWithPlayerHp(int hp, const std::string& content) {
+        const std::string config = root + "/config", source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
+        fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+        fs::copy(source + "/config", config, fs::copy_options::recursive);
+        {
+            // Named so that it runs after the tables are made.
+            std::ofstream fragile(config + "/zz_fragile_player.sql");
+            fragile << "UPDATE \"ActorLevel\" SET \"hp\" = " << hp << " WHERE \"id\" = 1;\n";
+        }
+        return BuildContent(config, source + "/player", content);
+    }
+
     std::string root;
 };
 
@@ -469,16 +482,8 @@ TEST_F(ProgramTest, APurchaseKilledBeforeItsAcknowledgementIsPaidOnceOverTwoStar
 // energy more); the defeat's lose page with its reason, hint and cost and the free offer counting
 // down; the watched video's restart without energy; and the third battle aborted from the pause.
 TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAborts) {
-    const std::string content = root + "/content", config = root + "/config";
-    fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
-    const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
-    fs::copy(source + "/config", config, fs::copy_options::recursive);
-    {
-        // Named so that it runs after the tables are made.
-        std::ofstream fragile(config + "/zz_fragile_player.sql");
-        fragile << "UPDATE \"ActorLevel\" SET \"hp\" = 15 WHERE \"id\" = 1;\n";
-    }
-    ASSERT_TRUE(BuildContent(config, source + "/player", content));
+    const std::string content = root + "/content";
+    ASSERT_TRUE(ContentWithPlayerHp(15, content));
 
     Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "2000", "--script",
                          content + "/scripts/battle-pages.script"});
@@ -494,4 +499,19 @@ TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAbort
                    "LosePage why task_player_dead", "hint tip_take_cover", "FreeContinuePage 9",
                    "video 15 requested", "StageStartService.stageStartAD {id=100101, mode=5, pid=39} -> ec=0",
                    "energy 28", "TaskShowPage closed", "PausePage abort", "BackToPage WeaponDisplayPage"});
+}
+
+// The battle-screen script, on content whose player has 20 hit points: the medkit bought into the
+// first slot shows its four on the battle's button; the first enemy hit takes the player to low
+// health, and the medkit tap spends one, starts the 20 s ring and heals him out of it.
+TEST_F(ProgramTest, TheBattleScreenScriptShowsTheMedkitButtonAndItsUseAgainstLowHealth) {
+    const std::string content = root + "/content";
+    ASSERT_TRUE(ContentWithPlayerHp(20, content));
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1200", "--script",
+                         content + "/scripts/battle-screen.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"ChangeItmeSkillService.ChangeSkill {equiped=1, equipedCount=4, id=200003, pid=39} -> ec=0",
+                            "stage start 100101", "button 3 \"4\"", "TaskShowPage closed", "low health on at 25%",
+                            "cast skill 3", "cool-down 20 s", "button 3 \"3\"", "low health off"});
 }
