@@ -96,6 +96,16 @@ protected:
         return BuildContent(config, source + "/player", content);
     }
 
+    // Runs a content script for `frames` on those databases; it must end cleanly.
+    bool RunWithPlayerHp(int hp, const std::string& script, int frames, Outcome& run) {
+        const std::string content = root + "/content";
+        if (!ContentWithPlayerHp(hp, content)) return false;
+        run = Start({"--content", content, "--data", root + "/data", "--frames", std::to_string(frames), "--script",
+                     content + "/scripts/" + script + ".script"});
+        EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+        return run.status == 0;
+    }
+
     std::string root;
 };
 
@@ -482,13 +492,8 @@ TEST_F(ProgramTest, APurchaseKilledBeforeItsAcknowledgementIsPaidOnceOverTwoStar
 // energy more); the defeat's lose page with its reason, hint and cost and the free offer counting
 // down; the watched video's restart without energy; and the third battle aborted from the pause.
 TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAborts) {
-    const std::string content = root + "/content";
-    ASSERT_TRUE(ContentWithPlayerHp(15, content));
-
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "2000", "--script",
-                         content + "/scripts/battle-pages.script"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+    Outcome run;
+    ASSERT_TRUE(RunWithPlayerHp(15, "battle-pages", 2000, run));
     ExpectInOrder(run.out,
                   {"stage start 100101", "TaskShowPage \"Harbour Watch\": Eliminate every lookout / Take out the lookouts on the pier.",
                    "TaskShowPage closed, time scale 1",
@@ -505,12 +510,8 @@ TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAbort
 // first slot shows its four on the battle's button; the first enemy hit takes the player to low
 // health, and the medkit tap spends one, starts the 20 s ring and heals him out of it.
 TEST_F(ProgramTest, TheBattleScreenScriptShowsTheMedkitButtonAndItsUseAgainstLowHealth) {
-    const std::string content = root + "/content";
-    ASSERT_TRUE(ContentWithPlayerHp(20, content));
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1200", "--script",
-                         content + "/scripts/battle-screen.script"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+    Outcome run;
+    ASSERT_TRUE(RunWithPlayerHp(20, "battle-screen", 1200, run));
     ExpectInOrder(run.out, {"ChangeItmeSkillService.ChangeSkill {equiped=1, equipedCount=4, id=200003, pid=39} -> ec=0",
                             "stage start 100101", "button 3 \"4\"", "TaskShowPage closed", "low health on at 25%",
                             "cast skill 3", "cool-down 20 s", "button 3 \"3\"", "low health off"});
