@@ -98,10 +98,10 @@ TEST(BattleScreenContent, TheSoldierCarriesAPanelOverAHeadHighAnchor) {
 
 TEST(BattleScreenContent, TheEntryMaskTakesTouchesUntilItsClipEnds) {
     const json screen = Read(kContent / "Prefabs/Pve/BattleUI_PVE.json");
-    const json* mask = nullptr;
-    for (const auto& c : screen["children"])
-        if (c.value("name", "") == "entermask") mask = &c;
-    ASSERT_NE(mask, nullptr);
+    // First, so drawn behind the controls: it takes only the touches that miss them.
+    ASSERT_FALSE(screen["children"].empty());
+    const json* mask = &screen["children"][0];
+    ASSERT_EQ(mask->value("name", ""), "entermask");
     EXPECT_TRUE(mask->value("active", true));
     EXPECT_TRUE((*Component(*mask, "Image"))["fields"].value("raycastTarget", false));
     EXPECT_NE(Component(*mask, "AnimationUtil"), nullptr);
