@@ -42,7 +42,7 @@ INSERT INTO "SkillBase" ("id", "type", "szPrefab", "szIconName", "iItemResId", "
                          "skill_attribute_factor", "effect") VALUES
   (1, 1, 'FocusAttackSkill', 'icon_skill_focus', 3001, 1, 10, 0, 20, 1.5, 0, 20, 1.0, 20, 1.5, 200, 1, 0, 0, 0, 1),
   (2, 2, 'DamageAdd', 'icon_skill_damage', 0, 1, 30, 10, 2, 1.0, 0, 2, 1.0, 2, 1.0, 40, 1, 0, 0, 0, 1),
-  (3, 2, 'Medkit', 'icon_skill_medkit', 0, 1, 20, 3, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 0.1),
+  (3, 2, 'Medkit', 'icon_skill_medkit', 200003, 1, 20, 3, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 0.1),
   (4, 2, 'AmmoBox', 'icon_skill_ammo', 0, 1, 30, 8, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 1);
 -- The grenadier's grenade (3 s) and medical kit (1 s), on plain routine templates.
 INSERT INTO "SkillBase" ("id", "type", "szPrefab", "szIconName", "iItemResId", "fInitCoolDown", "fCoolDown",

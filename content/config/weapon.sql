@@ -340,6 +340,7 @@ CREATE TABLE "Pulse" (
 INSERT INTO "Pulse" ("id", "value") VALUES
   (1, 140), (2, 65), (3, 1), (4, 100), (5, 90), (6, 120), (7, 70), (8, 100), (9, 1), (10, 95), (11, 100);
 
+-- The scope's breathing sway by phase lengths; row 5 is the slow, steady sway of adrenaline mode.
 CREATE TABLE "PulseEffect" (
   "id" INTEGER PRIMARY KEY,
   "T1" REAL NOT NULL DEFAULT 0,

@@ -456,9 +456,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Tutorial(false);
                  },
                  {"popup open PausePage  pop-ups=[PausePage]",
-                  "popup page PausePage is not built yet",
                   "event UI_Click_Back_Key",
-                  "page Back from BattleUI: stack empty"}},
+                  "page Back from PausePage: stack empty"}},
         BackCase{"TutorialWinPage",
                  "Stage",
                  "WinPage",

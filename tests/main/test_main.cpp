@@ -77,12 +77,8 @@ protected:
         for (const auto& entry : fs::directory_iterator(std::string(LONGSHOT_SOURCE_DIR) + "/content/player"))
             fs::copy(entry.path(), players / entry.path().filename());
         fs::copy(std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/" + sql, players);
-        const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
-        const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " +
-                                  Quoted(source + "/settings.json") + " --config " +
-                                  Quoted(source + "/config") + " --player " + Quoted(players) + " --out " +
-                                  Quoted(content) + " >/dev/null";
-        return std::system(build.c_str()) == 0 ? content : std::string();
+        return BuildContent(std::string(LONGSHOT_SOURCE_DIR) + "/content/config", players, content) ? content
+                                                                                                   : std::string();
     }
     Outcome Start(const std::vector<std::string>& args, const std::string& env = "") {
         const std::string command = Command(args, env);
@@ -95,6 +91,37 @@ protected:
         return run;
     }
 
+    // Builds the databases of `content` from these configuration and player folders.
+    static bool BuildContent(const std::string& config, const std::string& players, const std::string& content) {
+        const std::string source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
+        const std::string build = Quoted(LONGSHOT_CONTENT_TOOL) + " --settings " + Quoted(source + "/settings.json") +
+                                  " --config " + Quoted(config) + " --player " + Quoted(players) + " --out " +
+                                  Quoted(content) + " >/dev/null";
+        return std::system(build.c_str()) == 0;
+    }
+
+    // The built content with databases whose first-level player has `hp` hit points.
+    bool ContentWithPlayerHp(int hp, const std::string& content) {
+        const std::string config = root + "/config", source = std::string(LONGSHOT_SOURCE_DIR) + "/content";
+        fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+        fs::copy(source + "/config", config, fs::copy_options::recursive);
+        {
+            // Named so that it runs after the tables are made.
+            std::ofstream fragile(config + "/zz_fragile_player.sql");
+            fragile << "UPDATE \"ActorLevel\" SET \"hp\" = " << hp << " WHERE \"id\" = 1;\n";
+        }
+        return BuildContent(config, source + "/player", content);
+    }
+
+    // Runs a content script for `frames` on those databases; it must end cleanly.
+    bool RunWithPlayerHp(int hp, const std::string& script, int frames, Outcome& run) {
+        const std::string content = root + "/content";
+        if (!ContentWithPlayerHp(hp, content)) return false;
+        run = Start({"--content", content, "--data", root + "/data", "--frames", std::to_string(frames), "--script",
+                     content + "/scripts/" + script + ".script"});
+        EXPECT_EQ(run.err.find("error"), std::string::npos) << run.err;
+        return run.status == 0;
+    }
 
     std::string root;
 };
@@ -561,4 +588,34 @@ TEST_F(ProgramTest, APurchaseKilledBeforeItsAcknowledgementIsPaidOnceOverTwoStar
     EXPECT_NE(again.out.find("order 'GPA.1': granted before"), std::string::npos) << again.out;
     EXPECT_EQ(again.out.find("DBuyService.dBuy"), std::string::npos) << again.out;
     EXPECT_EQ(ReadAll(data + "/host_purchases.txt"), "2\n");  // acknowledged now
+}
+
+// The battle-pages script, on content whose player has 15 hit points so that the first enemy hit
+// fells him: the objectives page shown and closed; a pause continued and a pause restarted (one
+// energy more); the defeat's lose page with its reason, hint and cost and the free offer counting
+// down; the watched video's restart without energy; and the third battle aborted from the pause.
+TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAborts) {
+    Outcome run;
+    ASSERT_TRUE(RunWithPlayerHp(15, "battle-pages", 2000, run));
+    ExpectInOrder(run.out,
+                  {"stage start 100101", "TaskShowPage \"Harbour Watch\": Eliminate every lookout / Take out the lookouts on the pier.",
+                   "TaskShowPage closed, time scale 1",
+                   "PausePage \"Eliminate every lookout\" / \"Take out the lookouts on the pier.\", time scale 0",
+                   "PausePage continue, time scale 1", "open PausePage",
+                   "StageStartService.stageStart {id=100101, pid=39} -> ec=0", "energy 28", "TaskShowPage closed",
+                   "verdict lose", "LosePage cost \" 5\"", "FreeContinuePage 10",
+                   "LosePage why task_player_dead", "hint tip_take_cover", "FreeContinuePage 9",
+                   "video 15 requested", "StageStartService.stageStartAD {id=100101, mode=5, pid=39} -> ec=0",
+                   "energy 28", "TaskShowPage closed", "PausePage abort", "BackToPage WeaponDisplayPage"});
+}
+
+// The battle-screen script, on content whose player has 20 hit points: the medkit bought into the
+// first slot shows its four on the battle's button; the first enemy hit takes the player to low
+// health, and the medkit tap spends one, starts the 20 s ring and heals him out of it.
+TEST_F(ProgramTest, TheBattleScreenScriptShowsTheMedkitButtonAndItsUseAgainstLowHealth) {
+    Outcome run;
+    ASSERT_TRUE(RunWithPlayerHp(20, "battle-screen", 1200, run));
+    ExpectInOrder(run.out, {"ChangeItmeSkillService.ChangeSkill {equiped=1, equipedCount=4, id=200003, pid=39} -> ec=0",
+                            "stage start 100101", "button 3 \"4\"", "TaskShowPage closed", "low health on at 25%",
+                            "cast skill 3", "cool-down 20 s", "button 3 \"3\"", "low health off"});
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The sound hook of the win page's star animation: its animation event plays the star sound.
+// The battle screen's animation-event hooks: the win page's star animation plays the star sound,
+// and the entry mask's clip lets touches through once it has run.
 #include "engine/core/Behaviour.h"
 
 class AnimationUtil : public engine::Behaviour {
@@ -7,4 +8,6 @@ public:
     void Awake() override;
     // The star animation's event.
     void OnWinPageStarStart();
+    // The entry mask's last event: its image stops taking touches (the objectives page waits for it).
+    void OnEnterMaskEnd();
 };

@@ -256,7 +256,7 @@ void PVEUIManager::ShowMoveAni(float x, float y) {
     Crosshair* current = crosshairMng ? crosshairMng->currCrosshair.get() : nullptr;
     if (current) current->ShowMoveAni(x, y);
 }
-// placeholder: the use-limit ring (ShowCoolDown / StopCoolDown of the crosshairs) comes with the skill buttons.
+// The use-limit ring of a timed skill runs on the current crosshair's cool-down.
 void PVEUIManager::ShowUseLimit(float limitTime) {
     if (crosshairMng) crosshairMng->ShowCoolDown(limitTime);
 }

@@ -11,6 +11,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "ui/navigation/PageManager.h"
 #include "ui/widgets/ProgressBar.h"
@@ -140,6 +141,7 @@ void UIAgent::SetBotName(const std::string& /*name*/, int lv, const std::string&
     panel->SetName("");
     panel->SetLevel(Assert::Format("LV.{0}", {std::to_string(lv)}));
     panel->SetColor(color);
+    engine::Trace::Line("battle", "panel LV." + std::to_string(lv) + " over " + gameObject()->name());
 }
 
 void UIAgent::SetBotIcon(const std::string& /*name*/) {

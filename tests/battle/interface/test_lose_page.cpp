@@ -238,9 +238,11 @@ TEST_F(LosePageTest, TheFreeOfferCountsDownOnRealTimeWhileTheGameStands) {
     auto* offer = PopUp<FreeContinuePage>("FreeContinuePage");
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(engine::Time::timeScale(), 0);  // the defeat stopped the game
+    const float fill = offer->_Slider->fillAmount();
     Frames(3);
     EXPECT_EQ(TextOf(offer->TimeNum), "7");
-    EXPECT_NEAR(offer->_Slider->fillAmount(), 1 - 0.011f * 30, 0.02f);
+    // Each 0.1 s tick restarts its count, so 1/8 s frames lower the fill once a frame.
+    EXPECT_NEAR(offer->_Slider->fillAmount(), fill - 0.011f * 24, 0.001f);
     Frames(8);
     EXPECT_EQ(offer->_currentTime, 0);
     EXPECT_FALSE(offer->FreeContinue->activeSelf());

@@ -65,12 +65,14 @@ protected:
         armorytest::EnterTestLobby();
     }
     static const Wexlo::WeaponInfo* Info(int id) { return Wexlo::DAO<Wexlo::WeaponInfo>::GetById(id); }
-    static LoseWeaponSystemPage* Offer(Options options) {
-        auto* page = dynamic_cast<LoseWeaponSystemPage*>(PageManager::Instance().PopPage("LoseWeaponSystemPage", options));
+    // A handle taken before the first frame: a page that closes itself there is gone after it.
+    static engine::Ref<LoseWeaponSystemPage> Offer(Options options) {
+        engine::Ref<LoseWeaponSystemPage> page =
+            dynamic_cast<LoseWeaponSystemPage*>(PageManager::Instance().PopPage("LoseWeaponSystemPage", options));
         engine::Engine::RunFrames(1);  // its first frame
         return page;
     }
-    static LoseWeaponSystemPage* Offer(int id, float factor) {
+    static engine::Ref<LoseWeaponSystemPage> Offer(int id, float factor) {
         return Offer(Options{std::any(Info(id)), std::any(factor), std::any(true)});
     }
     static void Diamonds(int64_t amount) { UserRoleManager::Instance().userRoleInfo->srvData.diamond = amount; }
@@ -96,7 +98,7 @@ TEST_F(LoseWeaponSystemPageTest, ADiscountShowsItsShareAndTheReducedPriceAndNone
     engine::Engine::RunFrames(1);
     EXPECT_EQ(PageManager::Instance().GetCurPageName(), "null");
 
-    LoseWeaponSystemPage* full = Offer(1011, 1.0f);
+    LoseWeaponSystemPage* full = Offer(1011, 1.0f).get();
     EXPECT_FALSE(full->DisIcon->activeSelf());
     EXPECT_FALSE(full->JewelLastPrice->gameObject()->activeSelf());
     EXPECT_FALSE(full->WeaponCellDisIcon->activeSelf());
@@ -105,7 +107,7 @@ TEST_F(LoseWeaponSystemPageTest, ADiscountShowsItsShareAndTheReducedPriceAndNone
 }
 
 TEST_F(LoseWeaponSystemPageTest, AMissingModelShowsItsSizeUnlessItIsFirstInTheDownloadQueue) {
-    LoseWeaponSystemPage* offer = Offer(1010, 0.8f);
+    LoseWeaponSystemPage* offer = Offer(1010, 0.8f).get();
     EXPECT_EQ(offer->EnterDownloadText->text(), Wexlo::Localization::GetText("download010") + " 3.00mb");
     EXPECT_FALSE(offer->player3DShow->gameObject()->activeSelf());
     offer->EnterDownloadBtnClick();
@@ -117,14 +119,14 @@ TEST_F(LoseWeaponSystemPageTest, AMissingModelShowsItsSizeUnlessItIsFirstInTheDo
     downloads.DownloadQueue.clear();
     downloads.DownloadQueue.push_back(
         std::make_shared<FrameWork::HotUpdate::MultiDownloader>("AWM", FrameWork::HotUpdate::DownLoadType::Weapon));
-    LoseWeaponSystemPage* queued = Offer(1011, 0.8f);
+    LoseWeaponSystemPage* queued = Offer(1011, 0.8f).get();
     EXPECT_TRUE(queued->player3DShow->gameObject()->activeSelf());
     EXPECT_FALSE(queued->EnterDownloadBtn->gameObject()->activeSelf());
     downloads.DownloadQueue.clear();
 }
 
 TEST_F(LoseWeaponSystemPageTest, BuyingPaysTheRoundedShareAndAShortPurseBuysNothing) {
-    LoseWeaponSystemPage* offer = Offer(1010, 0.8f);
+    LoseWeaponSystemPage* offer = Offer(1010, 0.8f).get();
     Diamonds(79);
     offer->BuyClick(2);
     EXPECT_EQ(Money(), "39|1000|1000|0|0");

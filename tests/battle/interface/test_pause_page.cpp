@@ -12,6 +12,8 @@
 #include "battle/stage/PVEGameEvents.h"
 #include "battle/stage/SectionManager.h"
 #include "data/Localization.h"
+#include "platform/NetTimeService.h"
+#include "progression/UserRoleManager.h"
 #include "progression/UserRoleInfo.h"
 #include "ui/popups/HudManager.h"
 
@@ -116,6 +118,9 @@ TEST_F(PausePageTest, RestartAtFullEnergyStartsTheEnergyClock) {
     UserRoleManager& roles = UserRoleManager::Instance();
     roles.GetNetTime = true;
     roles.IsStartEpTime = false;
+    // The server time is known, so the clock starts within the press.
+    NetTimeService::Instance()._isGetting = true;
+    NetTimeService::Instance()._isSuc = true;
     SetEnergy(UserRoleInfo::GetMaxEp());
     Pause()->PauseBtn();
     EXPECT_TRUE(roles.IsStartEpTime);

@@ -12,6 +12,7 @@
 #include "armory/WeaponData.h"
 #include "battle/interface/BattleControl.h"
 #include "battle/interface/BattleIndicator.h"
+#include "battle/interface/LosePage.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/WinPage.h"
 #include "battle/stage/PVELevelManager.h"
@@ -94,8 +95,10 @@ TEST_F(PVEUIManagerTest, TheResultPagesCanBeMadeAheadHidden) {
     ASSERT_TRUE(ui->winPage);
     EXPECT_FALSE(ui->winPage->gameObject()->activeSelf());
     EXPECT_EQ(ui->winPage->transform().parent(), &ui->BattleUIRoot->transform());
-    ui->CreateLosePage();  // its template is a stand-in without a lose page
-    EXPECT_FALSE(ui->losePage);
+    ui->CreateLosePage();
+    ASSERT_TRUE(ui->losePage);
+    EXPECT_FALSE(ui->losePage->gameObject()->activeSelf());
+    EXPECT_EQ(ui->losePage->transform().parent(), &ui->BattleUIRoot->transform());
 }
 
 TEST_F(PVEUIManagerTest, TheClockShowsWholeMinutesAndSeconds) {
@@ -207,7 +210,9 @@ TEST_F(PVEUIManagerTest, AWinInTheTargetRangeOffersATrialWeaponNotOwned) {
 
 TEST_F(PVEUIManagerTest, AWinFreezesTheControlsAndPausesAMomentLater) {
     ui->ShowWin(LevelUpData{}, {}, {}, 0);
-    EXPECT_TRUE(ui->indicator->IsKillAll && ui->indicator->IsKilltarget);
+    // The last objective counted as done: the label's redraw took the flags it was given.
+    EXPECT_FALSE(ui->indicator->IsKillAll || ui->indicator->IsKilltarget);
+    EXPECT_FALSE(ui->indicator->IsInitTask);
     EXPECT_FALSE(ui->control->IsCanSetShader);
     EXPECT_FALSE(ui->control->FalcrestSlider->enabled());
     EXPECT_GT(engine::Time::timeScale(), 0);

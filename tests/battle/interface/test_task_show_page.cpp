@@ -41,6 +41,13 @@ TEST_F(TaskShowPageTest, OpensAtTheFirstWaveOverHiddenControlsAndFreezesUntilClo
     EXPECT_EQ(TextOf(page->TaskStageName), "Harbour Watch");
     EXPECT_EQ(TextOf(page->TaskShowText), "Take out the lookouts on the pier.");
     EXPECT_EQ(TextOf(page->TaskTargetText), Localization::GetText("task_kill_target"));
+    // The entry mask plays its second on real time and lets touches through; then time stands.
+    auto* mask = Ui()->entermask->GetComponent<engine::Image>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->raycastTarget());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    Frames(1.25f);
+    EXPECT_FALSE(mask->raycastTarget());
     EXPECT_EQ(engine::Time::timeScale(), 0);
 
     page->CloseTaskShow();
@@ -122,6 +129,7 @@ TEST_F(TaskShowPageTest, AGasMaskStageWithoutRowsPlaysTheMaskAndGivesTheWeaponBa
     TaskShowPage* page = Page();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(SectionManager::Instance().SetSubLevelId(100198));
+    Frames(1.25f);  // the entry mask has played: time stands
     page->TaskShow();
     EXPECT_TRUE(page->_levelResult.empty());
     EXPECT_EQ(TextOf(page->TaskTargetText), "");

@@ -132,7 +132,8 @@ protected:
         std::vector<std::string> out;
         for (auto& ref : boss->_breakprogressArray) {
             Wexlo::ProgressBar* bar = ref.get();
-            bar->StopAnimationToEnd();
+            // Only a running move is ended: a bar set at once keeps no target of its own.
+            if (!bar->IsCompleted()) bar->StopAnimationToEnd();
             char buf[16];
             std::snprintf(buf, sizeof buf, "%.1f", bar->CurProgress());
             out.push_back(std::string(buf) + (bar->ProgressAnimation()->gameObject()->activeSelf() ? "*" : ""));

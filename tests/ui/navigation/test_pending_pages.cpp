@@ -37,10 +37,10 @@ TEST_F(NavigationTest, AStandInPageOpensOnTheStackAndItsCloseButtonGoesBack) {
 
 TEST_F(NavigationTest, AStandInPopUpRegistersAndItsCloseButtonClosesIt) {
     InLobby();
-    PopPageBase* pop = Pages().PopPage("PausePage", Options{});
+    PopPageBase* pop = Pages().PopPage("SellPropPopPage", Options{});
     ASSERT_NE(dynamic_cast<PendingPopPage*>(pop), nullptr);
     EXPECT_TRUE(Pages().HasPopPage());
-    EXPECT_TRUE(WasTraced("page PausePage is not built yet"));
+    EXPECT_TRUE(WasTraced("page SellPropPopPage is not built yet"));
 
     engine::Ref<engine::SceneObject> obj = pop->gameObject();
     ASSERT_TRUE(PressClose(obj.get()));

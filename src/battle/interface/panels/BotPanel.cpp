@@ -60,6 +60,7 @@ void BotPanel::HidePanel(bool hideAll) {
     SetShown(MARKKK.get(), false);
     if (auto* i = icon.get()) i->gameObject()->SetActive(false);
     gameObject()->SetActive(false);
+    engine::Trace::Line("battle", "panel " + (level ? level->text() : std::string()) + " removed");
     engine::SceneObject::Destroy(gameObject());
 }
 

@@ -4,6 +4,7 @@
 
 #include "armory/WeaponData.h"
 #include "battle/interface/BattleControl.h"
+#include "battle/interface/BtManager.h"
 #include "battle/weapons/PVECameraController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Math.h"
@@ -17,7 +18,7 @@ constexpr float kDefaultSpread = 0.1475f;
 void HWeapon_ShotGun::TryToShotTheTarget() {
     if (!OnPreFire()) return;
     const bool local = IsLocalPlayer();
-    // placeholder: BtManager.ReduceBtBullet (the adrenaline state's count) comes with adrenaline mode.
+    if (BtManager* bt = BtManager::Instance(); bt && local) bt->ReduceBtBullet();
     HitTargetlist.clear();
     OnFireStateChange();
     _isPlayShellSound = false;
