@@ -56,8 +56,9 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         engine::Time::setFrameStep(0.1f);
-        Start(stagetest::ReadText(std::string(LONGSHOT_SOURCE_DIR) + "/content/config/vehicle.sql") +
-                  extraConfig() + "CREATE TABLE BotBase (id INTEGER PRIMARY KEY, szPrefabPath TEXT);",
+        Start("CREATE TABLE BotBase (id INTEGER PRIMARY KEY, szPrefabPath TEXT, iAttrType INTEGER DEFAULT 1);" +
+                  stagetest::ReadText(std::string(LONGSHOT_SOURCE_DIR) + "/content/config/vehicle.sql") +
+                  extraConfig(),
               "");
         DBListManager::Instance().Init();
     }

@@ -32,7 +32,8 @@ protected:
     std::string extraConfig() const override {
         return VehicleTest::extraConfig() +
                "CREATE TABLE BotProp (id INTEGER PRIMARY KEY, fBaseHP REAL);"
-               "INSERT INTO BotProp VALUES (1, 50);";
+               "INSERT INTO BotProp VALUES (1, 50);"
+               "INSERT INTO BotBase (id, szPrefabPath) VALUES (1, 'Rider');";
     }
     void SetUp() override {
         VehicleTest::SetUp();
@@ -47,7 +48,11 @@ protected:
         item.SpawnPoint = spawn;
         item.MovePath = MakeRoute(2, 50)->gameObject();
         item.CheckDead = true;
-        for (int i = 0; i < passengers; ++i) item.SpawnItems.emplace_back();
+        for (int i = 0; i < passengers; ++i) {
+            item.SpawnItems.emplace_back();
+            item.SpawnItems.back()._dbId = 1;
+            item.SpawnItems.back()._spawnPoint = spawn;
+        }
         return item;
     }
     TaskLevel* level = nullptr;
@@ -79,6 +84,26 @@ TEST_F(VehicleSpawningTest, AWaveVehicleSeatsItsPassengersAndIsListedOnce) {
     pawn->OnHit(nullptr, 1000, {}, {}, Wexlo::BodyType::Chest, nullptr, false);
     EXPECT_EQ(wave.GetAlivedBotsCount(), 0);
     EXPECT_EQ(std::count(Pawn::AlivedPawns().begin(), Pawn::AlivedPawns().end(), engine::Ref<Pawn>(pawn)), 0);
+}
+
+TEST_F(VehicleSpawningTest, AStartedVehicleSeatsAsManyPassengersAsItsLargerSideHolds) {
+    level->_waves.emplace_back();
+    SpawnWaveConfig& wave = level->_waves.back();
+    wave._vehicles.push_back(Item(3));  // three riders, two seats
+    VehicleItem& item = wave._vehicles[0];
+    item._vehicleObject = TaskLevel::SpawnVehicle(item);
+    ASSERT_TRUE(item._vehicleObject);
+    wave.ActiveVehicle(item, *level, item.MovePath->GetComponent<Route>(), true);
+    auto* truck = item._vehicleObject->GetComponent<Vehicle>();
+    EXPECT_TRUE(item._vehicleObject->GetComponent<VehicleController>()->killPeople);
+    EXPECT_EQ(wave.GetAlivedBotsCount(), 2);
+    ASSERT_TRUE(truck->RightSeats[0].passenger);
+    ASSERT_TRUE(truck->RightSeats[1].passenger);
+    EXPECT_NE(truck->RightSeats[0].passenger.get(), truck->RightSeats[1].passenger.get());
+    EXPECT_TRUE(item.IsStart());
+    // The pop-up lets both out, so their AI can come back on.
+    truck->PopupPassengers();
+    EXPECT_FALSE(truck->RightSeats[0].passenger);
 }
 
 TEST_F(VehicleSpawningTest, TheSpawnPointBringsOneVehicleAnEventAndDrivesIt) {
