@@ -6,6 +6,7 @@
 #include "battle/scripting/vehicles/HelicopterController.h"
 #include "battle/scripting/vehicles/HelicopterMoveAgent.h"
 #include "battle/scripting/waypoints/WayPointTrigger.h"
+#include "battle/scripting/waypoints/WayPointTrigger_Attack_UAV.h"
 #include "battle/interface/UIAgent.h"
 #include "engine/core/Log.h"
 
@@ -127,6 +128,39 @@ TEST_F(HelicopterTest, ShotDownItFallsUntilABuildingThenCrashes) {
     Run(3);  // no collider: the crash comes 2 s after death, wherever it is
     EXPECT_TRUE(blast->activeSelf());
     EXPECT_FALSE(h.pawn->IsDroping());
+}
+
+}  // namespace
+
+namespace {
+
+// Notes the helicopter's fire orders.
+class NotingHelicopter : public Helicopter {
+public:
+    void StartFire() override { ++starts; }
+    int starts = 0;
+};
+
+TEST_F(HelicopterTest, TheAttackPhaseSeeksASpotAtOnceAndFiresEverySecond) {
+    auto player = MakeCharacter("Player", Wexlo::GROUP_ID::LocalPlayer);
+    Wexlo::ActorManager::Instance().RegisterActor(player.pawn, Wexlo::GROUP_ID::LocalPlayer);
+    auto h = Make<NotingHelicopter, HelicopterController, HelicopterMoveAgent>("UAV");
+    Init(h, 92);
+    Route* attack = MakeRoute(1, 20);
+    h.mover->AttackPath(attack);
+    auto* trigger = engine::SceneObject::Create("Attack")->AddComponent<WayPointTrigger_Attack_UAV>();
+    Run(5);  // into the battle: the last seek time starts at 0
+    trigger->OnTrigger(nullptr, h.obj);
+    engine::Engine::Frame();
+    EXPECT_TRUE(trigger->isMovingToAttackPoint);
+    Run(0.8f);
+    EXPECT_EQ(h.agent->starts, 0);
+    Run(0.3f);
+    EXPECT_EQ(h.agent->starts, 1);
+    Run(2);
+    EXPECT_EQ(h.agent->starts, 3);
+    EXPECT_NEAR(h.obj->transform().position().x, 20, 1e-3f);  // at the spot after its 3 s
+    EXPECT_FALSE(trigger->isMovingToAttackPoint);
 }
 
 }  // namespace
