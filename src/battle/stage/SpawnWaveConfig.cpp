@@ -1,11 +1,16 @@
 #include "battle/stage/SpawnWaveConfig.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/units/BotAgent.h"
+#include "battle/scripting/vehicles/Vehicle.h"
+#include "battle/scripting/vehicles/VehicleController.h"
+#include "battle/scripting/vehicles/VehicleMoveAgent.h"
 #include "battle/scripting/waypoints/Route.h"
 #include "battle/stage/FieldRecords.h"
 #include "battle/stage/TaskLevel.h"
@@ -161,11 +166,19 @@ void SpawnWaveConfig::SpawnNextVehicle(TaskLevel& level) {
     if (!item.CanSpawn(_lastSpawnVehicleTime)) return;
     _lastSpawnVehicleTime = engine::Time::time();
     engine::SceneObject* obj = TaskLevel::SpawnVehicle(item);
-    // placeholder: the vehicle agent's MyWave/MyLevel/SpawnConfig, its marks and its
-    // VehicleController in the living list come with the vehicles.
+    auto* vehicle = obj ? obj->GetComponent<Vehicle>() : nullptr;
+    if (vehicle) {
+        vehicle->MyWave(this);
+        vehicle->MyLevel(&level);
+        vehicle->SpawnConfig(&item);
+        if (!item._showMarks.empty()) vehicle->InitMark(item._showMarks);
+    }
     item._vehicleObject = obj;
     ActiveVehicle(item, level, item.MovePath ? item.MovePath->GetComponent<Route>() : nullptr, item.KillPeople);
-    if (item.CheckDead && obj) AddEnemy(obj->GetInstanceID(), obj);
+    if (item.CheckDead && obj) {
+        AddEnemy(obj->GetInstanceID(), obj);
+        if (auto* pawn = obj->GetComponent<VehicleController>()) pawn->JoinAlivedPawns();
+    }
     ++_curSpawnVehicleIndex;
 }
 
@@ -203,17 +216,33 @@ void SpawnWaveConfig::Finish(TaskLevel& level) {
     for (auto& v : _vehicles) v._isStart = false;
 }
 
-void SpawnWaveConfig::ActiveVehicle(VehicleItem& vehicle, TaskLevel& level, Route* /*route*/, bool /*killPeople*/) {
-    // placeholder: the controller's killPeople, the seat count and side, and the move agent's
-    // routes come with the vehicles; every passenger item rides until then.
+void SpawnWaveConfig::ActiveVehicle(VehicleItem& vehicle, TaskLevel& level, Route* route, bool killPeople) {
+    engine::SceneObject* obj = vehicle._vehicleObject.get();
+    auto* controller = obj ? obj->GetComponent<VehicleController>() : nullptr;
+    auto* agent = obj ? obj->GetComponent<Vehicle>() : nullptr;
+    if (controller) controller->killPeople = killPeople;
+    size_t n = vehicle.SpawnItems.size();
+    if (agent) {
+        n = std::min(n, static_cast<size_t>(agent->MaxPassengerCount()));
+        if (route) agent->SeatSide = static_cast<SeatType>(route->seatType);
+    }
     const float now = engine::Time::time();
-    for (auto& passenger : vehicle.SpawnItems) {
+    for (size_t i = 0; i < n; ++i) {
+        SpawnItem& passenger = vehicle.SpawnItems[i];
         passenger._incLevel = incLevel;
-        engine::SceneObject* obj = level.Spawn(passenger);
-        if (!obj) continue;
+        engine::SceneObject* unit = level.Spawn(passenger);
+        if (!unit) continue;
         _lastSpawnTime = _lastSpawnVehicleTime = now;
-        AddEnemy(obj->GetInstanceID(), obj);
-        if (auto* agent = obj->GetComponent<Wexlo::AIBehaviorAgent>()) agent->DisableAI();
+        AddEnemy(unit->GetInstanceID(), unit);
+        if (auto* bot = unit->GetComponent<Wexlo::AIBehaviorAgent>()) bot->DisableAI();
+        // Seated, so a pop-up has someone to let out.
+        if (auto* pawn = unit->GetComponent<ActionController>(); pawn && agent) agent->LoadPassenger(pawn);
+    }
+    if (auto* mover = obj ? obj->GetComponent<VehicleMoveAgent>() : nullptr) {
+        mover->MovePath(route);
+        if (vehicle._type == SPawnType::UAV)
+            mover->AttackPath(vehicle.AttackPath ? vehicle.AttackPath->GetComponent<Route>() : nullptr);
+        mover->StartMove();
     }
     vehicle._isStart = true;
 }

@@ -8,6 +8,8 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/interface/BattleIndicator.h"
+#include "battle/scripting/vehicles/Vehicle.h"
+#include "battle/scripting/vehicles/VehicleController.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/PVEGameManager.h"
@@ -140,8 +142,13 @@ void TaskDestroyVehicle::Register() {
     Tm().onKill += engine::Handler::Of(this, &TaskDestroyVehicle::OnKill);
 }
 
-void TaskDestroyVehicle::OnKill(TaskEventData*) {
-    // placeholder: the vehicle's controller and its VHType come with the vehicles; no vehicle dies yet.
+void TaskDestroyVehicle::OnKill(TaskEventData* record) {
+    auto* pawn = record ? dynamic_cast<VehicleController*>(record->victim) : nullptr;
+    Vehicle* vehicle = pawn ? pawn->vehicle() : nullptr;
+    if (!vehicle || static_cast<int>(vehicle->VHType()) != Param2()) return;
+    ++_count;
+    engine::Trace::Line("battle", "objective " + std::to_string(ID()) + " vehicles " + std::to_string(_count) + "/" +
+                                      std::to_string(Param1()));
 }
 
 // --- tagged counts ---

@@ -15,6 +15,7 @@
 #include "battle/stage/ambient/SceneCarRun.h"
 #include "battle/interface/TaskShowPage.h"
 #include "battle/scripting/waypoints/Route.h"
+#include "battle/scripting/vehicles/VehicleController.h"
 #include "battle/scripting/waypoints/SpawnPoint.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/FieldRecords.h"
@@ -23,6 +24,7 @@
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"
 #include "common/GlobalMiscData.h"
+#include "core/Assert.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
@@ -262,9 +264,32 @@ engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
 }
 
 engine::SceneObject* TaskLevel::SpawnVehicle(VehicleItem& item) {
-    // placeholder: vehicles in waves come with the vehicles; no vehicle spawns yet.
-    engine::Trace::Line("battle", "vehicle " + std::to_string(item.dbid) + " not spawned");
-    return nullptr;
+    const auto* info = Wexlo::DAO<Wexlo::VehicleInfo>::GetById(item.dbid);
+    Assert::Be(info != nullptr, "invalid vehicle data id : {0}", item.dbid);
+    auto tpl = engine::AsTemplate(ResManager::GetInstance().Load("ai/" + info->szPrefabPath, false));
+    if (!tpl) return nullptr;
+    engine::SceneObject* point = item.SpawnPoint.get();
+    engine::SceneObject* obj =
+        point ? engine::Instantiate(tpl, point->transform().position(), point->transform().rotation())
+              : engine::Instantiate(tpl);
+    auto* controller = obj ? obj->GetComponent<VehicleController>() : nullptr;
+    if (!controller) return obj;
+    controller->Type(item._type);
+    controller->TireBombHit(item.TireBombHit);
+    controller->isMannedVhicle = item.isMannedVhicle;
+    if (item.isPlayer == 1) {
+        controller->isPlayer = 1;
+        controller->PlayerPos = item.PlayerPos;
+    } else if (item.isPlayer == 0) {
+        controller->AIid = item.AIid;
+        controller->AIPos = item.AIpos;
+    }
+    auto data = std::make_shared<ActorData>();
+    controller->InitWithData(data, *info, item.incLevel);
+    controller->Spawn();
+    engine::Trace::Line("battle", "vehicle " + info->szPrefabPath + " level " + std::to_string(data->level) + " hp " +
+                                      std::to_string(data->hp()));
+    return obj;
 }
 
 int TaskLevel::RandomWeaponwithType(int type) const {

@@ -17,6 +17,7 @@
 #include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
+#include "battle/scripting/vehicles/VehicleController.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/FieldRecords.h"
 #include "battle/stage/PVELevelManager.h"
@@ -710,9 +711,7 @@ void HWeapon::OnHitPawn(const engine::RaycastHit& hit, const engine::Vector3& di
     auto known = [P](const engine::Ref<Pawn>& r) { return r.get() == P; };
     bool first = P && std::none_of(HitTargetlist.begin(), HitTargetlist.end(), known);
     if (first) HitTargetlist.emplace_back(P);
-    // placeholder: vehicles (VehicleController) take zone hits once they exist.
-    auto* character = dynamic_cast<ActionController*>(P);
-    if (!character) return;
+    if (!dynamic_cast<ActionController*>(P) && !dynamic_cast<VehicleController*>(P)) return;
     finalpawn = P;
     P->HitTransform(hit.transform());
     Wexlo::AIAgent* victim = P->AIAgent();

@@ -34,6 +34,8 @@
 #include "data/records/WeaponRecords.h"
 #include "engine/ai/BehaviorTree.h"
 #include "engine/animation/Animator.h"
+#include "battle/scripting/vehicles/Vehicle.h"
+#include "battle/scripting/vehicles/VehicleController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
@@ -611,8 +613,8 @@ void AIBehaviorAgent::OnDie(bool /*isSuicide*/) {
         DropDataManager::Instance().AddDropID(data->killDropId);
 
     AIAgent* attackerAgent = _Attack ? _Attack->AIAgent() : nullptr;
-    // placeholder: the vehicle agent comes with the vehicles; only behaviour agents are kept out here.
-    const bool closeUp = IsCloseUpKill(_Attack.get(), true) && !dynamic_cast<AIBehaviorAgent*>(attackerAgent);
+    const bool closeUp = IsCloseUpKill(_Attack.get(), true) && !dynamic_cast<AIBehaviorAgent*>(attackerAgent) &&
+                         !dynamic_cast<Vehicle*>(attackerAgent);
     auto& machine = StateMech();
     if (!closeUp) {
         if (_headshot) machine.SetNextState(AI_STATE::HeadDead, false);
@@ -1096,8 +1098,8 @@ Pawn* AIBehaviorAgent::GetNearnestPawnByType(SPawnType kind) const {
         if (pawn->Type() != kind) continue;
         if (engine::Distance(pawn->transform().position(), here) >= kSearchRange) continue;
         auto* ac = dynamic_cast<ActionController*>(pawn);
-        // placeholder: vehicle pawns come with the vehicles; only characters are found.
         if (ac && ac != self && !ac->InCustody) return pawn;
+        if (dynamic_cast<VehicleController*>(pawn)) return pawn;
     }
     return nullptr;
 }

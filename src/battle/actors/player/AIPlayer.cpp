@@ -14,7 +14,7 @@
 #include "battle/actors/player/Bunker.h"
 #include "battle/actors/player/PlayerCameraSync.h"
 #include "battle/actors/units/BotAgent.h"
-#include "battle/actors/units/VehicleController.h"
+#include "battle/scripting/vehicles/VehicleController.h"
 #include "battle/interface/BattleControl.h"
 #include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"

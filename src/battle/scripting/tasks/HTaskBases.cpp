@@ -1,6 +1,7 @@
 #include "battle/scripting/tasks/HTaskBases.h"
 
 #include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/scripting/vehicles/Helicopter.h"
 #include "data/records/ActorRecords.h"
 #include "engine/ai/TaskRegistry.h"
 #include "engine/core/Random.h"
@@ -35,6 +36,8 @@ void HAction::Serialize(engine::Fields& f) {
 
 void HAction::OnAwake() {
     _aiAgent = FindAgent(gameObject());
+    engine::SceneObject* o = gameObject();
+    _uavAgent = o ? o->GetComponentInChildren<Helicopter>(true) : nullptr;
 }
 
 void HCanInterruptAction::Serialize(engine::Fields& f) {

@@ -1,9 +1,8 @@
 #pragma once
 // A script on a way point, run by every mover that reaches the point: the route follower, the
 // vehicle and helicopter movers, the player's path mover and the ninja script.
-// placeholder: the vehicle and helicopter scripts (WayPointTrigger_Vehicle_*, _VehicleStay,
-// _Attack_UAV, _StayAwhile_Helicopter), the tank shot and the monk, ninja and climb scripts come with
-// their movers and units; Dispatch reaches them as it reaches these.
+// placeholder: the monk, ninja and climb scripts come with their units; Dispatch reaches them as it
+// reaches these.
 #include "engine/core/Behaviour.h"
 
 namespace engine {

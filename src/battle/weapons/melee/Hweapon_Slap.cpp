@@ -4,7 +4,7 @@
 
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/ActionController.h"
-#include "battle/actors/units/VehicleController.h"
+#include "battle/scripting/vehicles/VehicleController.h"
 #include "battle/weapons/Aimer.h"
 #include "battle/weapons/melee/Hweapon_grab.h"
 #include "common/GlobalMiscData.h"
