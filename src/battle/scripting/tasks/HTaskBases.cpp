@@ -35,6 +35,7 @@ void HAction::Serialize(engine::Fields& f) {
 
 void HAction::OnAwake() {
     _aiAgent = FindAgent(gameObject());
+    // placeholder: _uavAgent, the first Helicopter on the owner or below, comes with the helicopter agent.
 }
 
 void HCanInterruptAction::Serialize(engine::Fields& f) {

@@ -8,6 +8,8 @@
 #include "engine/ai/Task.h"
 #include "engine/core/Object.h"
 
+class Helicopter;
+
 namespace Wexlo {
 class AIBehaviorAgent;
 }
@@ -20,7 +22,7 @@ public:
 
 protected:
     engine::Ref<Wexlo::AIBehaviorAgent> _aiAgent;
-    // placeholder: the helicopter agent (`_uavAgent`) comes with the aircraft; no task reads it.
+    engine::Ref<Helicopter> _uavAgent;  // the unit's helicopter agent; no task reads it
 };
 
 class HCanInterruptAction : public HAction {
