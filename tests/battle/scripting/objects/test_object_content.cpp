@@ -14,6 +14,8 @@
 #include "battle/scripting/objects/SceneObjects.h"
 #include "battle/scripting/objects/ShootablePawns.h"
 #include "battle/scripting/objects/TargetController.h"
+#include "data/DAO.h"
+#include "data/records/ActorRecords.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -82,6 +84,19 @@ TEST_F(ObjectContentTest, EveryTemplateLoadsWithItsController) {
         engine::SceneObject::DestroyImmediate(obj);
     }
     EXPECT_TRUE(engine::Resources::Load<engine::AudioClip>("Audio/Boom"));
+}
+
+// The pieces spawned like units have rows that name their templates.
+TEST_F(ObjectContentTest, EveryShootablePieceRowNamesItsTemplate) {
+    const std::pair<int, const char*> rows[] = {
+        {60, "Soldier_01_Bomb"}, {61, "Target_01"}, {62, "TimedTarget_01"}, {63, "Cage_01"}, {64, "GasBomb_01"}};
+    for (const auto& [id, prefab] : rows) {
+        SCOPED_TRACE(id);
+        const auto* row = Wexlo::DAO<Wexlo::BotBase>::GetById(id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->szPrefabPath, prefab);
+        EXPECT_TRUE(engine::Templates::Load("ai/" + row->szPrefabPath));
+    }
 }
 
 }  // namespace
