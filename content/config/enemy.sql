@@ -230,3 +230,23 @@ INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProb
    0.5, 0),
   (24, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10,
    0.5, 0);
+
+-- Shootable pieces spawned like units: the soldier with a strapped bomb, the range board, the timed
+-- target, the cage and the gas bomb (their templates under ai/).
+INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayName", "icon", "szTitle", "iAttrType",
+                       "iAIID", "fMoveSpeed", "iMainWeaponResId", "fHealthFactor", "fDamageFactor", "fHitRateFactor",
+                       "fSkillPowerFactor", "fRewardScoreFactor", "iTag", "iPlaySpawnAnim", "fSpawnAnimDuration",
+                       "szHeadIconID", "iStrickType", "iStrickValue", "iStrickValueFactor", "iStrickDamageFactor",
+                       "iStrickDuration", "hit_score", "kill_score", "headshot_score", "execute_score",
+                       "break_score", "fMoveSpeed2", "Speed_HealthFactor", "drop_rate", "heatBeHit", "limbBeHit",
+                       "chestBeHit", "shieldBeHit", "stoic_hurt", "Color", "clothes", "number") VALUES
+  (60, 1, 'Soldier_01_Bomb', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 1, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0,
+   0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
+  (61, 1, 'Target_01', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 1, 0, 0, 0.1, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+   'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 0, 1.0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 2, '0', 0),
+  (62, 1, 'TimedTarget_01', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 1, 0, 0, 0.1, 1.0, 1.0, 1.0, 1.0, 0, 0,
+   0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 0, 1.0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 2, '0', 0),
+  (63, 1, 'Cage_01', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 1, 0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+   'head_soldier', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 2, '0', 0),
+  (64, 1, 'GasBomb_01', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 1, 0, 0, 0.1, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+   'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 0, 1.0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 2, '0', 0);

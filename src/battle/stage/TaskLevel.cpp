@@ -11,6 +11,7 @@
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/Bunker.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/scripting/objects/SceneObjects.h"
 #include "battle/stage/GameRoutineAnimation.h"
 #include "battle/stage/ambient/SceneCarRun.h"
 #include "battle/interface/TaskShowPage.h"
@@ -253,8 +254,9 @@ engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
     if (controller) {
         controller->SelfXray(true);
         controller->SelfBlurEffect(data->Color);
-        // placeholder: the outline's timed switch-off, and the cage and bomb kinds, come with the
-        // unit variants.
+        // placeholder: the outline's timed switch-off (not for bombs, BombActionController, nor timed
+        // targets, TargetActionController) comes with the unit variants.
+        if (auto* cage = dynamic_cast<CageActionController*>(controller)) cage->InCageAiId = item.InCageAiId;
         controller->InCustody = item.InCustody;
     }
     if (data->female == 0) AllAiList.push_back(obj);

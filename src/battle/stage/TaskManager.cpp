@@ -12,6 +12,7 @@
 #include "battle/interface/BtManager.h"
 #include "battle/interface/BattleControl.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/scripting/objects/BombActionController.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
 #include "battle/stage/GameEventTask.h"
 #include "battle/stage/LevelScoreManager.h"
@@ -246,8 +247,8 @@ HWeapon* TaskManager::CameraWinWeapon() const {
     if (!weapon) return nullptr;
     Pawn* target = agent->Target();
     Pawn* dieTarget = agent->DieTarget();
-    // placeholder: a bomb carrier (BombActionController) as target or last kill makes a plain win once
-    // the bombs exist.
+    // A bomb carrier as target or last kill wins without the bullet flight.
+    if (dynamic_cast<BombActionController*>(target) || dynamic_cast<BombActionController*>(dieTarget)) return nullptr;
     if (dynamic_cast<BombPawnCtrl*>(target)) return weapon;
     const bool lastPhase = curTaskPhase == totalTaskPhase;
     const bool playersAgent = dynamic_cast<AIPlayerBase*>(agent) != nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/media/LensFlare.h"
 #include "engine/media/LineRenderer.h"
+#include "engine/media/Projector.h"
 #include "engine/media/Renderer.h"
 
 using namespace engine;
@@ -154,4 +155,18 @@ TEST(RendererTest, LensFlareBrightnessAndStateFromTheTemplate) {
     auto* copy = Instantiate(flare->gameObject())->GetComponent<LensFlare>();
     EXPECT_FLOAT_EQ(copy->brightness, 3);
     EXPECT_TRUE(copy->enabled());
+}
+
+// A blast marker's projector takes its size from the template; the game resizes it and copies keep it.
+TEST(RendererTest, ProjectorSizeFromTheTemplateAndKeptByCopies) {
+    Templates::Register("Effect/marker", nlohmann::json::parse(R"({"name": "marker", "components": [
+        {"type": "Projector", "fields": {"orthographic": true, "orthographicSize": 2.5}}]})"));
+    auto* projector = Instantiate(Templates::Load("Effect/marker"))->GetComponent<Projector>();
+    ASSERT_TRUE(projector);
+    EXPECT_TRUE(projector->orthographic);
+    EXPECT_FLOAT_EQ(projector->orthographicSize, 2.5f);
+    projector->orthographicSize = 6;
+    auto* copy = Instantiate(projector->gameObject())->GetComponent<Projector>();
+    EXPECT_TRUE(copy->orthographic);
+    EXPECT_FLOAT_EQ(copy->orthographicSize, 6);
 }

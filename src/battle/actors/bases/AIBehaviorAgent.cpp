@@ -17,7 +17,9 @@
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
 #include "battle/interface/overlays/DamageFromIndicator.h"
+#include "battle/scripting/objects/BombPawnCtrl.h"
 #include "battle/scripting/waypoints/SpawnPoint.h"
+#include "battle/stage/SectionManager.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/DropDataManager.h"
 #include "battle/stage/PVEGameManager.h"
@@ -435,9 +437,17 @@ bool AIBehaviorAgent::IsLocalPlayerAgent(const Pawn* pawn) const {
 }
 
 Wexlo::AIAgent* AIBehaviorAgent::KillerOf(Pawn* attacker) const {
-    // placeholder: a bomb's Bomber comes with the bombs; until then the bomb's own agent is the killer
-    // also in the three stages that credit the bomber (BlackList 200105, SinglePVE 100513 and 100820).
-    return attacker ? attacker->AIAgent() : nullptr;
+    if (!attacker) return nullptr;
+    // Three stages credit a strapped bomb's kill to whoever shot the bomb.
+    if (auto* bomb = dynamic_cast<BombPawnCtrl*>(attacker)) {
+        using Mode = GlobalMiscData::GameMode;
+        const Mode mode = GlobalMiscData::Instance()._gameMode;
+        const int stage = SectionManager::Instance().CurLevelId();
+        if ((mode == Mode::BlackList && stage == 200105) ||
+            (mode == Mode::SinglePVE && (stage == 100513 || stage == 100820)))
+            return bomb->Bomber ? bomb->Bomber->AIAgent() : nullptr;
+    }
+    return attacker->AIAgent();
 }
 
 bool AIBehaviorAgent::IsCloseUpKill(Pawn* attacker, bool bombInEveryMode) const {

@@ -1,7 +1,9 @@
 #include "battle/scripting/waypoints/WayPointTrigger_Bomb.h"
 
+#include "battle/scripting/objects/BombController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<WayPointTrigger_Bomb>("WayPointTrigger_Bomb");
@@ -16,7 +18,7 @@ bool WayPointTrigger_Bomb::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject
 
 void WayPointTrigger_Bomb::TriggerBomb() {
     if (!bombObject) return;
-    // placeholder: BombController.OnTriggerBomb comes with the bombs.
+    if (auto* bomb = bombObject->GetComponent<BombController>()) bomb->OnTriggerBomb();
 }
 
 void WayPointTrigger_Bomb::Serialize(engine::Fields& f) {

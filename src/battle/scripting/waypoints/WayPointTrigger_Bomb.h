@@ -10,9 +10,7 @@ public:
     void Serialize(engine::Fields& f) override;
 
     float delayTime = 1;  // seconds
-    // placeholder: the fragment bomb (BombController, its OnTriggerBomb) comes with the bombs; the
-    // linked object is kept.
-    engine::Ref<engine::SceneObject> bombObject;
+    engine::Ref<engine::SceneObject> bombObject;  // carries the fragment burst (BombController)
 
 private:
     void TriggerBomb();

@@ -1,14 +1,22 @@
 #include "battle/scripting/waypoints/WayPointTrigger_Explode.h"
 
+#include "battle/actors/bases/ActionController.h"
+#include "battle/scripting/objects/BombPawn.h"
+#include "battle/stage/TaskEventData.h"
+#include "battle/stage/TaskManager.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<WayPointTrigger_Explode>("WayPointTrigger_Explode");
 }
 
-bool WayPointTrigger_Explode::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject* /*sender*/) {
-    // placeholder: the carried bomb (BombPawn among the sender's children, its Bomb) and the report of
-    // its blast (TaskManager.OnBombBoom with the sender's pawn) come with the bombs; no unit carries
-    // one before then.
+bool WayPointTrigger_Explode::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject* sender) {
+    BombPawn* bomb = sender ? sender->GetComponentInChildren<BombPawn>() : nullptr;
+    if (!bomb) return true;
+    bomb->Bomb();
+    TaskEventData e;
+    e.victim = sender->GetComponent<ActionController>();
+    TaskManager::Instance().OnBombBoom(&e);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/interface/PVEUIManager.h"
+#include "battle/scripting/objects/BombListener.h"
 #include "battle/stage/SectionManager.h"
 #include "core/EventDispatcher.h"
 #include "engine/core/ComponentRegistry.h"
@@ -17,8 +18,6 @@ const bool registered =
     engine::ComponentRegistry::Register<BulletFlyEffect_AnimationEvent>("BulletFlyEffect_AnimationEvent");
 constexpr int kFirstTutorialStage = 100001;
 constexpr float kTutorialBulletSpeed = 30;
-// placeholder: the bomb listeners' own event name (BombListener._Event) comes with the bombs.
-constexpr const char* kBombListenerEvent = "BrokenBunker_Tutorial";
 
 float Length(const engine::Vector3& v) { return std::sqrt(engine::SqrMagnitude(v)); }
 }  // namespace
@@ -59,7 +58,7 @@ void BulletFlyEffect_AnimationEvent::Update() {
 }
 
 void BulletFlyEffect_AnimationEvent::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->gameObject()->layer() == 0) EventDispatcher::SendEvent(kBombListenerEvent, std::nullopt);
+    if (other && other->gameObject()->layer() == 0) EventDispatcher::SendEvent(BombListener::_Event, std::nullopt);
 }
 
 void BulletFlyEffect_AnimationEvent::Serialize(engine::Fields& f) {

@@ -1,13 +1,12 @@
 #include "battle/weapons/projectiles/HAttakcer.h"
 
+#include "battle/scripting/objects/SceneComponents.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<HAttakcer>("HAttakcer");
 }
 
-void HAttakcer::OnHitTarget(HDefender* /*target*/) {
-    // placeholder: AttackUnits.OnHit (which itself does nothing) comes with the small scene components.
-}
+void HAttakcer::OnHitTarget(HDefender* target) { AttackUnits::OnHit(this, target); }
 
 bool HAttakcer::CanHit(HDefender* /*target*/) { return true; }

@@ -180,7 +180,7 @@ TEST_F(BulletCameraTest, EveryImpactEndsTheBulletFlyTime) {
     };
     for (const Case& c : {Case{"explosive victim", true, false}, Case{"victim already gone", false, true}}) {
         SCOPED_TRACE(c.name);
-        ActionController* victim = c.explodes ? MakeVictim<BombPawnCtrl>(false) : MakeVictim(false);
+        Pawn* victim = c.explodes ? static_cast<Pawn*>(MakeVictim<BombPawnCtrl>(false)) : MakeVictim(false);
         weapon->_hitPoint = victim->gameObject()->transform().position();
         weapon->finalpawn = victim;
         bool ended = false;
