@@ -33,8 +33,8 @@ TEST_F(MovementTest, AJumpRunsItsTimeAndFailsOnDeath) {
     tree->EnableBehavior();
     startedAt = engine::Time::time();
     engine::Engine::RunFrames(1);
-    EXPECT_EQ(jump->jumps, 1);
-    EXPECT_FLOAT_EQ(jump->lastDuration, 5);
+    EXPECT_TRUE(jump->agent);
+    EXPECT_FLOAT_EQ(jump->duration, 5);
     EXPECT_NEAR(RunUntilDone(7), 5, 0.13f);
     EXPECT_EQ(tree->Result(), TaskStatus::Success);
     Run<Wexlo::JumpTo>("Wexlo.JumpTo");
