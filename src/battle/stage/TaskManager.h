@@ -28,6 +28,8 @@ public:
     void Init();
     // Drops the objectives of the battle being left.
     void Clear();
+    // "AiLoadEnd" with [the wave's spawned objects]: the contract target, drawn once per stage run.
+    MaybeOptions RandomAiTarget(bool hasCallBack, const MaybeOptions& options);
     // Dresses the contract target with the accepted contract's marker prop (a hat above 4, else a backpack).
     void GVEAiTargetInit(engine::SceneObject* target);
     static constexpr int kContractPlaceholderTag = 9999;  // a row's param1 awaiting the drawn target
@@ -112,7 +114,6 @@ public:
 
 private:
     void OnDestroy();
-    MaybeOptions RandomAiTarget(bool hasCallBack, const MaybeOptions& options);
     void Build(int stageId, const std::vector<Wexlo::LevelResult>& rows);
     void ShowPushPrompt();
     void ChangePhase(int phase);

@@ -35,6 +35,9 @@ protected:
             std::ofstream(fs::path(package_) / "PVE" / "GVEProp" / ("Part_" + std::to_string(n) + ".json"))
                 << R"({"name": "Part_)" << n << R"("})";
         GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::GVE;
+        // The bus is emptied between tests; the manager listens once.
+        EventDispatcher::UnRegEvent("AiLoadEnd", engine::Handler::Of(&tm, &TaskManager::RandomAiTarget));
+        EventDispatcher::RegEvent("AiLoadEnd", engine::Handler::Of(&tm, &TaskManager::RandomAiTarget));
         ui = engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
         tm.Clear();
         tm.InitTaskWithStageId(kStage, 0);
@@ -84,7 +87,7 @@ protected:
 
 TEST_F(ContractTargetTest, TheFirstWaveGivesTheRowsOneLivingTargetDressedWithTheContractsProp) {
     ActionController* dead = Bot(5);
-    dead->killSelf();
+    dead->HPChange(-1000);
     std::vector<ActionController*> first = {dead, Bot(6), Bot(7)};
     const Task* firstRow = &Row();
     WaveEnd(first);

@@ -2,6 +2,7 @@
 // trigger destroyed before the spawner.
 #include <gtest/gtest.h>
 
+#include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/events/AutoDoorTimer.h"
@@ -55,9 +56,10 @@ protected:
         for (Pawn* p : enemies) Pawn::AlivedPawns().push_back(p);
         Pawn::AlivedPawns().push_back(friendly);
     }
+    // Enemies whose death has not run.
     int Living() const {
         int n = 0;
-        for (Pawn* p : enemies) n += p->IsAlived();
+        for (Pawn* p : enemies) n += !static_cast<Wexlo::AIBehaviorAgent*>(p->AIAgent())->DeathDone();
         return n;
     }
 
@@ -92,7 +94,7 @@ TEST_F(LevelEventsTest, OneEventKillsEveryEnemyOnceSparesFriendsAndSetsOffTheBom
     });
     level->FireEvent(2);
     EXPECT_EQ(Living(), 0);
-    EXPECT_TRUE(friendly->IsAlived());
+    EXPECT_NE(friendly->AIAgent()->StateMech().CurrentState(), AI_STATE::Dead);
     EXPECT_EQ(booms, 1);
     EXPECT_FALSE(level->IsStart());  // no wave spawns afterwards
     EXPECT_TRUE(Traced("kill-all: 3 enemies"));

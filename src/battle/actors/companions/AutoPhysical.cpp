@@ -79,12 +79,16 @@ void AutoPhysical::Bign() {
 void AutoPhysical::FixedUpdate() {
     if (!isBign) return;
     const float step = engine::Time::fixedDeltaTime();
-    dTime += step;
-    Gravity.y = g * dTime;
-    transform().setPosition(transform().position() + (speed + Gravity) * step);
     engine::Transform* from = StartPos();
     engine::Transform* to = EndPos();
-    if (from && to && engine::Distance(from->position(), to->position()) > StopDistance) return;
+    dTime += step;
+    if (time > 0) {
+        Gravity.y = g * dTime;
+        transform().setPosition(transform().position() + (speed + Gravity) * step);
+        if (from && to && engine::Distance(from->position(), to->position()) > StopDistance) return;
+    } else if (to) {
+        transform().setPosition(to->position());  // nothing to fly: already there
+    }
     isBign = false;
     engine::Trace::Line("battle", "flight of " + gameObject()->name() + " ends");
     Pawn* pawn = _Pawn.get();

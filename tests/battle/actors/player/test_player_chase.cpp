@@ -27,12 +27,15 @@ protected:
     }
     template <class Agent, class Extra>
     battletest::Character<Agent> Rigged(Wexlo::GROUP_ID side, Extra extra) {
-        return MakeCharacter<Agent>("Rider", side, [&](engine::SceneObject* o) {
+        auto c = MakeCharacter<Agent>("Rider", side, [&](engine::SceneObject* o) {
             animator = o->AddComponent<engine::Animator>();
             animator->setRuntimeAnimatorController(engine::AnimatorController::Load("Test/Rider"));
             o->AddComponent<AniAgent>();
             extra(o);
         });
+        c.pawn->InitWithData(Record(100));  // hands the animation agent to the brain
+        animator->ClearRequests();
+        return c;
     }
     int Rides() const {
         const auto& r = animator->requests();
@@ -86,10 +89,11 @@ TEST_F(ChaseTest, TheWrapperDelaysASecondHashedPlayAndReportsEachLoopEnd) {
     EXPECT_EQ(wrapper->GetPlayTime(), 0);
     engine::Engine::Frame();
     EXPECT_EQ(fades(), 2);
-    // A loop of 1 s at 1/8 s a frame: one end after crossing 1, none at the hashed play's 0.
-    engine::Engine::RunFrames(6);
+    // The hashed play fades over five lengths of the 1 s loop and reports nothing meanwhile; then
+    // each whole loop crossed is one end.
+    engine::Engine::RunFrames(40);
     EXPECT_EQ(unit.agent->Count("ani over"), 0);
-    engine::Engine::RunFrames(6);
+    engine::Engine::RunFrames(12);
     EXPECT_EQ(unit.agent->Count("ani over"), 1);
 }
 
