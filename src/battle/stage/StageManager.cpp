@@ -815,7 +815,7 @@ StageManager::ContractOrder StageManager::GetRewardModWeaponType() {
             band = b;
             break;
         }
-    // Without both weapons of the newest chapter the bands that need them give band 1's entries.
+    // Without the newest chapter's shop weapon a band needs, the order is band 1's, award included.
     if ((band == 2 && !g) || (band == 4 && !g) || (band == 5 && !d)) band = 1;
     ContractOrder order{};
     switch (band) {

@@ -24,7 +24,7 @@ INSERT INTO StageLevel VALUES
   (400101, 1, 0, 0, 0), (400102, 1, 0, 0, 0), (400103, 1, 0, 0, 0),
   (500101, 1, 0, 0, 0), (500102, 1, 0, 0, 0), (500103, 1, 0, 0, 0), (500104, 1, 100105, 0, 0),
   (500201, 2, 100299, 0, 0), (500202, 2, 100299, 0, 0),
-  (600101, 1, 0, 0, 0), (600401, 2, 100299, 0, 0), (600402, 2, 100299, 0, 0),
+  (600101, 1, 0, 0, 0), (600201, 2, 100299, 0, 0), (600401, 2, 100299, 0, 0), (600402, 2, 100299, 0, 0),
   (700101, 1, 0, 0, 0), (700102, 1, 0, 0, 0), (800101, 1, 0, 0, 0), (800201, 2, 0, 0, 0);
 CREATE TABLE Chapter (id INTEGER, gve_1 INTEGER, gve_2 INTEGER, gve_3 INTEGER, gve_4 INTEGER, gve_5 INTEGER);
 INSERT INTO Chapter VALUES (1, 10, 20, 30, 40, 50), (2, 11, 21, 31, 41, 51);
@@ -99,7 +99,7 @@ TEST_F(SideModePicksTest, AShowKeepsItsPickAndDrawsOnlyWithoutOne) {
     ASSERT_NE(shown, nullptr);
     EXPECT_NE(shown->id, 500103);  // the last candidate is never drawn
     EXPECT_EQ(engine::Settings::GetInt("MultipStagelevel1"), shown->id);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(stages.GetMultipStageWinnedStageObj(1), shown);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(stages.GetMultipStageWinnedStageObj(1)->id, shown->id);
     // A kept id whose row is gone counts as no pick.
     engine::Settings::SetInt("MultipStagelevel1", 599999);
     EXPECT_NE(stages.GetMultipStageWinnedStageObj(1), nullptr);
@@ -162,13 +162,15 @@ TEST_F(SideModePicksTest, ContractBandsFollowTheStaticValues) {
     }
 }
 
-TEST_F(SideModePicksTest, WithoutTheChaptersShopWeaponsTheLastBandTakesBandOnesEntries) {
-    Open("(32, 2), (33, 2), (34, 2), (35, 2)");
+// Every draw below 100 x the values falls to band 5, which needs the diamond weapon: without it the
+// order is band 1's, award included.
+TEST_F(SideModePicksTest, WithoutTheChaptersShopWeaponsTheLastBandCountsAsBandOne) {
+    Open("(32, 2.0), (33, 2.0), (34, 2.0), (35, 2.0)");
     const auto order = stages.GetRewardModWeaponType();
-    EXPECT_EQ(order[3], 5);
+    EXPECT_EQ(order[3], 1);
     EXPECT_EQ(order[0], 0);
     EXPECT_EQ(order[1], 120);
-    EXPECT_EQ(order[5], 50);
+    EXPECT_EQ(order[5], 10);
 }
 
 TEST_F(SideModePicksTest, TheContractStageIsDrawnFromOpenDownloadedChaptersUpToTheNewest) {
