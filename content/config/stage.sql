@@ -206,7 +206,12 @@ INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2",
   (1001032, 100103, 'task_time_out', 21, 240, 0, 0, 0, 0, 2, 0, 'tip_be_quick'),
   -- The time limit is only a report condition: it reads complete for the whole run.
   (1002041, 100204, 'task_kill_all', 1, 0, 4, 400, 0, 0, 1, 0, '0'),
-  (1002042, 100204, 'task_time_limit', 2, 240, 0, 100, 0, 0, 0, 0, '0');
+  (1002042, 100204, 'task_time_limit', 2, 240, 0, 100, 0, 0, 0, 0, '0'),
+  -- The contract: clear the first wave, then kill the drawn target (9999) with the demanded part.
+  (8001011, 800101, 'task_kill_all', 1, 0, 2, 0, 0, 0, 0, 1, '0'),
+  (8001012, 800101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 1, 'tip_take_cover'),
+  (8001021, 800101, 'task_kill_target', 33, 9999, 1, 400, 0, 0, 1, 2, '0'),
+  (8001022, 800101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 2, 'tip_take_cover');
 INSERT INTO "BunkerConfig" ("id", "iPlayerBunkerHP", "iEnemyBunkerHP", "iBarrelHP", "iBarrelDemage") VALUES
   (1, 500, 300, 100, 200);
 INSERT INTO "Clearing" ("id", "K1", "K2", "K3") VALUES
@@ -226,8 +231,10 @@ INSERT INTO "Stage" ("id", "chapter_id", "no", "is_elite", "type", "name", "desc
   (500101, 1, 1, 0, 1, 'stage_name_500101', 'stage_desc_500101', 'stage_1_1'),
   (600101, 1, 1, 0, 1, 'stage_name_600101', 'stage_desc_600101', 'stage_1_1');
 
--- The contract stage of chapter 2, played on the first level's ground.
+-- The contract stages of chapters 1 and 2, played on the first level's ground. 800101 runs two
+-- phases: a wave of two, the move-on (a jump to Bunker1), then a wave of three with the target.
 INSERT INTO "Stage" ("id", "chapter_id", "no", "is_elite", "type", "name", "desc", "icon") VALUES
+  (800101, 1, 1, 0, 1, 'stage_name_800101', 'stage_desc_800101', 'stage_1_1'),
   (800201, 2, 1, 0, 1, 'stage_name_800201', 'stage_desc_800201', 'stage_2_1');
 INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "series_id", "scene_name",
                           "req_stage_level_id", "req_lv", "lv_bunker", "ep", "fire", "gold_base",
@@ -282,6 +289,9 @@ INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "
                           "atm_gem1", "atm_gem2", "atm_gem3", "atm_gem4", "atm_gem5", "distance", "wind_direction",
                           "hitheadnum1", "hitheadnum2", "hitheadnum3", "discount1", "discount2", "discount3",
                           "fGuardFac", "cre_bace", "Animation") VALUES
+  (800101, 1, 1, 0, 1, 0, 'Level_1_1', 0, 1, 1, 1, 240, 300, 1500, 60, 25, 120, 600, 90, 360,
+   '0', '0', '0', '0', '0', '0', 80, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
+   0, 0, 0, 0, 0, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
   (800201, 2, 1, 0, 1, 0, 'Level_1_1', 0, 1, 1, 1, 240, 300, 1500, 60, 25, 120, 600, 90, 360,
    '0', '0', '0', '0', '0', '0', 80, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
    0, 0, 0, 0, 0, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0);

@@ -11,3 +11,5 @@ INSERT INTO "StaticValue" ("id", "value") VALUES
   (30, 100101), (38, 0.3);
 -- The target range's gold factor.
 INSERT INTO "StaticValue" ("id", "value") VALUES (39, 1.5);
+-- The contract order's bands: a draw from 1 to 100 at or above 100 x the value takes the band.
+INSERT INTO "StaticValue" ("id", "value") VALUES (32, 0.8), (33, 0.6), (34, 0.4), (35, 0.2);

@@ -115,26 +115,28 @@ TEST_F(ContractWeaponCheck, TheCheckStartsOrOpensTheRightForm) {
     }
 }
 
-// The contract stand-ins: chapter 2's contract stage, kept, and an order from the newest chapter.
+// The contract stage is drawn among the downloaded chapters' contract stages and kept; the order's
+// award follows its band in the newest chapter.
 TEST_F(ContractWeaponCheck, TheContractStageAndOrderComeFromTheNewestChapter) {
     Boot();
     if (IsSkipped() || HasFatalFailure()) return;
     auto& stages = StageManager::Instance();
     const auto* stage = stages.GetRewardModStageLevel();
     ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(stage->id, 800201);
-    EXPECT_EQ(engine::Settings::GetInt("CurStageLevel"), 800201);
-    const auto* first = Wexlo::DAO<Wexlo::StageLevel>::GetById(100201);
+    EXPECT_TRUE(stage->id == 800101 || stage->id == 800201) << stage->id;
+    EXPECT_EQ(engine::Settings::GetInt("CurStageLevel"), stage->id);
     const auto* chapter = Wexlo::DAO<Wexlo::Chapter>::GetById(2);
-    ASSERT_NE(first, nullptr);
     ASSERT_NE(chapter, nullptr);
-    EXPECT_EQ(stages.GetRewardModWeaponType(),
-              (Contract{0, static_cast<int>(first->fire), 1, 1, 1, chapter->gve_1}));
+    const int awards[] = {chapter->gve_1, chapter->gve_2, chapter->gve_3, chapter->gve_4, chapter->gve_5};
+    const Contract order = stages.GetRewardModWeaponType();
+    ASSERT_GE(order[3], 1);
+    ASSERT_LE(order[3], 5);
+    EXPECT_EQ(order[5], awards[order[3] - 1]);
     EXPECT_EQ(StageManager::ReturnPartName(13), Wexlo::Localization::GetText("aims13"));
     EXPECT_EQ(StageManager::ReturnPartName(22), "");
-    // Without chapter 2's content there is no contract stage.
+    // Without chapter 2's content only chapter 1's contract stage is left.
     engine::Settings::SetInt("chapter2", 0);
-    EXPECT_EQ(stages.GetRewardModStageLevel(), nullptr);
+    EXPECT_EQ(stages.GetRewardModStageLevel()->id, 800101);
 }
 
 }  // namespace

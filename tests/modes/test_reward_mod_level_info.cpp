@@ -96,17 +96,17 @@ TEST_F(RewardModLevelInfoTest, TheNoticesAreFilledAndCarryTheirCaptionOnTheButto
 TEST_F(RewardModLevelInfoTest, AnUnreadableContractIsDrawnAgain) {
     Open();
     if (IsSkipped() || HasFatalFailure()) return;
-    const std::string drawn = ContractCallbacks::Join(StageManager::Instance().GetRewardModWeaponType());
+    // "" stands for a contract drawn anew: a readable order on a contract stage.
     struct Case {
         int keptStage;
         const char* keptText;
         std::string shown;
     };
     const Case cases[] = {
-        {0, "", drawn},
-        {800201, "abc", drawn},
-        {800201, "0,240", drawn},
-        {123, "2,1500,4,5,13,40", drawn},
+        {0, "", ""},
+        {800201, "abc", ""},
+        {800201, "0,240", ""},
+        {123, "2,1500,4,5,13,40", ""},
         {800201, "2,1500,4,5,13,40", "2,1500,4,5,13,40"},
     };
     for (const Case& c : cases) {
@@ -114,9 +114,13 @@ TEST_F(RewardModLevelInfoTest, AnUnreadableContractIsDrawnAgain) {
         Settings::SetInt("GVEStageLevelID", c.keptStage);
         Settings::SetString("SurvivalModePageCurGVELevelData", c.keptText);
         panel->RefreshUI();
-        EXPECT_EQ(Settings::GetString("SurvivalModePageCurGVELevelData"), c.shown);
-        EXPECT_EQ(ContractCallbacks::Join(panel->fireWeaponType), c.shown);
-        EXPECT_EQ(Settings::GetInt("GVEStageLevelID"), 800201);
+        const std::string stored = Settings::GetString("SurvivalModePageCurGVELevelData");
+        if (c.shown.empty()) EXPECT_TRUE(ContractCallbacks::Parse(stored).has_value()) << stored;
+        else EXPECT_EQ(stored, c.shown);
+        EXPECT_EQ(ContractCallbacks::Join(panel->fireWeaponType), stored);
+        const int stage = Settings::GetInt("GVEStageLevelID");
+        if (c.shown.empty()) EXPECT_TRUE(stage == 800101 || stage == 800201) << stage;
+        else EXPECT_EQ(stage, c.keptStage);
         EXPECT_EQ(panel->Award->text(), std::to_string(panel->fireWeaponType[5]));
     }
     // The last one: a scoped rifle, head shots, level 5 in red.

@@ -584,8 +584,7 @@ void BattleControl::OnMoveBtnClick() {
     PlayerChooseMove = true;
     Show(moveBtn, false);
     MoveOnLabel();
-    // placeholder: TaskManager.PlayerRealyMove (the walk to the next cover) comes with stage play's
-    // move-on; the pushed flag alone moves the stage to its next phase.
+    TaskManager::Instance().PlayerRealyMove();
 }
 
 void BattleControl::MoveOnLabel() {
@@ -605,7 +604,7 @@ void BattleControl::AutoMove() {
     HideTouchlayer();
     Show(moveBtn, false);
     MoveOnLabel();
-    // placeholder: TaskManager.PlayerRealyMove, as above.
+    TaskManager::Instance().PlayerRealyMove();
 }
 
 void BattleControl::DealyClose() {

@@ -149,22 +149,7 @@ const std::array<const char*, WinPage::KillAwardKinds>& WinPage::KillRowKeys() {
 // --- saved contract, share link ---
 
 std::optional<WinPage::Contract> WinPage::ParseContract(const std::string& text) {
-    Contract items{};
-    size_t at = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const size_t comma = text.find(',', at);
-        const size_t stop = comma == std::string::npos ? text.size() : comma;
-        const char* first = text.data() + at;
-        const char* last = text.data() + stop;
-        auto [ptr, ec] = std::from_chars(first, last, items[i]);
-        if (first == last || ec != std::errc() || ptr != last) return std::nullopt;
-        if (comma == std::string::npos) {
-            if (i + 1 < items.size()) return std::nullopt;  // short
-            break;
-        }
-        at = comma + 1;
-    }
-    return items;
+    return StageManager::ParseContract(text);
 }
 
 bool WinPage::FromSurvivalPage() {
@@ -172,8 +157,7 @@ bool WinPage::FromSurvivalPage() {
 }
 
 std::optional<WinPage::Contract> WinPage::SavedContract() {
-    return ParseContract(
-        engine::Settings::GetString(FromSurvivalPage() ? "SurvivalModePageCurGVELevelData" : "CurGVELevelData"));
+    return StageManager::SavedContract();
 }
 
 std::string WinPage::ShareLink() {

@@ -1,37 +1,50 @@
 #pragma once
-// Receivers of the spawner's notices: unit spawns and deaths, wave starts, ends and all-dead.
-#include "engine/core/Object.h"
-
+// Receivers of the spawner's notices: unit spawns and deaths, wave starts and ends, and every fired
+// level event (named after the waves' all-dead events).
 namespace engine {
 class SceneObject;
 }
 
-class SpawnEventArgs {
+namespace Wexlo {
+// Base of the notice records; alive for the length of the call only.
+class EventArgs {
 public:
-    engine::SceneObject* sender = nullptr;  // the level's object
+    virtual ~EventArgs() = 0;
+    engine::SceneObject* sender = nullptr;  // the level's own object
+
+protected:
+    EventArgs() = default;
+    explicit EventArgs(engine::SceneObject* from) : sender(from) {}
+};
+inline EventArgs::~EventArgs() = default;
+}  // namespace Wexlo
+
+class SpawnEventArgs : public Wexlo::EventArgs {
+public:
+    SpawnEventArgs(engine::SceneObject* from, engine::SceneObject* unit) : EventArgs(from), spawn(unit) {}
     engine::SceneObject* spawn = nullptr;
 };
 
-class WaveAllDeadEventArgs {
+class UnitDeadEventArgs : public Wexlo::EventArgs {
 public:
-    engine::SceneObject* sender = nullptr;
-    int eventID = 0;
-};
-
-class UnitDeadEventArgs {
-public:
-    engine::SceneObject* sender = nullptr;
+    UnitDeadEventArgs(engine::SceneObject* from, engine::SceneObject* unit) : EventArgs(from), dead(unit) {}
     engine::SceneObject* dead = nullptr;
 };
 
-// placeholder: the level's triggers derive from it with the level events (the tutorial phases do
-// already); the base hears nothing.
+class WaveAllDeadEventArgs : public Wexlo::EventArgs {
+public:
+    WaveAllDeadEventArgs(engine::SceneObject* from, int id) : EventArgs(from), eventID(id) {}
+    int eventID = 0;
+};
+
+// Hooks in slot order; each takes its record (none may come) and is empty here. Wave starts and
+// ends are not raised by the spawner.
 class LevelEventListener {
 public:
     virtual ~LevelEventListener() = default;
-    virtual void OnUnitSpawn(const SpawnEventArgs& /*args*/) {}
-    virtual void OnUnitDead(const UnitDeadEventArgs& /*args*/) {}
-    virtual void OnStartSpawnWave() {}
-    virtual void OnEndSpawnWave() {}
-    virtual void OnWaveAllDead(const WaveAllDeadEventArgs& /*args*/) {}
+    virtual void OnUnitSpawn(const Wexlo::EventArgs* /*args*/) {}
+    virtual void OnUnitDead(const Wexlo::EventArgs* /*args*/) {}
+    virtual void OnStartSpawnWave(const Wexlo::EventArgs* /*args*/) {}
+    virtual void OnEndSpawnWave(const Wexlo::EventArgs* /*args*/) {}
+    virtual void OnWaveAllDead(const Wexlo::EventArgs* /*args*/) {}
 };

@@ -1,14 +1,9 @@
 #pragma once
-// Base of the level's trigger components.
-#include <vector>
-
+// Base of the level's trigger components (wave triggers, close-up descriptions, low health).
 #include "engine/core/Behaviour.h"
 
-// placeholder: the level's event keys and their firing come with the level events; the start step
-// only makes the key list.
 class LevelEventTrigger : public engine::Behaviour {
 public:
-    void Start() override { eventKeys.clear(); }
-
-    std::vector<int> eventKeys;
+    void Awake() override {}
+    void Start() override {}
 };

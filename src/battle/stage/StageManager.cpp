@@ -1,6 +1,12 @@
 #include "battle/stage/StageManager.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "armory/WeaponData.h"
+#include "data/records/StaticValue.h"
+#include "engine/core/Log.h"
+#include "store/StoreManager.h"
 
 #include "common/GlobalMiscData.h"
 #include "common/TimeManager.h"
@@ -472,58 +478,168 @@ int StageManager::FinalModeShowRward(int chapterID) const {
 
 // --- side-mode picks ---
 
+int StageManager::RandomInt(int a, int b) { return engine::Random::Range(a, b); }
+
 namespace {
-const Wexlo::StageLevel* FirstOfBlock(int block, int chapter) {
-    for (const auto* s : AllStageLevels())
-        if (StageManager::InBlock(s->id, block) && s->chapter_id == chapter) return s;
-    return nullptr;
+// A chapter's content is at hand (chapter 1 ships with the game).
+bool ChapterDownloaded(int id) {
+    return id == 1 || FrameWork::HotUpdate::HUtils::IsDownloaded("chapter" + std::to_string(id));
 }
 
-// The row kept under `key`; else the stand-in pick, kept under `key`.
-const Wexlo::StageLevel* KeptOrPick(const std::string& key, int block, int chapter) {
-    if (const auto* kept = Wexlo::DAO<Wexlo::StageLevel>::GetById(engine::Settings::GetInt(key, 0))) return kept;
-    const auto* pick = FirstOfBlock(block, chapter);
-    if (pick) engine::Settings::SetInt(key, pick->id);
-    return pick;
+const Wexlo::StageLevel* Row(int id) { return Wexlo::DAO<Wexlo::StageLevel>::GetById(id); }
+
+void Keep(const std::string& key, const Wexlo::StageLevel* pick) {
+    engine::Settings::SetInt(key, pick->id);
+    engine::Trace::Line("modes", "pick " + key + " -> " + std::to_string(pick->id));
 }
 }  // namespace
 
+// Draws below the last index (it wins only alone) and redraws up to three times off the kept id.
+const Wexlo::StageLevel* StageManager::PickAvoiding(const std::vector<const Wexlo::StageLevel*>& candidates, int keptId) {
+    if (candidates.empty()) return nullptr;
+    const int n = static_cast<int>(candidates.size());
+    const Wexlo::StageLevel* pick = candidates[RandomInt(0, n - 1)];
+    for (int redraw = 0; redraw < 3 && pick->id == keptId; ++redraw) pick = candidates[RandomInt(0, n - 1)];
+    return pick;
+}
+
+// --- reward mode ---
+
+std::vector<const Wexlo::StageLevel*> StageManager::GetAllNoLockStage() const {
+    std::vector<const Wexlo::StageLevel*> all;
+    const auto chapters = Wexlo::DAO<Wexlo::Chapter>::GetAllInfos("Chapter");
+    if (!chapters) return all;
+    const auto stages = AllStageLevels();
+    for (const auto* chapter : *chapters) {
+        if (chapter->id > MaxChapterNum || !ChapterDownloaded(chapter->id)) continue;
+        // Chapter 1's raid stages stand twice: they come up more often.
+        for (int times = chapter->id == 1 ? 2 : 1; times > 0; --times)
+            for (const auto* s : stages)
+                if (InBlock(s->id, 3) && s->chapter_id == chapter->id) all.push_back(s);
+    }
+    return all;
+}
+
 const Wexlo::StageLevel* StageManager::GetReward() {
-    CurrentRewardStagelevel = Wexlo::DAO<Wexlo::StageLevel>::GetById(engine::Settings::GetInt("RewardModelLevel", 0));
+    CurrentRewardStagelevel = Row(engine::Settings::GetInt("RewardModelLevel", 0));
     const auto* kept = CurrentRewardStagelevel;
-    if (kept && (kept->chapter_id == 1 || GetIsChapterDownloaded(kept->chapter_id))) return kept;
+    if (kept && ChapterDownloaded(kept->chapter_id)) return kept;
     return SetRandomReward();
 }
 
 const Wexlo::StageLevel* StageManager::SetRandomReward() {
     CheckNewChapterUnLocked();
-    const auto* pick = FirstOfBlock(3, 1);
+    const auto* pick = PickAvoiding(GetAllNoLockStage(), engine::Settings::GetInt("RewardModelLevel", 0));
     if (!pick) return nullptr;
     CurrentRewardStagelevel = pick;
-    engine::Settings::SetInt("RewardModelLevel", pick->id);
+    Keep("RewardModelLevel", pick);
     return pick;
 }
 
+// --- multiple hit, final mode, holiday sets ---
+
+// The fallback row is drawn only when no stage of the block is open: r + newest x step + base with r
+// from 1 to top - 1, or `last` when that row is missing.
+std::vector<const Wexlo::StageLevel*> StageManager::NoLockOfBlock(int block, int Cid, const Fallback& fallback) const {
+    std::vector<const Wexlo::StageLevel*> list;
+    if (Wexlo::DAO<Wexlo::Chapter>::GetById(Cid))
+        for (const auto* s : AllStageLevels())
+            if (InBlock(s->id, block) && s->chapter_id == Cid && !IsStageLevelLocked(s->id)) list.push_back(s);
+    if (!list.empty()) return list;
+    const auto* row = Row(RandomInt(1, fallback.top) + _newestChapterIdUnLocked * fallback.step + fallback.base);
+    if (!row) row = Row(fallback.last);
+    if (row) list.push_back(row);
+    return list;
+}
+
+std::vector<const Wexlo::StageLevel*> StageManager::GetAllNoLockMultipKillStage(int Cid) const {
+    return NoLockOfBlock(5, Cid, {100, 500000, 9, 300101});
+}
+
+std::vector<const Wexlo::StageLevel*> StageManager::GetAllNoLockFinalStage(int Cid) const {
+    return NoLockOfBlock(6, Cid, {200, 600000, 9, 600201});
+}
+
+std::vector<const Wexlo::StageLevel*> StageManager::GetAllNoLockNationalDayActivitiesStage(int Cid) const {
+    return NoLockOfBlock(7, Cid, {100, 700000, 3, 700101});
+}
+
+std::vector<const Wexlo::StageLevel*> StageManager::GetAllNoLockDarkAgeStage(int Cid) const {
+    return GetAllNoLockNationalDayActivitiesStage(Cid);
+}
+
+const Wexlo::StageLevel* StageManager::ShowPick(const std::string& key, const Wexlo::StageLevel*& current,
+                                                bool recompute, const Candidates& candidates) {
+    const int kept = engine::Settings::GetInt(key, 0);
+    current = Row(kept);
+    if (current) return current;
+    if (recompute) CheckNewChapterUnLocked();
+    const auto* pick = PickAvoiding(candidates(), kept);
+    if (!pick) return nullptr;
+    current = pick;
+    Keep(key, pick);
+    return pick;
+}
+
+// Moves on to the candidate after the kept id, or back to the first.
+void StageManager::AdvancePick(const std::string& key, const Wexlo::StageLevel*& current, const Candidates& candidates) {
+    CheckNewChapterUnLocked();
+    const auto list = candidates();
+    if (list.empty()) return;
+    const int next = engine::Settings::GetInt(key, 0) + 1;
+    auto it = std::find_if(list.begin(), list.end(), [next](const auto* s) { return s->id == next; });
+    current = it != list.end() ? *it : list.front();
+    Keep(key, current);
+}
+
 const Wexlo::StageLevel* StageManager::GetMultipStageWinnedStageObj(int chapterID) {
-    CurrentMultipStagelevel = KeptOrPick("MultipStagelevel" + std::to_string(chapterID), 5, chapterID);
-    return CurrentMultipStagelevel;
+    return ShowPick("MultipStagelevel" + std::to_string(chapterID), CurrentMultipStagelevel, true,
+                    [this, chapterID] { return GetAllNoLockMultipKillStage(chapterID); });
 }
 
 const Wexlo::StageLevel* StageManager::GetFinalStageWinnedStageObj(int chapterID) {
-    CurrentFinalStagelevel = KeptOrPick("FinalStagelevel" + std::to_string(chapterID), 6, chapterID);
-    return CurrentFinalStagelevel;
+    return ShowPick("FinalStagelevel" + std::to_string(chapterID), CurrentFinalStagelevel, true,
+                    [this, chapterID] { return GetAllNoLockFinalStage(chapterID); });
 }
 
 const Wexlo::StageLevel* StageManager::GetZombiWinnedStageObj(int chapterID) {
-    return KeptOrPick("ZombiStagelevel" + std::to_string(chapterID), 7, chapterID);
+    return ShowPick("GetZombiWinnedStageObj" + std::to_string(chapterID), CurrentMultipStagelevel, false,
+                    [this, chapterID] { return GetAllNoLockNationalDayActivitiesStage(chapterID); });
 }
 
 const Wexlo::StageLevel* StageManager::GetDarkAgeStageObj(int chapterID) {
-    return KeptOrPick("DarkAgeStagelevel" + std::to_string(chapterID), 7, chapterID);
+    return ShowPick("GetDarkAgeStageObj" + std::to_string(chapterID), CurrentMultipStagelevel, true,
+                    [this, chapterID] { return GetAllNoLockDarkAgeStage(chapterID); });
 }
 
-const Wexlo::StageLevel* StageManager::GetAllTargetRangeListNum(int chaper) const {
-    return FirstOfBlock(4, chaper);
+void StageManager::SetRandomMultipStagelevel(int chapterID) {
+    AdvancePick("MultipStagelevel" + std::to_string(chapterID), CurrentMultipStagelevel,
+                [this, chapterID] { return GetAllNoLockMultipKillStage(chapterID); });
+}
+
+void StageManager::SetRandomFinalStagelevel(int chapterID) {
+    AdvancePick("FinalStagelevel" + std::to_string(chapterID), CurrentFinalStagelevel,
+                [this, chapterID] { return GetAllNoLockFinalStage(chapterID); });
+}
+
+void StageManager::SetRandomZombiStagelevel(int chapterID) {
+    AdvancePick("GetZombiWinnedStageObj" + std::to_string(chapterID), CurrentMultipStagelevel,
+                [this, chapterID] { return GetAllNoLockNationalDayActivitiesStage(chapterID); });
+}
+
+void StageManager::SetRandomDarkAgeStagelevel(int chapterID) {
+    AdvancePick("GetDarkAgeStageObj" + std::to_string(chapterID), CurrentMultipStagelevel,
+                [this, chapterID] { return GetAllNoLockDarkAgeStage(chapterID); });
+}
+
+// --- target range ---
+
+const Wexlo::StageLevel* StageManager::GetAllTargetRangeListNum(int /*chaper*/) const {
+    std::vector<const Wexlo::StageLevel*> rows;
+    for (const auto* s : AllStageLevels())
+        if (InBlock(s->id, 4)) rows.push_back(s);
+    if (rows.empty()) return nullptr;
+    return rows[RandomInt(0, static_cast<int>(rows.size()) - 1)];
 }
 
 void StageManager::SetTargetRangeTime() {
@@ -662,23 +778,97 @@ void StageManager::UnRegistrationDownLoadNormal(const ChapterItem::Callback& cal
 
 const Wexlo::StageLevel* StageManager::GetRewardModStageLevel() {
     const int kept = engine::Settings::GetInt("CurStageLevel", 0);
+    std::vector<const Wexlo::StageLevel*> candidates;
     for (const auto* s : AllStageLevels()) {
         if (!InBlock(s->id, 8)) continue;
         CheckNewChapterUnLocked();
         if (s->id >= _newestChapterIdUnLocked * 100 + 800100) continue;
+        // Single precision, as the ids were always read: 800000 + 100 c + n gives c.
         const int chapter = static_cast<int>((static_cast<float>(s->id) / 1000.0f - 800.0f) * 10.0f);
-        if (!FrameWork::HotUpdate::HUtils::IsDownloaded("chapter" + std::to_string(chapter))) continue;
-        if (s->id != kept) engine::Settings::SetInt("CurStageLevel", s->id);
-        return s;
+        if (ChapterDownloaded(chapter)) candidates.push_back(s);
     }
-    return nullptr;
+    if (candidates.empty()) return nullptr;
+    const auto* pick = candidates[RandomInt(0, static_cast<int>(candidates.size()))];
+    if (pick->id != kept) engine::Settings::SetInt("CurStageLevel", pick->id);
+    engine::Trace::Line("modes", "contract stage " + std::to_string(pick->id));
+    return pick;
 }
 
 StageManager::ContractOrder StageManager::GetRewardModWeaponType() {
+    auto value = [](int id) {
+        const auto* row = Wexlo::DAO<Wexlo::StaticValue>::GetById(id);
+        return row ? row->value : 0.0f;
+    };
+    auto newestFire = [this] {
+        CheckNewChapterUnLocked();
+        const auto* first = Row(_newestChapterIdUnLocked * 100 + 100001);
+        return first ? static_cast<int>(first->fire) : 0;
+    };
+    const auto gold = StoreManager::GetCurrentChapterGoldWeapon();
+    const auto diamond = StoreManager::GetCurrentChapterDiamondWeapon();
+    const Wexlo::WeaponInfo* g = gold ? gold->weaponInfo : nullptr;
+    const Wexlo::WeaponInfo* d = diamond ? diamond->weaponInfo : nullptr;
+    const float r = static_cast<float>(RandomInt(1, 101));
+    int band = 5;
+    for (int b = 1; b <= 4; ++b)
+        if (100 * value(31 + b) <= r) {
+            band = b;
+            break;
+        }
+    // Without the newest chapter's shop weapon a band needs, the order is band 1's, award included.
+    if ((band == 2 && !g) || (band == 4 && !g) || (band == 5 && !d)) band = 1;
+    ContractOrder order{};
+    switch (band) {
+        case 1: order[0] = 0, order[1] = newestFire(); break;
+        case 2: order[0] = 2, order[1] = RandomInt(g->fire, g->firemax + 1); break;
+        case 3: {
+            static constexpr int kTypes[] = {1, 5, 6};
+            order[0] = kTypes[RandomInt(0, 3)];
+            order[1] = newestFire();
+            break;
+        }
+        case 4: {
+            static constexpr int kTypes[] = {1, 5, 6, 2};
+            order[0] = kTypes[RandomInt(0, 4)];
+            order[1] = g->firemax;
+            break;
+        }
+        default: order[0] = 2, order[1] = d->firemax; break;
+    }
+    order[3] = band;
+    order[2] = RandomInt(1, 5);
+    order[4] = RandomInt(1, 22);
     CheckNewChapterUnLocked();
-    const auto* first = Wexlo::DAO<Wexlo::StageLevel>::GetById(GetFirstStageLevelIdOfChapter(_newestChapterIdUnLocked));
     const auto* chapter = Wexlo::DAO<Wexlo::Chapter>::GetById(_newestChapterIdUnLocked);
-    return {0, first ? static_cast<int>(first->fire) : 0, 1, 1, 1, chapter ? chapter->gve_1 : 0};
+    const int awards[] = {chapter ? chapter->gve_1 : 0, chapter ? chapter->gve_2 : 0, chapter ? chapter->gve_3 : 0,
+                          chapter ? chapter->gve_4 : 0, chapter ? chapter->gve_5 : 0};
+    order[5] = awards[band - 1];
+    engine::Trace::Line("modes", "contract order band " + std::to_string(band));
+    return order;
+}
+
+std::optional<StageManager::ContractOrder> StageManager::ParseContract(const std::string& text) {
+    ContractOrder items{};
+    size_t at = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const size_t comma = text.find(',', at);
+        const size_t stop = comma == std::string::npos ? text.size() : comma;
+        const char* first = text.data() + at;
+        const char* last = text.data() + stop;
+        auto [ptr, ec] = std::from_chars(first, last, items[i]);
+        if (first == last || ec != std::errc() || ptr != last) return std::nullopt;
+        if (comma == std::string::npos) {
+            if (i + 1 < items.size()) return std::nullopt;  // short
+            break;
+        }
+        at = comma + 1;
+    }
+    return items;
+}
+
+std::optional<StageManager::ContractOrder> StageManager::SavedContract() {
+    const bool survival = Instance().GVEEntranceName == "SurvivalModePage";
+    return ParseContract(engine::Settings::GetString(survival ? "SurvivalModePageCurGVELevelData" : "CurGVELevelData"));
 }
 
 int StageManager::RandomContractModAIPartType() {

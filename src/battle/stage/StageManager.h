@@ -123,21 +123,31 @@ public:
     int MultipleModeShowRward(int chapterID) const;
     int FinalModeShowRward(int chapterID) const;
 
-    // --- side-mode picks (raid, multi-kill, final mode, target range) ---
-    // placeholder: each pick is the first row of the mode's block in the chapter (the raid's in
-    // chapter 1); the random draws and the advances after a battle come with the picks themselves.
+    // --- side-mode picks (raid, multi-kill, final mode, holiday sets, target range) ---
+    // The engine's draw: a to b - 1, or a when b is not above a.
+    static int RandomInt(int a, int b);
+    // Every downloaded chapter's raid stages (chapter 1's twice); locks play no part.
+    std::vector<const Wexlo::StageLevel*> GetAllNoLockStage() const;
     // The row kept under "RewardModelLevel" while its chapter is downloaded, else SetRandomReward.
     const Wexlo::StageLevel* GetReward();
     const Wexlo::StageLevel* SetRandomReward();
-    // The row kept under "MultipStagelevel" / "FinalStagelevel" + chapter id, else a new pick (kept).
+    // The chapter's open stages of the mode, else its single fallback row (none when missing too).
+    std::vector<const Wexlo::StageLevel*> GetAllNoLockMultipKillStage(int Cid) const;
+    std::vector<const Wexlo::StageLevel*> GetAllNoLockFinalStage(int Cid) const;
+    std::vector<const Wexlo::StageLevel*> GetAllNoLockNationalDayActivitiesStage(int Cid) const;
+    std::vector<const Wexlo::StageLevel*> GetAllNoLockDarkAgeStage(int Cid) const;
+    // The row kept under the mode's key + chapter id, else a new pick off the kept id (kept).
     const Wexlo::StageLevel* GetMultipStageWinnedStageObj(int chapterID);
     const Wexlo::StageLevel* GetFinalStageWinnedStageObj(int chapterID);
-    const Wexlo::StageLevel* GetAllTargetRangeListNum(int chaper) const;
-    // placeholder: the holiday picks (random zombie and dark-age stages, kept per chapter); until
-    // they land the chapter's first block-7 row, kept under "ZombiStagelevel" / "DarkAgeStagelevel"
-    // + chapter id.
     const Wexlo::StageLevel* GetZombiWinnedStageObj(int chapterID);
     const Wexlo::StageLevel* GetDarkAgeStageObj(int chapterID);
+    // After a won battle: the candidate of kept id + 1, else the first; nothing without candidates.
+    void SetRandomMultipStagelevel(int chapterID);
+    void SetRandomFinalStagelevel(int chapterID);
+    void SetRandomZombiStagelevel(int chapterID);
+    void SetRandomDarkAgeStagelevel(int chapterID);
+    // A block-4 row below the last (the last only when alone); the chapter plays no part.
+    const Wexlo::StageLevel* GetAllTargetRangeListNum(int chaper) const;
     // The target range's day: countdown 601 over 86 400 s; a running one is left alone.
     void SetTargetRangeTime();
     std::shared_ptr<UpdateTime> GetTargetRangeTime() const;
@@ -196,12 +206,14 @@ public:
     // --- contract orders ---
     // Weapon type, firepower, kill kind, band, target part, award.
     using ContractOrder = std::array<int, 6>;
-    // placeholder: the random contract stage draw; until it lands the first block-8 row of an open,
-    // downloaded chapter, kept under "CurStageLevel"; none without one.
+    // A block-8 stage of an open, downloaded chapter below the newest, kept under "CurStageLevel".
     const Wexlo::StageLevel* GetRewardModStageLevel();
-    // placeholder: the banded random contract order; until it lands {0, the newest chapter's first
-    // main-stage power, 1, 1, 1, its gve_1}.
+    // Drawn within the bands of static values 32 to 35.
     ContractOrder GetRewardModWeaponType();
+    // Six integers joined with ","; none for a short or non-numeric text.
+    static std::optional<ContractOrder> ParseContract(const std::string& text);
+    // The accepted contract, stored under the key of the entrance in use; read anew at each use.
+    static std::optional<ContractOrder> SavedContract();
     // A target part from 1 to 21.
     static int RandomContractModAIPartType();
     // "aims" + type for 1 to 21, localized; empty otherwise.
@@ -211,6 +223,16 @@ private:
     MaybeOptions OnStageLevelChange(bool hasCallBack, const MaybeOptions& options);
     MaybeOptions OnGveStageLevelChange(bool hasCallBack, const MaybeOptions& options);
     MaybeOptions OnMultipleStageChange(bool hasCallBack, const MaybeOptions& options);
+
+    using Candidates = std::function<std::vector<const Wexlo::StageLevel*>()>;
+    static const Wexlo::StageLevel* PickAvoiding(const std::vector<const Wexlo::StageLevel*>& candidates, int keptId);
+    struct Fallback {
+        int step, base, top, last;
+    };
+    std::vector<const Wexlo::StageLevel*> NoLockOfBlock(int block, int Cid, const Fallback& fallback) const;
+    const Wexlo::StageLevel* ShowPick(const std::string& key, const Wexlo::StageLevel*& current, bool recompute,
+                                      const Candidates& candidates);
+    void AdvancePick(const std::string& key, const Wexlo::StageLevel*& current, const Candidates& candidates);
 
     std::shared_ptr<ChapterItem> _currentChapter;
     bool _listening = false;

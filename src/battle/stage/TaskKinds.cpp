@@ -14,6 +14,7 @@
 #include "battle/stage/ActorData.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/PVELevelManager.h"
+#include "battle/stage/StageManager.h"
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/HWeapon.h"
@@ -333,8 +334,27 @@ void TaskKillTargetGVE::Register() {
     Tm().onKill += engine::Handler::Of(this, &TaskKillTargetGVE::OnKill);
 }
 
-void TaskKillTargetGVE::OnKill(TaskEventData*) {
-    // placeholder: the contract target's kill comes with the co-op target objective.
+void TaskKillTargetGVE::OnKill(TaskEventData* record) {
+    auto* pawn = record ? dynamic_cast<Pawn*>(record->victim) : nullptr;
+    if (!pawn || !pawn->ConfigData()) return;
+    const ActorData& victim = *pawn->ConfigData();
+    bool counts = false;
+    if (GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::GVE) {
+        // No contract (or a short text) counts nothing.
+        const auto contract = StageManager::SavedContract();
+        if (!contract) return;
+        const int part = (*contract)[2];
+        const bool target = victim.contract_model == 1;
+        if (target && part != record->ShotPart)
+            if (PVEUIManager* ui = PVEUIManager::Instance()) ui->GVECheckLosePageTextShow = true;
+        counts = target && (part == 1 || (part == record->ShotPart && victim.tag == Param1()));
+    } else {
+        counts = victim.tag == Param1();
+    }
+    if (!counts) return;
+    lastKilled = pawn;
+    ++_count;
+    Counted(*this, "contract kills");
 }
 
 bool TaskKillTargetGVE::IsComplete() { return CloseUp(_count >= AtLeastOne(Param2())); }

@@ -394,7 +394,7 @@ void TaskLevel::OnAIDead(engine::SceneObject* unit) {
         if (_eventIDOnAllDead > 0) FireEvent(_eventIDOnAllDead);
     }
     UnitDeadEventArgs args{gameObject(), unit};
-    for (auto* l : std::vector<LevelEventListener*>(_eventListeners)) l->OnUnitDead(args);
+    NotifyListeners(&LevelEventListener::OnUnitDead, args);
 }
 
 void TaskLevel::OnPlayerEvent(AIPlayerBase* player, PlayerEvent evtType) {
@@ -452,12 +452,22 @@ void TaskLevel::SetLightMap(int lightMapType) {
 
 // --- listeners ---
 
+void TaskLevel::RemoveEventListener(LevelEventListener* l) {
+    std::erase(_eventListeners, l);
+}
+
+// In registration order over the list as it stood; one removed meanwhile hears nothing more.
+void TaskLevel::NotifyListeners(void (LevelEventListener::*hook)(const Wexlo::EventArgs*), const Wexlo::EventArgs& args) {
+    for (auto* l : std::vector<LevelEventListener*>(_eventListeners))
+        if (std::find(_eventListeners.begin(), _eventListeners.end(), l) != _eventListeners.end()) (l->*hook)(&args);
+}
+
 void TaskLevel::TriggerEvent_OnUnitSpawn(engine::SceneObject* spawn) {
     SpawnEventArgs args{gameObject(), spawn};
-    for (auto* l : std::vector<LevelEventListener*>(_eventListeners)) l->OnUnitSpawn(args);
+    NotifyListeners(&LevelEventListener::OnUnitSpawn, args);
 }
 
 void TaskLevel::TriggerEvent_OnWaveDead(int eventID) {
     WaveAllDeadEventArgs args{gameObject(), eventID};
-    for (auto* l : std::vector<LevelEventListener*>(_eventListeners)) l->OnWaveAllDead(args);
+    NotifyListeners(&LevelEventListener::OnWaveAllDead, args);
 }

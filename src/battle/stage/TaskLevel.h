@@ -77,6 +77,7 @@ public:
 
     // --- listeners ---
     void AddEventListener(LevelEventListener* l) { _eventListeners.push_back(l); }
+    void RemoveEventListener(LevelEventListener* l);
     void ClearEventListener() { _eventListeners.clear(); }
     void TriggerEvent_OnUnitSpawn(engine::SceneObject* spawn);
     void TriggerEvent_OnWaveDead(int eventID);
@@ -111,6 +112,7 @@ private:
     engine::TemplatePtr LoadTemplate(const std::string& path);
     void ProceedToNextStage_Transmit();
     void ProceedToNextStage_Finish();
+    void NotifyListeners(void (LevelEventListener::*hook)(const Wexlo::EventArgs*), const Wexlo::EventArgs& args);
 
     static inline engine::Ref<TaskLevel> _instance;
     std::vector<SpawnWaveConfig*> _waveQueue;  // first in, first out; waves live as long as the level

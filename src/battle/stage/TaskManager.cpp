@@ -1,6 +1,7 @@
 #include "battle/stage/TaskManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "app/GameRoot.h"
 #include "armory/WeaponData.h"
@@ -9,14 +10,17 @@
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayerBase.h"
-#include "battle/interface/BtManager.h"
+#include "battle/actors/units/BotAgent.h"
 #include "battle/interface/BattleControl.h"
+#include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/scripting/objects/BombActionController.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
+#include "battle/stage/CustomComparer.h"
 #include "battle/stage/GameEventTask.h"
 #include "battle/stage/LevelScoreManager.h"
 #include "battle/stage/SectionManager.h"
+#include "battle/stage/StageManager.h"
 #include "battle/stage/TaskKillTarget.h"
 #include "battle/stage/TaskKinds.h"
 #include "battle/stage/TaskLevel.h"
@@ -27,7 +31,9 @@
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "services/DailyTaskService.h"
@@ -87,9 +93,83 @@ void TaskManager::OnDestroy() {
     EventDispatcher::UnRegEvent("AiLoadEnd", engine::Handler::Of(this, &TaskManager::RandomAiTarget));
 }
 
-MaybeOptions TaskManager::RandomAiTarget(bool /*hasCallBack*/, const MaybeOptions& /*options*/) {
-    // placeholder: the contract target chosen among the spawned enemies comes with the co-op objective.
+// The contract target: one living enemy of the finished wave, drawn once per stage run. Later waves
+// find no placeholder row and draw nothing; the check order of the objectives stays as built.
+MaybeOptions TaskManager::RandomAiTarget(bool /*hasCallBack*/, const MaybeOptions& options) {
+    if (!options || options->empty()) return std::nullopt;
+    const auto* list = std::any_cast<Options>(&options->front());
+    if (!list || list->empty()) return std::nullopt;
+    aiList.clear();
+    std::vector<engine::SceneObject*> living;
+    for (const std::any& item : *list) {
+        auto* const* obj = std::any_cast<engine::SceneObject*>(&item);
+        if (!obj || !*obj) continue;
+        aiList.emplace_back(*obj);
+        // Earlier waves' dead stay in the spawner's list; a dead target would make the contract unwinnable.
+        if (Pawn* pawn = (*obj)->GetComponent<Pawn>(); pawn && pawn->IsAlived()) living.push_back(*obj);
+    }
+    std::vector<Task*> placeholders;
+    for (const auto& task : mCheckEndTaskList)
+        if (task->data && task->data->param1 == kContractPlaceholderTag) placeholders.push_back(task.get());
+    if (living.empty() || placeholders.empty()) {
+        engine::Trace::Line("battle", "AiLoadEnd: no contract target marked");
+        return std::nullopt;
+    }
+    engine::SceneObject* chosen = living[engine::Random::Range(0, static_cast<int>(living.size()))];
+    Pawn* pawn = chosen->GetComponent<Pawn>();
+    if (!pawn->ConfigData() || !chosen->GetComponent<BotAgent>()) return std::nullopt;
+    for (Task* task : placeholders) task->data->param1 = pawn->ConfigData()->tag;
+    pawn->ConfigData()->contract_model = 1;
+    GVEAiTargetInit(chosen);
     return std::nullopt;
+}
+
+void TaskManager::GVEAiTargetInit(engine::SceneObject* target) {
+    const auto contract = StageManager::SavedContract();
+    if (!contract || !target) return;
+    std::vector<std::string> names;
+    for (const auto& asset : engine::Resources::LoadAll("PVE/GVEProp", engine::AssetType::Template))
+        names.push_back(asset->name());
+    std::sort(names.begin(), names.end(),
+              [](const std::string& x, const std::string& y) { return CustomComparer::Compare(x, y) < 0; });
+    const int position = (*contract)[4];
+    if (position < 1 || position > static_cast<int>(names.size())) return;
+    const std::string& name = names[position - 1];
+    const size_t underscore = name.find('_');
+    if (underscore == std::string::npos) return;
+    const size_t dot = name.find('.', underscore + 1);
+    const std::string digits = name.substr(underscore + 1, dot == std::string::npos ? std::string::npos : dot - underscore - 1);
+    int n = 0;
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size()) return;
+    auto* agent = target->GetComponent<BotAgent>();
+    Pawn* pawn = target->GetComponent<Pawn>();
+    if (!agent || !pawn || !pawn->ConfigData()) return;
+    const bool hat = n > 4;
+    if (hat) {
+        pawn->ConfigData()->head = n;
+        agent->AddHat();
+    } else {
+        pawn->ConfigData()->back = n;
+        agent->AddBackPack();
+    }
+    engine::Trace::Line("battle", "contract target " + target->name() + " tag " + std::to_string(pawn->ConfigData()->tag) +
+                                      (hat ? " hat " : " backpack ") + name);
+}
+
+void TaskManager::PlayerRealyMove() {
+    if (BtManager* bt = BtManager::Instance()) bt->QuitBtState();
+    ProccedGameDelay();
+}
+
+void TaskManager::ProccedGameDelay() {
+    ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
+    auto* player = local ? dynamic_cast<AIPlayerBase*>(local->AIAgent()) : nullptr;
+    if (!player) return;
+    PVEWeaponManager* wm = player->_weaponManager.get();
+    if (HWeapon* master = wm ? wm->MasterWeapon() : nullptr) master->_currAmmo = master->_ammoPerCharge;
+    player->StopFire();
+    player->GoRightBunker();
 }
 
 void TaskManager::Clear() {

@@ -28,6 +28,15 @@ public:
     void Init();
     // Drops the objectives of the battle being left.
     void Clear();
+    // "AiLoadEnd" with [the wave's spawned objects]: the contract target, drawn once per stage run.
+    MaybeOptions RandomAiTarget(bool hasCallBack, const MaybeOptions& options);
+    // Dresses the contract target with the accepted contract's marker prop (a hat above 4, else a backpack).
+    void GVEAiTargetInit(engine::SceneObject* target);
+    static constexpr int kContractPlaceholderTag = 9999;  // a row's param1 awaiting the drawn target
+    // The move-on press (the controls set IsPush): the bullet time ends, then the walk to the next cover.
+    void PlayerRealyMove();
+    // Full magazine for the master weapon, no more fire, and off to the cover on the right.
+    void ProccedGameDelay();
     void InitTaskWithStageId(int stageId, int taskPhase);
     void ResetTaskWithStageId(int stageId, int taskPhase);
     // Every row of the stage whatever its phase.
@@ -105,7 +114,6 @@ public:
 
 private:
     void OnDestroy();
-    MaybeOptions RandomAiTarget(bool hasCallBack, const MaybeOptions& options);
     void Build(int stageId, const std::vector<Wexlo::LevelResult>& rows);
     void ShowPushPrompt();
     void ChangePhase(int phase);

@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace {
 const bool registered = engine::ComponentRegistry::Register<TimeController>("TimeController");

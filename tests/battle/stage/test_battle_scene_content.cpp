@@ -192,3 +192,28 @@ TEST(BattleSceneContent, TheCharacterTestSceneArmsATemplateWithARightHand) {
 }
 
 }  // namespace
+
+// A flight stops within its stop distance of the end: a stop distance shorter than one physics step
+// of flight (at the 1/30 s step of normal speed) could be flown past and never end.
+TEST(BattleSceneContent, FlyingCharactersStopWithinAStepOfFlight) {
+    int flyers = 0;
+    for (const char* path : {"Characters/Prefabs/Soldier_PVE.json", "ai/Soldier_01.json"}) {
+        for (const auto& c : Read(kContent / path).value("components", nlohmann::json::array())) {
+            const std::string type = c.value("type", "");
+            if (type != "AutoPhysical" && type != "AutoPhusicalCharacter") continue;
+            ++flyers;
+            const auto fields = c.value("fields", nlohmann::json::object());
+            const float step = fields.value("ShotSpeed", 10.0f) / 30;
+            EXPECT_GT(fields.value("StopDistance", 0.0f), step) << path;
+        }
+    }
+    EXPECT_EQ(flyers, 2);
+}
+
+TEST(BattleSceneContent, TheContractPropsAreNumberedOneToTwentyOne) {
+    for (int n = 1; n <= 21; ++n) {
+        const auto prop = Read(kContent / "PVE/GVEProp" / ("Part_" + std::to_string(n) + ".json"));
+        ASSERT_FALSE(prop.is_discarded()) << n;
+        EXPECT_EQ(prop.value("name", ""), "Part_" + std::to_string(n));
+    }
+}

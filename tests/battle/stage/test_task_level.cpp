@@ -19,8 +19,12 @@ using stagetest::StageTest;
 // Hears every notice of the spawner.
 class Listener : public LevelEventListener {
 public:
-    void OnUnitDead(const UnitDeadEventArgs& a) override { dead.push_back(a.dead); }
-    void OnWaveAllDead(const WaveAllDeadEventArgs& a) override { waveDead.push_back(a.eventID); }
+    void OnUnitDead(const Wexlo::EventArgs* a) override {
+        dead.push_back(static_cast<const UnitDeadEventArgs*>(a)->dead);
+    }
+    void OnWaveAllDead(const Wexlo::EventArgs* a) override {
+        waveDead.push_back(static_cast<const WaveAllDeadEventArgs*>(a)->eventID);
+    }
     std::vector<engine::SceneObject*> dead;
     std::vector<int> waveDead;
 };

@@ -324,14 +324,18 @@ void AIPlayer::OnNotifyMove() {
     if (HWeapon* master = wm ? wm->MasterWeapon() : nullptr) master->StopFire(false);
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ReleaseFireButton();
     Bunker* cur = CurrentBunker();
+    MoveAlongRoute(cur, cur ? cur->NextStageStart() : nullptr);
+    // placeholder: the "go" voice of the challenge mode comes with the battle voices.
+}
+
+void AIPlayer::MoveAlongRoute(Bunker* from, Bunker* next) {
     auto list = std::make_shared<PVEMoveAgent::WayPointList>();
-    if (::Route* route = cur ? cur->RouteOf() : nullptr)
+    if (::Route* route = from ? from->RouteOf() : nullptr)
         for (const auto& wp : route->PathWayPoints()) list->push_back(wp);
     _moveInfo.type = PVEMoveAgent::MoveType::BUNKER_PATH;
     _moveInfo.wayPoints = list;
-    if (Bunker* next = cur ? cur->NextStageStart() : nullptr) _moveInfo.curBunker = next;
+    if (next) _moveInfo.curBunker = next;
     if (PVEMoveAgent* move = _moveAgent.get()) move->StartMove(_moveInfo);
-    // placeholder: the "go" voice of the challenge mode comes with the battle voices.
 }
 
 void AIPlayer::OnStartMoveAni() { StateMech().SetNextState(AI_STATE::Moveing, false); }

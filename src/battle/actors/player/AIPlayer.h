@@ -98,6 +98,10 @@ public:
     engine::Vector3 RateAngle{0, 0, 0};  // degrees
     engine::Ref<engine::SceneObject> GasMask;  // the mask model, hidden once the mask is on
 
+protected:
+    // A path move along the way points of `from`'s route; `next` (if any) becomes the current cover.
+    void MoveAlongRoute(Bunker* from, Bunker* next);
+
 private:
     engine::Routine StandRoutine();
     engine::Routine StandWeaponWait();

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/actors/bases/AIAgent.h"
+#include "battle/actors/companions/AutoPhysical.h"
 #include "battle/actors/player/Bunker.h"
 #include "battle/actors/player/PVEMoveAgent.h"
 #include "battle/actors/player/PlayerCameraSync.h"
@@ -112,12 +113,28 @@ void BunkerMover::UpdateMoving() {
         if (GameRoutineAnimation::Instance) GameRoutineAnimation::Instance->PlayUnAnimatorEffect();
         return Arrive();
     }
-    // placeholder: a flight toward an isJump cover (AutoPhysical) comes with the flight movers; until
-    // then the player walks there.
-    dest->isJumping = false;
+    if (dest->isJump) {
+        if (AutoPhysical* flight = player->gameObject()->GetComponent<AutoPhysical>()) return Fly(*dest, *flight, total);
+        dest->isJumping = false;  // without a flight component the player walks there
+    }
     const engine::Vector3 next = player->position() + step;
     if (engine::Distance(next, moveStartPoint) >= total) return Arrive();
     player->setPosition(DropToGround(next));
+}
+
+// The flight moves the player; it arrives once as far from the start as the cover, or when the
+// flight stopped short (its stop distance, "MoveEnd"), so a jump never leaves the move hanging.
+void BunkerMover::Fly(Bunker& dest, AutoPhysical& flight, float total) {
+    engine::Transform* player = PlayerTransform();
+    if (dest.isJumping) {
+        flight.Init(player, &dest.transform());
+        flight.Bign();
+        dest.isJumping = false;
+        return;
+    }
+    if (engine::Distance(player->position(), moveStartPoint) < total && flight.isBign) return;
+    flight.MoveEnd();
+    Arrive();
 }
 
 namespace {

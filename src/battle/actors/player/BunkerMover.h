@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Types.h"
 
+class AutoPhysical;
 class Bunker;
 namespace engine {
 class Transform;
@@ -47,6 +48,7 @@ private:
     void UpdatePreMoving();
     void UpdateMoving();
     void Arrive();
+    void Fly(Bunker& dest, AutoPhysical& flight, float total);
     void UpdatePostMoving();
     void UpdateCrouch();
     engine::Transform* PlayerTransform() const;

@@ -32,8 +32,8 @@ TEST_F(MovementTest, AJumpRunsItsTimeAndFailsOnDeath) {
     tree->SetVariable("Pad", engine::Ref<engine::SceneObject>(pad));
     tree->EnableBehavior();
     FirstTick();
-    EXPECT_EQ(jump->jumps, 1);
-    EXPECT_FLOAT_EQ(jump->lastDuration, 5);
+    EXPECT_TRUE(jump->agent);
+    EXPECT_FLOAT_EQ(jump->duration, 5);
     EXPECT_NEAR(RunUntilDone(7), 5, 0.13f);
     EXPECT_EQ(tree->Result(), TaskStatus::Success);
     Run<Wexlo::JumpTo>("Wexlo.JumpTo");

@@ -15,7 +15,6 @@ const bool registered = engine::TaskRegistry::Register<Wexlo::JumpTo>("Wexlo.Jum
                         engine::TaskRegistry::Register<MWander>("MWander") &&
                         engine::TaskRegistry::Register<SpeedUp>("SpeedUp") &&
                         engine::TaskRegistry::Register<LansquenetMoveEvent>("LansquenetMoveEvent");
-const bool component = engine::ComponentRegistry::Register<JumpController>("JumpController");
 
 using engine::TaskStatus;
 
@@ -23,12 +22,6 @@ Wexlo::AIBehaviorAgent* AgentOf(engine::SceneObject* o) {
     return o ? o->GetComponentInChildren<Wexlo::AIBehaviorAgent>(true) : nullptr;
 }
 }  // namespace
-
-void JumpController::Jump(Wexlo::AIBehaviorAgent* agent, engine::SceneObject* /*target*/, float duration) {
-    lastJumper = agent;
-    lastDuration = duration;
-    ++jumps;
-}
 
 // --- JumpTo ---
 

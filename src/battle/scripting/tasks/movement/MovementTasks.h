@@ -1,20 +1,11 @@
 #pragma once
 // Moves that change how a unit gets about: a jump onto an object, wandering until somebody opens
 // fire, a speed-up, and the teammate's advance at its wave events.
+#include "battle/actors/companions/JumpController.h"
 #include "battle/scripting/tasks/HTaskBases.h"
 #include "core/Options.h"
 #include "engine/ai/WanderTask.h"
 #include "engine/core/Behaviour.h"
-
-// placeholder: the jump component on a target object (JumpController.Jump(agent, target, duration))
-// comes with the flight and jump movers (P42); this stand-in records the call.
-class JumpController : public engine::Behaviour {
-public:
-    void Jump(Wexlo::AIBehaviorAgent* agent, engine::SceneObject* target, float duration);
-    engine::Ref<Wexlo::AIBehaviorAgent> lastJumper;
-    float lastDuration = 0;
-    int jumps = 0;
-};
 
 namespace Wexlo {
 class JumpTo : public HCanInterruptAction {
