@@ -4,7 +4,7 @@
 #include "battle/scripting/objects/BlastHelpers.h"
 #include "battle/actors/companions/ClipFields.h"
 #include "battle/actors/companions/RagdollAgent.h"
-#include "battle/actors/units/VehicleController.h"
+#include "battle/scripting/vehicles/VehicleController.h"
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/UIAgent.h"
 #include "battle/stage/PVEGameManager.h"
