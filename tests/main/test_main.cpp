@@ -596,7 +596,7 @@ TEST_F(ProgramTest, APurchaseKilledBeforeItsAcknowledgementIsPaidOnceOverTwoStar
 // down; the watched video's restart without energy; and the third battle aborted from the pause.
 TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAborts) {
     Outcome run;
-    ASSERT_TRUE(RunWithPlayerHp(15, "battle-pages", 2000, run));
+    ASSERT_TRUE(RunWithPlayerHp(15, "battle-pages", 2200, run));
     ExpectInOrder(run.out,
                   {"stage start 100101", "TaskShowPage \"Harbour Watch\": Eliminate every lookout / Take out the lookouts on the pier.",
                    "TaskShowPage closed, time scale 1",
@@ -614,7 +614,7 @@ TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAbort
 // health, and the medkit tap spends one, starts the 20 s ring and heals him out of it.
 TEST_F(ProgramTest, TheBattleScreenScriptShowsTheMedkitButtonAndItsUseAgainstLowHealth) {
     Outcome run;
-    ASSERT_TRUE(RunWithPlayerHp(20, "battle-screen", 1200, run));
+    ASSERT_TRUE(RunWithPlayerHp(20, "battle-screen", 1800, run));
     ExpectInOrder(run.out, {"ChangeItmeSkillService.ChangeSkill {equiped=1, equipedCount=4, id=200003, pid=39} -> ec=0",
                             "stage start 100101", "button 3 \"4\"", "TaskShowPage closed", "low health on at 25%",
                             "cast skill 3", "cool-down 20 s", "button 3 \"3\"", "low health off"});

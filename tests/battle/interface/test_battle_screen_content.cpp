@@ -136,7 +136,7 @@ TEST(BattleScreenContent, ThePlayerHasTheStatesAndTheMaskTheScreenPlays) {
     EXPECT_TRUE(exits.contains("Base.GasMask:DeathAniamtion"));  // its exit ends the freeze
 
     const json player = Read(kContent / "Characters/Prefabs/Soldier_PVE.json");
-    const json* ai = Component(player, "AIPlayer");
+    const json* ai = Component(player, "AIPlayerChase");  // the player's character on every stage
     ASSERT_NE(ai, nullptr);
     const json* mask = Find(player, "GasMask");
     ASSERT_NE(mask, nullptr);
