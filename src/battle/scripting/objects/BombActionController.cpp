@@ -138,8 +138,7 @@ void BombTire::OnHit(Pawn* attacker, float /*damage*/, const engine::Vector3& /*
                      bool /*critical*/) {
     Invoke("Die", 0.1f);
     Killer = attacker;
-    // placeholder: the car's SUVOnHit(tire) (its TireBombHit damage, the car kill credited to Killer)
-    // comes with the vehicle pawn.
+    if (VehicleController* car = vc.get()) car->SUVOnHit(this);
 }
 
 void BombTire::Die() {

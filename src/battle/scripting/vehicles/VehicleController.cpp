@@ -10,10 +10,12 @@
 #include "battle/interface/AIState.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
+#include "battle/scripting/objects/BombActionController.h"
 #include "battle/scripting/vehicles/Vehicle.h"
 #include "battle/scripting/vehicles/VehicleMoveAgent.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/TaskLevel.h"
+#include "battle/stage/events/LevelCloseUpEventTrigger.h"
 #include "battle/stage/ambient/SceneSoundEffectManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVECameraController.h"
@@ -47,12 +49,13 @@ void Show(engine::SceneObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 
-// placeholder: BombActionController (the bombs) decides which attackers are bombs; until it comes
-// no attacker counts as one, so a bullet-proof vehicle takes no hit at all.
-bool IsBombAttacker(const Pawn* /*attacker*/) { return false; }
-// placeholder: BombTire (the bombs) credits its recorded Killer; until it comes the attacker's own
-// agent is the killer.
-Wexlo::AIAgent* KillerOf(Pawn* attacker) { return attacker ? attacker->AIAgent() : nullptr; }
+// Only the bombs (a BombActionController or one of its kinds) hurt a bullet-proof vehicle.
+bool IsBombAttacker(const Pawn* attacker) { return dynamic_cast<const BombActionController*>(attacker) != nullptr; }
+// A tire bomb credits the one who shot it; any other attacker is its own killer.
+Wexlo::AIAgent* KillerOf(Pawn* attacker) {
+    if (auto* tire = dynamic_cast<BombTire*>(attacker)) attacker = tire->Killer.get();
+    return attacker ? attacker->AIAgent() : nullptr;
+}
 
 int Whole(float v) { return static_cast<int>(v); }
 }  // namespace
@@ -145,8 +148,24 @@ void VehicleController::InitWithData(std::shared_ptr<ActorData> data, const Wexl
         if (engine::Transform* body = transform().Find("jiaoche"))
             if (auto* mesh = body->gameObject()->GetComponent<engine::SkinnedMeshRenderer>())
                 mesh->setMaterial(Wexlo::ResUtil::GetCarMatByIndex(info.Clothes));
-    // placeholder: the entry close-up (LevelCloseUpEventTrigger, iIsShowCamera) comes with the
-    // chase stages' close-ups; until then the vehicle carries no close-up description.
+    if (info.iIsShowCamera == 1) {
+        auto* closeUp = GetComponent<LevelCloseUpEventTrigger>();
+        if (!closeUp) closeUp = gameObject()->AddComponent<LevelCloseUpEventTrigger>();
+        closeUp->delayTime = info.fShowCameraTime;
+        closeUp->tipText = info.szShowCameraText;
+        closeUp->isDisplayTipText = !info.szShowCameraText.empty();
+        closeUp->minDistance = 20;
+        closeUp->fovModules = 1;
+        closeUp->cameraSpeed = 200;
+        closeUp->blendInTime = 1;
+        closeUp->cutscenesDuration = 4;
+        closeUp->cutscenesFov = 15;
+        closeUp->blendOutTime = 1;
+        closeUp->tipTextDuiation = 4;
+        closeUp->gameEventTimeScale = 0.5f;
+        closeUp->distanceScale = 1;
+        closeUp->minCutscenesEndFov = 15;
+    }
 }
 
 void VehicleController::Spawn() {

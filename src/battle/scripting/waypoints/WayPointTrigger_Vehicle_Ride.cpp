@@ -2,7 +2,7 @@
 
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
-#include "battle/actors/player/AIPlayer.h"
+#include "battle/actors/player/AIPlayerChase.h"
 #include "battle/scripting/vehicles/VehicleController.h"
 #include "battle/scripting/vehicles/VehicleMoveAgent.h"
 #include "battle/weapons/PVEWeaponManager.h"
@@ -35,7 +35,7 @@ bool WayPointTrigger_Vehicle_Ride::OnTrigger(WayPoint* /*wayPoint*/, engine::Sce
     _vehicleObject = sender;
     mover->Pause();
     sender->SetActive(false);
-    _chasePlayer = nullptr;
+    _chasePlayer = local ? dynamic_cast<AIPlayerChase*>(local->AIAgent()) : nullptr;
     engine::Trace::Line("battle", "vehicle " + sender->name() + " parks for the ride at " + name());
     return true;
 }
@@ -44,12 +44,12 @@ MaybeOptions WayPointTrigger_Vehicle_Ride::OnResumeVehicle(bool /*hasCallBack*/,
     engine::SceneObject* vehicle = _vehicleObject.get();
     if (!vehicle) return std::nullopt;
     vehicle->SetActive(true);
-    AIPlayer* player = _chasePlayer.get();
+    AIPlayerChase* player = _chasePlayer.get();
     if (auto* pawn = vehicle->GetComponent<VehicleController>(); pawn && player) {
         pawn->LoadUpPassenger(player);
         engine::Transform* gun = vehicle->transform().Find("Bone01/weapon");
         if (PVEWeaponManager* wm = player->_weaponManager.get(); wm && gun) wm->ChangeToChaseWeapon(gun->gameObject());
-        // placeholder: AIPlayerChase.ProceedToChaseBattal (the chase-stage player) starts the chase battle.
+        player->ProceedToChaseBattal();
     }
     if (auto* mover = vehicle->GetComponent<VehicleMoveAgent>()) mover->Resume();
     return std::nullopt;

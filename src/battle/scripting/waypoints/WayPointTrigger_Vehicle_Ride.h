@@ -5,7 +5,7 @@
 #include "core/Options.h"
 #include "engine/core/Object.h"
 
-class AIPlayer;
+class AIPlayerChase;
 
 class WayPointTrigger_Vehicle_Ride : public WayPointTrigger {
 public:
@@ -15,9 +15,7 @@ public:
     bool OnTrigger(WayPoint* wayPoint, engine::SceneObject* sender) override;
 
     engine::Ref<engine::SceneObject> _vehicleObject;
-    // placeholder: AIPlayerChase (the chase-stage player) is the rider; until it comes no local player
-    // is one, so nobody boards and the chase battle does not start.
-    engine::Ref<AIPlayer> _chasePlayer;
+    engine::Ref<AIPlayerChase> _chasePlayer;  // the local player, when it is the chase-stage agent
 
 private:
     MaybeOptions OnResumeVehicle(bool hasCallBack, const MaybeOptions& options);

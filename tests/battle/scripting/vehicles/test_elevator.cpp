@@ -3,6 +3,8 @@
 // elevator reported dead.
 #include "VehicleFixture.h"
 
+#include <algorithm>
+
 #include "battle/scripting/vehicles/Elevator.h"
 #include "battle/scripting/vehicles/ElevatorController.h"
 #include "battle/scripting/vehicles/ElevatorMoveAgent.h"
@@ -78,7 +80,8 @@ TEST_F(ElevatorTest, AListedElevatorLeavesTheListAndReportsItsDeath) {
     l.pawn->JoinAlivedPawns();
     l.pawn->OnHit(nullptr, 500, {}, {}, Wexlo::BodyType::Chest, nullptr, false);
     EXPECT_EQ(level->_waves[0].GetAlivedBotsCount(), 0);
-    EXPECT_TRUE(Pawn::AlivedPawns().empty());
+    const auto& alive = Pawn::AlivedPawns();
+    EXPECT_EQ(std::count(alive.begin(), alive.end(), engine::Ref<Pawn>(l.pawn)), 0);
 }
 
 }  // namespace

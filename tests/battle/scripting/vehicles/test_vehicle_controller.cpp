@@ -2,6 +2,8 @@
 // vehicles, the tank's wreck, the indestructible variant and the single alarm speed-up.
 #include "VehicleFixture.h"
 
+#include "battle/scripting/objects/BombActionController.h"
+#include "battle/stage/events/LevelCloseUpEventTrigger.h"
 #include "engine/core/Templates.h"
 
 namespace {
@@ -77,6 +79,53 @@ TEST_F(VehicleControllerTest, TheTankShowsItsWreckOnlyWhenAnAgentKillsIt) {
         EXPECT_EQ(v.pawn->TankObj[1]->activeSelf(), !withAgent);
         EXPECT_EQ(v.pawn->BadTank->activeSelf(), withAgent);
     }
+}
+
+// A shot tire bomb hurts even a bullet-proof car, by the car's tire damage, and the one who shot the
+// tire is the car's killer (here the tank's wreck shows only for a killer with an agent).
+TEST_F(VehicleControllerTest, AShotTireHurtsABulletProofCarAndCreditsItsShooter) {
+    auto shooter = MakeCharacter("Shooter", Wexlo::GROUP_ID::LocalPlayer);
+    auto v = Make("T64(Clone)", [](engine::SceneObject* o) {
+        for (const char* n : {"Turret", "Wreck"}) engine::SceneObject::Create(n, o);
+    });
+    v.pawn->TankObj = {v.obj->transform().Find("Turret")->gameObject()};
+    v.pawn->BadTank = v.obj->transform().Find("Wreck")->gameObject();
+    v.pawn->BadTank->SetActive(false);
+    v.pawn->canBeShotByBullet = false;
+    v.pawn->TireBombHit(60);
+    Init(v, 92);  // 100 hit points
+    auto* tireObj = engine::SceneObject::Create("Tire", v.obj);
+    auto* tire = tireObj->AddComponent<BombTire>();
+    tire->vc = v.pawn;
+    tire->OnHit(shooter.pawn, 1, {}, {}, Wexlo::BodyType::Chest, nullptr, false);
+    EXPECT_EQ(v.pawn->HitPoint().Value(), 40);
+    EXPECT_FALSE(v.pawn->BadTank->activeSelf());
+    auto* second = engine::SceneObject::Create("Tire2", v.obj)->AddComponent<BombTire>();
+    second->vc = v.pawn;
+    second->OnHit(shooter.pawn, 1, {}, {}, Wexlo::BodyType::Chest, nullptr, false);
+    EXPECT_TRUE(v.pawn->IsDead());
+    EXPECT_TRUE(v.pawn->BadTank->activeSelf()) << "the tire's shooter killed it";
+}
+
+// A row that asks for a close-up gives the vehicle its close-up description.
+TEST_F(VehicleControllerTest, ARowWithACloseUpDescribesItsCut) {
+    auto plain = Make("Truck");
+    Init(plain, 92);
+    EXPECT_EQ(plain.obj->GetComponent<LevelCloseUpEventTrigger>(), nullptr);
+    Wexlo::VehicleInfo info = *Wexlo::DAO<Wexlo::VehicleInfo>::GetById(92);
+    info.iIsShowCamera = 1;
+    info.fShowCameraTime = 2.5f;
+    info.szShowCameraText = "tip_tank";
+    auto v = Make("Tank");
+    v.pawn->InitWithData(std::make_shared<ActorData>(), info, 0);
+    auto* closeUp = v.obj->GetComponent<LevelCloseUpEventTrigger>();
+    ASSERT_NE(closeUp, nullptr);
+    EXPECT_FLOAT_EQ(closeUp->delayTime, 2.5f);
+    EXPECT_EQ(closeUp->tipText, "tip_tank");
+    EXPECT_TRUE(closeUp->isDisplayTipText);
+    EXPECT_FLOAT_EQ(closeUp->cutscenesDuration, 4);
+    EXPECT_FLOAT_EQ(closeUp->gameEventTimeScale, 0.5f);
+    EXPECT_FLOAT_EQ(closeUp->minDistance, 20);
 }
 
 TEST_F(VehicleControllerTest, DeathIsOnceAndLeavesTheAliveListWhole) {

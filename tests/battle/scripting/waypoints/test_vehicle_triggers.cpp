@@ -2,10 +2,13 @@
 // switches, pop-ups, the target choice, and the tank's shots.
 #include "battle/scripting/vehicles/VehicleFixture.h"
 
+#include "battle/actors/player/AIPlayerChase.h"
 #include "battle/scripting/waypoints/WayPointTrigger_Vehicle_Popup.h"
+#include "battle/scripting/waypoints/WayPointTrigger_Vehicle_Ride.h"
 #include "battle/scripting/waypoints/WayPointTrigger_Vehicle_SelectEnemy.h"
 #include "battle/scripting/waypoints/WayPointTrigger_Vehicle_Stop.h"
 #include "battle/scripting/waypoints/WayPointTrigger_Vehicle_TankShot.h"
+#include "core/EventDispatcher.h"
 #include "engine/core/Math.h"
 
 namespace {
@@ -72,6 +75,24 @@ TEST_F(VehicleTriggerTest, ASwitchWithoutARouteResumesOnTheOldOneAndAnEventSwitc
     sw->isEventTrigger = true;
     sw->OnTrigger(nullptr, v.obj);
     EXPECT_FALSE(v.mover->IsPaused());
+}
+
+// A ride parks the vehicle hidden until the boarding ("ResumeVehicle"), which takes the chase-stage
+// player aboard, starts the escape and drives on.
+TEST_F(VehicleTriggerTest, ARideParksUntilTheBoardingThenCarriesTheChasePlayerOff) {
+    auto rider = MakeCharacter<AIPlayerChase>("Player", Wexlo::GROUP_ID::LocalPlayer);
+    Wexlo::ActorManager::Instance().RegisterActor(rider.pawn, Wexlo::GROUP_ID::LocalPlayer);
+    auto* ride = point->AddComponent<WayPointTrigger_Vehicle_Ride>();
+    auto v = Driving("Truck");
+    ride->OnTrigger(nullptr, v.obj);
+    EXPECT_TRUE(v.mover->IsPaused());
+    EXPECT_FALSE(v.obj->activeSelf());
+    EXPECT_EQ(ride->_chasePlayer.get(), rider.agent);
+    EXPECT_FALSE(rider.agent->IsChasing());
+    EventDispatcher::SendEvent("ResumeVehicle");
+    EXPECT_TRUE(v.obj->activeSelf());
+    EXPECT_FALSE(v.mover->IsPaused());
+    EXPECT_TRUE(rider.agent->IsChasing());
 }
 
 TEST_F(VehicleTriggerTest, SelectEnemyNeedsAVehiclePawn) {
