@@ -4,6 +4,7 @@
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/Pawn.h"
+#include "battle/actors/companions/CharSndEffect.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/BtManager.h"
@@ -12,6 +13,7 @@
 #include "battle/stage/TaskEventData.h"
 #include "battle/stage/TaskManager.h"
 #include "core/EventDispatcher.h"
+#include "core/Tags.h"
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
 #include "engine/core/Log.h"
@@ -89,7 +91,15 @@ void PVEGameManager::OnKilled(Wexlo::AIAgent* killer, Pawn* victim, int /*bodyTy
     if (!dynamic_cast<AIPlayer*>(killer))
         if (BattleIndicator* indicator = BattleIndicator::Current())
             indicator->OnTeamKill(killer->GetInstanceID(), victim ? victim->gameObject()->tag() : "");
-    // placeholder: the kill sounds come with the sounds.
+    if (CharSndEffect* sound = killer->_sndEffect.get()) {
+        if (victim && victim->gameObject()->tag() == Tags::unit_target) {
+            if (BattleIndicator* indicator = BattleIndicator::Current()) indicator->OnKillTarget(victim);
+        } else if (head) {
+            sound->PlayHeadShot();
+        } else {
+            sound->PlayCombo(stats._currentCombo);
+        }
+    }
 }
 
 void PVEGameManager::OnKilledCivilianAgent(Wexlo::AIAgent* killer, Pawn* victim, int, const engine::Vector3&) {

@@ -24,8 +24,7 @@ public:
     // A completed token.
     FrameWork::LoadToken Init();
     void ClearBattleData();
-    // Drops the buffs that carry over between battles.
-    // placeholder: the battle buffs come with stage play; none to drop yet.
+    // Drops the buffs that carry over between battles: empty, since no part of the game makes one.
     void ClearGlobalBuff();
     void InitSkills(std::shared_ptr<EquipSkillList> list) { skills = std::move(list); }
     void UpdateSkill(const std::shared_ptr<EquipSkill>& skill);

@@ -3,6 +3,7 @@
 #include <locale>
 #include <sstream>
 
+#include "app/CheckGameFps.h"
 #include "app/GameRoot.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
@@ -131,9 +132,13 @@ void PVELevelManager::GameStart() {
                 obj->setName("BattleUI");
                 obj->SetActive(true);
                 if (auto* screen = obj->GetComponent<PVEUIManager>()) screen->Init();
+                // The first battles after the tutorial, before a frame rate was saved, measure one.
+                if (root->LockFps < 1 && GlobalMiscData::TutorialPhase() > 2) {
+                    engine::Ref<CheckGameFps> sampler(obj->AddComponent<CheckGameFps>());
+                    mCheckGameFps = [sampler] { return sampler ? sampler->FrameAverage() : 0; };
+                }
             }
         }
-        // placeholder: the frame-rate sampler on "BattleUI" (first battles without a saved rate).
     }
     _gameStartTime = engine::Time::time();
     const auto& section = SectionManager::Instance();

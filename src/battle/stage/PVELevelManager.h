@@ -135,8 +135,7 @@ public:
     ResponseType _responseType = ResponseType::Success;
     int _errorCode = 0;
     nlohmann::json _responseData;
-    // The battle's average frame rate when a sampler was attached; placeholder: the sampler itself
-    // (CheckGameFps on "BattleUI") is attached by the app frame once it offers it to the battle.
+    // The battle's average frame rate when a sampler (CheckGameFps on "BattleUI") was attached.
     std::function<int()> mCheckGameFps;
     engine::TweenPtr timeScaleAnimator;  // the running time-scale effect
     std::map<std::string, std::string> lastReport;  // the report sent last

@@ -16,6 +16,7 @@
 #include "battle/interface/PVEUIManager.h"
 #include "battle/scripting/objects/BombActionController.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
+#include "battle/scripting/vehicles/PickupAINum.h"
 #include "battle/stage/CustomComparer.h"
 #include "battle/stage/GameEventTask.h"
 #include "battle/stage/LevelScoreManager.h"
@@ -336,9 +337,11 @@ HWeapon* TaskManager::CameraWinWeapon() const {
     TaskLevel* spawner = TaskLevel::Instance();
     const bool bombRound =
         weapon->Detail() && weapon->Detail()->_BulletType() == static_cast<int>(BulletType::Bomb);
-    // placeholder: a last kill whose parent carries a PickupAINum makes a plain win once the pick-up
-    // counters exist.
-    if (spawner && spawner->IsFinishSpawn() && weapon->_WeaponBulletType == WeaponBulletType::None && !bombRound)
+    // A pick-up's crew member (its parent counts the crew) makes a plain win.
+    engine::Transform* parent = dieTarget->transform().parent();
+    const bool pickupCrew = parent && parent->gameObject()->GetComponent<PickupAINum>() != nullptr;
+    if (spawner && spawner->IsFinishSpawn() && weapon->_WeaponBulletType == WeaponBulletType::None && !bombRound &&
+        !pickupCrew)
         return weapon;
     using Mode = GlobalMiscData::GameMode;
     const Mode mode = GlobalMiscData::Instance()._gameMode;

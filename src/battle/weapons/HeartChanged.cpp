@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/actors/bases/AIAgent.h"
+#include "battle/actors/bases/ActionController.h"
+#include "battle/actors/bases/ActorManager.h"
+#include "battle/actors/companions/CharSndEffect.h"
 #include "battle/interface/BattleControl.h"
 #include "battle/interface/BtManager.h"
 #include "battle/weapons/HeartCD.h"
@@ -16,6 +20,13 @@
 #include "engine/core/Time.h"
 
 namespace {
+// The local player's character sounds (its breath), when there is a player.
+CharSndEffect* PlayerSound() {
+    ActionController* player = Wexlo::ActorManager::Instance().LocalPlayer();
+    Wexlo::AIAgent* agent = player ? player->AIAgent() : nullptr;
+    return agent ? agent->_sndEffect.get() : nullptr;
+}
+
 const bool registered = engine::ComponentRegistry::Register<HeartChanged>("HeartChanged");
 
 void SetShown(engine::SceneObject* obj, bool on) {
@@ -89,7 +100,7 @@ void HeartChanged::Power(float value) {
 void HeartChanged::OnPressDown() {
     if (BattleControl* controls = BattleControl::Instance()) controls->lastIsInterRupt = false;
     if (BtManager::IsInBt()) return;
-    // placeholder: the first breath sound of the player's character comes with the player's sounds.
+    if (CharSndEffect* sound = PlayerSound()) sound->PlayBreath_01();
     isPressing = true;
     SetShown(Heart.get(), true);
     SetHeart(HeartSta::HoldBreath);
@@ -169,7 +180,7 @@ void HeartChanged::Empty(float dt) {
     SetHeart(HeartSta::Clam, 60);
     if (CDRemain <= 0) {
         CDRemain = CD;
-        // placeholder: the second breath sound of the player's character comes with the player's sounds.
+        if (CharSndEffect* sound = PlayerSound()) sound->PlayBreath_02();
         isPressing = false;
         Power(Power() + IncressSpeed * dt);
         isfirstEndHoldBreath = true;

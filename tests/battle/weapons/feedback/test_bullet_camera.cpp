@@ -7,6 +7,7 @@
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/units/BotAgent.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
+#include "battle/scripting/vehicles/PickupAINum.h"
 #include "battle/stage/PVELevelManager.h"
 #include "battle/stage/StageFixture.h"
 #include "battle/stage/TaskLevel.h"
@@ -256,6 +257,18 @@ TEST_F(BulletCameraTest, TheWinPlaysTheCameraOnlyForTheLastNeededKillOfAnOrdinar
         weapon->_WeaponBulletType = c.round;
         EXPECT_EQ(tm.CameraWinWeapon(), c.camera ? weapon : nullptr);
     }
+    // The last kill a pick-up's crew member (the pick-up counts its crew): a plain win.
+    tm.IsNeedClose_Up = true;
+    agent->DieTarget(victim);
+    agent->Target(nullptr);
+    TaskLevel::Instance()->isAllWaveFinish = true;
+    GlobalMiscData::Instance()._gameMode = Mode::SinglePVE;
+    weapon->_WeaponBulletType = WeaponBulletType::None;
+    ASSERT_EQ(tm.CameraWinWeapon(), weapon);
+    auto* pickup = engine::SceneObject::Create("Pickup");
+    victim->transform().SetParent(&pickup->transform());
+    pickup->AddComponent<PickupAINum>();
+    EXPECT_EQ(tm.CameraWinWeapon(), nullptr);
 }
 
 }  // namespace
