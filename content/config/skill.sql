@@ -1,5 +1,7 @@
 -- Skills: one row per skill routine the battle builds. 1 the focus shot (the consumable 3001 grants
--- it), 2 the damage boost, 3 the medkit, 4 the ammunition box.
+-- it), 2 the piercing rounds (the skill buttons treat id 2 as them), 3 the medkit (item 200003), 4 the
+-- ammunition box, 5 the energy kit, 6 the time freeze (time scale 0.5, fire rate x2), 7 the bursting
+-- rounds (item 200002), 8 the damage boost, 9 the adrenaline kit (item 200004).
 CREATE TABLE "SkillBase" (
   "id" INTEGER PRIMARY KEY,
   "type" INTEGER NOT NULL DEFAULT 0,
@@ -41,9 +43,14 @@ INSERT INTO "SkillBase" ("id", "type", "szPrefab", "szIconName", "iItemResId", "
                          "fSkillRange", "fSkillDamageRange", "multi_attack", "skill_attribute",
                          "skill_attribute_factor", "effect") VALUES
   (1, 1, 'FocusAttackSkill', 'icon_skill_focus', 3001, 1, 10, 0, 20, 1.5, 0, 20, 1.0, 20, 1.5, 200, 1, 0, 0, 0, 1),
-  (2, 2, 'DamageAdd', 'icon_skill_damage', 0, 1, 30, 10, 2, 1.0, 0, 2, 1.0, 2, 1.0, 40, 1, 0, 0, 0, 1),
+  (2, 2, 'ArmorPiercing', 'icon_skill_piercing', 0, 1, 30, 0, 2, 1.0, 0, 2, 1.0, 2, 1.0, 40, 1, 0, 0, 0, 1),
   (3, 2, 'Medkit', 'icon_skill_medkit', 200003, 1, 20, 3, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 0.1),
-  (4, 2, 'AmmoBox', 'icon_skill_ammo', 0, 1, 30, 8, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 1);
+  (4, 2, 'AmmoBox', 'icon_skill_ammo', 0, 1, 30, 8, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 1),
+  (5, 2, 'EnergyKit', 'icon_skill_energy', 0, 1, 20, 0, 50, 1.0, 0, 50, 1.0, 50, 1.0, 40, 1, 0, 0, 0, 1),
+  (6, 2, 'FreezeTime', 'icon_skill_freeze', 0, 1, 30, 5, 0, 0.5, 2, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 1),
+  (7, 2, 'ArmorBursting', 'icon_skill_bursting', 200002, 1, 1, 0, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 3, 0, 0, 0, 2),
+  (8, 2, 'DamageAdd', 'icon_skill_damage', 0, 1, 30, 10, 2, 1.0, 0, 2, 1.0, 2, 1.0, 40, 1, 0, 0, 0, 1),
+  (9, 2, 'Stoic_Skill', 'icon_skill_stoic', 200004, 1, 30, 3, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 1);
 -- The grenadier's grenade (3 s) and medical kit (1 s), on plain routine templates.
 INSERT INTO "SkillBase" ("id", "type", "szPrefab", "szIconName", "iItemResId", "fInitCoolDown", "fCoolDown",
                          "fDuration", "iPlayerBaseDamage", "fPlayerSkillFactor", "fPlayerSkillFactor2",

@@ -394,8 +394,8 @@ void HWeapon::OnPostFire() {
         }
     } else if (player) {
         if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowRecoil();
-        if (!InBulletTime()) --_currAmmo;
-    } else {
+        if (!InBulletTime() && !_NotReduceAmmo) --_currAmmo;
+    } else if (!_NotReduceAmmo) {
         --_currAmmo;
     }
     if (agent) agent->OnFireAmmo(_currAmmo, _currAmmoTotal);

@@ -184,6 +184,7 @@ public:
     engine::Vector3 origin{0, 0, 0}, direction{0, 0, 0};
     ::WeaponBulletType _WeaponBulletType = ::WeaponBulletType::None;
     int BulletSkillID = 0;
+    bool _NotReduceAmmo = false;  // the ammunition box runs: shots spend nothing
     float armorburstingradius = 0;
     float armorburstingDamge = 1;
 

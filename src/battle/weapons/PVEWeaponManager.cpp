@@ -9,6 +9,7 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/scripting/skills/EquipSkill.h"
 #include "battle/scripting/skills/HSkillRoutine.h"
+#include "battle/scripting/skills/player/Medkit.h"
 #include "battle/weapons/HWeapon.h"
 #include "core/Assert.h"
 #include "core/Constant.h"
@@ -455,4 +456,12 @@ bool PVEWeaponManager::HasSkill(int skillId) const { return SkillAt(skillId) != 
 Wexlo::AIAgent* PVEWeaponManager::OwnerAgent() const {
     Pawn* owner = _owner.get();
     return owner ? owner->AIAgent() : nullptr;
+}
+
+void PVEWeaponManager::ShowMedkitEffect(engine::SceneObject* target) {
+    Pawn* pawn = target ? target->GetComponent<Pawn>() : nullptr;
+    if (!pawn) return;
+    for (const auto& ref : _skills)
+        if (auto* medkit = dynamic_cast<Medkit*>(ref.get()); medkit && medkit->_id == 1106)
+            medkit->OnMedicKit(pawn, true);
 }

@@ -111,8 +111,8 @@ public:
     int GetSkillId(int skillIndex) const;
     // Whether an entry stands at that list position (the argument is read as a position).
     bool HasSkill(int skillId) const;
-    // placeholder: the medkit effect of routine 1106 (Medkit.OnMedicKit) comes with the player skills.
-    void ShowMedkitEffect(engine::SceneObject* /*target*/) {}
+    // The cure effect of the medkit routines of skill 1106 on the target, without healing.
+    void ShowMedkitEffect(engine::SceneObject* target);
     const std::vector<engine::Ref<HSkillRoutine>>& SkillList() const { return _skills; }
     const std::vector<engine::Ref<HSkillRoutine>>& WeaponSkills() const { return weaponSkills; }
 

@@ -27,6 +27,18 @@ protected:
     }
 };
 
+TEST_F(FireCycleTest, WhileTheNoSpendFlagIsSetShotsSpendNothing) {
+    auto shooter = MakeShooter();
+    auto* gun = MakeGun(shooter.pawn, 1001);
+    gun->Aim({0, 0, 0}, {0, 0, 1});
+    gun->SetFireRate(0);
+    gun->_NotReduceAmmo = true;
+    gun->StartFire();
+    RunUntil([&] { return gun->_lastShootTime > 0; });
+    ASSERT_GT(gun->_lastShootTime, 0) << "a shot went off";
+    EXPECT_EQ(gun->CurrAmmo(), 5);
+}
+
 TEST_F(FireCycleTest, TheMagazineEmptiesAndReloadsOnRealTimeAfterTheAimedGunsPause) {
     auto shooter = MakeShooter();
     auto* gun = MakeGun(shooter.pawn, 1001);  // M24: clip 5, aimed (0.9 s pause), reload 2.5 s

@@ -150,13 +150,13 @@ TEST_F(WeaponManagerTest, ABotsSkillsKeepTheirListPositionsAndTypes) {
 
 TEST_F(WeaponManagerTest, ACastAnswersTheTotalDurationAlsoWhenTheCoolDownRefusesIt) {
     auto [bot, wm] = Armed(Wexlo::GROUP_ID::Enemy);
-    wm->InitBotSkill({std::make_shared<EquipSkill>(1, 2, 99, 0), std::make_shared<EquipSkill>(5, 3, 99, 0)}, 1);
+    wm->InitBotSkill({std::make_shared<EquipSkill>(1, 8, 99, 0), std::make_shared<EquipSkill>(5, 3, 99, 0)}, 1);
     wm->ResetSkillParam(SkillType::Poison, 0.5f);
     HSkillRoutine* boost = wm->SkillList()[0].get();
     HSkillRoutine* medkit = wm->SkillList()[1].get();
     // Still in the first cool-down: refused, yet the time the caller waits for comes back.
-    EXPECT_FALSE(wm->CanUseSkillById(2));
-    EXPECT_FLOAT_EQ(wm->UseSkillById(2, nullptr), 10.1f);
+    EXPECT_FALSE(wm->CanUseSkillById(8));
+    EXPECT_FLOAT_EQ(wm->UseSkillById(8, nullptr), 10.1f);
     EXPECT_FALSE(wm->IsInSkillState());
     EXPECT_FLOAT_EQ(wm->UseSkillByType(SkillType::Poison, nullptr), 3.5f);
     EXPECT_EQ(wm->UseSkillById(42, nullptr), 0);
@@ -172,7 +172,7 @@ TEST_F(WeaponManagerTest, ACastAnswersTheTotalDurationAlsoWhenTheCoolDownRefuses
     EXPECT_EQ(medkit->CurrentState(), HSkillRoutine::State::CANCEL);
     EXPECT_EQ(boost->CurrentState(), HSkillRoutine::State::NONE);
     bot.pawn->TakeDamage(nullptr, -bot.pawn->HitPoint().Value());
-    EXPECT_FALSE(wm->CanUseSkillById(2));
+    EXPECT_FALSE(wm->CanUseSkillById(8));
 }
 
 }  // namespace

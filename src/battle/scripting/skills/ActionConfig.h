@@ -1,7 +1,6 @@
 #pragma once
 // One step of an attack chain: the name of an attack action under the selector's action root and
 // the action bound to it when the selector is created.
-// placeholder: the attack actions (AttackBase) and their binding come with the action-skill system.
 #include <string>
 
 #include "battle/scripting/skills/ActionJumpCondition.h"

@@ -1,10 +1,12 @@
-// The sample skills: every SkillBase row names a routine template that exists and carries a routine.
+// The sample skills: every SkillBase row names a routine template that exists and carries a routine,
+// and a player row's template carries the routine class of its name.
 #include <gtest/gtest.h>
 
 #include "battle/BattleFixture.h"
 #include "battle/scripting/skills/HSkillRoutine.h"
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Templates.h"
 
@@ -21,13 +23,25 @@ protected:
 TEST_F(SkillContentTest, EveryRowsTemplateCarriesARoutine) {
     auto rows = Wexlo::DAO<Wexlo::SkillBase>::GetAllInfos("SkillBase");
     ASSERT_TRUE(rows);
-    for (int id : {1, 2, 3, 4}) EXPECT_NE(Wexlo::DAO<Wexlo::SkillBase>::GetById(id), nullptr) << id;
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9}) EXPECT_NE(Wexlo::DAO<Wexlo::SkillBase>::GetById(id), nullptr) << id;
     for (const auto* row : *rows) {
         SCOPED_TRACE(row->id);
         auto* obj = engine::Instantiate(engine::Templates::Load("Prefabs/Skill/" + row->szPrefab));
         ASSERT_NE(obj, nullptr);
-        EXPECT_NE(obj->GetComponent<HSkillRoutine>(), nullptr);
+        auto* routine = obj->GetComponent<HSkillRoutine>();
+        ASSERT_NE(routine, nullptr);
+        if (row->id < 1000) EXPECT_EQ(engine::ComponentRegistry::NameOf(typeid(*routine)), row->szPrefab);
     }
+}
+
+TEST_F(SkillContentTest, ThePlayerRowsNameTheirItemsAndFactors) {
+    auto row = [](int id) { return Wexlo::DAO<Wexlo::SkillBase>::GetById(id); };
+    EXPECT_EQ(row(2)->szPrefab, "ArmorPiercing");
+    EXPECT_EQ(row(3)->iItemResId, 200003);
+    EXPECT_EQ(row(7)->iItemResId, 200002);
+    EXPECT_EQ(row(9)->iItemResId, 200004);
+    EXPECT_FLOAT_EQ(row(6)->fPlayerSkillFactor, 0.5f);
+    EXPECT_FLOAT_EQ(row(6)->fPlayerSkillFactor2, 2);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "battle/scripting/skills/items/SkillItemMarkers.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace {
+const bool slap = engine::ComponentRegistry::Register<Slap>("Slap");
+const bool bite = engine::ComponentRegistry::Register<Bite>("Bite");
+const bool ball = engine::ComponentRegistry::Register<ThrowBall>("ThrowBall");
+}  // namespace
