@@ -3,7 +3,7 @@
 #include <locale>
 #include <sstream>
 
-#include "app/CheckGameFps.h"
+#include "app/CheckGameFps.h"  // layer: the app frame's sampler, which the battle attaches to its screen
 #include "app/GameRoot.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
