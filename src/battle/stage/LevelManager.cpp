@@ -204,9 +204,11 @@ void LevelManager::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
 }
 
 void LevelManager::PlayEffect(const std::string& name, bool stop) {
-    // placeholder: the effect agent's sound statuses; until they exist the request is only traced.
-    if (!_effectAgent) return;
+    MMEffectAgent* agent = _effectAgent.get();
+    if (!agent) return;
     engine::Trace::Line("battle", std::string("level effect ") + (stop ? "stop " : "play ") + name);
+    if (stop) agent->Stop(name);
+    else agent->Play(name);
 }
 
 void LevelManager::PlayComboAudio() { PlayEffect("combo_kill"); }
