@@ -412,7 +412,7 @@ TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
 // its buttons hide and show the interface and switch the bloom override on, its colour slider
 // reads 50 and it closes; the bloom records its parameter, cars drive the route back to the pool,
 // the sign flickers and the train takes 20 s; shots sound, flash and leave impacts by surface, the
-// combo score drains after a hit, and the elite's death drops its package.
+// combo score drains after a hit, the elite's death drops its package and the stage is won.
 TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAndDebugPanel) {
     const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
     ASSERT_FALSE(content.empty());
@@ -457,7 +457,8 @@ TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAnd
                             "combo score drained",
                             "sign flickers NeonSign",
                             "train at the end of its track",
-                            "drop package 1"});
+                            "drop package 1",
+                            "Battle_Win_Event true"});
     EXPECT_EQ(run.out.find("cut-scene 1 ends"), std::string::npos) << "the skip ends it once";
     const size_t train = run.out.find("train crosses in 20 s"),
                  there = run.out.find("train at the end of its track");
