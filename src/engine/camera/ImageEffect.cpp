@@ -21,9 +21,11 @@ struct State {
     std::vector<ImageEffect*> effects;  // live, in creation order
     bool hooked = false;
 };
+// Kept for the whole process: image effects on objects still alive at exit unregister after the
+// statics are gone.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State();
+    return *s;
 }
 
 }  // namespace
