@@ -1,5 +1,6 @@
 #include "battle/weapons/KeDuCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -106,8 +107,11 @@ int KeDuCtrl::LineHeight(size_t label, float k) const {
     engine::Transform* line = parent && !parent->children().empty() ? &parent->children().front()->transform() : nullptr;
     engine::Camera* camera = engine::Camera::main();
     if (!line || !camera || k == 0) return 0;
-    const float screenY = camera->WorldToScreenPoint(line->position()).y;
-    return static_cast<int>(screenY / k) - std::abs(static_cast<int>(Cankao ? Cankao->anchoredPosition().y : 0));
+    const float lineY = camera->WorldToScreenPoint(line->position()).y / k;
+    // A line at or behind the camera has no screen height.
+    if (!std::isfinite(lineY)) return 0;
+    return static_cast<int>(std::clamp(lineY, -1e6f, 1e6f)) -
+           std::abs(static_cast<int>(Cankao ? Cankao->anchoredPosition().y : 0));
 }
 
 engine::Vector2 KeDuCtrl::ShowDianPos(int distance, bool b) {
