@@ -6,7 +6,9 @@ MEM_GIB := $(shell awk '/MemTotal/ {print int($$2 / 1048576)}' /proc/meminfo)
 JOBS ?= $(shell n=$$(nproc); m=$$(( $(MEM_GIB) / 2 )); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && n=$$m; echo $$n)
 
 # `make check`: the whole suite again, built with clang under AddressSanitizer (leak checking on)
-# and UndefinedBehaviorSanitizer, in a folder of its own; the first report ends the test.
+# and UndefinedBehaviorSanitizer, in a folder of its own; the first report ends the test. Line tables
+# are all the reports need: full debug info made the folder 22 GB, and a machine shared with the normal
+# build ran out of disk.
 CHECK_BUILD ?= build-check
 # A sanitized link takes about 3 GiB.
 CHECK_JOBS ?= $(shell n=$(JOBS); m=$$(( $(MEM_GIB) / 3 )); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && n=$$m; echo $$n)
@@ -46,6 +48,7 @@ check: deps
 	@cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+		-DCMAKE_C_FLAGS_DEBUG="-gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" > /dev/null
 	@cmake --build $(CHECK_BUILD) -j $(CHECK_JOBS)
 	@cd $(CHECK_BUILD) && $(CHECK_ENV) ctest -j $(JOBS) --output-on-failure --timeout 600
