@@ -41,15 +41,6 @@ void FirstOnDevice(const std::string& key, void (GAManager::*report)()) {
     (SDK::FalcrestSDKMgr::GetInstance().gaManager.*report)();
 }
 
-std::string LightMapName(E_LightMapType type) {
-    switch (type) {
-        case E_LightMapType::Day: return "Day";
-        case E_LightMapType::Night: return "Night";
-        case E_LightMapType::DayFog: return "DayFog";
-        default: return "Default";
-    }
-}
-
 // The newbie weapon gift shows while the time-limited pack (promotion 2) counts down; the fund gift
 // while the fund package may pop.
 bool PackageOffered(GiftType gift) {
@@ -268,7 +259,7 @@ void LoadingPage::OnAiLoadComplete(const engine::AssetPtr& /*asset*/, const Mayb
 
 engine::Routine LoadingPage::PreLoadLightMap(E_LightMapType lightMapType) {
     co_await engine::NextFrame();
-    const std::string name = LightMapName(lightMapType);
+    const std::string name = LightMaps::LightMapTypeName(lightMapType);
     co_await engine::NextFrame();
     FrameWork::ResMgr::Instance().LoadAsset("lightmaps/" + loadingSceneName + "_" + name, std::nullopt, nullptr,
                                             false);

@@ -1,5 +1,6 @@
 // Lighting scenarios applied to the open scene: the sample night scenario from its bundle, and
 // built-in folders.
+#include "battle/stage/TaskLevel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/media/Lighting.h"
@@ -132,4 +133,15 @@ TEST_F(LightmapTest, BuiltInFoldersNonDirectionalAndEmptyScenarios) {
 
     EXPECT_FALSE(ChangeLightmap::LoadByFolder("Lightmaps/none"));
     EXPECT_FALSE(engine::RenderSettings::fog()) << "a folder without mapconfig changes nothing";
+}
+
+TEST_F(LightmapTest, ALevelSwitchesTheOpenSceneToItsSetOfThatKind) {
+    PreloadNightBundle();
+    engine::Ref<engine::SceneObject> level(engine::SceneObject::Create("Level"));
+    auto* task = level->AddComponent<TaskLevel>();
+    task->SetLightMap(static_cast<int>(E_LightMapType::Day));
+    EXPECT_TRUE(engine::LightmapSettings::lightmaps().empty()) << "no day set: the scene keeps its lighting";
+    task->SetLightMap(static_cast<int>(E_LightMapType::Night));
+    EXPECT_EQ(engine::LightmapSettings::lightmaps().size(), 2u);
+    EXPECT_EQ(Renderer("City/Buildings/Block_A")->lightmapIndex, 0);
 }

@@ -33,8 +33,10 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "resources/ChangeLightmap.h"
 #include "resources/ResManager.h"
 
 namespace {
@@ -448,6 +450,10 @@ void TaskLevel::ProceedToNextStage_Finish() { _pauseSpawn = false; }
 
 void TaskLevel::SetLightMap(int lightMapType) {
     engine::Trace::Line("battle", "lightmap " + std::to_string(lightMapType));
+    // The loading page has opened the set's bundle; without it the scene keeps its own lighting.
+    LightMaps::ChangeLightmap::LoadByName(engine::SceneManager::ActiveSceneName(),
+                                          static_cast<LightMaps::E_LightMapType>(lightMapType),
+                                          LightMaps::ChangeLightmap::LoadFromAb);
 }
 
 // --- listeners ---

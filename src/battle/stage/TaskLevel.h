@@ -12,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "resources/LightingScenarioData.h"
 
 class ActorData;
 class AIPlayerBase;
@@ -23,7 +24,7 @@ class BotBase;
 class BotWeapon;
 }  // namespace Wexlo
 
-enum class E_LightMapType { Default = 0, Day = 1, Night = 2, DayFog = 3 };
+using LightMaps::E_LightMapType;
 enum class BossMode { None = 0, First = 1, Chase = 2, Stand = 3 };
 
 class TaskLevel : public engine::Behaviour {
@@ -72,7 +73,7 @@ public:
     void OnWaveSpawnEnd(SpawnWaveConfig& wave);
     void NotifySpawnNextTutorialWave();
     void ProceedToNextStage(Route* enterRoute, int stageType);
-    // placeholder: the lightmap sets come with the lighting data.
+    // The active scene's set of that kind, from the content bundles.
     void SetLightMap(int lightMapType);
 
     // --- listeners ---

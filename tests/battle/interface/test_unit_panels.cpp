@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleFixture.h"
 #include "battle/interface/PanelFixture.h"
 #include "battle/interface/UIAgent.h"
 #include "battle/interface/panels/BossBattleInforUIAgent.h"
 #include "battle/interface/panels/BossPanel.h"
+#include "battle/interface/panels/BossUIAgent.h"
+#include "battle/interface/widgets/UserNameAndTitle.h"
+#include "common/GlobalMiscData.h"
 #include "battle/interface/panels/RoundIndicator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -190,6 +194,48 @@ TEST_F(BossPanelTest, StrikeTypeZeroHidesTheGaugeAndHidingNeverDestroysThePanel)
     boss->dieHidePanel(true);
     engine::Engine::Frame();
     EXPECT_TRUE(panel);
+}
+
+// A boss panel's name plate shows the killer tag in a versus game, and only over the client player.
+class BossKillerTagTest : public battletest::BattleTest {
+protected:
+    void TearDown() override {
+        GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::NONE;
+        BattleTest::TearDown();
+    }
+};
+
+TEST_F(BossKillerTagTest, OnlyTheClientPlayerInAVersusGameWearsIt) {
+    const std::string path = "Test/BossNamePanel";
+    {
+        auto* root = engine::SceneObject::Create("Panel");
+        engine::RectTransform::Ensure(root);
+        auto* panel = root->AddComponent<BotPanel>();
+        panel->panel = engine::SceneObject::Create("Body", root);
+        auto* plate = engine::SceneObject::Create("Plate", root);
+        engine::SceneObject::Create("Killer", plate)->AddComponent<engine::Image>();
+        plate->AddComponent<Wexlo::UserNameAndTitle>();
+        engine::Templates::Register(path, root);
+        engine::SceneObject::DestroyImmediate(root);
+    }
+    struct Case {
+        GlobalMiscData::GameMode mode;
+        Wexlo::GROUP_ID side;
+        bool tagged;
+    } cases[] = {{GlobalMiscData::GameMode::PVP, Wexlo::GROUP_ID::Player, true},
+                 {GlobalMiscData::GameMode::PVP, Wexlo::GROUP_ID::Enemy, false},
+                 {GlobalMiscData::GameMode::NONE, Wexlo::GROUP_ID::Player, false}};
+    for (const Case& c : cases) {
+        GlobalMiscData::Instance()._gameMode = c.mode;
+        auto unit = MakeCharacter("Unit", c.side);
+        auto* agent = unit.obj->AddComponent<BossUIAgent>();
+        agent->panelPrefab = path;
+        agent->Init(unit.pawn);
+        engine::Engine::Frame();
+        auto* killer = agent->Panel()->transform().Find("Plate/Killer");
+        ASSERT_TRUE(killer);
+        EXPECT_EQ(killer->gameObject()->GetComponent<engine::Image>()->enabled(), c.tagged) << static_cast<int>(c.side) << " in mode " << static_cast<int>(c.mode);
+    }
 }
 
 }  // namespace

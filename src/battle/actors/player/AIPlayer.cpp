@@ -325,7 +325,8 @@ void AIPlayer::OnNotifyMove() {
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ReleaseFireButton();
     Bunker* cur = CurrentBunker();
     MoveAlongRoute(cur, cur ? cur->NextStageStart() : nullptr);
-    // placeholder: the "go" voice of the challenge mode comes with the battle voices.
+    if (GlobalMiscData::Instance().isChallengeGame())
+        if (CharSndEffect* snd = _sndEffect.get()) snd->PlayWinGo();
 }
 
 void AIPlayer::MoveAlongRoute(Bunker* from, Bunker* next) {

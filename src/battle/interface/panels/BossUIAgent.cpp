@@ -1,5 +1,8 @@
 #include "battle/interface/panels/BossUIAgent.h"
 
+#include "battle/actors/bases/AIAgent.h"
+#include "battle/actors/bases/Pawn.h"
+#include "common/GlobalMiscData.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 
@@ -38,7 +41,9 @@ void BossUIAgent::PlaceWeakPointPanel() {
 }
 
 void BossUIAgent::Update() {
-    // placeholder: the killer tag of the client player in a PVP game needs PVP battles.
+    if (GlobalMiscData::Instance().isPVPGame())
+        if (Pawn* owner = Owner())
+            if (Wexlo::AIAgent* agent = owner->AIAgent(); agent && agent->IsClientPlayer()) ShowKiller();
     PlaceWeakPointPanel();
     UpdateWidgetPos();
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "armory/StorageManager.h"
+#include "battle/actors/companions/CharSndEffect.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/Bunker.h"
 #include "battle/interface/PVEUIManager.h"
@@ -13,6 +14,9 @@
 #include "battle/stage/TaskLevel.h"
 #include "battle/stage/TaskPlayerDead.h"
 #include "battle/weapons/PVECameraController.h"
+#include "common/GlobalMiscData.h"
+#include "ui/audio/UIAudioManager.h"
+#include "engine/media/AudioSource.h"
 #include "battle/weapons/CrosshairManager.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
@@ -155,6 +159,28 @@ TEST_F(AIPlayerStageTest, TheHeadFinisherTimesItsCallbacksFromItsClip) {
     Frames(3);
     EXPECT_FLOAT_EQ(attackAt, 1.5f);
     EXPECT_NEAR(succAt, 2.2f, 0.125f);  // the first frame at or past 2.2 s
+}
+
+// Moving on to the next cover: only a challenge battle calls out the "go" voice.
+TEST_F(AIPlayerStageTest, MovingOnCallsTheGoVoiceOnlyInAChallenge) {
+    LoadStage();
+    Frames(0.5f);
+    AIPlayer* player = Player();
+    ASSERT_NE(player, nullptr);
+    auto* sound = player->gameObject()->AddComponent<CharSndEffect>();
+    sound->winGo = std::make_shared<engine::AudioClip>("go");
+    player->_sndEffect = sound;
+    UIAudioManager::Instance().BeEnabled(true);
+    for (const auto mode : {GlobalMiscData::GameMode::NONE, GlobalMiscData::GameMode::Challenge}) {
+        GlobalMiscData::Instance()._gameMode = mode;
+        const size_t from = engine::AudioSource::Records().size();
+        player->OnNotifyMove();
+        bool went = false;
+        const auto& records = engine::AudioSource::Records();
+        for (size_t i = from; i < records.size(); ++i) went |= records[i].clip == "go";
+        EXPECT_EQ(went, mode == GlobalMiscData::GameMode::Challenge) << static_cast<int>(mode);
+    }
+    GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::NONE;
 }
 
 }  // namespace
