@@ -49,7 +49,7 @@ check: deps
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
 		-DCMAKE_C_FLAGS_DEBUG="-gline-tables-only" -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only" \
-		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" > /dev/null
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DLONGSHOT_TEST_TIMEOUT=600 > /dev/null
 	@cmake --build $(CHECK_BUILD) -j $(CHECK_JOBS)
 	@cd $(CHECK_BUILD) && $(CHECK_ENV) ctest -j $(JOBS) --output-on-failure --timeout 600
 
