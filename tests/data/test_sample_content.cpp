@@ -51,7 +51,7 @@ TEST_F(SampleContent, OpensPreloadsAndReadsThePlayerThroughEveryRowClass) {
     EXPECT_EQ(chapter->mod1, 500);
     auto objectives = Wexlo::DAO<Wexlo::LevelResult>::GetAllInfos("LevelResult");
     ASSERT_TRUE(objectives);
-    EXPECT_EQ(objectives->size(), 13u);
+    EXPECT_EQ(objectives->size(), 15u);  // with the convoy stage's two
 
     ASSERT_TRUE(DataStore::Instance().InitPlayerTables());
     EXPECT_EQ(DataStore::Instance().PlayerTables().size(), 25u);

@@ -620,3 +620,56 @@ TEST_F(ProgramTest, TheBattleScreenScriptShowsTheMedkitButtonAndItsUseAgainstLow
                             "stage start 100101", "button 3 \"4\"", "TaskShowPage closed", "low health on at 25%",
                             "cast skill 3", "cool-down 20 s", "button 3 \"3\"", "low health off"});
 }
+
+// The vehicles script on stage 100205, for a player who has won every stage before it and has
+// downloaded chapter 2: the truck comes at level 3 and lets its two riders out at its first point;
+// the strapped bomb kills its carrier, the felled tree crushes the other; the truck and the tank
+// go down to two shots each after the tank has shelled the player for 100, the range target falls,
+// the helicopter stays 2 s, drops both riders on ropes, is shot down and crashes, and the stage is
+// won on the destroyed helicopter. A wreck holds its fire.
+TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
+    const std::string content = ContentWithPlayer("player_before_vehicles.sql"), data = root + "/data";
+    ASSERT_FALSE(content.empty());
+    fs::create_directories(data);
+    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "3300", "--script",
+                         content + "/scripts/vehicles.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"LevelInfoWidget: stage 100205",
+                            "GoScene Level_2_5",
+                            "stage start 100205",
+                            "objective 1002051 type 18",
+                            "cable car 1 shuttles 1 points in 20 s",
+                            "vehicle Truck_01 level 3 hp 181",
+                            "spawn Soldier_01_Bomb(Clone) BotBase 60",
+                            "vehicle Truck_01(Clone) lets its passengers out at T1",
+                            "bomb Bomb hits its carrier Soldier_01_Bomb(Clone) (HeadDead)",
+                            "tree Crown falls",
+                            "tree Crown crushes Soldier_01(Clone)",
+                            "vehicle Truck_01(Clone) aims at the player",
+                            "wave all dead, event 1",
+                            "vehicle Truck_01(Clone) destroyed",
+                            "vehicle T64 level 1 hp 214",
+                            "vehicle T64(Clone) shells Soldier for 100",
+                            "player hit -100",
+                            "vehicle T64(Clone) destroyed",
+                            "target Target_01(Clone) down",
+                            "wave all dead, event 2",
+                            "vehicle Heli_01 level 1 hp 107",
+                            "vehicle Heli_01(Clone) stays 2 s",
+                            "vehicle Heli_01(Clone) lets its passengers out at H2",
+                            "vehicle Heli_01(Clone) drops Soldier_01(Clone)",
+                            "vehicle Heli_01(Clone) drops Soldier_01(Clone)",
+                            "objective 1002051 vehicles 1/1",
+                            "vehicle Heli_01(Clone) shot down",
+                            "vehicle Heli_01(Clone) crashed",
+                            "scene sound CarBoomSE",
+                            "Battle_Win_Event true",
+                            "WinPage"});
+    // The truck's gun stops with the wreck.
+    const size_t wreck = run.out.find("vehicle Truck_01(Clone) destroyed");
+    EXPECT_EQ(run.out.find("vehicle Truck_01(Clone) fires at", wreck), std::string::npos);
+}

@@ -12,6 +12,7 @@
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/BattleEventDef.h"
+#include "battle/stage/FieldRecords.h"
 #include "battle/stage/GameEventTask.h"
 #include "battle/stage/GameRoutineAnimation.h"
 #include "battle/stage/LevelScoreManager.h"
@@ -59,6 +60,7 @@ void GameRoutine::Serialize(engine::Fields& f) {
     f.Field("DebuglevelID", DebuglevelID);
     f.Field("_EnterBattleAnimation", _EnterBattleAnimation);
     f.Field("_ExitBattleAnimation", _ExitBattleAnimation);
+    FieldRecord(f, "vehicle", vehicle);
 }
 
 GameRoutine::GameRoutine() {
@@ -69,7 +71,7 @@ GameRoutine::GameRoutine() {
 }
 
 void GameRoutine::Start() {
-    // placeholder: the ride vehicle (LoadVehicle) comes with the level scripting; the sample stage has none.
+    SceneVehicle* ride = LoadVehicle();
     auto& section = SectionManager::Instance();
     if (auto* level = PVELevelManager::Instance()) {
         if (section.subLevelId == 100001) level->PlayTurFirstBGM();
@@ -86,6 +88,18 @@ void GameRoutine::Start() {
         SetUpPlayer();
     }
     if (_stageWeather == Weather::Rain) Invoke("DelayRain", DelayRainTime);
+    engine::SceneObject* seat =
+        ride && ride->sceneVehicleMono ? ride->sceneVehicleMono->PlayerPoint.get() : nullptr;
+    if (seat && _playerObj) {
+        _playerObj->transform().SetParent(&seat->transform());
+        _playerObj->transform().setLocalPosition({0, 0, 0});
+    }
+}
+
+SceneVehicle* GameRoutine::LoadVehicle() {
+    if (!vehicle.CreatePosition) return nullptr;
+    vehicle.Create();
+    return &vehicle;
 }
 
 void GameRoutine::OnDestroy() { UnRegisterGameEvent(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/scripting/objects/SceneComponents.h"
 #include "battle/scripting/skills/EquipSkill.h"
 #include "battle/stage/PVEGameEvents.h"
 #include "engine/core/Behaviour.h"
@@ -34,6 +35,9 @@ public:
     void Serialize(engine::Fields& fields) override;
 
     // --- the stage ---
+    // Creates the scene's ride vehicle: none without a record (no CreatePosition); the record
+    // without a vehicle when its template is missing.
+    SceneVehicle* LoadVehicle();
     engine::SceneObject* CreatePlayer();
     std::shared_ptr<ActorData> InitPlayerData();
     static void AddSkill(int skillItemId, int count);
@@ -71,6 +75,7 @@ public:
     int DebuglevelID = 0;
     int _EnterBattleAnimation = 0;
     int _ExitBattleAnimation = 0;
+    SceneVehicle vehicle;  // the player rides its PlayerPoint when it is created
 
     engine::Ref<AIPlayer> player;
     // The player's battle skills; one list for every stage, refilled at each player set-up.

@@ -1,6 +1,7 @@
 #include "battle/stage/TaskLevel.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
@@ -36,6 +37,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "resources/ChangeLightmap.h"
 #include "resources/ResManager.h"
 
@@ -93,6 +95,7 @@ void TaskLevel::OnDestroy() {
 void TaskLevel::Serialize(engine::Fields& f) {
     FieldRecords(f, "_waves", _waves);
     FieldRecords(f, "randomSpawnWaveTemplate", randomSpawnWaveTemplate);
+    FieldRecords(f, "vehicles", vehicles);
     f.Field("_sceneCarConfig", _sceneCarConfig);
     f.Field("LightMap", LightMap);
     f.Field("bossMode", bossMode);
@@ -133,6 +136,17 @@ void TaskLevel::StartAutoCar() {
         if (!route) continue;
         route->Init();
         route->StartRun();
+    }
+}
+
+void TaskLevel::StartSpawnVehicle() {
+    for (auto& car : vehicles) {
+        if (!car.Create()) continue;
+        sceneVehicles.emplace(car.ID, &car);
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", car.moveSpeed);
+        engine::Trace::Line("battle", "cable car " + std::to_string(car.ID) + " shuttles " +
+                                          std::to_string(car.Route.size()) + " points in " + seconds + " s");
     }
 }
 
@@ -209,9 +223,14 @@ engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
     }
     if (!obj) obj = engine::Instantiate(tpl, position, rotation);
     if (!obj) return nullptr;
-    if (item.VehicleID != 0) {
-        // placeholder: riding the cable car's rider point comes with the scene vehicles.
-        obj->transform().setPosition(position);
+    SceneVehicle* car = nullptr;
+    if (item.VehicleID != 0)
+        if (auto it = sceneVehicles.find(item.VehicleID); it != sceneVehicles.end()) car = it->second;
+    engine::SceneObject* riderPoint = car && car->sceneVehicleMono ? car->sceneVehicleMono->aiPoint.get() : nullptr;
+    if (riderPoint) {
+        if (auto* nav = obj->GetComponent<engine::NavMeshAgent>()) nav->setEnabled(false);
+        obj->transform().SetParent(&riderPoint->transform());
+        obj->transform().setLocalPosition({0, 0, 0});
     } else {
         obj->transform().setPosition(position);
     }

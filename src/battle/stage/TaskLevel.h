@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/scripting/objects/SceneComponents.h"
 #include "battle/stage/LevelEventListener.h"
 #include "battle/stage/SpawnWaveConfig.h"
 #include "engine/core/Behaviour.h"
@@ -48,8 +49,8 @@ public:
     void StartSpawnEnemy() { _isStart = true; }
     // Final for the stage.
     void StopSpawnEnemy() { _isStart = false; }
-    // placeholder: cable cars come with the scene vehicles.
-    void StartSpawnVehicle() {}
+    // Creates the cable cars of `vehicles` and sets them shuttling; a missing template skips its car.
+    void StartSpawnVehicle();
     // Starts the traffic of every route named in _sceneCarConfig.
     void StartAutoCar();
 
@@ -87,6 +88,7 @@ public:
     std::vector<SpawnWaveConfig> _waves;
     std::vector<SpawnWaveConfig>& waves = _waves;  // the name the actors read
     std::vector<SpawnWaveGroup> randomSpawnWaveTemplate;
+    std::vector<SceneVehicle> vehicles;  // the scene's cable cars
     std::vector<std::string> _sceneCarConfig;
     std::vector<engine::Ref<SceneCarRun>> _sceneCarRuns;  // found from _sceneCarConfig on first use
     bool _sceneCarRunsFound = false;
@@ -104,6 +106,7 @@ public:
     bool isStartProduceBot = false;
     std::vector<engine::Ref<engine::SceneObject>> AllAiList;  // spawned units with female 0
     std::map<int, std::vector<int>> BotIdDic;                 // advance-created instance ids by BotBase id
+    std::map<int, SceneVehicle*> sceneVehicles;               // created cable cars (in `vehicles`) by ID
 
 private:
     void QueueStep();

@@ -792,7 +792,10 @@ void HWeapon::OnHitClosePawn(engine::Collider* hit, const engine::Vector3& dir, 
 
 void HWeapon::GenerateBulletFlyAnimationEffect(const engine::Vector3& /*targetPos*/,
                                                std::function<void()> /*endFuction*/) {
-    // placeholder: the spawner's vehicles stop their movement tweens here once vehicles spawn.
+    // The cable cars stop where they stand for the flight.
+    if (TaskLevel* level = TaskLevel::Instance())
+        for (auto& car : level->vehicles)
+            if (car.tweener) car.tweener->Kill();
     for (const auto& pawn : Pawn::AlivedPawns()) {
         auto* character = dynamic_cast<ActionController*>(pawn.get());
         if (UIAgent* bar = character ? character->SelfUIAgent() : nullptr) bar->dieHidePanel(false);

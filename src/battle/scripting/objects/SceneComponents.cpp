@@ -1,6 +1,10 @@
 #include "battle/scripting/objects/SceneComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/PathTween.h"
+#include "engine/core/Math.h"
+#include "engine/core/Templates.h"
+#include "resources/ResManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/SceneObject.h"
@@ -92,6 +96,34 @@ std::string SceneVehicleTypeName(SceneVehicleType type) {
         case SceneVehicleType::CableCar: return "CableCar";
     }
     return "";
+}
+
+engine::SceneObject* SceneVehicle::Create() {
+    engine::SceneObject* at = CreatePosition.get();
+    if (!at) return nullptr;
+    auto tpl = engine::AsTemplate(ResManager::GetInstance().Load("ai/" + SceneVehicleTypeName(VehicleType), false));
+    if (!tpl) return nullptr;
+    engine::SceneObject* obj =
+        engine::Instantiate(tpl, at->transform().position(), engine::LookRotation(at->transform().forward()));
+    if (!obj) return nullptr;
+    sceneVehicleMono = obj->GetComponent<SceneVehicleMono>();
+    std::vector<engine::Vector3> points;
+    for (const auto& p : Route)
+        if (p) points.push_back(p->transform().position());
+    // moveSpeed is the seconds of one pass; the car shuttles back and forth for ever.
+    auto path = engine::PathTween::Path(obj->transform(), std::move(points), moveSpeed);
+    path->SetEase(engine::Ease::Linear);
+    path->SetLoops(-1, engine::LoopType::Yoyo);
+    tweener = path;
+    return obj;
+}
+
+void SceneVehicle::Serialize(engine::Fields& f) {
+    f.Field("ID", ID);
+    f.Field("VehicleType", VehicleType);
+    f.Field("moveSpeed", moveSpeed);
+    f.Ref("CreatePosition", CreatePosition);
+    f.RefList("Route", Route);
 }
 
 void SceneVehicleMono::Serialize(engine::Fields& f) {

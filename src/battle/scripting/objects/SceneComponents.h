@@ -68,6 +68,11 @@ public:
 // A scenic ride vehicle as set in the scene: its template, where it is created and the route its
 // path tween shuttles along (`moveSpeed` is the seconds of one pass). The level spawner creates it.
 struct SceneVehicle {
+    // Creates the vehicle from its template at CreatePosition and starts its shuttle along Route;
+    // none when the record has no CreatePosition or the template is missing.
+    engine::SceneObject* Create();
+    void Serialize(engine::Fields& f);
+
     int ID = 0;
     SceneVehicleType VehicleType = SceneVehicleType::CableCar;
     float moveSpeed = 10;

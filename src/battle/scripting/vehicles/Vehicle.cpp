@@ -189,9 +189,12 @@ void Vehicle::PlayMove() {
 void Vehicle::StartFire() {
     PVEWeaponManager* wm = _weaponManager.get();
     HWeapon* weapon = wm ? wm->MasterWeapon() : nullptr;
-    if (!weapon || !Target() || IsFiring) return;
+    // A wreck holds its fire: its gun part still turns to fire once the wreck stops moving.
+    if (!weapon || !Target() || IsFiring || (_owner && _owner->IsDead())) return;
     weapon->SetTarget(Target()->gameObject());
     IsFiring = weapon->StartFire();
+    if (IsFiring)
+        engine::Trace::Line("battle", "vehicle " + gameObject()->name() + " fires at " + Target()->gameObject()->name());
 }
 
 void Vehicle::StopFire() {
