@@ -175,7 +175,7 @@ INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "
   (100104, 1, 4, 0, 1, 1, 'Level_1_4', 100103, 2, 1, 6, 170, 350, 1600, 60, 25, 120, 600, 90, 360,
    '3001;0.5;2', '5001;0.4;2', '0', '0', '0', '0', 90, 1.1, 1.5, 3, 30, 0.35, 0.05, 60, 0.05, 2, 0.5, 0.6, 0, 0.5, 2,
    8, 9, 10, 11, 12, 1.2, 0.5, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
-  (100105, 1, 5, 0, 1, 1, 'Level_1_5', 100104, 3, 1, 6, 200, 400, 1800, 70, 30, 140, 700, 90, 360,
+  (100105, 1, 5, 0, 1, 1, 'Level_1_1', 100104, 3, 1, 6, 200, 400, 1800, 70, 30, 140, 700, 90, 360,
    '5001;0.5;3', '0', '0', '0', '0', '0', 100, 1.2, 1.5, 3, 30, 0.4, 0.05, 60, 0.05, 2, 0.5, 0.6, 0, 0.5, 2,
    9, 10, 11, 12, 13, 1.3, -0.5, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
   (100001, 0, 1, 0, 1, 0, 'scenes_city00_01', 0, 1, 1, 0, 50, 100, 500, 50, 20, 100, 500, 60, 300,
@@ -215,6 +215,9 @@ INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2",
   -- Shooting the helicopter (vehicle type 3) down wins.
   (1002051, 100205, 'task_destroy_vehicle', 18, 1, 3, 400, 0, 0, 1, 0, '0'),
   (1002052, 100205, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
+  -- The chase: two guards, then the truck ride and two pursuers shot from it.
+  (1001051, 100105, 'task_kill_all', 1, 0, 4, 400, 0, 0, 1, 0, '0'),
+  (1001052, 100105, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
   -- The contract: clear the first wave, then kill the drawn target (9999) with the demanded part.
   (8001011, 800101, 'task_kill_all', 1, 0, 2, 0, 0, 0, 0, 1, '0'),
   (8001012, 800101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 1, 'tip_take_cover'),
@@ -297,7 +300,7 @@ INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "
                           "atm_gem1", "atm_gem2", "atm_gem3", "atm_gem4", "atm_gem5", "distance", "wind_direction",
                           "hitheadnum1", "hitheadnum2", "hitheadnum3", "discount1", "discount2", "discount3",
                           "fGuardFac", "cre_bace", "Animation") VALUES
-  (800101, 1, 1, 0, 1, 0, 'Level_1_1', 0, 1, 1, 1, 240, 300, 1500, 60, 25, 120, 600, 90, 360,
+  (800101, 1, 1, 0, 1, 0, 'Level_1_1', 0, 1, 1, 1, 120, 300, 1500, 60, 25, 120, 600, 90, 360,
    '0', '0', '0', '0', '0', '0', 80, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
    0, 0, 0, 0, 0, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
   (800201, 2, 1, 0, 1, 0, 'Level_1_1', 0, 1, 1, 1, 240, 300, 1500, 60, 25, 120, 600, 90, 360,

@@ -5,7 +5,6 @@
 
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
-#include "battle/interface/WinPage.h"
 #include "battle/stage/SectionManager.h"
 #include "common/GlobalMiscData.h"
 #include "common/TimeUtil.h"
@@ -90,7 +89,7 @@ void OpenJump(const TypeView& view, bool typeMet, bool powerMet, int need) {
 // --- the stored text ---
 
 std::optional<ContractCallbacks::Contract> ContractCallbacks::Parse(const std::string& text) {
-    return WinPage::ParseContract(text);
+    return StageManager::ParseContract(text);
 }
 
 std::string ContractCallbacks::Join(const Contract& contract) {

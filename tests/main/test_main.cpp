@@ -672,4 +672,36 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
     // The truck's gun stops with the wreck.
     const size_t wreck = run.out.find("vehicle Truck_01(Clone) destroyed");
     EXPECT_EQ(run.out.find("vehicle Truck_01(Clone) fires at", wreck), std::string::npos);
+// The contract script, on a player who has opened chapter 2 (the map's contract tab needs it) and
+// keeps a contract on stage 800101 asking for head shots with target text 7: the tab shows it and
+// its start button takes it as game mode 13; the first wave's end marks nobody and slides the gate;
+// the move-on flies the player to Bunker1, the second wave dresses its target in the seventh part,
+// and the head shots end that wave in the kill-all bomb event and the win.
+TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) {
+    const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
+    ASSERT_FALSE(content.empty());
+    fs::create_directories(data);
+    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1},
+        "SurvivalModePageCurGVELevelData": {"type": "string", "value": "0,100,4,1,7,100"},
+        "GVEStageLevelID": {"type": "int", "value": 800101}})";
+
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "2200", "--script",
+                         content + "/scripts/contract.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
+    ExpectInOrder(run.out,
+                  {"tab: contract", "contract panel: stage 800101 terms 0,100,4,1,7,100",
+                   "contract start: stage 800101, game mode 13",
+                   "StageStartService.stageStart {id=800101, mode=0, pid=39} -> ec=0", "stage start 800101",
+                   "objectives of 800101 phase 1: 2", "player takes Bunker0", "wave 1 started, 2 units",
+                   "AiLoadEnd: no contract target marked", "kill Soldier_01(Clone) combo 2", "wave all dead, event 1",
+                   "door Gate slides", "bunker move to Bunker1", "objectives of 800101 phase 2: 2",
+                   "flight of Soldier begins", "wave 2 started, 3 units", "contract target Soldier_01(Clone) tag 0 hat Part_7",
+                   "flight of Soldier ends", "player move end at Bunker1", "shot M24 zone=head",
+                   "kill Soldier_01(Clone) combo 4", "shot M24 zone=head", "objective 8001021 contract kills 1",
+                   "wave all dead, event 2", "bomb event BrokenBunker_Tutorial", "verdict win by objective 8001021",
+                   "Battle_Win_Event true"});
+    EXPECT_EQ(run.out.find("shot M24 zone=chest"), std::string::npos);
+    EXPECT_EQ(run.out.find("verdict lose"), std::string::npos);
 }
