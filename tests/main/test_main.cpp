@@ -620,3 +620,36 @@ TEST_F(ProgramTest, TheBattleScreenScriptShowsTheMedkitButtonAndItsUseAgainstLow
                             "stage start 100101", "button 3 \"4\"", "TaskShowPage closed", "low health on at 25%",
                             "cast skill 3", "cool-down 20 s", "button 3 \"3\"", "low health off"});
 }
+
+// The scope script on the walled stage 100204, for a player who has opened chapter 2 and downloaded
+// it: the scope opens on the graduation and its dot while the sway runs, the hit chance is 0 in the
+// guard time and the marksman's laser and glint show; the 1.5 s press holds the breath (time x0.1,
+// heart 70, the gauge drains), the lift fires through the dot, the hold ends with the time and the
+// view restored and the heart calm, then it jumps to 95; aim tests colour the crosshairs, the grab
+// into the sky plays the empty head strike, and the win reports the hold.
+TEST_F(ProgramTest, TheScopeScriptHoldsTheBreathFiresThroughTheDropDotAndGrabsTheSky) {
+    const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
+    ASSERT_FALSE(content.empty());
+    fs::create_directories(data);
+    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "3000", "--script",
+                         content + "/scripts/scope.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("script line"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"LevelInfoWidget: stage 100204", "stage start 100204", "heart calm 65",
+                            "sway rise", "hit percent 0 (guard time)", "scope open x4.8", "drop dot -",
+                            "input    press BattleUI/BattleControl/bottom/btn_fire",
+                            "hold breath: time x0.1 fov 7.71", "heart hold 70", "breath gauge 99 state 1",
+                            "fire button: StartFire", "shot M24 zone=head damage=120 on Soldier_02(Clone)",
+                            "heart calm 70 after the hold", "hold end: time x1.0 fov 7.71", "breath gauge 73 state 2",
+                            "heart jumps to 95", "heart nervous 95", "aim on target (red)", "dead Soldier_Marksman(Clone)",
+                            "aim off target (white)", "grab meets nothing: empty head strike",
+                            "dead Soldier_02(Clone)", "Battle_Win_Event true", "StageEndService.stageEnd {HoldBreath=1,"});
+    for (const char* shown : {"laser on Soldier_Marksman(Clone)", "glint on Soldier_Marksman(Clone)"})
+        EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
+    // The sway slows to its calm row before the hold and speeds up once the heart is nervous.
+    const size_t nervous = run.out.find("heart nervous 95");
+    EXPECT_LT(run.out.find("speed 0.020"), nervous);
+    EXPECT_NE(run.out.find("speed 0.060", nervous), std::string::npos);
+}
