@@ -123,6 +123,15 @@ protected:
         return run.status == 0;
     }
 
+    // Runs a content script for `frames` on a device that has already downloaded chapter 2.
+    Outcome RunOnChapterTwoDevice(const std::string& content, const std::string& script, int frames) {
+        const std::string data = root + "/data";
+        fs::create_directories(data);
+        std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+        return Start({"--content", content, "--data", data, "--frames", std::to_string(frames), "--script",
+                      content + "/scripts/" + script + ".script"});
+    }
+
     std::string root;
 };
 
@@ -414,7 +423,7 @@ TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
 // the sign flickers and the train takes 20 s; shots sound, flash and leave impacts by surface, the
 // combo score drains after a hit, the elite's death drops its package and the stage is won.
 TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAndDebugPanel) {
-    const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
+    const std::string content = ContentWithPlayer("player_chapter_two_open.sql");
     ASSERT_FALSE(content.empty());
     {
         std::ifstream in(content + "/settings.json");
@@ -422,12 +431,7 @@ TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAnd
         settings["debug_panel"] = 1;
         std::ofstream(content + "/settings.json") << settings.dump(2);
     }
-    // A device that has already downloaded chapter 2.
-    fs::create_directories(data);
-    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
-
-    Outcome run = Start({"--content", content, "--data", data, "--frames", "3600", "--script",
-                         content + "/scripts/effects.script"});
+    Outcome run = RunOnChapterTwoDevice(content, "effects", 3600);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
     ExpectInOrder(run.out, {"LevelInfoWidget: stage 100204",
@@ -628,13 +632,9 @@ TEST_F(ProgramTest, TheBattleScreenScriptShowsTheMedkitButtonAndItsUseAgainstLow
 // view restored and the heart calm, then it jumps to 95; aim tests colour the crosshairs, the grab
 // into the sky plays the empty head strike, and the win reports the hold.
 TEST_F(ProgramTest, TheScopeScriptHoldsTheBreathFiresThroughTheDropDotAndGrabsTheSky) {
-    const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
+    const std::string content = ContentWithPlayer("player_chapter_two_open.sql");
     ASSERT_FALSE(content.empty());
-    fs::create_directories(data);
-    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
-
-    Outcome run = Start({"--content", content, "--data", data, "--frames", "3000", "--script",
-                         content + "/scripts/scope.script"});
+    Outcome run = RunOnChapterTwoDevice(content, "scope", 3000);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("script line"), std::string::npos) << run.err;
     ExpectInOrder(run.out, {"LevelInfoWidget: stage 100204", "stage start 100204", "heart calm 65",
