@@ -421,7 +421,8 @@ TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
 // its buttons hide and show the interface and switch the bloom override on, its colour slider
 // reads 50 and it closes; the bloom records its parameter, cars drive the route back to the pool,
 // the sign flickers and the train takes 20 s; shots sound, flash and leave impacts by surface, the
-// combo score drains after a hit, the elite's death drops its package and the stage is won.
+// combo score drains after a hit, the elite's killing head shot breaks its head into 2 s of slow
+// motion and drops its package, and the stage is won.
 TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAndDebugPanel) {
     const std::string content = ContentWithPlayer("player_chapter_two_open.sql");
     ASSERT_FALSE(content.empty());
@@ -461,7 +462,11 @@ TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAnd
                             "combo score drained",
                             "sign flickers NeonSign",
                             "train at the end of its track",
+                            "shot M24 zone=head damage=120 on Soldier_02(Clone)",
                             "drop package 1",
+                            "dead Soldier_02(Clone)",
+                            "slow motion 0.3 for 2 s",
+                            "slow motion ends",
                             "Battle_Win_Event true"});
     EXPECT_EQ(run.out.find("cut-scene 1 ends"), std::string::npos) << "the skip ends it once";
     const size_t train = run.out.find("train crosses in 20 s"),
@@ -470,6 +475,12 @@ TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAnd
     ASSERT_NE(there, std::string::npos);
     const auto timeAt = [&](size_t at) { return std::stod(run.out.substr(run.out.rfind('\n', at) + 1, 8)); };
     EXPECT_NEAR(timeAt(there) - timeAt(train), 20, 0.05);
+    // The elite's head breaks only on the killing head shot, and its slow motion lasts 2 s of real time.
+    const size_t slow = run.out.find("slow motion 0.3 for 2 s"), ends = run.out.find("slow motion ends");
+    ASSERT_NE(slow, std::string::npos);
+    ASSERT_NE(ends, std::string::npos);
+    EXPECT_EQ(run.out.find("slow motion 0.3", slow + 1), std::string::npos);
+    EXPECT_NEAR(timeAt(ends) - timeAt(slow), 2, 0.05);
 }
 
 // The online-gift script on a fresh data folder: row 1 stored at the entry with its 10 s countdown
