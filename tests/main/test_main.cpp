@@ -635,15 +635,24 @@ TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAbort
                    "energy 28", "TaskShowPage closed", "PausePage abort", "BackToPage WeaponDisplayPage"});
 }
 
-// The battle-screen script, on content whose player has 20 hit points: the medkit bought into the
-// first slot shows its four on the battle's button; the first enemy hit takes the player to low
-// health, and the medkit tap spends one, starts the 20 s ring and heals him out of it.
+// The battle-screen script, on content whose player has 110 hit points: the medkit bought into the
+// first slot shows its four on the battle's button; the enemy hits take the player to low health
+// with one heartbeat, and the medkit tap spends one, starts the 20 s ring and heals him out of it;
+// the five head shots finish the objective's line and win the stage.
 TEST_F(ProgramTest, TheBattleScreenScriptShowsTheMedkitButtonAndItsUseAgainstLowHealth) {
     Outcome run;
-    ASSERT_TRUE(RunWithPlayerHp(20, "battle-screen", 1800, run));
+    ASSERT_TRUE(RunWithPlayerHp(110, "battle-screen", 2100, run));
+    EXPECT_EQ(run.err.find("script line"), std::string::npos) << run.err;
     ExpectInOrder(run.out, {"ChangeItmeSkillService.ChangeSkill {equiped=1, equipedCount=4, id=200003, pid=39} -> ec=0",
-                            "stage start 100101", "button 3 \"4\"", "TaskShowPage closed", "low health on at 25%",
-                            "cast skill 3", "cool-down 20 s", "button 3 \"3\"", "low health off"});
+                            "stage start 100101", "button 3 \"4\"",
+                            "objective \"Eliminate every lookout\" 0/5", "TaskShowPage closed", "heartbeat heartbeat loops",
+                            "low health on at 18%", "cast skill 3", "cool-down 20 s", "button 3 \"3\"",
+                            "low health off at 38%", "objective done \"Eliminate every lookout\"",
+                            "Battle_Win_Event true"});
+    const size_t heartbeat = run.out.find("heartbeat heartbeat loops");
+    ASSERT_NE(heartbeat, std::string::npos);
+    EXPECT_EQ(run.out.find("heartbeat heartbeat loops", heartbeat + 1), std::string::npos) << "one per entry";
+    EXPECT_EQ(run.out.find("player dead"), std::string::npos);
 }
 
 // The scope script on the walled stage 100204, for a player who has opened chapter 2 and downloaded
