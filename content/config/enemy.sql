@@ -150,7 +150,7 @@ INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayNa
   (3, 3, 'Boss_01', 10, 'unit_boss', 'icon_boss', '#FF0000', 2, 2, 1.8, 1, 5.0, 1.5, 1.2, 1.5, 3.0, 2, 1, 1.5,
    'head_boss', 1, 300, 0.8, 0.5, 3.0, 20, 500, 800, 1000, 200, 3.0, 1.0, 0, 2.0, 0.5, 1.0, 0.1, 0.5, 2, '0', 0),
   -- The soldier with a marksman rifle (weapon type 2) and with a shotgun (type 5).
-  (4, 1, 'Soldier_01', 1, 'unit_marksman', 'icon_soldier', '#FFFFFF', 1, 1, 2.0, 2, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+  (4, 1, 'Soldier_Marksman', 1, 'unit_marksman', 'icon_soldier', '#FFFFFF', 1, 1, 2.0, 2, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
    'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
   (5, 1, 'Soldier_01', 1, 'unit_shotgunner', 'icon_soldier', '#FFFFFF', 1, 1, 2.0, 5, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
    'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1);

@@ -123,6 +123,15 @@ protected:
         return run.status == 0;
     }
 
+    // Runs a content script for `frames` on a device that has already downloaded chapter 2.
+    Outcome RunOnChapterTwoDevice(const std::string& content, const std::string& script, int frames) {
+        const std::string data = root + "/data";
+        fs::create_directories(data);
+        std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+        return Start({"--content", content, "--data", data, "--frames", std::to_string(frames), "--script",
+                      content + "/scripts/" + script + ".script"});
+    }
+
     std::string root;
 };
 
@@ -379,11 +388,14 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
 // walks its route (0, 1 with its stay, 2, 1) until a miss strikes the crates behind it, then finds
 // the bullet, guards 3 s (the stage's factor 1.5 on 2 s), shows its mark and shock sound a second
 // in and spreads the alarm to every character; the guard's stand ends on it and it advances
-// firing, the grenadier throws 6001, and the scoped rifles aim with their banner and sound.
+// firing, the grenadier throws 6001, and the scoped rifles aim with their banner and sound. The
+// wounded guard flees; after wave 1, the wanderer leaves its wander at the first shot and advances
+// on the blinker's dive event, the blinker blinks to positions 0 and 1 after two hits, and the stage
+// is won.
 TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
     const std::string content = ContentWithPlayer("player_first_stage_won.sql");
     ASSERT_FALSE(content.empty());
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "2000", "--script",
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "4000", "--script",
                          content + "/scripts/enemy-tactics.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
@@ -401,7 +413,14 @@ TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
          "warning mark Soldier_Patrol(Clone): EnemyShockSE",
          "alarm from Soldier_Patrol(Clone) to 3 characters", "Soldier_Guard(Clone): end Stand Success",
          "Soldier_Guard(Clone) fires on the move", "cast Soldier_Grenadier(Clone) skill 6001",
-         "Soldier_Guard(Clone) aims the scoped rifle: Warning"});
+         "Soldier_Guard(Clone) aims the scoped rifle: Warning", "retreat Soldier_Guard(Clone) to E0: TargetFlee",
+         "dead Soldier_Guard(Clone)", "wave 2 started, 2 units", "Soldier_Blinker(Clone) dives: level event 2",
+         "Soldier_Wander(Clone) stops wandering: a shot", "Soldier_Wander(Clone) advances: wave event 2",
+         "blink Soldier_Blinker(Clone) to position 0", "blink Soldier_Blinker(Clone) to position 1",
+         "dead Soldier_Blinker(Clone)", "dead Soldier_Wander(Clone)", "Battle_Win_Event true",
+         "StageEndService.stageEnd {HoldBreath=0, chestkill=1, hs=4, id=100102"});
+    // The guard's fall ends wave 1 while wave 2 is still to come: the stage is not won before it.
+    EXPECT_LT(run.out.find("wave 2 started"), run.out.find("verdict win"));
     // The guard's and the patrol's aims each play the scoped rifle's sound.
     EXPECT_NE(run.out.find("scene sound FalcrestAimSE"), std::string::npos);
 }
@@ -412,9 +431,10 @@ TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
 // its buttons hide and show the interface and switch the bloom override on, its colour slider
 // reads 50 and it closes; the bloom records its parameter, cars drive the route back to the pool,
 // the sign flickers and the train takes 20 s; shots sound, flash and leave impacts by surface, the
-// combo score drains after a hit, the elite's death drops its package and the stage is won.
+// combo score drains after a hit, the elite's killing head shot breaks its head into 2 s of slow
+// motion and drops its package, and the stage is won.
 TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAndDebugPanel) {
-    const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
+    const std::string content = ContentWithPlayer("player_chapter_two_open.sql");
     ASSERT_FALSE(content.empty());
     {
         std::ifstream in(content + "/settings.json");
@@ -422,12 +442,7 @@ TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAnd
         settings["debug_panel"] = 1;
         std::ofstream(content + "/settings.json") << settings.dump(2);
     }
-    // A device that has already downloaded chapter 2.
-    fs::create_directories(data);
-    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
-
-    Outcome run = Start({"--content", content, "--data", data, "--frames", "3600", "--script",
-                         content + "/scripts/effects.script"});
+    Outcome run = RunOnChapterTwoDevice(content, "effects", 3600);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
     ExpectInOrder(run.out, {"LevelInfoWidget: stage 100204",
@@ -457,7 +472,11 @@ TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAnd
                             "combo score drained",
                             "sign flickers NeonSign",
                             "train at the end of its track",
+                            "shot M24 zone=head damage=120 on Soldier_02(Clone)",
                             "drop package 1",
+                            "dead Soldier_02(Clone)",
+                            "slow motion 0.3 for 2 s",
+                            "slow motion ends",
                             "Battle_Win_Event true"});
     EXPECT_EQ(run.out.find("cut-scene 1 ends"), std::string::npos) << "the skip ends it once";
     const size_t train = run.out.find("train crosses in 20 s"),
@@ -466,6 +485,12 @@ TEST_F(ProgramTest, TheEffectsScriptPlaysTheWalledStagesCutSceneAmbienceShotsAnd
     ASSERT_NE(there, std::string::npos);
     const auto timeAt = [&](size_t at) { return std::stod(run.out.substr(run.out.rfind('\n', at) + 1, 8)); };
     EXPECT_NEAR(timeAt(there) - timeAt(train), 20, 0.05);
+    // The elite's head breaks only on the killing head shot, and its slow motion lasts 2 s of real time.
+    const size_t slow = run.out.find("slow motion 0.3 for 2 s"), ends = run.out.find("slow motion ends");
+    ASSERT_NE(slow, std::string::npos);
+    ASSERT_NE(ends, std::string::npos);
+    EXPECT_EQ(run.out.find("slow motion 0.3", slow + 1), std::string::npos);
+    EXPECT_NEAR(timeAt(ends) - timeAt(slow), 2, 0.05);
 }
 
 // The online-gift script on a fresh data folder: row 1 stored at the entry with its 10 s countdown
@@ -610,15 +635,53 @@ TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAbort
                    "energy 28", "TaskShowPage closed", "PausePage abort", "BackToPage WeaponDisplayPage"});
 }
 
-// The battle-screen script, on content whose player has 20 hit points: the medkit bought into the
-// first slot shows its four on the battle's button; the first enemy hit takes the player to low
-// health, and the medkit tap spends one, starts the 20 s ring and heals him out of it.
+// The battle-screen script, on content whose player has 110 hit points: the medkit bought into the
+// first slot shows its four on the battle's button; the enemy hits take the player to low health
+// with one heartbeat, and the medkit tap spends one, starts the 20 s ring and heals him out of it;
+// the five head shots finish the objective's line and win the stage.
 TEST_F(ProgramTest, TheBattleScreenScriptShowsTheMedkitButtonAndItsUseAgainstLowHealth) {
     Outcome run;
-    ASSERT_TRUE(RunWithPlayerHp(20, "battle-screen", 1800, run));
+    ASSERT_TRUE(RunWithPlayerHp(110, "battle-screen", 2100, run));
+    EXPECT_EQ(run.err.find("script line"), std::string::npos) << run.err;
     ExpectInOrder(run.out, {"ChangeItmeSkillService.ChangeSkill {equiped=1, equipedCount=4, id=200003, pid=39} -> ec=0",
-                            "stage start 100101", "button 3 \"4\"", "TaskShowPage closed", "low health on at 25%",
-                            "cast skill 3", "cool-down 20 s", "button 3 \"3\"", "low health off"});
+                            "stage start 100101", "button 3 \"4\"",
+                            "objective \"Eliminate every lookout\" 0/5", "TaskShowPage closed", "heartbeat heartbeat loops",
+                            "low health on at 18%", "cast skill 3", "cool-down 20 s", "button 3 \"3\"",
+                            "low health off at 38%", "objective done \"Eliminate every lookout\"",
+                            "Battle_Win_Event true"});
+    const size_t heartbeat = run.out.find("heartbeat heartbeat loops");
+    ASSERT_NE(heartbeat, std::string::npos);
+    EXPECT_EQ(run.out.find("heartbeat heartbeat loops", heartbeat + 1), std::string::npos) << "one per entry";
+    EXPECT_EQ(run.out.find("player dead"), std::string::npos);
+}
+
+// The scope script on the walled stage 100204, for a player who has opened chapter 2 and downloaded
+// it: the scope opens on the graduation and its dot while the sway runs, the hit chance is 0 in the
+// guard time and the marksman's laser and glint show; the 1.5 s press holds the breath (time x0.1,
+// heart 70, the gauge drains), the lift fires through the dot, the hold ends with the time and the
+// view restored and the heart calm, then it jumps to 95; aim tests colour the crosshairs, the grab
+// into the sky plays the empty head strike, and the win reports the hold.
+TEST_F(ProgramTest, TheScopeScriptHoldsTheBreathFiresThroughTheDropDotAndGrabsTheSky) {
+    const std::string content = ContentWithPlayer("player_chapter_two_open.sql");
+    ASSERT_FALSE(content.empty());
+    Outcome run = RunOnChapterTwoDevice(content, "scope", 3000);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("script line"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"LevelInfoWidget: stage 100204", "stage start 100204", "heart calm 65",
+                            "sway rise", "hit percent 0 (guard time)", "scope open x4.8", "drop dot -",
+                            "input    press BattleUI/BattleControl/bottom/btn_fire",
+                            "hold breath: time x0.1 fov 7.71", "heart hold 70", "breath gauge 99 state 1",
+                            "fire button: StartFire", "shot M24 zone=head damage=120 on Soldier_02(Clone)",
+                            "heart calm 70 after the hold", "hold end: time x1.0 fov 7.71", "breath gauge 73 state 2",
+                            "heart jumps to 95", "heart nervous 95", "aim on target (red)", "dead Soldier_Marksman(Clone)",
+                            "aim off target (white)", "grab meets nothing: empty head strike",
+                            "dead Soldier_02(Clone)", "Battle_Win_Event true", "StageEndService.stageEnd {HoldBreath=1,"});
+    for (const char* shown : {"laser on Soldier_Marksman(Clone)", "glint on Soldier_Marksman(Clone)"})
+        EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
+    // The sway slows to its calm row before the hold and speeds up once the heart is nervous.
+    const size_t nervous = run.out.find("heart nervous 95");
+    EXPECT_LT(run.out.find("speed 0.020"), nervous);
+    EXPECT_NE(run.out.find("speed 0.060", nervous), std::string::npos);
 }
 
 // The vehicles script on stage 100205, for a player who has won every stage before it and has

@@ -160,13 +160,7 @@ engine::Vector2 Crosshair_Snipe::GetScreenCenter() {
     engine::Image* dot = duCtrl ? duCtrl->Dian.get() : nullptr;
     auto* rect = dot ? dot->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return centre;
-    const engine::Vector2 onScreen = rect->ScreenRect().center();
-    // A camera-space screen puts the dot into the world; the main camera brings it back to a pixel.
-    engine::Canvas* canvas = rect->canvas() ? rect->canvas()->rootCanvas() : nullptr;
-    engine::Camera* main = engine::Camera::main();
-    if (!canvas || !main || canvas->renderMode() != engine::RenderMode::ScreenSpaceCamera || !canvas->worldCamera())
-        return onScreen;
-    return engine::Vector2(main->WorldToScreenPoint(canvas->ScreenToWorldPoint(onScreen)));
+    return KeDuCtrl::ThroughMainCamera(rect->canvas(), rect->ScreenRect().center());
 }
 
 // --- marks and colour ---

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -102,12 +103,23 @@ int KeDuCtrl::GetNextKeDu(int distance) const {
     return 3200 - 400 * n;
 }
 
+engine::Vector2 KeDuCtrl::ThroughMainCamera(engine::Canvas* canvas, engine::Vector2 pixel) {
+    // A screen element's position is its pixel; a camera-space screen puts it into the world, and
+    // the main camera brings it back to a pixel.
+    canvas = canvas ? canvas->rootCanvas() : nullptr;
+    engine::Camera* main = engine::Camera::main();
+    if (!canvas || !main || canvas->renderMode() != engine::RenderMode::ScreenSpaceCamera || !canvas->worldCamera())
+        return pixel;
+    return engine::Vector2(main->WorldToScreenPoint(canvas->ScreenToWorldPoint(pixel)));
+}
+
 int KeDuCtrl::LineHeight(size_t label, float k) const {
     engine::Transform* parent = KeDus[label] ? KeDus[label]->gameObject()->transform().parent() : nullptr;
     engine::Transform* line = parent && !parent->children().empty() ? &parent->children().front()->transform() : nullptr;
-    engine::Camera* camera = engine::Camera::main();
-    if (!line || !camera || k == 0) return 0;
-    const float lineY = camera->WorldToScreenPoint(line->position()).y / k;
+    if (!line || k == 0) return 0;
+    const engine::Vector3 at = line->position();
+    auto* canvas = line->gameObject()->GetComponentInParent<engine::Canvas>();
+    const float lineY = ThroughMainCamera(canvas, {at.x, at.y}).y / k;
     // A line at or behind the camera has no screen height.
     if (!std::isfinite(lineY)) return 0;
     return static_cast<int>(std::clamp(lineY, -1e6f, 1e6f)) -

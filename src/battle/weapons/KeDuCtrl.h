@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 
 namespace engine {
+class Canvas;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -25,6 +26,8 @@ public:
     void ChangeColor(bool value);
     // The zoom step 0..4 of the slider and the slider value within it.
     int ZoomStep() const;
+    // Where a pixel of a screen element shows through the scene's main camera.
+    static engine::Vector2 ThroughMainCamera(engine::Canvas* canvas, engine::Vector2 pixel);
 
     void Start() override;
     void Update() override;

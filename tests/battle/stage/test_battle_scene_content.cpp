@@ -217,3 +217,17 @@ TEST(BattleSceneContent, TheContractPropsAreNumberedOneToTwentyOne) {
         EXPECT_EQ(prop.value("name", ""), "Part_" + std::to_string(n));
     }
 }
+
+// The low-health overlay plays the heartbeat through the player's sound holder: the player carries
+// one with a clip that exists, and his agent is wired to it.
+TEST(BattleSceneContent, ThePlayerCarriesTheSoundHolderOfTheHeartbeat) {
+    const auto player = Read(kContent / "Characters/Prefabs/Soldier_PVE.json");
+    const nlohmann::json* sound = Component(player, "CharSndEffect");
+    ASSERT_NE(sound, nullptr);
+    const std::string clip = (*sound)["fields"].value("heartbeat", "");
+    ASSERT_FALSE(clip.empty());
+    EXPECT_TRUE(fs::exists(kContent / (clip + ".clip.json"))) << clip;
+    const nlohmann::json* agent = Component(player, "AIPlayerChase");
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ((*agent)["fields"].value("sndEffect", "-"), "");  // the root's own holder
+}

@@ -183,3 +183,41 @@ TEST_F(AimRayTest, TheShotGoesThroughTheCentreUntilChapterTwoOpensTheDropDot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The graduation on the camera-space battle screen: a label's line height comes from its pixel
+// through the main camera, so the dot sits below the centre by the range's share of it.
+TEST_F(AimRayTest, TheDropDotTakesItsHeightFromTheLinesOnTheCameraScreen) {
+    LoadStage();
+    PVECameraController* controller = PVECameraController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    Scope scope(controller->UICamera());
+    KeDuCtrl* graduation = scope.overlay->duCtrl.get();
+    const float half = static_cast<float>(engine::Device::ScreenHeight() / 2);
+    graduation->Cankao = engine::RectTransform::Ensure(engine::SceneObject::Create("Cankao"));
+    graduation->Cankao->setAnchoredPosition({0, half});  // one pixel a canvas unit
+    // Two labels, 2000 ft 200 pixels below the centre and 2400 ft 300 below.
+    for (float below : {200.0f, 300.0f}) {
+        auto* step = engine::SceneObject::Create("Step");
+        step->transform().SetParent(&graduation->transform(), false);
+        auto* line = engine::SceneObject::Create("Line");
+        line->transform().SetParent(&step->transform(), false);
+        line->transform().setPosition({engine::Device::ScreenWidth() * 0.5f, half - below, 0});
+        graduation->KeDus.emplace_back(AddChild<engine::Text>(step, "Label"));
+    }
+    graduation->KeDus[0]->setText("2000");
+    graduation->KeDus[1]->setText("2400");
+    struct Case {
+        int range;
+        float y;
+    };
+    for (const Case& c : {Case{1000, -100}, Case{2200, -250}, Case{5000, 0}}) {
+        SCOPED_TRACE(c.range);
+        EXPECT_FLOAT_EQ(graduation->ShowDianPos(c.range, false).y, c.y);
+        EXPECT_FLOAT_EQ(graduation->dianpos.y, c.y);
+    }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
+#include "engine/core/Log.h"
 #include "engine/media/AudioSource.h"
 #include "ui/audio/UIAudioManager.h"
 
@@ -79,6 +80,9 @@ void CharSndEffect::StopFootStep() {
 
 void CharSndEffect::PlayHeartBeat() {
     Loop(2, heartbeat);
+    engine::AudioSource* src = Channel(2);
+    if (src && heartbeat && src->clip == heartbeat && src->isPlaying())
+        engine::Trace::Line("battle", "heartbeat " + heartbeat->name() + " loops");
 }
 
 void CharSndEffect::StopHeartBeat() {

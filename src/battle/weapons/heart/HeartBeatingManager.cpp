@@ -151,11 +151,14 @@ void HeartBeatingManager::HoldStep() {
 void HeartBeatingManager::PlayerHoldBreathEnd() {
     _hsta = WhichHeartSta();
     IsRanHB = false;
+    engine::Trace::Line("battle", std::string("heart ") + StateName(_hsta) + " " + std::to_string(HeatBeatValue) +
+                                      " after the hold");
     Invoke("HoldUpEnd", hbendUptime);
 }
 
 void HeartBeatingManager::HoldUpEnd() {
     RealHeartBeatValue = hbendUpValue;
+    engine::Trace::Line("battle", "heart jumps to " + std::to_string(hbendUpValue));
     // The counter rolls the jump in when the screen has one.
     if (HeartBeatValue* counter = HeartBeatValue::instance()) counter->HeartBeat(1, static_cast<float>(hbendUpValue));
 }
