@@ -88,8 +88,6 @@ protected:
         StageEndCommon::CalculateKillAward({{"1", std::to_string(headShots)}}, gold, base);
         return gold;
     }
-    std::string Money() { return Rows<T_PlayerMoney>("player_money").at(0); }
-
     Answer answer;
     std::optional<int> failed, sysFailed;
     AdvertisementType armed = AdvertisementType::None;
@@ -136,13 +134,14 @@ TEST_F(SideSettlementTest, EveryModeSettlesALossAndAnswersEachFailureOnce) {
         SCOPED_TRACE(m.name);
         GlobalMiscData::Instance()._gameMode = m.mode;
         events_.clear();
+        AdvertisingManager::Instance().advertisementType = AdvertisementType::None;
         Settle(m.service, Report(m.stage, "0", "2"));
         ASSERT_TRUE(answer.called);
         const int gold = KillGold(2, m.lossBase);
         EXPECT_EQ(answer.data["awards"], nlohmann::json::parse(R"([{"id":1000,"count":)" + std::to_string(gold) + "}]"));
         EXPECT_EQ(answer.data["killAwards"].size(), 1u);
         EXPECT_EQ(EventTables(), std::vector<std::string>{"player_money"});
-        EXPECT_EQ(armed, AdvertisingManager::Instance().advertisementType);  // no advert on a loss
+        EXPECT_EQ(armed, AdvertisementType::None);  // no advert on a loss
 
         Settle(m.service, Report(m.stage, "3"));
         EXPECT_FALSE(answer.called);
@@ -167,18 +166,19 @@ TEST_F(SideSettlementTest, EveryModeSettlesALossAndAnswersEachFailureOnce) {
 
 TEST_F(SideSettlementTest, ARaidWinPaysTheChaptersGoldAndCountsTheRaidTask) {
     GlobalMiscData::Instance()._gameMode = Mode::RewardMode;
+    const auto records = Rows<T_PlayerStageLevel>("player_stage_level");
     Settle(kRaid, Report(300101, "1"));
     ASSERT_TRUE(answer.called);
     EXPECT_EQ(answer.data["awards"], nlohmann::json::parse(R"([{"id":900001,"count":250}])"));
     EXPECT_EQ(armed, AdvertisementType::RewardPass);
-    EXPECT_EQ(Rows<T_PlayerStageLevel>("player_stage_level"), std::vector<std::string>{});
+    EXPECT_EQ(Rows<T_PlayerStageLevel>("player_stage_level"), records);
 }
 
 TEST_F(SideSettlementTest, TheTargetRangeFactorTruncatesAndAContractPaysDiamondsByEntrance) {
     GlobalMiscData::Instance()._gameMode = Mode::TargetRange;
     Settle(kTarget, Report(400101, "1"));  // priced on 100101: 200 × trunc(1.9)
     EXPECT_EQ(answer.data["awards"], nlohmann::json::parse(R"([{"id":900001,"count":200}])"));
-    EXPECT_EQ(armed, AdvertisingManager::Instance().advertisementType);
+    EXPECT_EQ(armed, AdvertisementType::RewardPass);
 
     GlobalMiscData::Instance()._gameMode = Mode::GVE;
     engine::Settings::SetInt("CurStageLevel", 800101);
@@ -222,13 +222,16 @@ TEST_F(SideSettlementTest, AZeroTargetRangeTotalIsStillListed) {
 }
 
 TEST_F(SideSettlementTest, AHolidayWinListsTheTotalAsChallengeGoldButAddsOnlyTheStagesBase) {
-    const std::string before = Money();
+    auto money = [] {
+        return *Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition("player_money", {std::string("player_id"), 39});
+    };
+    const T_PlayerMoney before = money();
     Settle(kMultiple, Report(700101, "1", "2"));
     ASSERT_TRUE(answer.called);
     EXPECT_EQ(answer.data["awards"][0], nlohmann::json({{"id", 900003}, {"count", 100 + KillGold(2, 100)}}));
     EXPECT_EQ(armed, AdvertisementType::BlackPass);
-    auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition("player_money", {std::string("player_id"), 39});
-    EXPECT_EQ(money->ToString(), before.substr(0, before.rfind('|')) + "|50");  // gold unchanged, clg + 50
+    EXPECT_EQ(money().Gold(), before.Gold());
+    EXPECT_EQ(money().Clg_gold(), before.Clg_gold() + 50);  // the stage's base, not the total
     EXPECT_EQ(Rows<T_PlayerMultipleStage>("player_multiple_stage"),
               (std::vector<std::string>{"39|500101|1|3|4", "39|700101|2|0|0"}));
 
