@@ -69,7 +69,9 @@ protected:
         GameRoot::Instance()->battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
         LoadStage(Scene());
         engine::Engine::Frame();  // the manager starts and begins its phase
-        ASSERT_TRUE(stagetest::CloseObjectivesPage());
+        // The later lesson stages carry no objectives in this content: no page opens there.
+        const bool objectives = StageId == 100001 || StageId == 100101;
+        if (objectives) ASSERT_TRUE(stagetest::CloseObjectivesPage());
         if (auto* crosshairs = PVEUIManager::Instance() ? PVEUIManager::Instance()->crosshairMng.get() : nullptr)
             crosshairs->setEnabled(false);
         ASSERT_NE(Player(), nullptr);
