@@ -223,6 +223,21 @@ INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2",
   (8001012, 800101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 1, 'tip_take_cover'),
   (8001021, 800101, 'task_kill_target', 33, 9999, 1, 400, 0, 0, 1, 2, '0'),
   (8001022, 800101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 2, 'tip_take_cover');
+-- The side stages on the first level's ground: kill five, as in its first stage.
+INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2", "score", "exp", "gold", "ctype",
+                           "task_phase", "desc_prompt") VALUES
+  (2001011, 200101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
+  (2001012, 200101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
+  (2001051, 200105, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
+  (2001052, 200105, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
+  (3001011, 300101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
+  (3001012, 300101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
+  (4001011, 400101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
+  (4001012, 400101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
+  (5001011, 500101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
+  (5001012, 500101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
+  (7001011, 700101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
+  (7001012, 700101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover');
 INSERT INTO "BunkerConfig" ("id", "iPlayerBunkerHP", "iEnemyBunkerHP", "iBarrelHP", "iBarrelDemage") VALUES
   (1, 500, 300, 100, 200);
 INSERT INTO "Clearing" ("id", "K1", "K2", "K3") VALUES
@@ -236,6 +251,7 @@ INSERT INTO "Stage" ("id", "chapter_id", "no", "is_elite", "type", "name", "desc
   (200102, 1, 2, 0, 1, 'stage_name_200102', 'stage_desc_200102', 'stage_1_1'),
   (200103, 1, 3, 0, 1, 'stage_name_200103', 'stage_desc_200103', 'stage_1_1'),
   (200104, 1, 4, 0, 1, 'stage_name_200104', 'stage_desc_200104', 'stage_1_1'),
+  (200105, 1, 5, 0, 1, 'stage_name_200105', 'stage_desc_200105', 'stage_1_1'),
   (300101, 1, 1, 0, 1, 'stage_name_300101', 'stage_desc_300101', 'stage_1_1'),
   (300102, 1, 2, 0, 1, 'stage_name_300102', 'stage_desc_300102', 'stage_1_1'),
   (400101, 1, 1, 0, 1, 'stage_name_400101', 'stage_desc_400101', 'stage_1_1'),
@@ -266,6 +282,9 @@ INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "
    '3001;0.5;1', '0', '0', '0', '0', '0', 50, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
    5, 6, 7, 8, 9, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
   (200104, 1, 4, 0, 1, 1, 'Level_1_1', 200103, 1, 1, 2, 150, 450, 1000, 50, 20, 100, 500, 60, 300,
+   '3001;0.5;1', '0', '0', '0', '0', '0', 50, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
+   5, 6, 7, 8, 9, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
+  (200105, 1, 5, 0, 1, 1, 'Level_1_1', 200104, 1, 1, 2, 170, 500, 1000, 50, 20, 100, 500, 60, 300,
    '3001;0.5;1', '0', '0', '0', '0', '0', 50, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
    5, 6, 7, 8, 9, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
   (300101, 1, 1, 0, 1, 1, 'Level_1_1', 0, 1, 1, 1, 120, 0, 1000, 50, 20, 100, 500, 60, 300,

@@ -141,10 +141,21 @@ void StageEndCommon::stageEndAward(const Wexlo::StageLevel& sl, GrantBuffers& ro
 nlohmann::json StageEndCommon::getStageEndSyncData(const T_Player& pl, const T_PlayerMoney* pme,
                                                    const GrantBuffers& rows, const std::string& stageTable,
                                                    const Wexlo::SqlDataBase& psl, T_PlayerForce& pf) {
+    return SyncData(pl, pme, rows, &stageTable, &psl, pf);
+}
+
+nlohmann::json StageEndCommon::getStageEndSyncData(const T_Player& pl, const T_PlayerMoney* pme,
+                                                   const GrantBuffers& rows, T_PlayerForce& pf) {
+    return SyncData(pl, pme, rows, nullptr, nullptr, pf);
+}
+
+nlohmann::json StageEndCommon::SyncData(const T_Player& pl, const T_PlayerMoney* pme, const GrantBuffers& rows,
+                                        const std::string* stageTable, const Wexlo::SqlDataBase* psl,
+                                        T_PlayerForce& pf) {
     nlohmann::json update = nlohmann::json::array();
     nlohmann::json remove = nlohmann::json::array();
     update.push_back(ServiceUtil::SyncEntry(Constant::tbl_player, pl));
-    update.push_back(ServiceUtil::SyncEntry(stageTable, psl));
+    if (psl) update.push_back(ServiceUtil::SyncEntry(*stageTable, *psl));
     if (pme) update.push_back(ServiceUtil::SyncEntry(Constant::tbl_player_money, *pme));
     AddCounted(rows.consumables, Constant::tbl_player_consumable, update, remove);
     AddCounted(rows.materials, Constant::tbl_player_material, update, remove);

@@ -50,10 +50,17 @@ public:
     static nlohmann::json getStageEndSyncData(const T_Player& pl, const T_PlayerMoney* pme, const GrantBuffers& rows,
                                               const std::string& stageTable, const Wexlo::SqlDataBase& psl,
                                               T_PlayerForce& pf);
+    // The same for a mode that keeps no stage record.
+    static nlohmann::json getStageEndSyncData(const T_Player& pl, const T_PlayerMoney* pme, const GrantBuffers& rows,
+                                              T_PlayerForce& pf);
 
     // --- random materials ---
     // A material id drawn uniformly among the candidates, or -1 without any.
     static int getRandomId(int type, int color);
     // Materials (type 5) of the colour: sub_type 1 ... 5 for type 21, 6 and above for type 20.
     static std::vector<const Wexlo::Props*> getRandomPropsByTypeAndColor(int type, int color);
+
+private:
+    static nlohmann::json SyncData(const T_Player& pl, const T_PlayerMoney* pme, const GrantBuffers& rows,
+                                   const std::string* stageTable, const Wexlo::SqlDataBase* psl, T_PlayerForce& pf);
 };

@@ -21,7 +21,15 @@
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/HeartCD.h"
 #include "common/GlobalMiscData.h"
+#include "services/MultipleStageEndService.h"
+#include "services/RewardEndService.h"
+#include "services/SpecialActionEndService.h"
 #include "services/StageEndService.h"
+#include "services/TargetRangeEndService.h"
+#include "battle/stage/StageManager.h"
+#include "engine/device/Settings.h"
+#include "modes/activity/ActivityBattle.h"
+#include "modes/activity/ActivityManager.h"
 #include "core/EventDispatcher.h"
 #include "platform/CloudSaveService.h"
 #include "data/LocalDataManager.h"
@@ -419,10 +427,81 @@ void PVELevelManager::EndGame(bool isWin) {
                 },
                 failWith(ResponseType::LogicError), failWith(ResponseType::SystemError));
             break;
+        case Mode::RewardMode:
+            engine::Trace::Line("battle", "report sent to RewardEndService");
+            RewardEndService::Instance().stageEnd(
+                report,
+                [succ](const nlohmann::json& data) {
+                    StageManager::Instance().SetRandomReward();
+                    succ(data);
+                },
+                failWith(ResponseType::LogicError), failWith(ResponseType::SystemError));
+            break;
+        case Mode::BlackList:
+            engine::Trace::Line("battle", "report sent to SpecialActionEndService");
+            SpecialActionEndService::Instance().stageEnd(report, succ, failWith(ResponseType::LogicError),
+                                                         failWith(ResponseType::SystemError));
+            break;
+        case Mode::TargetRange:
+        case Mode::GVE: {
+            const bool contract = GlobalMiscData::Instance()._gameMode == Mode::GVE;
+            if (contract && isWin) ContractWonBookkeeping(section.subLevelId);
+            engine::Trace::Line("battle", "report sent to TargetRangeEndService");
+            const int stageId = section.subLevelId;
+            TargetRangeEndService::Instance().stageEnd(
+                report,
+                [succ, isWin, contract, stageId](const nlohmann::json& data) {
+                    if (isWin && !contract) SDK::FalcrestSDKMgr::GetInstance().gaManager.StageWinDay(stageId);
+                    succ(data);
+                },
+                failWith(ResponseType::LogicError), failWith(ResponseType::SystemError));
+            break;
+        }
+        case Mode::MultipleHit:
+        case Mode::FinalMode:
+        case Mode::Activity: {
+            const Mode mode = GlobalMiscData::Instance()._gameMode;
+            engine::Trace::Line("battle", "report sent to MultipleStageEndService");
+            MultipleStageEndService::Instance().stageEnd(
+                report,
+                [succ, isWin, mode](const nlohmann::json& data) {
+                    if (isWin) DrawNextSideStage(static_cast<int>(mode));
+                    succ(data);
+                },
+                failWith(ResponseType::LogicError), failWith(ResponseType::SystemError));
+            break;
+        }
         default:
-            // placeholder: the reward, blacklist, target-range, multiple-hit and contract end services
-            // come with their modes; no request and no result until then.
+            // Other modes have no settlement: the battle stays at its end.
             engine::Trace::Line("battle", "no end service for this mode");
             break;
     }
+}
+
+void PVELevelManager::ContractWonBookkeeping(int stageId) {
+    const int offset = stageId - 800000;
+    if (offset < 0 || offset > 99999 || StageManager::Instance().GVEEntranceName != "ContractLobbyPage") return;
+    engine::Settings::SetString("GVELobby", engine::Settings::GetString("CurGVELevelData"));
+    const int left = engine::Settings::GetInt("GVEofDaily", 0);
+    // The last contract of the day (1) and an unset count (0) both leave none: -1.
+    if (left >= 0) engine::Settings::SetInt("GVEofDaily", left > 1 ? left - 1 : -1);
+}
+
+void PVELevelManager::DrawNextSideStage(int gameMode) {
+    const auto mode = static_cast<GlobalMiscData::GameMode>(gameMode);
+    auto& stages = StageManager::Instance();
+    const int chapter = SectionManager::Instance().CurChapterId();
+    if (mode == GlobalMiscData::GameMode::FinalMode) return stages.SetRandomFinalStagelevel(chapter);
+    if (mode != GlobalMiscData::GameMode::MultipleHit) return;
+    auto holiday = Activity::ActivityManager::Instance().GetActivityAs<Activity::ActivityBattle>(
+        Activity::E_Activity::Battle, Activity::E_ActivityGrop::National);
+    const Wexlo::Stage* stage = SectionManager::Instance().CurStage();
+    if (holiday && stage && holiday->CheckIsActivityStageLevel(stage->id)) {
+        if (holiday->CurrentBattleType() == Activity::ActivityBattle::E_BattleType::Dark)
+            stages.SetRandomDarkAgeStagelevel(holiday->DarkChapterId());
+        else if (holiday->CurrentBattleType() == Activity::ActivityBattle::E_BattleType::Zombi)
+            stages.SetRandomZombiStagelevel(holiday->ZombiChapterId());
+        return;
+    }
+    stages.SetRandomMultipStagelevel(chapter);
 }

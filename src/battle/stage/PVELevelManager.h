@@ -143,7 +143,13 @@ public:
     std::vector<SrvAward> awards;
     std::vector<KillAward> killAwards;
 
+    // A won lobby contract (800000 block): the lobby keeps it, and the day's count goes down.
+    static void ContractWonBookkeeping(int stageId);
+
 private:
+    // After a won multi-kill, final or holiday stage: the mode's next stages are drawn.
+    static void DrawNextSideStage(int mode);
+
     bool _endGameDone = false;  // EndGame ran in this run; cleared at GameStart
     void PlayMusic(const std::string& slot, const std::string& fallback, bool loop, float volume);
     static bool MusicOn();

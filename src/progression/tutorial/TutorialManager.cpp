@@ -17,7 +17,8 @@
 #include "progression/tutorial/TutorialEquipWeapon.h"
 #include "progression/tutorial/TutorialPhase.h"
 #include "progression/tutorial/TutorialReMode.h"
-#include "progression/tutorial/TutorialStandInPhase.h"
+#include "progression/tutorial/TutorialBulletFull.h"
+#include "progression/tutorial/TutorialSkill.h"
 #include "progression/tutorial/TutorialUpgradeWeaponPart.h"
 #include "services/module_state.h"
 #include "ui/navigation/PageManager.h"
@@ -79,15 +80,23 @@ std::unique_ptr<TutorialPhaseBase> TutorialManager::CreatePhase(int phase) {
     case TutorialPhase::TutorialReMode:
         return std::make_unique<TutorialReMode>();
     case TutorialPhase::TutorialSkill:
+        return std::make_unique<TutorialSkill>();
     case TutorialPhase::TutorialSkillSecond:
+        return std::make_unique<TutorialSkillSecond>();
     case TutorialPhase::TutorialSkillThird:
+        return std::make_unique<TutorialSkillThird>();
     case TutorialPhase::TutorialBulletFull:
+        return std::make_unique<TutorialBulletFull>();
     case TutorialPhase::TutorialBulletFullSc:
+        return std::make_unique<TutorialBulletFullSc>();
     case TutorialPhase::TutorialBulletFull3rd:
+        return std::make_unique<TutorialBulletFull3rd>();
     case TutorialPhase::TutorialBulletWind:
+        return std::make_unique<TutorialBulletWind>();
     case TutorialPhase::TutorialBulletWindSc:
+        return std::make_unique<TutorialBulletWindSc>();
     case TutorialPhase::TutorialBulletWind3rd:
-        return std::make_unique<TutorialStandInPhase>(phase);
+        return std::make_unique<TutorialBulletWind3rd>();
     default:
         return nullptr;
     }

@@ -41,18 +41,6 @@ const engine::Vector3 kCameraRestEuler(0, 0, 0);
 
 using namespace TutorialBattleScreen;
 
-engine::SceneObject* SliderObject(BattleControl* c) {
-    return c && c->FalcrestSlider ? c->FalcrestSlider->gameObject() : nullptr;
-}
-engine::SceneObject* FireObject(BattleControl* c) {
-    return c && c->bottom.btn_Fire ? c->bottom.btn_Fire->gameObject() : nullptr;
-}
-engine::SceneObject* PauseObject(BattleControl* c) {
-    return c && c->top.btn_Pause ? c->top.btn_Pause->gameObject() : nullptr;
-}
-void AddTrigger(engine::SceneObject* obj) {
-    if (obj && !obj->GetComponent<TutorialEvent>()) obj->AddComponent<TutorialEvent>();
-}
 
 }  // namespace
 
@@ -75,8 +63,8 @@ void TutorialShoot::Begin(const engine::TemplatePtr& tpl, TutorialManager* manag
     if (!_uiRoot) return;
 
     HookScreen(_uiRoot.get());
-    AddTrigger(SliderObject(control));
-    AddTrigger(FireObject(control));
+    AddTrigger<TutorialEvent>(SliderObject(control));
+    AddTrigger<TutorialEvent>(FireObject(control));
     if (control) Show(control->reloadBt.get(), false);
 
     TutorialStep = manager ? manager->step : 0;

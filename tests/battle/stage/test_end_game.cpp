@@ -124,4 +124,29 @@ TEST_F(EndGameTest, KillsWithinEightSecondsContinueTheCombo) {
     EXPECT_EQ(gm.DataManager().CurrentCombo(), 1);
 }
 
+TEST_F(EndGameTest, EveryModeSendsItsReportToItsOwnService) {
+    using Mode = GlobalMiscData::GameMode;
+    const std::pair<Mode, std::string> routes[] = {
+        {Mode::SinglePVE, "report sent to StageEndService"},
+        {Mode::RewardMode, "report sent to RewardEndService"},
+        {Mode::BlackList, "report sent to SpecialActionEndService"},
+        {Mode::TargetRange, "report sent to TargetRangeEndService"},
+        {Mode::GVE, "report sent to TargetRangeEndService"},
+        {Mode::MultipleHit, "report sent to MultipleStageEndService"},
+        {Mode::FinalMode, "report sent to MultipleStageEndService"},
+        {Mode::Activity, "report sent to MultipleStageEndService"},
+        {Mode::Tutorial, "no end service for this mode"},
+    };
+    for (const auto& [mode, line] : routes) {
+        SCOPED_TRACE(line + " " + std::to_string(static_cast<int>(mode)));
+        GlobalMiscData::Instance()._gameMode = mode;
+        const int before = Count(line);
+        level->EndGame(false);
+        EXPECT_EQ(Count(line), before + 1);
+        LoadStage();  // a new battle: one report per run
+        level = PVELevelManager::Instance();
+        ASSERT_NE(level, nullptr);
+    }
+}
+
 }  // namespace

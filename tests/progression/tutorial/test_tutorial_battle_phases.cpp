@@ -31,6 +31,8 @@
 #include "engine/device/Settings.h"
 #include "engine/ui/EventSystem.h"
 #include "progression/tutorial/TutorialBodyArmor.h"
+#include "progression/tutorial/TutorialBulletFull.h"
+#include "progression/tutorial/TutorialSkill.h"
 #include "progression/tutorial/TutorialExcute.h"
 #include "progression/tutorial/TutorialHeartbeat.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -67,7 +69,9 @@ protected:
         GameRoot::Instance()->battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
         LoadStage(Scene());
         engine::Engine::Frame();  // the manager starts and begins its phase
-        ASSERT_TRUE(stagetest::CloseObjectivesPage());
+        // The later lesson stages carry no objectives in this content: no page opens there.
+        const bool objectives = StageId == 100001 || StageId == 100101;
+        if (objectives) ASSERT_TRUE(stagetest::CloseObjectivesPage());
         if (auto* crosshairs = PVEUIManager::Instance() ? PVEUIManager::Instance()->crosshairMng.get() : nullptr)
             crosshairs->setEnabled(false);
         ASSERT_NE(Player(), nullptr);
@@ -374,6 +378,165 @@ TEST_F(BodyArmorElsewhere, StaysInertOffItsStage) {
     EXPECT_EQ(GlobalMiscData::TutorialPhase(), 11);
     EXPECT_EQ(Saved(), before);
     EXPECT_EQ(engine::SceneObject::Find("BattleUI/TutorialBodyArmor(Clone)"), nullptr);
+}
+
+// --- the bullet-drop lessons, phases 12 and 13 ---
+
+using BulletLesson = LessonTest<100201, 12>;
+
+TEST_F(BulletLesson, TheItemStepsMoveTheSlotIntoThePanelAndBackAndALossMovesTheChainOn) {
+    TutorialBulletFull* lesson = Lesson<TutorialBulletFull>();
+    ASSERT_NE(lesson, nullptr);
+    ASSERT_NE(lesson->tutorialExcute, nullptr);
+    BattleControl* control = Control();
+    EXPECT_FALSE(Shown(control->P1.get()));
+    EXPECT_FALSE(Shown(control->P2.get()));
+    ASSERT_EQ(Wexlo::ActorManager::Instance().LocalPlayer()->SkillMap().size(), 1u);  // skill 1 alone
+    engine::SceneObject* parent = lesson->p1Parent.get();
+    ASSERT_NE(parent, nullptr);
+    const engine::Vector3 onScreen = control->P1->transform().position();
+    Step();
+    Step();  // step 1: the slot stands in panel 1, where it was on screen
+    EXPECT_TRUE(Shown(control->P1.get()));
+    EXPECT_EQ(control->P1->transform().parent()->gameObject(), lesson->tutorialExcute->TutorialStep[1].get());
+    EXPECT_LT(glm::length(control->P1->transform().position() - onScreen), 1e-3f);
+    EXPECT_TRUE(control->FalcrestSlider->interactable());
+    Step();  // step 2: back where it was
+    EXPECT_EQ(control->P1->transform().parent()->gameObject(), parent);
+
+    PVEGameEvents::NotifyGameEndWithResult(false, nullptr, nullptr);
+    EXPECT_EQ(Saved(), (Record{13, 0, 0}));
+    EXPECT_EQ(GlobalMiscData::TutorialPhase(), 13);
+    EXPECT_FALSE(lesson->IsProcessingTutorial);
+}
+
+using BulletReminder = LessonTest<100202, 13>;
+
+TEST_F(BulletReminder, TheFirstEventEndsTheLessonBattleAndThePanelLeavesAfterThirtyRealSeconds) {
+    TutorialBulletFullSc* lesson = Lesson<TutorialBulletFullSc>();
+    ASSERT_NE(lesson, nullptr);
+    Step();
+    EXPECT_EQ(GlobalMiscData::TutorialPhase(), 19);  // no lesson any more for the rest of the battle
+    engine::SceneObject* panel = lesson->tutorialExcute->TutorialStep[0].get();
+    EXPECT_TRUE(Shown(panel));
+    engine::Time::setTimeScale(0);  // paused: the hide runs on real time
+    const float until = engine::Time::realtimeSinceStartup() + 29.5f;
+    while (engine::Time::realtimeSinceStartup() < until) engine::Engine::Frame();
+    EXPECT_TRUE(Shown(panel));
+    Frames(1);
+    EXPECT_FALSE(Shown(panel));
+    engine::Time::setTimeScale(1);
+    PVEGameEvents::NotifyGameEndWithResult(true, nullptr, nullptr);
+    EXPECT_EQ(Saved(), (Record{14, 0, 0}));
+    EXPECT_EQ(GlobalMiscData::TutorialPhase(), 14);
+}
+
+using BulletLessonElsewhere = LessonTest<100101, 12>;
+
+TEST_F(BulletLessonElsewhere, LeavesAnotherStageAlone) {
+    const Record before = Saved();
+    TutorialBulletFull* lesson = Lesson<TutorialBulletFull>();
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_EQ(lesson->tutorialExcute, nullptr);
+    EXPECT_TRUE(Shown(Control()->P1.get()));
+    PVEGameEvents::NotifyGameEndWithResult(true, nullptr, nullptr);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(GlobalMiscData::TutorialPhase(), 12);
+}
+
+// --- the item lessons, phases 5, 7 and 8 ---
+
+using SkillLesson = LessonTest<100101, 5>;
+
+TEST_F(SkillLesson, AnArrivalFreezesOnTheStepsPanelTheNextEventReleasesAndPastThePanelsNothingFreezes) {
+    TutorialSkill* lesson = Lesson<TutorialSkill>();
+    ASSERT_NE(lesson, nullptr);
+    ASSERT_NE(lesson->tutorialExcute, nullptr);
+    Pawn* before = Player()->Target();
+    EventDispatcher::SendEvent("Player_MoveEnd", Options{});  // nobody named "Official(Clone)"
+    EXPECT_EQ(Player()->Target(), before);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(Shown(lesson->tutorialExcute->TutorialStep[0].get()));
+    Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(Shown(lesson->tutorialExcute->TutorialStep[0].get()));
+
+    lesson->TutorialStep = static_cast<int>(lesson->tutorialExcute->TutorialStep.size());
+    EventDispatcher::SendEvent("Player_MoveEnd", Options{});
+    EXPECT_EQ(engine::Time::timeScale(), 1);  // no panel: a freeze would hang the battle
+}
+
+TEST_F(SkillLesson, LeavingWhileFrozenLetsTheGameGoAndALossWritesNothing) {
+    const Record before = Saved();
+    TutorialSkill* lesson = Lesson<TutorialSkill>();
+    ASSERT_NE(lesson, nullptr);
+    EventDispatcher::SendEvent("Player_MoveEnd", Options{});
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    PVEGameEvents::NotifyGameEndWithResult(false, nullptr, nullptr);
+    EXPECT_EQ(Saved(), before);
+    lesson->Teardown();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+using SkillSecondLesson = LessonTest<100101, 7>;
+
+TEST_F(SkillSecondLesson, TheHealthFloorKeepsALivingPlayerInTheLessonOnly) {
+    TutorialSkillSecond* lesson = Lesson<TutorialSkillSecond>();
+    ASSERT_NE(lesson, nullptr);
+    ActionController* actor = Wexlo::ActorManager::Instance().LocalPlayer();
+    for (const auto& [health, after] : {std::pair{15.f, 10.f}, std::pair{25.f, 25.f}}) {
+        actor->HP = health;
+        engine::Engine::Frame();
+        EXPECT_EQ(actor->HP, after) << health;
+    }
+    actor->HP = 0;  // fallen: stays fallen
+    engine::Engine::Frame();
+    if (!actor->IsAlived()) EXPECT_EQ(actor->HP, 0);
+}
+
+TEST_F(SkillSecondLesson, TwoStandingSecondsAfterAnArrivalStartTheItemLessonFrozenOnPanelThree) {
+    TutorialSkillSecond* lesson = Lesson<TutorialSkillSecond>();
+    ASSERT_NE(lesson, nullptr);
+    Step();
+    Step();  // the opening panels: standing, no longer invulnerable
+    EXPECT_FALSE(Player()->god);
+    EventDispatcher::SendEvent("Player_MoveEnd", Options{});
+    Frames(1.5f);
+    EXPECT_FALSE(lesson->isBt);
+    Frames(1);
+    ASSERT_TRUE(lesson->isBt);
+    EXPECT_EQ(lesson->TutorialStep, 3);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(Shown(Control()->P2.get()));
+    Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    Step();
+    PVEGameEvents::NotifyGameEndWithResult(true, nullptr, nullptr);
+    EXPECT_EQ(Saved(), (Record{10, 0, 0}));
+    EXPECT_EQ(GlobalMiscData::TutorialPhase(), 10);
+}
+
+using SkillThirdLesson = LessonTest<100104, 8>;
+
+TEST_F(SkillThirdLesson, OnlyAnEnemyKillFreezesTheGameUntilTheThirdEvent) {
+    TutorialSkillThird* lesson = Lesson<TutorialSkillThird>();
+    ASSERT_NE(lesson, nullptr);
+    Step();
+    Step();
+    TaskEventData hostage;
+    hostage.victim = Bystander(Wexlo::GROUP_ID::Hostage);
+    TaskManager::Instance().OnKill(&hostage);
+    EXPECT_FALSE(lesson->FTime);
+    TaskEventData enemy;
+    enemy.victim = Bystander(Wexlo::GROUP_ID::Enemy);
+    TaskManager::Instance().OnKill(&enemy);
+    EXPECT_TRUE(lesson->FTime);
+    engine::Time::setTimeScale(1);  // another writer: the lesson holds the freeze
+    engine::Engine::Frame();
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Step();
+    EXPECT_FALSE(lesson->FTime);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 }  // namespace
