@@ -250,3 +250,31 @@ INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayNa
    'head_soldier', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 2, '0', 0),
   (64, 1, 'GasBomb_01', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 1, 0, 0, 0.1, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
    'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 0, 1.0, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 2, '0', 0);
+
+-- The bosses: "Boss_01" (the zombie eye, row 3) fights on AI row 30 with the first bot rifle; the
+-- killer (row 30) fights on AI row 31, runs the route "KillerRoute" in its last phase and is a
+-- boss kind (10) for the warning.
+UPDATE "BotBase" SET "iAIID" = 30, "iMainWeaponResId" = 2001 WHERE "id" = 3;
+INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayName", "icon", "szTitle", "iAttrType",
+                       "iAIID", "fMoveSpeed", "iMainWeaponResId", "fHealthFactor", "fDamageFactor", "fHitRateFactor",
+                       "fSkillPowerFactor", "fRewardScoreFactor", "iTag", "iPlaySpawnAnim", "fSpawnAnimDuration",
+                       "szHeadIconID", "iStrickType", "iStrickValue", "iStrickValueFactor", "iStrickDamageFactor",
+                       "iStrickDuration", "hit_score", "kill_score", "headshot_score", "execute_score",
+                       "break_score", "fMoveSpeed2", "Speed_HealthFactor", "drop_rate", "heatBeHit", "limbBeHit",
+                       "chestBeHit", "shieldBeHit", "stoic_hurt", "Color", "clothes", "number", "szRoute") VALUES
+  (30, 3, 'Boss_Killer', 10, 'unit_killer', 'icon_boss', '#FF0000', 2, 31, 2.0, 1, 4.0, 1.2, 1.1, 1.0, 3.0, 2, 0, 0,
+   'head_boss', 0, 0, 0, 0, 0, 20, 500, 800, 1000, 200, 4.0, 1.0, 0, 2.0, 0.5, 1.0, 0.1, 0.5, 2, '0', 0,
+   'KillerRoute');
+UPDATE "BotBase" SET "iSkillType" = 1, "iSkillID" = 6001, "iSkillWeight" = 1 WHERE "id" = 30;
+INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProbability", "fAvoidAimingReactionTime",
+                           "fAvoidAimingProbability", "fSeekEnemyTime", "fAvoidShootReactionTime",
+                           "fAvoidShootProbability", "fAimmingTime", "fPlayerCrouchMaxTime", "fCycleUseSkillInterval",
+                           "fFirstUseSkillInterval", "fCrouchTimeMin", "fCrouchTimeMax", "fShootingTime",
+                           "fFireInterval", "fStopFireInterval", "fSeekAttackBunkerInterval", "fEntryBehavior",
+                           "fAttackPriority", "fAlwaysLookTarget", "fHandleEvent", "fRouteMode", "fRunSpeedUp",
+                           "fAfterArrival", "fGuardTime", "fRadomGuardTime", "fExecutTime", "fAimingDelay",
+                           "fGuardDelay") VALUES
+  (30, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 3, 1, 1, '000', 0, 1.5, '2', 2, 0, 10,
+   0.5, 0),
+  (31, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 3, 1, 1, '000', 0, 1.5, '2', 2, 0, 10,
+   0.5, 0);

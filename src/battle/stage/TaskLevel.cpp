@@ -11,7 +11,10 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/actors/player/Bunker.h"
+#include "battle/interface/BattleIndicator.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/scripting/objects/BombActionController.h"
+#include "battle/scripting/objects/TargetController.h"
 #include "battle/scripting/objects/SceneObjects.h"
 #include "battle/stage/GameRoutineAnimation.h"
 #include "battle/stage/ambient/SceneCarRun.h"
@@ -35,6 +38,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -45,6 +49,14 @@ namespace {
 const bool registered = engine::ComponentRegistry::Register<TaskLevel>("TaskLevel");
 
 constexpr int kAdvanceStage = 100001;  // the one stage whose units are all created before spawning
+
+// The coloured outline of a spawned unit stays for the early stages and goes after 8 s later on.
+engine::Routine Wait4Second(engine::Ref<ActionController> controller, int color) {
+    const Wexlo::StageLevel* row = SectionManager::Instance().stageLevel;
+    const bool early = !row || (row->stage_no <= 20 && row->chapter_id < 2);
+    co_await engine::WaitSeconds(early ? 9999.0f : 8.0f);
+    if (ActionController* c = controller.get()) c->WaitScendLater(color);
+}
 
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
@@ -270,13 +282,17 @@ engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
             controller->RandomMaterial(data->clothes, data->number);
     }
     pawn->Spawn();
-    // placeholder: the boss warning (iUnitType 10) comes with the bosses and the boss panel.
+    if (bb->iUnitType == 10) {
+        engine::Trace::Line("battle", "boss warning " + obj->name());
+        if (BattleIndicator* indicator = BattleIndicator::Current()) indicator->ShowBossWarning();
+    }
     TriggerEvent_OnUnitSpawn(obj);
     if (controller) {
         controller->SelfXray(true);
         controller->SelfBlurEffect(data->Color);
-        // placeholder: the outline's timed switch-off (not for bombs, BombActionController, nor timed
-        // targets, TargetActionController) comes with the unit variants.
+        if (data->Color != 2 && !dynamic_cast<BombActionController*>(controller) &&
+            !dynamic_cast<TargetActionController*>(controller))
+            StartCoroutine(Wait4Second(controller, data->Color));
         if (auto* cage = dynamic_cast<CageActionController*>(controller)) cage->InCageAiId = item.InCageAiId;
         controller->InCustody = item.InCustody;
     }

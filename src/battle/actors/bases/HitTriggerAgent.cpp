@@ -6,6 +6,7 @@
 #include "battle/actors/bases/HitDropAgent.h"
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/companions/BotSndEffect.h"
+#include "battle/actors/units/bosses/AIBoss_Worm.h"
 #include "battle/stage/ActorData.h"
 #include "battle/stage/BattlePointType.h"
 #include "battle/stage/PVEGameManager.h"
@@ -51,9 +52,7 @@ void HitTriggerAgent::SetHealth(int health) {
 
 float HitTriggerAgent::GetLimbEnergy(float energy) const {
     Pawn* owner = ownerPawn.get();
-    // placeholder: the boss agent comes with the bosses; until then a unit whose record is of the
-    // boss kind (10) counts as one.
-    if (owner && damageFactor > 1 && owner->ConfigData() && owner->ConfigData()->iUnitype == 10)
+    if (owner && damageFactor > 1 && owner->ConfigData() && dynamic_cast<BossAgent*>(owner->AIAgent()))
         return owner->ConfigData()->energyFactor * energy;
     return energy;
 }
@@ -85,7 +84,9 @@ void HitTriggerAgent::SpcularDisappear() {
 }
 
 void HitTriggerAgent::OnBroken(const engine::Vector3& hitPosition) {
-    // placeholder: the worm boss's own break comes with the bosses.
+    Pawn* self = ownerPawn.get();
+    if (auto* worm = self ? dynamic_cast<AIBoss_Worm*>(self->AIAgent()) : nullptr; worm && !worm->HasBroken())
+        worm->BrokenLimb();
     brokened = true;
     const std::string crack = brokenEffect.empty() ? "Effect/bunker_crack" : brokenEffect;
     const engine::Quaternion none(1, 0, 0, 0);

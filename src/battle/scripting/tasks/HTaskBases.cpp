@@ -1,6 +1,7 @@
 #include "battle/scripting/tasks/HTaskBases.h"
 
 #include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/actors/units/bosses/BossAgent.h"
 #include "battle/scripting/vehicles/Helicopter.h"
 #include "data/records/ActorRecords.h"
 #include "engine/ai/TaskRegistry.h"
@@ -59,6 +60,11 @@ void HCanInterruptAction_Boss::Serialize(engine::Fields& f) {
 }
 
 bool HCanInterruptAction_Boss::CheckBossEventCondition() {
+    auto* boss = dynamic_cast<BossAgent*>(_aiAgent.get());
+    if (!boss) return false;
+    _aiBoss = boss;
+    for (HAIEventFlag_Boss flag : bossFlags)
+        if (boss->CheckBossEventIsTrigger(flag)) return true;
     return false;
 }
 

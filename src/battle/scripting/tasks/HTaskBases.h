@@ -8,6 +8,7 @@
 #include "engine/ai/Task.h"
 #include "engine/core/Object.h"
 
+class BossAgent;
 class Helicopter;
 namespace Wexlo {
 class AIBehaviorAgent;
@@ -35,9 +36,10 @@ public:
 class HCanInterruptAction_Boss : public HCanInterruptAction {
 public:
     std::vector<HAIEventFlag_Boss> bossFlags;
+    engine::Ref<BossAgent> _aiBoss;
     void Serialize(engine::Fields& f) override;
-    // placeholder: the boss agent and its pending event come with the bosses; until then no unit is
-    // a boss and the answer is false.
+    // One of bossFlags is the boss's pending event, which stays pending; false for a unit that is
+    // not a boss.
     virtual bool CheckBossEventCondition();
 };
 
