@@ -2,6 +2,7 @@
 // tree, its ways off vehicles and the freeze after the game ends; dogs never flinch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/BattleFixture.h"
@@ -64,6 +65,7 @@ protected:
         auto d = Record(100);
         d->speed = 2;
         d->speed2 = 5;
+        d->chestBeHit = 1;
         return d;
     }();
 };
@@ -209,8 +211,10 @@ TEST_F(MeleeAgentTest, AKillZombiePointSparesDogs) {
     auto dog = Fighter<MeleeAgent_dog>();
     auto* point = engine::SceneObject::Create("P")->AddComponent<WayPointTrigger_Kill_Zombie>();
     point->OnTrigger(nullptr, nullptr);
-    EXPECT_FALSE(zombie.pawn->IsAlived());
-    EXPECT_TRUE(dog.pawn->IsAlived());
+    // Each death takes its pawn out of the living.
+    const auto& alive = Pawn::AlivedPawns();
+    EXPECT_EQ(std::count(alive.begin(), alive.end(), zombie.pawn), 0);
+    EXPECT_EQ(std::count(alive.begin(), alive.end(), dog.pawn), 1);
 }
 
 }  // namespace

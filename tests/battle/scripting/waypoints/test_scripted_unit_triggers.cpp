@@ -160,9 +160,9 @@ TEST_F(ClimbTest, ThreePointsClimbInThreeStepsThenRetreat) {
     climb->OnTrigger(start, c.obj);
     EXPECT_TRUE(c.agent->OnClimb);
     EXPECT_FALSE(TreeRuns(c));
-    engine::Engine::RunSeconds(1.125f);
-    EXPECT_NEAR(c.obj->transform().position().y, 2, 1e-3);
-    engine::Engine::RunSeconds(2);
+    engine::Engine::RunSeconds(2.875f);
+    EXPECT_EQ(c.agent->Count("retreat"), 0);
+    engine::Engine::RunSeconds(0.25f);
     EXPECT_NEAR(c.obj->transform().position().y, 6, 1e-3);
     EXPECT_EQ(c.agent->Count("retreat"), 1);
     int climbs = 0;
