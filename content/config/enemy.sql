@@ -255,6 +255,9 @@ INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayNa
 -- killer (row 30) fights on AI row 31, runs the route "KillerRoute" in its last phase and is a
 -- boss kind (10) for the warning.
 UPDATE "BotBase" SET "iAIID" = 30, "iMainWeaponResId" = 2001 WHERE "id" = 3;
+-- Melee fighters: the zombie (slap, flinches at 30 %, runs at its second speed below half its hit
+-- points), the attack dog, and the tougher zombie of later waves.
+INSERT INTO "BotWeapon" ("id", "type", "weaponid", "power") VALUES (4, 8, 2004, 10);
 INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayName", "icon", "szTitle", "iAttrType",
                        "iAIID", "fMoveSpeed", "iMainWeaponResId", "fHealthFactor", "fDamageFactor", "fHitRateFactor",
                        "fSkillPowerFactor", "fRewardScoreFactor", "iTag", "iPlaySpawnAnim", "fSpawnAnimDuration",
@@ -266,6 +269,19 @@ INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayNa
    'head_boss', 0, 0, 0, 0, 0, 20, 500, 800, 1000, 200, 4.0, 1.0, 0, 2.0, 0.5, 1.0, 0.1, 0.5, 2, '0', 0,
    'KillerRoute');
 UPDATE "BotBase" SET "iSkillType" = 1, "iSkillID" = 6001, "iSkillWeight" = 1 WHERE "id" = 30;
+INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayName", "icon", "szTitle", "iAttrType",
+                       "iAIID", "fMoveSpeed", "iMainWeaponResId", "fHealthFactor", "fDamageFactor", "fHitRateFactor",
+                       "fSkillPowerFactor", "fRewardScoreFactor", "iTag", "iPlaySpawnAnim", "fSpawnAnimDuration",
+                       "szHeadIconID", "iStrickType", "iStrickValue", "iStrickValueFactor", "iStrickDamageFactor",
+                       "iStrickDuration", "hit_score", "kill_score", "headshot_score", "execute_score",
+                       "break_score", "fMoveSpeed2", "Speed_HealthFactor", "drop_rate", "heatBeHit", "limbBeHit",
+                       "chestBeHit", "shieldBeHit", "stoic_hurt", "Color", "clothes", "number") VALUES
+  (34, 1, 'Zombie_01', 1, 'unit_zombie', 'icon_soldier', '#FFFFFF', 1, 34, 1.5, 8, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+   'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 0.5, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, '0', 0),
+  (35, 1, 'Dog_01', 1, 'unit_dog', 'icon_soldier', '#FFFFFF', 1, 35, 4.0, 8, 0.5, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+   'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 6.0, 0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, '0', 0),
+  (36, 2, 'Zombie_01', 1, 'unit_zombie_brute', 'icon_soldier', '#FFFFFF', 2, 36, 1.5, 8, 1.5, 1.2, 1.0, 1.0, 1.5, 0,
+   0, 0, 'head_soldier', 0, 0, 0, 0, 0, 15, 150, 220, 300, 80, 4.5, 0.5, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, '0', 0);
 INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProbability", "fAvoidAimingReactionTime",
                            "fAvoidAimingProbability", "fSeekEnemyTime", "fAvoidShootReactionTime",
                            "fAvoidShootProbability", "fAimmingTime", "fPlayerCrouchMaxTime", "fCycleUseSkillInterval",
@@ -277,4 +293,7 @@ INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProb
   (30, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 3, 1, 1, '000', 0, 1.5, '2', 2, 0, 10,
    0.5, 0),
   (31, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 3, 1, 1, '000', 0, 1.5, '2', 2, 0, 10,
-   0.5, 0);
+   0.5, 0),
+  (34, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 6, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0),
+  (35, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 6, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0),
+  (36, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 4, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0);

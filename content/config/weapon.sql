@@ -363,3 +363,13 @@ CREATE TABLE "PulseVary" (
 );
 INSERT INTO "PulseVary" ("id", "value", "range") VALUES
   (1, 6, 2), (2, 4, 1.5), (3, 3, 1), (4, 2, 1), (5, 5, 2), (6, 10, 3);
+-- The melee fighters' slap (bot weapon type 8): never on a shelf.
+INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "desc", "star_min", "star_max", "fire",
+                          "appraise", "s_type", "buts_per_fire", "muzzle_velocity", "effective_range", "sights",
+                          "hurt", "hurt_growth", "crit", "crit_growth", "reload_time", "accurate", "accurate_growth",
+                          "clip", "talclip_factor", "fire_speed", "fire_range", "fire_range_growth", "penetrate",
+                          "penetrate_growth", "recoil", "recoil_growth", "realhurt", "skewing_y", "skewing_x",
+                          "skewing_k", "isbolt", "chapter_id", "chaptershow", "firemax", "cost_change", "u_type",
+                          "isHide") VALUES
+  (2004, 7, 'weapon_type_7', 'Slap', 'weapon_name_2004', 'weapon_desc_2004', 1, 1, 20, 'COMMON', 1, 1, 0, 2,
+   1, 15, 0, 0, 0, 1.0, 1.0, 0, 1, 1, 1.0, 2, 0, 0, 0, 0, 0, 15, 0, 0, 0, 0, 1, '1', 20, 0, 1, 1);

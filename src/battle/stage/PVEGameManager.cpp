@@ -6,6 +6,8 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/companions/CharSndEffect.h"
 #include "battle/actors/player/AIPlayer.h"
+#include "battle/actors/units/BotAgent.h"
+#include "battle/actors/units/MeleeAgent.h"
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/BtManager.h"
 #include "battle/interface/UIAgent.h"
@@ -62,9 +64,8 @@ bool PVEGameManager::IsCombo(const ActionController* killer) const {
 }
 
 bool PVEGameManager::IsKillerAgent(const Wexlo::AIAgent* killer) {
-    // placeholder: the melee brain's own kind comes with the melee units; until then every behaviour
-    // agent counts (the soldier's BotAgent is one).
-    return dynamic_cast<const AIPlayerBase*>(killer) || dynamic_cast<const Wexlo::AIBehaviorAgent*>(killer);
+    return dynamic_cast<const AIPlayerBase*>(killer) || dynamic_cast<const BotAgent*>(killer) ||
+           dynamic_cast<const MeleeAgent*>(killer);
 }
 
 void PVEGameManager::OnKilled(Wexlo::AIAgent* killer, Pawn* victim, int /*bodyType*/,

@@ -166,6 +166,8 @@ public:
     virtual void SetTargetOnlySetPawn(Pawn* target) { Target(target); }
     bool HasTarget() const { return Target() != nullptr; }
     virtual void SeekEnemy(HObject* /*enemy*/) {}
+    // The unit's own enemy search; the base finds nobody, the kinds that choose targets answer.
+    virtual HObject* SeekEnemy() { return nullptr; }
     virtual void OnStartAim();
     void OnEndAim() {}
     virtual void UpdateRotation();

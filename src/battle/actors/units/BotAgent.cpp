@@ -9,6 +9,7 @@
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/companions/BotMoveAgent.h"
 #include "battle/actors/player/AIPlayerBase.h"
+#include "battle/actors/units/UnitSetUp.h"
 #include "battle/interface/UIAgent.h"
 #include "battle/scripting/skills/HSkillRoutine.h"
 #include "battle/stage/ActorData.h"
@@ -43,15 +44,7 @@ constexpr float kFade = 0.1f;
 constexpr float kPoseChangeGap = 30;  // seconds of game time between random shooting poses
 constexpr const char* kBleedBone =
     "Dummy001/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 L Clavicle";
-// Vehicle kinds a passenger is told when it gets off.
-constexpr int kTruck = 1, kHelicopter = 3, kElevator = 6;
 constexpr int kBriefcaseStage = 100101;
-
-// The level draws the gun among its bot weapons; a unit outside a level goes unarmed.
-int RandomWeaponwithType(int type) {
-    const TaskLevel* level = TaskLevel::Instance();
-    return level ? level->RandomWeaponwithType(type) : 0;
-}
 
 void Attach(engine::SceneObject* prop, engine::Transform* parent, const engine::Vector3& euler, float scale) {
     if (!prop || !parent) return;
@@ -173,17 +166,7 @@ void BotAgent::InitWeapons() {
     std::shared_ptr<ActorData> data = owner ? owner->ConfigData() : nullptr;
     PVEWeaponManager* wm = _weaponManager.get();
     if (data && wm) {
-        const int type = data->botWeaponIds.empty() ? 0 : data->botWeaponIds[0];
-        if (type != 0) {
-            const float damage = static_cast<float>(data->weaponDamage);
-            const int hitPercent = static_cast<int>(data->aiHitPercent);
-            // The load may finish frames later, by when the unit may be gone.
-            engine::Ref<PVEWeaponManager> holder = wm;
-            wm->CreateWeapon(RandomWeaponwithType(type), [holder, damage, hitPercent](HWeapon*) {
-                if (HWeapon* main = holder ? holder->MasterWeapon() : nullptr)
-                    main->SetBotWeaponParam(damage, hitPercent);
-            });
-        }
+        units::CreateBotGun(*wm, *data);
         if (data->skills) {
             std::vector<std::shared_ptr<EquipSkill>> copy(data->skills->begin(), data->skills->end());
             wm->InitBotSkill(copy, static_cast<int>(data->skillPower));
@@ -349,38 +332,10 @@ void BotAgent::RandomAnimation(const std::string& type) {
 
 // --- vehicles ---
 
-void BotAgent::SetRootMotion(bool on) {
-    ::AniAgent* ani = AniAgent();
-    if (engine::Animator* animator = ani ? ani->animator.get() : nullptr) animator->setApplyRootMotion(on);
-}
-
-void BotAgent::OnNotifyTakeOff(int vehicleType) {
-    ::AniAgent* ani = AniAgent();
-    BotMoveAgent* move = _botMoveAgent.get();
-    switch (vehicleType) {
-        case kTruck:
-            SetRootMotion(true);
-            if (ani) ani->CrossFade("Base.Jump_Down", kFade);
-            Invoke("OnTakeOffFinish", 2);
-            break;
-        case kHelicopter:
-            if (move) move->DropToSurface();
-            if (ani) ani->CrossFade("Base.Slip_Down", kFade);
-            break;
-        case kElevator: {
-            ActionController* owner = AcOwner();
-            const ActorData* data = owner ? owner->ConfigData().get() : nullptr;
-            engine::SceneObject* spawn = data ? data->spawnPoint.get() : nullptr;
-            if (move && spawn) move->TranslateToSpawnPos(&spawn->transform());
-            if (ani) ani->CrossFade("Base.Move.Default", kFade);
-            break;
-        }
-        default: break;
-    }
-}
+void BotAgent::OnNotifyTakeOff(int vehicleType) { units::PlayTakeOff(*this, vehicleType); }
 
 void BotAgent::OnTakeOffFinish() {
-    SetRootMotion(false);
+    units::SetRootMotion(*this, false);
     if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Hide.Crouch_R", kFade);
     EnableAI();
 }

@@ -61,7 +61,6 @@ private:
     // The animator state after `prefix` with a random number below `n`.
     static std::string Numbered(const std::string& prefix, int n);
     void HurtPose(const char* attackClip, const char* attackState, const char* idleClip, const char* idleState);
-    void SetRootMotion(bool on);
     void LeaveAlivedPawns();
     engine::Routine StopAtGameEnd();
     SPawnType Kind() const;

@@ -1,6 +1,8 @@
 #include "battle/scripting/tasks/SeekEnemy_Lansquenet.h"
 
 #include "battle/actors/bases/AIBehaviorAgent.h"
+#include "battle/weapons/HWeapon.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ai/TaskRegistry.h"
 #include "engine/core/Time.h"
 
@@ -19,9 +21,11 @@ void SeekEnemy_Lansquenet::OnStart() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     if (!agent) return;
     agent->StateMech().SetNextState(AI_STATE::Aim, false);
-    // placeholder: the agent's own enemy search answering a pawn (SeekEnemy()) comes with the
-    // mercenaries; until then it finds nobody, and the found pawn would become the target with the
-    // master weapon aimed at its object (HWeapon.SetTarget).
+    auto* found = dynamic_cast<Pawn*>(agent->SeekEnemy());
+    if (!found) return;
+    agent->SetTarget(found);
+    if (HWeapon* weapon = agent->MasterWeapon()) weapon->SetTarget(found->gameObject());
+    isFindTarget = true;
 }
 
 engine::TaskStatus SeekEnemy_Lansquenet::OnUpdate() {

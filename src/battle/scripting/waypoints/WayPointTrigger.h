@@ -1,8 +1,6 @@
 #pragma once
 // A script on a way point, run by every mover that reaches the point: the route follower, the
 // vehicle and helicopter movers, the player's path mover and the ninja script.
-// placeholder: the monk, ninja and climb scripts come with their units; Dispatch reaches them as it
-// reaches these.
 #include "engine/core/Behaviour.h"
 
 namespace engine {

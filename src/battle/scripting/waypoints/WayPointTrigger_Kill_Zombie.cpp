@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/actors/bases/Pawn.h"
+#include "battle/actors/units/MeleeAgent.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
@@ -11,9 +12,10 @@ const bool registered =
 }
 
 bool WayPointTrigger_Kill_Zombie::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject* /*sender*/) {
-    // A snapshot: each death takes its pawn out of the living list.
-    // placeholder: dogs (MeleeAgent_dog) are left out once the melee agents exist; none can live yet.
-    std::vector<engine::Ref<Pawn>> doomed = Pawn::AlivedPawns();
+    // A snapshot, dogs spared: each death takes its pawn out of the living list.
+    std::vector<engine::Ref<Pawn>> doomed;
+    for (const auto& p : Pawn::AlivedPawns())
+        if (Pawn* pawn = p.get(); pawn && !dynamic_cast<MeleeAgent_dog*>(pawn->AIAgent())) doomed.emplace_back(pawn);
     for (const auto& p : doomed)
         if (Pawn* pawn = p.get()) pawn->killSelf();
     return true;

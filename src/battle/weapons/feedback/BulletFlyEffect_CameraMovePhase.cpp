@@ -7,6 +7,7 @@
 #include "battle/actors/bases/Pawn.h"
 #include "battle/actors/companions/ClipFields.h"
 #include "battle/actors/units/BotAgent.h"
+#include "battle/actors/units/MeleeAgent.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/UIAgent.h"
 #include "battle/scripting/objects/BombPawnCtrl.h"
@@ -194,8 +195,7 @@ void BulletFlyEffect_CameraMovePhase::Impact(const engine::Vector3& toEnd) {
 
 void BulletFlyEffect_CameraMovePhase::KillVictim(Pawn* victim, const engine::Vector3& toEnd) {
     auto* agent = dynamic_cast<Wexlo::AIBehaviorAgent*>(victim->AIAgent());
-    // placeholder: melee fighters (MeleeAgent) take their death pose too once they exist.
-    const bool poses = agent && agent->_hasDeadAni && dynamic_cast<BotAgent*>(agent);
+    const bool poses = agent && agent->_hasDeadAni && (dynamic_cast<BotAgent*>(agent) || dynamic_cast<MeleeAgent*>(agent));
     if (poses) {
         const Pose pose = DeathPose(*agent);
         agent->StateMech().SetNextState(pose.state, false);

@@ -21,7 +21,7 @@ TEST_F(UnitRecordsTest, CopiesOfTheSampleRowsAreWholeAndSeparate) {
     ASSERT_TRUE(bb && ai && Wexlo::DAO<Wexlo::BotProp>::GetById(2));
     auto weapons = Wexlo::DAO<Wexlo::BotWeapon>::GetAllInfos("BotWeapon");
     ASSERT_TRUE(weapons);
-    EXPECT_EQ(weapons->size(), 3u);
+    EXPECT_EQ(weapons->size(), 4u);  // three guns and the melee slap
 
     Wexlo::BotBase boss = Wexlo::BotBase::Copy(*bb);
     EXPECT_EQ(boss.id, 3);
