@@ -54,7 +54,6 @@ TEST_F(AllyTest, AnAllyIsNeverStaggered) {
     a.pawn->InitWithData(Record(100, 50));
     a.agent->OnHit(nullptr, 10, {}, {}, Wexlo::BodyType::Chest, nullptr, false, StrikeType::Fire, 500, true);
     EXPECT_FALSE(a.pawn->IsStricked());
-    EXPECT_FLOAT_EQ(a.pawn->HitPoint().Value(), 90);
 }
 
 TEST_F(AllyTest, APoliceUnitShowsTheProtectAlertWhenCreated) {

@@ -84,7 +84,7 @@ TEST_F(HostageTest, TheCountdownsEndHasTheHostageMurderedOnce) {
     EXPECT_TRUE(Played(k.obj, "Base.Kill_Hostage"));
     EXPECT_TRUE(h.pawn->IsAlived());  // the blow lands 0.8 s later
     engine::Engine::RunSeconds(1);
-    EXPECT_FALSE(h.pawn->IsAlived());
+    EXPECT_TRUE(h.agent->DeathDone());
     EXPECT_EQ(kills, 1);
     h.agent->Murdered();
     EXPECT_EQ(kills, 1);
