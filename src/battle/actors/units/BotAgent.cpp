@@ -163,19 +163,24 @@ void BotAgent::InitBot() {
 
 void BotAgent::InitWeapons() {
     ActionController* owner = AcOwner();
+    const ActorData* data = owner ? owner->ConfigData().get() : nullptr;
+    ArmWith(data ? units::DrawBotGun(*data) : 0);
+    StateMech().SetNextState(AI_STATE::Idle, false);
+}
+
+void BotAgent::ArmWith(int weaponId) {
+    ActionController* owner = AcOwner();
     std::shared_ptr<ActorData> data = owner ? owner->ConfigData() : nullptr;
     PVEWeaponManager* wm = _weaponManager.get();
-    if (data && wm) {
-        units::CreateBotGun(*wm, *data);
-        if (data->skills) {
-            std::vector<std::shared_ptr<EquipSkill>> copy(data->skills->begin(), data->skills->end());
-            wm->InitBotSkill(copy, static_cast<int>(data->skillPower));
-        }
-        if (!wm->SkillList().empty())
-            if (const HSkillRoutine* first = wm->SkillList().front().get(); first && first->_skillBaseData)
-                _curSkillType = static_cast<SkillType>(first->_skillBaseData->type);
+    if (!data || !wm) return;
+    if (weaponId != 0) units::CreateBotGun(*wm, *data, weaponId);
+    if (data->skills) {
+        std::vector<std::shared_ptr<EquipSkill>> copy(data->skills->begin(), data->skills->end());
+        wm->InitBotSkill(copy, static_cast<int>(data->skillPower));
     }
-    StateMech().SetNextState(AI_STATE::Idle, false);
+    if (!wm->SkillList().empty())
+        if (const HSkillRoutine* first = wm->SkillList().front().get(); first && first->_skillBaseData)
+            _curSkillType = static_cast<SkillType>(first->_skillBaseData->type);
 }
 
 void BotAgent::InitEventTimers() {
@@ -382,24 +387,28 @@ void BotAgent::OnPathMoveEnd() {
     switch (after[0]) {
         case '1': Disabled(); break;
         case '2': StateMech().SetNextState(AI_STATE::Idle, false); break;
-        case '3': {
+        case '3':
             StateMech().SetNextState(AI_STATE::Idle, false);
             SetTarget(GetNearnestPawnByType(SPawnType::Informer));
-            float seconds = 0;
-            const size_t cut = after.find('_');
-            const char* first = cut == std::string::npos ? nullptr : after.data() + cut + 1;
-            const char* last = after.data() + after.size();
-            auto [end, ec] = first ? std::from_chars(first, last, seconds) : std::from_chars_result{last, std::errc::invalid_argument};
-            if (!first || ec != std::errc() || end == first) {
-                seconds = 0;
-                engine::Log::Error("fAfterArrival \"" + after + "\" of " + gameObject()->name() +
-                                   " has no seconds after \"_\"; aiming at once");
-            }
-            Invoke("AimTarget", seconds);
+            Invoke("AimTarget", AfterArrivalSeconds());
             break;
-        }
         default: break;
     }
+}
+
+float BotAgent::AfterArrivalSeconds() const {
+    const std::string& after = _botAIConfig ? _botAIConfig->fAfterArrival : std::string();
+    float seconds = 0;
+    const size_t cut = after.find('_');
+    const char* first = cut == std::string::npos ? nullptr : after.data() + cut + 1;
+    const char* last = after.data() + after.size();
+    auto [end, ec] = first ? std::from_chars(first, last, seconds) : std::from_chars_result{last, std::errc::invalid_argument};
+    if (!first || ec != std::errc() || end == first) {
+        engine::Log::Error("fAfterArrival \"" + after + "\" of " + gameObject()->name() +
+                           " has no seconds after \"_\"; aiming at once");
+        return 0;
+    }
+    return seconds;
 }
 
 void BotAgent::AimTarget() {

@@ -57,9 +57,16 @@ public:
     engine::Ref<Wexlo::AIBehaviorAgent> _aiAgent;
     engine::Ref<engine::SceneObject> bleedPosition;  // the clavicle bone, found at birth
 
-private:
+protected:
+    // The gun of `weaponId` (0: none) with the record's bot parameters, and the record's skills.
+    void ArmWith(int weaponId);
+    // The seconds after "_" of the after-arrival text; 0 (logged) without them.
+    float AfterArrivalSeconds() const;
+
     // The animator state after `prefix` with a random number below `n`.
     static std::string Numbered(const std::string& prefix, int n);
+
+private:
     void HurtPose(const char* attackClip, const char* attackState, const char* idleClip, const char* idleState);
     void LeaveAlivedPawns();
     engine::Routine StopAtGameEnd();

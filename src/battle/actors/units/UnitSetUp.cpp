@@ -19,12 +19,19 @@ constexpr int kTruck = 1, kHelicopter = 3, kElevator = 6;
 
 namespace units {
 
-void CreateBotGun(PVEWeaponManager& weapons, const ActorData& data) {
+int DrawBotGun(const ActorData& data) {
     const int type = data.botWeaponIds.empty() ? 0 : data.botWeaponIds[0];
-    if (type == 0) return;
+    if (type == 0) return 0;
     // The level draws the gun among its bot weapons; a unit outside a level goes unarmed.
     const TaskLevel* level = TaskLevel::Instance();
-    const int weaponId = level ? level->RandomWeaponwithType(type) : 0;
+    return level ? level->RandomWeaponwithType(type) : 0;
+}
+
+void CreateBotGun(PVEWeaponManager& weapons, const ActorData& data) {
+    if (const int weaponId = DrawBotGun(data); weaponId != 0) CreateBotGun(weapons, data, weaponId);
+}
+
+void CreateBotGun(PVEWeaponManager& weapons, const ActorData& data, int weaponId) {
     const float damage = static_cast<float>(data.weaponDamage);
     const int hitPercent = static_cast<int>(data.aiHitPercent);
     // The load may finish frames later, by when the unit may be gone.

@@ -1,5 +1,8 @@
 #include "battle/scripting/tasks/aim/WarningTasks.h"
 
+#include "battle/actors/units/CivilianAgent.h"
+#include "battle/actors/units/Umbrella.h"
+
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/player/AIPlayer.h"
@@ -53,9 +56,13 @@ void WarningAction::BeginGuard() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     const Wexlo::BotAIConfig* config = agent->_botAIConfig;
     _hasEnterWarning = true;
-    if (config && config->fCivilianType == kUmbrellaCivilian) {
-        // placeholder: the civilian's umbrella (Umbrella.BeThrowAeay) comes with the civilians.
-    }
+    if (config && config->fCivilianType == kUmbrellaCivilian)
+        if (auto* civilian = dynamic_cast<CivilianAgent*>(agent))
+            if (engine::SceneObject* prop = civilian->Prop.get())
+                if (auto* umbrella = prop->GetComponent<Umbrella>()) {
+                    umbrella->BeThrowAeay();
+                    engine::Trace::Line("battle", "civilian " + tasks::UnitName(agent) + " drops the umbrella");
+                }
     float guard = config ? config->fGuardTime : 0;
     float extra = config ? engine::Random::Range(0.0f, config->fRadomGuardTime) : 0;
     Delay = (guard + extra) * GuardFactor();

@@ -1,0 +1,27 @@
+#pragma once
+// The boss's changes of form: the worm rising from the ground at its attack point (`CameOut`) and
+// the eye boss transforming before it leaves (`Change`).
+#include "battle/scripting/tasks/HTaskBases.h"
+#include "engine/core/Object.h"
+
+class CameOut : public HAction {
+public:
+    void OnAwake() override;
+    void OnStart() override;
+    engine::TaskStatus OnUpdate() override;
+    float startTime = 1;
+    float duration = 1;
+    // placeholder: the worm boss (AIBoss_Worm and its current attack point) comes with the bosses;
+    // until then no agent is a worm and the boss rises where it stands.
+    engine::Ref<Wexlo::AIBehaviorAgent> bossAI;
+};
+
+class Change : public HAction {
+public:
+    float duration = 2;
+    void Serialize(engine::Fields& f) override;
+    void OnStart() override;
+    engine::TaskStatus OnUpdate() override;
+    void OnEnd() override;
+    float _startStageTime = 0;
+};
