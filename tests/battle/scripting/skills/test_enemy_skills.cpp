@@ -1,7 +1,7 @@
 // The enemy routines and their projectiles: the lobbed ball's landing after 70 steps, a throw
-// cancelled in its delay, the marker every enemy death removes, the jet aimed where its target
+// cancelled in its delay, the broken worm's refused throw, the marker every enemy death removes, the jet aimed where its target
 // stands at the throw; the needle's contact rules, lifetime and trail; the sound blast's fixed
-// radius; spiders shot or orphaned dealing nothing; the slap's timing; three spawn entries.
+// radius; spiders shot or orphaned dealing nothing; a melee cast without a target; the slap's timing.
 #include <gtest/gtest.h>
 
 #include "battle/scripting/objects/ObjectsFixture.h"
@@ -86,6 +86,39 @@ TEST_F(EnemySkillTest, ABombCancelledBeforeItsThrowThrowsNothingAndCoolsDown) {
     EXPECT_FALSE(ball) << "the carried ball is destroyed";
     bomb->ThrowJet();  // a late throw with nothing carried does nothing
     EXPECT_FALSE(bomb->_ball);
+}
+
+class BrokenWormBomb : public ThrowSuperBomb {
+protected:
+    bool OwnerIsBrokenWorm() const override { return true; }
+};
+
+TEST_F(EnemySkillTest, ABrokenWormCasting6037GetsNoThrowAndAFullCoolDown) {
+    for (int id : {6037, 6030}) {
+        SCOPED_TRACE(id);
+        Unit worm = UnitAt("Worm", GROUP_ID::Enemy, {0, 0, 10});
+        auto* bomb = MakeRoutine<BrokenWormBomb>(worm.agent);
+        bomb->_id = id;
+        engine::Ref<engine::SceneObject> ball = engine::SceneObject::Create("Carried");
+        bomb->_ball = ball.get();
+        bomb->Cast(static_cast<engine::SceneObject*>(nullptr));
+        engine::Engine::RunFrames(6);
+        EXPECT_EQ(!ball, id == 6037) << "only the worm's own skill is refused its throw";
+        EXPECT_FALSE(bomb->_ball);
+        EXPECT_TRUE(bomb->InCD());
+    }
+}
+
+TEST_F(EnemySkillTest, AMeleeCastWithoutATargetObjectStrikesNobody) {
+    Unit dog = UnitAt("Dog", GROUP_ID::Enemy, {0, 0, 1});
+    Unit player = UnitAt("Player", GROUP_ID::LocalPlayer, {0, 0, 0});
+    dog.agent->Target(player.pawn);
+    auto* melee = MakeRoutine<SkillMeleeAtk>(dog.agent);
+    melee->skillPrefab = "Item/Missing";
+    melee->Cast(static_cast<engine::SceneObject*>(nullptr));
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(Hits(player), 0);
+    EXPECT_TRUE(melee->InCD()) << "the base states still ran";
 }
 
 TEST_F(EnemySkillTest, AnyEnemysDeathRemovesTheBombsMarker) {
