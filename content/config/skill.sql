@@ -59,3 +59,23 @@ INSERT INTO "SkillBase" ("id", "type", "szPrefab", "szIconName", "iItemResId", "
                          "skill_attribute_factor", "effect") VALUES
   (6001, 1, 'EnemyGrenade', 'icon_skill_grenade', 0, 0, 10, 3, 0, 1.0, 0, 0, 1.0, 30, 1.0, 40, 3, 0, 0, 0, 1),
   (6002, 2, 'EnemyCure', 'icon_skill_medkit', 0, 0, 10, 1, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 0.2);
+-- The enemies' routines, one row each: bite, slap, shield, summon, the zombies' jets and walking
+-- bomb, the worm's super bomb (6037), poison blob, sound blast (its marker 3, its blast always 2),
+-- needle and spiders.
+INSERT INTO "SkillBase" ("id", "type", "szPrefab", "szIconName", "iItemResId", "fInitCoolDown", "fCoolDown",
+                         "fDuration", "iPlayerBaseDamage", "fPlayerSkillFactor", "fPlayerSkillFactor2",
+                         "iLansquenetBaseDamage", "fLansquenetSkillFactor", "iEnemyBaseDamage", "fEnemySkillFactor",
+                         "fSkillRange", "fSkillDamageRange", "multi_attack", "skill_attribute",
+                         "skill_attribute_factor", "effect") VALUES
+  (6030, 0, 'SkillMeleeAtk', 'icon_skill_bite', 0, 0, 6, 1, 0, 1.0, 0, 0, 1.0, 20, 1.0, 3, 1, 0, 0, 0, 1),
+  (6031, 0, 'ZombieSkill_slap', 'icon_skill_slap', 0, 0, 6, 1, 0, 1.0, 0, 0, 1.0, 25, 1.0, 3, 1, 0, 0, 0, 1),
+  (6032, 0, 'ShieldDefense', 'icon_skill_shield', 0, 4, 12, 3, 0, 1.0, 0, 0, 1.0, 0, 1.0, 40, 1, 0, 0, 0, 1),
+  (6033, 0, 'SkillBorn', 'icon_skill_born', 0, 2, 30, 1, 0, 1.0, 0, 0, 1.0, 0, 1.0, 60, 1, 0, 0, 0, 1),
+  (6034, 10, 'ZombieSkill_jet', 'icon_skill_jet', 0, 2, 10, 2, 0, 1.0, 0, 0, 1.0, 30, 1.0, 40, 3, 0, 0, 0, 1),
+  (6035, 10, 'ZombieSkill_hjet', 'icon_skill_jet', 0, 2, 10, 2, 0, 1.0, 0, 0, 1.0, 30, 1.0, 40, 3, 0, 0, 0, 1),
+  (6036, 0, 'ZombieSkill_bomb', 'icon_skill_bomb', 0, 0, 1, 0, 0, 1.0, 0, 0, 1.0, 200, 1.0, 3, 4, 0, 0, 0, 1),
+  (6037, 0, 'ThrowSuperBomb', 'icon_skill_superbomb', 0, 3, 15, 2, 0, 1.0, 0, 0, 1.0, 80, 1.0, 60, 3, 0, 0, 0, 1),
+  (6038, 0, 'SkillFlyPoisonAtk', 'icon_skill_poison', 0, 2, 10, 2, 0, 1.0, 0, 0, 1.0, 30, 1.0, 40, 2, 0, 0, 0, 1),
+  (6039, 0, 'SkillFlySoundAtk', 'icon_skill_sound', 0, 4, 12, 1, 0, 1.0, 0, 0, 1.0, 40, 1.0, 60, 3, 0, 0, 0, 1),
+  (6040, 12, 'Needling', 'icon_skill_needle', 0, 2, 12, 3, 0, 1.0, 0, 0, 1.0, 50, 1.0, 60, 2, 0, 0, 0, 1),
+  (6041, 12, 'FireSpiderEX', 'icon_skill_spider', 0, 6, 30, 1, 0, 1.0, 0, 0, 1.0, 40, 1.0, 60, 2, 0, 0, 0, 1);

@@ -1,6 +1,7 @@
 #include "battle/scripting/objects/ShootablePawns.h"
 
 #include "battle/scripting/objects/Explosive.h"
+#include "battle/scripting/skills/enemy/SkillProjectiles.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 
@@ -35,6 +36,6 @@ void BallPawn::ShotDown() {
 }
 
 void ExPawn::ShotDown() {
-    // placeholder: the spider projectile on this object (SpiderController.KillSelf) comes with the
-    // ranged enemy skills.
+    // A shot spider goes without a blast.
+    if (auto* spider = GetComponent<SpiderController>()) spider->KillSelf();
 }

@@ -9,7 +9,7 @@ class Pawn;
 class BaseItem : public engine::Behaviour {
 public:
     void Init(Pawn* owner) { _acOwner = owner; }
-    // placeholder: the launchers (ball and bazooka) give their own fire.
+    // The launchers give their own fire; the base one throws nothing.
     virtual void Fire(const engine::Vector3& /*position*/, int /*skillId*/, float /*damage*/, float /*range*/) {}
 
     engine::Ref<Pawn> _acOwner;
