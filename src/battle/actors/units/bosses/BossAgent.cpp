@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/actors/bases/HFlagType.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/bases/HAIConfigHelper.h"
@@ -30,8 +31,7 @@ namespace {
 const bool registered = engine::ComponentRegistry::Register<BossAgent>("BossAgent");
 constexpr float kFade = 0.1f;
 constexpr float kActiveSkillPeriod = 10;  // seconds
-// placeholder: HFlagType comes with the unit filter; until then its Boss value stands alone.
-constexpr int kBossFlag = 16384;
+constexpr int kBossFlag = static_cast<int>(HFlagType::Boss);
 }  // namespace
 
 BossAgent::BossAgent() {

@@ -3,6 +3,7 @@
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/companions/BotSndEffect.h"
+#include "battle/actors/units/bosses/AIBoss_Worm.h"
 #include "battle/scripting/objects/BombActionController.h"
 #include "battle/scripting/objects/Explosive.h"
 #include "battle/scripting/skills/enemy/EnemySkillSupport.h"
@@ -92,9 +93,8 @@ void ThrowSuperBomb::OnPrepare() {
 }
 
 bool ThrowSuperBomb::OwnerIsBrokenWorm() const {
-    // placeholder: the worm boss (AIBoss_Worm.hasBroken) comes with the bosses; until then no owner
-    // is a broken worm.
-    return false;
+    const auto* worm = dynamic_cast<const AIBoss_Worm*>(_owner.get());
+    return worm && worm->HasBroken();
 }
 
 void ThrowSuperBomb::DoCast() {

@@ -2,6 +2,8 @@
 
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/companions/AniAgent.h"
+#include "battle/actors/units/bosses/AIBoss_Eye.h"
+#include "battle/actors/units/bosses/AIBoss_Worm.h"
 #include "battle/scripting/tasks/TaskHelpers.h"
 #include "engine/ai/TaskRegistry.h"
 #include "engine/core/Fields.h"
@@ -16,20 +18,22 @@ constexpr float kInvincible = 3;  // seconds from the rise's start
 
 bool Elapsed(float since, float seconds) { return tasks::Now() - since >= seconds; }
 
-// placeholder: the eye boss (AIBoss_Eye) comes with the bosses; until then no agent is one.
-bool IsEyeBoss(const Wexlo::AIBehaviorAgent*) { return false; }
+bool IsEyeBoss(const Wexlo::AIBehaviorAgent* agent) { return dynamic_cast<const AIBoss_Eye*>(agent) != nullptr; }
 }  // namespace
 
 // --- CameOut ---
 
 void CameOut::OnAwake() {
     HAction::OnAwake();
-    bossAI = nullptr;
+    bossAI = dynamic_cast<AIBoss_Worm*>(_aiAgent.get());
 }
 
 void CameOut::OnStart() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     startTime = tasks::Now();
+    if (AIBoss_Worm* worm = bossAI.get(); worm && worm->AcOwner())
+        if (AIAttackPosition* point = worm->CurrBossAttackPoint())
+            worm->AcOwner()->transform().setPosition(point->transform().position());
     if (agent && agent->AcOwner()) agent->AcOwner()->SetInvincible(true, kInvincible);
     tasks::Enter(agent, AI_STATE::CameOut);
     engine::Trace::Line("battle", tasks::UnitName(agent) + " comes out");

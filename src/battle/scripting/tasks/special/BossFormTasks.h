@@ -4,6 +4,8 @@
 #include "battle/scripting/tasks/HTaskBases.h"
 #include "engine/core/Object.h"
 
+class AIBoss_Worm;
+
 class CameOut : public HAction {
 public:
     void OnAwake() override;
@@ -11,9 +13,8 @@ public:
     engine::TaskStatus OnUpdate() override;
     float startTime = 1;
     float duration = 1;
-    // placeholder: the worm boss (AIBoss_Worm and its current attack point) comes with the bosses;
-    // until then no agent is a worm and the boss rises where it stands.
-    engine::Ref<Wexlo::AIBehaviorAgent> bossAI;
+    // The agent when it is a worm boss; it rises at its current attack point.
+    engine::Ref<AIBoss_Worm> bossAI;
 };
 
 class Change : public HAction {
