@@ -735,6 +735,8 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
     // The truck's gun stops with the wreck.
     const size_t wreck = run.out.find("vehicle Truck_01(Clone) destroyed");
     EXPECT_EQ(run.out.find("vehicle Truck_01(Clone) fires at", wreck), std::string::npos);
+}
+
 // The contract script, on a player who has opened chapter 2 (the map's contract tab needs it) and
 // keeps a contract on stage 800101 asking for head shots with target text 7: the tab shows it and
 // its start button takes it as game mode 13; the first wave's end marks nobody and slides the gate;

@@ -87,9 +87,8 @@ TaskStatus WaitUseSkill::UseSkillStep() {
         return TaskStatus::Running;
     }
     auto type = static_cast<SkillType>(_currentSkillType);
-    // placeholder: the enemy grenade and medical-kit routines (their kinds Grenade and Cure) come
-    // with the enemy skills (P41); until then the plain templates of 6001 and 6002 have no kind, so
-    // the grenadier's cast by kind waits here and its 6 s limit ends it.
+    // Only routine classes report a kind: the enemy grenade and medical kit (6001, 6002) are plain
+    // routines, so a cast by those kinds waits here until the task's time limit ends it.
     if (!agent || !agent->CanUseSkillByType(type)) return TaskStatus::Running;
     engine::SceneObject* at = nullptr;
     switch (_currentSkillType) {
