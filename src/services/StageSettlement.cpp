@@ -61,13 +61,13 @@ const Wexlo::StageLevel* StageSettlement::NewestMainStage() {
     return stages.GetLastUnLockedStageLevelOfChapter(stages.GetNewestChapterUnLocked(), ChapterType::Normal);
 }
 
-std::string StageSettlement::Text(const std::string& key) const {
+std::string StageSettlement::ReportText(const std::string& key) const {
     auto it = report_.find(key);
     return it == report_.end() ? "" : it->second;
 }
 
 int StageSettlement::Number(const std::string& key) const {
-    const std::string text = Text(key);
+    const std::string text = ReportText(key);
     return text.empty() ? 0 : ToolUtil::ParseInt(text);
 }
 
@@ -89,15 +89,15 @@ void StageSettlement::CheckReport() {
     money_ = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(Constant::tbl_player_money,
                                                              {std::string("player_id"), playerId_});
 
-    for (const auto& [objective, numbers] : ToolUtil::SplitByEquals(Text("result")))
+    for (const auto& [objective, numbers] : ToolUtil::SplitByEquals(ReportText("result")))
         result_[objective] = ToolUtil::splitByOr(numbers);
-    for (const auto& [kind, count] : ToolUtil::SplitByEquals(Text("killAward"))) killAward_[kind] = count;
+    for (const auto& [kind, count] : ToolUtil::SplitByEquals(ReportText("killAward"))) killAward_[kind] = count;
     stage_ = PricedStage();
     ReadUsedProps();
 }
 
 void StageSettlement::ReadUsedProps() {
-    const std::string props = Text("props");
+    const std::string props = ReportText("props");
     if (props.empty()) return;
     for (const auto& [prop, counts] : ToolUtil::SplitByEquals(props)) {
         const int reallyUsed = ToolUtil::splitByOr(counts).at(0);
@@ -210,7 +210,7 @@ void StageSettlement::BattleProgress(nlohmann::json& sync) {
     util.updateAchivement(Constant::achieve_kill_enemy, kills, 0, playerId_, achievements_);
 
     int combo = 0;
-    for (const std::string& part : ToolUtil::Split(Text("mk1"), ','))
+    for (const std::string& part : ToolUtil::Split(ReportText("mk1"), ','))
         combo = std::max(combo, ToolUtil::ParseInt(part));
     auto& tasks = DailyTaskService::Instance();
     const std::pair<DailyTaskType, int> battleTasks[] = {

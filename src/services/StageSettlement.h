@@ -74,7 +74,7 @@ public:
     static const Wexlo::StageLevel* NewestMainStage();
 
 protected:
-    std::string Text(const std::string& key) const;
+    std::string ReportText(const std::string& key) const;
     int Number(const std::string& key) const;  // absent or empty: 0; no number: abandoned
     template <class T>
     static T Required(std::optional<T> row, const char* what) {

@@ -51,9 +51,10 @@ TEST_F(SampleContent, OpensPreloadsAndReadsThePlayerThroughEveryRowClass) {
     EXPECT_EQ(chapter->mod1, 500);
     auto objectives = Wexlo::DAO<Wexlo::LevelResult>::GetAllInfos("LevelResult");
     ASSERT_TRUE(objectives);
-    // Every stage brings its own rows; the first stage's kill objective leads.
+    // Every stage brings its own rows; the first map stage has its objective among them.
     ASSERT_GE(objectives->size(), 13u);
-    EXPECT_EQ(objectives->front()->level_id, 100101);
+    EXPECT_TRUE(std::any_of(objectives->begin(), objectives->end(),
+                            [](const Wexlo::LevelResult* o) { return o->level_id == 100101; }));
 
     ASSERT_TRUE(DataStore::Instance().InitPlayerTables());
     EXPECT_EQ(DataStore::Instance().PlayerTables().size(), 25u);

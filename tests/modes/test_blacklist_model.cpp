@@ -65,8 +65,8 @@ TEST_F(SidePanelTest, TheArrowsBrowseFromTheFirstTargetToTheNewestOnly) {
     panel->ShowUI();
     ASSERT_NE(panel->CurrentBlackLeve, nullptr);
     EXPECT_EQ(panel->CurrentBlackLeve->id, 200102);
-    EXPECT_EQ(panel->MaxLevelNum, 4);
-    EXPECT_EQ(panel->MaxLevel->text(), "4");
+    EXPECT_EQ(panel->MaxLevelNum, 5);  // the chapter's five blacklist targets
+    EXPECT_EQ(panel->MaxLevel->text(), "5");
     EXPECT_FALSE(panel->RightArrowBtn->gameObject()->activeSelf());
     panel->LeftArrow();
     EXPECT_EQ(panel->CurrentBlackLeve->id, 200101);

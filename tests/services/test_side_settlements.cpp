@@ -64,6 +64,7 @@ protected:
         engine::DeviceClock::Set(1777636800);
         StartServices(kConfig, servicetest::kWithoutSampleProps + kPlayer);
         StageManager::Instance().InitStageResultData();
+        StageManager::Instance().InitChapterDown();
         StageManager::Instance().ChangeCurrentChapter(1);
         AdvertisingManager::Instance().advertisementType = AdvertisementType::None;
         events_.clear();
@@ -165,7 +166,7 @@ TEST_F(SideSettlementTest, EveryModeSettlesALossAndAnswersEachFailureOnce) {
 }
 
 TEST_F(SideSettlementTest, ARaidWinPaysTheChaptersGoldAndCountsTheRaidTask) {
-    if (!StageManager::Instance().CurrentChapter()) GTEST_SKIP() << "the fixture has no current chapter yet";
+    ASSERT_TRUE(StageManager::Instance().CurrentChapter());
     GlobalMiscData::Instance()._gameMode = Mode::RewardMode;
     const auto records = Rows<T_PlayerStageLevel>("player_stage_level");
     Settle(kRaid, Report(300101, "1"));
