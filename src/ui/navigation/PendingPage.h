@@ -1,12 +1,11 @@
 #pragma once
-// The stand-in of a full page whose screen is not built yet: it opens under its own name, says so
+// The stand-in of a full page the game has no screen for: it opens under its own name, says so
 // in the trace and goes back on its close button, so every way into it already works.
 #include "core/Options.h"
 #include "ui/navigation/PageBase.h"
 
-// placeholder: stands in for the pages not built yet (weapon info, friends, co-op,
-// weapon choice, and the weapon replacement page the dormant start page names, which has no screen
-// of its own yet); each template moves to its own class when it comes.
+// For the pages the game opens by name but that have no screen of their own (weapon info, friends,
+// co-op, weapon choice, and the weapon replacement page the dormant start page names).
 class PendingPage : public PageBase {
 public:
     PendingPage();

@@ -1,12 +1,11 @@
 #pragma once
-// The stand-in of a pop-up whose screen is not built yet: it opens under its own name, says so in
+// The stand-in of a pop-up the game has no screen for: it opens under its own name, says so in
 // the trace and closes on its close button, so every way into it already works.
 #include "core/Options.h"
 #include "ui/navigation/PopPageBase.h"
 
-// placeholder: stands in for the pop-ups not built yet (the main page's task pop-up, the store's
-// aide and daily pop-ups, part exchange, equipment upgrade, the prop sale); each template moves to its
-// own class when it comes.
+// For the pop-ups the game opens by name but that have no screen of their own (the main page's task
+// pop-up, the store's aide and daily pop-ups, part exchange, equipment upgrade, the prop sale).
 class PendingPopPage : public PopPageBase {
 public:
     PendingPopPage();
