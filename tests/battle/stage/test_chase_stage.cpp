@@ -1,10 +1,17 @@
 // The chase stage on the first level: the truck drives to its ride point and parks there hidden,
-// waiting for the chase-stage player, who still holds his rifle and is not yet chasing.
+// waiting for the chase-stage player, who still holds his rifle and is not yet chasing. Once the
+// two guards are shot he runs his cover's route to the ride, boards, and the truck drives on.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/trigonometric.hpp>
 
 #include "battle/actors/player/AIPlayerChase.h"
 #include "battle/stage/StageFixture.h"
+#include "battle/weapons/HWeapon.h"
+#include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 
 namespace {
@@ -20,6 +27,31 @@ protected:
         ActionController* body = Wexlo::ActorManager::Instance().LocalPlayer();
         return body ? dynamic_cast<AIPlayerChase*>(body->AIAgent()) : nullptr;
     }
+    static ActionController* LivingGuard() {
+        for (const auto& p : Pawn::AlivedPawns())
+            if (auto* ac = dynamic_cast<ActionController*>(p.get());
+                ac && ac->IsAlived() && ac->AIAgent() && !ac->AIAgent()->IsPlayer())
+                return ac;
+        return nullptr;
+    }
+    // The view turned onto the guard's chest, as a drag would, and the trigger pulled.
+    static void ShootAt(AIPlayerChase* player, ActionController* guard) {
+        PVECameraController* camera = PVECameraController::Instance();
+        const engine::Vector3 from = camera->Core()->transform().position();
+        engine::Transform* chest = guard->Chest();
+        const engine::Vector3 way =
+            (chest ? chest->position() : guard->transform().position() + engine::Vector3(0, 1, 0)) - from;
+        const float yaw = glm::degrees(std::atan2(way.x, way.z));
+        const float pitch = glm::degrees(std::atan2(way.y, std::sqrt(way.x * way.x + way.z * way.z)));
+        camera->SetBaseCameraRotation(yaw, pitch);
+        camera->PreUpdateStandedPlayer(yaw, pitch);
+        player->StartFire();
+    }
+    static float TimeOf(const std::string& text) {
+        for (const auto& l : engine::Trace::Captured())
+            if (l.find(text) != std::string::npos) return std::stof(l);
+        return -1;
+    }
 };
 
 TEST_F(ChaseStageTest, TheTruckParksHiddenAtItsRidePointForTheChasePlayer) {
@@ -34,6 +66,50 @@ TEST_F(ChaseStageTest, TheTruckParksHiddenAtItsRidePointForTheChasePlayer) {
     EXPECT_FALSE(truck->activeSelf());
     EXPECT_FALSE(player->IsChasing());
     ASSERT_NE(player->_weaponManager->MasterWeapon(), nullptr);
+}
+
+// This fixture has no battle screen, so no objectives page holds the first wave: the guards come at
+// once. Their rifles outgun the sample role (no weapon power), so the player is kept from harm.
+TEST_F(ChaseStageTest, ShootingTheGuardsSendsThePlayerAboardAndTheTruckDrivesOn) {
+    engine::Time::setFrameStep(0.25f);
+    LoadStage("Level_1_1");
+    AIPlayerChase* player = Player();
+    ASSERT_NE(player, nullptr);
+    player->god = true;
+    HWeapon* rifle = player->_weaponManager->MasterWeapon();
+    ASSERT_NE(rifle, nullptr);
+    rifle->_damage = 1000;
+    for (int frame = 0; frame < 4 * 30 && !player->IsChasing(); ++frame) {
+        if (ActionController* guard = LivingGuard(); guard && !Traced("wave all dead")) ShootAt(player, guard);
+        engine::Engine::Frame();
+    }
+    ASSERT_TRUE(player->IsChasing()) << "the run to the ride never boarded";
+    // In order: the truck parks, the first wave falls, its event sends the player running and calls
+    // the pursuers, and the ride point of his route boards him.
+    const float parked = TimeOf("parks for the ride at Park");
+    const float cleared = TimeOf("wave all dead, event 1");
+    const float run = TimeOf("run to the ride");
+    const float pursuers = TimeOf("wave 2 started");
+    const float boarded = TimeOf("escape begins");
+    EXPECT_GE(parked, 0);
+    EXPECT_GT(cleared, parked);
+    EXPECT_EQ(run, cleared);
+    EXPECT_GE(pursuers, run);
+    EXPECT_GT(boarded, run);
+
+    // The ride took the rifle and the truck shows again and drives on from the ride point.
+    EXPECT_EQ(player->_weaponManager->MasterWeapon(), nullptr);
+    engine::SceneObject* truck = engine::SceneObject::Find("Truck_01(Clone)");
+    ASSERT_NE(truck, nullptr);
+    const float atPark = truck->transform().position().x;
+    Frames(1);
+    EXPECT_LT(truck->transform().position().x, atPark) << "heading for the route's far end";
+
+    // A hit on the ride does not end the escape.
+    player->StateMech().SetNextState(AI_STATE::Hit, false);
+    Frames(0.5f);
+    EXPECT_TRUE(player->IsChasing());
+    EXPECT_NE(LivingGuard(), nullptr) << "the pursuers are on the field";
 }
 
 }  // namespace
