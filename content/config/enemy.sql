@@ -297,3 +297,35 @@ INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProb
   (34, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 6, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0),
   (35, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 6, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0),
   (36, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 4, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0);
+
+-- The skill soldiers of stage 2-6 (trees in ai/Soldier_03 and ai/Soldier_04 cast by id): Soldier_03
+-- the jet, the needle, the sound blast and the super bomb; Soldier_04 the summon of two soldiers,
+-- the spiders and the shield, with an attack selector of two distance bands and effect statuses.
+INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayName", "icon", "szTitle", "iAttrType",
+                       "iAIID", "fMoveSpeed", "iMainWeaponResId", "fHealthFactor", "fDamageFactor", "fHitRateFactor",
+                       "fSkillPowerFactor", "fRewardScoreFactor", "iTag", "iPlaySpawnAnim", "fSpawnAnimDuration",
+                       "szHeadIconID", "iStrickType", "iStrickValue", "iStrickValueFactor", "iStrickDamageFactor",
+                       "iStrickDuration", "hit_score", "kill_score", "headshot_score", "execute_score",
+                       "break_score", "fMoveSpeed2", "Speed_HealthFactor", "drop_rate", "heatBeHit", "limbBeHit",
+                       "chestBeHit", "shieldBeHit", "stoic_hurt", "Color", "clothes", "number") VALUES
+  (41, 1, 'Soldier_03', 1, 'unit_soldier_skill', 'icon_soldier', '#FFFFFF', 1, 41, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0,
+   0, 0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
+  (42, 2, 'Soldier_04', 2, 'unit_soldier_summoner', 'icon_elite', '#FFFF00', 1, 42, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.5,
+   0, 0, 0, 'head_elite', 0, 0, 0, 0, 0, 15, 150, 220, 300, 80, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 1, 'Soldier', 3);
+UPDATE "BotBase" SET "iSkillType" = 10, "iSkillID" = 6034, "iSkillWeight" = 1, "iSkillType1" = 12, "iSkillID1" = 6040,
+                     "iSkillWeight1" = 1, "iSkillType2" = 0, "iSkillID2" = 6039, "iSkillWeight2" = 1,
+                     "iSkillType3" = 0, "iSkillID3" = 6037, "iSkillWeight3" = 1 WHERE "id" = 41;
+UPDATE "BotBase" SET "iSkillType" = 0, "iSkillID" = 6033, "iSkillWeight" = 1, "iSkillType1" = 12, "iSkillID1" = 6041,
+                     "iSkillWeight1" = 1, "iSkillType2" = 0, "iSkillID2" = 6032, "iSkillWeight2" = 1 WHERE "id" = 42;
+INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProbability", "fAvoidAimingReactionTime",
+                           "fAvoidAimingProbability", "fSeekEnemyTime", "fAvoidShootReactionTime",
+                           "fAvoidShootProbability", "fAimmingTime", "fPlayerCrouchMaxTime", "fCycleUseSkillInterval",
+                           "fFirstUseSkillInterval", "fCrouchTimeMin", "fCrouchTimeMax", "fShootingTime",
+                           "fFireInterval", "fStopFireInterval", "fSeekAttackBunkerInterval", "fEntryBehavior",
+                           "fAttackPriority", "fAlwaysLookTarget", "fHandleEvent", "fRouteMode", "fRunSpeedUp",
+                           "fAfterArrival", "fGuardTime", "fRadomGuardTime", "fExecutTime", "fAimingDelay",
+                           "fGuardDelay") VALUES
+  (41, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 2, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10, 0.5,
+   0),
+  (42, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 2, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10, 0.5,
+   0);

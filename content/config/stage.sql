@@ -152,7 +152,8 @@ INSERT INTO "Stage" ("id", "chapter_id", "no", "is_elite", "type", "name", "desc
   (100202, 2, 2, 0, 1, 'stage_name_100202', 'stage_desc_100202', 'stage_2_2'),
   (100203, 2, 3, 0, 1, 'stage_name_100203', 'stage_desc_100203', 'stage_2_3'),
   (100204, 2, 4, 0, 1, 'stage_name_100204', 'stage_desc_100204', 'stage_2_4'),
-  (100205, 2, 5, 0, 1, 'stage_name_100205', 'stage_desc_100205', 'stage_2_5');
+  (100205, 2, 5, 0, 1, 'stage_name_100205', 'stage_desc_100205', 'stage_2_5'),
+  (100206, 2, 6, 0, 1, 'stage_name_100206', 'stage_desc_100206', 'stage_2_6');
 INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "series_id", "scene_name",
                           "req_stage_level_id", "req_lv", "lv_bunker", "ep", "fire", "gold_base",
                           "score_base", "score_base_mk", "score_mk", "score_hs", "score_time", "time_min", "time_max",
@@ -199,6 +200,10 @@ INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "
   -- The vehicle stage: a truck, a tank and a helicopter on the first level's covers.
   (100205, 2, 5, 0, 1, 2, 'Level_2_5', 100204, 3, 1, 6, 120, 480, 2000, 70, 30, 150, 700, 90, 360,
    '3001;0.5;2', '5001;0.5;2', '0', '0', '0', '0', 120, 1.2, 1.5, 3, 30, 0.4, 0.05, 60, 0.05, 2, 0.5, 0.6, 0, 0.5, 2,
+   10, 11, 12, 13, 14, 1.3, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
+  -- The skill soldiers on the first level's covers: two bombers, then the summoner and his two men.
+  (100206, 2, 6, 0, 1, 2, 'Level_2_6', 100205, 3, 1, 6, 120, 480, 2000, 70, 30, 150, 700, 90, 360,
+   '3001;0.5;2', '5001;0.5;2', '0', '0', '0', '0', 120, 1.2, 1.5, 3, 30, 0.4, 0.05, 60, 0.05, 2, 0.5, 0.6, 0, 0.5, 2,
    10, 11, 12, 13, 14, 1.3, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0);
 INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2", "score", "exp", "gold", "ctype",
                            "task_phase", "desc_prompt") VALUES
@@ -215,6 +220,9 @@ INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2",
   -- Shooting the helicopter (vehicle type 3) down wins.
   (1002051, 100205, 'task_destroy_vehicle', 18, 1, 3, 400, 0, 0, 1, 0, '0'),
   (1002052, 100205, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
+  -- Five kills: both bombers, the summoner and the two he calls.
+  (1002061, 100206, 'task_kill_target', 13, 0, 5, 400, 0, 0, 1, 0, '0'),
+  (1002062, 100206, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
   -- The chase: two guards, then the truck ride and two pursuers shot from it.
   (1001051, 100105, 'task_kill_all', 1, 0, 4, 400, 0, 0, 1, 0, '0'),
   (1001052, 100105, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),

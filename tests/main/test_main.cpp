@@ -770,3 +770,53 @@ TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) 
     EXPECT_EQ(run.out.find("shot M24 zone=chest"), std::string::npos);
     EXPECT_EQ(run.out.find("verdict lose"), std::string::npos);
 }
+
+// The skills script on stage 100206, for a player who has won every stage before it and carries
+// three medkits and two bursting rounds in the first two item slots: both skills come from the
+// slots, the medkit heals 10% at the cast and each second, the bursting rounds switch the bullet
+// type to 3 and one shot passes through both bombers; the bombers' needle, jets and super bombs
+// (on a 70-step flight) reach the player; the summoner calls two soldiers and five spiders.
+TEST_F(ProgramTest, TheSkillsScriptPlaysThePlayerAndEnemySkillsOfStage2_6) {
+    const std::string content = ContentWithPlayer("player_skills_ready.sql"), data = root + "/data";
+    ASSERT_FALSE(content.empty());
+    fs::create_directories(data);
+    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "2100", "--script",
+                         content + "/scripts/skills.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"LevelInfoWidget: stage 100206",
+                            "GoScene Level_2_6",
+                            "stage start 100206",
+                            "objective 1002061 type 13",
+                            "button 3 \"3\"",
+                            "button 7 \"2\"",
+                            "spawn Soldier_03(Clone) BotBase 41",
+                            "skill cast 6040 Needling",
+                            "blast Needling(Clone) hits []",
+                            "skill cast 6039 SkillFlySoundAtk",
+                            "skill 6034 throws jet(Clone) in 70 steps",
+                            "blast jet(Clone) hits [Soldier]",
+                            "cast skill 3",
+                            "button 3 \"2\"",
+                            "skill cast 3 Medkit",
+                            "skill 3 heals 120",
+                            "skill 6037 throws SuperBall(Clone) in 70 steps",
+                            "skill 3 heals 120",
+                            "skill cast 7 ArmorBursting",
+                            "skill 7 bullet type 3",
+                            "skill 3 heals 120",
+                            "objective 1002061 kills 2/5",
+                            "wave all dead, event 1",
+                            "spawn Soldier_04(Clone) BotBase 42",
+                            "skill 6033 summons 2 units",
+                            "skill cast 6032 ShieldDefense",
+                            "skill 6041 summons 5 spiders"});
+    // Four heals in all: at the cast and at each second up to its 3 s.
+    size_t heals = 0;
+    for (size_t at = run.out.find("skill 3 heals"); at != std::string::npos; at = run.out.find("skill 3 heals", at + 1))
+        ++heals;
+    EXPECT_EQ(heals, 4u) << "one heal at the cast and one each second up to the duration";
+}
