@@ -138,6 +138,19 @@ TEST_F(SampleContent, EveryStartableStageHasAStageLevelRow) {
     }
 }
 
+// The loading page changes to the stage's scene by name: a missing one leaves the player on the
+// loading screen for good. Lesson and side stages share the first level's ground, so they count too.
+TEST_F(SampleContent, EveryStageLevelSceneExists) {
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().LastError();
+    DBListManager::Instance().Init();
+    const auto levels = Wexlo::DAO<Wexlo::StageLevel>::GetAllInfos("StageLevel");
+    ASSERT_TRUE(levels);
+    const std::filesystem::path scenes = std::filesystem::path(LONGSHOT_BUILT_CONTENT) / "scenes";
+    for (const Wexlo::StageLevel* level : *levels)
+        EXPECT_TRUE(std::filesystem::exists(scenes / (level->scene_name + ".json")))
+            << level->id << " names " << level->scene_name;
+}
+
 TEST_F(SampleContent, EveryWeaponOnSaleOrOwnedHasItsRows) {
     ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().LastError();
     DBListManager::Instance().Init();

@@ -820,3 +820,35 @@ TEST_F(ProgramTest, TheSkillsScriptPlaysThePlayerAndEnemySkillsOfStage2_6) {
         ++heals;
     EXPECT_EQ(heals, 4u) << "one heal at the cast and one each second up to the duration";
 }
+
+// The bullet-drop lessons end to end, on a player whose tutorial waits at phase 12 with the first
+// chapter won, on a device that has chapter 2: 100201's lesson runs its steps (the item used on its
+// panel) and is won; 100202's reminder sets phase 19 in memory at its first event and is lost on
+// the clock; the retry of 100202 is won without a lesson; 100203 is won. Each lesson's end writes
+// its record (13, 14, 16) and reports to attribution once.
+TEST_F(ProgramTest, TheTutorialLessonsScriptWinsLosesAndWinsTheBulletDropLessons) {
+    const std::string content = ContentWithPlayer("player_tutorial_bullet_drop.sql");
+    ASSERT_FALSE(content.empty());
+    Outcome run = RunOnChapterTwoDevice(content, "tutorial_lessons", 8700);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("Error Occurred"), std::string::npos);
+    ExpectInOrder(run.out,
+                  {"stage start 100201", "phase 12 TutorialBulletFull begins", "lesson 100201 step 0",
+                   "lesson 100201 step 1", "cast skill 1", "lesson 100201 step 2", "lesson 100201 step 3",
+                   "shot M24 zone=head", "verdict win by objective 1002011", "tutorial save {13, 0, 0}",
+                   "TraceEvent Tutorials", "StageEndService.stageEnd {", "stage start 100202",
+                   "phase 13 TutorialBulletFullSc begins", "lesson 100202 step 0", "phase 19 in memory",
+                   "lesson 100202 step 1", "verdict lose by objective 1002022", "tutorial save {14, 0, 0}",
+                   "TraceEvent Tutorials", "LosePage why task_time_out \"Out of time\"", "stage start 100202",
+                   "verdict win by objective 1002021", "stage start 100203", "phase 14 TutorialBulletFull3rd begins",
+                   "verdict win by objective 1002031", "tutorial save {16, 0, 0}", "TraceEvent Tutorials"});
+    // One attribution report per lesson end; the retry without a lesson sends none.
+    size_t reports = 0;
+    for (size_t at = run.out.find("TraceEvent Tutorials"); at != std::string::npos;
+         at = run.out.find("TraceEvent Tutorials", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 3u);
+    // The lesson's free item (skill 1, item 3001) is the battle's gift: no report spends it.
+    EXPECT_EQ(run.out.find("props=3001"), std::string::npos);
+}

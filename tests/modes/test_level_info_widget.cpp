@@ -111,7 +111,7 @@ TEST_F(LevelInfoWidgetTest, TheAttackOpensTheRightPopUpOrStartsTheStageOnce) {
     Open();
     if (IsSkipped()) return;
     ASSERT_FALSE(GlobalMiscData::GetIsTutorialBattle());
-    const auto* hard = Wexlo::DAO<Wexlo::StageLevel>::GetById(100201);
+    const auto* hard = Wexlo::DAO<Wexlo::StageLevel>::GetById(100105);
     ASSERT_NE(hard, nullptr);
     ASSERT_GT(hard->fire, static_cast<float>(Role().GetRolePrimaryFire()));
     const auto* first = widget->sl;

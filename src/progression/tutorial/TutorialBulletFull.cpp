@@ -190,6 +190,7 @@ MaybeOptions TutorialBulletFullSc::OnStep(bool, const MaybeOptions&) {
         if (control && control->FalcrestSlider) control->FalcrestSlider->setInteractable(true);
         // From here on the battle is no lesson any more: the slider trigger stays quiet.
         SetPhase(static_cast<int>(TutorialPhase::End));
+        engine::Trace::Line("tutorial", "phase 19 in memory");
         StartTime = engine::Time::realtimeSinceStartup();
         istime = true;
         ClearBattleSkills();

@@ -400,6 +400,8 @@ void ActionController::TutorialUpSkill(int id, int /*count*/) {
         return;
     }
     auto item = std::make_shared<EquipSkill>(-1, id, 1, 0);
+    // The lesson's charge is the battle's gift: the report must not spend it from the player's stock.
+    item->granted = true;
     skillItemMap[id] = item;
     if (ConfigData()) ConfigData()->skills->push_back(item);
     Wexlo::AIAgent* agent = AIAgent();

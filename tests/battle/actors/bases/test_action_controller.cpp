@@ -326,6 +326,9 @@ TEST_F(ActionControllerTest, ATutorialSkillWhoseIdIsHeldIsRefusedAndTheChargesSt
     player.pawn->TutorialUpSkill(1202, 1);
     ASSERT_EQ(data->skills->size(), 2u);
     EXPECT_EQ(player.pawn->SkillMap().at(1202)->Count(), 1);
+    // The lesson's charge is a gift of the battle, never reported as a used prop; the player's own stays his.
+    EXPECT_TRUE(player.pawn->SkillMap().at(1202)->granted);
+    EXPECT_FALSE(medkit->granted);
 }
 
 }  // namespace
