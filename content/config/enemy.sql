@@ -298,6 +298,8 @@ INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProb
   (35, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 6, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0),
   (36, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 4, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0);
 
+-- Stage 1-3's people: the hostage on its route and the kidnapper who seizes it, a civilian with a
+-- briefcase (type 2) and one under an umbrella (type 8, opened 1 s in); their AI rows are their own.
 -- The skill soldiers of stage 2-6 (trees in ai/Soldier_03 and ai/Soldier_04 cast by id): Soldier_03
 -- the jet, the needle, the sound blast and the super bomb; Soldier_04 the summon of two soldiers,
 -- the spiders and the shield, with an attack selector of two distance bands and effect statuses.
@@ -308,6 +310,14 @@ INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayNa
                        "iStrickDuration", "hit_score", "kill_score", "headshot_score", "execute_score",
                        "break_score", "fMoveSpeed2", "Speed_HealthFactor", "drop_rate", "heatBeHit", "limbBeHit",
                        "chestBeHit", "shieldBeHit", "stoic_hurt", "Color", "clothes", "number") VALUES
+  (37, 1, 'Hostage_01', 9, 'unit_hostage', 'icon_soldier', '#FFFFFF', 1, 37, 1.5, 0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+   'head_soldier', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, '0', 0),
+  (38, 1, 'Kidnapper_01', 1, 'unit_kidnapper', 'icon_soldier', '#FFFFFF', 1, 38, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0,
+   0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
+  (39, 1, 'Civilian_01', 1, 'unit_civilian', 'icon_soldier', '#FFFFFF', 1, 39, 1.5, 0, 0.5, 1.0, 1.0, 1.0, 1.0, 0, 0,
+   0, 'head_soldier', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, '0', 0),
+  (40, 1, 'Civilian_Umbrella', 1, 'unit_civilian', 'icon_soldier', '#FFFFFF', 1, 40, 1.5, 0, 0.5, 1.0, 1.0, 1.0, 1.0,
+   0, 0, 0, 'head_soldier', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, '0', 0),
   (41, 1, 'Soldier_03', 1, 'unit_soldier_skill', 'icon_soldier', '#FFFFFF', 1, 41, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0,
    0, 0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
   (42, 2, 'Soldier_04', 2, 'unit_soldier_summoner', 'icon_elite', '#FFFF00', 1, 42, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.5,
@@ -329,3 +339,19 @@ INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProb
    0),
   (42, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 2, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10, 0.5,
    0);
+INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProbability", "fAvoidAimingReactionTime",
+                           "fAvoidAimingProbability", "fSeekEnemyTime", "fAvoidShootReactionTime",
+                           "fAvoidShootProbability", "fAimmingTime", "fPlayerCrouchMaxTime", "fCycleUseSkillInterval",
+                           "fFirstUseSkillInterval", "fCrouchTimeMin", "fCrouchTimeMax", "fShootingTime",
+                           "fFireInterval", "fStopFireInterval", "fSeekAttackBunkerInterval", "fEntryBehavior",
+                           "fAttackPriority", "fAlwaysLookTarget", "fHandleEvent", "fRouteMode", "fRunSpeedUp",
+                           "fAfterArrival", "fGuardTime", "fRadomGuardTime", "fExecutTime", "fAimingDelay",
+                           "fGuardDelay", "fCivilianType", "fOpenUmbrellaDelay", "fUmbrellaColor") VALUES
+  (37, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 1, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0,
+   0, 0, 0),
+  (38, 0.5, 0.3, 1.0, 0.2, 2.0, 0.5, 0.4, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10,
+   0.5, 0, 0, 0, 0),
+  (39, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 1, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0,
+   2, 0, 0),
+  (40, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0,
+   8, 1, 1);

@@ -852,3 +852,33 @@ TEST_F(ProgramTest, TheTutorialLessonsScriptWinsLosesAndWinsTheBulletDropLessons
     // The lesson's free item (skill 1, item 3001) is the battle's gift: no report spends it.
     EXPECT_EQ(run.out.find("props=3001"), std::string::npos);
 }
+
+// The enemy-kinds script, on a player who has won the first two stages: stage 1-3 starts without its
+// controls; the hostage surrenders and calls for help, calls the kidnapper to its kidnap position
+// and is seized into the 10 s countdown, which ends in its murder; the briefcase civilian climbs and
+// escapes, the umbrella civilian opens its umbrella.
+TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThree) {
+    const std::string content = ContentWithPlayer("player_two_stages_won.sql");
+    ASSERT_FALSE(content.empty());
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1900", "--script",
+                         content + "/scripts/enemy-kinds.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("Error Occurred"), std::string::npos);
+    ExpectInOrder(run.out,
+                  {"StageStartService.stageStart {id=100103", "GoScene Level_1_3", "stage start 100103",
+                   "objective 1001031 type 1 ctype 1", "objective 1001032 type 2 ctype 0",
+                   "spawn Hostage_01(Clone) BotBase 37", "civilian Civilian_01(Clone) holds PVE/Prop/Briefcase",
+                   "civilian Civilian_Umbrella(Clone) holds PVE/Prop/Umbrella1", "spawn Kidnapper_01(Clone) BotBase 38",
+                   "civilian Civilian_Umbrella(Clone): umbrella open, OpenUmbrellaIdle",
+                   "Civilian_01(Clone) climbs to V2", "hostage Hostage_01(Clone): surrenders",
+                   "hostage Hostage_01(Clone): calls for help", "kidnapper Kidnapper_01(Clone) behaviour kidnap",
+                   "hostage Hostage_01(Clone): calls kidnapper Kidnapper_01(Clone) to KidnapAttackPos",
+                   "civilian Civilian_01(Clone) escaped", "hostage Hostage_01(Clone): seized",
+                   "hostage Hostage_01(Clone): countdown 10 s", "hostage Hostage_01(Clone): murdered",
+                   "dead Hostage_01(Clone)", "kidnapper Kidnapper_01(Clone) behaviour default"});
+    // The murder is the countdown's only end: one kill report, no second death.
+    const auto murdered = run.out.find("hostage Hostage_01(Clone): murdered");
+    EXPECT_EQ(run.out.find("hostage Hostage_01(Clone): murdered", murdered + 1), std::string::npos);
+}

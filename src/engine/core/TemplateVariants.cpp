@@ -13,8 +13,10 @@ void MergeComponents(nlohmann::json& node, const nlohmann::json& changes) {
         const std::string type = change.value("type", std::string());
         auto same = std::find_if(list.begin(), list.end(),
                                  [&](const nlohmann::json& c) { return c.value("type", std::string()) == type; });
-        if (same == list.end()) {
-            list.push_back(change);
+        if (same == list.end() || change.value("add", false)) {
+            nlohmann::json added = change;
+            added.erase("add");
+            list.push_back(std::move(added));
             continue;
         }
         if (change.contains("enabled")) (*same)["enabled"] = change["enabled"];

@@ -4,7 +4,8 @@
 //
 // Variant JSON: {"base": "path", ...the root's own values ("name", "active", "position"...),
 //                "components": [{"type", "enabled", "fields"}]  (fields merged into the base's first
-//                                component of that type; a type the base lacks is added),
+//                                component of that type; a type the base lacks is added, and
+//                                so is one marked "add": true, beside the base's own),
 //                "removeComponents": ["Type", ...],
 //                "children": [{"name", ...same shape...}]  (merged into the base's child of that name,
 //                                added when it has none; "remove": true drops it)}

@@ -89,6 +89,21 @@ TEST_F(TemplateVariantTest, AVariantIsItsBaseWithItsChanges) {
     EXPECT_TRUE(base->transform().Find("Shadow"));
 }
 
+// A second component of a type the base has, as a second behaviour tree: the base's own keeps its
+// fields.
+TEST_F(TemplateVariantTest, AVariantAddsASecondComponentOfAType) {
+    Write("ai/Patrol", R"({"base": "ai/Soldier",
+        "components": [{"type": "Variant.Brain", "add": true, "fields": {"kind": 30, "tree": "ai/trees/Soldier_1"}}]})");
+    auto* obj = Instantiate(Templates::Load("ai/Patrol"));
+    ASSERT_TRUE(obj);
+    auto brains = obj->GetComponents<Brain>();
+    ASSERT_EQ(brains.size(), 2u);
+    EXPECT_EQ(brains[0]->kind, 1);
+    EXPECT_EQ(brains[0]->tree, "ai/trees/Soldier_0");
+    EXPECT_EQ(brains[1]->kind, 30);
+    EXPECT_FLOAT_EQ(brains[1]->speed, 1);  // nothing of the base's merged into the added one
+}
+
 TEST_F(TemplateVariantTest, VariantsOfVariantsAndBadBases) {
     Write("ai/Patrol", R"({"base": "ai/Soldier", "components": [{"type": "Variant.Brain", "fields": {"kind": 20}}]})");
     Write("ai/Patrol_Fast", R"({"base": "ai/Patrol", "components": [{"type": "Variant.Brain", "fields": {"speed": 5}}]})");
