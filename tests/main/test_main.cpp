@@ -685,7 +685,8 @@ TEST_F(ProgramTest, TheScopeScriptHoldsTheBreathFiresThroughTheDropDotAndGrabsTh
 }
 
 // The vehicles script on stage 100205, for a player who has won every stage before it and has
-// downloaded chapter 2: the truck comes at level 3 and lets its two riders out at its first point;
+// downloaded chapter 2: the truck comes at level 3 and lets its two riders out at its first point,
+// halts at its second, where its machine gun opens fire once it has been on the player for 0.5 s;
 // the strapped bomb kills its carrier, the felled tree crushes the other; the truck and the tank
 // go down to two shots each after the tank has shelled the player for 100, the range target falls,
 // the helicopter stays 2 s, drops both riders on ropes, is shot down and crashes, and the stage is
@@ -696,11 +697,13 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
     fs::create_directories(data);
     std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
 
-    Outcome run = Start({"--content", content, "--data", data, "--frames", "3300", "--script",
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "3500", "--script",
                          content + "/scripts/vehicles.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
+    // Every animator of the stage (the rat's too) has the parameters its code sets.
+    EXPECT_EQ(run.err.find("does not exist on"), std::string::npos) << run.err;
     ExpectInOrder(run.out, {"LevelInfoWidget: stage 100205",
                             "GoScene Level_2_5",
                             "stage start 100205",
@@ -709,10 +712,13 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
                             "vehicle Truck_01 level 3 hp 181",
                             "spawn Soldier_01_Bomb(Clone) BotBase 60",
                             "vehicle Truck_01(Clone) lets its passengers out at T1",
+                            "vehicle Truck_01(Clone) aims at the player",
+                            "vehicle Truck_01(Clone) stops at T2",
+                            "vehicle Truck_01(Clone) fires at Soldier",
+                            "vehicle Truck_01(Clone) opened fire 0.52 s on target",
                             "bomb Bomb hits its carrier Soldier_01_Bomb(Clone) (HeadDead)",
                             "tree Crown falls",
                             "tree Crown crushes Soldier_01(Clone)",
-                            "vehicle Truck_01(Clone) aims at the player",
                             "wave all dead, event 1",
                             "vehicle Truck_01(Clone) destroyed",
                             "vehicle T64 level 1 hp 214",
@@ -735,6 +741,15 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
     // The truck's gun stops with the wreck.
     const size_t wreck = run.out.find("vehicle Truck_01(Clone) destroyed");
     EXPECT_EQ(run.out.find("vehicle Truck_01(Clone) fires at", wreck), std::string::npos);
+    // The riders slide down 0.5 s and 0.8 s into the drop, which starts 0.1 s after the pop-up; each
+    // wait ends on a frame.
+    const size_t popup = run.out.find("vehicle Heli_01(Clone) lets its passengers out"),
+                 first = run.out.find("vehicle Heli_01(Clone) drops", popup),
+                 second = run.out.find("vehicle Heli_01(Clone) drops", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    const auto timeAt = [&](size_t at) { return std::stod(run.out.substr(run.out.rfind('\n', at) + 1, 8)); };
+    EXPECT_NEAR(timeAt(first) - timeAt(popup), 0.6, 0.035);
+    EXPECT_NEAR(timeAt(second) - timeAt(first), 0.3, 0.035);
 }
 
 // The contract script, on a player who has opened chapter 2 (the map's contract tab needs it) and

@@ -8,6 +8,8 @@
 #include "battle/scripting/vehicles/VehicleController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -75,7 +77,13 @@ void VehicleMachineGun::UpdatePart() {
     Vehicle* v = _vehicle.get();
     if (!v) return;
     if (!_onAim) {
-        if (!v->IsFiring && engine::Time::time() - _lastRotateTime > 0.5f) v->StartFire();
+        const float onTarget = engine::Time::time() - _lastRotateTime;
+        if (!v->IsFiring && onTarget > 0.5f) {
+            v->StartFire();
+            if (v->IsFiring)
+                engine::Trace::Line("battle", "vehicle " + v->gameObject()->name() + " opened fire " +
+                                                  engine::Format::Number(onTarget, 2) + " s on target");
+        }
     } else if (v->IsFiring) {
         v->StopFire();
     }

@@ -16,6 +16,7 @@
 #include "battle/scripting/objects/TargetController.h"
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -68,7 +69,14 @@ TEST_F(ObjectContentTest, EveryTemplateLoadsWithItsController) {
          [](auto* o) { return Has<TreeActionController>(o) && Has<TreeHit>(o) && Has<TreeTrigger>(o); }},
         {"Prefabs/Scene/Canister_01",
          [](auto* o) { return Has<ShengWuGuanActionController>(o) && bool(o->template GetComponentInChildren<ShengWuGuanTrigger>()->selfEffect); }},
-        {"Prefabs/Scene/Rat_01", Has<Rat>},
+        {"Prefabs/Scene/Rat_01",
+         [](auto* o) {
+             // The rat sets these two on its walks and rests.
+             auto* animator = o->template GetComponent<engine::Animator>();
+             auto controller = animator ? animator->runtimeAnimatorController() : nullptr;
+             return Has<Rat>(o) && controller && controller->FindParameter("Walk") >= 0 &&
+                    controller->FindParameter("Idle") >= 0;
+         }},
         {"Prefabs/Scene/Spinner_01", Has<Rotate>},
         {"Prefabs/Scene/BunkerFrags_01", [](auto* o) { return o->template GetComponent<BunkerListerner>()->frags.size() == 1; }},
     };
