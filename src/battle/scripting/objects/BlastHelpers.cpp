@@ -1,5 +1,7 @@
 #include "battle/scripting/objects/BlastHelpers.h"
 
+#include <cstdio>
+
 #include "battle/actors/bases/Pawn.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -20,11 +22,30 @@ bool AddOnce(std::vector<engine::Ref<Pawn>>& hit, Pawn* pawn) {
     return true;
 }
 
-void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
+namespace {
+std::string Line(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
     std::string victims;
     for (auto& p : hit)
         if (p) victims += (victims.empty() ? "" : ", ") + p->gameObject()->name();
-    engine::Trace::Line("battle", "blast " + name + " hits [" + victims + "]");
+    return "blast " + name + " hits [" + victims + "]";
+}
+}  // namespace
+
+void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
+    engine::Trace::Line("battle", Line(name, hit));
+}
+
+void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit, float radius,
+           const engine::Vector3& at) {
+    char reach[32];
+    std::snprintf(reach, sizeof reach, "%g", radius);
+    engine::Trace::Line("battle", Line(name, hit) + " within " + reach + " of " + Point(at));
+}
+
+std::string Point(const engine::Vector3& at) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", at.x + 0.0f, at.y + 0.0f, at.z + 0.0f);
+    return text;
 }
 
 }  // namespace blast
