@@ -1,5 +1,6 @@
 #include "battle/scripting/objects/BlastHelpers.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "battle/actors/bases/Pawn.h"
@@ -43,8 +44,10 @@ void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit, f
 }
 
 std::string Point(const engine::Vector3& at) {
+    // Rounded first, so that nothing near zero reads "-0.0".
+    auto tenth = [](float v) { return std::round(v * 10) / 10 + 0.0f; };
     char text[96];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", at.x + 0.0f, at.y + 0.0f, at.z + 0.0f);
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", tenth(at.x), tenth(at.y), tenth(at.z));
     return text;
 }
 
