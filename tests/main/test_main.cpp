@@ -787,17 +787,19 @@ TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) 
 }
 
 // The skills script on stage 100206, for a player who has won every stage before it and carries
-// three medkits and two bursting rounds in the first two item slots: both skills come from the
-// slots, the medkit heals 10% at the cast and each second, the bursting rounds switch the bullet
-// type to 3 and one shot passes through both bombers; the bombers' needle, jets and super bombs
-// (on a 70-step flight) reach the player; the summoner calls two soldiers and five spiders.
+// three medkits and two bursting rounds in the first two item slots: the needles burst on the
+// player's cover; both skills come from the slots, the medkit heals 10% at the cast and each second
+// and spends one charge, the bursting rounds switch the bullet type to 3 and one shot passes through
+// both bombers; the super bomb flies 70 steps to Bunker0 (0, 0, 2) and bursts at its cover; the sound
+// blast reaches 2 around the player; the summoner calls two soldiers and five spiders, and head
+// shots on him and on both soldiers win the stage.
 TEST_F(ProgramTest, TheSkillsScriptPlaysThePlayerAndEnemySkillsOfStage2_6) {
     const std::string content = ContentWithPlayer("player_skills_ready.sql"), data = root + "/data";
     ASSERT_FALSE(content.empty());
     fs::create_directories(data);
     std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
 
-    Outcome run = Start({"--content", content, "--data", data, "--frames", "2100", "--script",
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "2900", "--script",
                          content + "/scripts/skills.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
@@ -810,25 +812,30 @@ TEST_F(ProgramTest, TheSkillsScriptPlaysThePlayerAndEnemySkillsOfStage2_6) {
                             "button 7 \"2\"",
                             "spawn Soldier_03(Clone) BotBase 41",
                             "skill cast 6040 Needling",
-                            "blast Needling(Clone) hits []",
-                            "skill cast 6039 SkillFlySoundAtk",
-                            "skill 6034 throws jet(Clone) in 70 steps",
-                            "blast jet(Clone) hits [Soldier]",
+                            "blast Needling(Clone) hits [Soldier] within 2 of (0.0, 0.0, 2.6)",
                             "cast skill 3",
                             "button 3 \"2\"",
                             "skill cast 3 Medkit",
                             "skill 3 heals 120",
-                            "skill 6037 throws SuperBall(Clone) in 70 steps",
-                            "skill 3 heals 120",
                             "skill cast 7 ArmorBursting",
                             "skill 7 bullet type 3",
-                            "skill 3 heals 120",
+                            "skill 6037 throws SuperBall(Clone) in 70 steps at (0.0, 0.0, 2.0)",
+                            "blast SuperBall(Clone) hits [Soldier",
+                            "within 3 of (0.0, 0.2, 2.3)",
+                            "skill 6034 throws jet(Clone) in 70 steps",
+                            "blast jet(Clone) hits [Soldier]",
+                            "skill cast 6039 SkillFlySoundAtk",
+                            "blast SoundBlast(Clone) hits [Soldier] within 2 of (0.0, 0.0, 1.6)",
                             "objective 1002061 kills 2/5",
                             "wave all dead, event 1",
                             "spawn Soldier_04(Clone) BotBase 42",
                             "skill 6033 summons 2 units",
                             "skill cast 6032 ShieldDefense",
-                            "skill 6041 summons 5 spiders"});
+                            "skill 6041 summons 5 spiders",
+                            "shot M24 zone=head damage=120 on Soldier_04(Clone)",
+                            "objective 1002061 kills 5/5",
+                            "Battle_Win_Event true",
+                            "WinPage"});
     // Four heals in all: at the cast and at each second up to its 3 s.
     size_t heals = 0;
     for (size_t at = run.out.find("skill 3 heals"); at != std::string::npos; at = run.out.find("skill 3 heals", at + 1))

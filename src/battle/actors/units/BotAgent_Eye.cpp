@@ -60,5 +60,6 @@ void BotAgent_Eye::OnDie(bool isSuicide) {
         alive.erase(std::remove(alive.begin(), alive.end(), owner), alive.end());
     }
     BotAgent::OnDie(isSuicide);
-    EventDispatcher::SendEvent("SomeEnemyDead", Options{static_cast<Wexlo::AIBehaviorAgent*>(this)});
+    // As an agent, the form every listener reads option 0 in.
+    EventDispatcher::SendEvent("SomeEnemyDead", Options{static_cast<Wexlo::AIAgent*>(this)});
 }

@@ -1,5 +1,8 @@
 #include "battle/scripting/objects/BlastHelpers.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "battle/actors/bases/Pawn.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -20,11 +23,32 @@ bool AddOnce(std::vector<engine::Ref<Pawn>>& hit, Pawn* pawn) {
     return true;
 }
 
-void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
+namespace {
+std::string Line(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
     std::string victims;
     for (auto& p : hit)
         if (p) victims += (victims.empty() ? "" : ", ") + p->gameObject()->name();
-    engine::Trace::Line("battle", "blast " + name + " hits [" + victims + "]");
+    return "blast " + name + " hits [" + victims + "]";
+}
+}  // namespace
+
+void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
+    engine::Trace::Line("battle", Line(name, hit));
+}
+
+void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit, float radius,
+           const engine::Vector3& at) {
+    char reach[32];
+    std::snprintf(reach, sizeof reach, "%g", radius);
+    engine::Trace::Line("battle", Line(name, hit) + " within " + reach + " of " + Point(at));
+}
+
+std::string Point(const engine::Vector3& at) {
+    // Rounded first, so that nothing near zero reads "-0.0".
+    auto tenth = [](float v) { return std::round(v * 10) / 10 + 0.0f; };
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", tenth(at.x), tenth(at.y), tenth(at.z));
+    return text;
 }
 
 }  // namespace blast

@@ -17,5 +17,10 @@ void SpawnEffect(const std::string& path, const engine::Vector3& at, float secon
 bool AddOnce(std::vector<engine::Ref<Pawn>>& hit, Pawn* pawn);
 // "blast <name> hits [a, b]".
 void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit);
+// The same line, followed by " within <radius> of (x, y, z)": where the blast was and how far it reached.
+void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit, float radius,
+           const engine::Vector3& at);
+// "(x, y, z)" to one decimal.
+std::string Point(const engine::Vector3& at);
 
 }  // namespace blast

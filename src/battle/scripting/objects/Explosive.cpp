@@ -113,7 +113,7 @@ void Explosive::TakeDamage(PropManager::PropType /*propType*/) {
         const engine::Vector3 at = victim->transform().position();
         victim->OnHit(thrower, damage, at, at - transform().position(), Wexlo::BodyType::Chest, obj, false);
     }
-    blast::Trace(gameObject()->name(), targets);
+    blast::Trace(gameObject()->name(), targets, _damageRadius, _boomPosition);
 }
 
 bool Explosive::ShouldShakeCamera() {

@@ -1,5 +1,6 @@
 // The special soldiers: the bomb setter's countdown, the gem carrier's burst, the gunman's laser,
-// the eye minion's skill cycle, the prop carrier's route end and the flyer's explosion.
+// the eye minion's skill cycle and the super bomb its death takes, the prop carrier's route end and
+// the flyer's explosion.
 #include "battle/actors/units/UnitKindsFixture.h"
 
 #include "battle/actors/bases/ActorManager.h"
@@ -10,7 +11,9 @@
 #include "battle/actors/units/BotAgent_Gun.h"
 #include "battle/actors/units/BotAgent_Props.h"
 #include "battle/interface/panels/RoundIndicator.h"
+#include "battle/scripting/skills/enemy/ThrownSkills.h"
 #include "battle/stage/TaskManager.h"
+#include "data/records/ActorRecords.h"
 #include "data/records/WeaponRecords.h"
 #include "battle/weapons/guns/Laser.h"
 #include "battle/weapons/guns/Weapon_Snipe.h"
@@ -88,6 +91,23 @@ TEST_F(VariantsTest, AnEyeMinionOpensItsSkillWindowAtThePlayerEveryCycle) {
     HEventTimer* skill = c.agent->Timer(HAIEventFlag::ActiveUseSkill);
     EXPECT_TRUE(skill->isWillTrigger());
     EXPECT_EQ(skill->Target(), player.pawn);
+}
+
+// Its death names it as the dying agent the way the bosses do: a super bomb it carries goes
+// without a blast and the throw is cancelled.
+TEST_F(VariantsTest, AnEyeMinionsDeathTakesTheSuperBombItCarries) {
+    auto c = Unit<BotAgent_Eye>("Eye", SPawnType::Assault);
+    c.agent->OnBorn();
+    Wexlo::SkillBase row;
+    row.id = 6037;
+    auto* bomb = engine::SceneObject::Create("Bomb")->AddComponent<ThrowSuperBomb>();
+    bomb->InitWithData(c.agent, &row, 0, 0);
+    bomb->_ball = engine::SceneObject::Create("Carried");
+    bomb->_canHurt = true;
+    Kill(c.pawn);
+    c.agent->OnDie(false);
+    EXPECT_FALSE(bomb->_ball);
+    EXPECT_EQ(bomb->CurrentState(), HSkillRoutine::State::CANCEL);
 }
 
 TEST_F(VariantsTest, APropCarrierDiesAsASuicideAtItsRoutesEnd) {

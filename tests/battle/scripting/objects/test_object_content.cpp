@@ -22,6 +22,7 @@
 #include "engine/core/Templates.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Projector.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ TEST_F(ObjectContentTest, EveryTemplateLoadsWithItsController) {
         {"Item/ice_rocket", Has<RocketController>},
         {"Item/light_rocket", Has<RocketController>},
         {"Item/SuperBall", [](auto* o) { return Has<BallController>(o) && Has<BallPawn>(o); }},
-        {"Item/ball", Has<BallController>},
+        // The ball launcher flies its ball as a rocket.
+        {"Item/ball", [](auto* o) { return Has<RocketController>(o) && Has<engine::Rigidbody>(o); }},
         {"Item/Boss_Worm_attack02", Has<BallController>},
         {"Item/Boss_Worm_zadi", Has<BallController>},
         {"Item/Barrel", Has<BarrelController>},

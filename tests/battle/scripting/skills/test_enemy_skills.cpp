@@ -1,9 +1,11 @@
-// The enemy routines and their projectiles: the lobbed ball's landing after 70 steps, a throw
+// The enemy routines and their projectiles: the lobbed ball's landing after 70 steps and its aim at
+// the player's bunker, a throw
 // cancelled in its delay, the broken worm's refused throw, the marker every enemy death removes, the jet aimed where its target
 // stands at the throw; the needle's contact rules, lifetime and trail; the sound blast's fixed
 // radius; spiders shot or orphaned dealing nothing; a melee cast without a target; the slap's timing.
 #include <gtest/gtest.h>
 
+#include "battle/actors/player/Bunker.h"
 #include "battle/scripting/objects/ObjectsFixture.h"
 #include "battle/scripting/objects/ShootablePawns.h"
 #include "battle/scripting/skills/enemy/EnemySkillSupport.h"
@@ -67,6 +69,25 @@ TEST_F(EnemySkillTest, ALobOf1point4SecondsTakes70StepsAndLandsOnTheAimPoint) {
     EXPECT_NEAR(at.x, to.x, 1e-3f);
     EXPECT_NEAR(at.y, to.y, 1e-3f);
     EXPECT_NEAR(at.z, to.z, 1e-3f);
+}
+
+// The ball is sent to the local player's current bunker, not to the player standing behind it;
+// only a player in no bunker is aimed at himself.
+TEST_F(EnemySkillTest, TheSuperBombAimsAtThePlayersBunkerOrAtHimOutsideOne) {
+    auto player = MakeCharacter<battletest::NotingPlayer>("Player", GROUP_ID::LocalPlayer);
+    player.obj->transform().setPosition({0, 0, 1.6f});
+    Wexlo::ActorManager::Instance().RegisterActor(player.pawn, GROUP_ID::LocalPlayer);
+    auto* cover = engine::SceneObject::Create("Bunker0")->AddComponent<Bunker>();
+    cover->transform().setPosition({0, 0, 2});
+    Unit boss = UnitAt("Boss", GROUP_ID::Enemy, {0, 0, 30});
+    for (bool inCover : {true, false}) {
+        SCOPED_TRACE(inCover);
+        player.agent->GetMoveInfo().curBunker = inCover ? cover : nullptr;
+        auto* bomb = MakeRoutine<ThrowSuperBomb>(boss.agent);
+        bomb->_ball = engine::SceneObject::Create("Carried");
+        bomb->Cast(static_cast<engine::SceneObject*>(nullptr));
+        EXPECT_EQ(bomb->_targetPosition, inCover ? engine::Vector3(0, 0, 2) : engine::Vector3(0, 0, 1.6f));
+    }
 }
 
 // Cancelled or orphaned in the 0.3 s before the throw: nothing flies, nothing is left behind.

@@ -8,6 +8,7 @@
 #include "battle/actors/companions/AniAgent.h"
 #include "battle/actors/companions/BotSndEffect.h"
 #include "battle/actors/player/Bunker.h"
+#include "battle/scripting/objects/BlastHelpers.h"
 #include "battle/scripting/skills/HSkillRoutine.h"
 #include "battle/scripting/skills/player/PlayerSkillSupport.h"
 #include "engine/assets/Assets.h"
@@ -92,9 +93,10 @@ engine::Vector3 CalcVelocity(const engine::Vector3& from, const engine::Vector3&
     return (to - from - fall) / (n * dt);
 }
 
-void TraceThrow(const HSkillRoutine& routine, engine::SceneObject* obj, float lob) {
+void TraceThrow(const HSkillRoutine& routine, engine::SceneObject* obj, float lob, const engine::Vector3& target) {
     engine::Trace::Line("battle", "skill " + std::to_string(routine._id) + " throws " + (obj ? obj->name() : "-") +
-                                      " in " + std::to_string(static_cast<int>(FlightSteps(lob))) + " steps");
+                                      " in " + std::to_string(static_cast<int>(FlightSteps(lob))) + " steps at " +
+                                      blast::Point(target));
 }
 
 void TraceCancel(const HSkillRoutine& routine) {

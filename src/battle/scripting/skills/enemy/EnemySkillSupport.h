@@ -37,7 +37,8 @@ void Launch(engine::SceneObject* obj, bool gravity, const engine::Vector3& veloc
 engine::Vector3 CalcVelocity(const engine::Vector3& from, const engine::Vector3& to, float lob);
 // The number of physics steps of a flight of `lob` seconds, in single precision.
 float FlightSteps(float lob);
-void TraceThrow(const HSkillRoutine& routine, engine::SceneObject* obj, float lob);
+// "skill <id> throws <object> in <steps> steps at (x, y, z)", the point it is sent to.
+void TraceThrow(const HSkillRoutine& routine, engine::SceneObject* obj, float lob, const engine::Vector3& target);
 void TraceCancel(const HSkillRoutine& routine);
 // The pawn of a target object, or of its owner's agent.
 Pawn* PawnOf(engine::SceneObject* obj);

@@ -248,7 +248,7 @@ void Needling::FireNeedling() {
         controller->_rangDrawer = enemyskills::DrawRanger(*this, _damageRange, _targetPosition, true);
         controller->Fire(_targetPosition);
     }
-    enemyskills::TraceThrow(*this, needle, 0);
+    enemyskills::TraceThrow(*this, needle, 0, _targetPosition);
     _needling.reset();
 }
 

@@ -126,7 +126,7 @@ void ThrowSuperBomb::ThrowJet() {
         controller->_damageRadius = _damageRange;
         controller->Fire(_targetPosition);
     }
-    enemyskills::TraceThrow(*this, ball, lob);
+    enemyskills::TraceThrow(*this, ball, lob, _targetPosition);
     _ball.reset();
     _canHurt = false;
 }
@@ -235,7 +235,7 @@ void ZombieSkillJetBase::ThrowJet() {
         controller->_acOwner = playerskills::OwnerPawn(*this);
         controller->Fire(_targetPosition);
     }
-    enemyskills::TraceThrow(*this, jet, lob);
+    enemyskills::TraceThrow(*this, jet, lob, _targetPosition);
     _jet.reset();
 }
 
