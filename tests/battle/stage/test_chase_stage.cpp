@@ -41,8 +41,20 @@ protected:
         engine::Transform* chest = guard->Chest();
         const engine::Vector3 way =
             (chest ? chest->position() : guard->transform().position() + engine::Vector3(0, 1, 0)) - from;
-        const float yaw = glm::degrees(std::atan2(way.x, way.z));
-        const float pitch = glm::degrees(std::atan2(way.y, std::sqrt(way.x * way.x + way.z * way.z)));
+        const auto yawOf = [](engine::Vector3 v) { return glm::degrees(std::atan2(v.x, v.z)); };
+        const auto pitchOf = [](engine::Vector3 v) {
+            return glm::degrees(std::atan2(v.y, std::sqrt(v.x * v.x + v.z * v.z)));
+        };
+        // On the ride the view sits off its pivot and turns with the seat: each frame's drag corrects
+        // by what the last one missed, as a thumb would.
+        static float yawFix, pitchFix;
+        if (!player->IsChasing()) yawFix = pitchFix = 0;
+        else {
+            const engine::Vector3 looks = camera->Core()->transform().forward();
+            yawFix += 0.5f * (yawOf(way) - yawOf(looks));
+            pitchFix += 0.5f * (pitchOf(way) - pitchOf(looks));
+        }
+        const float yaw = yawOf(way) + yawFix, pitch = pitchOf(way) + pitchFix;
         camera->SetBaseCameraRotation(yaw, pitch);
         camera->PreUpdateStandedPlayer(yaw, pitch);
         player->StartFire();
@@ -97,10 +109,15 @@ TEST_F(ChaseStageTest, ShootingTheGuardsSendsThePlayerAboardAndTheTruckDrivesOn)
     EXPECT_GE(pursuers, run);
     EXPECT_GT(boarded, run);
 
-    // The ride took the rifle and the truck shows again and drives on from the ride point.
-    EXPECT_EQ(player->_weaponManager->MasterWeapon(), nullptr);
+    // The ride swapped the rifle for the truck's gun, and the truck shows again and drives on from
+    // the ride point.
     engine::SceneObject* truck = engine::SceneObject::Find("Truck_01(Clone)");
     ASSERT_NE(truck, nullptr);
+    engine::Ref<HWeapon> gun = player->_weaponManager->MasterWeapon();
+    ASSERT_TRUE(gun);
+    EXPECT_EQ(gun->transform().parent(), truck->transform().Find("Bone01")) << "mounted on the truck";
+    EXPECT_EQ(player->_weaponManager->CurrentWeapon(), gun.get());
+    gun->_damage = 1000;  // as the rifle: the sample role's record has no power
     const float atPark = truck->transform().position().x;
     Frames(1);
     EXPECT_LT(truck->transform().position().x, atPark) << "heading for the route's far end";
@@ -110,6 +127,15 @@ TEST_F(ChaseStageTest, ShootingTheGuardsSendsThePlayerAboardAndTheTruckDrivesOn)
     Frames(0.5f);
     EXPECT_TRUE(player->IsChasing());
     EXPECT_NE(LivingGuard(), nullptr) << "the pursuers are on the field";
+
+    // Fought from the truck with the fire controls, the pursuers fall to its gun.
+    for (int frame = 0; frame < 60 * 4 && LivingGuard(); ++frame) {
+        if (ActionController* pursuer = LivingGuard()) ShootAt(player, pursuer);
+        engine::Engine::Frame();
+    }
+    EXPECT_EQ(LivingGuard(), nullptr);
+    EXPECT_GT(TimeOf("kill Soldier_01(Clone) combo 4"), boarded) << "the last kills came from the ride";
+    EXPECT_TRUE(player->IsChasing());
 }
 
 }  // namespace
