@@ -1,13 +1,16 @@
 // The chase stage on the first level: the truck drives to its ride point and parks there hidden,
 // waiting for the chase-stage player, who still holds his rifle and is not yet chasing. Once the
-// two guards are shot he runs his cover's route to the ride, boards, and the truck drives on.
+// two guards are shot he runs his cover's route to the ride, boards, and the truck drives on; its
+// gun shoots the pursuers down and the stage is won with the ride still alive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
 #include "battle/actors/player/AIPlayerChase.h"
 #include "battle/stage/StageFixture.h"
+#include "battle/scripting/vehicles/VehicleController.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVECameraController.h"
 #include "battle/weapons/PVEWeaponManager.h"
@@ -72,8 +75,8 @@ TEST_F(ChaseStageTest, TheTruckParksHiddenAtItsRidePointForTheChasePlayer) {
     AIPlayerChase* player = Player();
     ASSERT_NE(player, nullptr);
     Frames(4);
-    EXPECT_TRUE(Traced("vehicle Truck_01(Clone) parks for the ride at Park"));
-    engine::SceneObject* truck = engine::SceneObject::FindIncludingInactive("Truck_01(Clone)");
+    EXPECT_TRUE(Traced("vehicle police_car_Truck_01(Clone) parks for the ride at Park"));
+    engine::SceneObject* truck = engine::SceneObject::FindIncludingInactive("police_car_Truck_01(Clone)");
     ASSERT_NE(truck, nullptr);
     EXPECT_FALSE(truck->activeSelf());
     EXPECT_FALSE(player->IsChasing());
@@ -82,7 +85,7 @@ TEST_F(ChaseStageTest, TheTruckParksHiddenAtItsRidePointForTheChasePlayer) {
 
 // This fixture has no battle screen, so no objectives page holds the first wave: the guards come at
 // once. Their rifles outgun the sample role (no weapon power), so the player is kept from harm.
-TEST_F(ChaseStageTest, ShootingTheGuardsSendsThePlayerAboardAndTheTruckDrivesOn) {
+TEST_F(ChaseStageTest, ThePlayerShootsTheGuardsRidesOffAndWinsByShootingThePursuersFromTheTruck) {
     engine::Time::setFrameStep(0.25f);
     LoadStage("Level_1_1");
     AIPlayerChase* player = Player();
@@ -111,7 +114,7 @@ TEST_F(ChaseStageTest, ShootingTheGuardsSendsThePlayerAboardAndTheTruckDrivesOn)
 
     // The ride swapped the rifle for the truck's gun, and the truck shows again and drives on from
     // the ride point.
-    engine::SceneObject* truck = engine::SceneObject::Find("Truck_01(Clone)");
+    engine::SceneObject* truck = engine::SceneObject::Find("police_car_Truck_01(Clone)");
     ASSERT_NE(truck, nullptr);
     engine::Ref<HWeapon> gun = player->_weaponManager->MasterWeapon();
     ASSERT_TRUE(gun);
@@ -136,6 +139,18 @@ TEST_F(ChaseStageTest, ShootingTheGuardsSendsThePlayerAboardAndTheTruckDrivesOn)
     EXPECT_EQ(LivingGuard(), nullptr);
     EXPECT_GT(TimeOf("kill Soldier_01(Clone) combo 4"), boarded) << "the last kills came from the ride";
     EXPECT_TRUE(player->IsChasing());
+
+    // The ride is on the player's side and still alive under him: with the pursuers down the
+    // kill-all objective completes and the stage is won.
+    ASSERT_TRUE(truck->activeSelf());
+    VehicleController* ride = truck->GetComponent<VehicleController>();
+    EXPECT_TRUE(std::any_of(Pawn::AlivedPawns().begin(), Pawn::AlivedPawns().end(),
+                            [&](const auto& p) { return p.get() == ride; }));
+    ASSERT_TRUE(ride && ride->AIAgent());
+    EXPECT_EQ(ride->AIAgent()->_groupId, Wexlo::GROUP_ID::FriendlyForces);
+    for (int frame = 0; frame < 4 * 10 && !Traced("Battle_Win_Event true"); ++frame) engine::Engine::Frame();
+    EXPECT_TRUE(Traced("Battle_Win_Event true"));
+    EXPECT_FALSE(Traced("Battle_Win_Event false"));
 }
 
 }  // namespace
