@@ -46,4 +46,6 @@ INSERT INTO "VehicleInfo" ("id", "iLevel", "szPrefabPath", "szDisplayName", "iAt
   (2, 0, 'Heli_01', 'unit_helicopter', 1, 0, 0, 1, 1, 1, 1, 1, 1, 1),
   (3, 0, 'T64', 'unit_tank', 1, 3, 0, 2, 1, 1, 1, 1, 1, 1),
   (4, 0, 'Elevator_01', 'unit_elevator', 1, 0, 0, 0.5, 1, 1, 1, 1, 1, 1),
-  (5, 0, 'Pickup_01', 'unit_pickup', 1, 4, 0, 1, 1, 1, 1, 1, 1, 1);
+  (5, 0, 'Pickup_01', 'unit_pickup', 1, 4, 0, 1, 1, 1, 1, 1, 1, 1),
+  -- the chase stage's ride: a police car's name puts it on the player's side
+  (6, 0, 'police_car_Truck_01', 'unit_truck', 1, 4, 2001, 1.5, 1, 1, 1, 1, 1, 2);

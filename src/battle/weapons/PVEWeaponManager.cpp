@@ -170,12 +170,24 @@ void PVEWeaponManager::SwitchHand(bool isRightHand) {
     master->transform().SetParent(hand, false);
 }
 
-void PVEWeaponManager::ChangeToChaseWeapon(engine::SceneObject* /*vehicle*/) {
-    if (HWeapon* master = MasterWeapon()) {
+void PVEWeaponManager::ChangeToChaseWeapon(engine::SceneObject* vehicle) {
+    HWeapon* master = MasterWeapon();
+    // The mounted gun hits as hard as the weapon it replaces (its power against the stage), but it
+    // is not that rifle: no bolt, no scope.
+    std::shared_ptr<WeaponData> strength = master ? master->Detail() : nullptr;
+    if (master) {
         master->gameObject()->SetActive(false);
         engine::SceneObject::Destroy(master->gameObject());
     }
     _weaponMap[0] = nullptr;
+    HWeapon* gun = vehicle ? vehicle->GetComponent<HWeapon>() : nullptr;
+    if (!gun) return;
+    // It stays on its mount and rides with the vehicle; the owner fires it as the weapon in hand.
+    gun->gameObject()->SetActive(true);
+    gun->Init(_owner.get(), this);
+    gun->InitWeaponData(nullptr, 0, std::move(strength));
+    _weaponMap[0] = gun;
+    weaponChangeState = 1;
 }
 
 void PVEWeaponManager::ShowMasterWeapon() {

@@ -64,6 +64,8 @@ public:
     HWeapon* CurrentWeapon() const;
     void EnableMaster();
     void SwitchHand(bool isRightHand);
+    // Drops the master; a vehicle gun (an HWeapon on `vehicle`) becomes the weapon in hand, else
+    // slot 0 stays empty.
     void ChangeToChaseWeapon(engine::SceneObject* vehicle);
     void ShowMasterWeapon();
     void ShowWeaponSkill();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameRoot.h"
+#include "armory/WeaponData.h"
 #include "battle/scripting/skills/EquipSkill.h"
 #include "battle/scripting/skills/HSkillRoutine.h"
 #include "battle/weapons/PVEWeaponManager.h"
@@ -111,6 +112,54 @@ TEST_F(WeaponManagerTest, ASwitchAtTimeScaleZeroEndsOnRealTime) {
     EXPECT_EQ(bot.agent->Count("switch start"), 1);
     EXPECT_EQ(bot.agent->Count("switch end, ammo"), 1);  // the master's magazine, whatever is in hand
     EXPECT_EQ(wm->CurrentWeapon(), second);
+}
+
+// The ride takes the rifle; a gun on the handed vehicle object becomes the weapon in hand with the
+// rifle's strength, and stays on its mount. Without one the slot stays empty.
+TEST_F(WeaponManagerTest, TheChaseRideSwapsTheRifleForTheVehiclesGun) {
+    struct Case {
+        const char* what;
+        bool vehicle, gun;
+    };
+    for (const Case& c : {Case{"a vehicle gun", true, true}, Case{"a vehicle without a gun", true, false},
+                          Case{"no vehicle", false, false}}) {
+        SCOPED_TRACE(c.what);
+        auto [player, wm] = Armed(Wexlo::GROUP_ID::LocalPlayer);
+        auto record = std::make_shared<WeaponData>();
+        record->power.SetBaseValue(300);
+        record->Realdamage.SetBaseValue(150);
+        record->ammo.SetBaseValue(7);
+        record->shotsPerSec.SetBaseValue(0.25f);
+        HWeapon* rifle = Gun("Rifle");
+        rifle->Init(player.pawn, wm);
+        rifle->InitWeaponData(nullptr, 0, record);
+        wm->AddWeapon(rifle);
+        wm->AddWeapon(Gun("Pistol"));
+        wm->EnableMaster();
+        wm->WeaponChangeState(2);  // the second weapon in hand when the ride comes
+        engine::Ref<HWeapon> gone = rifle;
+        const float damage = rifle->WeaponManagerDamage();
+        const int mask = rifle->Layermask();
+
+        engine::SceneObject* mount = c.vehicle ? engine::SceneObject::Create("weapon") : nullptr;
+        HWeapon* gun = c.gun ? mount->AddComponent<HWeapon>() : nullptr;
+        if (gun) mount->SetActive(false);
+        wm->ChangeToChaseWeapon(mount);
+        engine::Engine::Frame();
+        EXPECT_FALSE(gone) << "the rifle is destroyed";
+        EXPECT_EQ(wm->MasterWeapon(), gun);
+        if (!gun) continue;
+        EXPECT_EQ(wm->CurrentWeapon(), gun);
+        EXPECT_TRUE(mount->activeSelf());
+        EXPECT_EQ(mount->transform().parent(), nullptr) << "left on its mount";
+        EXPECT_EQ(gun->Owner(), player.pawn);
+        EXPECT_EQ(gun->Detail(), record);
+        EXPECT_EQ(gun->WeaponInfo(), nullptr);
+        EXPECT_EQ(gun->CurrAmmo(), 7);
+        EXPECT_FLOAT_EQ(gun->FireDelay(), 0.25f);
+        EXPECT_FLOAT_EQ(gun->WeaponManagerDamage(), damage);
+        EXPECT_EQ(gun->Layermask(), mask) << "it shoots at the player's enemies";
+    }
 }
 
 // --- skills ---
