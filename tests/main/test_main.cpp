@@ -868,15 +868,18 @@ TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThre
     EXPECT_EQ(run.out.find("Error Occurred"), std::string::npos);
     ExpectInOrder(run.out,
                   {"StageStartService.stageStart {id=100103", "GoScene Level_1_3", "stage start 100103",
-                   "objective 1001031 type 1 ctype 1", "objective 1001032 type 2 ctype 0",
-                   "spawn Hostage_01(Clone) BotBase 37", "civilian Civilian_01(Clone) holds PVE/Prop/Briefcase",
+                   "objective 1001031 type 21 ctype 0", "objectives of 100103 phase 1: 1",
+                   "objective done \"Beat the clock\"", "bunker move to Bunker1",
+                   "objective 1001032 type 1 ctype 1", "objective 1001033 type 2 ctype 0",
+                   "objectives of 100103 phase 2: 2", "spawn Hostage_01(Clone) BotBase 37", "civilian Civilian_01(Clone) holds PVE/Prop/Briefcase",
                    "civilian Civilian_Umbrella(Clone) holds PVE/Prop/Umbrella1", "spawn Kidnapper_01(Clone) BotBase 38",
                    "civilian Civilian_Umbrella(Clone): umbrella open, OpenUmbrellaIdle",
                    "Civilian_01(Clone) climbs to V2", "hostage Hostage_01(Clone): surrenders",
                    "hostage Hostage_01(Clone): calls for help", "kidnapper Kidnapper_01(Clone) behaviour kidnap",
                    "hostage Hostage_01(Clone): calls kidnapper Kidnapper_01(Clone) to KidnapAttackPos",
                    "civilian Civilian_01(Clone) escaped", "hostage Hostage_01(Clone): seized",
-                   "hostage Hostage_01(Clone): countdown 10 s", "hostage Hostage_01(Clone): murdered",
+                   "hostage Hostage_01(Clone): countdown 10 s", "shot M24 zone=chest damage=120 on Kidnapper_01(Clone)",
+                   "shot M24 zone=limb damage=120 on Kidnapper_01(Clone)", "hostage Hostage_01(Clone): murdered",
                    "dead Hostage_01(Clone)", "kidnapper Kidnapper_01(Clone) behaviour default"});
     // The murder is the countdown's only end: one kill report, no second death.
     const auto murdered = run.out.find("hostage Hostage_01(Clone): murdered");
