@@ -860,7 +860,7 @@ TEST_F(ProgramTest, TheTutorialLessonsScriptWinsLosesAndWinsTheBulletDropLessons
 TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThree) {
     const std::string content = ContentWithPlayer("player_two_stages_won.sql");
     ASSERT_FALSE(content.empty());
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1900", "--script",
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "2200", "--script",
                          content + "/scripts/enemy-kinds.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
@@ -879,9 +879,12 @@ TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThre
                    "hostage Hostage_01(Clone): calls kidnapper Kidnapper_01(Clone) to KidnapAttackPos",
                    "civilian Civilian_01(Clone) escaped", "hostage Hostage_01(Clone): seized",
                    "hostage Hostage_01(Clone): countdown 10 s", "shot M24 zone=chest damage=120 on Kidnapper_01(Clone)",
-                   "shot M24 zone=limb damage=120 on Kidnapper_01(Clone)", "hostage Hostage_01(Clone): murdered",
-                   "dead Hostage_01(Clone)", "kidnapper Kidnapper_01(Clone) behaviour default"});
-    // The murder is the countdown's only end: one kill report, no second death.
-    const auto murdered = run.out.find("hostage Hostage_01(Clone): murdered");
-    EXPECT_EQ(run.out.find("hostage Hostage_01(Clone): murdered", murdered + 1), std::string::npos);
+                   "shot M24 zone=limb damage=120 on Kidnapper_01(Clone)",
+                   "shot M24 zone=chest damage=120 on Kidnapper_01(Clone)", "dead Kidnapper_01(Clone)",
+                   "wave all dead, event 1", "hostage Hostage_01(Clone): ring cancelled",
+                   "spawn Zombie_01(Clone) BotBase 34", "hostage Hostage_01(Clone): walks on",
+                   "hostage Hostage_01(Clone): gone at its route end"});
+    // The kidnapper shot in the countdown spares the hostage: no murder, and it leaves alive.
+    EXPECT_EQ(run.out.find("hostage Hostage_01(Clone): murdered"), std::string::npos);
+    EXPECT_EQ(run.out.find("dead Hostage_01(Clone)"), std::string::npos);
 }
