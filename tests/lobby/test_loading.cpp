@@ -55,7 +55,7 @@ TEST_F(LoadingTest, PreloadsEachTemplatePathOnceAndGoesOnPastMissingOnes) {
 TEST_F(LoadingTest, AStageWithoutWavesPreloadsNothing) {
     Boot();
     if (IsSkipped()) return;
-    ASSERT_TRUE(SectionManager::Instance().SetSubLevelId(100103));  // a sample stage with no waves
+    ASSERT_TRUE(SectionManager::Instance().SetSubLevelId(200101));  // a sample stage with no waves
     auto* page = engine::SceneObject::Create("Page")->AddComponent<LoadingPage>();
     page->GetAllAIInThisStage();  // no level configuration at all
     EXPECT_TRUE(page->paths.empty());

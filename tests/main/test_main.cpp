@@ -860,7 +860,7 @@ TEST_F(ProgramTest, TheTutorialLessonsScriptWinsLosesAndWinsTheBulletDropLessons
 TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThree) {
     const std::string content = ContentWithPlayer("player_two_stages_won.sql");
     ASSERT_FALSE(content.empty());
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "4900", "--script",
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "5600", "--script",
                          content + "/scripts/enemy-kinds.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
@@ -892,8 +892,9 @@ TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThre
                    "dead Zombie_01(Clone)", "path Zombie_01(Clone): (4.18, 0.05, 4.29) -> (1.80, 0.05, 4.00)",
                    "shot M24 zone=head damage=120 on Zombie_01(Clone)", "dead Zombie_01(Clone)",
                    "wave all dead, event 2", "boss warning Boss_01(Clone)", "spawn Boss_01(Clone) BotBase 3",
-                   "spawn Boss_Killer(Clone) BotBase 30", "shot M24 zone=head damage=120 on Boss_01(Clone)",
-                   "dead Boss_01(Clone)", "boss Boss_01(Clone) died", "dead Boss_Killer(Clone)", "kill-all 1",
+                   "spawn Boss_Killer(Clone) BotBase 30", "spawn Jet_01(Clone) BotBase 43",
+                   "shot M24 zone=head damage=120 on Boss_01(Clone)", "dead Boss_01(Clone)",
+                   "boss Boss_01(Clone) died", "dead Boss_Killer(Clone)", "dead Jet_01(Clone)", "kill-all 2",
                    "verdict win by objective 1001032", "Battle_Win_Event true"});
     // The kidnapper shot in the countdown spares the hostage: no murder, and it leaves alive.
     EXPECT_EQ(run.out.find("hostage Hostage_01(Clone): murdered"), std::string::npos);
