@@ -321,7 +321,11 @@ INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayNa
   (41, 1, 'Soldier_03', 1, 'unit_soldier_skill', 'icon_soldier', '#FFFFFF', 1, 41, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0,
    0, 0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
   (42, 2, 'Soldier_04', 2, 'unit_soldier_summoner', 'icon_elite', '#FFFF00', 1, 42, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.5,
-   0, 0, 0, 'head_elite', 0, 0, 0, 0, 0, 15, 150, 220, 300, 80, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 1, 'Soldier', 3);
+   0, 0, 0, 'head_elite', 0, 0, 0, 0, 0, 15, 150, 220, 300, 80, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 1, 'Soldier', 3),
+  -- Stage 1-3's jet trooper in the boss wave, throwing grenades (skill 6001).
+  (43, 2, 'Jet_01', 1, 'unit_jet', 'icon_soldier', '#FFFFFF', 1, 43, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0,
+   0, 0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1);
+UPDATE "BotBase" SET "iSkillType" = 1, "iSkillID" = 6001, "iSkillWeight" = 1 WHERE "id" = 43;
 UPDATE "BotBase" SET "iSkillType" = 10, "iSkillID" = 6034, "iSkillWeight" = 1, "iSkillType1" = 12, "iSkillID1" = 6040,
                      "iSkillWeight1" = 1, "iSkillType2" = 0, "iSkillID2" = 6039, "iSkillWeight2" = 1,
                      "iSkillType3" = 0, "iSkillID3" = 6037, "iSkillWeight3" = 1 WHERE "id" = 41;
@@ -338,6 +342,8 @@ INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProb
   (41, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 2, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10, 0.5,
    0),
   (42, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 2, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10, 0.5,
+   0),
+  (43, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 2, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10, 0.5,
    0);
 INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProbability", "fAvoidAimingReactionTime",
                            "fAvoidAimingProbability", "fSeekEnemyTime", "fAvoidShootReactionTime",

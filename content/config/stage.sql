@@ -215,8 +215,11 @@ INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2",
   (1001012, 100101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
   (1001021, 100102, 'task_kill_all', 1, 0, 4, 300, 0, 0, 1, 0, '0'),
   (1001022, 100102, 'task_time_limit', 2, 180, 0, 0, 0, 0, 0, 0, '0'),
-  (1001031, 100103, 'task_kill_all', 1, 0, 6, 400, 0, 0, 1, 0, '0'),
-  (1001032, 100103, 'task_time_limit', 2, 240, 0, 0, 0, 0, 0, 0, '0'),
+  -- Stage 3 opens without controls: a 2 s countdown ends the first phase, the move button brings
+  -- the second, its people and three waves; only the enemies count for its kill-all.
+  (1001031, 100103, 'task_time_limit', 21, 2, 0, 0, 0, 0, 0, 1, '0'),
+  (1001032, 100103, 'task_kill_all', 1, 0, 6, 400, 0, 0, 1, 2, '0'),
+  (1001033, 100103, 'task_time_limit', 2, 240, 0, 0, 0, 0, 0, 2, '0'),
   -- The time limit is only a report condition: it reads complete for the whole run.
   (1002041, 100204, 'task_kill_all', 1, 0, 4, 400, 0, 0, 1, 0, '0'),
   (1002042, 100204, 'task_time_limit', 2, 240, 0, 100, 0, 0, 0, 0, '0'),

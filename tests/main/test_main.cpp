@@ -882,7 +882,7 @@ TEST_F(ProgramTest, TheTutorialLessonsScriptWinsLosesAndWinsTheBulletDropLessons
 TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThree) {
     const std::string content = ContentWithPlayer("player_two_stages_won.sql");
     ASSERT_FALSE(content.empty());
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1900", "--script",
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "5600", "--script",
                          content + "/scripts/enemy-kinds.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
@@ -890,17 +890,35 @@ TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThre
     EXPECT_EQ(run.out.find("Error Occurred"), std::string::npos);
     ExpectInOrder(run.out,
                   {"StageStartService.stageStart {id=100103", "GoScene Level_1_3", "stage start 100103",
-                   "objective 1001031 type 1 ctype 1", "objective 1001032 type 2 ctype 0",
-                   "spawn Hostage_01(Clone) BotBase 37", "civilian Civilian_01(Clone) holds PVE/Prop/Briefcase",
+                   "objective 1001031 type 21 ctype 0", "objectives of 100103 phase 1: 1",
+                   "objective done \"Beat the clock\"", "bunker move to Bunker1",
+                   "objective 1001032 type 1 ctype 1", "objective 1001033 type 2 ctype 0",
+                   "objectives of 100103 phase 2: 2", "spawn Hostage_01(Clone) BotBase 37", "civilian Civilian_01(Clone) holds PVE/Prop/Briefcase",
                    "civilian Civilian_Umbrella(Clone) holds PVE/Prop/Umbrella1", "spawn Kidnapper_01(Clone) BotBase 38",
                    "civilian Civilian_Umbrella(Clone): umbrella open, OpenUmbrellaIdle",
                    "Civilian_01(Clone) climbs to V2", "hostage Hostage_01(Clone): surrenders",
                    "hostage Hostage_01(Clone): calls for help", "kidnapper Kidnapper_01(Clone) behaviour kidnap",
                    "hostage Hostage_01(Clone): calls kidnapper Kidnapper_01(Clone) to KidnapAttackPos",
                    "civilian Civilian_01(Clone) escaped", "hostage Hostage_01(Clone): seized",
-                   "hostage Hostage_01(Clone): countdown 10 s", "hostage Hostage_01(Clone): murdered",
-                   "dead Hostage_01(Clone)", "kidnapper Kidnapper_01(Clone) behaviour default"});
-    // The murder is the countdown's only end: one kill report, no second death.
-    const auto murdered = run.out.find("hostage Hostage_01(Clone): murdered");
-    EXPECT_EQ(run.out.find("hostage Hostage_01(Clone): murdered", murdered + 1), std::string::npos);
+                   "hostage Hostage_01(Clone): countdown 10 s", "shot M24 zone=chest damage=120 on Kidnapper_01(Clone)",
+                   "shot M24 zone=limb damage=120 on Kidnapper_01(Clone)",
+                   "shot M24 zone=chest damage=120 on Kidnapper_01(Clone)", "dead Kidnapper_01(Clone)",
+                   "wave all dead, event 1", "hostage Hostage_01(Clone): ring cancelled",
+                   "spawn Zombie_01(Clone) BotBase 34", "hostage Hostage_01(Clone): walks on",
+                   "path Zombie_01(Clone): (-2.00, 0.00, 30.00) -> (1.80, 0.05, 4.00)",
+                   "path Zombie_01(Clone): (2.00, 0.00, 30.00) -> (4.20, 0.05, 4.00)",
+                   "shot M24 zone=head damage=120 on Dog_01(Clone)", "dead Dog_01(Clone)",
+                   "hostage Hostage_01(Clone): gone at its route end",
+                   "shot M24 zone=chest damage=120 on Zombie_01(Clone)", "Zombie_01(Clone) flinches",
+                   "Zombie_01(Clone) speeds up", "shot M24 zone=head damage=120 on Zombie_01(Clone)",
+                   "dead Zombie_01(Clone)", "path Zombie_01(Clone): (4.18, 0.05, 4.29) -> (1.80, 0.05, 4.00)",
+                   "shot M24 zone=head damage=120 on Zombie_01(Clone)", "dead Zombie_01(Clone)",
+                   "wave all dead, event 2", "boss warning Boss_01(Clone)", "spawn Boss_01(Clone) BotBase 3",
+                   "spawn Boss_Killer(Clone) BotBase 30", "spawn Jet_01(Clone) BotBase 43",
+                   "shot M24 zone=head damage=120 on Boss_01(Clone)", "dead Boss_01(Clone)",
+                   "boss Boss_01(Clone) died", "dead Boss_Killer(Clone)", "dead Jet_01(Clone)", "kill-all 2",
+                   "verdict win by objective 1001032", "Battle_Win_Event true"});
+    // The kidnapper shot in the countdown spares the hostage: no murder, and it leaves alive.
+    EXPECT_EQ(run.out.find("hostage Hostage_01(Clone): murdered"), std::string::npos);
+    EXPECT_EQ(run.out.find("dead Hostage_01(Clone)"), std::string::npos);
 }

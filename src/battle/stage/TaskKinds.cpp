@@ -67,7 +67,8 @@ bool TaskKillAll::IsComplete() {
     bool done = level && level->IsFinishSpawn();
     if (done)
         for (const auto& pawn : Pawn::AlivedPawns())
-            if (pawn && pawn->AIAgent() && !pawn->AIAgent()->IsPlayer()) {
+            // Hostages, civilians and allies stay alive through a won stage.
+            if (pawn && pawn->AIAgent() && pawn->AIAgent()->_groupId == Wexlo::GROUP_ID::Enemy) {
                 done = false;
                 break;
             }

@@ -168,4 +168,26 @@ TEST_F(TaskKindsTest, EachKindHearsItsReportsAndSaysWhenItIsComplete) {
     }
 }
 
+// Hostages, civilians, allies and executioners stay alive through a won stage: only enemies hold it.
+TEST_F(TaskKindsTest, TheKillAllWaitsOnlyForTheEnemyGroup) {
+    engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
+    engine::SceneObject::Create("LevelConfig")->AddComponent<TaskLevel>()->_isAllWaveFinish = true;
+    Kinds k;
+    k.tm.Clear();
+    k.tm.InitTaskWithStageId(StageOf(0), 0);
+    ASSERT_EQ(k.tm.TaskList().size(), 1u);
+    Task& task = *k.tm.TaskList().front();
+    auto& alive = Pawn::AlivedPawns();
+    alive.clear();
+    for (auto side : {Wexlo::GROUP_ID::Hostage, Wexlo::GROUP_ID::FriendlyForces, Wexlo::GROUP_ID::Executioner}) {
+        ActionController* unit = MakeUnit(Wexlo::GROUP_ID::Enemy, 0);
+        unit->AIAgent()->_groupId = side;
+        alive.push_back(unit);
+    }
+    alive.push_back(k.enemy);
+    EXPECT_FALSE(task.IsComplete());
+    alive.pop_back();
+    EXPECT_TRUE(task.IsComplete());
+}
+
 }  // namespace
