@@ -852,3 +852,47 @@ TEST_F(ProgramTest, TheTutorialLessonsScriptWinsLosesAndWinsTheBulletDropLessons
     // The lesson's free item (skill 1, item 3001) is the battle's gift: no report spends it.
     EXPECT_EQ(run.out.find("props=3001"), std::string::npos);
 }
+
+// The side settlements script, on a player who has won the first chapter: blacklist 200101 is won
+// twice through its tab and page (the record counts 1 then 2, the base gold is 300 then the repeat
+// rate's 150 and prices the kills, the blacklist interstitial is armed before each reply is
+// applied); the drawn raid is lost on its clock after a head shot, its lose page listing the kill
+// gold under 1000.
+TEST_F(ProgramTest, TheSideSettlementsScriptWinsTheBlacklistTwiceAndLosesARaid) {
+    const std::string content = ContentWithPlayer("player_chapter_one_won.sql");
+    ASSERT_FALSE(content.empty());
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "9600", "--script",
+                         content + "/scripts/side_settlements.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("Error Occurred"), std::string::npos);
+    ExpectInOrder(run.out,
+                  {"blacklist panel: target 200101 gold 300", "EnterBlackList: target 200101 at 0 of 5",
+                   "SpecialActionStartService.stageStart {id=200101, mode=2, pid=39} -> ec=0", "stage start 200101",
+                   "verdict win by objective 2001011", "report sent to SpecialActionEndService",
+                   "blacklist 200101: player_gve_stage count 1, base gold 300", "interstitial armed for 4",
+                   "SpecialActionEndService.stageEnd {", "WinPage: stage +300, kill awards [HeadKillAward +31]",
+                   "blacklist panel: target 200102", "blacklist panel: target 200101 gold 150", "stage start 200101",
+                   "verdict win by objective 2001011", "report sent to SpecialActionEndService",
+                   "blacklist 200101: player_gve_stage count 2, base gold 150", "interstitial armed for 4",
+                   "SpecialActionEndService.stageEnd {", "WinPage: stage +150, kill awards [HeadKillAward +15]",
+                   "tab RaidTab chosen", "RewardStartService.stageStart {id=3001", "shot M24 zone=head",
+                   "verdict lose by objective 3001", "report sent to RewardEndService", "RewardEndService.stageEnd {",
+                   "LosePage awards [{1000, "});
+    // Each blacklist reply is applied after the interstitial is armed, and answers ec 0.
+    for (size_t at = run.out.find("SpecialActionEndService.stageEnd {"); at != std::string::npos;
+         at = run.out.find("SpecialActionEndService.stageEnd {", at + 1)) {
+        const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
+        EXPECT_NE(line.find("id=200101"), std::string::npos) << line;
+        EXPECT_NE(line.find("-> ec=0"), std::string::npos) << line;
+    }
+    const size_t raid = run.out.find("RewardEndService.stageEnd {");
+    ASSERT_NE(raid, std::string::npos);
+    const std::string raidLine = run.out.substr(raid, run.out.find('\n', raid) - raid);
+    EXPECT_NE(raidLine.find("hs=1"), std::string::npos) << raidLine;
+    EXPECT_NE(raidLine.find("win=0} -> ec=0"), std::string::npos) << raidLine;
+    // The lose page lists a kill gold the head shot earned.
+    const size_t listed = run.out.find("LosePage awards [{1000, ");
+    ASSERT_NE(listed, std::string::npos);
+    EXPECT_GT(std::stoi(run.out.substr(listed + std::string("LosePage awards [{1000, ").size())), 0);
+}
