@@ -362,12 +362,13 @@ TEST_F(ProgramTest, TheStoreScriptBuysADiamondPackTwiceAndCoversTheArmorysGoldGa
 // The holiday script, on a player database built with the first three stages won: the map's
 // holiday entry opens the holiday page, the turntable's free spin lands, grants and uses one of
 // the day's three spins, and the zombie battle starts without energy, counts the play after the
-// fade and loads its scene.
-TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
+// fade and loads its scene; its win lists 600 and the kill gold as challenge gold, adds 800 of it,
+// draws the next zombie stage and returns to the holiday page.
+TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndWinsAHolidayBattle) {
     const std::string content = ContentWithPlayer("player_three_stages_won.sql");
     ASSERT_FALSE(content.empty());
 
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1000", "--script",
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "2600", "--script",
                          content + "/scripts/holiday.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("no method"), std::string::npos) << run.err;
@@ -381,7 +382,16 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
                             "MultipleStageStartService.stageStart {id=700101, mode=2, pid=39} -> ec=0",
                             "TopMenu LV.1 energy 30", "mask fades in over 1 s", "holiday plays saved: 1, 0",
                             "module_state.UpdateModule_State {pid=39, type=100005} -> ec=0", "GoScene Level_1_1",
-                            "stage start 700101"});
+                            "stage start 700101", "certificates 0", "verdict win by objective 7001011",
+                            "report sent to MultipleStageEndService", "MultipleStageEndService.stageEnd {",
+                            "certificates 800", "pick GetZombiWinnedStageObj1 -> 700101",
+                            "OnStageSuc 10 700101 900003|661;", "UserLevelUpView 1 -> 2",
+                            "holiday mode zombie: stage 700101", "BackToPage NationalDayActivitiesPage"});
+    // The battle gold of a holiday stage is challenge gold: no gold entry, no gold change.
+    EXPECT_EQ(run.out.find("OnStageSuc 10 700101 900001"), std::string::npos);
+    const size_t won = run.out.find("MultipleStageEndService.stageEnd {");
+    ASSERT_NE(won, std::string::npos);
+    EXPECT_NE(run.out.find("-> ec=0", won), std::string::npos);
 }
 
 // The enemy-tactics script, on a player who has won the first stage: stage 1-2 starts; the patrol
