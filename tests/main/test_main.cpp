@@ -751,16 +751,17 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
 // keeps a contract on stage 800101 asking for head shots with target text 7: the tab shows it and
 // its start button takes it as game mode 13; the first wave's end marks nobody and slides the gate;
 // the move-on flies the player to Bunker1, the second wave dresses its target in the seventh part,
-// and the head shots end that wave in the kill-all bomb event and the win.
+// and the head shots end that wave in the kill-all bomb event and the win; the settlement, the
+// contract taken from the mission map, pays the terms' sixth number (100) whole in diamonds.
 TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) {
     const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
     ASSERT_FALSE(content.empty());
     fs::create_directories(data);
     std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1},
         "SurvivalModePageCurGVELevelData": {"type": "string", "value": "0,100,4,1,7,100"},
-        "GVEStageLevelID": {"type": "int", "value": 800101}})";
+        "GVEStageLevelID": {"type": "int", "value": 800101}, "CurStageLevel": {"type": "int", "value": 800101}})";
 
-    Outcome run = Start({"--content", content, "--data", data, "--frames", "2200", "--script",
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "2300", "--script",
                          content + "/scripts/contract.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
@@ -776,7 +777,13 @@ TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) 
                    "flight of Soldier ends", "player move end at Bunker1", "shot M24 zone=head",
                    "kill Soldier_01(Clone) combo 4", "shot M24 zone=head", "objective 8001021 contract kills 1",
                    "wave all dead, event 2", "bomb event BrokenBunker_Tutorial", "verdict win by objective 8001021",
-                   "Battle_Win_Event true"});
+                   "Battle_Win_Event true", "report sent to TargetRangeEndService", "interstitial armed for 3",
+                   "TargetRangeEndService.stageEnd {", "diamonds 150", "OnStageSuc 13 800101 900001|"});
+    // Taken from the mission map, the contract pays its sixth number whole and sends no lobby event.
+    const size_t settled = run.out.find("TargetRangeEndService.stageEnd {");
+    ASSERT_NE(settled, std::string::npos);
+    EXPECT_NE(run.out.find("win=1} -> ec=0", settled), std::string::npos);
+    EXPECT_EQ(run.out.find("SuccessContract2"), std::string::npos);
     EXPECT_EQ(run.out.find("shot M24 zone=chest"), std::string::npos);
     EXPECT_EQ(run.out.find("verdict lose"), std::string::npos);
 }
