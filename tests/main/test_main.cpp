@@ -400,12 +400,12 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndWinsAHolidayBattle) {
 // in and spreads the alarm to every character; the guard's stand ends on it and it advances
 // firing, the grenadier throws 6001, and the scoped rifles aim with their banner and sound. The
 // wounded guard flees; after wave 1, the wanderer leaves its wander at the first shot and advances
-// on the blinker's dive event, the blinker blinks to positions 0 and 1 after two hits, and the stage
-// is won.
+// on the blinker's dive event, the blinker blinks to positions 0 and 1 after two hits, and the
+// stage is won once the official who came with them falls too.
 TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
     const std::string content = ContentWithPlayer("player_first_stage_won.sql");
     ASSERT_FALSE(content.empty());
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "4000", "--script",
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "4400", "--script",
                          content + "/scripts/enemy-tactics.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
@@ -424,11 +424,12 @@ TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
          "alarm from Soldier_Patrol(Clone) to 3 characters", "Soldier_Guard(Clone): end Stand Success",
          "Soldier_Guard(Clone) fires on the move", "cast Soldier_Grenadier(Clone) skill 6001",
          "Soldier_Guard(Clone) aims the scoped rifle: Warning", "retreat Soldier_Guard(Clone) to E0: TargetFlee",
-         "dead Soldier_Guard(Clone)", "wave 2 started, 2 units", "Soldier_Blinker(Clone) dives: level event 2",
+         "dead Soldier_Guard(Clone)", "wave 2 started, 3 units", "Soldier_Blinker(Clone) dives: level event 2",
+         "spawn Official(Clone) BotBase 50",
          "Soldier_Wander(Clone) stops wandering: a shot", "Soldier_Wander(Clone) advances: wave event 2",
          "blink Soldier_Blinker(Clone) to position 0", "blink Soldier_Blinker(Clone) to position 1",
-         "dead Soldier_Blinker(Clone)", "dead Soldier_Wander(Clone)", "Battle_Win_Event true",
-         "StageEndService.stageEnd {HoldBreath=0, chestkill=1, hs=4, id=100102"});
+         "dead Soldier_Blinker(Clone)", "dead Soldier_Wander(Clone)", "dead Official(Clone)",
+         "Battle_Win_Event true", "StageEndService.stageEnd {HoldBreath=0, chestkill=1, hs=5, id=100102"});
     // The guard's fall ends wave 1 while wave 2 is still to come: the stage is not won before it.
     EXPECT_LT(run.out.find("wave 2 started"), run.out.find("verdict win"));
     // The guard's and the patrol's aims each play the scoped rifle's sound.
