@@ -361,3 +361,15 @@ INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProb
    2, 0, 0),
   (40, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0,
    8, 1, 1);
+
+-- The official of stage 1-2's second wave (ai/Official, a soldier variant): the unit the item
+-- lesson aims the player at once the move to the second cover ends.
+INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayName", "icon", "szTitle", "iAttrType",
+                       "iAIID", "fMoveSpeed", "iMainWeaponResId", "fHealthFactor", "fDamageFactor", "fHitRateFactor",
+                       "fSkillPowerFactor", "fRewardScoreFactor", "iTag", "iPlaySpawnAnim", "fSpawnAnimDuration",
+                       "szHeadIconID", "iStrickType", "iStrickValue", "iStrickValueFactor", "iStrickDamageFactor",
+                       "iStrickDuration", "hit_score", "kill_score", "headshot_score", "execute_score",
+                       "break_score", "fMoveSpeed2", "Speed_HealthFactor", "drop_rate", "heatBeHit", "limbBeHit",
+                       "chestBeHit", "shieldBeHit", "stoic_hurt", "Color", "clothes", "number") VALUES
+  (50, 1, 'Official', 1, 'unit_official', 'icon_soldier', '#FFFFFF', 1, 1, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
+   'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1);

@@ -237,7 +237,8 @@ INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2",
   (8001012, 800101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 1, 'tip_take_cover'),
   (8001021, 800101, 'task_kill_target', 33, 9999, 1, 400, 0, 0, 1, 2, '0'),
   (8001022, 800101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 2, 'tip_take_cover');
--- The side stages on the first level's ground: kill five, as in its first stage.
+-- The side stages on the first level's ground: kill five, as in its first stage; a raid also runs
+-- against a 45 s clock.
 INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2", "score", "exp", "gold", "ctype",
                            "task_phase", "desc_prompt") VALUES
   (2001011, 200101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
@@ -246,6 +247,10 @@ INSERT INTO "LevelResult" ("id", "level_id", "desc", "type", "param1", "param2",
   (2001052, 200105, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
   (3001011, 300101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
   (3001012, 300101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
+  (3001013, 300101, 'task_time_out', 21, 45, 0, 0, 0, 0, 2, 0, 'tip_be_quick'),
+  (3001021, 300102, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
+  (3001022, 300102, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
+  (3001023, 300102, 'task_time_out', 21, 45, 0, 0, 0, 0, 2, 0, 'tip_be_quick'),
   (4001011, 400101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
   (4001012, 400101, 'task_player_dead', 20, 0, 0, 0, 0, 0, 2, 0, 'tip_take_cover'),
   (5001011, 500101, 'task_kill_target', 13, 0, 5, 300, 0, 0, 1, 0, '0'),
@@ -304,7 +309,7 @@ INSERT INTO "StageLevel" ("id", "chapter_id", "stage_no", "is_elite", "level", "
   (300101, 1, 1, 0, 1, 1, 'Level_1_1', 0, 1, 1, 1, 120, 0, 1000, 50, 20, 100, 500, 60, 300,
    '3001;0.5;1', '0', '0', '0', '0', '0', 50, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
    5, 6, 7, 8, 9, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
-  (300102, 1, 2, 0, 1, 1, 'Level_1_1', 0, 1, 1, 1, 130, 0, 1000, 50, 20, 100, 500, 60, 300,
+  (300102, 1, 2, 0, 1, 1, 'Level_1_1', 0, 1, 1, 1, 120, 0, 1000, 50, 20, 100, 500, 60, 300,
    '3001;0.5;1', '0', '0', '0', '0', '0', 50, 1.0, 1.5, 3, 30, 0.3, 0.05, 60, 0.05, 2, 0.5, 0.5, 0, 0.5, 1,
    5, 6, 7, 8, 9, 1.0, 0, '1_3', '4_6', '7_99', 9, 8, 7, 1.0, 0, 0),
   (400101, 1, 1, 0, 1, 1, 'Level_1_1', 0, 1, 1, 1, 0, 0, 1000, 50, 20, 100, 500, 60, 300,

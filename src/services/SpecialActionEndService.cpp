@@ -5,6 +5,7 @@
 #include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/StaticValueManager.h"
+#include "engine/core/Log.h"
 #include "platform/AdvertisingManager.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "services/StageSettlement.h"
@@ -38,6 +39,8 @@ private:
         if (record_->Count() == 0 && record_->Stage_id() % 5 == 0)
             SDK::FalcrestSDKMgr::GetInstance().gaManager.EnterNewChapter(SectionManager::Instance().CurChapterId());
         record_->Count(record_->Count() + 1);
+        engine::Trace::Line("service", "blacklist " + std::to_string(stageId_) + ": player_gve_stage count " +
+                                           std::to_string(record_->Count()) + ", base gold " + std::to_string(base_));
     }
     // The repeat rate scales the kill gold as well.
     int BaseGold() override { return base_; }

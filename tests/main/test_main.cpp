@@ -362,12 +362,13 @@ TEST_F(ProgramTest, TheStoreScriptBuysADiamondPackTwiceAndCoversTheArmorysGoldGa
 // The holiday script, on a player database built with the first three stages won: the map's
 // holiday entry opens the holiday page, the turntable's free spin lands, grants and uses one of
 // the day's three spins, and the zombie battle starts without energy, counts the play after the
-// fade and loads its scene.
-TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
+// fade and loads its scene; its win lists 600 and the kill gold as challenge gold, adds 800 of it,
+// draws the next zombie stage and returns to the holiday page.
+TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndWinsAHolidayBattle) {
     const std::string content = ContentWithPlayer("player_three_stages_won.sql");
     ASSERT_FALSE(content.empty());
 
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "1000", "--script",
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "2600", "--script",
                          content + "/scripts/holiday.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("no method"), std::string::npos) << run.err;
@@ -381,7 +382,16 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
                             "MultipleStageStartService.stageStart {id=700101, mode=2, pid=39} -> ec=0",
                             "TopMenu LV.1 energy 30", "mask fades in over 1 s", "holiday plays saved: 1, 0",
                             "module_state.UpdateModule_State {pid=39, type=100005} -> ec=0", "GoScene Level_1_1",
-                            "stage start 700101"});
+                            "stage start 700101", "certificates 0", "verdict win by objective 7001011",
+                            "report sent to MultipleStageEndService", "MultipleStageEndService.stageEnd {",
+                            "certificates 800", "pick GetZombiWinnedStageObj1 -> 700101",
+                            "OnStageSuc 10 700101 900003|661;", "UserLevelUpView 1 -> 2",
+                            "holiday mode zombie: stage 700101", "BackToPage NationalDayActivitiesPage"});
+    // The battle gold of a holiday stage is challenge gold: no gold entry, no gold change.
+    EXPECT_EQ(run.out.find("OnStageSuc 10 700101 900001"), std::string::npos);
+    const size_t won = run.out.find("MultipleStageEndService.stageEnd {");
+    ASSERT_NE(won, std::string::npos);
+    EXPECT_NE(run.out.find("-> ec=0", won), std::string::npos);
 }
 
 // The enemy-tactics script, on a player who has won the first stage: stage 1-2 starts; the patrol
@@ -390,12 +400,12 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndStartsAHolidayBattle) {
 // in and spreads the alarm to every character; the guard's stand ends on it and it advances
 // firing, the grenadier throws 6001, and the scoped rifles aim with their banner and sound. The
 // wounded guard flees; after wave 1, the wanderer leaves its wander at the first shot and advances
-// on the blinker's dive event, the blinker blinks to positions 0 and 1 after two hits, and the stage
-// is won.
+// on the blinker's dive event, the blinker blinks to positions 0 and 1 after two hits, and the
+// stage is won once the official who came with them falls too.
 TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
     const std::string content = ContentWithPlayer("player_first_stage_won.sql");
     ASSERT_FALSE(content.empty());
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "4000", "--script",
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "4400", "--script",
                          content + "/scripts/enemy-tactics.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
@@ -414,11 +424,12 @@ TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
          "alarm from Soldier_Patrol(Clone) to 3 characters", "Soldier_Guard(Clone): end Stand Success",
          "Soldier_Guard(Clone) fires on the move", "cast Soldier_Grenadier(Clone) skill 6001",
          "Soldier_Guard(Clone) aims the scoped rifle: Warning", "retreat Soldier_Guard(Clone) to E0: TargetFlee",
-         "dead Soldier_Guard(Clone)", "wave 2 started, 2 units", "Soldier_Blinker(Clone) dives: level event 2",
+         "dead Soldier_Guard(Clone)", "wave 2 started, 3 units", "Soldier_Blinker(Clone) dives: level event 2",
+         "spawn Official(Clone) BotBase 50",
          "Soldier_Wander(Clone) stops wandering: a shot", "Soldier_Wander(Clone) advances: wave event 2",
          "blink Soldier_Blinker(Clone) to position 0", "blink Soldier_Blinker(Clone) to position 1",
-         "dead Soldier_Blinker(Clone)", "dead Soldier_Wander(Clone)", "Battle_Win_Event true",
-         "StageEndService.stageEnd {HoldBreath=0, chestkill=1, hs=4, id=100102"});
+         "dead Soldier_Blinker(Clone)", "dead Soldier_Wander(Clone)", "dead Official(Clone)",
+         "Battle_Win_Event true", "StageEndService.stageEnd {HoldBreath=0, chestkill=1, hs=5, id=100102"});
     // The guard's fall ends wave 1 while wave 2 is still to come: the stage is not won before it.
     EXPECT_LT(run.out.find("wave 2 started"), run.out.find("verdict win"));
     // The guard's and the patrol's aims each play the scoped rifle's sound.
@@ -756,16 +767,17 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
 // keeps a contract on stage 800101 asking for head shots with target text 7: the tab shows it and
 // its start button takes it as game mode 13; the first wave's end marks nobody and slides the gate;
 // the move-on flies the player to Bunker1, the second wave dresses its target in the seventh part,
-// and the head shots end that wave in the kill-all bomb event and the win.
+// and the head shots end that wave in the kill-all bomb event and the win; the settlement, the
+// contract taken from the mission map, pays the terms' sixth number (100) whole in diamonds.
 TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) {
     const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
     ASSERT_FALSE(content.empty());
     fs::create_directories(data);
     std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1},
         "SurvivalModePageCurGVELevelData": {"type": "string", "value": "0,100,4,1,7,100"},
-        "GVEStageLevelID": {"type": "int", "value": 800101}})";
+        "GVEStageLevelID": {"type": "int", "value": 800101}, "CurStageLevel": {"type": "int", "value": 800101}})";
 
-    Outcome run = Start({"--content", content, "--data", data, "--frames", "2200", "--script",
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "2300", "--script",
                          content + "/scripts/contract.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
@@ -781,7 +793,13 @@ TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) 
                    "flight of Soldier ends", "player move end at Bunker1", "shot M24 zone=head",
                    "kill Soldier_01(Clone) combo 4", "shot M24 zone=head", "objective 8001021 contract kills 1",
                    "wave all dead, event 2", "bomb event BrokenBunker_Tutorial", "verdict win by objective 8001021",
-                   "Battle_Win_Event true"});
+                   "Battle_Win_Event true", "report sent to TargetRangeEndService", "interstitial armed for 3",
+                   "TargetRangeEndService.stageEnd {", "diamonds 150", "OnStageSuc 13 800101 900001|"});
+    // Taken from the mission map, the contract pays its sixth number whole and sends no lobby event.
+    const size_t settled = run.out.find("TargetRangeEndService.stageEnd {");
+    ASSERT_NE(settled, std::string::npos);
+    EXPECT_NE(run.out.find("win=1} -> ec=0", settled), std::string::npos);
+    EXPECT_EQ(run.out.find("SuccessContract2"), std::string::npos);
     EXPECT_EQ(run.out.find("shot M24 zone=chest"), std::string::npos);
     EXPECT_EQ(run.out.find("verdict lose"), std::string::npos);
 }
@@ -921,4 +939,48 @@ TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThre
     // The kidnapper shot in the countdown spares the hostage: no murder, and it leaves alive.
     EXPECT_EQ(run.out.find("hostage Hostage_01(Clone): murdered"), std::string::npos);
     EXPECT_EQ(run.out.find("dead Hostage_01(Clone)"), std::string::npos);
+}
+
+// The side settlements script, on a player who has won the first chapter: blacklist 200101 is won
+// twice through its tab and page (the record counts 1 then 2, the base gold is 300 then the repeat
+// rate's 150 and prices the kills, the blacklist interstitial is armed before each reply is
+// applied); the drawn raid is lost on its clock after a head shot, its lose page listing the kill
+// gold under 1000.
+TEST_F(ProgramTest, TheSideSettlementsScriptWinsTheBlacklistTwiceAndLosesARaid) {
+    const std::string content = ContentWithPlayer("player_chapter_one_won.sql");
+    ASSERT_FALSE(content.empty());
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "9600", "--script",
+                         content + "/scripts/side_settlements.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("Error Occurred"), std::string::npos);
+    ExpectInOrder(run.out,
+                  {"blacklist panel: target 200101 gold 300", "EnterBlackList: target 200101 at 0 of 5",
+                   "SpecialActionStartService.stageStart {id=200101, mode=2, pid=39} -> ec=0", "stage start 200101",
+                   "verdict win by objective 2001011", "report sent to SpecialActionEndService",
+                   "blacklist 200101: player_gve_stage count 1, base gold 300", "interstitial armed for 4",
+                   "SpecialActionEndService.stageEnd {", "WinPage: stage +300, kill awards [HeadKillAward +31]",
+                   "blacklist panel: target 200102", "blacklist panel: target 200101 gold 150", "stage start 200101",
+                   "verdict win by objective 2001011", "report sent to SpecialActionEndService",
+                   "blacklist 200101: player_gve_stage count 2, base gold 150", "interstitial armed for 4",
+                   "SpecialActionEndService.stageEnd {", "WinPage: stage +150, kill awards [HeadKillAward +15]",
+                   "tab RaidTab chosen", "RewardStartService.stageStart {id=3001", "shot M24 zone=head",
+                   "verdict lose by objective 3001", "report sent to RewardEndService", "RewardEndService.stageEnd {",
+                   "LosePage awards [{1000, "});
+    // Each blacklist reply is applied after the interstitial is armed, and answers ec 0.
+    for (size_t at = run.out.find("SpecialActionEndService.stageEnd {"); at != std::string::npos;
+         at = run.out.find("SpecialActionEndService.stageEnd {", at + 1)) {
+        const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
+        EXPECT_NE(line.find("id=200101"), std::string::npos) << line;
+        EXPECT_NE(line.find("-> ec=0"), std::string::npos) << line;
+    }
+    const size_t raid = run.out.find("RewardEndService.stageEnd {");
+    ASSERT_NE(raid, std::string::npos);
+    const std::string raidLine = run.out.substr(raid, run.out.find('\n', raid) - raid);
+    EXPECT_NE(raidLine.find("hs=1"), std::string::npos) << raidLine;
+    EXPECT_NE(raidLine.find("win=0} -> ec=0"), std::string::npos) << raidLine;
+    // The lose page lists a kill gold the head shot earned.
+    const size_t listed = run.out.find("LosePage awards [{1000, ");
+    ASSERT_NE(listed, std::string::npos);
+    EXPECT_GT(std::stoi(run.out.substr(listed + std::string("LosePage awards [{1000, ").size())), 0);
 }

@@ -124,6 +124,10 @@ void LosePage::Show(const std::vector<PVELevelManager::SrvAward>& awards) {
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->UIClose();
     for (auto& o : obj) SetShown(o, true);
     _awards = awards;
+    std::string listed;
+    for (const auto& a : awards)
+        listed += (listed.empty() ? "{" : ", {") + std::to_string(a.id) + ", " + std::to_string(a.count) + "}";
+    Note("awards [" + listed + "]");
     SetText(EpText, CostText(true));
     Note("cost \"" + CostText(true) + "\"");
     if (AdvertisingManager::Instance().IsLoadedAdvertisiment()) {

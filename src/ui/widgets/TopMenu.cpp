@@ -185,7 +185,10 @@ void TopMenu::Refresh() {
 void TopMenu::TraceShown(const UserRoleSrvData& role) const {
     engine::Trace::Line("page", "TopMenu LV." + std::to_string(role.lv) + " energy " +
                                     std::to_string(role.ep) + " gold " + ConvertInt(role.gold) +
-                                    " diamonds " + ConvertInt(role.diamond));
+                                    " diamonds " + ConvertInt(role.diamond) +
+                                    (Certificate && Certificate->activeSelf()
+                                         ? " certificates " + ConvertInt(role.clggold)
+                                         : std::string()));
 }
 
 void TopMenu::PlayDataChanged(const UserRoleSrvData& record) {

@@ -25,7 +25,9 @@
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
+#include "data/DAO.h"
 #include "data/DataStore.h"
+#include "data/records/ActorRecords.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/device/Settings.h"
@@ -70,14 +72,16 @@ protected:
         LoadStage(Scene());
         engine::Engine::Frame();  // the manager starts and begins its phase
         // The later lesson stages carry no objectives in this content: no page opens there.
-        const bool objectives = StageId == 100001 || StageId == 100101;
+        const bool objectives = StageId == 100001 || StageId == 100101 || StageId == 100102;
         if (objectives) ASSERT_TRUE(stagetest::CloseObjectivesPage());
         if (auto* crosshairs = PVEUIManager::Instance() ? PVEUIManager::Instance()->crosshairMng.get() : nullptr)
             crosshairs->setEnabled(false);
         ASSERT_NE(Player(), nullptr);
         Player()->god = true;  // the soldiers' fire must not end a lesson early
     }
-    static std::string Scene() { return StageId == 100001 ? "scenes_city00_01" : "Level_1_1"; }
+    static std::string Scene() {
+        return StageId == 100001 ? "scenes_city00_01" : StageId == 100102 ? "Level_1_2" : "Level_1_1";
+    }
 
     template <class T>
     static T* Lesson() {
@@ -475,6 +479,31 @@ TEST_F(SkillLesson, LeavingWhileFrozenLetsTheGameGoAndALossWritesNothing) {
     PVEGameEvents::NotifyGameEndWithResult(false, nullptr, nullptr);
     EXPECT_EQ(Saved(), before);
     lesson->Teardown();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+// Stage 1-2, where the item lesson is played: its second wave brings the official that the arrival
+// at the next cover aims at.
+using SkillLessonOnItsStage = LessonTest<100102, 5>;
+
+TEST_F(SkillLessonOnItsStage, TheArrivalAimsAtTheOfficialOfTheSecondWave) {
+    TutorialSkill* lesson = Lesson<TutorialSkill>();
+    ASSERT_NE(lesson, nullptr);
+    TaskLevel* level = TaskLevel::Instance();
+    ASSERT_NE(level, nullptr);
+    ASSERT_GE(level->_waves.size(), 2u);
+    engine::SceneObject* official = nullptr;
+    for (auto& item : level->_waves[1]._spawnItems) {
+        const auto* bot = Wexlo::DAO<Wexlo::BotBase>::GetById(item._dbId);
+        if (bot && bot->szPrefabPath == "Official") official = level->Spawn(item);
+    }
+    ASSERT_NE(official, nullptr);
+    EXPECT_EQ(official->name(), "Official(Clone)");
+    EXPECT_EQ(lesson->TutorialStep, 0);
+    EventDispatcher::SendEvent("Player_MoveEnd", Options{});
+    EXPECT_EQ(Player()->Target(), official->GetComponent<Pawn>());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Step();
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
