@@ -52,10 +52,16 @@ public:
 
     size_t Count() const { return entries_.size() - removed_; }
     bool Empty() const { return Count() == 0; }
+    // Marks every entry first and sweeps once after: a sweep inside the loop would free the entries
+    // it still walks.
     void Clear() {
         for (auto& e : entries_)
-            if (e.removedAt == 0) Retire(e);
+            if (e.removedAt == 0) {
+                e.removedAt = epoch_;
+                ++removed_;
+            }
         newest_.clear();
+        Sweep();
     }
 
 private:

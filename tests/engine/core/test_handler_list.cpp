@@ -88,3 +88,25 @@ TEST(HandlerList, ChangesDuringARaiseApplyFromTheNextOne) {
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(event.Empty());
 }
+
+// Clearing a list long enough to be swept part-way: every registration goes, none is called again,
+// and the list takes new ones (the sweep once ran inside the clearing loop, over entries it freed).
+TEST(HandlerList, ClearingAManyEntryListRemovesEveryOneAndKeepsTheListUsable) {
+    std::vector<int> calls;
+    std::vector<Owner> owners(40);
+    Event<> event;
+    for (int i = 0; i < 40; ++i) {
+        owners[i] = {i, &calls, {}};
+        event.Add(Handler::Of(&owners[i], &Owner::On));
+    }
+    event.Clear();
+    EXPECT_TRUE(event.Empty());
+    event.Raise();
+    EXPECT_TRUE(calls.empty());
+    event.Add(Handler::Of(&owners[3], &Owner::On));
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{3}));
+    event.Remove(Handler::Of(&owners[5], &Owner::On));  // no longer there: nothing happens
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{3, 3}));
+}
