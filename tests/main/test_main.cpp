@@ -934,6 +934,8 @@ TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThre
                    "shot M24 zone=head damage=120 on Dog_01(Clone)", "dead Dog_01(Clone)",
                    "shot M24 zone=head damage=120 on Soldier_FixBomb(Clone)", "dead Soldier_FixBomb(Clone)",
                    "bomb setter Soldier_FixBomb(Clone): ring cancelled",
+                   "Civilian_Umbrella(Clone) found a bullet: warned",
+                   "civilian Civilian_Umbrella(Clone) drops the umbrella",
                    "hostage Hostage_01(Clone): gone at its route end",
                    "shot M24 zone=chest damage=120 on Zombie_01(Clone)", "Zombie_01(Clone) flinches",
                    "Zombie_01(Clone) speeds up", "shot M24 zone=head damage=120 on Zombie_01(Clone)",
