@@ -373,3 +373,32 @@ INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayNa
                        "chestBeHit", "shieldBeHit", "stoic_hurt", "Color", "clothes", "number") VALUES
   (50, 1, 'Official', 1, 'unit_official', 'icon_soldier', '#FFFFFF', 1, 1, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0,
    'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1);
+
+-- Stage 1-3's bomb setter (counts 12 s down at its way point by the gunman) and gunman (a laser-sighted
+-- rifle at its own cover), and the police ally who walks in and beats the nearest of them down, all in
+-- the first wave.
+INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayName", "icon", "szTitle", "iAttrType",
+                       "iAIID", "fMoveSpeed", "iMainWeaponResId", "fHealthFactor", "fDamageFactor", "fHitRateFactor",
+                       "fSkillPowerFactor", "fRewardScoreFactor", "iTag", "iPlaySpawnAnim", "fSpawnAnimDuration",
+                       "szHeadIconID", "iStrickType", "iStrickValue", "iStrickValueFactor", "iStrickDamageFactor",
+                       "iStrickDuration", "hit_score", "kill_score", "headshot_score", "execute_score",
+                       "break_score", "fMoveSpeed2", "Speed_HealthFactor", "drop_rate", "heatBeHit", "limbBeHit",
+                       "chestBeHit", "shieldBeHit", "stoic_hurt", "Color", "clothes", "number") VALUES
+  (44, 1, 'Soldier_FixBomb', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 44, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0,
+   0, 0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
+  (45, 1, 'Soldier_Gun', 1, 'unit_soldier', 'icon_soldier', '#FFFFFF', 1, 45, 2.0, 1, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0,
+   0, 'head_soldier', 0, 0, 0, 0, 0, 10, 100, 150, 200, 50, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1),
+  (46, 1, 'Police_01', 1, 'unit_police', 'icon_soldier', '#FFFFFF', 1, 46, 2.0, 2001, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0,
+   0, 'head_soldier', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4.0, 1.0, 0, 3.0, 0.6, 1.0, 0.2, 1.0, 0, 'Soldier|1', 1);
+INSERT INTO "BotAIConfig" ("id", "fAvoidGrenadeReactionTime", "fAvoidGrenadeProbability", "fAvoidAimingReactionTime",
+                           "fAvoidAimingProbability", "fSeekEnemyTime", "fAvoidShootReactionTime",
+                           "fAvoidShootProbability", "fAimmingTime", "fPlayerCrouchMaxTime", "fCycleUseSkillInterval",
+                           "fFirstUseSkillInterval", "fCrouchTimeMin", "fCrouchTimeMax", "fShootingTime",
+                           "fFireInterval", "fStopFireInterval", "fSeekAttackBunkerInterval", "fEntryBehavior",
+                           "fAttackPriority", "fAlwaysLookTarget", "fHandleEvent", "fRouteMode", "fRunSpeedUp",
+                           "fAfterArrival", "fGuardTime", "fRadomGuardTime", "fExecutTime", "fAimingDelay",
+                           "fGuardDelay") VALUES
+  (44, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 1, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0),
+  (45, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 0, 1, 0, '000', 0, 1.5, '2', 2, 0, 10, 0.5,
+   0),
+  (46, 0.5, 0, 1.0, 0, 2.0, 0.5, 0, 1.5, 3.0, 10, 5, 1.0, 2.0, 3, 1, 1, 8, 1, 1, 0, '000', 0, 1.5, '', 2, 0, 10, 0.5, 0);

@@ -912,20 +912,30 @@ TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThre
                    "objective done \"Beat the clock\"", "bunker move to Bunker1",
                    "objective 1001032 type 1 ctype 1", "objective 1001033 type 2 ctype 0",
                    "objectives of 100103 phase 2: 2", "spawn Hostage_01(Clone) BotBase 37", "civilian Civilian_01(Clone) holds PVE/Prop/Briefcase",
-                   "civilian Civilian_Umbrella(Clone) holds PVE/Prop/Umbrella1", "spawn Kidnapper_01(Clone) BotBase 38",
+                   "civilian Civilian_Umbrella(Clone) holds PVE/Prop/Umbrella1", "spawn Soldier_FixBomb(Clone) BotBase 44",
+                   "spawn Soldier_Gun(Clone) BotBase 45", "ai state 9 shown: Settlement25 Settlement32",
+                   "ally Police_01(Clone): friend bar on", "spawn Kidnapper_01(Clone) BotBase 38",
                    "civilian Civilian_Umbrella(Clone): umbrella open, OpenUmbrellaIdle",
                    "Civilian_01(Clone) climbs to V2", "hostage Hostage_01(Clone): surrenders",
                    "hostage Hostage_01(Clone): calls for help", "kidnapper Kidnapper_01(Clone) behaviour kidnap",
                    "hostage Hostage_01(Clone): calls kidnapper Kidnapper_01(Clone) to KidnapAttackPos",
                    "civilian Civilian_01(Clone) escaped", "hostage Hostage_01(Clone): seized",
-                   "hostage Hostage_01(Clone): countdown 10 s", "shot M24 zone=chest damage=120 on Kidnapper_01(Clone)",
+                   "hostage Hostage_01(Clone): countdown 10 s", "bomb setter Soldier_FixBomb(Clone): ring 12 s",
+                   "shot M24 zone=chest damage=120 on Kidnapper_01(Clone)",
+                   "ally Police_01(Clone) targets Soldier_Gun(Clone)",
                    "shot M24 zone=limb damage=120 on Kidnapper_01(Clone)",
+                   "monk Police_01(Clone) blow 1 on Soldier_Gun(Clone)",
+                   "monk Police_01(Clone) blow 2 on Soldier_Gun(Clone)", "dead Soldier_Gun(Clone)",
                    "shot M24 zone=chest damage=120 on Kidnapper_01(Clone)", "dead Kidnapper_01(Clone)",
                    "wave all dead, event 1", "hostage Hostage_01(Clone): ring cancelled",
                    "spawn Zombie_01(Clone) BotBase 34", "hostage Hostage_01(Clone): walks on",
                    "path Zombie_01(Clone): (-2.00, 0.00, 30.00) -> (1.80, 0.05, 4.00)",
                    "path Zombie_01(Clone): (2.00, 0.00, 30.00) -> (4.20, 0.05, 4.00)",
                    "shot M24 zone=head damage=120 on Dog_01(Clone)", "dead Dog_01(Clone)",
+                   "shot M24 zone=head damage=120 on Soldier_FixBomb(Clone)", "dead Soldier_FixBomb(Clone)",
+                   "bomb setter Soldier_FixBomb(Clone): ring cancelled",
+                   "Civilian_Umbrella(Clone) found a bullet: warned",
+                   "civilian Civilian_Umbrella(Clone) drops the umbrella",
                    "hostage Hostage_01(Clone): gone at its route end",
                    "shot M24 zone=chest damage=120 on Zombie_01(Clone)", "Zombie_01(Clone) flinches",
                    "Zombie_01(Clone) speeds up", "shot M24 zone=head damage=120 on Zombie_01(Clone)",
@@ -939,6 +949,19 @@ TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThre
     // The kidnapper shot in the countdown spares the hostage: no murder, and it leaves alive.
     EXPECT_EQ(run.out.find("hostage Hostage_01(Clone): murdered"), std::string::npos);
     EXPECT_EQ(run.out.find("dead Hostage_01(Clone)"), std::string::npos);
+    // The bomb setter shot inside its 12 s never fires its barrel.
+    EXPECT_EQ(run.out.find("barrel fired"), std::string::npos);
+    // The ally's two blows fall 1 s apart, and the gunman they kill is never shot.
+    auto timeOf = [&run](const std::string& what) {
+        const size_t at = run.out.find(what);
+        if (at == std::string::npos) return -1.0;
+        const size_t start = run.out.rfind('\n', at) + 1;
+        return std::stod(run.out.substr(start, at - start));
+    };
+    const double first = timeOf("monk Police_01(Clone) blow 1"), second = timeOf("monk Police_01(Clone) blow 2");
+    ASSERT_GE(first, 0);
+    EXPECT_NEAR(second - first, 1.0, 0.05);
+    EXPECT_EQ(run.out.find("damage=120 on Soldier_Gun(Clone)"), std::string::npos);
 }
 
 // The side settlements script, on a player who has won the first chapter: blacklist 200101 is won

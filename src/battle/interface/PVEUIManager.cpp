@@ -347,6 +347,7 @@ engine::Routine PVEUIManager::WaitTaskBtn(int state) {
     SetShown(AlertnessIcon, !banner->danger);
     currentState = state;
     CurrentIsDanger = banner->blocksCaution;
+    engine::Trace::Line("battle", "ai state " + std::to_string(state) + " shown: " + banner->line1 + " " + banner->line2);
 }
 
 void PVEUIManager::ChangeState() {
