@@ -67,8 +67,8 @@ bool TaskKillAll::IsComplete() {
     bool done = level && level->IsFinishSpawn();
     if (done)
         for (const auto& pawn : Pawn::AlivedPawns())
-            // Hostages, civilians and allies stay alive through a won stage.
-            if (pawn && pawn->AIAgent() && pawn->AIAgent()->_groupId == Wexlo::GROUP_ID::Enemy) {
+            // Only the enemy group holds the stage: hostages, civilians and allies live through a win.
+            if (pawn && pawn->AIAgent() && !pawn->AIAgent()->IsPlayer()) {
                 done = false;
                 break;
             }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "battle/actors/bases/Pawn.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "resources/PoolUtils.h"
@@ -38,9 +39,7 @@ void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
 
 void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit, float radius,
            const engine::Vector3& at) {
-    char reach[32];
-    std::snprintf(reach, sizeof reach, "%g", radius);
-    engine::Trace::Line("battle", Line(name, hit) + " within " + reach + " of " + Point(at));
+    engine::Trace::Line("battle", Line(name, hit) + " within " + engine::Format::General(radius) + " of " + Point(at));
 }
 
 std::string Point(const engine::Vector3& at) {
