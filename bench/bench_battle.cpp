@@ -97,7 +97,7 @@ struct BattleSetup {
     bool ok = false;
 };
 
-BattleSetup& Setup() {
+BattleSetup& Setup_Battle() {
     static BattleSetup setup;
     return setup;
 }
@@ -112,7 +112,7 @@ void LoadEmptyScene() {
 }
 
 void BM_BareFrames(benchmark::State& state) {
-    Setup();  // the same process state as the battle's, with nothing in the scene
+    Setup_Battle();  // the same process state as the battle's, with nothing in the scene
     LoadEmptyScene();
     for (auto _ : state)
         for (int i = 0; i < kFramesPerSecond; ++i) engine::Engine::Frame();
@@ -120,7 +120,7 @@ void BM_BareFrames(benchmark::State& state) {
 }
 
 void BM_BattleSecond(benchmark::State& state) {
-    BattleSetup& setup = Setup();
+    BattleSetup& setup = Setup_Battle();
     if (!setup.ok) {
         state.SkipWithError("the sample content did not open");
         return;
@@ -142,7 +142,7 @@ BENCHMARK(BM_BareFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 BENCHMARK(BM_BattleSecond)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Measured, not held to a goal yet.
-const bool kRatios =
+const bool kRatios_Battle =
     bench::AddRatio({"battle second, 30 actors / bare frame loop, 60 frames", "BM_BattleSecond/30", 1,
                      "BM_BareFrames", 1, std::numeric_limits<double>::infinity()}) &&
     // What one more actor costs must not grow with the crowd: no query or contact pass scans them all.

@@ -69,7 +69,7 @@ BENCHMARK(BM_BusRegister)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_BusUnregister)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_EventAddRemove)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-const bool kRatios =
+const bool kRatios_Bus =
     bench::AddRatio({"bus register per handler, 10,000 against 1,000", "BM_BusRegister/10000", 10000,
                      "BM_BusRegister/1000", 1000, 2.0}) &&
     bench::AddRatio({"bus unregister per handler, 10,000 against 1,000", "BM_BusUnregister/10000", 10000,

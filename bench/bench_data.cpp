@@ -29,8 +29,8 @@ namespace {
 constexpr int kSyncRows = 500;
 
 // The built sample content, opened from a temporary data folder once for the whole run.
-struct Setup {
-    Setup() {
+struct Setup_Data {
+    Setup_Data() {
         char pattern[] = "/tmp/longshot_bench_XXXXXX";
         folder = mkdtemp(pattern);
         engine::Log::SetEcho(false);
@@ -39,7 +39,7 @@ struct Setup {
         ok = DBManager::Instance().Init()->IsDone() && DataStore::Instance().InitPlayerTables();
         // Table events go out once the store is initialised; a page listens to the written table.
         DataStore::Instance()._initialized = true;
-        EventDispatcher::RegEvent("player_consumable", engine::Handler::Of(this, &Setup::OnTable));
+        EventDispatcher::RegEvent("player_consumable", engine::Handler::Of(this, &Setup_Data::OnTable));
         key = engine::ProgramSettings::GetString("db_key", "");
         sqlite3_open_v2((folder + "/DB/data_lock.db").c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_key(raw, key.data(), static_cast<int>(key.size()));
@@ -51,7 +51,7 @@ struct Setup {
         ok = ok && sqlite3_step(attach) == SQLITE_DONE;
         sqlite3_finalize(attach);
     }
-    ~Setup() {
+    ~Setup_Data() {
         sqlite3_close(raw);
         DBManager::Instance().OnDestroy();
         std::filesystem::remove_all(folder);
@@ -66,8 +66,8 @@ struct Setup {
     long events = 0;  // table events heard
 };
 
-Setup& Shared() {
-    static Setup setup;
+Setup_Data& Shared() {
+    static Setup_Data setup;
     return setup;
 }
 
@@ -198,7 +198,7 @@ void BM_SyncBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncBlock)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-const bool kRatios =
+const bool kRatios_Data =
     bench::AddRatio({"configuration preload / raw SQLCipher reads", "BM_PreloadDataLayer", 1,
                      "BM_PreloadRawSqlCipher", 1, 1.5}) &&
     bench::AddRatio({"500-row sync block with table events / raw prepared REPLACEs", "BM_SyncBlock#datastore_ms",

@@ -94,7 +94,7 @@ BENCHMARK(BM_DestroyTemplateInstances)
     ->Iterations(2)
     ->Repetitions(3);
 
-const bool kRatios =
+const bool kRatios_Destroy =
     bench::AddRatio({"destroy objects per item, 10,000 against 1,000", "BM_DestroyObjects/10000", 10000,
                      "BM_DestroyObjects/1000", 1000, 2.0}) &&
     bench::AddRatio({"destroy template instances per item, 10,000 against 1,000",

@@ -137,7 +137,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_PlainFrame)->Apply(Sizes);
 BENCHMARK(BM_EngineFrame)->Apply(Sizes);
 
-const bool kRatios =
+const bool kRatios_Frame =
     bench::AddRatio({"engine frame / plain frame, 1,000 behaviours + 1,000 routines", "BM_EngineFrame/1000",
                      1000, "BM_PlainFrame/1000", 1000, 3.0}) &&
     bench::AddRatio({"engine frame / plain frame, 50,000 + 50,000", "BM_EngineFrame/50000", 50000,

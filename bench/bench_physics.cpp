@@ -166,7 +166,7 @@ void BM_RawStepSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_RawStepSimulation)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
-const bool kRatios =
+const bool kRatios_Physics =
     bench::AddRatio({"ray cast, engine against raw rayTest, 1,000 colliders", "BM_PhysicsRaycast/1000", kRays,
                      "BM_RawRayTest/1000", kRays, 1.5}) &&
     bench::AddRatio({"ray cast, engine against raw rayTest, 10,000 colliders", "BM_PhysicsRaycast/10000", kRays,

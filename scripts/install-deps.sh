@@ -12,6 +12,7 @@ packages=(
   libcpp-httplib-dev
   libbullet-dev
   librecast-dev
+  python3
 )
 
 missing=()

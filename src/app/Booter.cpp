@@ -18,9 +18,9 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<Booter>("Booter");
+const bool registered_Booter = engine::ComponentRegistry::Register<Booter>("Booter");
 
-const char* const kIntroMovie = "gameStart.mp4";
+const char* const kIntroMovie_Booter = "gameStart.mp4";
 // The engine's load progress stops here until the new scene is switched in.
 constexpr float kLoadedProgress = 0.9f;
 
@@ -50,8 +50,8 @@ void Booter::Awake() {
 
     // Once per installation.
     if (engine::Settings::GetInt(LocalDataKey::EnterCgMoviePlay, 0) != 1) {
-        engine::Trace::Line("start", std::string("intro movie ") + kIntroMovie);
-        _movie = engine::Movie::Play(kIntroMovie, true);
+        engine::Trace::Line("start", std::string("intro movie ") + kIntroMovie_Booter);
+        _movie = engine::Movie::Play(kIntroMovie_Booter, true);
         StartCoroutine(PlayMovie());
     }
 

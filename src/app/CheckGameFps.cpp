@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CheckGameFps>("CheckGameFps");
+const bool registered_CheckGameFps = engine::ComponentRegistry::Register<CheckGameFps>("CheckGameFps");
 constexpr int32_t kMaxRate = 200;
 }  // namespace
 

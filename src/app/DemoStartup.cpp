@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<DemoStartup>("DemoStartup");
+const bool registered_DemoStartup = engine::ComponentRegistry::Register<DemoStartup>("DemoStartup");
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<DontDestroy>("DontDestroy");
+const bool registered_DontDestroy = engine::ComponentRegistry::Register<DontDestroy>("DontDestroy");
 }
 
 void DontDestroy::Awake() {

@@ -11,7 +11,7 @@
 #include "engine/device/DeviceClock.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<FpsShow>("FpsShow");
+const bool registered_FpsShow = engine::ComponentRegistry::Register<FpsShow>("FpsShow");
 
 int64_t NowMs() {
     return static_cast<int64_t>(engine::DeviceClock::LocalNow() * 1000.0);

@@ -56,7 +56,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<GameRoot>("GameRoot");
+const bool registered_GameRoot = engine::ComponentRegistry::Register<GameRoot>("GameRoot");
 
 // Device keys of the saved quality and frame rate, and of a player who entered the game before.
 const char* const KEY_Quality = "KEY_Quality";
@@ -75,7 +75,7 @@ bool IsFirstTeachingStage(int stageLevelId) {
     return stageLevelId == 100101 || stageLevelId == 100102 || stageLevelId == 100103;
 }
 
-void Step(int step, const std::string& what) {
+void Step_GameRoot(int step, const std::string& what) {
     engine::Trace::Line("start", "step " + std::to_string(step) + " " + what);
 }
 
@@ -152,18 +152,18 @@ MaybeOptions GameRoot::OnEnterWeaponmodel(bool /*hasCallBack*/, const MaybeOptio
 engine::Routine GameRoot::StartSequence() {
     auto& sdk = SDK::FalcrestSDKMgr::GetInstance();
 
-    Step(0, "HudManager.Init");
+    Step_GameRoot(0, "HudManager.Init");
     HudManager::Instance().Init();
     sdk.adjustManager->LaunchEvent();
     sdk.adjustManager->LaunchUser();
     engine::Device::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     sdk.MyCommonClass->HideSplash();
-    Step(0, "SectionManager.Init");
+    Step_GameRoot(0, "SectionManager.Init");
     co_await SectionManager::Instance().Init();
 
     // The databases open before the configuration tables are read, and those before every
     // manager that reads them.
-    Step(1, "DBManager.Init");
+    Step_GameRoot(1, "DBManager.Init");
     auto opened = DBManager::Instance().Init();
     // The data layer only reports the failure; telling the player is the root's. The notice stays
     // and the start ends here: every later step reads the data.
@@ -174,71 +174,71 @@ engine::Routine GameRoot::StartSequence() {
         co_return;
     }
     co_await opened;
-    Step(2, "DBListManager.Init");
+    Step_GameRoot(2, "DBListManager.Init");
     co_await DBListManager::Instance().Init();
-    Step(3, "StaticValueManager.Init");
+    Step_GameRoot(3, "StaticValueManager.Init");
     co_await StaticValueManager::Instance().Init();
     // The page manager makes its first pages under the lobby root: the lobby scene hands it over.
     if (!PageManager::Instance().ReadyForInit()) {
         engine::Trace::Line("start", "waiting for the lobby root before step 4");
         co_await engine::WaitUntil([] { return PageManager::Instance().ReadyForInit(); });
     }
-    Step(4, "PageManager.Init");
+    Step_GameRoot(4, "PageManager.Init");
     co_await PageManager::Instance().Init();
-    Step(5, "PushgitManager.Init");
+    Step_GameRoot(5, "PushgitManager.Init");
     co_await PushgitManager::Instance().Init();
-    Step(6, "PVEGameManager.Init");
+    Step_GameRoot(6, "PVEGameManager.Init");
     co_await PVEGameManager::Instance().Init();
-    Step(7, "TaskManager.Init");
+    Step_GameRoot(7, "TaskManager.Init");
     TaskManager::Instance().Init();
-    Step(7, "AdvertisingManager.Init");
+    Step_GameRoot(7, "AdvertisingManager.Init");
     co_await AdvertisingManager::Instance().Init();
 
-    Step(8, "StorageManager.Init");
+    Step_GameRoot(8, "StorageManager.Init");
     StorageManager::Instance().Init();
-    Step(8, "StageManager.Init");
+    Step_GameRoot(8, "StageManager.Init");
     StageManager::Instance().Init();
-    Step(8, "UserRoleManager.Init");
+    Step_GameRoot(8, "UserRoleManager.Init");
     UserRoleManager::Instance().Init();
-    Step(8, "LocalDataManager.Init");
+    Step_GameRoot(8, "LocalDataManager.Init");
     LocalDataManager::Instance().Init();
-    Step(8, "UIAudioManager.Init");
+    Step_GameRoot(8, "UIAudioManager.Init");
     UIAudioManager::Instance().Init();
-    Step(8, "StoreManager.Init");
+    Step_GameRoot(8, "StoreManager.Init");
     StoreManager::Instance().Init();
-    Step(8, "ATMManager.Init");
+    Step_GameRoot(8, "ATMManager.Init");
     ATMManager::Instance().Init();
-    Step(8, "NotifyMsgManager.Init");
+    Step_GameRoot(8, "NotifyMsgManager.Init");
     NotifyMsgManager::Instance().Init();
-    Step(8, "SystemTaskManager.Init");
+    Step_GameRoot(8, "SystemTaskManager.Init");
     SystemTaskManager::Instance().Init();
-    Step(8, "TimeManager.Init");
+    Step_GameRoot(8, "TimeManager.Init");
     TimeManager::Instance().Init();
-    Step(8, "DropDataManager.Init");
+    Step_GameRoot(8, "DropDataManager.Init");
     DropDataManager::Instance().Init();
-    Step(8, "SubTutorialManager.Init");
+    Step_GameRoot(8, "SubTutorialManager.Init");
     SubTutorialManager::Instance().Init();
-    Step(8, "WeaponPartUpgradeManager.Init");
+    Step_GameRoot(8, "WeaponPartUpgradeManager.Init");
     WeaponPartUpgradeManager::Instance().Init();
-    Step(8, "BattleBotManager.Init");
+    Step_GameRoot(8, "BattleBotManager.Init");
     BattleBotManager::Instance().Init();
-    Step(8, "OnlineRewardManager.Init");
+    Step_GameRoot(8, "OnlineRewardManager.Init");
     OnlineRewardManager::Instance().Init();
-    Step(8, "NetTimeService.Init");
+    Step_GameRoot(8, "NetTimeService.Init");
     NetTimeService::Instance().Init();
-    Step(8, "ResMgr.ResInit");
+    Step_GameRoot(8, "ResMgr.ResInit");
     FrameWork::ResMgr::Instance().ResInit();
-    Step(8, "DownloadMgr.StartCheckDownloader");
+    Step_GameRoot(8, "DownloadMgr.StartCheckDownloader");
     FrameWork::HotUpdate::DownloadMgr::Instance().StartCheckDownloader();
-    Step(8, "DownloadMgr.InitDownloadSize");
+    Step_GameRoot(8, "DownloadMgr.InitDownloadSize");
     FrameWork::HotUpdate::DownloadMgr::Instance().InitDownloadSize();
-    Step(8, "MyAnalytics.OnLogin");
+    Step_GameRoot(8, "MyAnalytics.OnLogin");
     sdk.MyAnalytics->OnLogin();
     engine::Random::InitState(static_cast<int>(engine::Time::TickCountMs()));
     engine::Device::SetFullScreen(true);
-    Step(8, "PVEGameEvents.Init");
+    Step_GameRoot(8, "PVEGameEvents.Init");
     PVEGameEvents::Instance().Init();
-    Step(8, "Player3DManager.Init");
+    Step_GameRoot(8, "Player3DManager.Init");
     Player3DManager::Instance().Init();
     battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
     battlePlayer = ResManager::GetInstance().Load("Characters/Prefabs/Soldier_PVE", false);

@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PingShow>("PingShow");
+const bool registered_PingShow = engine::ComponentRegistry::Register<PingShow>("PingShow");
 }  // namespace

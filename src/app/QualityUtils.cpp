@@ -9,7 +9,7 @@
 #include "engine/device/Device.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<QualityUtils>("QualityUtils");
+const bool registered_QualityUtils = engine::ComponentRegistry::Register<QualityUtils>("QualityUtils");
 
 // The model's major number: the text before the first ",", without the family name; 0 when that
 // is no number.

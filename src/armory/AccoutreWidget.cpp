@@ -9,10 +9,10 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AccoutreWidget>("AccoutreWidget");
+const bool registered_AccoutreWidget = engine::ComponentRegistry::Register<AccoutreWidget>("AccoutreWidget");
 // The material count is orange while enough is held.
 constexpr engine::Color kEnough{1, 0.47843137f, 0.007843138f, 1};
-constexpr engine::Color kShort{1, 0, 0, 1};
+constexpr engine::Color kShort_AccoutreWidget{1, 0, 0, 1};
 }  // namespace
 
 AccoutreWidget::AccoutreWidget() {
@@ -56,7 +56,7 @@ void AccoutreWidget::RefreshText() {
     if (!_txt) return;
     _txt->gameObject()->SetActive(true);
     _txt->setText(std::to_string(_materialCnt) + "/" + std::to_string(_needCnt));
-    _txt->setColor(_materialCnt < _needCnt ? kShort : kEnough);
+    _txt->setColor(_materialCnt < _needCnt ? kShort_AccoutreWidget : kEnough);
 }
 
 void AccoutreWidget::Serialize(engine::Fields& f) {

@@ -11,7 +11,7 @@
 #include "store/StoreGetBoxPopPage.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Box3Dshow>("Box3Dshow");
+const bool registered_Box3Dshow = engine::ComponentRegistry::Register<Box3Dshow>("Box3Dshow");
 const std::string kCamera = "Camera";
 
 engine::SceneObject* FindBelow(engine::SceneObject* parent, const std::string& name) {

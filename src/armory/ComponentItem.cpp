@@ -10,7 +10,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ComponentItem>("ComponentItem");
+const bool registered_ComponentItem = engine::ComponentRegistry::Register<ComponentItem>("ComponentItem");
 }
 
 ComponentItem::ComponentItem() {

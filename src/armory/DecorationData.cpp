@@ -4,7 +4,7 @@
 #include "data/records/ItemRecords.h"
 
 namespace {
-int IntOf(const Wexlo::RowMap& row, const char* column) {
+int IntOf_DecorationData(const Wexlo::RowMap& row, const char* column) {
     int value = 0;
     if (auto it = row.find(column); it != row.end()) Wexlo::Cell::ToInt32(it->second, value);
     return value;
@@ -12,9 +12,9 @@ int IntOf(const Wexlo::RowMap& row, const char* column) {
 }  // namespace
 
 void DecorationData::init(const Wexlo::RowMap& data) {
-    player_id = IntOf(data, "player_id");
-    props_id = IntOf(data, "prop_id");
-    count = IntOf(data, "count");
+    player_id = IntOf_DecorationData(data, "player_id");
+    props_id = IntOf_DecorationData(data, "prop_id");
+    count = IntOf_DecorationData(data, "count");
     if (const Wexlo::Props* prop = Wexlo::DAO<Wexlo::Props>::GetById(props_id)) {
         type = prop->sub_type;
         icon = prop->icon;

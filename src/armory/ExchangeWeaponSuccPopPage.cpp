@@ -8,7 +8,7 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered =
+const bool registered_ExchangeWeaponSuccPopPage =
     engine::ComponentRegistry::Register<ExchangeWeaponSuccPopPage>("ExchangeWeaponSuccPopPage");
 }
 

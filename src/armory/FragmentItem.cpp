@@ -8,7 +8,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<FragmentItem>("FragmentItem");
+const bool registered_FragmentItem = engine::ComponentRegistry::Register<FragmentItem>("FragmentItem");
 }  // namespace
 
 FragmentItem::FragmentItem() {

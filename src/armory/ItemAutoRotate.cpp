@@ -9,7 +9,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ItemAutoRotate>("ItemAutoRotate");
+const bool registered_ItemAutoRotate = engine::ComponentRegistry::Register<ItemAutoRotate>("ItemAutoRotate");
 }
 
 void ItemAutoRotate::Awake() {

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ItemRankFlag>("ItemRankFlag");
+const bool registered_ItemRankFlag = engine::ComponentRegistry::Register<ItemRankFlag>("ItemRankFlag");
 }
 
 void ItemRankFlag::Awake() {

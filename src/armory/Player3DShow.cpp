@@ -22,7 +22,7 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Player3DShow>("Player3DShow");
+const bool registered_Player3DShow = engine::ComponentRegistry::Register<Player3DShow>("Player3DShow");
 
 engine::SceneObject* ChildAt(engine::SceneObject* obj, int index) {
     if (!obj || obj->transform().childCount() <= index) return nullptr;
@@ -243,9 +243,9 @@ void Player3DShow::OnWeaponLoaded(int id, const engine::TemplatePtr& tpl, int wt
     if (WeaponModleControler* models = Models()) {
         models->LoadWaponPartModel(id, root, wtype);
         // Two loads of one weapon overlapped: the later root replaces the earlier one for good.
-        auto& registered = models->CurentweaponPoolModel[id];
-        if (registered && registered.get() != root) engine::SceneObject::Destroy(registered.get());
-        registered = root;
+        auto& registered_Player3DShow = models->CurentweaponPoolModel[id];
+        if (registered_Player3DShow && registered_Player3DShow.get() != root) engine::SceneObject::Destroy(registered_Player3DShow.get());
+        registered_Player3DShow = root;
     }
     holder->SetActive(true);
     if (IsNeedYing)

@@ -6,7 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PropManager>("PropManager");
+const bool registered_PropManager = engine::ComponentRegistry::Register<PropManager>("PropManager");
 }  // namespace
 
 PropManager::PropType PropManager::GetTypeWithId(int propId) {

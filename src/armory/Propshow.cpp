@@ -13,9 +13,9 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Propshow>("Propshow");
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kRed{1, 0, 0, 1};
+const bool registered_Propshow = engine::ComponentRegistry::Register<Propshow>("Propshow");
+constexpr engine::Color kWhite_Propshow{1, 1, 1, 1};
+constexpr engine::Color kRed_Propshow{1, 0, 0, 1};
 }  // namespace
 
 Propshow::Propshow() {
@@ -42,13 +42,13 @@ void Propshow::RefreshUi() {
         propnum = *held;
         if (numbertext) {
             numbertext->setText(std::to_string(propnum->count));
-            numbertext->setColor(kWhite);
+            numbertext->setColor(kWhite_Propshow);
         }
     } else {
         propnum = std::make_shared<PropInfo>();
         if (numbertext) {
             numbertext->setText("0");
-            numbertext->setColor(kRed);
+            numbertext->setColor(kRed_Propshow);
         }
     }
     flush();

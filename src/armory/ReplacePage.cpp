@@ -10,7 +10,7 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ReplacePage>("ReplacePage");
+const bool registered_ReplacePage = engine::ComponentRegistry::Register<ReplacePage>("ReplacePage");
 
 // The big icon of the item in a slot; an empty slot (no "Props" row) shows no sprite.
 std::shared_ptr<engine::Sprite> SlotIcon(int propId) {

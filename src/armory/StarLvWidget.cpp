@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StarLvWidget>("StarLvWidget");
+const bool registered_StarLvWidget = engine::ComponentRegistry::Register<StarLvWidget>("StarLvWidget");
 const std::array<const char*, 10> kGrades = {"G", "F", "E", "D", "C", "B", "A", "S", "SS", "SSS"};
 }  // namespace
 

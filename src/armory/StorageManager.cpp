@@ -30,21 +30,18 @@
 
 namespace {
 
-using Index = PlayerDBTableNameIndex;
-
-using Wexlo::IntOf;
-using Wexlo::ReadTableEvent;
+using Index_StorageManager = PlayerDBTableNameIndex;
 
 std::shared_ptr<PropInfo> ConsumableFrom(const Wexlo::RowMap& row) {
-    return std::make_shared<PropInfo>(IntOf(row, "prop_id"), IntOf(row, "count"), IntOf(row, "equiped"),
-                                      IntOf(row, "equiped_count"));
+    return std::make_shared<PropInfo>(Wexlo::IntOf(row, "prop_id"), Wexlo::IntOf(row, "count"), Wexlo::IntOf(row, "equiped"),
+                                      Wexlo::IntOf(row, "equiped_count"));
 }
 
 constexpr int kPreviewRevision = 1101;  // the grade every display preview is shown in
 constexpr int kFirstTwoStarBlackListStage = 200102;
 
 // The role record, null before sign-in.
-const UserRoleSrvData* Role() {
+const UserRoleSrvData* Role_StorageManager() {
     const auto& info = UserRoleManager::Instance().userRoleInfo;
     return info ? &info->srvData : nullptr;
 }
@@ -58,7 +55,7 @@ bool Affordable(const Wexlo::WeaponPartInfo& row, const UserRoleSrvData& role) {
     return role.diamond > row.cost_gem;
 }
 
-std::string Text(int64_t value) {
+std::string Text_StorageManager(int64_t value) {
     return std::to_string(value);
 }
 
@@ -87,15 +84,15 @@ bool StorageManager::Init() {
 
 template <class Each>
 void StorageManager::ForEachRegistration(Each each) {
-    auto table = [](Index index) { return PlayerDBTableNames::GetTableName(index); };
-    for (Index index :
-         {Index::player_avatar, Index::player_consumable, Index::player_material, Index::player_fragment})
+    auto table = [](Index_StorageManager index) { return PlayerDBTableNames::GetTableName(index); };
+    for (Index_StorageManager index :
+         {Index_StorageManager::player_avatar, Index_StorageManager::player_consumable, Index_StorageManager::player_material, Index_StorageManager::player_fragment})
         each(table(index), engine::Handler::Of(this, &StorageManager::OnPropChange));
-    for (Index index : {Index::player_weapon, Index::player_skill})
+    for (Index_StorageManager index : {Index_StorageManager::player_weapon, Index_StorageManager::player_skill})
         each(table(index), engine::Handler::Of(this, &StorageManager::OnWeaponChange));
-    for (Index index : {Index::player_lansq, Index::player_lansq_force})
+    for (Index_StorageManager index : {Index_StorageManager::player_lansq, Index_StorageManager::player_lansq_force})
         each(table(index), engine::Handler::Of(this, &StorageManager::OnLansquenetChange));
-    each(table(Index::player_team), engine::Handler::Of(this, &StorageManager::OnTeamChange));
+    each(table(Index_StorageManager::player_team), engine::Handler::Of(this, &StorageManager::OnTeamChange));
     each(UIEventKeyDef::UI_SGWPP_ShowWeaponEnd,
          engine::Handler::Of(this, &StorageManager::OnShowGotWeaponEnd));
 }
@@ -286,9 +283,9 @@ MaybeOptions StorageManager::OnWeaponChange(bool, const MaybeOptions& options) {
     std::string table;
     int type = 0;
     const Wexlo::RowMap* row = nullptr;
-    if (!ReadTableEvent(options, table, type, row)) return std::nullopt;
-    const int k = IntOf(*row, "id");
-    const bool skill = table == PlayerDBTableNames::GetTableName(Index::player_skill);
+    if (!Wexlo::ReadTableEvent(options, table, type, row)) return std::nullopt;
+    const int k = Wexlo::IntOf(*row, "id");
+    const bool skill = table == PlayerDBTableNames::GetTableName(Index_StorageManager::player_skill);
     if (type == static_cast<int>(DataStoreEventType::Delete)) {
         weaponDict.Remove(k);
         weaponSkillDict.Remove(k);
@@ -330,16 +327,16 @@ MaybeOptions StorageManager::OnPropChange(bool, const MaybeOptions& options) {
     std::string table;
     int type = 0;
     const Wexlo::RowMap* row = nullptr;
-    if (!ReadTableEvent(options, table, type, row)) return std::nullopt;
-    if (table == PlayerDBTableNames::GetTableName(Index::player_consumable))
+    if (!Wexlo::ReadTableEvent(options, table, type, row)) return std::nullopt;
+    if (table == PlayerDBTableNames::GetTableName(Index_StorageManager::player_consumable))
         UpdatePropData(PropType::Consumable, type, *row);
     return std::nullopt;
 }
 
 void StorageManager::UpdatePropData(PropType type, int eventType, const Wexlo::RowMap& row) {
     if (type != PropType::Consumable) return;
-    const int p = IntOf(row, "prop_id");
-    const int count = IntOf(row, "count");
+    const int p = Wexlo::IntOf(row, "prop_id");
+    const int count = Wexlo::IntOf(row, "count");
     if (eventType == static_cast<int>(DataStoreEventType::Delete)) {
         consumableDict.Remove(p);
     } else if (eventType == static_cast<int>(DataStoreEventType::Update)) {
@@ -347,8 +344,8 @@ void StorageManager::UpdatePropData(PropType type, int eventType, const Wexlo::R
             if (count > 0) {
                 // Readers hold this entry: it changes in place.
                 (*held)->count = count;
-                (*held)->equipedCount = IntOf(row, "equiped_count");
-                (*held)->equiped = IntOf(row, "equiped");
+                (*held)->equipedCount = Wexlo::IntOf(row, "equiped_count");
+                (*held)->equiped = Wexlo::IntOf(row, "equiped");
             } else {
                 consumableDict.Remove(p);
             }
@@ -363,10 +360,10 @@ MaybeOptions StorageManager::OnLansquenetChange(bool, const MaybeOptions& option
     std::string table;
     int type = 0;
     const Wexlo::RowMap* row = nullptr;
-    if (!ReadTableEvent(options, table, type, row) || type != static_cast<int>(DataStoreEventType::Update))
+    if (!Wexlo::ReadTableEvent(options, table, type, row) || type != static_cast<int>(DataStoreEventType::Update))
         return std::nullopt;
-    const bool force = table == PlayerDBTableNames::GetTableName(Index::player_lansq_force);
-    const int key = IntOf(*row, force ? "player_lansq_id" : "id");
+    const bool force = table == PlayerDBTableNames::GetTableName(Index_StorageManager::player_lansq_force);
+    const int key = Wexlo::IntOf(*row, force ? "player_lansq_id" : "id");
     auto rows =
         DataStore::Instance()
             .Query(
@@ -435,7 +432,7 @@ bool StorageManager::WeaponIsMaxLevel(int weaponId) const {
 // --- red marks and stage-power tests ---
 
 bool StorageManager::NextPartAffordable(const WeaponData& weapon, int index) const {
-    const UserRoleSrvData* role = Role();
+    const UserRoleSrvData* role = Role_StorageManager();
     if (!role || index < 1 || index >= static_cast<int>(weapon.props.widgets.size())) return false;
     const int id =
         Wexlo::WeaponPartInfo::PartId(weapon.props.weapon_id, index, weapon.props.widgets[index] + 1);
@@ -464,7 +461,7 @@ bool StorageManager::PartRed(int weaponId, int index) const {
 bool StorageManager::FirstNoCoinReward(const Wexlo::StageLevel* stageLevel) const {
     const Wexlo::StageLevel* blackList =
         StageManager::Instance().GetLastBlackListStage(StageManager::Instance().GetNewestChapterUnLocked());
-    const UserRoleSrvData* role = Role();
+    const UserRoleSrvData* role = Role_StorageManager();
     auto primary = role ? GetWeaponData(role->primary) : nullptr;
     if (!primary) return false;
     if (WeaponShowRedNum(role->primary) > 0 || WeaponIsMaxLevel(role->primary)) return false;
@@ -476,7 +473,7 @@ bool StorageManager::FirstNoCoinReward(const Wexlo::StageLevel* stageLevel) cons
 
 bool StorageManager::FirstEnter2LevelBlackList() const {
     const Wexlo::StageLevel* stage = Wexlo::DAO<Wexlo::StageLevel>::GetById(kFirstTwoStarBlackListStage);
-    const UserRoleSrvData* role = Role();
+    const UserRoleSrvData* role = Role_StorageManager();
     auto primary = role ? GetWeaponData(role->primary) : nullptr;
     return stage && primary && primary->power.Value() >= stage->fire;
 }
@@ -507,25 +504,25 @@ void StorageManager::ShowNextGotWeapon() {
 
 void StorageManager::ReqEquipWeaponChange(int who, int type, int selectedId, const Done& succ,
                                           const Failed&) {
-    const UserRoleSrvData* role = Role();
+    const UserRoleSrvData* role = Role_StorageManager();
     int pid = ServiceUtil::CurrentPlayerId();
     if (who >= 1) pid = role && who <= static_cast<int>(role->slots.size()) ? role->slots[who - 1] : 0;
     ChangeWeaponService::Instance().changeWeapon(
-        {{"pid", Text(pid)}, {"type", Text(type)}, {"who", Text(who)}, {"id", Text(selectedId)}}, Then(succ));
+        {{"pid", Text_StorageManager(pid)}, {"type", Text_StorageManager(type)}, {"who", Text_StorageManager(who)}, {"id", Text_StorageManager(selectedId)}}, Then(succ));
 }
 
 void StorageManager::ReqItemSkillChange(int id, int /*playerId*/, int equiped, int equipedCount,
                                         const Done& succ, const Failed&) {
-    ChangeItmeSkillService::Instance().ChangeSkill({{"pid", Text(ServiceUtil::CurrentPlayerId())},
-                                                    {"id", Text(id)},
-                                                    {"equiped", Text(equiped)},
-                                                    {"equipedCount", Text(equipedCount)}},
+    ChangeItmeSkillService::Instance().ChangeSkill({{"pid", Text_StorageManager(ServiceUtil::CurrentPlayerId())},
+                                                    {"id", Text_StorageManager(id)},
+                                                    {"equiped", Text_StorageManager(equiped)},
+                                                    {"equipedCount", Text_StorageManager(equipedCount)}},
                                                    Then(succ));
 }
 
 void StorageManager::ReqChangPrimaryAndSecondary(int changeType, const Done& succ, const Failed&) {
     ChangePrimaryToSecondary::Instance().ChangePrimaryAndSecondary(
-        {{"pid", Text(ServiceUtil::CurrentPlayerId())}, {"ChangeType", Text(changeType)}}, Then(succ));
+        {{"pid", Text_StorageManager(ServiceUtil::CurrentPlayerId())}, {"ChangeType", Text_StorageManager(changeType)}}, Then(succ));
 }
 
 void StorageManager::ReqWeaponSell(int weaponGid, const Done& succ, const Failed& err) {
@@ -535,10 +532,10 @@ void StorageManager::ReqWeaponSell(int weaponGid, const Done& succ, const Failed
         if (err) err(ServiceErrorCode::NotEnoughItem);
         return;
     }
-    SellItemService::Instance().sellItem({{"pid", Text(ServiceUtil::CurrentPlayerId())},
-                                          {"dbid", Text(weaponGid)},
+    SellItemService::Instance().sellItem({{"pid", Text_StorageManager(ServiceUtil::CurrentPlayerId())},
+                                          {"dbid", Text_StorageManager(weaponGid)},
                                           {"cnt", "1"},
-                                          {"id", Text(weapon->weaponInfo->id)}},
+                                          {"id", Text_StorageManager(weapon->weaponInfo->id)}},
                                          Then(succ));
 }
 
@@ -551,9 +548,9 @@ void StorageManager::ReqWeaponUnlock(int weaponGid, int type, const Done& succ, 
 }
 
 void StorageManager::ReqWeaponLockState(int weaponGid, int type, bool locked, const Done& succ) {
-    LockWeaponService::Instance().lockWeapon({{"pid", Text(ServiceUtil::CurrentPlayerId())},
-                                              {"id", Text(weaponGid)},
-                                              {"type", Text(type)},
+    LockWeaponService::Instance().lockWeapon({{"pid", Text_StorageManager(ServiceUtil::CurrentPlayerId())},
+                                              {"id", Text_StorageManager(weaponGid)},
+                                              {"type", Text_StorageManager(type)},
                                               {"oper", locked ? "1" : "0"}},
                                              Then(succ));
 }

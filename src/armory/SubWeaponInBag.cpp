@@ -7,7 +7,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SubWeaponInBag>("SubWeaponInBag");
+const bool registered_SubWeaponInBag = engine::ComponentRegistry::Register<SubWeaponInBag>("SubWeaponInBag");
 }
 
 SubWeaponInBag::SubWeaponInBag() {

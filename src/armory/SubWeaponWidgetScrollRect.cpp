@@ -8,8 +8,8 @@
 #include "progression/UserRoleManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SubWeaponWidgetScrollRect>("SubWeaponWidgetScrollRect");
-const std::string kSelected = "UI_CWE_SubWeaponSelected";
+const bool registered_SubWeaponWidgetScrollRect = engine::ComponentRegistry::Register<SubWeaponWidgetScrollRect>("SubWeaponWidgetScrollRect");
+const std::string kSelected_SubWeaponWidgetScrollRect = "UI_CWE_SubWeaponSelected";
 }  // namespace
 
 void SubWeaponWidgetScrollRect::Init(const MaybeOptions& options) {
@@ -49,8 +49,8 @@ MaybeOptions SubWeaponWidgetScrollRect::OnSubWeaponSelected(bool, const MaybeOpt
 
 void SubWeaponWidgetScrollRect::Listen(bool on) {
     const auto handler = engine::Handler::Of(this, &SubWeaponWidgetScrollRect::OnSubWeaponSelected);
-    EventDispatcher::UnRegEvent(kSelected, handler);
-    if (on) EventDispatcher::RegEvent(kSelected, handler);
+    EventDispatcher::UnRegEvent(kSelected_SubWeaponWidgetScrollRect, handler);
+    if (on) EventDispatcher::RegEvent(kSelected_SubWeaponWidgetScrollRect, handler);
 }
 
 void SubWeaponWidgetScrollRect::OnEnable() {

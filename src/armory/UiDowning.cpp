@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UiDowning>("UiDowning");
+const bool registered_UiDowning = engine::ComponentRegistry::Register<UiDowning>("UiDowning");
 }  // namespace
 
 bool UiDowning::CheckWeaponDownLoad(int weaponId, std::function<void()> onDownSuc) {

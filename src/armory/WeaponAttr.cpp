@@ -15,7 +15,7 @@ std::string Plain(float value) {
 }
 
 // "+#;-#;+0"
-std::string Signed(int value) {
+std::string Signed_WeaponAttr(int value) {
     return (value < 0 ? "" : "+") + std::to_string(value);
 }
 
@@ -42,7 +42,7 @@ template class WeaponAttr<float>;
 
 std::string WeaponIntAttr::Desc(bool onlyValue) const {
     if (onlyValue) return std::to_string(Value());
-    return std::to_string(_baseValue) + "(" + Signed(_advValue) + ")";
+    return std::to_string(_baseValue) + "(" + Signed_WeaponAttr(_advValue) + ")";
 }
 
 std::string WeaponFloatAttr::Desc(bool onlyValue) const {

@@ -18,11 +18,11 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponBuySuc>("WeaponBuySuc");
+const bool registered_WeaponBuySuc = engine::ComponentRegistry::Register<WeaponBuySuc>("WeaponBuySuc");
 
 const std::string kArmory = "WeaponSystemPage";
 
-bool InBattle() {
+bool InBattle_WeaponBuySuc() {
     return PVEUIManager::Instance() != nullptr;
 }
 
@@ -111,7 +111,7 @@ void WeaponBuySuc::Enter() {
     hud.PopWaitView();
     hud.HideWaitViewDelay(0.4f);
     auto& pages = PageManager::Instance();
-    const bool battle = InBattle();
+    const bool battle = InBattle_WeaponBuySuc();
     if (battle) {
         pages.GoScene("UIScene", Options{std::any(std::string(kArmory)), std::any(weaponInfo)});
         StartCoroutine(GoWeaponpartinfopage());
@@ -150,7 +150,7 @@ void WeaponBuySuc::OnCloseClick() {
 // --- in battle ---
 
 void WeaponBuySuc::OnEnable() {
-    if (!InBattle()) return;
+    if (!InBattle_WeaponBuySuc()) return;
     PageManager::Instance()._curPageName = "WeaponBuySuc";
     EventDispatcher::RegEvent(UIEventKeyDef::UI_WeaponBuySuc_Close,
                               engine::Handler::Of(this, &WeaponBuySuc::OnCloseEvent));

@@ -24,7 +24,7 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponCell>("WeaponCell");
+const bool registered_WeaponCell = engine::ComponentRegistry::Register<WeaponCell>("WeaponCell");
 
 const std::string kUpgradeDone = "UI_Upgrade_TimeComplete_Show";
 const std::string kCellClick = "UI_WeaponSystem_OnWeaponCellClick";

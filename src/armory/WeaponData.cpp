@@ -504,7 +504,7 @@ WeaponData::Downloader WeaponData::StartWeaponDown() {
 
 namespace {
 // The listener rule of the progress and network notices: one listener at a time.
-void RegisterOne(WeaponData::DownloadCallback& remembered, engine::Event<const std::string&>& notice,
+void RegisterOne_WeaponData(WeaponData::DownloadCallback& remembered, engine::Event<const std::string&>& notice,
                  const WeaponData::DownloadCallback& callback) {
     if (remembered) return;
     remembered = callback;
@@ -519,7 +519,7 @@ void UnregisterRemembered(WeaponData::DownloadCallback& remembered, engine::Even
 }  // namespace
 
 void WeaponData::RegistrationDownLoad(const DownloadCallback& weaponloadingCallback) {
-    if (downloader) RegisterOne(_WeaponloadingCallback, downloader->OnDownLoading, weaponloadingCallback);
+    if (downloader) RegisterOne_WeaponData(_WeaponloadingCallback, downloader->OnDownLoading, weaponloadingCallback);
 }
 
 void WeaponData::UnRegistrationDownLoad(const DownloadCallback& weaponloadingCallback) {
@@ -541,7 +541,7 @@ void WeaponData::UnRegistrationDownLoadComplete(const DownloadCallback& weaponlo
 }
 
 void WeaponData::RegistrationDownloadNetFail(const DownloadCallback& NetFaill) {
-    if (downloader) RegisterOne(_WeaponloadFailCallback, downloader->OnNetWorkTooLower, NetFaill);
+    if (downloader) RegisterOne_WeaponData(_WeaponloadFailCallback, downloader->OnNetWorkTooLower, NetFaill);
 }
 
 void WeaponData::UnRegistrationDownloadNetFail(const DownloadCallback& NetFaill) {
@@ -549,7 +549,7 @@ void WeaponData::UnRegistrationDownloadNetFail(const DownloadCallback& NetFaill)
 }
 
 void WeaponData::RegistrationDownloadNetNormal(const DownloadCallback& NetNormalCallback) {
-    if (downloader) RegisterOne(_WeaponloadNromalCallback, downloader->OnNetWorkNormal, NetNormalCallback);
+    if (downloader) RegisterOne_WeaponData(_WeaponloadNromalCallback, downloader->OnNetWorkNormal, NetNormalCallback);
 }
 
 void WeaponData::UnRegistrationDownloadNetNormal(const DownloadCallback& NetNormalCallback) {

@@ -26,7 +26,7 @@ int64_t RoundHalfEven(double value) {
 }
 
 template <class T>
-bool Contains(const std::optional<std::vector<T>>& list, const T& value) {
+bool Contains_WeaponManager(const std::optional<std::vector<T>>& list, const T& value) {
     return list && std::find(list->begin(), list->end(), value) != list->end();
 }
 
@@ -36,7 +36,7 @@ bool IsVip(const WeaponInfo* info) {
 
 // One uniform pick of a list, none from an empty one.
 template <class T>
-const T* Draw(const std::vector<T>& list) {
+const T* Draw_WeaponManager(const std::vector<T>& list) {
     if (list.empty()) return nullptr;
     return &list[engine::Random::Range(0, static_cast<int>(list.size()))];
 }
@@ -215,10 +215,10 @@ const WeaponInfo* WeaponManager::RandomUnlockWeaponChapterUp(
     std::vector<const WeaponInfo*> candidates;
     for (const auto& [id, info] : WeaponLock) {
         if (info->chapterCanUse.empty() || info->chapterCanUse.back() < newest) continue;
-        if (Contains(unContainSubType, info->s_type) || Contains(unContainWeaponType, info->type)) continue;
+        if (Contains_WeaponManager(unContainSubType, info->s_type) || Contains_WeaponManager(unContainWeaponType, info->type)) continue;
         candidates.push_back(info);
     }
-    const WeaponInfo* const* pick = Draw(candidates);
+    const WeaponInfo* const* pick = Draw_WeaponManager(candidates);
     return pick ? *pick : nullptr;
 }
 
@@ -271,7 +271,7 @@ const WeaponInfo* WeaponManager::GetDailyMissionRecomandWeapon() const {
     std::vector<const WeaponInfo*> weakOnes;
     for (const WeaponInfo* info : base)
         if (info->firemax == weakest) weakOnes.push_back(info);
-    return *Draw(weakOnes);
+    return *Draw_WeaponManager(weakOnes);
 }
 
 // --- the discount cycle ---
@@ -312,13 +312,13 @@ void WeaponManager::CalcWeaponOffMost() {
     std::vector<const WeaponInfo*> candidates;
     for (const auto& [id, info] : WeaponLock)
         if (id != NoDiscountWeaponId && !IsVip(info)) candidates.push_back(info);
-    const WeaponInfo* const* pick = Draw(candidates);
+    const WeaponInfo* const* pick = Draw_WeaponManager(candidates);
     if (!pick) {
         WeaponOffMost.reset();
         return;
     }
     record.WeaponId((*pick)->id);
-    const float* off = Draw(WeaponOffValueMost);
+    const float* off = Draw_WeaponManager(WeaponOffValueMost);
     record.PriceOff(off ? *off : 0.0f);
     WeaponOffMost = record;
     UpdateSaveDate(record);
@@ -333,8 +333,8 @@ void WeaponManager::CalcWeaponOff(WeaponType weaponType) {
     for (const WeaponInfo* info : mWeaponLockAllType[weaponType])
         if (info->id != NoDiscountWeaponId && !IsVip(info) && info->id != featured)
             candidates.push_back(info);
-    if (const WeaponInfo* const* pick = Draw(candidates)) record.WeaponId((*pick)->id);
-    const float* off = Draw(WeaponOffValue);
+    if (const WeaponInfo* const* pick = Draw_WeaponManager(candidates)) record.WeaponId((*pick)->id);
+    const float* off = Draw_WeaponManager(WeaponOffValue);
     record.PriceOff(off ? *off : 0.0f);
     WeaponOff[weaponType] = record;
     UpdateSaveDate(record);

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string Lower(std::string text) {
+std::string Lower_WeaponModleControler(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
@@ -47,7 +47,7 @@ WeaponModleControler::WeaponModleControler() {
 // --- asset names ---
 
 std::string WeaponModleControler::BundlePath(const std::string& prefabName) {
-    return FrameWork::HotUpdate::HUtils::DataPath() + Constant::Path_Weapon + Lower(prefabName);
+    return FrameWork::HotUpdate::HUtils::DataPath() + Constant::Path_Weapon + Lower_WeaponModleControler(prefabName);
 }
 
 std::string WeaponModleControler::BundleAssetName(const std::string& prefabName, bool lobby, int partType,

@@ -51,18 +51,18 @@
 #include "ui/widgets/TextPower.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponPartInfoPage>("WeaponPartInfoPage");
+const bool registered_WeaponPartInfoPage = engine::ComponentRegistry::Register<WeaponPartInfoPage>("WeaponPartInfoPage");
 
-const std::string kPage = "WeaponPartInfoPage";
-constexpr engine::Color kRed{1, 0, 0, 1};
-constexpr engine::Color kGreen{0, 1, 0, 1};
+const std::string kPage_WeaponPartInfoPage = "WeaponPartInfoPage";
+constexpr engine::Color kRed_WeaponPartInfoPage{1, 0, 0, 1};
+constexpr engine::Color kGreen_WeaponPartInfoPage{0, 1, 0, 1};
 constexpr int kGoldPriced = 1;
 constexpr int kGemPriced = 2;
 constexpr int kSubTutorialDelayUpgrade = 3;
 
-using Handler = MaybeOptions (WeaponPartInfoPage::*)(bool, const MaybeOptions&);
+using Handler_WeaponPartInfoPage = MaybeOptions (WeaponPartInfoPage::*)(bool, const MaybeOptions&);
 
-void SetActive(const engine::Ref<engine::SceneObject>& obj, bool on) {
+void SetActive_WeaponPartInfoPage(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 template <class T>
@@ -75,14 +75,14 @@ void ShowGroup(const engine::Ref<engine::Text>& text, bool on) {
     auto* parent = text->gameObject()->transform().parent();
     (parent ? parent->gameObject() : text->gameObject())->SetActive(on);
 }
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetText_WeaponPartInfoPage(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }
-void SetColor(const engine::Ref<engine::Text>& text, const engine::Color& color) {
+void SetColor_WeaponPartInfoPage(const engine::Ref<engine::Text>& text, const engine::Color& color) {
     if (text) text->setColor(color);
 }
-int64_t Money(PriceType type) { return UserRoleManager::Instance().GetMoneyWithType(type); }
-const Wexlo::WeaponPartInfo* Row(int rowId) { return Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(rowId); }
+int64_t Money_WeaponPartInfoPage(PriceType type) { return UserRoleManager::Instance().GetMoneyWithType(type); }
+const Wexlo::WeaponPartInfo* Row_WeaponPartInfoPage(int rowId) { return Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(rowId); }
 
 // The running upgrade shown for a part: the first item of that weapon and part.
 std::shared_ptr<PartUpgradeItem> RunningItem(int partId) {
@@ -92,13 +92,13 @@ std::shared_ptr<PartUpgradeItem> RunningItem(int partId) {
 }
 
 template <class T>
-const T* OptionAt(const MaybeOptions& options, size_t at) {
+const T* OptionAt_WeaponPartInfoPage(const MaybeOptions& options, size_t at) {
     return options && options->size() > at ? std::any_cast<T>(&(*options)[at]) : nullptr;
 }
 // A stage travels as a record pointer; an empty value or a null pointer means none.
 const Wexlo::StageLevel* StageOption(const MaybeOptions& options, size_t at) {
-    if (const auto* const* stage = OptionAt<const Wexlo::StageLevel*>(options, at)) return *stage;
-    if (auto* const* stage = OptionAt<Wexlo::StageLevel*>(options, at)) return *stage;
+    if (const auto* const* stage = OptionAt_WeaponPartInfoPage<const Wexlo::StageLevel*>(options, at)) return *stage;
+    if (auto* const* stage = OptionAt_WeaponPartInfoPage<Wexlo::StageLevel*>(options, at)) return *stage;
     return nullptr;
 }
 
@@ -151,8 +151,8 @@ void WeaponPartInfoPage::Init(const MaybeOptions& options) {
     li = Wexlo::DAO<Wexlo::Attribute>::GetAllInfos("Attribute").value_or(std::vector<const Wexlo::Attribute*>{});
 
     const size_t count = options ? options->size() : 0;
-    const int* first = OptionAt<int>(options, 0);
-    const int* second = OptionAt<int>(options, 1);
+    const int* first = OptionAt_WeaponPartInfoPage<int>(options, 0);
+    const int* second = OptionAt_WeaponPartInfoPage<int>(options, 1);
     bool stopFlag = false;
     if ((count == 1 || count == 2) && first) {
         // [weapon id] alone (the map's shortcut, a task's go-to) is the two-value form without a stage.
@@ -175,12 +175,12 @@ void WeaponPartInfoPage::Init(const MaybeOptions& options) {
     }
     PageBase::Init(options);
     if (!weaponData) {
-        engine::Log::Error(kPage + ": opened with " + Listed(options) + ", no owned weapon to show");
+        engine::Log::Error(kPage_WeaponPartInfoPage + ": opened with " + Listed(options) + ", no owned weapon to show");
         StartCoroutine(BackLater());
         return;
     }
     if (PartId < 1 || PartId > 5) {
-        engine::Log::Error(kPage + ": part " + std::to_string(PartId) + " cannot be chosen here, part 1 instead");
+        engine::Log::Error(kPage_WeaponPartInfoPage + ": part " + std::to_string(PartId) + " cannot be chosen here, part 1 instead");
         PartId = 1;
     }
     _3dShow(WeaponDateID);
@@ -192,7 +192,7 @@ void WeaponPartInfoPage::Init(const MaybeOptions& options) {
     PlayShowAni();
     if (playershow) playershow->ChangeCameraFov(65, -0.3f);
     const bool firstChapter = StageManager::Instance().GetNewestChapterUnLocked() <= 1;
-    for (auto& tip : LeveupTilp) SetActive(tip, firstChapter);
+    for (auto& tip : LeveupTilp) SetActive_WeaponPartInfoPage(tip, firstChapter);
 }
 
 engine::Routine WeaponPartInfoPage::BackLater() {
@@ -211,7 +211,7 @@ int WeaponPartInfoPage::CalcPartid(int weaponId) {
 std::optional<int> WeaponPartInfoPage::CalcMoney(const WeaponData& weapon, const Wexlo::StageLevel& stage) {
     std::vector<const Wexlo::WeaponPartInfo*> candidates;
     for (int t = 1; t <= 5; ++t)
-        if (const auto* next = Row(weapon.GetCurrentPartId(static_cast<E_PartType>(t)) + 1)) candidates.push_back(next);
+        if (const auto* next = Row_WeaponPartInfoPage(weapon.GetCurrentPartId(static_cast<E_PartType>(t)) + 1)) candidates.push_back(next);
     if (candidates.empty()) return std::nullopt;
     const float P = static_cast<float>(weapon.power.Value());
     const float F = stage.fire;
@@ -250,7 +250,7 @@ std::optional<int> WeaponPartInfoPage::CalcMoney(const WeaponData& weapon, const
 // --- choosing and redrawing ---
 
 void WeaponPartInfoPage::ChangePartInfo(int partType) {
-    for (auto& light : HightLight) SetActive(light, false);
+    for (auto& light : HightLight) SetActive_WeaponPartInfoPage(light, false);
     if (partType < 1 || partType > 5) return;
     PartId = partType;
     RefreshUI();
@@ -264,12 +264,12 @@ void WeaponPartInfoPage::PlayShowAni() {
 void WeaponPartInfoPage::RefreshUI() {
     FlushInfo();
     if (!weaponData || !partinfo) return;
-    for (auto& light : HightLight) SetActive(light, false);
-    if (PartId - 1 < static_cast<int>(HightLight.size())) SetActive(HightLight[PartId - 1], true);
+    for (auto& light : HightLight) SetActive_WeaponPartInfoPage(light, false);
+    if (PartId - 1 < static_cast<int>(HightLight.size())) SetActive_WeaponPartInfoPage(HightLight[PartId - 1], true);
     IsHaveMsLevelupPart();
     const std::string minutes = Assert::Format(Wexlo::Localization::GetText("Weapon038"),
                                                {std::to_string(static_cast<int>(partinfo->time / 60))});
-    for (auto& text : NextLeveTime) SetText(text, minutes);
+    for (auto& text : NextLeveTime) SetText_WeaponPartInfoPage(text, minutes);
     RefreshPartLabels();
 }
 
@@ -282,9 +282,9 @@ void WeaponPartInfoPage::IsHaveMsLevelupPart() {
     const float left = item->CureentTime();
     const UpgradeState state = item->CureentState();
     if ((left > 0 && state != UpgradeState::CompletedUpgrade) || (left <= 0 && state == UpgradeState::TimeEnd))
-        for (auto& obj : objs) SetActive(obj, false);
+        for (auto& obj : objs) SetActive_WeaponPartInfoPage(obj, false);
     if (state == UpgradeState::Processing)
-        engine::Trace::Line("page", kPage + ": part " + std::to_string(PartId) + " " +
+        engine::Trace::Line("page", kPage_WeaponPartInfoPage + ": part " + std::to_string(PartId) + " " +
                                         Wexlo::Localization::GetText("Member30") + ", " +
                                         TimeLevelUp::TimeText_(left) + " left, finish now for " +
                                         std::to_string(item->CureentConsumGem()) + " gems");
@@ -299,8 +299,8 @@ void WeaponPartInfoPage::RefreshPartLabels() {
         std::string label;
         if (state == UpgradeState::Processing) label = Wexlo::Localization::GetText("Member30");
         if (state == UpgradeState::TimeEnd) label = Wexlo::Localization::GetText("Weapon037");
-        if (at < Leveluptext.size()) SetText(Leveluptext[at], label);
-        if (at < partred.size()) SetActive(partred[at], state == UpgradeState::TimeEnd);
+        if (at < Leveluptext.size()) SetText_WeaponPartInfoPage(Leveluptext[at], label);
+        if (at < partred.size()) SetActive_WeaponPartInfoPage(partred[at], state == UpgradeState::TimeEnd);
     }
 }
 
@@ -309,57 +309,57 @@ void WeaponPartInfoPage::FlushInfo() {
     if (!weaponData) return;
     id = weaponData->GetCurrentPartId(static_cast<E_PartType>(PartId));
     std::string priceTrace;
-    if (Wexlo::WeaponPartInfo::LevelOf(id) < MaxLv && Row(id + 1)) {
-        partinfo = Row(id + 1);
-        SetActive(NoTopLevel, true);
-        SetText(ChangePower, "+" + std::to_string(weaponData->CalcPartUpPower(*weaponData, PartId)));
-        SetColor(ChangePower, kGreen);
-        SetText(LvNum, "LV" + std::to_string(partinfo->Level - 1));
+    if (Wexlo::WeaponPartInfo::LevelOf(id) < MaxLv && Row_WeaponPartInfoPage(id + 1)) {
+        partinfo = Row_WeaponPartInfoPage(id + 1);
+        SetActive_WeaponPartInfoPage(NoTopLevel, true);
+        SetText_WeaponPartInfoPage(ChangePower, "+" + std::to_string(weaponData->CalcPartUpPower(*weaponData, PartId)));
+        SetColor_WeaponPartInfoPage(ChangePower, kGreen_WeaponPartInfoPage);
+        SetText_WeaponPartInfoPage(LvNum, "LV" + std::to_string(partinfo->Level - 1));
         if (partinfo->cost_type == kGoldPriced) {
             ShowGroup(MoneyText, true);
             ShowGroup(JewelText, false);
-            SetActive(CoinAndDim, false);
-            SetText(MoneyText, std::to_string(partinfo->cost_gold));
-            SetColor(MoneyText, textcolor);
+            SetActive_WeaponPartInfoPage(CoinAndDim, false);
+            SetText_WeaponPartInfoPage(MoneyText, std::to_string(partinfo->cost_gold));
+            SetColor_WeaponPartInfoPage(MoneyText, textcolor);
             priceTrace = std::to_string(partinfo->cost_gold) + " gold";
             const auto gems = WeaponComponentUpgradeService::GemAlternative(partinfo->cost_gold);
-            if (Money(PriceType::Gold) < partinfo->cost_gold && gems) {
+            if (Money_WeaponPartInfoPage(PriceType::Gold) < partinfo->cost_gold && gems) {
                 ShowGroup(MoneyText, false);
-                SetActive(CoinAndDim, true);
-                SetText(NewCoin, std::to_string(partinfo->cost_gold));
+                SetActive_WeaponPartInfoPage(CoinAndDim, true);
+                SetText_WeaponPartInfoPage(NewCoin, std::to_string(partinfo->cost_gold));
                 needjewelvalue = static_cast<int>(*gems);
-                SetText(NewDim, std::to_string(needjewelvalue));
+                SetText_WeaponPartInfoPage(NewDim, std::to_string(needjewelvalue));
                 priceTrace += " or " + std::to_string(needjewelvalue) + " gems";
-            } else if (Money(PriceType::Gold) < partinfo->cost_gold) {
-                SetColor(MoneyText, kRed);  // no gem rate: the gold price stays, in red
+            } else if (Money_WeaponPartInfoPage(PriceType::Gold) < partinfo->cost_gold) {
+                SetColor_WeaponPartInfoPage(MoneyText, kRed_WeaponPartInfoPage);  // no gem rate: the gold price stays, in red
             }
         } else {
-            SetActive(CoinAndDim, false);
+            SetActive_WeaponPartInfoPage(CoinAndDim, false);
             ShowGroup(MoneyText, false);
             ShowGroup(JewelText, true);
-            SetText(JewelText, std::to_string(partinfo->cost_gem));
-            SetColor(JewelText, Money(PriceType::Diamond) < partinfo->cost_gem ? kRed : textcolor);
+            SetText_WeaponPartInfoPage(JewelText, std::to_string(partinfo->cost_gem));
+            SetColor_WeaponPartInfoPage(JewelText, Money_WeaponPartInfoPage(PriceType::Diamond) < partinfo->cost_gem ? kRed_WeaponPartInfoPage : textcolor);
             priceTrace = std::to_string(partinfo->cost_gem) + " gems";
         }
-        SetActive(MoneyImage, true);
-        SetActive(JewelImage, true);
-        for (auto& text : leveuptexts) SetActive(text, partinfo->time != 0);
+        SetActive_WeaponPartInfoPage(MoneyImage, true);
+        SetActive_WeaponPartInfoPage(JewelImage, true);
+        for (auto& text : leveuptexts) SetActive_WeaponPartInfoPage(text, partinfo->time != 0);
     } else {
-        partinfo = Row(id);
-        SetText(LvNum, "MAX");
-        SetActive(NoTopLevel, false);
-        SetText(ChangePower, "");
+        partinfo = Row_WeaponPartInfoPage(id);
+        SetText_WeaponPartInfoPage(LvNum, "MAX");
+        SetActive_WeaponPartInfoPage(NoTopLevel, false);
+        SetText_WeaponPartInfoPage(ChangePower, "");
         for (auto& row : WeaponPro)
             if (row) row->textclose();
-        SetActive(CoinAndDim, false);
-        SetActive(MoneyImage, false);
-        SetActive(JewelImage, false);
+        SetActive_WeaponPartInfoPage(CoinAndDim, false);
+        SetActive_WeaponPartInfoPage(MoneyImage, false);
+        SetActive_WeaponPartInfoPage(JewelImage, false);
         priceTrace = "no price";
     }
     if (const auto* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(WeaponDateID))
-        SetText(WeaponName, Wexlo::Localization::GetText(goods->name));
+        SetText_WeaponPartInfoPage(WeaponName, Wexlo::Localization::GetText(goods->name));
     ShowAttributeRows();
-    engine::Trace::Line("page", kPage + ": part " + std::to_string(PartId) + " of weapon " +
+    engine::Trace::Line("page", kPage_WeaponPartInfoPage + ": part " + std::to_string(PartId) + " of weapon " +
                                     std::to_string(WeaponDateID) + " " + (LvNum ? LvNum->text() : std::string()) +
                                     ", " + priceTrace);
 }
@@ -388,10 +388,10 @@ void WeaponPartInfoPage::ShowAttributeRows() {
 }
 
 MaybeOptions WeaponPartInfoPage::RefreshRed(bool, const MaybeOptions&) {
-    SetColor(MoneyText, textcolor);
+    SetColor_WeaponPartInfoPage(MoneyText, textcolor);
     if (!partinfo || Wexlo::WeaponPartInfo::LevelOf(id) >= MaxLv) return std::nullopt;
-    if (partinfo->cost_type == kGoldPriced && Money(PriceType::Gold) < partinfo->cost_gold) SetColor(MoneyText, kRed);
-    if (partinfo->cost_type == kGemPriced && Money(PriceType::Diamond) < partinfo->cost_gem) SetColor(MoneyText, kRed);
+    if (partinfo->cost_type == kGoldPriced && Money_WeaponPartInfoPage(PriceType::Gold) < partinfo->cost_gold) SetColor_WeaponPartInfoPage(MoneyText, kRed_WeaponPartInfoPage);
+    if (partinfo->cost_type == kGemPriced && Money_WeaponPartInfoPage(PriceType::Diamond) < partinfo->cost_gem) SetColor_WeaponPartInfoPage(MoneyText, kRed_WeaponPartInfoPage);
     return std::nullopt;
 }
 
@@ -411,12 +411,12 @@ void WeaponPartInfoPage::_3dShow(int weaponId) {
             PlaceModel(weaponId);
             return;
         }
-        SetActive(weaponDown, true);
-        SetActive(weapon3dShow, false);
+        SetActive_WeaponPartInfoPage(weaponDown, true);
+        SetActive_WeaponPartInfoPage(weapon3dShow, false);
         const std::string model = weaponData->weaponInfo ? weaponData->weaponInfo->prefab_name : std::string();
         downloader = std::make_shared<FrameWork::HotUpdate::MultiDownloader>(model, FrameWork::HotUpdate::DownLoadType::Weapon);
         FrameWork::HotUpdate::DownloadMgr::Instance().DownloadQueue.push_back(downloader);
-        engine::Trace::Line("download", kPage + ": content of " + model + " queued");
+        engine::Trace::Line("download", kPage_WeaponPartInfoPage + ": content of " + model + " queued");
     }
     downloader->OnDownloadSuccess -= engine::Handler::Of(this, &WeaponPartInfoPage::DownloadEnd);
     downloader->OnDownloadSuccess += engine::Handler::Of(this, &WeaponPartInfoPage::DownloadEnd);
@@ -438,8 +438,8 @@ void WeaponPartInfoPage::PlaceModel(int weaponId) {
 void WeaponPartInfoPage::DownloadEnd(const std::string&) {
     if (downloader) downloader->OnDownloadSuccess -= engine::Handler::Of(this, &WeaponPartInfoPage::DownloadEnd);
     PlaceModel(WeaponDateID);
-    SetActive(weaponDown, false);
-    SetActive(weapon3dShow, true);
+    SetActive_WeaponPartInfoPage(weaponDown, false);
+    SetActive_WeaponPartInfoPage(weapon3dShow, true);
     downloader = nullptr;
     PlayShowAni();
 }
@@ -447,7 +447,7 @@ void WeaponPartInfoPage::DownloadEnd(const std::string&) {
 void WeaponPartInfoPage::Update() {
     if (!downloader || !downloader->isDownloading) return;
     if (weaponDownSlider) weaponDownSlider->setValue(downloader->TotalProgress);
-    SetText(weaponDownText, DownloadText(downloader->CurrentSize(), downloader->TotalSize()));
+    SetText_WeaponPartInfoPage(weaponDownText, DownloadText(downloader->CurrentSize(), downloader->TotalSize()));
 }
 
 // --- leaving ---
@@ -458,7 +458,7 @@ bool WeaponPartInfoPage::CanPayNext(int64_t& missing, bool& gold) const {
     if (!weaponData || !partinfo || Wexlo::WeaponPartInfo::LevelOf(id) >= MaxLv) return true;
     gold = partinfo->cost_type == kGoldPriced;
     const int64_t price = gold ? partinfo->cost_gold : partinfo->cost_gem;
-    const int64_t held = Money(gold ? PriceType::Gold : PriceType::Diamond);
+    const int64_t held = Money_WeaponPartInfoPage(gold ? PriceType::Gold : PriceType::Diamond);
     missing = price - held;
     return held >= price;
 }
@@ -498,8 +498,8 @@ void WeaponPartInfoPage::partinfobtn(int lv) {
 // --- life cycle ---
 
 namespace {
-const std::vector<std::pair<std::string, Handler>>& PageEvents() {
-    static const std::vector<std::pair<std::string, Handler>> events = {
+const std::vector<std::pair<std::string, Handler_WeaponPartInfoPage>>& PageEvents_WeaponPartInfoPage() {
+    static const std::vector<std::pair<std::string, Handler_WeaponPartInfoPage>> events = {
         {UIEventKeyDef::WeaponPartInfo_PlayParticle, &WeaponPartInfoPage::PlayParticle},
         {UIEventKeyDef::WeaponPartInfo_RefreshRed, &WeaponPartInfoPage::RefreshRed},
     };
@@ -509,14 +509,14 @@ const std::vector<std::pair<std::string, Handler>>& PageEvents() {
 
 void WeaponPartInfoPage::OnEnable() {
     if (MoneyText) textcolor = MoneyText->color();
-    for (const auto& [name, handler] : PageEvents()) EventDispatcher::RegEvent(name, engine::Handler::Of(this, handler));
+    for (const auto& [name, handler] : PageEvents_WeaponPartInfoPage()) EventDispatcher::RegEvent(name, engine::Handler::Of(this, handler));
     EventDispatcher::RegEvent(UIEventKeyDef::WeaponPartInfo_Refresh, engine::Handler::Of(this, &WeaponPartInfoPage::OnRefreshEvent));
     EventDispatcher::RegEvent(UIEventKeyDef::UI_Upgrade_TimeComplete_Show,
                               engine::Handler::Of(this, &WeaponPartInfoPage::OnRefreshEvent));
 }
 
 void WeaponPartInfoPage::OnDisable() {
-    for (const auto& [name, handler] : PageEvents())
+    for (const auto& [name, handler] : PageEvents_WeaponPartInfoPage())
         EventDispatcher::UnRegEvent(name, engine::Handler::Of(this, handler));
     EventDispatcher::UnRegEvent(UIEventKeyDef::WeaponPartInfo_Refresh,
                                 engine::Handler::Of(this, &WeaponPartInfoPage::OnRefreshEvent));
@@ -552,13 +552,13 @@ void WeaponPartInfoPage::OnPageDestroy() {
 
 void WeaponPartInfoPage::OnUpgradeBtn(int i) {
     if (!weaponData || Wexlo::WeaponPartInfo::LevelOf(id) >= MaxLv) return;
-    const Wexlo::WeaponPartInfo* next = Row(id + 1);
+    const Wexlo::WeaponPartInfo* next = Row_WeaponPartInfoPage(id + 1);
     if (!next) return;
     auto& hud = HudManager::Instance();
     hud.PopWaitView();
     hud.HideWaitViewDelayFull(0.2f);
-    const int64_t gold = Money(PriceType::Gold);
-    const int64_t gems = Money(PriceType::Diamond);
+    const int64_t gold = Money_WeaponPartInfoPage(PriceType::Gold);
+    const int64_t gems = Money_WeaponPartInfoPage(PriceType::Diamond);
     if (i == 0 && gold < next->cost_gold) {
         const int64_t needcoin = next->cost_gold - gold;
         auto& adverts = AdvertisingManager::Instance();
@@ -609,7 +609,7 @@ void WeaponPartInfoPage::OnUpgradeBtn(int i) {
             SubTutorialManager::Instance().InitSubTutorial(kSubTutorialDelayUpgrade, nullptr);
         SDK::FalcrestSDKMgr::GetInstance().gaManager.GunUp(WeaponDateID);
     }
-    engine::Trace::Line("page", kPage + ": part " + std::to_string(PartId) + " upgrade, cost type " +
+    engine::Trace::Line("page", kPage_WeaponPartInfoPage + ": part " + std::to_string(PartId) + " upgrade, cost type " +
                                     std::to_string(i) + (timed ? ", timed" : ", at once"));
     engine::Ref<WeaponPartInfoPage> self(this);
     WeaponComponentUpgradeService::Instance().WeaponComponentUpgrade(
@@ -677,7 +677,7 @@ void WeaponPartInfoPage::LevelIpReafashInfo() {
     std::string gain = ChangePower ? ChangePower->text() : std::string();
     if (!gain.empty() && gain.front() == '+') gain.erase(0, 1);
     const float g = gain.empty() ? 0.0f : std::strtof(gain.c_str(), nullptr);
-    engine::Trace::Line("page", kPage + ": level-up of part " + std::to_string(PartId) + ", +" +
+    engine::Trace::Line("page", kPage_WeaponPartInfoPage + ": level-up of part " + std::to_string(PartId) + ", +" +
                                     std::to_string(static_cast<int>(g)) + " power");
 
     engine::Ref<TextPower> idle;
@@ -702,7 +702,7 @@ void WeaponPartInfoPage::LevelIpReafashInfo() {
     for (auto& row : WeaponPro)
         if (row) row->init(WeaponDateID, nullptr);
     RefreshUI();
-    SetActive(GunUpAni, false);
+    SetActive_WeaponPartInfoPage(GunUpAni, false);
     if (!playershow) return;
     engine::Ref<WeaponPartInfoPage> self(this);
     playershow->RefreshWeapon(
@@ -718,7 +718,7 @@ void WeaponPartInfoPage::LevelIpReafashInfo() {
 
 engine::Routine WeaponPartInfoPage::AnimatorUP() {
     co_await engine::WaitSeconds(0.01f);
-    SetActive(GunUpAni, true);
+    SetActive_WeaponPartInfoPage(GunUpAni, true);
     if (playershow) playershow->ModelDoudong();
     co_await engine::WaitSeconds(WaitTime);
     if (weaponData) {

@@ -12,7 +12,7 @@
 namespace {
 
 // The part's level in the player's weapon row; none for a type outside 0 ... 5.
-std::optional<int> PartLevel(const T_PlayerWeapon& row, int partType) {
+std::optional<int> PartLevel_WeaponPartUpgradeManager(const T_PlayerWeapon& row, int partType) {
     switch (partType) {
         case 0: return row.lvCrit();
         case 1: return row.lvRof();
@@ -51,7 +51,7 @@ void WeaponPartUpgradeManager::UpdgradeDelay(int weaponId, int partType, int /*c
     auto weapon = Wexlo::DAO<T_PlayerWeapon>::GetInfoWithCondition(Constant::tbl_player_weapon,
                                                                   {std::string("id"), weaponId});
     if (weapon)
-        if (auto level = PartLevel(*weapon, partType))
+        if (auto level = PartLevel_WeaponPartUpgradeManager(*weapon, partType))
             target = Wexlo::WeaponPartInfo::PartId(weaponId, partType, *level + 1);
     const auto* row = Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(target);
     if (!row) {

@@ -7,7 +7,7 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponPreviewCell>("WeaponPreviewCell");
+const bool registered_WeaponPreviewCell = engine::ComponentRegistry::Register<WeaponPreviewCell>("WeaponPreviewCell");
 }
 
 void WeaponPreviewCell::Refresh(const MaybeOptions& options) {

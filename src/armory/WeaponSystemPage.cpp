@@ -43,19 +43,19 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponSystemPage>("WeaponSystemPage");
+const bool registered_WeaponSystemPage = engine::ComponentRegistry::Register<WeaponSystemPage>("WeaponSystemPage");
 
 constexpr int kTutorialUpgradeWeaponPart = 4;  // the part-upgrade tutorial phase
 constexpr int kTaskUnlock = 3;                 // goods unlocked by a task hide the weapon's name
-const std::string kPage = "WeaponSystemPage";
+const std::string kPage_WeaponSystemPage = "WeaponSystemPage";
 
-const Wexlo::WeaponInfo* InfoOf(int id) {
+const Wexlo::WeaponInfo* InfoOf_WeaponSystemPage(int id) {
     return Wexlo::DAO<Wexlo::WeaponInfo>::GetById(id);
 }
-const Wexlo::PurchaseItem* GoodsOf(int id) {
+const Wexlo::PurchaseItem* GoodsOf_WeaponSystemPage(int id) {
     return Wexlo::DAO<Wexlo::PurchaseItem>::GetById(id);
 }
-std::string NameOf(const Wexlo::WeaponInfo* info) {
+std::string NameOf_WeaponSystemPage(const Wexlo::WeaponInfo* info) {
     return info ? Wexlo::Localization::GetText(info->name) : std::string();
 }
 int PrimaryId() {
@@ -94,17 +94,17 @@ std::shared_ptr<WeaponData> EmptyRecord() {
     return record;
 }
 
-void Send(const std::string& name, int id) {
+void Send_WeaponSystemPage(const std::string& name, int id) {
     EventDispatcher::SendEvent(name, Options{std::any(id)});
 }
 
-void RestartTween(const engine::Ref<engine::SceneObject>& obj) {
+void RestartTween_WeaponSystemPage(const engine::Ref<engine::SceneObject>& obj) {
     if (!obj) return;
     if (auto* tween = obj->GetComponent<engine::TweenAnimation>()) tween->Restart();
 }
 
 // A world move; the object is the tween's target.
-engine::TweenPtr MoveTo(engine::SceneObject* obj, const engine::Vector3& end, float duration) {
+engine::TweenPtr MoveTo_WeaponSystemPage(engine::SceneObject* obj, const engine::Vector3& end, float duration) {
     engine::Transform* t = &obj->transform();
     return engine::Tweens::Vector([t] { return t->position(); }, [t](const engine::Vector3& v) { t->setPosition(v); },
                                   end, duration)
@@ -115,7 +115,7 @@ engine::TweenPtr MoveTo(engine::SceneObject* obj, const engine::Vector3& end, fl
 engine::TweenPtr MoveY(engine::SceneObject* obj, float y, float duration) {
     engine::Vector3 end = obj->transform().position();
     end.y = y;
-    return MoveTo(obj, end, duration);
+    return MoveTo_WeaponSystemPage(obj, end, duration);
 }
 
 int WeaponTypeOfTab(int tab) {
@@ -257,7 +257,7 @@ void WeaponSystemPage::Init(const MaybeOptions& options) {
         IsFirstEnter = false;
         weaponCells.clear();
         SNCellList.clear(), STCellList.clear(), HDCellList.clear(), RFCellList.clear();
-        engine::Trace::Line("service", kPage + ": goods list of the weapon shelf requested");
+        engine::Trace::Line("service", kPage_WeaponSystemPage + ": goods list of the weapon shelf requested");
         StoreManager::Instance().ReqShopGoodsList(1, 1, [this](const auto& goods) { BuildLists(goods); },
                                                   [](int) {});
     }
@@ -284,9 +284,9 @@ void WeaponSystemPage::Init(const MaybeOptions& options) {
     } else if (count == 1 || count == 4) {
         const Wexlo::WeaponInfo* w = InfoOption(*options);
         RefreshWeaponMode(w->type, w->id);
-        Send(UIEventKeyDef::UI_WeaponSystem_OnWeaponCellClick, w->id);
-        Send(UIEventKeyDef::UI_WeaponSystem_OnWeaponbtnClick, w->id);
-        Send(UIEventKeyDef::UI_WeaponSystem_OnWeaponDisIsShow, w->id);
+        Send_WeaponSystemPage(UIEventKeyDef::UI_WeaponSystem_OnWeaponCellClick, w->id);
+        Send_WeaponSystemPage(UIEventKeyDef::UI_WeaponSystem_OnWeaponbtnClick, w->id);
+        Send_WeaponSystemPage(UIEventKeyDef::UI_WeaponSystem_OnWeaponDisIsShow, w->id);
         EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_RefreshWeaponPro,
                                    Options{std::any(w->id), std::any(GetCurrentWeaponData(w->id))});
         StopCoroutine(mBtnsRoutine);
@@ -319,7 +319,7 @@ void WeaponSystemPage::Init(const MaybeOptions& options) {
     RefreshTabDiscounts();
     RefreshTabUpgradeCounters();
     SetActive(HintBtn, FalcrestView && FalcrestView->activeSelf());
-    EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_ShowBoltType, Options{std::any(InfoOf(weaponID))});
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_ShowBoltType, Options{std::any(InfoOf_WeaponSystemPage(weaponID))});
     RefreshPartButtonCounter();
     int position = 0;
     const int current = WeaponIdOf(CurrentWeaponData);
@@ -422,25 +422,25 @@ void WeaponSystemPage::OpenTab(Tab tab, int ID) {
 
     // 3. The selection events; the page's own handler of the button event selects.
     if (ID != 0) {
-        Send(UIEventKeyDef::UI_WeaponSystem_OnWeaponbtnClick, id);
-        Send(UIEventKeyDef::UI_WeaponSystem_OnWeaponCellClick, id);
+        Send_WeaponSystemPage(UIEventKeyDef::UI_WeaponSystem_OnWeaponbtnClick, id);
+        Send_WeaponSystemPage(UIEventKeyDef::UI_WeaponSystem_OnWeaponCellClick, id);
     } else {
-        Send(UIEventKeyDef::UI_WeaponSystem_OnWeaponCellClick, id);
-        Send(UIEventKeyDef::UI_WeaponSystem_OnWeaponbtnClick, id);
+        Send_WeaponSystemPage(UIEventKeyDef::UI_WeaponSystem_OnWeaponCellClick, id);
+        Send_WeaponSystemPage(UIEventKeyDef::UI_WeaponSystem_OnWeaponbtnClick, id);
     }
-    Send(UIEventKeyDef::UI_WeaponSystem_OnWeaponDisIsShow, id);
+    Send_WeaponSystemPage(UIEventKeyDef::UI_WeaponSystem_OnWeaponDisIsShow, id);
 
     // 4. and 5.
-    SetText(WeaponName, NameOf(InfoOf(id)));
+    SetText(WeaponName, NameOf_WeaponSystemPage(InfoOf_WeaponSystemPage(id)));
     EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_RefreshWeaponPro,
                                Options{std::any(id), std::any(GetCurrentWeaponData(id))});
-    EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_ShowBoltType, Options{std::any(InfoOf(weaponID))});
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_ShowBoltType, Options{std::any(InfoOf_WeaponSystemPage(weaponID))});
 }
 
 std::shared_ptr<WeaponData> WeaponSystemPage::GetCurrentWeaponData(int id) {
     auto& storage = StorageManager::Instance();
     std::shared_ptr<WeaponData> record = storage.GetWeaponData(id);
-    if (!record && InfoOf(id)) record = storage.GetLocalWeaponData(id);
+    if (!record && InfoOf_WeaponSystemPage(id)) record = storage.GetLocalWeaponData(id);
     for (auto& row : WeaponPro)
         if (row) row->init(id, record);
     return record;
@@ -450,7 +450,7 @@ void WeaponSystemPage::BuildLists(const std::vector<std::array<int, 2>>& goods) 
     // 1. The listed goods, without those of no limit.
     std::vector<const Wexlo::PurchaseItem*> rows;
     for (const auto& entry : goods)
-        if (const Wexlo::PurchaseItem* row = GoodsOf(entry[0]); row && row->limit != 0) rows.push_back(row);
+        if (const Wexlo::PurchaseItem* row = GoodsOf_WeaponSystemPage(entry[0]); row && row->limit != 0) rows.push_back(row);
     // 2. By order; equal orders are swapped each time they are compared.
     const size_t n = rows.size();
     for (size_t i = 0; i < n; ++i)
@@ -459,7 +459,7 @@ void WeaponSystemPage::BuildLists(const std::vector<std::array<int, 2>>& goods) 
     // 3. The cells.
     for (size_t i = 0; i < rows.size(); ++i) {
         const Wexlo::PurchaseItem* r = rows[i];
-        const Wexlo::WeaponInfo* w = InfoOf(r->id);
+        const Wexlo::WeaponInfo* w = InfoOf_WeaponSystemPage(r->id);
         if (!w) {
             engine::Log::Error("WeaponSystemPage: goods " + std::to_string(r->id) + " name no weapon");
             continue;
@@ -485,7 +485,7 @@ void WeaponSystemPage::BuildLists(const std::vector<std::array<int, 2>>& goods) 
     SetContentWidth(ShotgunContent.get(), STCellList.size());
     SetContentWidth(HandGunContent.get(), HDCellList.size());
     SetContentWidth(ARContent.get(), RFCellList.size());
-    engine::Trace::Line("page", kPage + ": " + std::to_string(weaponCells.size()) + " weapon cells (scoped " +
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": " + std::to_string(weaponCells.size()) + " weapon cells (scoped " +
                                     std::to_string(SNCellList.size()) + ", shotguns " +
                                     std::to_string(STCellList.size()) + ", pistols " +
                                     std::to_string(HDCellList.size()) + ", assault rifles " +
@@ -555,7 +555,7 @@ MaybeOptions WeaponSystemPage::OnWeaponbtnClick(bool, const MaybeOptions& option
 }
 
 void WeaponSystemPage::SelectWeapon(int id) {
-    if (!InfoOf(id)) {
+    if (!InfoOf_WeaponSystemPage(id)) {
         engine::Log::Error("WeaponSystemPage: weapon " + std::to_string(id) + " has no weapon row");
         return;
     }
@@ -567,11 +567,11 @@ void WeaponSystemPage::SelectWeapon(int id) {
     StopCoroutine(mMaskRoutine);
     mMaskRoutine = StartCoroutine(HideMaskLater(0.3f));
     ShowWeaponId = id;
-    _purchaseItem = GoodsOf(id);
+    _purchaseItem = GoodsOf_WeaponSystemPage(id);
     if (_purchaseItem) ClickWDID = _purchaseItem->id;
     FlushInfo();
     flushequip(id);
-    engine::Trace::Line("page", kPage + ": weapon " + std::to_string(id) + " shown, " + mShownStatus);
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(id) + " shown, " + mShownStatus);
     RefreshselectUi();
     if (_purchaseItem) weaponpos = _purchaseItem->order - 1;
     const int k = weaponConten ? weaponConten->gameObject()->transform().childCount() : 0;
@@ -597,7 +597,7 @@ void WeaponSystemPage::ShowModel(int id) {
         const auto bytes = WeaponDownloadOffer::SizeBytes(CurrentWeaponData->weaponInfo);
         Assert::Be(bytes.has_value(), "[WeaponSystemPage] no download size for the model {0}", prefab);
         SetText(EnterDownloadText, WeaponDownloadOffer::Text(CurrentWeaponData->weaponInfo));
-        engine::Trace::Line("page", kPage + ": weapon " + std::to_string(id) + " waits for the download of " +
+        engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(id) + " waits for the download of " +
                                         curDownloadWeaponName);
         return;
     }
@@ -644,7 +644,7 @@ void WeaponSystemPage::ShowWeapon(int id) {
     SetActive(BtnsParent, false);
     if (playershow) playershow->gameObject()->SetActive(false);
     if (EnterModebtn) EnterModebtn->gameObject()->SetActive(false);
-    engine::Trace::Line("page", kPage + ": weapon " + std::to_string(id) + (running ? " follows" : " starts") +
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(id) + (running ? " follows" : " starts") +
                                     " its model download");
 }
 
@@ -686,7 +686,7 @@ void WeaponSystemPage::WaitInitModel(int id) {
                     animator->CrossFade("WeaponPartShow", 0);
             SetActive(self->Xue, id == XueWeapon);
             SetActive(self->yanhuo, id == YanhuoWeapon);
-            engine::Trace::Line("page", kPage + ": model of weapon " + std::to_string(id) + " shown");
+            engine::Trace::Line("page", kPage_WeaponSystemPage + ": model of weapon " + std::to_string(id) + " shown");
         },
         0);
 }
@@ -720,7 +720,7 @@ void WeaponSystemPage::OnWeaponDownComplete(const std::string& name) {
     auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().TestDownloadQueue;
     if (!queue.empty()) queue.pop_front();
     const int id = CurrentWeaponData->weaponInfo->id;
-    engine::Trace::Line("page", kPage + ": model of weapon " + std::to_string(id) + " downloaded");
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": model of weapon " + std::to_string(id) + " downloaded");
     SetActive(weaponDown, false);
     if (EnterModebtn) EnterModebtn->gameObject()->SetActive(true);
     WaitInitModel(id);
@@ -781,7 +781,7 @@ void WeaponSystemPage::EnterWeaponModel() {
     IsClick = true;
     if (EnterModebtn) EnterModebtn->gameObject()->SetActive(false);
     if (playershow) playershow->canClick = true;
-    engine::Trace::Line("page", kPage + ": model view opened");
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": model view opened");
 }
 
 void WeaponSystemPage::ClickWeaponModel(int clickCount) {
@@ -815,7 +815,7 @@ void WeaponSystemPage::ExitWeaponmodel() {
             if (self->playershow) self->playershow->canClick = false;
             HudManager::Instance().HideWaitViewFull();
             if (self->Xuetransform && self->xueenterpos)
-                MoveTo(self->Xuetransform.get(), self->xueenterpos->transform().position(), 0.25f);
+                MoveTo_WeaponSystemPage(self->Xuetransform.get(), self->xueenterpos->transform().position(), 0.25f);
         });
     // 4.
     if (IsShowNoUnlock) {
@@ -846,7 +846,7 @@ void WeaponSystemPage::ExitWeaponmodel() {
     // 8.
     hud.PopWaitView();
     hud.HideWaitViewDelay(0.5f);
-    engine::Trace::Line("page", kPage + ": model view closed");
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": model view closed");
 }
 
 void WeaponSystemPage::ResetModelHint() {
@@ -870,8 +870,8 @@ void WeaponSystemPage::HintBtnClick() {
     const bool bolt = CurrentWeaponData && CurrentWeaponData->weaponInfo && CurrentWeaponData->weaponInfo->isbolt == 1;
     SetActive(Shuanju, bolt);
     SetActive(Lianju, !bolt);
-    RestartTween(Shuanju);
-    RestartTween(Lianju);
+    RestartTween_WeaponSystemPage(Shuanju);
+    RestartTween_WeaponSystemPage(Lianju);
 }
 
 void WeaponSystemPage::InitWeaponMode() {
@@ -890,9 +890,9 @@ void WeaponSystemPage::ChangeSGBulletClick() {
         CurrentWeaponData->_BulletType(static_cast<int>(bomb ? BulletType::Bomb : BulletType::Warhead));
     SetActive(DuDanTouText, !bomb);
     SetActive(MiDanText, bomb);
-    RestartTween(DuDanTouText);
-    RestartTween(MiDanText);
-    engine::Trace::Line("page", kPage + ": shotgun ammunition " + (bomb ? "bomb" : "warhead"));
+    RestartTween_WeaponSystemPage(DuDanTouText);
+    RestartTween_WeaponSystemPage(MiDanText);
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": shotgun ammunition " + (bomb ? "bomb" : "warhead"));
 }
 
 engine::Routine WeaponSystemPage::HideMaskLater(float seconds) {
@@ -924,9 +924,9 @@ void WeaponSystemPage::RefreshUi() {
 }
 
 void WeaponSystemPage::RefreshselectUi() {
-    const Wexlo::PurchaseItem* goods = GoodsOf(ShowWeaponId);
+    const Wexlo::PurchaseItem* goods = GoodsOf_WeaponSystemPage(ShowWeaponId);
     if (goods && goods->unlock_type == kTaskUnlock) return;
-    SetText(WeaponName, NameOf(InfoOf(ShowWeaponId)));
+    SetText(WeaponName, NameOf_WeaponSystemPage(InfoOf_WeaponSystemPage(ShowWeaponId)));
 }
 
 void WeaponSystemPage::FlushInfo() {
@@ -1011,7 +1011,7 @@ void WeaponSystemPage::RefreshPartButtonCounter() {
 
 void WeaponSystemPage::flushequip(int id) {
     // 1. Ownership.
-    const Wexlo::WeaponInfo* w = InfoOf(id);
+    const Wexlo::WeaponInfo* w = InfoOf_WeaponSystemPage(id);
     bool owned = false;
     for (const auto& [key, weapon] : StorageManager::Instance().weaponDict)
         if (WeaponIdOf(weapon) == id) {
@@ -1019,7 +1019,7 @@ void WeaponSystemPage::flushequip(int id) {
             ID = key;
             owned = true;
         }
-    if (!w || !GoodsOf(id)) return;  // no goods row: nothing to sell, lock or equip
+    if (!w || !GoodsOf_WeaponSystemPage(id)) return;  // no goods row: nothing to sell, lock or equip
 
     // 2. and 3. A lock that still holds.
     const PurchaseLock lock = StoreManager::IsLockPurchase(id);
@@ -1064,7 +1064,7 @@ void WeaponSystemPage::ShowLocked(const Wexlo::WeaponInfo* w, int unlockType, in
     SetActive(m_obj_buy, false);
     SetActive(NoUnLock, true);
     if (NoUnLockImage) NoUnLockImage->setSprite(Wexlo::ResUtil::GetEquipIcon("4"));
-    SetText(WeaponName, NameOf(w));
+    SetText(WeaponName, NameOf_WeaponSystemPage(w));
     engine::SceneObject* first =
         NoUnLock && NoUnLock->transform().childCount() > 0 ? NoUnLock->transform().GetChild(0)->gameObject() : nullptr;
     auto lockButton = [first](bool interactable, bool imageOn) {
@@ -1120,7 +1120,7 @@ void WeaponSystemPage::ShowPricePair(int id, int priceType, const engine::Ref<en
 }
 
 void WeaponSystemPage::ShowPrices(int id, const Wexlo::WeaponInfo* w) {
-    PI = GoodsOf(id);
+    PI = GoodsOf_WeaponSystemPage(id);
     const int c = w->cost_change;
     const size_t k = PI->price_all.size();
     const int n = StageManager::Instance().GetNewestChapterUnLocked();
@@ -1184,7 +1184,7 @@ void WeaponSystemPage::OnBuyBtnClick(int clickType) {
         // canvas, so it is looked up on the pop-up itself.
         if (engine::Transform* bg = guide ? guide->transform().Find("bg") : nullptr)
             if (auto* button = bg->gameObject()->GetComponent<engine::Button>()) button->setEnabled(true);
-        engine::Trace::Line("page", kPage + ": gold buys weapon " + std::to_string(info->id) + " from chapter " +
+        engine::Trace::Line("page", kPage_WeaponSystemPage + ": gold buys weapon " + std::to_string(info->id) + " from chapter " +
                                         std::to_string(firstChapter));
         return;
     }
@@ -1195,7 +1195,7 @@ void WeaponSystemPage::OnBuyBtnClick(int clickType) {
     // 4. to 6. The request.
     if (_buyingCount == 0) _buyingCount = 1;
     const float off = WeaponManager::Instance().GetWeaponPriceOff(_purchaseItem->id, priceType);
-    engine::Trace::Line("service", kPage + ": purchase of weapon " + std::to_string(_purchaseItem->id) + " for " +
+    engine::Trace::Line("service", kPage_WeaponSystemPage + ": purchase of weapon " + std::to_string(_purchaseItem->id) + " for " +
                                        std::to_string(price.Price) + (priceType == 1 ? " gold" : " diamonds"));
     engine::Ref<WeaponSystemPage> self(this);
     StoreManager::Instance().ReqPurchaseGoodswithCount(
@@ -1211,7 +1211,7 @@ void WeaponSystemPage::OnPurchased(const Currency& price) {
     if (!goods) return;
     const int priceType = static_cast<int>(price.PriceType);
     if (!GlobalMiscData::GetIsTutorialBattle())
-        PageManager::Instance().PopPage("WeaponBuySuc", Options{std::any(InfoOf(goods->id))});
+        PageManager::Instance().PopPage("WeaponBuySuc", Options{std::any(InfoOf_WeaponSystemPage(goods->id))});
     if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
         if (CurrentWeaponData && CurrentWeaponData->weaponInfo)
             analytics->OnWeaponBuy(*CurrentWeaponData->weaponInfo, price);
@@ -1227,7 +1227,7 @@ void WeaponSystemPage::OnPurchased(const Currency& price) {
     UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Pay_success, 1.0f, false);
     EventDispatcher::SendEvent(UIEventKeyDef::UI_BUY_WEAPON_SUCCESS, Options{std::any(goods)});
     RefreshUi();
-    engine::Trace::Line("page", kPage + ": weapon " + std::to_string(goods->id) + " bought, " + mShownStatus);
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(goods->id) + " bought, " + mShownStatus);
     EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_OnWeaponHave, std::nullopt);
     if (!WeaponManager::Instance().WeaponOffMost) HidWeaponOffMostIcon();
 }
@@ -1244,10 +1244,10 @@ void WeaponSystemPage::ReplaceBtnClicked() {
     auto& hud = HudManager::Instance();
     hud.PopWaitView();
     hud.HideWaitViewDelay(0.5f);
-    const Wexlo::PurchaseItem* row = GoodsOf(clicknumber);
+    const Wexlo::PurchaseItem* row = GoodsOf_WeaponSystemPage(clicknumber);
     if (!row) return;
     if (StageManager::Instance().IsStageLevelWin(row->unlock_num)) {
-        engine::Trace::Line("service", kPage + ": weapon " + std::to_string(clicknumber) + " to be the primary");
+        engine::Trace::Line("service", kPage_WeaponSystemPage + ": weapon " + std::to_string(clicknumber) + " to be the primary");
         engine::Ref<WeaponSystemPage> self(this);
         StorageManager::Instance().ReqEquipWeaponChange(
             0, static_cast<int>(WeaponPosType::Primary), clicknumber,
@@ -1255,7 +1255,7 @@ void WeaponSystemPage::ReplaceBtnClicked() {
                 if (!self) return;
                 if (self->playershow) self->playershow->ModelDoudong();
                 self->RefreshUi();
-                engine::Trace::Line("page", kPage + ": weapon " + std::to_string(self->ShowWeaponId) + " shown, " +
+                engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(self->ShowWeaponId) + " shown, " +
                                                 self->mShownStatus);
                 UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Equip, 1.0f, false);
             },
@@ -1275,7 +1275,7 @@ void WeaponSystemPage::partbtn(int partid) {
     HudManager::Instance().HideWaitViewDelayFull(0.2f);
     if (playershow) playershow->Deletemodel();
     const int part = GlobalMiscData::TutorialPhase() == kTutorialUpgradeWeaponPart ? 3 : partid;
-    engine::Trace::Line("page", kPage + ": part " + std::to_string(part) + " of weapon row " +
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": part " + std::to_string(part) + " of weapon row " +
                                     std::to_string(clicknumber));
     pages.GoPage("Weaponpartinfopage", Options{std::any(part), std::any(clicknumber), std::any(weaponpos)});
     EventDispatcher::SendEvent(UIEventKeyDef::ItemAutoRotate, std::nullopt);
@@ -1326,7 +1326,7 @@ MaybeOptions WeaponSystemPage::OnRefreshWeaponPro(bool, const MaybeOptions& opti
         if (const auto* given = std::any_cast<std::shared_ptr<WeaponData>>(&(*options)[1])) record = *given;
     for (auto& row : WeaponPro)
         if (row) row->init(*id, record);
-    if (CurrentWeaponData) SetText(WeaponName, NameOf(CurrentWeaponData->weaponInfo));
+    if (CurrentWeaponData) SetText(WeaponName, NameOf_WeaponSystemPage(CurrentWeaponData->weaponInfo));
     return std::nullopt;
 }
 

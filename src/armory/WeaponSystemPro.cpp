@@ -13,8 +13,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponSystemPro>("WeaponSystemPro");
-const engine::Color kWhite{1, 1, 1, 1};
+const bool registered_WeaponSystemPro = engine::ComponentRegistry::Register<WeaponSystemPro>("WeaponSystemPro");
+const engine::Color kWhite_WeaponSystemPro{1, 1, 1, 1};
 
 std::string Units(const Wexlo::Attribute* ab) {
     return ab && ab->units != "0" ? ab->units : std::string();
@@ -102,7 +102,7 @@ void WeaponSystemPro::changepro(float v1, float v2, float Max, int color, const 
         } else {
             PrimaryPro->setColor(hui);
             if (SecondaryPro) SecondaryPro->setColor(hui);
-            if (NumberText) NumberText->setColor(kWhite);
+            if (NumberText) NumberText->setColor(kWhite_WeaponSystemPro);
         }
     }
     ShowNumberText();
@@ -110,7 +110,7 @@ void WeaponSystemPro::changepro(float v1, float v2, float Max, int color, const 
         const std::string value = engine::Format::General(r1 + d);
         SetText(d != 0 ? "<color=#00FF00FF>" + value + "</color>" : engine::Format::General(r1), nullptr);
     } else {
-        SetText(engine::Format::General(r1 + d) + u, d != 0 ? &Green : &kWhite);
+        SetText(engine::Format::General(r1 + d) + u, d != 0 ? &Green : &kWhite_WeaponSystemPro);
         if (NumberText)
             if (auto* animator = NumberText->gameObject()->GetComponent<engine::Animator>())
                 animator->setEnabled(d != 0);

@@ -11,7 +11,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponWidget>("WeaponWidget");
+const bool registered_WeaponWidget = engine::ComponentRegistry::Register<WeaponWidget>("WeaponWidget");
 
 // The boot object's feature gates, read where they are decided: the stage levels won.
 bool SecondWeaponUnlocked() {

@@ -7,7 +7,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeponInBag>("WeponInBag");
+const bool registered_WeponInBag = engine::ComponentRegistry::Register<WeponInBag>("WeponInBag");
 }
 
 WeponInBag::WeponInBag() {

@@ -8,11 +8,11 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeponPartSelect>("WeponPartSelect");
+const bool registered_WeponPartSelect = engine::ComponentRegistry::Register<WeponPartSelect>("WeponPartSelect");
 
 const std::string kEmission = "_EMISSION";
 const std::string kEmissionColor = "_EmissionColor";
-const engine::Color kBlack{0, 0, 0, 1};
+const engine::Color kBlack_WeponPartSelect{0, 0, 0, 1};
 const std::string kStandard = "Standard";
 
 using Materials = std::vector<std::shared_ptr<engine::Material>>;
@@ -109,7 +109,7 @@ void WeponPartSelect::ShowPart(engine::SceneObject* part, const std::string& nam
             SetMaterialIsEmission(*material, true);
             ShowMaterials.push_back(material);
         } else {
-            material->SetColor(kEmissionColor, kBlack);
+            material->SetColor(kEmissionColor, kBlack_WeponPartSelect);
         }
     }
 }
@@ -159,7 +159,7 @@ void WeponPartSelect::Pulse(float seconds) {
 void WeponPartSelect::Showmat() {
     const bool onPartPage = PageManager::Instance().GetCurPageName() == PartPageName;
     for (const auto& material : ShowMaterials)
-        if (material) material->SetColor(kEmissionColor, onPartPage ? currentColor : kBlack);
+        if (material) material->SetColor(kEmissionColor, onPartPage ? currentColor : kBlack_WeponPartSelect);
 }
 
 void WeponPartSelect::Serialize(engine::Fields& f) {

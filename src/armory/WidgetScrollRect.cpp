@@ -13,8 +13,8 @@
 #include "services/srvdata/WeaponSrvData.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WidgetScrollRect>("WidgetScrollRect");
-const std::string kSelected = "UI_CWE_WeaponSelected";
+const bool registered_WidgetScrollRect = engine::ComponentRegistry::Register<WidgetScrollRect>("WidgetScrollRect");
+const std::string kSelected_WidgetScrollRect = "UI_CWE_WeaponSelected";
 
 void DestroyCells(std::vector<engine::Ref<engine::SceneObject>>& cells) {
     for (auto& cell : cells)
@@ -92,8 +92,8 @@ MaybeOptions WidgetScrollRect::OnWeaponSelected(bool, const MaybeOptions& option
 
 void WidgetScrollRect::Listen(bool on) {
     const auto handler = engine::Handler::Of(this, &WidgetScrollRect::OnWeaponSelected);
-    EventDispatcher::UnRegEvent(kSelected, handler);
-    if (on) EventDispatcher::RegEvent(kSelected, handler);
+    EventDispatcher::UnRegEvent(kSelected_WidgetScrollRect, handler);
+    if (on) EventDispatcher::RegEvent(kSelected_WidgetScrollRect, handler);
 }
 
 void WidgetScrollRect::OnEnable() {

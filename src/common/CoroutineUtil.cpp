@@ -7,18 +7,18 @@
 namespace FrameWork::HotUpdate {
 namespace {
 
-using Callback = CoroutineUtil::Callback;
+using Callback_CoroutineUtil = CoroutineUtil::Callback;
 using OptionsCallback = CoroutineUtil::OptionsCallback;
 using ValueCallback = CoroutineUtil::ValueCallback;
 
 // Coroutine parameters are taken by value: the routine outlives the call that starts it.
 
-engine::Routine UntilRoutine(std::function<bool()> predicate, Callback callBack) {
+engine::Routine UntilRoutine(std::function<bool()> predicate, Callback_CoroutineUtil callBack) {
     while (!predicate()) co_await engine::NextFrame();
     if (callBack) callBack();
 }
 
-engine::Routine TimedRoutine(float time, bool ignoreTimeScale, Callback callBack) {
+engine::Routine TimedRoutine(float time, bool ignoreTimeScale, Callback_CoroutineUtil callBack) {
     if (time == 0) {
         co_await engine::NextFrame();
     } else if (time > 0) {
@@ -57,7 +57,7 @@ engine::Routine FixedRoutine(float time, OptionsCallback callBack, MaybeOptions 
     if (callBack) callBack(objects);
 }
 
-engine::RoutineHandle StartOnRoot(engine::Routine routine) {
+engine::RoutineHandle StartOnRoot_CoroutineUtil(engine::Routine routine) {
     GameRoot* root = GameRoot::Instance();
     if (!root) return {};
     return root->StartCoroutine(std::move(routine));
@@ -65,24 +65,24 @@ engine::RoutineHandle StartOnRoot(engine::Routine routine) {
 
 }  // namespace
 
-engine::RoutineHandle CoroutineUtil::WaitUntil(std::function<bool()> predicate, Callback callBack) {
+engine::RoutineHandle CoroutineUtil::WaitUntil(std::function<bool()> predicate, Callback_CoroutineUtil callBack) {
     if (!predicate) {
         engine::Log::Error("CoroutineUtil.WaitUntil: no predicate");
         return {};
     }
-    return StartOnRoot(UntilRoutine(std::move(predicate), std::move(callBack)));
+    return StartOnRoot_CoroutineUtil(UntilRoutine(std::move(predicate), std::move(callBack)));
 }
 
 engine::RoutineHandle CoroutineUtil::WaitUntil(std::function<bool()> predicate, OptionsCallback callBack,
                                                MaybeOptions objects) {
-    Callback done;
+    Callback_CoroutineUtil done;
     if (callBack)
         done = [callBack = std::move(callBack), objects = std::move(objects)] { callBack(objects); };
     return WaitUntil(std::move(predicate), std::move(done));
 }
 
-engine::RoutineHandle CoroutineUtil::WaitTime(float time, bool ignoreTimeScale, Callback callBack) {
-    return StartOnRoot(TimedRoutine(time, ignoreTimeScale, std::move(callBack)));
+engine::RoutineHandle CoroutineUtil::WaitTime(float time, bool ignoreTimeScale, Callback_CoroutineUtil callBack) {
+    return StartOnRoot_CoroutineUtil(TimedRoutine(time, ignoreTimeScale, std::move(callBack)));
 }
 
 engine::RoutineHandle CoroutineUtil::WaitPerSecond(float startTime, float endTime, float perTime,
@@ -93,17 +93,17 @@ engine::RoutineHandle CoroutineUtil::WaitPerSecond(float startTime, float endTim
                            " is not positive");
         return {};
     }
-    return StartOnRoot(StepRoutine(startTime, endTime, perTime, ignoreTimeScale, std::move(callBack)));
+    return StartOnRoot_CoroutineUtil(StepRoutine(startTime, endTime, perTime, ignoreTimeScale, std::move(callBack)));
 }
 
 engine::RoutineHandle CoroutineUtil::WaitFixedUpdate(float time, OptionsCallback callBack,
                                                      MaybeOptions objects) {
-    return StartOnRoot(FixedRoutine(time, std::move(callBack), std::move(objects)));
+    return StartOnRoot_CoroutineUtil(FixedRoutine(time, std::move(callBack), std::move(objects)));
 }
 
 engine::Routine CoroutineUtil::ICoroutine(float time, bool ignoreTimeScale, OptionsCallback callBack,
                                           MaybeOptions objects) {
-    Callback done;
+    Callback_CoroutineUtil done;
     if (callBack)
         done = [callBack = std::move(callBack), objects = std::move(objects)] { callBack(objects); };
     return TimedRoutine(time, ignoreTimeScale, std::move(done));

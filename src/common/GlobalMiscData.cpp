@@ -21,7 +21,7 @@ constexpr int kLastPhase = 18;
 
 const char* const kSensitivityKey = "Sensitivity";
 
-const UserRoleInfo* Role() {
+const UserRoleInfo* Role_GlobalMiscData() {
     return UserRoleManager::Instance().userRoleInfo.get();
 }
 }  // namespace
@@ -31,7 +31,7 @@ GlobalMiscData& GlobalMiscData::Instance() {
 }
 
 int GlobalMiscData::TutorialPhase() {
-    if (!Role()) return kPhaseEnd;
+    if (!Role_GlobalMiscData()) return kPhaseEnd;
     if (_tutorialPahse < 0 || _tutorialPahse > kLastPhase) return kPhaseEnd;
     return _tutorialPahse;
 }
@@ -47,13 +47,13 @@ bool GlobalMiscData::GetIsTutorialBattle() {
 void GlobalMiscData::Sensitivity(float value) {
     if (value <= 0.01f) Debug::LogFormat("the input's value is {0}", value);
     _sensitivity = std::clamp(value, 0.01f, 0.1f);
-    if (const UserRoleInfo* role = Role()) {
+    if (const UserRoleInfo* role = Role_GlobalMiscData()) {
         engine::Settings::SetFloat(kSensitivityKey + std::to_string(role->srvData.id), _sensitivity);
     }
 }
 
 void GlobalMiscData::Init() {
-    if (const UserRoleInfo* role = Role()) {
+    if (const UserRoleInfo* role = Role_GlobalMiscData()) {
         std::string key = kSensitivityKey + std::to_string(role->srvData.id);
         if (engine::Settings::HasKey(key)) {
             float saved = engine::Settings::GetFloat(key, 0);
@@ -68,7 +68,7 @@ void GlobalMiscData::Init() {
 
 void GlobalMiscData::RefreshTutorialPhaseAtLevelEnd(std::function<void()> succcss) {
     if (TutorialPhase() == kPhaseEnd) return;
-    const UserRoleInfo* role = Role();
+    const UserRoleInfo* role = Role_GlobalMiscData();
     const PlayerModuleStatus* pms = UserRoleManager::Instance().GetPlayerModuleStatus(
         static_cast<int>(E_PlayerModuleStatusType::Tutorial));
     if (pms && pms->int3 != 1) {

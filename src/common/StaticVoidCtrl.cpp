@@ -25,7 +25,7 @@ Clock Parts(int64_t value) {
     return c;
 }
 
-std::string Two(int64_t part) {
+std::string Two_StaticVoidCtrl(int64_t part) {
     return engine::Format::Padded(part, 2);
 }
 
@@ -33,16 +33,16 @@ std::string Two(int64_t part) {
 
 std::string StaticVoidCtrl::ConvertTime(int64_t value) {
     const Clock c = Parts(value);
-    if (c.hours >= 1) return Two(c.hours) + ": " + Two(c.minutes) + ": " + Two(c.seconds);
-    if (c.minutes > 0) return "00:" + Two(c.minutes) + ": " + Two(c.seconds);
-    return "00:00:" + Two(c.seconds);
+    if (c.hours >= 1) return Two_StaticVoidCtrl(c.hours) + ": " + Two_StaticVoidCtrl(c.minutes) + ": " + Two_StaticVoidCtrl(c.seconds);
+    if (c.minutes > 0) return "00:" + Two_StaticVoidCtrl(c.minutes) + ": " + Two_StaticVoidCtrl(c.seconds);
+    return "00:00:" + Two_StaticVoidCtrl(c.seconds);
 }
 
 std::string StaticVoidCtrl::ConvertTimeNotH(int64_t value) {
     const Clock c = Parts(value);
-    if (c.hours >= 1) return Two(c.hours) + " : " + Two(c.minutes) + " : " + Two(c.seconds);
-    if (c.minutes > 0) return Two(c.minutes) + " : " + Two(c.seconds);
-    return "00 : " + Two(c.seconds);
+    if (c.hours >= 1) return Two_StaticVoidCtrl(c.hours) + " : " + Two_StaticVoidCtrl(c.minutes) + " : " + Two_StaticVoidCtrl(c.seconds);
+    if (c.minutes > 0) return Two_StaticVoidCtrl(c.minutes) + " : " + Two_StaticVoidCtrl(c.seconds);
+    return "00 : " + Two_StaticVoidCtrl(c.seconds);
 }
 
 std::vector<int32_t> StaticVoidCtrl::GetIntBuyStr(const std::string& str) {

@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TestDefine>("TestDefine");
+const bool registered_TestDefine = engine::ComponentRegistry::Register<TestDefine>("TestDefine");
 }  // namespace
 
 void TestDefine::Start() {

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Trim(const std::string& s) {
+std::string Trim_ToolUtil(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return "";
     size_t e = s.find_last_not_of(" \t\r\n");
@@ -40,7 +40,7 @@ std::vector<std::string> ToolUtil::Split(const std::string& text, char sep) {
 }
 
 int32_t ToolUtil::ParseInt(const std::string& text) {
-    std::string t = Trim(text);
+    std::string t = Trim_ToolUtil(text);
     const char* first = t.data();
     if (!t.empty() && t[0] == '+') ++first;
     int32_t value = 0;
@@ -51,7 +51,7 @@ int32_t ToolUtil::ParseInt(const std::string& text) {
 }
 
 float ToolUtil::ParseFloat(const std::string& text) {
-    std::string t = Trim(text);
+    std::string t = Trim_ToolUtil(text);
     const char* first = t.data();
     if (!t.empty() && t[0] == '+') ++first;
     float value = 0;

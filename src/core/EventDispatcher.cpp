@@ -26,7 +26,7 @@ void EventDispatcher::Reset() {
 namespace {
 
 template <class Map>
-typename Map::mapped_type* Find(Map& map, const std::string& name) {
+typename Map::mapped_type* Find_EventDispatcher(Map& map, const std::string& name) {
     auto it = map.find(name);
     return it == map.end() || it->second.Empty() ? nullptr : &it->second;
 }
@@ -52,7 +52,7 @@ void EventDispatcher::UnRegEvent(const std::string& eventName, const OnEvent& ha
 }
 
 MaybeOptions EventDispatcher::SendEvent(const std::string& eventName, const MaybeOptions& options) {
-    auto* list = Find(_eventDic(), eventName);
+    auto* list = Find_EventDispatcher(_eventDic(), eventName);
     if (!list) return std::nullopt;
     try {
         return RunAll(*list, false, options);
@@ -79,7 +79,7 @@ void EventDispatcher::UnRegCallBackEvent(const std::string& eventName, const OnE
 }
 
 MaybeOptions EventDispatcher::CallBackFunc(const std::string& eventName, const MaybeOptions& options) {
-    auto* list = Find(_eventCallBackDic(), eventName);
+    auto* list = Find_EventDispatcher(_eventCallBackDic(), eventName);
     if (!list) return std::nullopt;
     return RunAll(*list, options);
 }
@@ -87,7 +87,7 @@ MaybeOptions EventDispatcher::CallBackFunc(const std::string& eventName, const M
 MaybeOptions EventDispatcher::SendEventWithCallBack(const std::string& eventName, OnEventCallBack callback,
                                                     bool replaceCallBack, const MaybeOptions& options) {
     RegCallBackEvent(eventName, std::move(callback), replaceCallBack);
-    auto* list = Find(_eventDic(), eventName);
+    auto* list = Find_EventDispatcher(_eventDic(), eventName);
     if (!list) return std::nullopt;
     return RunAll(*list, true, options);
 }

@@ -103,7 +103,7 @@ private:
     }
 };
 
-int32_t ToInt32(const nlohmann::json& v) {
+int32_t ToInt32_Util(const nlohmann::json& v) {
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
     if (v.is_number_integer()) {
         auto n = v.get<int64_t>();
@@ -139,9 +139,9 @@ nlohmann::ordered_map<int32_t, int32_t> Util::ParseJsonData(const std::string& d
     Assert::Be(ok, "not JSON: {0}", data);
     nlohmann::ordered_map<int32_t, int32_t> out;
     for (size_t i = 0; i + 1 < tokens.values.size(); i += 2) {
-        int32_t key = ToInt32(tokens.values[i]);
+        int32_t key = ToInt32_Util(tokens.values[i]);
         Assert::Be(out.find(key) == out.end(), "key {0} repeated in {1}", key, data);
-        out[key] = ToInt32(tokens.values[i + 1]);
+        out[key] = ToInt32_Util(tokens.values[i + 1]);
     }
     return out;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<ClearLocalData>("ClearLocalData");
+const bool registered_ClearLocalData = engine::ComponentRegistry::Register<ClearLocalData>("ClearLocalData");
 
 // "/DB/" + the player file the data layer attaches: keyed or plain, as the build opens it.
 std::string PlayerFile() {

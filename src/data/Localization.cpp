@@ -47,20 +47,20 @@ int BuiltInIndexOfSystemLanguage(const std::string& language) {
     return it == index.end() ? 0 : it->second;
 }
 
-std::string Trim(const std::string& s) {
+std::string Trim_Localization(const std::string& s) {
     const char* blanks = " \t\r\n\v\f";
     const size_t b = s.find_first_not_of(blanks);
     if (b == std::string::npos) return "";
     return s.substr(b, s.find_last_not_of(blanks) - b + 1);
 }
 
-std::string Lower(std::string s) {
+std::string Lower_Localization(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
-bool StartsWith(const std::string& s, const char* prefix) {
+bool StartsWith_Localization(const std::string& s, const char* prefix) {
     return s.rfind(prefix, 0) == 0;
 }
 
@@ -71,7 +71,7 @@ std::string LineBreaks(std::string s) {
     return s;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator, bool dropEmpty) {
+std::vector<std::string> Split_Localization(const std::string& text, char separator, bool dropEmpty) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
@@ -115,7 +115,7 @@ std::optional<std::string> LoadTextResource(const std::string& path) {
     return text->text();
 }
 
-SDK::CommonClassBase* Bridge() {
+SDK::CommonClassBase* Bridge_Localization() {
     return SDK::FalcrestSDKMgr::GetInstance().MyCommonClass.get();
 }
 
@@ -192,7 +192,7 @@ const std::vector<std::pair<std::string, Localization::LanguageInfo>>& Localizat
 std::string Localization::GetText(const std::string& key) {
     if (key.empty()) return "";
     const Localization& self = Instance();
-    auto it = self._wordDict.find(Lower(key));
+    auto it = self._wordDict.find(Lower_Localization(key));
     if (it != self._wordDict.end()) return it->second;
     if (key == defaultKey) return "";
     return "Error Occurred (" + key + ")";
@@ -305,11 +305,11 @@ const Localization::LanguageInfo* Localization::GetLanguagesInfo(const std::stri
 // --- reading the two text forms ---
 
 bool Localization::ReadBuiltIn(const std::string& text) {
-    const std::vector<std::string> lines = Split(WithoutByteOrderMark(text), '\n', false);
+    const std::vector<std::string> lines = Split_Localization(WithoutByteOrderMark(text), '\n', false);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string trimmed = Trim(lines[i]);
-        if (trimmed.empty() || StartsWith(trimmed, "//")) continue;
-        std::vector<std::string> pieces = Split(lines[i], '=', true);
+        const std::string trimmed = Trim_Localization(lines[i]);
+        if (trimmed.empty() || StartsWith_Localization(trimmed, "//")) continue;
+        std::vector<std::string> pieces = Split_Localization(lines[i], '=', true);
         if (pieces.size() < 2) {
             _loadError = "[Localization] Language File [" + _curLanguage + ".txt] line [" +
                          std::to_string(i + 1) + "] has wrong key value.";
@@ -318,8 +318,8 @@ bool Localization::ReadBuiltIn(const std::string& text) {
         }
         std::string value = pieces[1];
         for (size_t p = 2; p < pieces.size(); ++p) value += "=" + pieces[p];
-        std::string key = Lower(Trim(pieces[0]));
-        if (!_wordDict.emplace(key, LineBreaks(Trim(value))).second) Debug::LogError("RepeatKey:" + key);
+        std::string key = Lower_Localization(Trim_Localization(pieces[0]));
+        if (!_wordDict.emplace(key, LineBreaks(Trim_Localization(value))).second) Debug::LogError("RepeatKey:" + key);
     }
     return true;
 }
@@ -332,8 +332,8 @@ bool Localization::ReadLanguageFile(const std::string& path) {
         return false;
     }
     for (const std::string& line : ReadLines(WithoutByteOrderMark(*text))) {
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty() || StartsWith(trimmed, "//") || StartsWith(trimmed, "#")) continue;
+        const std::string trimmed = Trim_Localization(line);
+        if (trimmed.empty() || StartsWith_Localization(trimmed, "//") || StartsWith_Localization(trimmed, "#")) continue;
         const size_t equals = trimmed.find('=');
         if (equals == std::string::npos) {
             _loadError =
@@ -342,7 +342,7 @@ bool Localization::ReadLanguageFile(const std::string& path) {
             return false;
         }
         // Only the whole line is trimmed: blanks around "=" stay with the key and the text.
-        _wordDict.emplace(Lower(trimmed.substr(0, equals)), LineBreaks(trimmed.substr(equals + 1)));
+        _wordDict.emplace(Lower_Localization(trimmed.substr(0, equals)), LineBreaks(trimmed.substr(equals + 1)));
     }
     return true;
 }
@@ -358,7 +358,7 @@ std::shared_ptr<engine::Font> Localization::GetFontByLanguage(const std::string&
 
 std::string Localization::SwicthMoneySymbol(const Recharge& recharge) const {
     using engine::Format;
-    SDK::CommonClassBase* bridge = Bridge();
+    SDK::CommonClassBase* bridge = Bridge_Localization();
     const std::string area = bridge ? bridge->GetArea() : "";
     if (area == "ko_KR") return "₩" + Format::General(recharge.price_kr);
     if (area == "zh_TW") return "NT$" + Format::General(recharge.price_tw);
@@ -374,7 +374,7 @@ std::string Localization::SwicthMoneySymbol(const Recharge& recharge) const {
 }
 
 std::string Localization::GetDetailes(const std::string& id) const {
-    SDK::CommonClassBase* bridge = Bridge();
+    SDK::CommonClassBase* bridge = Bridge_Localization();
     std::string answer = bridge ? bridge->GetDetailes(id) : "";
     return answer.empty() ? TablePrice(id) : answer;
 }
@@ -382,7 +382,7 @@ std::string Localization::GetDetailes(const std::string& id) const {
 void Localization::GetDetailes(const std::string& id,
                                const std::function<void(const std::string&)>& callback) const {
     if (!callback) return;
-    SDK::CommonClassBase* bridge = Bridge();
+    SDK::CommonClassBase* bridge = Bridge_Localization();
     if (!bridge) {
         callback(TablePrice(id));  // no host to answer
         return;

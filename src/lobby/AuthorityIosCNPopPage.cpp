@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AuthorityIosCNPopPage>("AuthorityIosCNPopPage");
+const bool registered_AuthorityIosCNPopPage = engine::ComponentRegistry::Register<AuthorityIosCNPopPage>("AuthorityIosCNPopPage");
 }

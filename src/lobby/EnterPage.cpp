@@ -31,7 +31,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EnterPage>("EnterPage");
+const bool registered_EnterPage = engine::ComponentRegistry::Register<EnterPage>("EnterPage");
 
 using FrameWork::HotUpdate::HConstant;
 using FrameWork::HotUpdate::HUtils;

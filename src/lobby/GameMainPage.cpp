@@ -54,29 +54,29 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GameMainPage>("GameMainPage");
+const bool registered_GameMainPage = engine::ComponentRegistry::Register<GameMainPage>("GameMainPage");
 
-constexpr int kLocalPlayer = 39;
+constexpr int kLocalPlayer_GameMainPage = 39;
 constexpr int kVideoCooldown = 906;  // countdown of the lobby video: 900 + its placement
 constexpr int kLimitedOffer = 605;   // the main page's limited-offer countdown
 constexpr float kCloudWait = 30;     // seconds the wait view stays at most for a cloud load or save
 const std::string kAchievementRed = "OnRefreshAchievementRed";
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
+void Show_GameMainPage(const engine::Ref<engine::SceneObject>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
 template <class T>
-void Show(const engine::Ref<T>& part, bool on) {
+void Show_GameMainPage(const engine::Ref<T>& part, bool on) {
     if (part) part->gameObject()->SetActive(on);
 }
 
-Package::PackageMonetaryFund* Fund() {
+Package::PackageMonetaryFund* Fund_GameMainPage() {
     return Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(
         Package::E_Package::MonetaryFund);
 }
 
-std::string TwoDigits(int v) {
+std::string TwoDigits_GameMainPage(int v) {
     char text[8];
     std::snprintf(text, sizeof text, "%02d", v);
     return text;
@@ -132,7 +132,7 @@ void GameMainPage::Init(const MaybeOptions& options) {
     if (TimeLibao) TimeLibao->SetActive(false);
 
     auto rows = DataStore::Instance().Query("select * from player_module_status where player_id=? and type=?",
-                                            Options{std::any(kLocalPlayer), std::any(SignRecord)});
+                                            Options{std::any(kLocalPlayer_GameMainPage), std::any(SignRecord)});
     if (!rows || rows->empty()) {
         engine::Settings::DeleteKey("FirseWin100103");
         std::tm epoch{};
@@ -178,7 +178,7 @@ void GameMainPage::ResetFirstPurchasesOnce() {
             PlayerModuleStatus* record = role.GetPlayerModuleStatus(type);
             if (!record) continue;
             record->int1 = 0;
-            module_state::UpdateModule_State(kLocalPlayer, record, [](const nlohmann::json&) {});
+            module_state::UpdateModule_State(kLocalPlayer_GameMainPage, record, [](const nlohmann::json&) {});
         }
     }
 }
@@ -186,11 +186,11 @@ void GameMainPage::ResetFirstPurchasesOnce() {
 void GameMainPage::Write(const std::tm& date, int dayCount) {
     char year[8];
     std::snprintf(year, sizeof year, "%04d", date.tm_year + 1900);
-    module_state::UpdateModule_State({{"pid", std::to_string(kLocalPlayer)},
+    module_state::UpdateModule_State({{"pid", std::to_string(kLocalPlayer_GameMainPage)},
                                       {"type", std::to_string(SignRecord)},
                                       {"Int_1", year},
-                                      {"Int_2", TwoDigits(date.tm_mon + 1)},
-                                      {"Int_3", TwoDigits(date.tm_mday)},
+                                      {"Int_2", TwoDigits_GameMainPage(date.tm_mon + 1)},
+                                      {"Int_3", TwoDigits_GameMainPage(date.tm_mday)},
                                       {"Int_4", std::to_string(dayCount)},
                                       {"Int_5", "0"},
                                       {"Int_6", "0"}},
@@ -398,7 +398,7 @@ void GameMainPage::poplibao(int id) {
 
 void GameMainPage::addDiamond() {
     // The reply's table events refresh the money displays.
-    CustomAddG::Instance().CustomAdd({{"playerId", std::to_string(kLocalPlayer)}, {"Money", "30"}, {"MoneyType", "diamond"}},
+    CustomAddG::Instance().CustomAdd({{"playerId", std::to_string(kLocalPlayer_GameMainPage)}, {"Money", "30"}, {"MoneyType", "diamond"}},
                                      [](const nlohmann::json&) {});
 }
 
@@ -531,8 +531,8 @@ E_AtmState GameMainPage::PigState() const {
 
 void GameMainPage::ChangeGoldBigState(E_AtmState state) {
     if (state == E_AtmState::None) {
-        Show(BtnMoneyBox, false), Show(PigTime, false), Show(PigMoneyText, false), Show(ImageValue, false);
-        Show(PigLevel1, false), Show(PigLevel2, false), Show(PigLevel3, false);
+        Show_GameMainPage(BtnMoneyBox, false), Show_GameMainPage(PigTime, false), Show_GameMainPage(PigMoneyText, false), Show_GameMainPage(ImageValue, false);
+        Show_GameMainPage(PigLevel1, false), Show_GameMainPage(PigLevel2, false), Show_GameMainPage(PigLevel3, false);
         return;
     }
     if (state == E_AtmState::Unlock) {
@@ -543,16 +543,16 @@ void GameMainPage::ChangeGoldBigState(E_AtmState state) {
     }
     if (state == E_AtmState::CountDown) {
         ATMManager::Instance().PopATM(true, E_AtmState::CountDown);
-        Show(GoldPigBtn, false);
+        Show_GameMainPage(GoldPigBtn, false);
     }
     const int level = ATMManager::Instance()._AtmType();
     if (moneybox && level >= 1 && level <= 5 && LevelPigS[level - 1]) moneybox->setSprite(LevelPigS[level - 1]);
     if (state == E_AtmState::CountDown) return;
-    Show(PigTime, state == E_AtmState::Full);
-    Show(PigLevel1, state == E_AtmState::Unlock);
-    Show(PigLevel2, state == E_AtmState::Half);
-    Show(PigLevel3, state == E_AtmState::Full);
-    Show(PigMoneyText, true), Show(ImageValue, true), Show(BtnMoneyBox, true);
+    Show_GameMainPage(PigTime, state == E_AtmState::Full);
+    Show_GameMainPage(PigLevel1, state == E_AtmState::Unlock);
+    Show_GameMainPage(PigLevel2, state == E_AtmState::Half);
+    Show_GameMainPage(PigLevel3, state == E_AtmState::Full);
+    Show_GameMainPage(PigMoneyText, true), Show_GameMainPage(ImageValue, true), Show_GameMainPage(BtnMoneyBox, true);
 }
 
 engine::Routine GameMainPage::MoneyBoxRefresh() {
@@ -586,23 +586,23 @@ void GameMainPage::GoldBigBtnOnClick() {
 
 void GameMainPage::IsShowFreeVideo() {
     if (AdvertisingManager::Instance().IsHaveFreeStoreVideo()) {
-        Show(_FreeVideoIcon, true), Show(ganTanHao, true), Show(FreeStoreText, true), Show(StoreText, false);
+        Show_GameMainPage(_FreeVideoIcon, true), Show_GameMainPage(ganTanHao, true), Show_GameMainPage(FreeStoreText, true), Show_GameMainPage(StoreText, false);
         return;
     }
-    const auto* fund = Fund();
-    Show(ganTanHao, fund && fund->CanGetReward());
-    Show(_FreeVideoIcon, false), Show(FreeStoreText, false), Show(StoreText, true);
+    const auto* fund = Fund_GameMainPage();
+    Show_GameMainPage(ganTanHao, fund && fund->CanGetReward());
+    Show_GameMainPage(_FreeVideoIcon, false), Show_GameMainPage(FreeStoreText, false), Show_GameMainPage(StoreText, true);
 }
 
 void GameMainPage::CheckFundEntry() {
-    auto* fund = Fund();
+    auto* fund = Fund_GameMainPage();
     if (!fund) return;
-    Show(FundIcon, fund->CanShowIcon());
-    Show(FundNewTips, fund->CanGetReward());
+    Show_GameMainPage(FundIcon, fund->CanShowIcon());
+    Show_GameMainPage(FundNewTips, fund->CanGetReward());
 }
 
 void GameMainPage::PopFundPage() {
-    if (auto* fund = Fund()) fund->PopPackagePage();
+    if (auto* fund = Fund_GameMainPage()) fund->PopPackagePage();
 }
 
 // --- the holiday pack ---
@@ -614,7 +614,7 @@ void GameMainPage::OpenJieRilibao() {
 }
 
 void GameMainPage::CloseJierilibao() {
-    Show(jierilibao, false);
+    Show_GameMainPage(jierilibao, false);
 }
 
 void GameMainPage::ReFashShengDanInfo() {

@@ -11,17 +11,17 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GuideWomanPopPage>("GuideWomanPopPage");
+const bool registered_GuideWomanPopPage = engine::ComponentRegistry::Register<GuideWomanPopPage>("GuideWomanPopPage");
 
-const std::string kPage = "GuideWomanPopPage";
+const std::string kPage_GuideWomanPopPage = "GuideWomanPopPage";
 
 template <class T>
-const T* At(const Options& options, size_t i) {
+const T* At_GuideWomanPopPage(const Options& options, size_t i) {
     return i < options.size() ? std::any_cast<T>(&options[i]) : nullptr;
 }
 
-void SetText(const engine::Ref<engine::Text>& label, const Options& options, size_t i) {
-    if (const auto* text = At<std::string>(options, i); text && label) label->setText(*text);
+void SetText_GuideWomanPopPage(const engine::Ref<engine::Text>& label, const Options& options, size_t i) {
+    if (const auto* text = At_GuideWomanPopPage<std::string>(options, i); text && label) label->setText(*text);
 }
 
 void NewbieGiftCheck() {
@@ -37,43 +37,43 @@ GuideWomanPopPage::GuideWomanPopPage() {
 
 void GuideWomanPopPage::Init(const MaybeOptions& options) {
     PopPageBase::Init(options);
-    PageManager::Instance()._curPageName = kPage;
+    PageManager::Instance()._curPageName = kPage_GuideWomanPopPage;
     weaponInfo = nullptr;
     leftAction_.clear();
     rightAction_.clear();
     if (!options || options->empty()) return;
-    if (At<const Wexlo::WeaponInfo*>(*options, 0))
+    if (At_GuideWomanPopPage<const Wexlo::WeaponInfo*>(*options, 0))
         InitWeapon(*options);
-    else if (At<std::string>(*options, 0))
+    else if (At_GuideWomanPopPage<std::string>(*options, 0))
         InitText(*options);
 }
 
 void GuideWomanPopPage::InitText(const Options& options) {
-    SetText(Title, options, 0);
-    SetText(Des, options, 1);
-    SetText(LeftBtnText, options, 2);
-    SetText(RightBtnText, options, 3);
+    SetText_GuideWomanPopPage(Title, options, 0);
+    SetText_GuideWomanPopPage(Des, options, 1);
+    SetText_GuideWomanPopPage(LeftBtnText, options, 2);
+    SetText_GuideWomanPopPage(RightBtnText, options, 3);
     // A button's action is read only when the button is shown.
-    if (const bool* left = At<bool>(options, 4)) {
+    if (const bool* left = At_GuideWomanPopPage<bool>(options, 4)) {
         if (LeftBtn) LeftBtn->gameObject()->SetActive(*left);
-        if (const auto* action = At<std::string>(options, 6); *left && action) leftAction_ = *action;
+        if (const auto* action = At_GuideWomanPopPage<std::string>(options, 6); *left && action) leftAction_ = *action;
     }
-    if (const bool* right = At<bool>(options, 5)) {
+    if (const bool* right = At_GuideWomanPopPage<bool>(options, 5)) {
         if (RightBtn) RightBtn->gameObject()->SetActive(*right);
-        if (const auto* action = At<std::string>(options, 7); *right && action) rightAction_ = *action;
+        if (const auto* action = At_GuideWomanPopPage<std::string>(options, 7); *right && action) rightAction_ = *action;
     }
-    engine::Trace::Line("popup", kPage + " " + (Title ? "\"" + Title->text() + "\"" : std::string()) + " left=" +
+    engine::Trace::Line("popup", kPage_GuideWomanPopPage + " " + (Title ? "\"" + Title->text() + "\"" : std::string()) + " left=" +
                                      (leftAction_.empty() ? "-" : leftAction_) +
                                      " right=" + (rightAction_.empty() ? "-" : rightAction_));
 }
 
 void GuideWomanPopPage::InitWeapon(const Options& options) {
-    weaponInfo = *At<const Wexlo::WeaponInfo*>(options, 0);
-    SetText(Title, options, 1);
-    SetText(Des, options, 2);
-    SetText(LeftBtnText, options, 3);
-    SetText(RightBtnText, options, 4);
-    engine::Trace::Line("popup", kPage + " weapon " + std::to_string(weaponInfo ? weaponInfo->id : 0));
+    weaponInfo = *At_GuideWomanPopPage<const Wexlo::WeaponInfo*>(options, 0);
+    SetText_GuideWomanPopPage(Title, options, 1);
+    SetText_GuideWomanPopPage(Des, options, 2);
+    SetText_GuideWomanPopPage(LeftBtnText, options, 3);
+    SetText_GuideWomanPopPage(RightBtnText, options, 4);
+    engine::Trace::Line("popup", kPage_GuideWomanPopPage + " weapon " + std::to_string(weaponInfo ? weaponInfo->id : 0));
 }
 
 void GuideWomanPopPage::OnLeftBtnClick() {

@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LoadingChase>("LoadingChase");
+const bool registered_LoadingChase = engine::ComponentRegistry::Register<LoadingChase>("LoadingChase");
 }
 
 void LoadingChase::Start() {

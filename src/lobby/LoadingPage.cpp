@@ -30,7 +30,7 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LoadingPage>("LoadingPage");
+const bool registered_LoadingPage = engine::ComponentRegistry::Register<LoadingPage>("LoadingPage");
 
 const std::string kLobbyScene = "UIScene";
 
@@ -53,7 +53,7 @@ bool PackageOffered(GiftType gift) {
     return limited && limited->IsEnable() && limited->IsCountDown();
 }
 
-bool Owned(const Wexlo::WeaponInfo* weapon) {
+bool Owned_LoadingPage(const Wexlo::WeaponInfo* weapon) {
     return weapon && StorageManager::Instance().GetWeaponData(weapon->id);
 }
 
@@ -87,9 +87,9 @@ void LoadingPage::InitCanShowGift() {
     CanShowImgs.push_back(GiftType::CoinGift);
     const auto& weapons = WeaponManager::Instance();
     if (const auto* newbie = weapons.GetPromotionWeapon(2);
-        newbie && PackageOffered(GiftType::NewbieWeaponGift) && !Owned(newbie))
+        newbie && PackageOffered(GiftType::NewbieWeaponGift) && !Owned_LoadingPage(newbie))
         CanShowImgs.push_back(GiftType::NewbieWeaponGift);
-    if (const auto* collection = weapons.GetPromotionWeapon(4); collection && !Owned(collection))
+    if (const auto* collection = weapons.GetPromotionWeapon(4); collection && !Owned_LoadingPage(collection))
         CanShowImgs.push_back(GiftType::CollectionWeaponGift);
     CanShowImgs.push_back(GiftType::PropGift);
     if (PackageOffered(GiftType::FundGift)) CanShowImgs.push_back(GiftType::FundGift);

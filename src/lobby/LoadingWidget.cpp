@@ -11,7 +11,7 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LoadingWidget>("LoadingWidget");
+const bool registered_LoadingWidget = engine::ComponentRegistry::Register<LoadingWidget>("LoadingWidget");
 }
 
 int LoadingWidget::RechargeId(GiftType gift) {

@@ -28,7 +28,7 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PopTiliPage>("PopTiliPage");
+const bool registered_PopTiliPage = engine::ComponentRegistry::Register<PopTiliPage>("PopTiliPage");
 
 constexpr const char* kFirstBuyKey = "IsFirstBuyEP";
 
@@ -38,7 +38,7 @@ bool NeverBought() {
 }
 
 // Registers or drops a handler once, whichever way it is asked.
-void Listen(const std::string& event, const EventDispatcher::OnEvent& handler, bool& listening, bool on) {
+void Listen_PopTiliPage(const std::string& event, const EventDispatcher::OnEvent& handler, bool& listening, bool on) {
     if (on == listening) return;
     listening = on;
     if (on)
@@ -47,7 +47,7 @@ void Listen(const std::string& event, const EventDispatcher::OnEvent& handler, b
         EventDispatcher::UnRegEvent(event, handler);
 }
 
-SDK::AnalyticsManagerSDK* Analytics() {
+SDK::AnalyticsManagerSDK* Analytics_PopTiliPage() {
     return SDK::FalcrestSDKMgr::GetInstance().MyAnalytics.get();
 }
 }  // namespace
@@ -80,7 +80,7 @@ void PopTiliPage::refushui() {
     const bool video = AdvertisingManager::Instance().IsEpVideoAdvertisiment();
     if (_Video) _Video->SetActive(video);
     if (video)
-        if (auto* analytics = Analytics()) analytics->OnRewardBtnEnable(AdvertisementType::EPPop);
+        if (auto* analytics = Analytics_PopTiliPage()) analytics->OnRewardBtnEnable(AdvertisementType::EPPop);
     engine::Trace::Line("popup", "PopTiliPage " + std::to_string(ep) + "/" + std::to_string(cap) + ", price " +
                                      std::to_string(price) + (IsFirstBuyEP ? " (first purchase)" : "") +
                                      (video ? ", video offered" : ""));
@@ -113,7 +113,7 @@ void PopTiliPage::BuyTiLi() {
                                              std::to_string(TiliMag::PlayerEp()) + ", diamonds " +
                                              std::to_string(UserRoleManager::Instance().GetMoneyWithType(PriceType::Diamond)));
             if (ref) ref->refushui();
-            if (auto* analytics = Analytics()) analytics->OnBuyTili(price);
+            if (auto* analytics = Analytics_PopTiliPage()) analytics->OnBuyTili(price);
         });
     Close();
 }
@@ -174,11 +174,11 @@ MaybeOptions PopTiliPage::OnVideoRefresh(bool, const MaybeOptions& options) {
 }
 
 void PopTiliPage::ListenTime(bool on) {
-    Listen(UIEventKeyDef::UI_EP_ChangeTime, engine::Handler::Of(this, &PopTiliPage::OnChangeTime), timeListening_, on);
+    Listen_PopTiliPage(UIEventKeyDef::UI_EP_ChangeTime, engine::Handler::Of(this, &PopTiliPage::OnChangeTime), timeListening_, on);
 }
 
 void PopTiliPage::ListenVideo(bool on) {
-    Listen(UIEventKeyDef::Data_RewardVideoRefrush, engine::Handler::Of(this, &PopTiliPage::OnVideoRefresh),
+    Listen_PopTiliPage(UIEventKeyDef::Data_RewardVideoRefrush, engine::Handler::Of(this, &PopTiliPage::OnVideoRefresh),
            videoListening_, on);
 }
 

@@ -19,12 +19,12 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<PowerNotEnoughPopPage>("PowerNotEnoughPopPage");
+const bool registered_PowerNotEnoughPopPage = engine::ComponentRegistry::Register<PowerNotEnoughPopPage>("PowerNotEnoughPopPage");
 
 constexpr int kSideMode = 8, kMultiKill = 10, kFinalMode = 11;
 
 template <class T>
-void SetShown(const engine::Ref<T>& ref, bool shown) {
+void SetShown_PowerNotEnoughPopPage(const engine::Ref<T>& ref, bool shown) {
     if (!ref) return;
     if constexpr (std::is_same_v<T, engine::SceneObject>)
         ref->SetActive(shown);
@@ -36,7 +36,7 @@ void SetKey(const engine::Ref<Label>& label, const std::string& key) {
     if (label) label->Key(key);
 }
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetText_PowerNotEnoughPopPage(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }
 
@@ -46,7 +46,7 @@ const T* As(const Options& o, size_t i) {
 }
 
 // Powers arrive as the stage row's float or as whole numbers.
-std::optional<float> Number(const Options& o, size_t i) {
+std::optional<float> Number_PowerNotEnoughPopPage(const Options& o, size_t i) {
     if (const auto* f = As<float>(o, i)) return *f;
     if (const auto* d = As<double>(o, i)) return static_cast<float>(*d);
     if (const auto* n = As<int>(o, i)) return static_cast<float>(*n);
@@ -59,20 +59,20 @@ const Wexlo::WeaponInfo* InfoAt(const Options& o, size_t i) {
     return nullptr;
 }
 
-std::string TextAt(const Options& o, size_t i) {
+std::string TextAt_PowerNotEnoughPopPage(const Options& o, size_t i) {
     const auto* s = As<std::string>(o, i);
     return s ? *s : "";
 }
 
-UserRoleInfo* Role() {
+UserRoleInfo* Role_PowerNotEnoughPopPage() {
     return UserRoleManager::Instance().userRoleInfo.get();
 }
 
-int Power(const std::shared_ptr<WeaponData>& weapon) {
+int Power_PowerNotEnoughPopPage(const std::shared_ptr<WeaponData>& weapon) {
     return weapon ? weapon->power.Value() : 0;
 }
 
-void Route(const std::string& page, const MaybeOptions& options) {
+void Route_PowerNotEnoughPopPage(const std::string& page, const MaybeOptions& options) {
     engine::Trace::Line("popup", "PowerNotEnoughPopPage -> " + page);
     PageManager::Instance().GoPage(page, options);
 }
@@ -80,7 +80,7 @@ void Route(const std::string& page, const MaybeOptions& options) {
 // The armory on a weapon's goods row; false when the weapon is not sold.
 bool OpenOnGoods(const std::shared_ptr<WeaponData>& weapon, std::any type) {
     if (!weapon || !weapon->_purchaseItem) return false;
-    Route("WeaponSystemPage", Options{std::any(weapon->_purchaseItem->order), std::move(type), std::any(0)});
+    Route_PowerNotEnoughPopPage("WeaponSystemPage", Options{std::any(weapon->_purchaseItem->order), std::move(type), std::any(0)});
     return true;
 }
 
@@ -107,12 +107,12 @@ bool PowerNotEnoughPopPage::IsContractForm() const {
 }
 
 bool PowerNotEnoughPopPage::IsStageForm() const {
-    return As<int>(_options, 0) && As<int>(_options, 1) && Number(_options, 3) && _options.size() > 4 &&
+    return As<int>(_options, 0) && As<int>(_options, 1) && Number_PowerNotEnoughPopPage(_options, 3) && _options.size() > 4 &&
            (As<bool>(_options, 4) || As<int>(_options, 4));
 }
 
 float PowerNotEnoughPopPage::RequiredPower() const {
-    return Number(_options, 3).value_or(0);
+    return Number_PowerNotEnoughPopPage(_options, 3).value_or(0);
 }
 
 void PowerNotEnoughPopPage::Init(const MaybeOptions& options) {
@@ -131,58 +131,58 @@ void PowerNotEnoughPopPage::Init(const MaybeOptions& options) {
 }
 
 void PowerNotEnoughPopPage::InitContract() {
-    const std::string form = TextAt(_options, 1);
+    const std::string form = TextAt_PowerNotEnoughPopPage(_options, 1);
     engine::Trace::Line("popup", "PowerNotEnoughPopPage contract " + form);
     SetKey(Title, "contract1");
     SetKey(PowerText, "mp12");
-    SetShown(left_btn, false);
-    SetShown(right_btn, false);
-    SetShown(SendTaskBtn, true);
-    SetShown(Level, false);
+    SetShown_PowerNotEnoughPopPage(left_btn, false);
+    SetShown_PowerNotEnoughPopPage(right_btn, false);
+    SetShown_PowerNotEnoughPopPage(SendTaskBtn, true);
+    SetShown_PowerNotEnoughPopPage(Level, false);
     SetKey(Content, "Weapon052");
     std::string entrance;
     if (form == "LevelUp") {
-        SetShown(GVELevelUpBtn, true);
-        SetShown(GVEJumpWeaponSystemPage, false);
-        SetShown(PowerObj, true);
-        SetShown(WeaponTypeObj, false);
-        SetShown(gantanhao, true);
-        SetShown(duihao, false);
-        SetText(PowerNum, TextAt(_options, 2));
+        SetShown_PowerNotEnoughPopPage(GVELevelUpBtn, true);
+        SetShown_PowerNotEnoughPopPage(GVEJumpWeaponSystemPage, false);
+        SetShown_PowerNotEnoughPopPage(PowerObj, true);
+        SetShown_PowerNotEnoughPopPage(WeaponTypeObj, false);
+        SetShown_PowerNotEnoughPopPage(gantanhao, true);
+        SetShown_PowerNotEnoughPopPage(duihao, false);
+        SetText_PowerNotEnoughPopPage(PowerNum, TextAt_PowerNotEnoughPopPage(_options, 2));
         weaponID = InfoAt(_options, 3);
-        entrance = TextAt(_options, 4);
+        entrance = TextAt_PowerNotEnoughPopPage(_options, 4);
         if (entrance == "ContractLobbyPage") {
-            SetShown(ContractLobbyPageWSbtn, false);
-            SetShown(ContractLobbyPagesSUbtn, true);
+            SetShown_PowerNotEnoughPopPage(ContractLobbyPageWSbtn, false);
+            SetShown_PowerNotEnoughPopPage(ContractLobbyPagesSUbtn, true);
         }
     } else if (form == "JumpWeaponSystemPage") {
-        SetShown(GVELevelUpBtn, false);
-        SetShown(GVEJumpWeaponSystemPage, true);
-        SetShown(PowerObj, true);
-        SetShown(WeaponTypeObj, true);
+        SetShown_PowerNotEnoughPopPage(GVELevelUpBtn, false);
+        SetShown_PowerNotEnoughPopPage(GVEJumpWeaponSystemPage, true);
+        SetShown_PowerNotEnoughPopPage(PowerObj, true);
+        SetShown_PowerNotEnoughPopPage(WeaponTypeObj, true);
         const bool typeRight = As<bool>(_options, 2) && *As<bool>(_options, 2);
-        SetShown(WeaponTypeDui, typeRight);
-        SetShown(WeaponTypeX, !typeRight);
-        SetShown(WeaponTypeObj, !typeRight);
+        SetShown_PowerNotEnoughPopPage(WeaponTypeDui, typeRight);
+        SetShown_PowerNotEnoughPopPage(WeaponTypeX, !typeRight);
+        SetShown_PowerNotEnoughPopPage(WeaponTypeObj, !typeRight);
         const bool powerEnough = As<bool>(_options, 3) && *As<bool>(_options, 3);
-        SetShown(gantanhao, !powerEnough);
-        SetShown(duihao, powerEnough);
-        SetShown(PowerObj, !powerEnough);
-        SetText(WeaponTypeText, TextAt(_options, 4));
+        SetShown_PowerNotEnoughPopPage(gantanhao, !powerEnough);
+        SetShown_PowerNotEnoughPopPage(duihao, powerEnough);
+        SetShown_PowerNotEnoughPopPage(PowerObj, !powerEnough);
+        SetText_PowerNotEnoughPopPage(WeaponTypeText, TextAt_PowerNotEnoughPopPage(_options, 4));
         if (WeaponTypeImage)
             if (const auto* sprite = As<std::shared_ptr<engine::Sprite>>(_options, 5))
                 WeaponTypeImage->setSprite(*sprite);
         weaponID = InfoAt(_options, 6);
-        entrance = TextAt(_options, 7);
+        entrance = TextAt_PowerNotEnoughPopPage(_options, 7);
         if (entrance == "ContractLobbyPage") {
-            SetShown(ContractLobbyPageWSbtn, true);
-            SetShown(ContractLobbyPagesSUbtn, false);
+            SetShown_PowerNotEnoughPopPage(ContractLobbyPageWSbtn, true);
+            SetShown_PowerNotEnoughPopPage(ContractLobbyPagesSUbtn, false);
         }
-        SetText(PowerNum, TextAt(_options, 8));
+        SetText_PowerNotEnoughPopPage(PowerNum, TextAt_PowerNotEnoughPopPage(_options, 8));
     }
     // The contract lobby has its own pair of buttons in place of sending and the contract's.
     if (entrance == "ContractLobbyPage")
-        for (const auto* button : {&SendTaskBtn, &GVELevelUpBtn, &GVEJumpWeaponSystemPage}) SetShown(*button, false);
+        for (const auto* button : {&SendTaskBtn, &GVELevelUpBtn, &GVEJumpWeaponSystemPage}) SetShown_PowerNotEnoughPopPage(*button, false);
 }
 
 void PowerNotEnoughPopPage::InitStage() {
@@ -191,24 +191,24 @@ void PowerNotEnoughPopPage::InitStage() {
                                      " chapter " + std::to_string(*As<int>(_options, 1)));
     if (const bool* b = std::any_cast<bool>(&flag); b && !*b) {
         IsBlackList = true;
-        SetShown(middle_btn, true);
-        SetShown(left_btn, false);
-        SetShown(right_btn, false);
+        SetShown_PowerNotEnoughPopPage(middle_btn, true);
+        SetShown_PowerNotEnoughPopPage(left_btn, false);
+        SetShown_PowerNotEnoughPopPage(right_btn, false);
         GameMode = *As<int>(_options, 0);
     } else if (const int* n = std::any_cast<int>(&flag); n && *n == 1) {
         ShowChapterBlock();
     }
-    const UserRoleInfo* role = Role();
-    SetText(PowerNum, std::to_string(role ? role->GetRolePrimaryFire() : 0));
+    const UserRoleInfo* role = Role_PowerNotEnoughPopPage();
+    SetText_PowerNotEnoughPopPage(PowerNum, std::to_string(role ? role->GetRolePrimaryFire() : 0));
     RefreshUI();
 }
 
 void PowerNotEnoughPopPage::ShowChapterBlock() {
-    SetShown(Level, true);
-    SetShown(close, true);
-    SetShown(weaponsystemBtn, true);
-    SetShown(left_btn, false);
-    SetShown(right_btn, false);
+    SetShown_PowerNotEnoughPopPage(Level, true);
+    SetShown_PowerNotEnoughPopPage(close, true);
+    SetShown_PowerNotEnoughPopPage(weaponsystemBtn, true);
+    SetShown_PowerNotEnoughPopPage(left_btn, false);
+    SetShown_PowerNotEnoughPopPage(right_btn, false);
     const auto& equipped = WeaponManager::Instance().WeaponEquiped;
     const Wexlo::WeaponInfo* info = equipped ? equipped->weaponInfo : nullptr;
     // A weapon with no usable chapter has nothing to name: the block stays as laid out.
@@ -218,23 +218,23 @@ void PowerNotEnoughPopPage::ShowChapterBlock() {
             LevelNotDes->gameObject()->SetActive(true);
             LevelNotDes->Text(Assert::Format(Wexlo::Localization::GetText("Recommend7"), {chapter}));
         }
-        SetShown(LevelDes, false);
-        SetText(LevelNum, chapter);
+        SetShown_PowerNotEnoughPopPage(LevelDes, false);
+        SetText_PowerNotEnoughPopPage(LevelNum, chapter);
     }
     const float need = RequiredPower();
-    if (equipped && static_cast<float>(Power(equipped)) < need) {
-        SetShown(gantanhao, true);
-        SetShown(duihao, false);
+    if (equipped && static_cast<float>(Power_PowerNotEnoughPopPage(equipped)) < need) {
+        SetShown_PowerNotEnoughPopPage(gantanhao, true);
+        SetShown_PowerNotEnoughPopPage(duihao, false);
     } else if (info && static_cast<float>(info->fire) >= need) {
-        SetShown(duihao, true);
-        SetShown(gantanhao, false);
+        SetShown_PowerNotEnoughPopPage(duihao, true);
+        SetShown_PowerNotEnoughPopPage(gantanhao, false);
     }
     const auto gold = StoreManager::GetCurrentChapterFalcrestGoldWeapon();
     weaponID = gold ? gold->weaponInfo : nullptr;
 }
 
 bool PowerNotEnoughPopPage::PrimaryChapterReached() const {
-    const UserRoleInfo* role = Role();
+    const UserRoleInfo* role = Role_PowerNotEnoughPopPage();
     const float primaryChapter = role ? role->GetRolePrimaryChapterid() : 0;
     return primaryChapter >= static_cast<float>(*As<int>(_options, 1));
 }
@@ -253,7 +253,7 @@ void PowerNotEnoughPopPage::RefreshUI() {
     const auto& storage = StorageManager::Instance();
     const auto owned =
         IsBlackList ? storage.heightPowerofPlayersWeaponForSnipe() : storage.heightPowerofPlayersWeapon();
-    const bool ownsEnough = owned && static_cast<float>(Power(owned)) >= RequiredPower();
+    const bool ownsEnough = owned && static_cast<float>(Power_PowerNotEnoughPopPage(owned)) >= RequiredPower();
     SetKey(Content, ownsEnough ? "Recommend1" : "Recommend3");
 }
 
@@ -263,8 +263,8 @@ void PowerNotEnoughPopPage::LevelUpBtnClick() {
     Close();
     if (!IsStageForm()) return;
     if (PrimaryChapterReached()) {
-        const UserRoleInfo* role = Role();
-        Route("Weaponpartinfopage", Options{std::any(role ? role->srvData.primary : 0), _options[2]});
+        const UserRoleInfo* role = Role_PowerNotEnoughPopPage();
+        Route_PowerNotEnoughPopPage("Weaponpartinfopage", Options{std::any(role ? role->srvData.primary : 0), _options[2]});
         return;
     }
     const auto& storage = StorageManager::Instance();
@@ -291,10 +291,10 @@ void PowerNotEnoughPopPage::LevelUpBtnClick() {
 void PowerNotEnoughPopPage::OpenArmoryOn(const std::shared_ptr<WeaponData>& owned,
                                          const std::shared_ptr<WeaponData>& store, WeaponType storeType) {
     // An owned weapon that is not sold has no row to open on: the store's candidate serves then.
-    if (owned && static_cast<float>(Power(owned)) >= RequiredPower() && OpenOnGoods(owned, std::any(owned->type)))
+    if (owned && static_cast<float>(Power_PowerNotEnoughPopPage(owned)) >= RequiredPower() && OpenOnGoods(owned, std::any(owned->type)))
         return;
     if (OpenOnGoods(store, std::any(storeType))) return;
-    Route("WeaponSystemPage", std::nullopt);
+    Route_PowerNotEnoughPopPage("WeaponSystemPage", std::nullopt);
 }
 
 void PowerNotEnoughPopPage::EnterBtnClick() {
@@ -302,16 +302,16 @@ void PowerNotEnoughPopPage::EnterBtnClick() {
 }
 
 void PowerNotEnoughPopPage::GoWeaponSystem() {
-    Route("WeaponSystemPage", weaponID ? MaybeOptions(Options{std::any(weaponID)}) : std::nullopt);
+    Route_PowerNotEnoughPopPage("WeaponSystemPage", weaponID ? MaybeOptions(Options{std::any(weaponID)}) : std::nullopt);
     Close();
 }
 
 void PowerNotEnoughPopPage::GoWeaponpartinfopage() {
     // Without a weapon to show the armory is the remedy left.
     if (weaponID)
-        Route("Weaponpartinfopage", Options{std::any(weaponID->id), std::any()});
+        Route_PowerNotEnoughPopPage("Weaponpartinfopage", Options{std::any(weaponID->id), std::any()});
     else
-        Route("WeaponSystemPage", std::nullopt);
+        Route_PowerNotEnoughPopPage("WeaponSystemPage", std::nullopt);
     Close();
 }
 

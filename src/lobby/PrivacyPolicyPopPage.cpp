@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PrivacyPolicyPopPage>("PrivacyPolicyPopPage");
+const bool registered_PrivacyPolicyPopPage = engine::ComponentRegistry::Register<PrivacyPolicyPopPage>("PrivacyPolicyPopPage");
 }
 
 PrivacyPolicyPopPage::PrivacyPolicyPopPage() {

@@ -11,7 +11,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ScrBarCtrl>("ScrBarCtrl");
+const bool registered_ScrBarCtrl = engine::ComponentRegistry::Register<ScrBarCtrl>("ScrBarCtrl");
 
 bool ActivityGroupActive() { return Activity::ActivityManager::Instance().GetDefaultActivityGroupIsAcvive(); }
 }  // namespace

@@ -33,16 +33,16 @@
 #include "ui/widgets/selection/OptionWidget.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SettingPage>("SettingPage");
+const bool registered_SettingPage = engine::ComponentRegistry::Register<SettingPage>("SettingPage");
 
-constexpr const char* kIntroMovie = "gameStart.mp4";
+constexpr const char* kIntroMovie_SettingPage = "gameStart.mp4";
 constexpr float kCloudWaitSeconds = 30;
 constexpr int kSpRecord = 5;
 
-void SetShown(engine::SceneObject* obj, bool shown) {
+void SetShown_SettingPage(engine::SceneObject* obj, bool shown) {
     if (obj) obj->SetActive(shown);
 }
-void SetShown(engine::Behaviour* part, bool shown) {
+void SetShown_SettingPage(engine::Behaviour* part, bool shown) {
     if (part) part->gameObject()->SetActive(shown);
 }
 
@@ -135,7 +135,7 @@ void SettingPage::Listen(bool on) {
 void SettingPage::Start() {
     // Settings are shown as they stand: a programmatic set must not store a choice of its own.
     if (UI_YinXiao) UI_YinXiao->SetIsOnWithoutNotify(true);
-    SetShown(CDKBtn.get(), Service::RedeemService::Instance().CanShowCDK);
+    SetShown_SettingPage(CDKBtn.get(), Service::RedeemService::Instance().CanShowCDK);
     GameRoot* root = GameRoot::Instance();
     const int fps = root ? root->LockFps : 0;
     const std::string quality = root ? root->LockQuality : std::string();
@@ -143,9 +143,9 @@ void SettingPage::Start() {
     engine::Toggle* chosen = quality == "High" ? mQualityHigh.get() : quality == "VeryLow" ? mQualityLow.get() : mQualityMid.get();
     for (engine::Toggle* t : {mQualityHigh.get(), mQualityMid.get(), mQualityLow.get()})
         if (t) t->SetIsOnWithoutNotify(t == chosen);
-    SetShown(GooglePlayIcon.get(), true);
-    SetShown(mBtnSync.get(), true);
-    SetShown(mBtnSyncIOS.get(), false);
+    SetShown_SettingPage(GooglePlayIcon.get(), true);
+    SetShown_SettingPage(mBtnSync.get(), true);
+    SetShown_SettingPage(mBtnSyncIOS.get(), false);
     btnSync = mBtnSync;
     if (auto& host = SDK::FalcrestSDKMgr::GetInstance().MyCommonClass)
         host->IsEU([ref = engine::Ref<SettingPage>(this)](bool isEU) {
@@ -297,7 +297,7 @@ void SettingPage::TextClose() {
         if (!_btnicon.empty()) image->setSprite(_btnicon.front());
         if (!_btncolor.empty()) image->setColor(_btncolor.front());
     }
-    SetShown(_LangugeObj.get(), false);
+    SetShown_SettingPage(_LangugeObj.get(), false);
 }
 
 void SettingPage::ChangeLanguge(int index) {
@@ -348,7 +348,7 @@ void SettingPage::RecommendGame() {
 }
 
 void SettingPage::OnClickMovie() {
-    engine::Movie::Play(kIntroMovie, true);
+    engine::Movie::Play(kIntroMovie_SettingPage, true);
 }
 
 void SettingPage::OnClickSwitchServer() {
@@ -360,25 +360,25 @@ void SettingPage::OnClickSwitchServer() {
 void SettingPage::RefreshLogin() {
     if (PVEUIManager::Instance()) return;
     if (engine::Device::InternetReachability() == engine::NetworkReachability::NotReachable) {
-        SetShown(DownObj.get(), false);
-        SetShown(SginBtn.get(), true);
+        SetShown_SettingPage(DownObj.get(), false);
+        SetShown_SettingPage(SginBtn.get(), true);
     }
     if (SDK::FalcrestSDKMgr::GetInstance().IsLogin()) {
-        SetShown(DownObj.get(), true);
-        SetShown(SginBtn.get(), false);
+        SetShown_SettingPage(DownObj.get(), true);
+        SetShown_SettingPage(SginBtn.get(), false);
         const auto& role = UserRoleManager::Instance().userRoleInfo;
         if (SginText) SginText->setText("Lv." + std::to_string(role ? role->srvData.lv : 0));
         const bool autoSave = CloudSaveService::Instance()._IsAutoSave();
-        SetShown(btnSync.get(), !autoSave);
-        SetShown(UploadData.get(), autoSave);
+        SetShown_SettingPage(btnSync.get(), !autoSave);
+        SetShown_SettingPage(UploadData.get(), autoSave);
         return;
     }
     if (LoginBtn) {
         LoginBtn->setInteractable(true);
         if (auto* image = LoginBtn->gameObject()->GetComponent<engine::Image>()) image->setMaterial(nullptr);
     }
-    SetShown(DownObj.get(), false);
-    SetShown(SginBtn.get(), true);
+    SetShown_SettingPage(DownObj.get(), false);
+    SetShown_SettingPage(SginBtn.get(), true);
 }
 
 void SettingPage::Login() {
@@ -410,7 +410,7 @@ void SettingPage::UpLoadCurrData() {
 }
 
 void SettingPage::OnIsEU(bool isEU) {
-    SetShown(mBtnCancleAgree.get(), isEU);
+    SetShown_SettingPage(mBtnCancleAgree.get(), isEU);
     if (mGridButtom) mGridButtom->setCellSize(isEU ? engine::Vector2{100, 110} : engine::Vector2{120, 120});
     if (!mBtnCancleAgree) return;
     // A second answer must not stack a second withdrawal on the button.

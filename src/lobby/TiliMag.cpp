@@ -14,7 +14,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TiliMag>("TiliMag");
+const bool registered_TiliMag = engine::ComponentRegistry::Register<TiliMag>("TiliMag");
 }  // namespace
 
 TiliMag::TiliMag() {

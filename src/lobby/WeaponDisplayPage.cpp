@@ -48,9 +48,9 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponDisplayPage>("WeaponDisplayPage");
+const bool registered_WeaponDisplayPage = engine::ComponentRegistry::Register<WeaponDisplayPage>("WeaponDisplayPage");
 
-const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kWhite_WeaponDisplayPage{1, 1, 1, 1};
 
 // The special backdrop belongs to these two weapons only.
 bool HasSpecialBackdrop(int id) {
@@ -63,7 +63,7 @@ constexpr int kTopPartLevel = 5;
 constexpr const char* kFirstWinKey = "FirseWin100103";
 constexpr int kFirstWinDone = 10;
 
-Package::PackageMonetaryFund* Fund() {
+Package::PackageMonetaryFund* Fund_WeaponDisplayPage() {
     return Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(
         Package::E_Package::MonetaryFund);
 }
@@ -382,7 +382,7 @@ void WeaponDisplayPage::RefreshBolt() {
     for (size_t i = 0; i < _Bolt.size(); ++i) {
         if (!_Bolt[i]) continue;
         const bool first = i == 0;
-        _Bolt[i]->setColor(first == bolt ? kWhite : _BoltColor);
+        _Bolt[i]->setColor(first == bolt ? kWhite_WeaponDisplayPage : _BoltColor);
     }
     if (CurrentWeaponData->type == static_cast<int>(WeaponType::Shotgun)) {
         SetActive(ShotGun, true);
@@ -419,7 +419,7 @@ void WeaponDisplayPage::RefreshStoreTips() {
     }
     SetActive(_FreeVideoIcon, false);
     SetActive(_GveVideoIcon, false);
-    Package::PackageMonetaryFund* fund = Fund();
+    Package::PackageMonetaryFund* fund = Fund_WeaponDisplayPage();
     const bool reward = fund && fund->CanGetReward();
     SetActive(_StoreNewTip, reward);
     SetActive(_GveStoreNewTip, reward);
@@ -493,7 +493,7 @@ void WeaponDisplayPage::RefreshDiscountBadges() {
 }
 
 void WeaponDisplayPage::RefreshFundEntry() {
-    Package::PackageMonetaryFund* fund = Fund();
+    Package::PackageMonetaryFund* fund = Fund_WeaponDisplayPage();
     if (!fund) return;
     SetActive(FundIcon, fund->CanShowIcon());
     SetActive(FundNewTips, fund->CanGetReward());
@@ -578,7 +578,7 @@ void WeaponDisplayPage::ChangeGoldBigState(int state) {
 }
 
 engine::Routine WeaponDisplayPage::MoneyBoxPulse() {
-    if (ImgMoneybox) ImgMoneybox->setColor(kWhite);
+    if (ImgMoneybox) ImgMoneybox->setColor(kWhite_WeaponDisplayPage);
     if (BtnMoneyBox) BtnMoneyBox->transform().setLocalScale({1, 1, 1});
     co_await engine::WaitSeconds(3);
     if (BtnMoneyBox)

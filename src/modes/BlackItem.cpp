@@ -14,7 +14,7 @@
 #include "resources/ResManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BlackItem>("BlackItem");
+const bool registered_BlackItem = engine::ComponentRegistry::Register<BlackItem>("BlackItem");
 }
 
 void BlackItem::refashui(const Wexlo::StageLevel* stageLevel) {

@@ -18,10 +18,10 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BlacklistModel>("BlacklistModel");
+const bool registered_BlacklistModel = engine::ComponentRegistry::Register<BlacklistModel>("BlacklistModel");
 constexpr int kScopedRifle = static_cast<int>(WeaponType::Snipe);
 
-std::shared_ptr<WeaponData> PrimaryWeapon() {
+std::shared_ptr<WeaponData> PrimaryWeapon_BlacklistModel() {
     const UserRoleInfo* role = ModePanelUi::Role();
     return role ? StorageManager::Instance().GetWeaponData(role->srvData.primary) : nullptr;
 }
@@ -43,7 +43,7 @@ void BlacklistModel::Register() {
 }
 
 void BlacklistModel::Init(const MaybeOptions&) {
-    const auto primary = PrimaryWeapon();
+    const auto primary = PrimaryWeapon_BlacklistModel();
     const bool scoped = primary && primary->type == kScopedRifle;
     ModePanelUi::SetShown(SNno, !scoped);
     ModePanelUi::SetShown(SNyes, scoped);
@@ -52,7 +52,7 @@ void BlacklistModel::Init(const MaybeOptions&) {
 void BlacklistModel::ShowUI() {
     auto& stages = StageManager::Instance();
     const int chapter = ModePanelUi::CurrentChapterId();
-    info = PrimaryWeapon();
+    info = PrimaryWeapon_BlacklistModel();
     BlackListStage = stages.GetAllBlackListNum(chapter);
     CurrentBlackLeve = stages.GetLastBlackListStage(chapter);
     // A chapter without targets leaves the panel as it was.
@@ -119,7 +119,7 @@ void BlacklistModel::RightArrow() {
 void BlacklistModel::EnterBlacklist() {
     if (!CurrentBlackLeve) return;
     const Wexlo::StageLevel& target = *CurrentBlackLeve;
-    const auto primary = PrimaryWeapon();
+    const auto primary = PrimaryWeapon_BlacklistModel();
     if (!primary || primary->type != kScopedRifle) {
         const float fire = target.fire;
         ModePanelUi::WeaponNotice("mp34", [fire] {

@@ -21,12 +21,12 @@
 namespace {
 constexpr int kGve = static_cast<int>(GlobalMiscData::GameMode::GVE);
 
-UserRoleInfo* Role() {
+UserRoleInfo* Role_ContractCallbacks() {
     return UserRoleManager::Instance().userRoleInfo.get();
 }
 
 std::shared_ptr<WeaponData> Primary() {
-    UserRoleInfo* role = Role();
+    UserRoleInfo* role = Role_ContractCallbacks();
     return role ? StorageManager::Instance().GetWeaponData(role->srvData.primary) : nullptr;
 }
 
@@ -34,7 +34,7 @@ int PowerOf(const std::shared_ptr<WeaponData>& weapon) {
     return weapon ? weapon->power.Value() : 0;
 }
 
-const Wexlo::WeaponInfo* InfoOf(const std::shared_ptr<WeaponData>& weapon) {
+const Wexlo::WeaponInfo* InfoOf_ContractCallbacks(const std::shared_ptr<WeaponData>& weapon) {
     return weapon ? weapon->weaponInfo : nullptr;
 }
 
@@ -81,7 +81,7 @@ void OpenJump(const TypeView& view, bool typeMet, bool powerMet, int need) {
         "PowerNotEnoughPopPage",
         Options{std::any(kGve), std::any(std::string("JumpWeaponSystemPage")), std::any(typeMet), std::any(powerMet),
                 std::any(Wexlo::Localization::GetText(view.key)), std::any(view.sprite),
-                std::any(InfoOf(view.suggestion)), std::any(StageManager::Instance().GVEEntranceName),
+                std::any(InfoOf_ContractCallbacks(view.suggestion)), std::any(StageManager::Instance().GVEEntranceName),
                 std::any(std::to_string(need))});
 }
 }  // namespace
@@ -104,7 +104,7 @@ bool ContractCallbacks::CheckWeapon(const Contract& contract, const TypeSprites&
     const int type = contract[0], need = contract[1];
     const auto primary = Primary();
     const int power = PowerOf(primary);
-    const Wexlo::WeaponInfo* info = InfoOf(primary);
+    const Wexlo::WeaponInfo* info = InfoOf_ContractCallbacks(primary);
     const int held = info ? info->type : 0;
     const bool powerMet = power >= need;
     if (type == 0 && powerMet) return true;
@@ -140,7 +140,7 @@ bool ContractCallbacks::Start(int stageId) {
     SectionManager::Instance().SetSubLevelId(stageId);
     GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::GVE;
     engine::Trace::Line("modes", "contract start: stage " + std::to_string(stageId) + ", game mode 13");
-    UserRoleInfo* role = Role();
+    UserRoleInfo* role = Role_ContractCallbacks();
     auto answered = std::make_shared<bool>(false);
     StageStartService::Instance().stageStart(
         {{"id", std::to_string(stageId)}, {"pid", std::to_string(role ? role->srvData.id : 0)}, {"mode", "0"}},

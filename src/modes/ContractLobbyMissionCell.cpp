@@ -15,17 +15,17 @@
 #include "progression/UserRoleManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ContractLobbyMissionCell>("ContractLobbyMissionCell");
+const bool registered_ContractLobbyMissionCell = engine::ComponentRegistry::Register<ContractLobbyMissionCell>("ContractLobbyMissionCell");
 
-const engine::Color kRed{1, 0, 0, 1};
-const engine::Color kGreen{0, 1, 0, 1};
+const engine::Color kRed_ContractLobbyMissionCell{1, 0, 0, 1};
+const engine::Color kGreen_ContractLobbyMissionCell{0, 1, 0, 1};
 
 template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
+void SetShown_ContractLobbyMissionCell(const engine::Ref<T>& component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
 }
 
-std::string Text(const char* key) {
+std::string Text_ContractLobbyMissionCell(const char* key) {
     return Wexlo::Localization::GetText(key);
 }
 }  // namespace
@@ -48,7 +48,7 @@ void ContractLobbyMissionCell::Init(bool isRefreshBtn, const Contract& contract,
     }
 
     if (PlayerName)
-        PlayerName->setText(Text("contract23") + std::to_string(engine::Random::Range(100, 999)) + "****" +
+        PlayerName->setText(Text_ContractLobbyMissionCell("contract23") + std::to_string(engine::Random::Range(100, 999)) + "****" +
                             std::to_string(engine::Random::Range(100, 999)));
 
     UserRoleInfo* role = UserRoleManager::Instance().userRoleInfo.get();
@@ -69,11 +69,11 @@ void ContractLobbyMissionCell::Init(bool isRefreshBtn, const Contract& contract,
     const int type = levelContract[0];
     for (const TypeRow& row : rows) {
         if (row.type != type) continue;
-        for (const TypeRow& other : rows) SetShown(other.row, other.type == type);
+        for (const TypeRow& other : rows) SetShown_ContractLobbyMissionCell(other.row, other.type == type);
         const bool met = heldType == type;
         if (row.label) {
-            row.label->setText(Text(row.key));
-            row.label->setColor(met ? kGreen : kRed);
+            row.label->setText(Text_ContractLobbyMissionCell(row.key));
+            row.label->setColor(met ? kGreen_ContractLobbyMissionCell : kRed_ContractLobbyMissionCell);
         }
         if (row.mark) row.mark->setSprite(met ? DuiGouSprite : GanTanHaoSprite);
     }
@@ -81,7 +81,7 @@ void ContractLobbyMissionCell::Init(bool isRefreshBtn, const Contract& contract,
     const bool weak = power < levelContract[1];
     if (ImposeFire) {
         ImposeFire->setText(std::to_string(levelContract[1]));
-        ImposeFire->setColor(weak ? kRed : kGreen);
+        ImposeFire->setColor(weak ? kRed_ContractLobbyMissionCell : kGreen_ContractLobbyMissionCell);
     }
     if (ImposeFireImage) ImposeFireImage->setSprite(weak ? GanTanHaoSprite : DuiGouSprite);
 
@@ -97,8 +97,8 @@ void ContractLobbyMissionCell::Init(bool isRefreshBtn, const Contract& contract,
     const int part = levelContract[2];
     if (part >= 1 && part <= 4)
         for (const KillRow& kill : kills) {
-            SetShown(kill.image, kill.part == part);
-            if (kill.part == part && kill.text) kill.text->setText(Text(kill.key));
+            SetShown_ContractLobbyMissionCell(kill.image, kill.part == part);
+            if (kill.part == part && kill.text) kill.text->setText(Text_ContractLobbyMissionCell(kill.key));
         }
 
     if (Reward) Reward->setText(std::to_string(ContractCallbacks::Diamonds(levelContract)));
@@ -108,7 +108,7 @@ void ContractLobbyMissionCell::Init(bool isRefreshBtn, const Contract& contract,
     if (level >= 1 && level <= 5) {
         if (auto* own = gameObject()->GetComponent<engine::Image>()) own->setSprite(LevelSprite[level - 1]);
         if (TatleImage) TatleImage->setColor(LevelColor[level - 1]);
-        if (TaskName) TaskName->setText(Text(levels[level - 1]));
+        if (TaskName) TaskName->setText(Text_ContractLobbyMissionCell(levels[level - 1]));
     }
 }
 

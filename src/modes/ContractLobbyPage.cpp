@@ -19,13 +19,13 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ContractLobbyPage>("ContractLobbyPage");
+const bool registered_ContractLobbyPage = engine::ComponentRegistry::Register<ContractLobbyPage>("ContractLobbyPage");
 
 const char* const kCells = "SeveContractLobbyCell";
 const char* const kLeft = "GVEofDaily";
 const char* const kWon = "GVELobby";
 
-std::vector<std::string> Split(const std::string& text, char separator) {
+std::vector<std::string> Split_ContractLobbyPage(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     size_t at = 0;
     for (;;) {
@@ -50,11 +50,11 @@ bool IsUsable(const std::vector<std::string>& pieces, const std::string& text) {
     return true;
 }
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void SetShown_ContractLobbyPage(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-GAManager& GA() {
+GAManager& GA_ContractLobbyPage() {
     return SDK::FalcrestSDKMgr::GetInstance().gaManager;
 }
 }  // namespace
@@ -76,7 +76,7 @@ void ContractLobbyPage::Init(const MaybeOptions& options) {
     ShowCount(gveOfDaily);
 
     missionCellString = engine::Settings::GetString(kCells);
-    std::vector<std::string> pieces = Split(missionCellString, '|');
+    std::vector<std::string> pieces = Split_ContractLobbyPage(missionCellString, '|');
     if (IsUsable(pieces, missionCellString)) {
         const std::string won = engine::Settings::GetString(kWon);
         for (std::string& piece : pieces) {
@@ -107,8 +107,8 @@ void ContractLobbyPage::Init(const MaybeOptions& options) {
 
 void ContractLobbyPage::ShowCount(int left) {
     const bool none = left == -1;
-    SetShown(ComeBackBG, none);
-    SetShown(UIParent, !none);
+    SetShown_ContractLobbyPage(ComeBackBG, none);
+    SetShown_ContractLobbyPage(UIParent, !none);
     if (RefreshBtn) RefreshBtn->gameObject()->SetActive(!none);
     if (TakeNum) TakeNum->setText((none ? "0" : std::to_string(left)) + "/5");
 }
@@ -194,7 +194,7 @@ void ContractLobbyPage::ClearContract() {
 // --- the video refresh ---
 
 void ContractLobbyPage::VideoRefresh() {
-    GA().RewardVideo14Click();
+    GA_ContractLobbyPage().RewardVideo14Click();
     auto& adverts = AdvertisingManager::Instance();
     if (!adverts.IsPlayVideo(AdvertisementType::GVERefresh)) {
         adverts.PopNoVideoNotice("download009", 7);
@@ -202,7 +202,7 @@ void ContractLobbyPage::VideoRefresh() {
     }
     adverts.PlayVideoAdvertisiment(AdvertisementType::GVERefresh,
                                    [self = engine::Ref<ContractLobbyPage>(this)](const AddMoney&) {
-                                       GA().RewardVideo14Finish();
+                                       GA_ContractLobbyPage().RewardVideo14Finish();
                                        if (self) self->Refresh();
                                    });
 }

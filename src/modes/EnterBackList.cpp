@@ -19,7 +19,7 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EnterBackList>("EnterBackList");
+const bool registered_EnterBackList = engine::ComponentRegistry::Register<EnterBackList>("EnterBackList");
 constexpr float kChosenScale = 1.5f;
 constexpr float kRevealPause = 0.1f;
 constexpr float kLastScale = 1.75f;

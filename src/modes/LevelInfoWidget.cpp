@@ -28,26 +28,26 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LevelInfoWidget>("LevelInfoWidget");
+const bool registered_LevelInfoWidget = engine::ComponentRegistry::Register<LevelInfoWidget>("LevelInfoWidget");
 
-const engine::Color kRed{1, 0, 0, 1};
-const engine::Color kGreen{0, 1, 0, 1};
+const engine::Color kRed_LevelInfoWidget{1, 0, 0, 1};
+const engine::Color kGreen_LevelInfoWidget{0, 1, 0, 1};
 
-int CurrentChapterId() {
+int CurrentChapterId_LevelInfoWidget() {
     auto chapter = StageManager::Instance().CurrentChapter();
     return chapter ? chapter->ChapterID : 0;
 }
 
-UserRoleInfo* Role() {
+UserRoleInfo* Role_LevelInfoWidget() {
     return UserRoleManager::Instance().userRoleInfo.get();
 }
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void SetShown_LevelInfoWidget(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
 template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
+void SetShown_LevelInfoWidget(const engine::Ref<T>& component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
 }
 
@@ -77,7 +77,7 @@ void LevelInfoWidget::Init(const MaybeOptions&) {
 }
 
 void LevelInfoWidget::ShowUI() {
-    sl = StageManager::Instance().GetLastUnLockedStageLevelOfChapter(CurrentChapterId(), ChapterType::Normal);
+    sl = StageManager::Instance().GetLastUnLockedStageLevelOfChapter(CurrentChapterId_LevelInfoWidget(), ChapterType::Normal);
     if (!sl) return;
     CurrentLevelId = sl->id;
     LimitNum = sl->stage_no;
@@ -88,14 +88,14 @@ void LevelInfoWidget::RefreshUI(const Wexlo::StageLevel* level) {
     // A stage id the arrows reach without a row leaves the panel as it was.
     if (!level) return;
     auto& stages = StageManager::Instance();
-    UserRoleInfo* role = Role();
+    UserRoleInfo* role = Role_LevelInfoWidget();
     info = role ? StorageManager::Instance().GetWeaponData(role->srvData.primary) : nullptr;
     if (EticPower) EticPower->setText(std::to_string(level->ep));
     slid = Wexlo::DAO<Wexlo::Stage>::GetById(level->id);
     if (slid && TitleText) TitleText->Key(slid->name);
     if (slid && TaskDesText) TaskDesText->Key(slid->desc);
     if (Award) Award->setText(std::to_string(stages.StageShowReward(level->id)));
-    MaxLevelNum = stages.GetMaxStageNumOfChapter(CurrentChapterId());
+    MaxLevelNum = stages.GetMaxStageNumOfChapter(CurrentChapterId_LevelInfoWidget());
     if (MaxLevel) MaxLevel->setText(std::to_string(MaxLevelNum));
     CurrentLevelNum = level->stage_no;
     if (CurrentLevel) CurrentLevel->setText(std::to_string(CurrentLevelNum));
@@ -103,18 +103,18 @@ void LevelInfoWidget::RefreshUI(const Wexlo::StageLevel* level) {
     const float power = info ? static_cast<float>(info->power.Value()) : 0.0f;
     const bool tooLow = level->fire > power;
     if (LevelPower) {
-        LevelPower->setColor(tooLow ? kRed : kGreen);
+        LevelPower->setColor(tooLow ? kRed_LevelInfoWidget : kGreen_LevelInfoWidget);
         LevelPower->setText(engine::Format::General(level->fire));
     }
-    SetShown(FRno, tooLow);
-    SetShown(FRyes, !tooLow);
+    SetShown_LevelInfoWidget(FRno, tooLow);
+    SetShown_LevelInfoWidget(FRyes, !tooLow);
     engine::Trace::Line("page", "LevelInfoWidget: stage " + std::to_string(level->id) + " ep " +
                                     std::to_string(level->ep) + " gold " +
                                     std::to_string(stages.StageShowReward(level->id)) + " power " +
                                     (tooLow ? "red" : "green"));
 
-    SetShown(RightArrowBtn, level->stage_no < LimitNum);
-    SetShown(LeftArrowBtn, level->stage_no != 1);
+    SetShown_LevelInfoWidget(RightArrowBtn, level->stage_no < LimitNum);
+    SetShown_LevelInfoWidget(LeftArrowBtn, level->stage_no != 1);
     ReafashPart();
 }
 
@@ -134,11 +134,11 @@ void LevelInfoWidget::EnterBattlePushGift() {
     if (!sl) return;
     const WeaponManager& weapons = WeaponManager::Instance();
     const auto& equipped = weapons.WeaponEquiped;
-    if (!weapons.IsWeaponCanUseForChapter(equipped ? equipped->weaponInfo : nullptr, CurrentChapterId())) {
+    if (!weapons.IsWeaponCanUseForChapter(equipped ? equipped->weaponInfo : nullptr, CurrentChapterId_LevelInfoWidget())) {
         PowerNotEnough(*sl, std::any(1));
         return;
     }
-    UserRoleInfo* role = Role();
+    UserRoleInfo* role = Role_LevelInfoWidget();
     const float primaryFire = role ? static_cast<float>(role->GetRolePrimaryFire()) : 0.0f;
     if (!GlobalMiscData::GetIsTutorialBattle() && sl->fire > primaryFire) {
         // A promotion for the power gap replaces the warning when one is shown.
@@ -163,13 +163,13 @@ void LevelInfoWidget::AttackBtnClicked() {
 void LevelInfoWidget::EnterBattle() {
     const int stageId = SectionManager::Instance().subLevelId;
     SDK::FalcrestSDKMgr::GetInstance().gaManager.NewProgressionEvent(
-        GAManager::GAProgressionStatus::start, "chapter" + std::to_string(CurrentChapterId()), "MainMission",
+        GAManager::GAProgressionStatus::start, "chapter" + std::to_string(CurrentChapterId_LevelInfoWidget()), "MainMission",
         std::to_string(stageId));
     FrameWork::HotUpdate::DownloadMgr::Instance().PauseAllDownload();
     engine::Trace::Line("download", "downloads paused");
     GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::SinglePVE;
     engine::Trace::Line("battle", "game mode 3");
-    UserRoleInfo* role = Role();
+    UserRoleInfo* role = Role_LevelInfoWidget();
     auto answered = std::make_shared<bool>(false);
     _entering = true;
     StageStartService::Instance().stageStart(

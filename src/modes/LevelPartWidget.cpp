@@ -11,7 +11,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LevelPartWidget>("LevelPartWidget");
+const bool registered_LevelPartWidget = engine::ComponentRegistry::Register<LevelPartWidget>("LevelPartWidget");
 }
 
 void LevelPartWidget::Init(const MaybeOptions& options) {

@@ -9,7 +9,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MasterMissionModeCtrl>("MasterMissionModeCtrl");
+const bool registered_MasterMissionModeCtrl = engine::ComponentRegistry::Register<MasterMissionModeCtrl>("MasterMissionModeCtrl");
 }
 
 void MasterMissionModeCtrl::ClickThread() {

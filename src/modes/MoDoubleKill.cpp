@@ -5,7 +5,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MoDoubleKill>("MoDoubleKill");
+const bool registered_MoDoubleKill = engine::ComponentRegistry::Register<MoDoubleKill>("MoDoubleKill");
 }
 
 void MoDoubleKill::OnClickMoDoubleTask() {

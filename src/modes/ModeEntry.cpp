@@ -24,14 +24,14 @@ namespace {
 constexpr int kEpRecord = 301;
 constexpr float kFadeSeconds = 1.0f;
 
-int Energy() {
+int Energy_ModeEntry() {
     const auto& role = UserRoleManager::Instance().userRoleInfo;
     return role ? role->srvData.ep : 0;
 }
 }  // namespace
 
 bool ModeEntry::CheckEnergy(int need) {
-    if (Energy() >= need || PushgitManager::Instance().IsMaxEp()) return true;
+    if (Energy_ModeEntry() >= need || PushgitManager::Instance().IsMaxEp()) return true;
     NoHaveEp();
     return false;
 }
@@ -42,7 +42,7 @@ void ModeEntry::NoHaveEp() {
 }
 
 void ModeEntry::StartEpClockIfFull() {
-    if (Energy() != UserRoleInfo::GetMaxEp() || !UserRoleManager::Instance().GetNetTime) return;
+    if (Energy_ModeEntry() != UserRoleInfo::GetMaxEp() || !UserRoleManager::Instance().GetNetTime) return;
     NetTimeService::Instance().GetNetTime([](const std::string& text) { OnEpClockStart(text); }, nullptr);
 }
 

@@ -11,8 +11,8 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const engine::Color kRed{1, 0, 0, 1};
-const engine::Color kGreen{0, 1, 0, 1};
+const engine::Color kRed_ModePanelUi{1, 0, 0, 1};
+const engine::Color kGreen_ModePanelUi{0, 1, 0, 1};
 }  // namespace
 
 int ModePanelUi::CurrentChapterId() {
@@ -32,7 +32,7 @@ int ModePanelUi::PlayerId() {
 bool ModePanelUi::ShowPower(engine::Text* label, float fire, float power, const engine::Ref<engine::SceneObject>& yes,
                             const engine::Ref<engine::SceneObject>& no) {
     const bool enough = fire <= power;
-    if (label) label->setColor(enough ? kGreen : kRed);
+    if (label) label->setColor(enough ? kGreen_ModePanelUi : kRed_ModePanelUi);
     SetShown(yes, enough);
     SetShown(no, !enough);
     return enough;

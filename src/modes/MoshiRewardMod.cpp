@@ -17,11 +17,11 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MoshiRewardMod>("MoshiRewardMod");
+const bool registered_MoshiRewardMod = engine::ComponentRegistry::Register<MoshiRewardMod>("MoshiRewardMod");
 
-const char* const kRefreshCD = "GVESendRefreshCD";
+const char* const kRefreshCD_MoshiRewardMod = "GVESendRefreshCD";
 
-void SetShown(const engine::Ref<engine::Text>& text, bool shown) {
+void SetShown_MoshiRewardMod(const engine::Ref<engine::Text>& text, bool shown) {
     if (text) text->gameObject()->SetActive(shown);
 }
 }  // namespace
@@ -84,11 +84,11 @@ void MoshiRewardMod::Listen(bool on) {
 // --- the cool-down ---
 
 void MoshiRewardMod::StartCountDown() {
-    taskTime = engine::Settings::GetInt(kRefreshCD, 0);
+    taskTime = engine::Settings::GetInt(kRefreshCD_MoshiRewardMod, 0);
     countDown = static_cast<int>(taskTime - TimeUtil::GetLocalTS());
     isGVEDownTimeStart = countDown >= 0;
     t = 0;
-    SetShown(TimeValue, isGVEDownTimeStart);
+    SetShown_MoshiRewardMod(TimeValue, isGVEDownTimeStart);
 }
 
 MaybeOptions MoshiRewardMod::OnDownTimeRefresh(bool, const MaybeOptions&) {
@@ -105,9 +105,9 @@ void MoshiRewardMod::Update() {
     if (!isGVEDownTimeStart) return;
     if (countDown <= 0) {
         isGVEDownTimeStart = false;
-        SetShown(TimeValue, false);
+        SetShown_MoshiRewardMod(TimeValue, false);
         // Cleared before the panel hears of it, so the panel's check sees the cool-down as over.
-        engine::Settings::SetInt(kRefreshCD, 0);
+        engine::Settings::SetInt(kRefreshCD_MoshiRewardMod, 0);
         engine::Trace::Line("modes", "contract cool-down over");
         EventDispatcher::SendEvent(UIEventKeyDef::UI_GVESendTaskEnter, Options{});
         return;
@@ -115,7 +115,7 @@ void MoshiRewardMod::Update() {
     t += engine::Time::deltaTime();
     if (t < updateTime) return;
     t = 0;
-    SetShown(TimeValue, true);
+    SetShown_MoshiRewardMod(TimeValue, true);
     --countDown;
     ShowTime();
 }

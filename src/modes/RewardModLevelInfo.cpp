@@ -27,44 +27,44 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RewardModLevelInfo>("RewardModLevelInfo");
+const bool registered_RewardModLevelInfo = engine::ComponentRegistry::Register<RewardModLevelInfo>("RewardModLevelInfo");
 
-const engine::Color kRed{1, 0, 0, 1};
-const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kRed_RewardModLevelInfo{1, 0, 0, 1};
+const engine::Color kWhite_RewardModLevelInfo{1, 1, 1, 1};
 
 const char* const kTerms = "SurvivalModePageCurGVELevelData";
 const char* const kStage = "GVEStageLevelID";
 const char* const kSendEnd = "GVESendTaskEndTime";
-const char* const kRefreshCD = "GVESendRefreshCD";
+const char* const kRefreshCD_RewardModLevelInfo = "GVESendRefreshCD";
 
-int Now() {
+int Now_RewardModLevelInfo() {
     return static_cast<int>(TimeUtil::GetLocalTS());
 }
 
 template <class T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
+void SetShown_RewardModLevelInfo(const engine::Ref<T>& component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
 }
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void SetShown_RewardModLevelInfo(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->setInteractable(on);
 }
 
-const char* StateName(StageManager::ContractModState state) {
+const char* StateName_RewardModLevelInfo(StageManager::ContractModState state) {
     static const char* const names[] = {"NotReceive", "Receive", "WaitingReceive", "Enter"};
     return names[static_cast<int>(state)];
 }
 
-void SetState(StageManager::ContractModState state) {
+void SetState_RewardModLevelInfo(StageManager::ContractModState state) {
     auto& stages = StageManager::Instance();
     if (stages.CurContractModState() == state) return;
     stages.CurContractModState(state);
-    engine::Trace::Line("modes", std::string("contract state ") + StateName(state));
+    engine::Trace::Line("modes", std::string("contract state ") + StateName_RewardModLevelInfo(state));
 }
 
-GAManager& GA() {
+GAManager& GA_RewardModLevelInfo() {
     return SDK::FalcrestSDKMgr::GetInstance().gaManager;
 }
 
@@ -139,13 +139,13 @@ void RewardModLevelInfo::RefreshUI() {
     const int power = primary ? primary->power.Value() : 0;
     const int type = fireWeaponType[0], need = fireWeaponType[1];
 
-    SetShown(WeapontypeDuiImage, heldType == type);
-    SetShown(WeapontypeGantanhaoImage, heldType != type);
+    SetShown_RewardModLevelInfo(WeapontypeDuiImage, heldType == type);
+    SetShown_RewardModLevelInfo(WeapontypeGantanhaoImage, heldType != type);
     const bool weak = power < need;
-    SetShown(FireDuiImage, !weak);
-    SetShown(FireGantanhaoImage, weak);
+    SetShown_RewardModLevelInfo(FireDuiImage, !weak);
+    SetShown_RewardModLevelInfo(FireGantanhaoImage, weak);
     if (Fire) {
-        Fire->setColor(weak ? kRed : kWhite);
+        Fire->setColor(weak ? kRed_RewardModLevelInfo : kWhite_RewardModLevelInfo);
         Fire->setText(std::to_string(need));
     }
 
@@ -157,19 +157,19 @@ void RewardModLevelInfo::RefreshUI() {
     const TypeLook looks[] = {{1, "Weapon056", SRSprite}, {2, "Weapon046", SNSprite}, {5, "Weapon047", STSprite},
                               {6, "Weapon049", HDSprite}};
     if (type == 0) {
-        SetShown(weaponType, false);
-        SetShown(WeapontypeImage, false);
+        SetShown_RewardModLevelInfo(weaponType, false);
+        SetShown_RewardModLevelInfo(WeapontypeImage, false);
     }
     for (const TypeLook& look : looks) {
         if (look.type != type) continue;
-        SetShown(weaponType, true);
-        SetShown(WeapontypeImage, true);
+        SetShown_RewardModLevelInfo(weaponType, true);
+        SetShown_RewardModLevelInfo(WeapontypeImage, true);
         if (weaponType) weaponType->Key(look.key);
         if (WeapontypeImage) WeapontypeImage->setSprite(look.sprite);
     }
 
     const int part = fireWeaponType[2];
-    if (part == 1) SetShown(KillImage, false);
+    if (part == 1) SetShown_RewardModLevelInfo(KillImage, false);
     struct KillLook {
         int part;
         const char* key;
@@ -179,7 +179,7 @@ void RewardModLevelInfo::RefreshUI() {
                               {4, "contract2", HeadKillSprite}};
     for (const KillLook& kill : kills) {
         if (kill.part != part) continue;
-        SetShown(KillImage, true);
+        SetShown_RewardModLevelInfo(KillImage, true);
         if (KillImage) KillImage->setSprite(kill.sprite);
         if (KillText) KillText->Key(kill.key);
     }
@@ -189,7 +189,7 @@ void RewardModLevelInfo::RefreshUI() {
     if (level >= 1 && level <= 5 && DifficultyLevelText) {
         DifficultyLevelText->Key(levels[level - 1]);
         if (auto* text = DifficultyLevelText->gameObject()->GetComponent<engine::Text>())
-            text->setColor(level == 5 ? kRed : kWhite);
+            text->setColor(level == 5 ? kRed_RewardModLevelInfo : kWhite_RewardModLevelInfo);
     }
 
     if (Award) Award->setText(std::to_string(fireWeaponType[5]));
@@ -207,60 +207,60 @@ void RewardModLevelInfo::ReafashPart() {
 }
 
 void RewardModLevelInfo::CheckSendTaskRefresh() {
-    const int coolDownEnd = engine::Settings::GetInt(kRefreshCD, 0);
+    const int coolDownEnd = engine::Settings::GetInt(kRefreshCD_RewardModLevelInfo, 0);
     const auto state = StageManager::Instance().CurContractModState();
-    if (coolDownEnd != 0 && Now() > coolDownEnd) {
+    if (coolDownEnd != 0 && Now_RewardModLevelInfo() > coolDownEnd) {
         auto& stages = StageManager::Instance();
         engine::Settings::SetString(kTerms, ContractCallbacks::Join(stages.GetRewardModWeaponType()));
         const Wexlo::StageLevel* stage = stages.GetRewardModStageLevel();
         engine::Settings::SetInt(kStage, stage ? stage->id : 0);
-        SetState(State::NotReceive);
-        engine::Settings::SetInt(kRefreshCD, 0);
+        SetState_RewardModLevelInfo(State::NotReceive);
+        engine::Settings::SetInt(kRefreshCD_RewardModLevelInfo, 0);
         // The panel shows what is now stored, so the contract played is the one on screen.
         RefreshUI();
     } else if (coolDownEnd != 0) {
-        SetState(State::Enter);
+        SetState_RewardModLevelInfo(State::Enter);
     } else if (state == State::Enter) {
-        SetState(State::NotReceive);
+        SetState_RewardModLevelInfo(State::NotReceive);
     }
 }
 
 void RewardModLevelInfo::CheckSendTaskState() {
     const int sendEnd = engine::Settings::GetInt(kSendEnd, 0);
     if (sendEnd != 0) {
-        if (Now() < sendEnd) {
-            SetState(State::Receive);
-        } else if (Now() > sendEnd) {
-            SetState(State::WaitingReceive);
+        if (Now_RewardModLevelInfo() < sendEnd) {
+            SetState_RewardModLevelInfo(State::Receive);
+        } else if (Now_RewardModLevelInfo() > sendEnd) {
+            SetState_RewardModLevelInfo(State::WaitingReceive);
             engine::Settings::SetInt(kSendEnd, 0);
         }
     }
     switch (StageManager::Instance().CurContractModState()) {
     case State::WaitingReceive:
         ShowSendButtons(true);
-        SetShown(GetRawardBtn, true);
+        SetShown_RewardModLevelInfo(GetRawardBtn, true);
         break;
     case State::Receive:
         ShowSendButtons(true);
-        SetShown(GetRawardBtn, false);
+        SetShown_RewardModLevelInfo(GetRawardBtn, false);
         break;
     case State::Enter:
-        SetShown(EnterBG, false);
-        SetShown(EnterText, true);
-        SetShown(GetRawardBtn, false);
+        SetShown_RewardModLevelInfo(EnterBG, false);
+        SetShown_RewardModLevelInfo(EnterText, true);
+        SetShown_RewardModLevelInfo(GetRawardBtn, false);
         break;
     case State::NotReceive:
         ShowSendButtons(false);
-        SetShown(GetRawardBtn, false);
-        SetShown(EnterBG, true);
-        SetShown(EnterText, false);
+        SetShown_RewardModLevelInfo(GetRawardBtn, false);
+        SetShown_RewardModLevelInfo(EnterBG, true);
+        SetShown_RewardModLevelInfo(EnterText, false);
         break;
     }
 }
 
 void RewardModLevelInfo::ShowSendButtons(bool sending) {
-    SetShown(SendNoBtn, sending);
-    SetShown(SendButton, !sending);
+    SetShown_RewardModLevelInfo(SendNoBtn, sending);
+    SetShown_RewardModLevelInfo(SendButton, !sending);
     SetInteractable(StartButton, !sending);
 }
 
@@ -276,7 +276,7 @@ void RewardModLevelInfo::EnterBattle() {
     if (!RewardModInfo || _entering) return;
     // A contract costs energy like any start, so it is checked first.
     if (!ModeEntry::CheckEnergy()) return;
-    GA().StartContract1();
+    GA_RewardModLevelInfo().StartContract1();
     stageId = RewardModInfo->id;
     _entering = true;
     if (!ContractCallbacks::Start(stageId)) _entering = false;
@@ -304,25 +304,25 @@ void RewardModLevelInfo::StartSendTask() {
         engine::Trace::Line("modes", "contract dispatch refused: no open contract");
         return;
     }
-    const int end = Now() + engine::Random::Range(SendMinSeconds, SendMaxSeconds + 1);
+    const int end = Now_RewardModLevelInfo() + engine::Random::Range(SendMinSeconds, SendMaxSeconds + 1);
     engine::Settings::SetInt(kSendEnd, end);
     engine::Trace::Line("modes", "contract dispatch until " + std::to_string(end));
-    SetState(State::Receive);
+    SetState_RewardModLevelInfo(State::Receive);
     ShowSendButtons(true);
-    GA().DistributeMission();
+    GA_RewardModLevelInfo().DistributeMission();
 }
 
 void RewardModLevelInfo::GetRawardBtnClick() {
     // Only a finished dispatch pays, and only once.
     if (StageManager::Instance().CurContractModState() != State::WaitingReceive) return;
-    SetShown(GetRawardBtn, false);
-    SetShown(EnterBG, false);
-    SetShown(EnterText, true);
+    SetShown_RewardModLevelInfo(GetRawardBtn, false);
+    SetShown_RewardModLevelInfo(EnterBG, false);
+    SetShown_RewardModLevelInfo(EnterText, true);
     const auto terms = ContractCallbacks::Parse(engine::Settings::GetString(kTerms));
     if (!terms) {
         // Nothing readable to pay: the dispatch is dropped and a new contract offered.
         engine::Settings::SetInt(kStage, 0);
-        SetState(State::NotReceive);
+        SetState_RewardModLevelInfo(State::NotReceive);
         RefreshUI();
         CheckSendTaskState();
         return;
@@ -337,16 +337,16 @@ void RewardModLevelInfo::GetRawardBtnClick() {
     // The local service answers within the call; a refused grant leaves the claim to be tried again.
     if (!granted) {
         engine::Trace::Line("modes", "contract claim refused");
-        SetShown(GetRawardBtn, true);
-        SetShown(EnterBG, true);
-        SetShown(EnterText, false);
+        SetShown_RewardModLevelInfo(GetRawardBtn, true);
+        SetShown_RewardModLevelInfo(EnterBG, true);
+        SetShown_RewardModLevelInfo(EnterText, false);
         return;
     }
     engine::Trace::Line("modes", "contract claim: " + std::to_string(diamonds) + " diamonds");
-    engine::Settings::SetInt(kRefreshCD, Now() + RefreshCoolDown);
-    SetState(State::Enter);
+    engine::Settings::SetInt(kRefreshCD_RewardModLevelInfo, Now_RewardModLevelInfo() + RefreshCoolDown);
+    SetState_RewardModLevelInfo(State::Enter);
     EventDispatcher::SendEvent(UIEventKeyDef::UI_GVESendTaskDownTimeRefresh, Options{});
-    GA().SuccessContract1();
+    GA_RewardModLevelInfo().SuccessContract1();
     engine::Settings::SetInt(kStage, 0);
 }
 
@@ -362,7 +362,7 @@ void RewardModLevelInfo::PopImposePage(const std::string& key) {
 // --- bus events ---
 
 MaybeOptions RewardModLevelInfo::GVESendTaskEnter(bool, const MaybeOptions&) {
-    SetState(State::NotReceive);
+    SetState_RewardModLevelInfo(State::NotReceive);
     CheckSendTaskRefresh();
     CheckSendTaskState();
     RefreshUI();

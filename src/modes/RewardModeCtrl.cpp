@@ -4,7 +4,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RewardModeCtrl>("RewardModeCtrl");
+const bool registered_RewardModeCtrl = engine::ComponentRegistry::Register<RewardModeCtrl>("RewardModeCtrl");
 }
 
 void RewardModeCtrl::ClickReward() {

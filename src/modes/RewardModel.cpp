@@ -18,7 +18,7 @@
 #include "store/PushgitManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RewardModel>("RewardModel");
+const bool registered_RewardModel = engine::ComponentRegistry::Register<RewardModel>("RewardModel");
 const char* const kNewbieRaidKey = "GaNewbieRaidStart";
 }  // namespace
 

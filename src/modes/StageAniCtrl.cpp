@@ -21,9 +21,9 @@
 #include "ui/audio/UIAudioManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StageAniCtrl>("StageAniCtrl");
+const bool registered_StageAniCtrl = engine::ComponentRegistry::Register<StageAniCtrl>("StageAniCtrl");
 
-void SetX(engine::Transform& t, float x) {
+void SetX_StageAniCtrl(engine::Transform& t, float x) {
     auto p = t.localPosition();
     p.x = x;
     t.setLocalPosition(p);
@@ -173,7 +173,7 @@ std::vector<StageMSChangeCtrl*> StageAniCtrl::Cards() const {
 
 void StageAniCtrl::Place() {
     for (size_t i = 0; i < trans.size(); ++i)
-        if (trans[i]) SetX(trans[i]->transform(), static_cast<float>(i + 1) * MovePos - static_cast<float>(chaper) * MovePos);
+        if (trans[i]) SetX_StageAniCtrl(trans[i]->transform(), static_cast<float>(i + 1) * MovePos - static_cast<float>(chaper) * MovePos);
 }
 
 void StageAniCtrl::RefreshCards() {

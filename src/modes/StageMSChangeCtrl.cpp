@@ -28,25 +28,25 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StageMSChangeCtrl>("StageMSChangeCtrl");
+const bool registered_StageMSChangeCtrl = engine::ComponentRegistry::Register<StageMSChangeCtrl>("StageMSChangeCtrl");
 
 using FrameWork::HotUpdate::HUtils;
 constexpr int64_t kMegabyte = 1048576;
 constexpr int kBlackListGateStage = 100203;  // chapter 2's card offers the blacklist once it is won
 constexpr int kComingSoonBlackStage = 200405;
 constexpr int kComingSoonStage = 200205;
-const std::string kOpenInfo = "PackagePopPage_OpenInfo";
+const std::string kOpenInfo_StageMSChangeCtrl = "PackagePopPage_OpenInfo";
 
-void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
+void SetActive_StageMSChangeCtrl(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
-bool Active(const engine::Ref<engine::SceneObject>& o) {
+bool Active_StageMSChangeCtrl(const engine::Ref<engine::SceneObject>& o) {
     return o && o->activeSelf();
 }
 std::string Asset(int chapter) {
     return "chapter" + std::to_string(chapter);
 }
-int CurrentChapterId() {
+int CurrentChapterId_StageMSChangeCtrl() {
     auto chapter = StageManager::Instance().CurrentChapter();
     return chapter ? chapter->ChapterID : 0;
 }
@@ -71,10 +71,10 @@ void StageMSChangeCtrl::Enter() {
     const int newest = stages.GetNewestChapterUnLocked();
     if (chaper > newest) {
         if (StageBg) StageBg->gameObject()->SetActive(false);
-        SetActive(DaliyTaskObj, false);
+        SetActive_StageMSChangeCtrl(DaliyTaskObj, false);
     } else {
         if (StageBg) StageBg->gameObject()->SetActive(true);
-        SetActive(DaliyTaskObj, TargetRangeOpen());
+        SetActive_StageMSChangeCtrl(DaliyTaskObj, TargetRangeOpen());
     }
     if (stages.IsChapterUnLocked(2) && chaper != 1 && gameObject()->activeInHierarchy() && chaper > newest &&
         StageBg)
@@ -94,21 +94,21 @@ void StageMSChangeCtrl::RefashUI() {
     const bool ownChapter = stages.GetChapter(chaper) != nullptr;
     if (ownChapter) {
         const bool downloading = current && current->downloader && current->downloader->isDownloading;
-        SetActive(DownText, !downloading);
-        SetActive(DownLoding, downloading);
+        SetActive_StageMSChangeCtrl(DownText, !downloading);
+        SetActive_StageMSChangeCtrl(DownLoding, downloading);
     }
 
     auto* offer = Package::PackageManager::Instance().GetPackage(Package::E_Package::TimeLimit);
     auto* timeLimit = dynamic_cast<Package::PackageTimeLimit*>(offer);
-    SetActive(FlashGiftBagObj, chaper == 1 && timeLimit && timeLimit->IsCountDown() && timeLimit->IsEnable());
+    SetActive_StageMSChangeCtrl(FlashGiftBagObj, chaper == 1 && timeLimit && timeLimit->IsCountDown() && timeLimit->IsEnable());
 
     if (Activity::ActivityManager::Instance().GetDefaultActivityGroupIsAcvive()) {
-        SetActive(ActivityLevel, true);
+        SetActive_StageMSChangeCtrl(ActivityLevel, true);
         const std::string plays = std::to_string(pms ? pms->int1 : 0) + "/3";
         if (ActivityLevelNum) ActivityLevelNum->setText(plays);
         engine::Trace::Line("modes", "card " + std::to_string(chaper) + ": holiday entry " + plays);
     } else {
-        SetActive(ActivityLevel, false);
+        SetActive_StageMSChangeCtrl(ActivityLevel, false);
     }
 
     RefreshContractEntry();
@@ -131,7 +131,7 @@ void StageMSChangeCtrl::RefashUI() {
 
 void StageMSChangeCtrl::RefreshContractEntry() {
     auto& stages = StageManager::Instance();
-    SetActive(ContractMode, stages.GetNewestChapterUnLocked() > 1 && stages.ReturnChapterIsDownload());
+    SetActive_StageMSChangeCtrl(ContractMode, stages.GetNewestChapterUnLocked() > 1 && stages.ReturnChapterIsDownload());
 }
 
 // --- buttons ---
@@ -141,8 +141,8 @@ void StageMSChangeCtrl::DownLadOnClick() {
     engine::Trace::Line("modes", "card " + std::to_string(chaper) + ": download asked");
     StageManager::Instance().StartChapterForID([self] {
         if (!self) return;
-        SetActive(self->DownText, false);
-        SetActive(self->DownLoding, true);
+        SetActive_StageMSChangeCtrl(self->DownText, false);
+        SetActive_StageMSChangeCtrl(self->DownLoding, true);
     });
 }
 
@@ -151,18 +151,18 @@ void StageMSChangeCtrl::FlashGiftBag() {
 }
 
 void StageMSChangeCtrl::Clicklibao() {
-    EventDispatcher::SendEvent(kOpenInfo, Options{});
+    EventDispatcher::SendEvent(kOpenInfo_StageMSChangeCtrl, Options{});
 }
 
 void StageMSChangeCtrl::GotoActivityPage() {
     if (Activity::ActivityManager::Instance().GetDefaultActivityGroupIsAcvive())
         PageManager::Instance().GoPage("NationalDayActivitiesPage", std::nullopt);
     else
-        SetActive(ActivityLevel, false);
+        SetActive_StageMSChangeCtrl(ActivityLevel, false);
 }
 
 void StageMSChangeCtrl::Close() {
-    SetActive(jiaoxue, false);
+    SetActive_StageMSChangeCtrl(jiaoxue, false);
 }
 
 // --- delayed steps ---
@@ -170,13 +170,13 @@ void StageMSChangeCtrl::Close() {
 void StageMSChangeCtrl::EnterBlickListMode() {
     auto& stages = StageManager::Instance();
     if (chaper > stages.MaxChapterNum) return;
-    const int current = CurrentChapterId();
+    const int current = CurrentChapterId_StageMSChangeCtrl();
     if (!stages.GetIsChapterDownloaded(current)) return;
     const auto* next = stages.GetLastBlackListStage(current);
     const auto& role = UserRoleManager::Instance().userRoleInfo;
     auto weapon = role ? StorageManager::Instance().GetWeaponData(role->srvData.primary) : nullptr;
     if (!next || !weapon || !(next->fire < static_cast<float>(weapon->power.Value()))) return;
-    if (!Active(BlackListObj) || Active(UnLock)) return;
+    if (!Active_StageMSChangeCtrl(BlackListObj) || Active_StageMSChangeCtrl(UnLock)) return;
     engine::Trace::Line("modes", "card " + std::to_string(chaper) + ": strong enough for blacklist " +
                                      std::to_string(next->id));
     for (const std::string* name :
@@ -214,9 +214,9 @@ void StageMSChangeCtrl::OnEnable() {
     const bool downloaded = HUtils::IsDownloaded(Asset(chaper));
     auto& downloads = FrameWork::HotUpdate::DownloadMgr::Instance();
     if (downloads.IsDownloadingAsset(Asset(chaper)) || downloads.IsWillDownloadAsset(Asset(chaper))) {
-        SetActive(DownText, false);
+        SetActive_StageMSChangeCtrl(DownText, false);
         if (DownLoad) DownLoad->gameObject()->SetActive(false);
-        SetActive(DownLoding, true);
+        SetActive_StageMSChangeCtrl(DownLoding, true);
     }
 
     EventDispatcher::SendEvent(UIEventKeyDef::UI_SurvivalModePage_UiLockRefresh, Options{std::any(chaper)});
@@ -229,7 +229,7 @@ void StageMSChangeCtrl::OnEnable() {
     engine::Trace::Line("modes", "card " + std::to_string(chaper) + (unlocked ? " open" : " locked") +
                                      (unlocked && !downloaded && chaper != 1 ? ", not downloaded" : ""));
 
-    SetActive(DaliyTaskObj, TargetRangeOpen());
+    SetActive_StageMSChangeCtrl(DaliyTaskObj, TargetRangeOpen());
 
     // The download listeners follow the chapter on show; a chapter without a row keeps the old one.
     if (stages.GetChapter(chaper)) {
@@ -240,7 +240,7 @@ void StageMSChangeCtrl::OnEnable() {
     stages.MainStageEvent();
 
     if (chaper == 2 && !stages.IsStageLevelWin(kBlackListGateStage)) blackListHidden_ = true;
-    if (blackListHidden_) SetActive(BlackListObj, false);
+    if (blackListHidden_) SetActive_StageMSChangeCtrl(BlackListObj, false);
 
     Captions();
     Invoke("EnterBlickListMode", 0.01f);
@@ -267,8 +267,8 @@ void StageMSChangeCtrl::Captions() {
     auto& stages = StageManager::Instance();
     if (stages.IsBlackStageWin(kComingSoonBlackStage) && chaper >= stages.MaxChapterNum + 1) {
         if (TopText) TopText->Key("mp30");
-        SetActive(RightComingSoon, true);
-        SetActive(ComingSoon, true);
+        SetActive_StageMSChangeCtrl(RightComingSoon, true);
+        SetActive_StageMSChangeCtrl(ComingSoon, true);
         if (RightText) RightText->gameObject()->SetActive(false);
     } else {
         if (TopText) TopText->Key("mp25");
@@ -276,8 +276,8 @@ void StageMSChangeCtrl::Captions() {
             RightText->Key("mp25");
             RightText->gameObject()->SetActive(true);
         }
-        SetActive(RightComingSoon, false);
-        SetActive(ComingSoon, false);
+        SetActive_StageMSChangeCtrl(RightComingSoon, false);
+        SetActive_StageMSChangeCtrl(ComingSoon, false);
     }
 }
 
@@ -298,10 +298,10 @@ void StageMSChangeCtrl::ArtSetUp() {
 }
 
 void StageMSChangeCtrl::SetOfferTime(int seconds) {
-    if (seconds < 1) SetActive(FlashGiftBagObj, false);
+    if (seconds < 1) SetActive_StageMSChangeCtrl(FlashGiftBagObj, false);
     const std::string text = TimeUtil::GetRefreshTime(seconds);
     if (FlashGiftBagTiem) FlashGiftBagTiem->setText(text);
-    if (text == "00:00:00") SetActive(FlashGiftBagObj, false);
+    if (text == "00:00:00") SetActive_StageMSChangeCtrl(FlashGiftBagObj, false);
 }
 
 void StageMSChangeCtrl::ShowProgress(float progress) {

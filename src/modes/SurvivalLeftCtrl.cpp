@@ -14,9 +14,9 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SurvivalLeftCtrl>("SurvivalLeftCtrl");
+const bool registered_SurvivalLeftCtrl = engine::ComponentRegistry::Register<SurvivalLeftCtrl>("SurvivalLeftCtrl");
 
-struct Slot {
+struct Slot_SurvivalLeftCtrl {
     int itemId;
     engine::Image* icon;
     engine::Text* count;
@@ -25,7 +25,7 @@ struct Slot {
     std::shared_ptr<PropInfo>& entry;
 };
 
-void ShowSlot(Slot& slot) {
+void ShowSlot(Slot_SurvivalLeftCtrl& slot) {
     const auto* row = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(slot.itemId);
     const std::shared_ptr<PropInfo>* found = nullptr;
     if (row) {
@@ -46,13 +46,13 @@ void SurvivalLeftCtrl::RefreshItems() {
     const auto& role = UserRoleManager::Instance().userRoleInfo;
     if (!role) return;
     const auto& srv = role->srvData;
-    Slot slots[] = {
+    Slot_SurvivalLeftCtrl slots[] = {
         {srv.primarySkill, prop1.get(), propnum1.get(), stage1.get(), NoStage1.get(), PropInfo1},
         {srv.secondarySkill, prop2.get(), propnum2.get(), stage2.get(), NoStage2.get(), PropInfo2},
         {srv.tertiaryskill, prop3.get(), propnum3.get(), stage3.get(), NoStage3.get(), PropInfo3},
     };
     std::string shown;
-    for (Slot& slot : slots) {
+    for (Slot_SurvivalLeftCtrl& slot : slots) {
         ShowSlot(slot);
         const bool filled = slot.filled && slot.filled->activeSelf();
         shown += (shown.empty() ? "" : ", ") + (filled ? std::to_string(slot.itemId) : std::string("empty"));

@@ -31,11 +31,11 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SurvivalModePage>("SurvivalModePage");
+const bool registered_SurvivalModePage = engine::ComponentRegistry::Register<SurvivalModePage>("SurvivalModePage");
 
-constexpr int kPlayNoAd = 8;  // the advert state "nothing to play"
+constexpr int kPlayNoAd_SurvivalModePage = 8;  // the advert state "nothing to play"
 
-engine::SceneObject* ObjectOf(const engine::Behaviour* widget) {
+engine::SceneObject* ObjectOf_SurvivalModePage(const engine::Behaviour* widget) {
     return widget ? widget->gameObject() : nullptr;
 }
 
@@ -43,7 +43,7 @@ const Wexlo::Advertising* VideoRow() {
     return Wexlo::DAO<Wexlo::Advertising>::GetById(SurvivalModePage::VideoPlacement);
 }
 
-void SetX(engine::Transform& t, float x) {
+void SetX_SurvivalModePage(engine::Transform& t, float x) {
     auto p = t.localPosition();
     p.x = x;
     t.setLocalPosition(p);
@@ -227,9 +227,9 @@ void SurvivalModePage::TweenExit() {
 // --- panels ---
 
 std::vector<engine::SceneObject*> SurvivalModePage::Panels() const {
-    return {ObjectOf(infowidget.get()),    ObjectOf(Rm.get()),            ObjectOf(DoubleKillInfo.get()),
-            ObjectOf(blacklistmodel.get()), ObjectOf(taskLevelInfo.get()), ObjectOf(ultimateRewardInfo.get()),
-            ObjectOf(rewardModLevelInfo.get())};
+    return {ObjectOf_SurvivalModePage(infowidget.get()),    ObjectOf_SurvivalModePage(Rm.get()),            ObjectOf_SurvivalModePage(DoubleKillInfo.get()),
+            ObjectOf_SurvivalModePage(blacklistmodel.get()), ObjectOf_SurvivalModePage(taskLevelInfo.get()), ObjectOf_SurvivalModePage(ultimateRewardInfo.get()),
+            ObjectOf_SurvivalModePage(rewardModLevelInfo.get())};
 }
 
 float SurvivalModePage::RestX() const {
@@ -240,7 +240,7 @@ void SurvivalModePage::ShowPanel(engine::SceneObject* shown, Arrival how) {
     for (engine::SceneObject* panel : Panels()) {
         if (!panel || panel == shown) continue;
         panel->SetActive(false);
-        SetX(panel->transform(), ParkedX);
+        SetX_SurvivalModePage(panel->transform(), ParkedX);
     }
     if (!shown) return;
     shown->SetActive(true);
@@ -256,7 +256,7 @@ void SurvivalModePage::ShowPanel(engine::SceneObject* shown, Arrival how) {
             break;
         }
         case Arrival::Place:
-            SetX(t, rest);
+            SetX_SurvivalModePage(t, rest);
             break;
         case Arrival::Slide:
             engine::Tweens::LocalMoveX(t, rest, seconds);
@@ -265,32 +265,32 @@ void SurvivalModePage::ShowPanel(engine::SceneObject* shown, Arrival how) {
 }
 
 void SurvivalModePage::ClickThread(bool IsNeedAni) {
-    ShowPanel(ObjectOf(infowidget.get()), IsNeedAni ? Arrival::Park : Arrival::Place);
+    ShowPanel(ObjectOf_SurvivalModePage(infowidget.get()), IsNeedAni ? Arrival::Park : Arrival::Place);
     if (infowidget) infowidget->ShowUI();
 }
 
 void SurvivalModePage::ClickRewardModel() {
-    ShowPanel(ObjectOf(Rm.get()), Arrival::Slide);
+    ShowPanel(ObjectOf_SurvivalModePage(Rm.get()), Arrival::Slide);
     if (Rm) Rm->ShowUI();
 }
 void SurvivalModePage::ClickDoubleKillModel() {
-    ShowPanel(ObjectOf(DoubleKillInfo.get()), Arrival::Slide);
+    ShowPanel(ObjectOf_SurvivalModePage(DoubleKillInfo.get()), Arrival::Slide);
     if (DoubleKillInfo) DoubleKillInfo->ShowUI();
 }
 void SurvivalModePage::ClickBlackListModel() {
-    ShowPanel(ObjectOf(blacklistmodel.get()), Arrival::Slide);
+    ShowPanel(ObjectOf_SurvivalModePage(blacklistmodel.get()), Arrival::Slide);
     if (blacklistmodel) blacklistmodel->ShowUI();
 }
 void SurvivalModePage::ClickDaliyTaskModel() {
-    ShowPanel(ObjectOf(taskLevelInfo.get()), Arrival::Slide);
+    ShowPanel(ObjectOf_SurvivalModePage(taskLevelInfo.get()), Arrival::Slide);
     if (taskLevelInfo) taskLevelInfo->ShowUI();
 }
 void SurvivalModePage::ClickUltimateRewardModel() {
-    ShowPanel(ObjectOf(ultimateRewardInfo.get()), Arrival::Slide);
+    ShowPanel(ObjectOf_SurvivalModePage(ultimateRewardInfo.get()), Arrival::Slide);
     if (ultimateRewardInfo) ultimateRewardInfo->ShowUI();
 }
 void SurvivalModePage::ClickRewardMod() {
-    ShowPanel(ObjectOf(rewardModLevelInfo.get()), Arrival::Slide);
+    ShowPanel(ObjectOf_SurvivalModePage(rewardModLevelInfo.get()), Arrival::Slide);
     if (rewardModLevelInfo) rewardModLevelInfo->ShowUI();
 }
 
@@ -332,7 +332,7 @@ MaybeOptions SurvivalModePage::OnOpenOrCloseEnable(bool, const MaybeOptions& opt
 MaybeOptions SurvivalModePage::OnRewardVideoRefresh(bool, const MaybeOptions& options) {
     if (!options || options->empty()) return std::nullopt;
     const auto* state = std::any_cast<int>(&options->front());
-    if (state && *state == kPlayNoAd) RefreshVideo();
+    if (state && *state == kPlayNoAd_SurvivalModePage) RefreshVideo();
     return std::nullopt;
 }
 

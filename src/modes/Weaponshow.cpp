@@ -15,7 +15,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Weaponshow>("Weaponshow");
+const bool registered_Weaponshow = engine::ComponentRegistry::Register<Weaponshow>("Weaponshow");
 
 const std::string kClickWeapon = "clickweapon";
 
@@ -23,11 +23,11 @@ void Dress(const engine::Ref<engine::Image>& image, const std::string& sprite) {
     if (image && !sprite.empty()) image->setSprite(engine::Resources::Load<engine::Sprite>(sprite));
 }
 
-void SetActive(const engine::Ref<engine::SceneObject>& o, bool on) {
+void SetActive_Weaponshow(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-const Wexlo::PurchaseItem* GoodsOf(const WeaponData& weapon) {
+const Wexlo::PurchaseItem* GoodsOf_Weaponshow(const WeaponData& weapon) {
     if (!weapon.weaponInfo) return nullptr;
     const Wexlo::Props* props = StorageManager::Instance().GetProps(weapon.weaponInfo->id);
     return props ? Wexlo::DAO<Wexlo::PurchaseItem>::GetById(props->id) : nullptr;
@@ -45,7 +45,7 @@ void Weaponshow::init(const MaybeOptions& options) {
                                                       : nullptr;
     if (!weapon || !*weapon) return;
     data = *weapon;
-    if (const auto* goods = GoodsOf(*data); goods && WeaponSprite)
+    if (const auto* goods = GoodsOf_Weaponshow(*data); goods && WeaponSprite)
         WeaponSprite->setSprite(Wexlo::ResUtil::GetPropIconByIconName(goods->icon, true, false));
     if (WeaponName && data->weaponInfo) WeaponName->Key(data->weaponInfo->name);
     if (WeaponPower) WeaponPower->setText(std::to_string(data->power.Value()));
@@ -56,25 +56,25 @@ void Weaponshow::Refresh() {
     if (!data) return;
     const auto& role = UserRoleManager::Instance().userRoleInfo;
     IsEquipped = role && data->props.id == role->srvData.primary;
-    SetActive(HightLight, IsPitchOn);
-    SetActive(InfoImage, IsPitchOn);
+    SetActive_Weaponshow(HightLight, IsPitchOn);
+    SetActive_Weaponshow(InfoImage, IsPitchOn);
     if (IsEquipped) {
-        SetActive(Equippedtext, true);
-        SetActive(EquipButton, false);
+        SetActive_Weaponshow(Equippedtext, true);
+        SetActive_Weaponshow(EquipButton, false);
         if (first) {
-            SetActive(HightLight, true);
-            SetActive(InfoImage, true);
+            SetActive_Weaponshow(HightLight, true);
+            SetActive_Weaponshow(InfoImage, true);
             first = false;
         }
     } else {
-        SetActive(Equippedtext, false);
-        SetActive(EquipButton, IsPitchOn);
+        SetActive_Weaponshow(Equippedtext, false);
+        SetActive_Weaponshow(EquipButton, IsPitchOn);
     }
 }
 
 void Weaponshow::weaponinfobtn() {
     if (!data) return;
-    const auto* goods = GoodsOf(*data);
+    const auto* goods = GoodsOf_Weaponshow(*data);
     PageManager::Instance().GoPage(
         "WeaponSystemPage", Options{std::any((goods ? goods->order : 0) - 1), std::any(data),
                                     std::any(gameObject()->transform().GetSiblingIndex())});

@@ -16,45 +16,45 @@
 namespace SDK {
 namespace {
 
-FalcrestSDKMgr& Sdk() { return FalcrestSDKMgr::GetInstance(); }
+FalcrestSDKMgr& Sdk_AdmobSDK() { return FalcrestSDKMgr::GetInstance(); }
 
-void Note(const std::string& what) { engine::Trace::Line("sdk", "advert " + what); }
+void Note_AdmobSDK(const std::string& what) { engine::Trace::Line("sdk", "advert " + what); }
 
 }  // namespace
 
 void AdmobSDK::ShowVideo(CallBack /*callBack*/, AdvertisementType adtype, AdvertisementType /*addouble*/) {
-    if (Sdk().MyAnalytics) Sdk().MyAnalytics->OnRewardBtnClick(adtype);
+    if (Sdk_AdmobSDK().MyAnalytics) Sdk_AdmobSDK().MyAnalytics->OnRewardBtnClick(adtype);
 }
 
 void AdmobSDK::UIThread_AdmobRewardVideoClose() {
-    Note("AdmobRewardVideoClose");
+    Note_AdmobSDK("AdmobRewardVideoClose");
     VideoCallBack = nullptr;
     CurrentVideoAdvertisementType = AdvertisementType::None;
 }
 
 void AdmobSDK::UIThread_AdmobRewardVideoonRewarded() {
-    Note("AdmobRewardVideoonRewarded");
+    Note_AdmobSDK("AdmobRewardVideoonRewarded");
     if (VideoCallBack) {
-        if (Sdk().adjustManager) {
-            Sdk().adjustManager->RewardVideo();
-            Sdk().adjustManager->RewardVideoUser();
+        if (Sdk_AdmobSDK().adjustManager) {
+            Sdk_AdmobSDK().adjustManager->RewardVideo();
+            Sdk_AdmobSDK().adjustManager->RewardVideoUser();
         }
         // The payment waits for the manager's next frame, never inside the host's report.
         AdvertisingManager::Instance().HandOver(std::move(VideoCallBack));
         VideoCallBack = nullptr;
     }
-    if (Sdk().MyAnalytics) Sdk().MyAnalytics->OnRewardVideoRewarded(CurrentVideoAdvertisementType);
+    if (Sdk_AdmobSDK().MyAnalytics) Sdk_AdmobSDK().MyAnalytics->OnRewardVideoRewarded(CurrentVideoAdvertisementType);
 }
 
 void AdmobSDK::UIThread_AdmobRewardVideoPlayStart() {
-    Note("AdmobRewardVideoPlayStart");
+    Note_AdmobSDK("AdmobRewardVideoPlayStart");
     AdvertisingManager::Instance().ControlCloseWaitHud = true;
 }
 
 void AdmobSDK::UIThread_AdmobRewardVideoStateChange(int state) {
-    Note("AdmobRewardVideoStateChange " + std::to_string(state));
+    Note_AdmobSDK("AdmobRewardVideoStateChange " + std::to_string(state));
     const auto adState = static_cast<E_AdState>(state);
-    if (Sdk().MyAnalytics) Sdk().MyAnalytics->OnRewardStateChange(CurrentVideoAdvertisementType, adState);
+    if (Sdk_AdmobSDK().MyAnalytics) Sdk_AdmobSDK().MyAnalytics->OnRewardStateChange(CurrentVideoAdvertisementType, adState);
     if (adState != E_AdState::PlayNoAd) return;
     EventDispatcher::SendEvent(UIEventKeyDef::StorePageLS_FalseVideo, Options{});
     // The screens read the state as a plain number.
@@ -63,7 +63,7 @@ void AdmobSDK::UIThread_AdmobRewardVideoStateChange(int state) {
 }
 
 void AdmobSDK::UIThread_AdmobInterstitialClose() {
-    Note("AdmobInterstitialClose");
+    Note_AdmobSDK("AdmobInterstitialClose");
     if (PVEUIManager::Instance()) {
         if (PVELevelManager* level = PVELevelManager::Instance()) level->PlayFailedMusic();
         return;

@@ -30,13 +30,13 @@ namespace {
 
 constexpr int kCooldownBase = 900;  // countdown id of a placement's cool-down: 900 + placement
 
-SDK::FalcrestSDKMgr& Sdk() { return SDK::FalcrestSDKMgr::GetInstance(); }
+SDK::FalcrestSDKMgr& Sdk_AdvertisingManager() { return SDK::FalcrestSDKMgr::GetInstance(); }
 
-int Id(AdvertisementType type) { return static_cast<int>(type); }
+int Id_AdvertisingManager(AdvertisementType type) { return static_cast<int>(type); }
 
-std::string Name(int type) { return std::to_string(type); }
+std::string Name_AdvertisingManager(int type) { return std::to_string(type); }
 
-void Note(const std::string& text) { engine::Trace::Line("advert", text); }
+void Note_AdvertisingManager(const std::string& text) { engine::Trace::Line("advert", text); }
 
 // A countdown that is not running, or has reached its end.
 bool Ended(int id) {
@@ -64,14 +64,14 @@ FrameWork::LoadToken AdvertisingManager::Init() {
     adDict.clear();
     if (auto rows = Wexlo::DAO<Wexlo::Advertising>::GetAllInfos("Advertising"))
         for (const Wexlo::Advertising* row : *rows) adDict[row->id] = row;
-    Note("Advertising: " + std::to_string(adDict.size()) + " placements");
+    Note_AdvertisingManager("Advertising: " + std::to_string(adDict.size()) + " placements");
     // Set before sign-in, so an order the store hands back at start finds its grant.
     const std::string removeAdverts = RemoveAdvertsProduct();
     if (!removeAdverts.empty())
         PurchaseRoad::Instance().SetGrant(removeAdverts, [this](const SDK::Purchase& p, const PurchaseRoad::Written& w) {
             GrantRemoveAdverts(p, w);
         });
-    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->loadADRewardVideo();
+    if (Sdk_AdvertisingManager().MyAdmobSDK) Sdk_AdvertisingManager().MyAdmobSDK->loadADRewardVideo();
     return FrameWork::CompletedToken();
 }
 
@@ -82,8 +82,8 @@ void AdvertisingManager::InitAdTime() {
             TimeManager::Instance().InitTime(id, record->int2);
             ++resumed;
         }
-    Note("advert countdowns resumed: " + std::to_string(resumed) + " stored");
-    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->loadADInterstitialVideo();
+    Note_AdvertisingManager("advert countdowns resumed: " + std::to_string(resumed) + " stored");
+    if (Sdk_AdvertisingManager().MyAdmobSDK) Sdk_AdvertisingManager().MyAdmobSDK->loadADInterstitialVideo();
 }
 
 void AdvertisingManager::InitInsertInvalidate() {
@@ -95,7 +95,7 @@ void AdvertisingManager::InitInsertInvalidate() {
 // --- checks ---
 
 bool AdvertisingManager::IsLoadedAdvertisiment() {
-    return Sdk().MyAdmobSDK && Sdk().MyAdmobSDK->rewardVideoEnable();
+    return Sdk_AdvertisingManager().MyAdmobSDK && Sdk_AdvertisingManager().MyAdmobSDK->rewardVideoEnable();
 }
 
 bool AdvertisingManager::IsPlayVideo(int type) {
@@ -120,8 +120,8 @@ bool AdvertisingManager::IsEpVideoAdvertisiment() {
 }
 
 bool AdvertisingManager::IsHaveFreeStoreVideo() {
-    return IsLimitAndRefreshCD(Id(AdvertisementType::StoreExcitationGem)) ||
-           IsLimitAndRefreshCD(Id(AdvertisementType::StoreExcitationGold));
+    return IsLimitAndRefreshCD(Id_AdvertisingManager(AdvertisementType::StoreExcitationGem)) ||
+           IsLimitAndRefreshCD(Id_AdvertisingManager(AdvertisementType::StoreExcitationGold));
 }
 
 bool AdvertisingManager::IsRandomVideoAdvertisement(int type) {
@@ -145,7 +145,7 @@ void AdvertisingManager::TimeStartForOtherCD(int type) {
     if (!row) return;
     const int id = kCooldownBase + type;
     TimeManager::Instance().SetTimeUpdate(id, static_cast<int32_t>(row->cd));
-    Note("countdown " + std::to_string(id) + ": " + std::to_string(static_cast<int32_t>(row->cd)) + " s");
+    Note_AdvertisingManager("countdown " + std::to_string(id) + ": " + std::to_string(static_cast<int32_t>(row->cd)) + " s");
 }
 
 const Wexlo::Advertising* AdvertisingManager::GetAdvertisingObj(int type) const { return Row(type); }
@@ -161,18 +161,18 @@ const PlayerModuleStatus& AdvertisingManager::pms() const {
 void AdvertisingManager::PlayVideoAdvertisiment(AdvertisementType type, RewardCallback callback) {
     const int views = pms().int1 + 1;
     CountThenShow(views, type, AdvertisementType::None, [this, type, callback] {
-        const Wexlo::Advertising* row = Row(Id(type));
-        if (!row) return Note("ADdb is Error Or AdType is Error");
+        const Wexlo::Advertising* row = Row(Id_AdvertisingManager(type));
+        if (!row) return Note_AdvertisingManager("ADdb is Error Or AdType is Error");
         AdReward.Raise(ScaledGold(row->gold), row->gem, type, callback);
     });
 }
 
 void AdvertisingManager::PlayRefreshVideoAdvertisiment(AdvertisementType type, RewardCallback callback) {
-    const Wexlo::Advertising* row = Row(Id(type));
-    RecordLimit(Id(type));
-    TimeStartForOtherCD(Id(type));
+    const Wexlo::Advertising* row = Row(Id_AdvertisingManager(type));
+    RecordLimit(Id_AdvertisingManager(type));
+    TimeStartForOtherCD(Id_AdvertisingManager(type));
     auto paid = [this, type, row, callback] {
-        if (!row) return Note("ADdb is Error Or AdType is Error");
+        if (!row) return Note_AdvertisingManager("ADdb is Error Or AdType is Error");
         AdReward.Raise(ScaledGold(row->gold), row->gem, type, callback);
     };
     if (row && row->viewnum != 0) {
@@ -186,11 +186,11 @@ void AdvertisingManager::PlayRefreshVideoAdvertisiment(AdvertisementType type, R
 void AdvertisingManager::PlayOtherVideoAdvertisiment(AdvertisementType type, RewardCallback callback,
                                                      EpCallback callEpback) {
     const int views = pms().int1 + 1;
-    RecordLimit(Id(type));
+    RecordLimit(Id_AdvertisingManager(type));
     DropNotClickAd();
     CountThenShow(views, type, AdvertisementType::None, [this, type, callback, callEpback] {
-        const Wexlo::Advertising* row = Row(Id(type));
-        if (!row) return Note("ADdb is Error Or AdType is Error");
+        const Wexlo::Advertising* row = Row(Id_AdvertisingManager(type));
+        if (!row) return Note_AdvertisingManager("ADdb is Error Or AdType is Error");
         if (type == AdvertisementType::EPPop) {
             AddAndSubEpService::Instance().AddAndSubEp(
                 {{"num", std::to_string(row->power)}, {"pid", std::to_string(PlayerId())}},
@@ -216,7 +216,7 @@ void AdvertisingManager::RandomPlayVideoAdvertisiment(int gold, int Gem, RewardC
 void AdvertisingManager::AutoVideoAdvertisiment(int gold, int Gem, AdvertisementType adtype,
                                                 RewardCallback callback) {
     const int views = pms().int1 + 1;
-    RecordLimit(Id(adtype));
+    RecordLimit(Id_AdvertisingManager(adtype));
     DropNotClickAd();
     CountThenShow(views, adtype, AdvertisementType::AllDoubleReward, [this, gold, Gem, callback] {
         AdReward.Raise(gold, Gem, AdvertisementType::AllDoubleReward, callback);
@@ -225,8 +225,8 @@ void AdvertisingManager::AutoVideoAdvertisiment(int gold, int Gem, Advertisement
 
 void AdvertisingManager::CoinNotEnoughVideoAdvertisiment(int64_t gold, RewardCallback callback) {
     DropNotClickAd();
-    RecordLimit(Id(AdvertisementType::CoinNotEnough));
-    TimeStartForOtherCD(Id(AdvertisementType::CoinNotEnough));
+    RecordLimit(Id_AdvertisingManager(AdvertisementType::CoinNotEnough));
+    TimeStartForOtherCD(Id_AdvertisingManager(AdvertisementType::CoinNotEnough));
     Show(AdvertisementType::CoinNotEnough, AdvertisementType::None, [this, gold, callback] {
         AdReward.Raise(gold, 0, AdvertisementType::CoinNotEnough, callback);
     });
@@ -241,20 +241,20 @@ void AdvertisingManager::FunctionAdvertisiment(AdvertisementType type, std::func
 
 void AdvertisingManager::PlayNoLimitVideoAdvertisiment(AdvertisementType type, RewardCallback callback) {
     Show(type, AdvertisementType::None, [this, type, callback] {
-        const Wexlo::Advertising* row = Row(Id(type));
-        if (!row) return Note("ADdb is Error Or AdType is Error");
+        const Wexlo::Advertising* row = Row(Id_AdvertisingManager(type));
+        if (!row) return Note_AdvertisingManager("ADdb is Error Or AdType is Error");
         AdReward.Raise(ScaledGold(row->gold), row->gem, type, callback);
     });
 }
 
 void AdvertisingManager::RewardEvent(int64_t gold, int64_t gem, AdvertisementType adType, RewardCallback callback) {
-    Note("AddReward gold " + std::to_string(gold) + " gems " + std::to_string(gem) + " for video " + Name(Id(adType)));
+    Note_AdvertisingManager("AddReward gold " + std::to_string(gold) + " gems " + std::to_string(gem) + " for video " + Name_AdvertisingManager(Id_AdvertisingManager(adType)));
     DGAddService::Instance().AddReward(gold, gem, [gold, gem, adType, callback](const AddMoney& money) {
-        if (auto& analytics = Sdk().MyAnalytics) {
+        if (auto& analytics = Sdk_AdvertisingManager().MyAnalytics) {
             if (gold > 0) analytics->OnEarnGoldVideo(gold, adType);
             if (gem > 0) analytics->OnEarnDiamondVideo(gem, adType);
         }
-        Note("video " + Name(Id(adType)) + " paid gold " + std::to_string(money.Gold) + " gems " +
+        Note_AdvertisingManager("video " + Name_AdvertisingManager(Id_AdvertisingManager(adType)) + " paid gold " + std::to_string(money.Gold) + " gems " +
              std::to_string(money.Gem));
         if (callback) callback(money);
     });
@@ -273,12 +273,12 @@ void AdvertisingManager::StartWait() { HudManager::Instance().HideWaitViewDelayF
 void AdvertisingManager::HideWait() { HudManager::Instance().HideWaitViewFull(); }
 
 void AdvertisingManager::Show(AdvertisementType type, AdvertisementType marker, Continuation paid) {
-    Note("video " + Name(Id(type)) + " requested");
+    Note_AdvertisingManager("video " + Name_AdvertisingManager(Id_AdvertisingManager(type)) + " requested");
     auto continuation = [type, marker, paid] {
-        Sdk().gaManager.AdvertismentComplete(type, marker);
+        Sdk_AdvertisingManager().gaManager.AdvertismentComplete(type, marker);
         if (paid) paid();
     };
-    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->ShowVideo(continuation, type, marker);
+    if (Sdk_AdvertisingManager().MyAdmobSDK) Sdk_AdvertisingManager().MyAdmobSDK->ShowVideo(continuation, type, marker);
 }
 
 void AdvertisingManager::CountThenShow(int views, AdvertisementType type, AdvertisementType marker,
@@ -306,7 +306,7 @@ void AdvertisingManager::Update() {
     }
     if (AdThreat && isExcuteEvent && engine::Time::frameCount() > handOverFrame_) {
         isExcuteEvent = false;
-        Note("rewarded video paid: daily task 40 first");
+        Note_AdvertisingManager("rewarded video paid: daily task 40 first");
         DailyTaskService::Instance().UpdateDailyTaskService(
             static_cast<int>(DailyTaskType::Advertisement), 1,
             [](const nlohmann::json&) { EventDispatcher::SendEvent(UIEventKeyDef::UI_DailyTask_Red, Options{}); });
@@ -321,7 +321,7 @@ void AdvertisingManager::Update() {
 void AdvertisingManager::PlayAdvertisement(AdvertisementType type) {
     if (IsInvalidate || !StageManager::Instance().IsStageLevelWin(kFirstInterstitialStage)) return;
     advertisementType = type;
-    const Wexlo::Advertising* row = Row(Id(type));
+    const Wexlo::Advertising* row = Row(Id_AdvertisingManager(type));
     if (!row) return;
     if (type != AdvertisementType::NotClickAd) {
         if (row->type != 1) {
@@ -331,10 +331,10 @@ void AdvertisingManager::PlayAdvertisement(AdvertisementType type) {
         if (!IsCDendForInsert()) return;  // what was armed stays armed
     }
     const int rowId = row->id;
-    Note("interstitial armed for " + Name(rowId));
+    Note_AdvertisingManager("interstitial armed for " + Name_AdvertisingManager(rowId));
     InsertAdvertisementCallBack = [this, rowId] {
         TimeStartForInsert(static_cast<AdvertisementType>(rowId));
-        if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->ShowInterstitial(InterstitialType::Default);
+        if (Sdk_AdvertisingManager().MyAdmobSDK) Sdk_AdvertisingManager().MyAdmobSDK->ShowInterstitial(InterstitialType::Default);
     };
 }
 
@@ -342,14 +342,14 @@ void AdvertisingManager::ExcuteInsertAdvertisement() {
     if (!InsertAdvertisementCallBack || IsInvalidate) return;
     Continuation show = std::move(InsertAdvertisementCallBack);
     InsertAdvertisementCallBack = nullptr;
-    Note("interstitial shown");
+    Note_AdvertisingManager("interstitial shown");
     show();
 }
 
 bool AdvertisingManager::IsCDendForInsert() const { return Ended(Constant::InsertTimeID); }
 
 void AdvertisingManager::TimeStartForInsert(AdvertisementType type) {
-    const Wexlo::Advertising* row = Row(Id(type));
+    const Wexlo::Advertising* row = Row(Id_AdvertisingManager(type));
     if (!row) return;
     auto& stages = StageManager::Instance();
     // Adverts removed count as every milestone won.
@@ -366,7 +366,7 @@ void AdvertisingManager::WelfareAdvertising() {
     if (InsertAdvertisementCallBack || !IsCDendForTaskPageRandomTimeID() || !PassTask ||
         GlobalMiscData::TutorialPhase() < 11)
         return;
-    const int offer = Id(AdvertisementType::TaskPageRandom);
+    const int offer = Id_AdvertisingManager(AdvertisementType::TaskPageRandom);
     auto& stages = StageManager::Instance();
     const bool c = IsRandomVideoAdvertisement(offer) || stages.IsStageLevelWin(kNoIntervalStage) ||
                    stages.CheckNewChapterUnLocked(2);
@@ -376,14 +376,14 @@ void AdvertisingManager::WelfareAdvertising() {
     }
     RandomReward = engine::Random::value();
     const AddMoney amounts = RandomOffer();
-    Note("random video offer: gold " + std::to_string(amounts.Gold) + " gems " + std::to_string(amounts.Gem));
+    Note_AdvertisingManager("random video offer: gold " + std::to_string(amounts.Gold) + " gems " + std::to_string(amounts.Gem));
     PageManager::Instance().PopPage("VideoRandomPopPage", Options{std::any(amounts.Gold), std::any(amounts.Gem)});
-    if (auto& analytics = Sdk().MyAnalytics) analytics->OnRewardBtnEnable(AdvertisementType::TaskPageRandom);
+    if (auto& analytics = Sdk_AdvertisingManager().MyAnalytics) analytics->OnRewardBtnEnable(AdvertisementType::TaskPageRandom);
     PassTask = false;
 }
 
 AddMoney AdvertisingManager::RandomOffer() const {
-    const Wexlo::Advertising* row = Row(Id(AdvertisementType::TaskPageRandom));
+    const Wexlo::Advertising* row = Row(Id_AdvertisingManager(AdvertisementType::TaskPageRandom));
     if (!row) return {};
     if (RandomReward >= row->random) return {static_cast<int>(ScaledGold(row->gold)), 0};
     return {0, row->gem};
@@ -405,13 +405,13 @@ std::string AdvertisingManager::RemoveAdvertsProduct() {
 void AdvertisingManager::InvalidateInsertAdvertising(const std::string& sku, std::function<void()> callback,
                                                      std::function<void()> failed) {
     if (sku.empty() || sku != RemoveAdvertsProduct()) {
-        Note("remove adverts: '" + sku + "' is not the product");
+        Note_AdvertisingManager("remove adverts: '" + sku + "' is not the product");
         HudManager::Instance().HideWaitViewFull();
         if (failed) failed();
         return;
     }
     pendingRemoveCallback_ = std::move(callback);
-    Note("remove adverts: buy " + sku);
+    Note_AdvertisingManager("remove adverts: buy " + sku);
     PurchaseRoad::Instance().Buy(sku, [this, failed](bool granted) {
         pendingRemoveCallback_ = nullptr;
         if (granted) return;
@@ -429,21 +429,21 @@ void AdvertisingManager::GrantRemoveAdverts(const SDK::Purchase& purchase, const
     bool recorded = false;
     module_state::UpdateModule_State(request, [&recorded](const nlohmann::json&) { recorded = true; });
     if (!recorded) {
-        Note(what + ": record 401 not written");
+        Note_AdvertisingManager(what + ": record 401 not written");
         return written(false);
     }
     // The local services answer at once: both writes are done, or one failed, when these return.
     bool paid = false;
     DGAddService::Instance().AddReward(0, promo ? promo->diamond : 0, [&paid](const AddMoney&) { paid = true; });
     if (!paid) {
-        Note(what + ": bonus not written");
+        Note_AdvertisingManager(what + ": bonus not written");
         return written(false);
     }
     std::function<void()> buyer = std::move(pendingRemoveCallback_);
     pendingRemoveCallback_ = nullptr;
     if (buyer) buyer();
     IsInvalidate = true;
-    Note(what + ": adverts removed");
+    Note_AdvertisingManager(what + ": adverts removed");
     written(true);
 }
 

@@ -11,7 +11,7 @@ namespace SDK {
 
 namespace {
 
-std::unique_ptr<BillingSDK>& Slot() {
+std::unique_ptr<BillingSDK>& Slot_BillingSDK() {
     static auto* slot = new std::unique_ptr<BillingSDK>();
     return *slot;
 }
@@ -19,13 +19,13 @@ std::unique_ptr<BillingSDK>& Slot() {
 }  // namespace
 
 BillingSDK& BillingSDK::Current() {
-    auto& slot = Slot();
+    auto& slot = Slot_BillingSDK();
     if (!slot) slot = std::make_unique<GoogleBillingSDK>();
     return *slot;
 }
 
 void BillingSDK::Use(std::unique_ptr<BillingSDK> bridge) {
-    Slot() = std::move(bridge);
+    Slot_BillingSDK() = std::move(bridge);
 }
 
 void BillingSDK::LoginSuccessCallBack(const std::string&) {

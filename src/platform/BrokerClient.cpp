@@ -12,9 +12,9 @@
 #include "platform/Platform.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BrokerClient>("BrokerClient");
+const bool registered_BrokerClient = engine::ComponentRegistry::Register<BrokerClient>("BrokerClient");
 
-float Now() { return engine::Time::realtimeSinceStartup(); }
+float Now_BrokerClient() { return engine::Time::realtimeSinceStartup(); }
 
 // A reply may run to megabytes: the log gets its size and its first bytes, kept on one line.
 constexpr size_t kLoggedPrefix = 64;
@@ -64,7 +64,7 @@ void BrokerClient::OnApplicationQuit() { CloseConnection(); }
 void BrokerClient::Public(const std::string& topicId, const std::string& data,
                           std::function<void(const std::string&)> cb, float retryTime, bool needConnect) {
     const int n = MsgId();
-    mTopics.emplace_back(topicId + "/" + std::to_string(n), data, std::move(cb), retryTime, needConnect, Now());
+    mTopics.emplace_back(topicId + "/" + std::to_string(n), data, std::move(cb), retryTime, needConnect, Now_BrokerClient());
     if (!IsConnected()) Connect();
 }
 
@@ -109,7 +109,7 @@ void BrokerClient::ProcessMqttMessageBackgroundQueue() {
 
 void BrokerClient::PublicTopics() {
     if (!IsConnected()) return;
-    const float now = Now();
+    const float now = Now_BrokerClient();
     std::vector<TopicInfo> expired;
     for (size_t i = 0; i < mTopics.size();) {
         TopicInfo& t = mTopics[i];

@@ -78,7 +78,7 @@ I ParseOr(const std::string& text, I fallback) {
 }
 
 // The value of a column in a row text of a described table; "" when there is none.
-std::string Field(const std::string& table, const std::vector<std::string>& fields,
+std::string Field_CloudSaveService(const std::string& table, const std::vector<std::string>& fields,
                   const std::string& column) {
     const auto& tables = DataStore::Instance().PlayerTables();
     auto desc = tables.find(table);
@@ -180,7 +180,7 @@ std::string CloudSaveService::CheckSavedText(const std::string& text) {
         for (size_t i = 0; i < columns.size(); ++i)
             if (!DataStore::getColumnValue(columns[i].second, fields[i], tbl, true))
                 return tbl + ": " + columns[i].first + " is not a " + columns[i].second;
-        if (Field(tbl, fields, OwnerColumn(tbl)) != player) return tbl + ": a row of another player";
+        if (Field_CloudSaveService(tbl, fields, OwnerColumn(tbl)) != player) return tbl + ": a row of another player";
     }
     return "";
 }
@@ -195,12 +195,12 @@ nlohmann::json CloudSaveService::CloudSummary(const std::string& text) {
         const std::string tbl = item.value("tbl", "");
         const auto fields = ToolUtil::Split(item.value("data", ""), '|');
         if (tbl == "player") {
-            summary["level"] = ParseOr<int32_t>(Field(tbl, fields, "level"), 0);
+            summary["level"] = ParseOr<int32_t>(Field_CloudSaveService(tbl, fields, "level"), 0);
         } else if (tbl == "player_money") {
-            summary["gold"] = ParseOr<int64_t>(Field(tbl, fields, "gold"), 0);
-            summary["gem"] = ParseOr<int64_t>(Field(tbl, fields, "diamond"), 0);
+            summary["gold"] = ParseOr<int64_t>(Field_CloudSaveService(tbl, fields, "gold"), 0);
+            summary["gem"] = ParseOr<int64_t>(Field_CloudSaveService(tbl, fields, "diamond"), 0);
         } else if (tbl == "player_weapon") {
-            weapons.insert(ParseOr<int32_t>(Field(tbl, fields, "weapon_id"), 0));
+            weapons.insert(ParseOr<int32_t>(Field_CloudSaveService(tbl, fields, "weapon_id"), 0));
         }
     }
     summary["weapon"] = static_cast<int32_t>(weapons.size());

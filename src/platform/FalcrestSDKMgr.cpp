@@ -24,7 +24,7 @@ namespace {
 
 // A bridge a test put in place stays; otherwise the platform's own is made.
 template <class Base, class Made = Base>
-void Make(std::unique_ptr<Base>& bridge) {
+void Make_FalcrestSDKMgr(std::unique_ptr<Base>& bridge) {
     if (!bridge) bridge = std::make_unique<Made>();
 }
 
@@ -41,20 +41,20 @@ FrameWork::LoadToken FalcrestSDKMgr::InitALLSDK() {
     if (!receiver->GetComponent<UACommunication>()) receiver->AddComponent<UACommunication>();
     engine::Trace::Line("sdk", "UACommunication");
 
-    Make<AdjustSDK, AdjustAndroidSDK>(MyAdjustSDK);
-    Make<AdmobSDK, AdmobAndroidSDK>(MyAdmobSDK);
+    Make_FalcrestSDKMgr<AdjustSDK, AdjustAndroidSDK>(MyAdjustSDK);
+    Make_FalcrestSDKMgr<AdmobSDK, AdmobAndroidSDK>(MyAdmobSDK);
     MyAdmobSDK->InitializeSDK();
-    Make<FaceBookSDK, FaceBookAndroidSDK>(MyFBSDK);
-    Make<GASDK, GAAndroidSDK>(MyGASDK);
-    Make<OneSignalSDK, OneSignalAndroidSDK>(MyOneSignalSDK);
-    Make(MyUmengSDK);
+    Make_FalcrestSDKMgr<FaceBookSDK, FaceBookAndroidSDK>(MyFBSDK);
+    Make_FalcrestSDKMgr<GASDK, GAAndroidSDK>(MyGASDK);
+    Make_FalcrestSDKMgr<OneSignalSDK, OneSignalAndroidSDK>(MyOneSignalSDK);
+    Make_FalcrestSDKMgr(MyUmengSDK);
     MyGoogleBillingSDK();
-    Make<CommonClassBase, CommonAndroidClass>(MyCommonClass);
-    Make<PurchaseBridge, PurchaseAndroid>(MyPurchase);
-    Make<AnalyticsManagerSDK, AnalyticsManagerAndroid>(MyAnalytics);
+    Make_FalcrestSDKMgr<CommonClassBase, CommonAndroidClass>(MyCommonClass);
+    Make_FalcrestSDKMgr<PurchaseBridge, PurchaseAndroid>(MyPurchase);
+    Make_FalcrestSDKMgr<AnalyticsManagerSDK, AnalyticsManagerAndroid>(MyAnalytics);
     Platform::Instance = std::make_unique<PlatformAndroid>();
     MyCommonClass->Init();
-    Make(adjustManager);
+    Make_FalcrestSDKMgr(adjustManager);
     MyAnalytics->Init();
     Platform::Instance->Init();
     // Purchases paid for but not acknowledged come back now.

@@ -8,10 +8,10 @@
 
 namespace {
 
-using Field = std::pair<const char*, int32_t*>;
+using Field_FriendNotifyData = std::pair<const char*, int32_t*>;
 
 // Fills every field or reports that the object cannot make the record.
-bool ReadFields(const nlohmann::json& json, std::initializer_list<Field> fields) {
+bool ReadFields(const nlohmann::json& json, std::initializer_list<Field_FriendNotifyData> fields) {
     if (!json.is_object()) return false;
     for (const auto& [key, out] : fields) {
         auto it = json.find(key);
@@ -27,7 +27,7 @@ bool ReadFields(const nlohmann::json& json, std::initializer_list<Field> fields)
 }
 
 template <class T>
-std::optional<T> Made(T record, bool complete) {
+std::optional<T> Made_FriendNotifyData(T record, bool complete) {
     if (!complete) return std::nullopt;
     return record;
 }
@@ -37,19 +37,19 @@ std::optional<T> Made(T record, bool complete) {
 std::optional<AddFriendNotifyData> AddFriendNotifyData::CreateWithJson(const nlohmann::json& json) {
     AddFriendNotifyData d;
     const bool complete = ReadFields(json, {{"player_id", &d.player_id}, {"friend_id", &d.friend_id}});
-    return Made(d, complete);
+    return Made_FriendNotifyData(d, complete);
 }
 
 std::optional<PvpInviteFriendNotifyData> PvpInviteFriendNotifyData::CreateWithJson(const nlohmann::json& json) {
     PvpInviteFriendNotifyData d;
     const bool complete =
         ReadFields(json, {{"type", &d.type}, {"room", &d.room}, {"from_id", &d.from_id}, {"gid", &d.gid}});
-    return Made(d, complete);
+    return Made_FriendNotifyData(d, complete);
 }
 
 std::optional<GvEInviteFriendNotifyData> GvEInviteFriendNotifyData::CreateWithJson(const nlohmann::json& json) {
     GvEInviteFriendNotifyData d;
     const bool complete = ReadFields(
         json, {{"type", &d.type}, {"room", &d.room}, {"from_id", &d.from_id}, {"gid", &d.gid}, {"stage", &d.stage}});
-    return Made(d, complete);
+    return Made_FriendNotifyData(d, complete);
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // Looks the activity up afresh for every report. A host that fails costs this one report only.
-void Report(const std::string& method, const std::vector<engine::Host::Value>& args) {
+void Report_GAAndroidSDK(const std::string& method, const std::vector<engine::Host::Value>& args) {
     try {
         engine::Host::CallVoid(engine::Host::kActivity, method, args);
     } catch (const engine::HostError& e) {
@@ -19,16 +19,16 @@ void Report(const std::string& method, const std::vector<engine::Host::Value>& a
 }  // namespace
 
 void GAAndroidSDK::AddDesignEvents(const std::string& eventName, float eventValue) {
-    Report("addDesignEventWithEventId", {eventName, eventValue});
+    Report_GAAndroidSDK("addDesignEventWithEventId", {eventName, eventValue});
 }
 
 void GAAndroidSDK::AddProgressionEvents(int gAProgressionStatus, const std::string& chapter,
                                         const std::string& model, const std::string& stageLevel) {
-    Report("addProgressionEvent", {static_cast<int32_t>(gAProgressionStatus), chapter, model, stageLevel});
+    Report_GAAndroidSDK("addProgressionEvent", {static_cast<int32_t>(gAProgressionStatus), chapter, model, stageLevel});
 }
 
 void GAAndroidSDK::AddResourceEvents(int gAResourceFlowType, const std::string& currency, float amount,
                                      const std::string& itemType, const std::string& itemId) {
-    Report("addResourceEvent",
+    Report_GAAndroidSDK("addResourceEvent",
            {static_cast<int32_t>(gAResourceFlowType), currency, amount, itemType, itemId});
 }

@@ -9,22 +9,22 @@ using SDK::GAEventKey;
 
 namespace {
 
-void Send(const std::string& name) {
+void Send_GAManager(const std::string& name) {
     GAEventKey::DirectSendEvent(name, 1);
 }
 
 // These few also go to the engine's log, so a tester can follow them on a device.
 void SendNoted(const std::string& name) {
     engine::Log::Info("SDK: " + name);
-    Send(name);
+    Send_GAManager(name);
 }
 
 void SendNumbered(const std::string& name, int number) {
-    Send(name + std::to_string(number));
+    Send_GAManager(name + std::to_string(number));
 }
 
 // Null before the bridges exist (early start-up, tests).
-SDK::GASDK* Bridge() {
+SDK::GASDK* Bridge_GAManager() {
     return SDK::FalcrestSDKMgr::GetInstance().MyGASDK.get();
 }
 
@@ -82,18 +82,18 @@ const TutorialNewbieEvent kTutorialEvents[] = {
 
 void GAManager::NewProgressionEvent(GAProgressionStatus status, const std::string& chapter,
                                     const std::string& model, const std::string& stageLevel) {
-    if (auto* bridge = Bridge())
+    if (auto* bridge = Bridge_GAManager())
         bridge->AddProgressionEvents(static_cast<int>(status), chapter, model, stageLevel);
 }
 
 void GAManager::NewResourceEvent(GAResourceFlowType flowType, const std::string& currency, float amount,
                                  const std::string& itemType, const std::string& itemId) {
-    if (auto* bridge = Bridge())
+    if (auto* bridge = Bridge_GAManager())
         bridge->AddResourceEvents(static_cast<int>(flowType), currency, amount, itemType, itemId);
 }
 
 void GAManager::Advertisement(const std::string& eventName) {
-    Send(eventName);
+    Send_GAManager(eventName);
 }
 
 void GAManager::AdvertismentComplete(AdvertisementType placement, AdvertisementType context) {
@@ -101,88 +101,88 @@ void GAManager::AdvertismentComplete(AdvertisementType placement, AdvertisementT
     if (number == 0) return;
     const std::string allDouble = "RewardVideo10Finish";
     if (context == AdvertisementType::None) {
-        Send("RewardVideo" + std::to_string(number) + "Finish");
+        Send_GAManager("RewardVideo" + std::to_string(number) + "Finish");
     } else if (placement == AdvertisementType::AllDoubleReward) {
-        Send(allDouble);
+        Send_GAManager(allDouble);
     } else {
         // A video of the automatic double-reward offer counts for both placements in one name.
-        Send("RewardVideo" + std::to_string(number) + "Finish" + allDouble);
+        Send_GAManager("RewardVideo" + std::to_string(number) + "Finish" + allDouble);
     }
 }
 
 void GAManager::TutorialCheck(const std::string& stepName) {
     GAEventKey::SingleSendEvent(stepName);
     for (const auto& entry : kTutorialEvents)
-        if (stepName == entry.step) Send(entry.event);
+        if (stepName == entry.step) Send_GAManager(entry.event);
 }
 
 // --- named events ---
 
 void GAManager::NewbieTip1() {
-    Send(GAEventKey::NewbieTip1);
+    Send_GAManager(GAEventKey::NewbieTip1);
 }
 void GAManager::NewbieTip2() {
-    Send(GAEventKey::NewbieTip2);
+    Send_GAManager(GAEventKey::NewbieTip2);
 }
 void GAManager::NewbieTip3() {
-    Send(GAEventKey::NewbieTip3);
+    Send_GAManager(GAEventKey::NewbieTip3);
 }
 void GAManager::NewbieTip4() {
-    Send(GAEventKey::NewbieTip4);
+    Send_GAManager(GAEventKey::NewbieTip4);
 }
 void GAManager::NewbieTip5() {
-    Send(GAEventKey::NewbieTip5);
+    Send_GAManager(GAEventKey::NewbieTip5);
 }
 void GAManager::NewbieTip6() {
-    Send(GAEventKey::NewbieTip6);
+    Send_GAManager(GAEventKey::NewbieTip6);
 }
 void GAManager::NewbieTip7() {
-    Send(GAEventKey::NewbieTip7);
+    Send_GAManager(GAEventKey::NewbieTip7);
 }
 void GAManager::NewbieJisu() {
-    Send(GAEventKey::NewbieTipsJisu);
+    Send_GAManager(GAEventKey::NewbieTipsJisu);
 }
 void GAManager::NewbieKill() {
-    Send(GAEventKey::NewbieKill);
+    Send_GAManager(GAEventKey::NewbieKill);
 }
 void GAManager::NewbieHold() {
-    Send(GAEventKey::NewbieHold);
+    Send_GAManager(GAEventKey::NewbieHold);
 }
 void GAManager::NewbieMove() {
-    Send(GAEventKey::NewbieMove);
+    Send_GAManager(GAEventKey::NewbieMove);
 }
 void GAManager::NewbieM25Show() {
-    Send(GAEventKey::NewbieM25Show);
+    Send_GAManager(GAEventKey::NewbieM25Show);
 }
 void GAManager::NewbieM25Check() {
-    Send(GAEventKey::NewbieM25Check);
+    Send_GAManager(GAEventKey::NewbieM25Check);
 }
 void GAManager::NewbieM25Close() {
-    Send(GAEventKey::NewbieM25Close);
+    Send_GAManager(GAEventKey::NewbieM25Close);
 }
 void GAManager::NewbieM25Buy() {
-    Send(GAEventKey::NewbieM25Buy);
+    Send_GAManager(GAEventKey::NewbieM25Buy);
 }
 void GAManager::NewbieRaidStart() {
-    Send(GAEventKey::NewbieRaidStart);
+    Send_GAManager(GAEventKey::NewbieRaidStart);
 }
 void GAManager::NewbieRaidFinish() {
-    Send(GAEventKey::NewbieRaidFinish);
+    Send_GAManager(GAEventKey::NewbieRaidFinish);
 }
 void GAManager::NewbieGiftShow() {
-    Send(GAEventKey::NewbieGiftShow);
+    Send_GAManager(GAEventKey::NewbieGiftShow);
 }
 void GAManager::NewbieGiftCheck() {
-    Send(GAEventKey::NewbieGiftCheck);
+    Send_GAManager(GAEventKey::NewbieGiftCheck);
 }
 void GAManager::NewbieGiftClose() {
-    Send(GAEventKey::NewbieGiftClose);
+    Send_GAManager(GAEventKey::NewbieGiftClose);
 }
 void GAManager::NewbieLoading() {
-    Send(GAEventKey::NewbieLoading);
+    Send_GAManager(GAEventKey::NewbieLoading);
 }
 void GAManager::NewbieAnimation() {
-    Send(GAEventKey::NewbieAnimation);
+    Send_GAManager(GAEventKey::NewbieAnimation);
 }
 void GAManager::NewbieLogofinish() {
     SendNoted(GAEventKey::NewbieLogofinish);
@@ -194,31 +194,31 @@ void GAManager::NewbieLoadingfinish() {
     SendNoted(GAEventKey::NewbieLoadingfinish);
 }
 void GAManager::TaskAD() {
-    Send(GAEventKey::TaskAD);
+    Send_GAManager(GAEventKey::TaskAD);
 }
 void GAManager::TaskZhuxian() {
-    Send(GAEventKey::TaskZhuxian);
+    Send_GAManager(GAEventKey::TaskZhuxian);
 }
 void GAManager::TaskTuxi() {
-    Send(GAEventKey::TaskTuxi);
+    Send_GAManager(GAEventKey::TaskTuxi);
 }
 void GAManager::TaskItem() {
-    Send(GAEventKey::TaskItem);
+    Send_GAManager(GAEventKey::TaskItem);
 }
 void GAManager::TaskBaotou() {
-    Send(GAEventKey::TaskBaotou);
+    Send_GAManager(GAEventKey::TaskBaotou);
 }
 void GAManager::TaskSizhi() {
-    Send(GAEventKey::TaskSizhi);
+    Send_GAManager(GAEventKey::TaskSizhi);
 }
 void GAManager::TaskQugan() {
-    Send(GAEventKey::TaskQugan);
+    Send_GAManager(GAEventKey::TaskQugan);
 }
 void GAManager::TaskShoot20() {
-    Send(GAEventKey::TaskShoot20);
+    Send_GAManager(GAEventKey::TaskShoot20);
 }
 void GAManager::TaskShoot50() {
-    Send(GAEventKey::TaskShoot50);
+    Send_GAManager(GAEventKey::TaskShoot50);
 }
 void GAManager::Sign1DayReward() {
     SendNoted(GAEventKey::Sign1DayReward);
@@ -242,106 +242,106 @@ void GAManager::Sign7DayReward() {
     SendNoted(GAEventKey::Sign7DayReward);
 }
 void GAManager::DistributeMission() {
-    Send(GAEventKey::DistributeMission);
+    Send_GAManager(GAEventKey::DistributeMission);
 }
 void GAManager::StartContract1() {
-    Send(GAEventKey::StartContract1);
+    Send_GAManager(GAEventKey::StartContract1);
 }
 void GAManager::SuccessContract1() {
-    Send(GAEventKey::SuccessContract1);
+    Send_GAManager(GAEventKey::SuccessContract1);
 }
 void GAManager::FailContract1() {
-    Send(GAEventKey::FailContract1);
+    Send_GAManager(GAEventKey::FailContract1);
 }
 void GAManager::StartContract2() {
-    Send(GAEventKey::StartContract2);
+    Send_GAManager(GAEventKey::StartContract2);
 }
 void GAManager::SuccessContract2() {
-    Send(GAEventKey::SuccessContract2);
+    Send_GAManager(GAEventKey::SuccessContract2);
 }
 void GAManager::FailContract2() {
-    Send(GAEventKey::FailContract2);
+    Send_GAManager(GAEventKey::FailContract2);
 }
 void GAManager::RewardVideo14Click() {
-    Send(GAEventKey::RewardVideo14Click);
+    Send_GAManager(GAEventKey::RewardVideo14Click);
 }
 void GAManager::RewardVideo14Finish() {
-    Send(GAEventKey::RewardVideo14Finish);
+    Send_GAManager(GAEventKey::RewardVideo14Finish);
 }
 void GAManager::Fund1Claim() {
-    Send(GAEventKey::Fund1Claim);
+    Send_GAManager(GAEventKey::Fund1Claim);
 }
 void GAManager::Fund2Claim() {
-    Send(GAEventKey::Fund2Claim);
+    Send_GAManager(GAEventKey::Fund2Claim);
 }
 void GAManager::VipGiftClick() {
     SendNoted(GAEventKey::VIPGiftClick);
 }
 void GAManager::CloseADClick() {
-    Send(GAEventKey::CloseAdGiftClick);
+    Send_GAManager(GAEventKey::CloseAdGiftClick);
 }
 void GAManager::CloseADBuy() {
-    Send(GAEventKey::CloseAdGiftBuy);
+    Send_GAManager(GAEventKey::CloseAdGiftBuy);
 }
 void GAManager::DailyTasksWeaponPagePopNum() {
-    Send(GAEventKey::DailyTasks01Push);
+    Send_GAManager(GAEventKey::DailyTasks01Push);
 }
 void GAManager::DailyTasksWeaponPageBuyBtnCilckNum() {
-    Send(GAEventKey::DailyTasks01Click);
+    Send_GAManager(GAEventKey::DailyTasks01Click);
 }
 void GAManager::FirePlentyWinWeaponNum() {
-    Send(GAEventKey::SwordOk01Push);
+    Send_GAManager(GAEventKey::SwordOk01Push);
 }
 void GAManager::FirePlentyWinWeaponBtnClickNum() {
-    Send(GAEventKey::SwordOk01Buy);
+    Send_GAManager(GAEventKey::SwordOk01Buy);
 }
 void GAManager::FireInsufficientWinWeaponClickNum() {
-    Send(GAEventKey::InsufficientOk01Buy);
+    Send_GAManager(GAEventKey::InsufficientOk01Buy);
 }
 void GAManager::FireInsufficientWinWeaponBuyNum() {
-    Send(GAEventKey::InsufficientOk01BuyOk);
+    Send_GAManager(GAEventKey::InsufficientOk01BuyOk);
 }
 void GAManager::FireInsufficientLoseWeaponCilckNum() {
-    Send(GAEventKey::InsufficientNo01Buy);
+    Send_GAManager(GAEventKey::InsufficientNo01Buy);
 }
 void GAManager::FireInsufficientLoseWeaponBuy() {
-    Send(GAEventKey::InsufficientNo01BuyOk);
+    Send_GAManager(GAEventKey::InsufficientNo01BuyOk);
 }
 void GAManager::ThreeDimond01ClickNum() {
-    Send(GAEventKey::Dimond01Click);
+    Send_GAManager(GAEventKey::Dimond01Click);
 }
 void GAManager::ThreeDimond02ClickNum() {
-    Send(GAEventKey::Dimond02Click);
+    Send_GAManager(GAEventKey::Dimond02Click);
 }
 void GAManager::ThreeDimond03ClickNum() {
-    Send(GAEventKey::Dimond03Click);
+    Send_GAManager(GAEventKey::Dimond03Click);
 }
 void GAManager::ThreeGolo01ClickNum() {
-    Send(GAEventKey::Gold01Click);
+    Send_GAManager(GAEventKey::Gold01Click);
 }
 void GAManager::ThreeGolo02ClickNum() {
-    Send(GAEventKey::Gold02Click);
+    Send_GAManager(GAEventKey::Gold02Click);
 }
 void GAManager::ThreeGolo03ClickNum() {
-    Send(GAEventKey::Gold03Click);
+    Send_GAManager(GAEventKey::Gold03Click);
 }
 void GAManager::ThreeDimond01BuyNum() {
-    Send(GAEventKey::Dimond01Buy);
+    Send_GAManager(GAEventKey::Dimond01Buy);
 }
 void GAManager::ThreeDimond02BuyNum() {
-    Send(GAEventKey::Dimond02Buy);
+    Send_GAManager(GAEventKey::Dimond02Buy);
 }
 void GAManager::ThreeDimond03BuyNum() {
-    Send(GAEventKey::Dimond03Buy);
+    Send_GAManager(GAEventKey::Dimond03Buy);
 }
 void GAManager::ThreeGold01BuyNum() {
-    Send(GAEventKey::Gold01Buy);
+    Send_GAManager(GAEventKey::Gold01Buy);
 }
 void GAManager::ThreeGold02BuyNum() {
-    Send(GAEventKey::Gold02Buy);
+    Send_GAManager(GAEventKey::Gold02Buy);
 }
 void GAManager::ThreeGold03BuyNum() {
-    Send(GAEventKey::Gold03Buy);
+    Send_GAManager(GAEventKey::Gold03Buy);
 }
 
 void GAManager::RoleLv(int level) {

@@ -5,7 +5,7 @@
 #include "platform/BillingSDK.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<IphoneX>("IphoneX");
+const bool registered_IphoneX = engine::ComponentRegistry::Register<IphoneX>("IphoneX");
 }
 
 void IphoneX::Start() {

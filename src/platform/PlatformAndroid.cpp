@@ -11,7 +11,7 @@ namespace SDK {
 namespace {
 
 // A string field of the answer; absent or of another type leaves `field` as it was.
-void Take(const nlohmann::json& info, const char* key, std::string& field) {
+void Take_PlatformAndroid(const nlohmann::json& info, const char* key, std::string& field) {
     if (auto it = info.find(key); it != info.end() && it->is_string()) field = it->get<std::string>();
 }
 
@@ -25,10 +25,10 @@ void PlatformAndroid::InitDeviceInofo() {
         const std::string answer = engine::Host::CallString(engine::Host::kActivity, "getPlatformInfo");
         auto info = JsonUtil::ParseOutside(answer, "getPlatformInfo");
         if (info.is_object()) {
-            Take(info, "model", Model);
-            Take(info, "osVersion", OsVersion);
-            Take(info, "region", Region);
-            Take(info, "manufacturer", Manufacturer);
+            Take_PlatformAndroid(info, "model", Model);
+            Take_PlatformAndroid(info, "osVersion", OsVersion);
+            Take_PlatformAndroid(info, "region", Region);
+            Take_PlatformAndroid(info, "manufacturer", Manufacturer);
         } else {
             engine::Trace::Line("error", "getPlatformInfo: the answer is not a JSON object");
         }

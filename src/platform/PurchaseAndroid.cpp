@@ -6,7 +6,7 @@
 namespace {
 
 // False when the host failed; the caller decides what an unfinished call means.
-bool Call(const std::string& method, const std::vector<engine::Host::Value>& args = {}) {
+bool Call_PurchaseAndroid(const std::string& method, const std::vector<engine::Host::Value>& args = {}) {
     try {
         engine::Host::CallVoid(engine::Host::kActivity, method, args);
         return true;
@@ -20,14 +20,14 @@ bool Call(const std::string& method, const std::vector<engine::Host::Value>& arg
 
 void PurchaseAndroid::Init() {
     // The answers arrive as completions, held until their owners are ready.
-    Call("QueryPurchases");
+    Call_PurchaseAndroid("QueryPurchases");
 }
 
 void PurchaseAndroid::Buy(const std::string& productId) {
-    if (!Call("Purchase", {productId})) Complete({productId, SDK::PurchaseResult::Failed, ""});
+    if (!Call_PurchaseAndroid("Purchase", {productId})) Complete({productId, SDK::PurchaseResult::Failed, ""});
 }
 
 void PurchaseAndroid::AcknowledgeInStore(const std::string& orderId) {
     // Unheard, the store hands the order back at the next start, and it is known as granted then.
-    Call("AcknowledgePurchase", {orderId});
+    Call_PurchaseAndroid("AcknowledgePurchase", {orderId});
 }

@@ -12,11 +12,11 @@ namespace {
 
 const std::string kGrantedKey = "PurchaseGrantedOrders";
 
-void Note(const std::string& text) {
+void Note_PurchaseBridge(const std::string& text) {
     engine::Trace::Line("purchase", text);
 }
 
-std::string Describe(const Purchase& p) {
+std::string Describe_PurchaseBridge(const Purchase& p) {
     return p.productId + " order '" + p.orderId + "'";
 }
 
@@ -38,7 +38,7 @@ bool ParseCode(const std::string& text, int& code) {
 void PurchaseBridge::Init() {}
 
 void PurchaseBridge::Buy(const std::string& productId) {
-    Note("buy " + productId + ": no store on this platform");
+    Note_PurchaseBridge("buy " + productId + ": no store on this platform");
     Complete({productId, PurchaseResult::Failed, ""});
 }
 
@@ -49,7 +49,7 @@ void PurchaseBridge::Acknowledge(const std::string& orderId) {
     // it must then be known as granted.
     if (granted_.insert(orderId).second)
         engine::Settings::SetString(kGrantedKey, nlohmann::json(granted_).dump());
-    Note("acknowledge order '" + orderId + "'");
+    Note_PurchaseBridge("acknowledge order '" + orderId + "'");
     AcknowledgeInStore(orderId);
 }
 
@@ -99,12 +99,12 @@ void PurchaseBridge::Complete(const Purchase& purchase) {
         }
         if (WasGranted(purchase.orderId)) {
             // Granted before: the store only asks again because it missed the acknowledgement.
-            Note(Describe(purchase) + ": granted before");
+            Note_PurchaseBridge(Describe_PurchaseBridge(purchase) + ": granted before");
             AcknowledgeInStore(purchase.orderId);
             return;
         }
     }
-    Note(Describe(purchase) + ": " +
+    Note_PurchaseBridge(Describe_PurchaseBridge(purchase) + ": " +
          (purchase.result == PurchaseResult::Purchased   ? "purchased"
           : purchase.result == PurchaseResult::Cancelled ? "cancelled"
                                                          : "failed"));
@@ -113,7 +113,7 @@ void PurchaseBridge::Complete(const Purchase& purchase) {
     const bool held = std::any_of(unowned_.begin(), unowned_.end(),
                                   [&](const Purchase& p) { return p.orderId == purchase.orderId; });
     if (!held) unowned_.push_back(purchase);
-    Note(Describe(purchase) + ": held until its owner is ready");
+    Note_PurchaseBridge(Describe_PurchaseBridge(purchase) + ": held until its owner is ready");
 }
 
 bool PurchaseBridge::Offer(const Purchase& purchase) {

@@ -20,10 +20,10 @@
 namespace SDK {
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<UACommunication>("UACommunication");
+const bool registered_UACommunication = engine::ComponentRegistry::Register<UACommunication>("UACommunication");
 
 // The callback's text; a host message always carries one, a test may send none.
-std::string TextOf(const std::any& arg) {
+std::string TextOf_UACommunication(const std::any& arg) {
     if (auto* text = std::any_cast<std::string>(&arg)) return *text;
     return "";
 }
@@ -39,7 +39,7 @@ bool ParseNumber(const std::string& text, T& value) {
 // The host's numbers go on to code that divides and positions by them: "nan", "inf" and values
 // outside what the number can mean are as unreadable as a text that is no number.
 template <class T>
-bool InRange(T value, T low, T high) {
+bool InRange_UACommunication(T value, T low, T high) {
     return std::isfinite(static_cast<double>(value)) && value >= low && value <= high;
 }
 
@@ -47,7 +47,7 @@ void Dropped(const std::string& callback, const std::string& text, const std::st
     engine::Trace::Line("error", callback + " '" + text + "' dropped: " + why);
 }
 
-FalcrestSDKMgr& Sdk() { return FalcrestSDKMgr::GetInstance(); }
+FalcrestSDKMgr& Sdk_UACommunication() { return FalcrestSDKMgr::GetInstance(); }
 
 
 }  // namespace
@@ -57,7 +57,7 @@ UACommunication::UACommunication() {
         RegisterMethod(name, [this, method] { (this->*method)(); });
     };
     auto text = [this](const char* name, void (UACommunication::*method)(const std::string&)) {
-        RegisterMethod(name, [this, method](const std::any& arg) { (this->*method)(TextOf(arg)); });
+        RegisterMethod(name, [this, method](const std::any& arg) { (this->*method)(TextOf_UACommunication(arg)); });
     };
     plain("UIThread_AdmobRewardVideoPlayStart", &UACommunication::UIThread_AdmobRewardVideoPlayStart);
     plain("UIThread_AdmobRewardVideoonRewarded", &UACommunication::UIThread_AdmobRewardVideoonRewarded);
@@ -84,47 +84,47 @@ UACommunication::UACommunication() {
 void UACommunication::Awake() { engine::SceneObject::DontDestroyOnLoad(gameObject()); }
 
 void UACommunication::UIThread_AdmobRewardVideoPlayStart() {
-    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobRewardVideoPlayStart();
+    if (Sdk_UACommunication().MyAdmobSDK) Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobRewardVideoPlayStart();
 }
 
 void UACommunication::UIThread_AdmobRewardVideoonRewarded() {
-    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobRewardVideoonRewarded();
+    if (Sdk_UACommunication().MyAdmobSDK) Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobRewardVideoonRewarded();
 }
 
 void UACommunication::UIThread_AdmobRewardVideoClose() {
-    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobRewardVideoClose();
+    if (Sdk_UACommunication().MyAdmobSDK) Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobRewardVideoClose();
 }
 
 void UACommunication::UIThread_AdmobRewardVideoStateChange(const std::string& state) {
     int32_t value = 0;
     if (!ParseNumber(state, value)) return Dropped("UIThread_AdmobRewardVideoStateChange", state, "not a number");
-    if (!InRange(value, static_cast<int32_t>(E_AdState::CallShow), static_cast<int32_t>(E_AdState::PlayNoAd)))
+    if (!InRange_UACommunication(value, static_cast<int32_t>(E_AdState::CallShow), static_cast<int32_t>(E_AdState::PlayNoAd)))
         return Dropped("UIThread_AdmobRewardVideoStateChange", state, "not an advert state");
-    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobRewardVideoStateChange(value);
+    if (Sdk_UACommunication().MyAdmobSDK) Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobRewardVideoStateChange(value);
 }
 
 void UACommunication::UIThread_AdmobInterstitialClose() {
-    if (Sdk().MyAdmobSDK) Sdk().MyAdmobSDK->UIThread_AdmobInterstitialClose();
+    if (Sdk_UACommunication().MyAdmobSDK) Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobInterstitialClose();
 }
 
 void UACommunication::UIThread_OnInterstitialPlay() {
-    if (Sdk().MyAnalytics) Sdk().MyAnalytics->OnInterstitialPlay();
+    if (Sdk_UACommunication().MyAnalytics) Sdk_UACommunication().MyAnalytics->OnInterstitialPlay();
 }
 
 void UACommunication::ProductDetailes(const std::string& state) {
-    if (Sdk().MyCommonClass) Sdk().MyCommonClass->OnProductDetailes(state);
+    if (Sdk_UACommunication().MyCommonClass) Sdk_UACommunication().MyCommonClass->OnProductDetailes(state);
 }
 
 void UACommunication::OnInputValueChange(const std::string& value) {
-    if (Sdk().MyCommonClass) Sdk().MyCommonClass->OnInputValueChange(value);
+    if (Sdk_UACommunication().MyCommonClass) Sdk_UACommunication().MyCommonClass->OnInputValueChange(value);
 }
 
 void UACommunication::OnInputShowChange(const std::string& strIsShow) {
-    if (Sdk().MyCommonClass) Sdk().MyCommonClass->OnInputShowChange(strIsShow);
+    if (Sdk_UACommunication().MyCommonClass) Sdk_UACommunication().MyCommonClass->OnInputShowChange(strIsShow);
 }
 
 void UACommunication::IsEU(const std::string& state) {
-    if (Sdk().MyCommonClass) Sdk().MyCommonClass->OnIsEUCallBack(state);
+    if (Sdk_UACommunication().MyCommonClass) Sdk_UACommunication().MyCommonClass->OnIsEUCallBack(state);
 }
 
 void UACommunication::LoginSuccessCallBack() { SDK::BillingSDK::Current().LoginSuccessCallBack(""); }
@@ -148,7 +148,7 @@ void UACommunication::DownloadRecordFileFauilCallBack(const std::string& message
 }
 
 void UACommunication::OnPurchaseResult(const std::string& text) {
-    if (Sdk().MyPurchase) Sdk().MyPurchase->OnPurchaseCallBack(text);
+    if (Sdk_UACommunication().MyPurchase) Sdk_UACommunication().MyPurchase->OnPurchaseCallBack(text);
 }
 
 void UACommunication::SetBang(const std::string& state) {
@@ -160,7 +160,7 @@ void UACommunication::SetBang(const std::string& state) {
     if (!ParseNumber(state.substr(bar + 1), width)) return Dropped("SetBang", state, "not a number");
     // The notch is part of the screen.
     const int screen = std::max(engine::Device::ScreenWidth(), engine::Device::ScreenHeight());
-    if (!InRange(width, 0.0f, static_cast<float>(screen)))
+    if (!InRange_UACommunication(width, 0.0f, static_cast<float>(screen)))
         return Dropped("SetBang", state, "not a width on the screen");
     engine::Trace::Line("sdk", std::string("UI_SetBang ") + (notch ? "true " : "false ") + state.substr(bar + 1));
     EventDispatcher::SendEvent(UIEventKeyDef::UI_SetBang, Options{std::any(notch), std::any(width)});

@@ -11,9 +11,9 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<VideoRandomPopPage>("VideoRandomPopPage");
+const bool registered_VideoRandomPopPage = engine::ComponentRegistry::Register<VideoRandomPopPage>("VideoRandomPopPage");
 
-int IntOption(const MaybeOptions& options, size_t i) {
+int IntOption_VideoRandomPopPage(const MaybeOptions& options, size_t i) {
     if (!options || options->size() <= i) return 0;
     const std::any& v = (*options)[i];
     if (auto* n = std::any_cast<int>(&v)) return *n;
@@ -30,8 +30,8 @@ void VideoRandomPopPage::Init(const MaybeOptions& options) {
     PopPageBase::Init(options);
     if (!CoinIcon && Coin) CoinIcon = Coin->sprite();
     if (!DimIcon && Dim) DimIcon = Dim->sprite();
-    const int gold = IntOption(options, 0);
-    const int gems = IntOption(options, 1);
+    const int gold = IntOption_VideoRandomPopPage(options, 0);
+    const int gems = IntOption_VideoRandomPopPage(options, 1);
     ShowAmount(gold, CoinNum, Coin, CoinIcon);
     ShowAmount(gems, DimNum, Dim, DimIcon);
     if (VideoBtn) VideoBtn->setInteractable(true);

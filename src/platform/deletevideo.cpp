@@ -16,9 +16,9 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<deletevideo>("deletevideo");
+const bool registered_deletevideo = engine::ComponentRegistry::Register<deletevideo>("deletevideo");
 
-const Wexlo::promotion* Offer() {
+const Wexlo::promotion* Offer_deletevideo() {
     return Wexlo::DAO<Wexlo::promotion>::GetById(AdvertisingManager::kRemoveAdvertsPromotion);
 }
 }  // namespace
@@ -37,7 +37,7 @@ void deletevideo::Init(const MaybeOptions& options) {
             if (self) self->CloseBtnClick();
         });
     }
-    const Wexlo::promotion* offer = Offer();
+    const Wexlo::promotion* offer = Offer_deletevideo();
     if (!offer) return;
     if (DimText) DimText->setText("X " + std::to_string(offer->diamond));
     engine::Ref<engine::Text> price = RMBText;
@@ -47,7 +47,7 @@ void deletevideo::Init(const MaybeOptions& options) {
 }
 
 void deletevideo::EnterBtnClick() {
-    const Wexlo::promotion* offer = Offer();
+    const Wexlo::promotion* offer = Offer_deletevideo();
     if (!offer || offer->google_play.empty()) {
         engine::Trace::Line("popup", "deletevideo: no remove-adverts product");
         Close();

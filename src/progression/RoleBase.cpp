@@ -15,7 +15,7 @@ std::optional<EquipmentLevel> RoleBase::GetEquipmentLevelInfo(int equipType, int
 }
 
 namespace {
-void Apply(RoleAttribute& attr, const EquipmentLevel& row, float sign) {
+void Apply_RoleBase(RoleAttribute& attr, const EquipmentLevel& row, float sign) {
     attr.maxHp += static_cast<int32_t>(sign) * row.hp;
     attr.defense += sign * static_cast<float>(row.def);
     attr.critRate += sign * row.crit;
@@ -30,11 +30,11 @@ void Apply(RoleAttribute& attr, const EquipmentLevel& row, float sign) {
 }  // namespace
 
 void RoleBase::AddEquipment(RoleAttribute& attr, const EquipmentLevel& row) {
-    Apply(attr, row, 1);
+    Apply_RoleBase(attr, row, 1);
 }
 
 void RoleBase::RemoveEquipment(RoleAttribute& attr, const EquipmentLevel& row) {
-    Apply(attr, row, -1);
+    Apply_RoleBase(attr, row, -1);
 }
 
 }  // namespace Wexlo

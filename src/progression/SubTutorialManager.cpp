@@ -16,7 +16,7 @@ namespace {
 // Below this newcomer phase every side guide counts as done.
 constexpr int kGuidesFromTutorialPhase = 8;
 
-bool InRange(int phase) {
+bool InRange_SubTutorialManager(int phase) {
     return phase >= 0 && phase < SubTutorialManager::GuideCount;
 }
 }  // namespace
@@ -37,7 +37,7 @@ std::unique_ptr<SubTutorialGuide> SubTutorialManager::Make(int phase, std::funct
 }
 
 void SubTutorialManager::InitSubTutorial(int phase, std::function<void()> callback) {
-    if (!InRange(phase)) return;
+    if (!InRange_SubTutorialManager(phase)) return;
     ended_.clear();
     if (Running(phase)) {
         engine::Trace::Line("tutorial", "side guide " + std::to_string(phase) + " already on screen");
@@ -64,7 +64,7 @@ void SubTutorialManager::SaveSubTutorial(int phase) {
 }
 
 SubTutorialGuide* SubTutorialManager::Running(int phase) const {
-    if (!InRange(phase)) return nullptr;
+    if (!InRange_SubTutorialManager(phase)) return nullptr;
     SubTutorialGuide* guide = running_[phase].get();
     return guide && guide->Running() ? guide : nullptr;
 }

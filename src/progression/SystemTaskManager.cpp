@@ -11,29 +11,29 @@
 
 namespace {
 
-std::string PlayerId() {
+std::string PlayerId_SystemTaskManager() {
     auto& role = UserRoleManager::Instance().userRoleInfo;
     return std::to_string(role ? role->srvData.id : 0);
 }
 
 // The queries carry only the game's own integers.
-Wexlo::Rows Select(const std::string& format, const std::vector<std::string>& values) {
+Wexlo::Rows Select_SystemTaskManager(const std::string& format, const std::vector<std::string>& values) {
     return DataStore::Instance().Query(Assert::Format(format, values)).value_or(Wexlo::Rows{});
 }
 
-int IntOf(const Wexlo::RowMap& row, const char* column) {
+int IntOf_SystemTaskManager(const Wexlo::RowMap& row, const char* column) {
     int value = 0;
     if (auto it = row.find(column); it != row.end()) Wexlo::Cell::ToInt32(it->second, value);
     return value;
 }
 
 TaskServerData ServerDataOf(const Wexlo::RowMap& row) {
-    return TaskServerData(IntOf(row, "task_id"), IntOf(row, "param1"), IntOf(row, "param2"),
-                          IntOf(row, "param3"), IntOf(row, "status"));
+    return TaskServerData(IntOf_SystemTaskManager(row, "task_id"), IntOf_SystemTaskManager(row, "param1"), IntOf_SystemTaskManager(row, "param2"),
+                          IntOf_SystemTaskManager(row, "param3"), IntOf_SystemTaskManager(row, "status"));
 }
 
 template <class Task, class Record>
-std::vector<std::shared_ptr<Task>> BuildList(const Wexlo::Rows& rows) {
+std::vector<std::shared_ptr<Task>> BuildList_SystemTaskManager(const Wexlo::Rows& rows) {
     std::vector<std::shared_ptr<Task>> tasks;
     for (const Wexlo::RowMap& row : rows) {
         const TaskServerData data = ServerDataOf(row);
@@ -47,14 +47,14 @@ std::vector<std::shared_ptr<Task>> BuildList(const Wexlo::Rows& rows) {
 }
 
 bool CountAbove0(const Wexlo::Rows& rows) {
-    return !rows.empty() && IntOf(rows.front(), "c") > 0;
+    return !rows.empty() && IntOf_SystemTaskManager(rows.front(), "c") > 0;
 }
 
 template <class Choose>
 std::shared_ptr<SysShowInGameTask> InGameTask(int series, Choose choose) {
     const Wexlo::Rows rows =
-        Select("select * from player_daily_task where player_id={0} and series={1} and status=1",
-               {PlayerId(), std::to_string(series)});
+        Select_SystemTaskManager("select * from player_daily_task where player_id={0} and series={1} and status=1",
+               {PlayerId_SystemTaskManager(), std::to_string(series)});
     if (rows.empty()) return nullptr;
     const TaskServerData data = ServerDataOf(rows.front());
     const Wexlo::DailyTask* record = Wexlo::DAO<Wexlo::DailyTask>::GetById(data.id);
@@ -89,17 +89,17 @@ void SystemTaskManager::Release() {
 // --- task lists ---
 
 std::vector<std::shared_ptr<SysDailyTask>> SystemTaskManager::GetDailyTask() {
-    return BuildList<SysDailyTask, Wexlo::DailyTask>(
-        Select("select * from player_daily_task where player_id={0} and (status=1 or status=2) "
+    return BuildList_SystemTaskManager<SysDailyTask, Wexlo::DailyTask>(
+        Select_SystemTaskManager("select * from player_daily_task where player_id={0} and (status=1 or status=2) "
                "order by status desc, series",
-               {PlayerId()}));
+               {PlayerId_SystemTaskManager()}));
 }
 
 std::vector<std::shared_ptr<SysMainTask>> SystemTaskManager::GetMainTask() {
-    return BuildList<SysMainTask, Wexlo::MainTask>(
-        Select("select * from player_main_task where player_id={0} and (status=1 or status=2) "
+    return BuildList_SystemTaskManager<SysMainTask, Wexlo::MainTask>(
+        Select_SystemTaskManager("select * from player_main_task where player_id={0} and (status=1 or status=2) "
                "order by status desc, task_id",
-               {PlayerId()}));
+               {PlayerId_SystemTaskManager()}));
 }
 
 bool SystemTaskManager::HasDailyTaskToClaim() {
@@ -119,7 +119,7 @@ bool SystemTaskManager::CheckHasCompleteTask(TaskMode mode) {
     else
         return false;
     return CountAbove0(
-        Select("select count(1) as c from {0} where player_id={1} and status=2", {table, PlayerId()}));
+        Select_SystemTaskManager("select count(1) as c from {0} where player_id={1} and status=2", {table, PlayerId_SystemTaskManager()}));
 }
 
 bool SystemTaskManager::CheckHasCompleteDailyTask(int type) {
@@ -128,22 +128,22 @@ bool SystemTaskManager::CheckHasCompleteDailyTask(int type) {
     if (tasks.empty()) return false;
     std::string ids;
     for (const auto& task : tasks) ids += (ids.empty() ? "" : ",") + std::to_string(task.id);
-    return CountAbove0(Select(
+    return CountAbove0(Select_SystemTaskManager(
         "select count(1) as c from player_daily_task where player_id={0} and status=2 and task_id in ({1})",
-        {PlayerId(), ids}));
+        {PlayerId_SystemTaskManager(), ids}));
 }
 
 bool SystemTaskManager::CheckHasCompleteMainTask() {
-    return !Select(
+    return !Select_SystemTaskManager(
                 "select * from player_main_task where player_id={0} and status=2 order by status desc, "
                 "task_id",
-                {PlayerId()})
+                {PlayerId_SystemTaskManager()})
                 .empty();
 }
 
 bool SystemTaskManager::CheckHasCompleteSomeMainTask() {
-    return Select("select * from player_main_task where player_id={0} and task_id=1001 and status <> 3",
-                  {PlayerId()})
+    return Select_SystemTaskManager("select * from player_main_task where player_id={0} and task_id=1001 and status <> 3",
+                  {PlayerId_SystemTaskManager()})
         .empty();
 }
 

@@ -11,7 +11,7 @@
 namespace FrameWork::HotUpdate {
 namespace {
 
-std::string Trim(const std::string& s) {
+std::string Trim_ABManifestLoader(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return "";
     size_t e = s.find_last_not_of(" \t\r\n");
@@ -60,7 +60,7 @@ void ABManifestLoader::ReadManifestText(const std::string& text) {
         for (size_t at = block.find("Dependencies:\n"); at != std::string::npos;
              at = block.find("Dependencies:\n"))
             block.erase(at, 14);
-        block = Trim(block);
+        block = Trim_ABManifestLoader(block);
         std::vector<std::string> lines;
         size_t start = 0;
         while (start <= block.size()) {
@@ -73,12 +73,12 @@ void ABManifestLoader::ReadManifestText(const std::string& text) {
         std::string name = lines[0];
         for (size_t at = name.find("Name: "); at != std::string::npos; at = name.find("Name: "))
             name.erase(at, 6);
-        name = Trim(name);
+        name = Trim_ABManifestLoader(name);
         std::vector<std::string> deps;
         for (size_t i = 1; i < lines.size(); ++i) {
             std::string line = TrimStart(lines[i]);
             if (line.find("Dependency_") == std::string::npos) continue;
-            std::string dep = Trim(std::regex_replace(line, dependencyPattern, ""));
+            std::string dep = Trim_ABManifestLoader(std::regex_replace(line, dependencyPattern, ""));
             if (SafeName(dep)) deps.push_back(dep);
         }
         if (name.empty() || !SafeName(name) || dic.count(name)) continue;

@@ -5,7 +5,7 @@
 namespace FrameWork::HotUpdate {
 namespace {
 
-void AddOnce(std::vector<std::string>& list, const std::string& name) {
+void AddOnce_ABRelation(std::vector<std::string>& list, const std::string& name) {
     if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
 }
 
@@ -17,10 +17,10 @@ bool RemoveAndTestEmpty(std::vector<std::string>& list, const std::string& name)
 }  // namespace
 
 void ABRelation::AddDepence(const std::string& ab) {
-    AddOnce(_listAllDepenceAB, ab);
+    AddOnce_ABRelation(_listAllDepenceAB, ab);
 }
 void ABRelation::AddReference(const std::string& ab) {
-    AddOnce(_listAllReferenceAB, ab);
+    AddOnce_ABRelation(_listAllReferenceAB, ab);
 }
 bool ABRelation::RemoveDepence(const std::string& ab) {
     return RemoveAndTestEmpty(_listAllDepenceAB, ab);

@@ -18,9 +18,9 @@
 namespace LightMaps {
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<ChangeLightmap>("ChangeLightmap");
+const bool registered_ChangeLightmap = engine::ComponentRegistry::Register<ChangeLightmap>("ChangeLightmap");
 
-std::string Lower(std::string s) {
+std::string Lower_ChangeLightmap(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
@@ -38,7 +38,7 @@ std::shared_ptr<engine::Texture> FetchTexture(const LightMapLoadAction& load, co
 void ChangeLightmap::LoadByName(const std::string& sceneName, E_LightMapType lightMapType,
                                 const LightMapLoadAction& loadAction) {
     if (lightMapType == E_LightMapType::Default) return;
-    LoadByFolder(Lower(sceneName + "_" + LightMapTypeName(lightMapType)), loadAction);
+    LoadByFolder(Lower_ChangeLightmap(sceneName + "_" + LightMapTypeName(lightMapType)), loadAction);
 }
 
 void ChangeLightmap::LoadByName(const std::string& folderName) {

@@ -15,7 +15,7 @@ namespace FrameWork::HotUpdate {
 namespace {
 constexpr const char* kIncompleteFile = "incompleteDownload.json";
 
-std::string WithoutWeaponFolder(std::string path) {
+std::string WithoutWeaponFolder_DownloadMgr(std::string path) {
     const std::string folder = "weapon/";
     for (size_t at = path.find(folder); at != std::string::npos; at = path.find(folder, at))
         path.erase(at, folder.size());
@@ -37,7 +37,7 @@ void DownloadMgr::InitDownloadSize() {
         if (auto lines = HUtils::GetStrsBySplit(*text)) {
             for (const auto& line : *lines) {
                 auto fields = HUtils::Fields(line);
-                DownloadResourceSizeDic[WithoutWeaponFolder(fields.front())] = fields.back();
+                DownloadResourceSizeDic[WithoutWeaponFolder_DownloadMgr(fields.front())] = fields.back();
             }
         }
     }

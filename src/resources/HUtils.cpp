@@ -18,10 +18,10 @@
 namespace FrameWork::HotUpdate {
 namespace {
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
+bool StartsWith_HUtils(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
 }
-bool Contains(const std::string& text, const std::string& part) {
+bool Contains_HUtils(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -165,8 +165,8 @@ void HUtils::CheckFiles() {
     const std::string folder = DataPath();
     for (size_t i = 2; i < lines->size(); ++i) {
         const std::string& entry = (*lines)[i];
-        if (entry.empty() || StartsWith(entry, "weaponMap.json") || Contains(entry, "manifest") ||
-            StartsWith(entry, "ios") || StartsWith(entry, "android"))
+        if (entry.empty() || StartsWith_HUtils(entry, "weaponMap.json") || Contains_HUtils(entry, "manifest") ||
+            StartsWith_HUtils(entry, "ios") || StartsWith_HUtils(entry, "android"))
             continue;
         const std::string listName = ReplaceAll(Fields(entry)[0], ".txt", "");
         auto listText = LoadList(listName);
@@ -175,7 +175,7 @@ void HUtils::CheckFiles() {
             Debug::LogError("CheckFiles: no download list " + listName);
             continue;
         }
-        const bool isChapter = Contains(listName, "chapter");
+        const bool isChapter = Contains_HUtils(listName, "chapter");
         for (const auto& line : *listLines) {
             if (line.empty()) continue;
             auto fields = Fields(line);

@@ -8,7 +8,7 @@ namespace {
 
 using nlohmann::json;
 
-bool Present(const json& ref) {
+bool Present_LightingScenarioData(const json& ref) {
     if (ref.is_null()) return false;
     if (ref.is_object() && ref.contains("instanceID")) return ref["instanceID"] != 0;
     return true;
@@ -17,18 +17,18 @@ bool Present(const json& ref) {
 std::vector<TextureRef> Refs(const json& j, const char* key) {
     std::vector<TextureRef> out;
     if (auto it = j.find(key); it != j.end() && it->is_array())
-        for (auto& r : *it) out.push_back({Present(r), nullptr});
+        for (auto& r : *it) out.push_back({Present_LightingScenarioData(r), nullptr});
     return out;
 }
 
-std::vector<std::string> Texts(const json& j, const char* key) {
+std::vector<std::string> Texts_LightingScenarioData(const json& j, const char* key) {
     std::vector<std::string> out;
     if (auto it = j.find(key); it != j.end() && it->is_array())
         for (auto& t : *it) out.push_back(t.is_string() ? t.get<std::string>() : std::string());
     return out;
 }
 
-float Num(const json& j, const char* key, float fallback) {
+float Num_LightingScenarioData(const json& j, const char* key, float fallback) {
     auto it = j.find(key);
     return it != j.end() && it->is_number() ? it->get<float>() : fallback;
 }
@@ -59,17 +59,17 @@ std::shared_ptr<LightingScenarioData> LightingScenarioData::FromJson(const std::
                 info.rendererPath = r.value("rendererPath", std::string());
                 info.lightmapIndex = engine::IntegerOr(r, "lightmapIndex", -1);
                 if (auto os = r.find("lightmapOffsetScale"); os != r.end() && os->is_object())
-                    info.lightmapOffsetScale = engine::Vector4(Num(*os, "x", 1), Num(*os, "y", 1),
-                                                               Num(*os, "z", 0), Num(*os, "w", 0));
+                    info.lightmapOffsetScale = engine::Vector4(Num_LightingScenarioData(*os, "x", 1), Num_LightingScenarioData(*os, "y", 1),
+                                                               Num_LightingScenarioData(*os, "z", 0), Num_LightingScenarioData(*os, "w", 0));
                 d->rendererInfos.push_back(std::move(info));
             }
         }
         d->lightmaps = Refs(j, "lightmaps");
-        d->lightmapsNames = Texts(j, "lightmapsNames");
+        d->lightmapsNames = Texts_LightingScenarioData(j, "lightmapsNames");
         d->lightmapsDir = Refs(j, "lightmapsDir");
-        d->lightmapsDirNames = Texts(j, "lightmapsDirNames");
+        d->lightmapsDirNames = Texts_LightingScenarioData(j, "lightmapsDirNames");
         d->lightmapsShadow = Refs(j, "lightmapsShadow");
-        d->lightmapsShadowNames = Texts(j, "lightmapsShadowNames");
+        d->lightmapsShadowNames = Texts_LightingScenarioData(j, "lightmapsShadowNames");
         d->lightmapsMode = engine::IntegerOr(j, "lightmapsMode", 0);
         if (auto it = j.find("lightProbes"); it != j.end() && it->is_array()) {
             for (auto& p : *it) {
@@ -83,11 +83,11 @@ std::shared_ptr<LightingScenarioData> LightingScenarioData::FromJson(const std::
             d->fog.Enable = f->value("Enable", false);
             if (auto c = f->find("Color"); c != f->end() && c->is_object())
                 d->fog.Color =
-                    engine::Color{Num(*c, "r", 1), Num(*c, "g", 1), Num(*c, "b", 1), Num(*c, "a", 1)};
+                    engine::Color{Num_LightingScenarioData(*c, "r", 1), Num_LightingScenarioData(*c, "g", 1), Num_LightingScenarioData(*c, "b", 1), Num_LightingScenarioData(*c, "a", 1)};
             d->fog.Mode = engine::IntegerOr(*f, "Mode", 3);
-            d->fog.Start = Num(*f, "Start", 0);
-            d->fog.End = Num(*f, "End", 300);
-            d->fog.Density = Num(*f, "Density", 0.01f);
+            d->fog.Start = Num_LightingScenarioData(*f, "Start", 0);
+            d->fog.End = Num_LightingScenarioData(*f, "End", 300);
+            d->fog.Density = Num_LightingScenarioData(*f, "Density", 0.01f);
         }
         d->nodeInfoParentName = j.value("nodeInfoParentName", std::string());
         if (auto it = j.find("nodeInfos"); it != j.end() && it->is_array())

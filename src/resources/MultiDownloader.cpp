@@ -17,12 +17,12 @@
 namespace FrameWork::HotUpdate {
 namespace {
 
-std::string Lower(std::string text) {
+std::string Lower_MultiDownloader(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
-std::string WithoutWeaponFolder(std::string path) {
+std::string WithoutWeaponFolder_MultiDownloader(std::string path) {
     const std::string folder = "weapon/";
     for (size_t at = path.find(folder); at != std::string::npos; at = path.find(folder, at))
         path.erase(at, folder.size());
@@ -95,13 +95,13 @@ std::optional<std::string> MultiDownloader::InitDownloadList() {
         int64_t size;
     };
     std::vector<Line> chosen;
-    const std::string weaponName = Lower(assetName);
+    const std::string weaponName = Lower_MultiDownloader(assetName);
     const std::string folder = HUtils::DataPath();
     for (const auto& line : *lines) {
         if (line.empty()) continue;
         auto fields = HUtils::Fields(line);
         if (downLoadType == HotUpdate::DownLoadType::Weapon) {
-            if (WithoutWeaponFolder(fields[0]) != weaponName) continue;
+            if (WithoutWeaponFolder_MultiDownloader(fields[0]) != weaponName) continue;
         } else if (line.find(".manifest") != std::string::npos) {
             continue;
         }

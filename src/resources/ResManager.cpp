@@ -16,7 +16,7 @@ std::mutex ResManager::locker;
 
 namespace {
 
-std::string Lower(std::string s) {
+std::string Lower_ResManager(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
@@ -65,7 +65,7 @@ engine::Routine ResManager::OpenDataBundleAsync(std::string relative,
 }
 
 engine::AssetPtr ResManager::LoadGunsUIByName(const std::string& name) {
-    auto b = OpenDataBundle("WeaponsUI/" + Lower(name) + ".ab");
+    auto b = OpenDataBundle("WeaponsUI/" + Lower_ResManager(name) + ".ab");
     if (!b) return nullptr;
     auto all = b->LoadAllAssets();
     engine::AssetPtr first = all.empty() ? nullptr : all.front();
@@ -75,7 +75,7 @@ engine::AssetPtr ResManager::LoadGunsUIByName(const std::string& name) {
 }
 
 void ResManager::LoadGunsByNameAfterDownload(const std::string& name) {
-    auto b = OpenDataBundle("Weapons/" + Lower(name) + ".ab");
+    auto b = OpenDataBundle("Weapons/" + Lower_ResManager(name) + ".ab");
     if (!b) return;
     auto all = b->LoadAllAssets();
     if (!all.empty()) weaponsBundles.try_emplace(name, all.front());
@@ -84,7 +84,7 @@ void ResManager::LoadGunsByNameAfterDownload(const std::string& name) {
 
 engine::Routine ResManager::LoadGunsByName(std::string name) {
     std::shared_ptr<engine::AssetBundle> b;
-    co_await OpenDataBundleAsync("Weapons/" + Lower(name) + ".ab", b);
+    co_await OpenDataBundleAsync("Weapons/" + Lower_ResManager(name) + ".ab", b);
     if (!b) co_return;
     if (auto first = NamedFirst(b)) weaponsBundles.try_emplace(name, first);
     b->Unload(false);
@@ -117,14 +117,14 @@ engine::Routine ResManager::LoadUIDepend() {
 
 engine::Routine ResManager::LoadUIByName(std::string name) {
     std::shared_ptr<engine::AssetBundle> b;
-    co_await OpenDataBundleAsync("Ui/" + Lower(name) + ".ab", b);
+    co_await OpenDataBundleAsync("Ui/" + Lower_ResManager(name) + ".ab", b);
     if (!b) co_return;
     if (auto first = NamedFirst(b)) pagesBundles.try_emplace(name, first);
     b->Unload(false);
 }
 
 engine::Routine ResManager::LoadPages() {
-    for (auto page : PagesNames) co_await LoadUIByName(Lower(std::string(page)));
+    for (auto page : PagesNames) co_await LoadUIByName(Lower_ResManager(std::string(page)));
 }
 
 void ResManager::FillAll(const std::string& relative, const std::string& key,
@@ -164,7 +164,7 @@ void ResManager::LoadAllWeaponUIPart() {
 }
 
 engine::AssetPtr ResManager::LoadBotsPrefabByName(const std::string& name) {
-    auto it = botsBundles.find(Lower(name));
+    auto it = botsBundles.find(Lower_ResManager(name));
     return it == botsBundles.end() ? nullptr : it->second;
 }
 
@@ -252,7 +252,7 @@ void ResManager::UnloadBundle(const std::string& name, bool unloadAllLoadedObjec
 std::string ResManager::LoadScene(const std::string& scenePath) {
     std::string fileName = scenePath.substr(scenePath.find_last_of('/') + 1);
     std::string sceneName = fileName.substr(0, fileName.find_last_of('.'));
-    std::string key = Lower(!scenePath.empty() && scenePath[0] == '/' ? scenePath : "Assets/" + scenePath);
+    std::string key = Lower_ResManager(!scenePath.empty() && scenePath[0] == '/' ? scenePath : "Assets/" + scenePath);
     if (auto it = assetsMap.find(key); it != assetsMap.end()) LoadBundle(it->second);
     return sceneName;
 }

@@ -16,7 +16,7 @@
 namespace FrameWork {
 namespace {
 
-std::string Lower(std::string s) {
+std::string Lower_ResMgr(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
@@ -77,7 +77,7 @@ engine::Routine ResMgr::StartLoadAsset(std::string assetPath, MaybeOptions args,
         if (onAssetComplete) onAssetComplete(obj, args);
         co_return;
     }
-    std::string abPath = Lower(HotUpdate::HUtils::GetPlatform() + "/" +
+    std::string abPath = Lower_ResMgr(HotUpdate::HUtils::GetPlatform() + "/" +
                                HotUpdate::HUtils::GetGameVersionName() + "/" + assetPath);
     co_await LoadAB(fileName, abPath, nullptr, args, std::move(onAssetComplete), cache);
 }
@@ -103,7 +103,7 @@ engine::Routine ResMgr::StartLoadScene(std::string sceneName, SceneComplete call
         if (callBack) callBack(sceneName, loaded);
     };
     auto loadByName = [&sceneName]() { return engine::SceneManager::LoadSceneAsync(sceneName); };
-    const std::string relative = HotUpdate::HConstant::PATH_SCENE + Lower(sceneName);
+    const std::string relative = HotUpdate::HConstant::PATH_SCENE + Lower_ResMgr(sceneName);
     const std::string file = HotUpdate::HUtils::DataPath() + relative;
     if (!engine::Paths::IsInside(HotUpdate::HUtils::DataPath(), relative) || !engine::Paths::IsFile(file) ||
         ContainsCache(sceneName)) {
@@ -114,7 +114,7 @@ engine::Routine ResMgr::StartLoadScene(std::string sceneName, SceneComplete call
     }
     auto request = engine::AssetBundle::LoadFromUrlAsync(
         Assert::Format("file:///{0}{1}{2}",
-                       {HotUpdate::HUtils::DataPath(), HotUpdate::HConstant::PATH_SCENE, Lower(sceneName)}));
+                       {HotUpdate::HUtils::DataPath(), HotUpdate::HConstant::PATH_SCENE, Lower_ResMgr(sceneName)}));
     co_await request;
     if (!request->assetBundle) {
         // The bundle is there but does not open: the caller must not wait for a scene that never comes.

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kService = "AchieveAwardService.achieveAward";
+const std::string kService_AchieveAwardService = "AchieveAwardService.achieveAward";
 
 // The types whose new tier starts from the best progress of the same type.
 bool CarriesProgress(int type) {
@@ -21,7 +21,7 @@ bool CarriesProgress(int type) {
     return carried.count(type) > 0;
 }
 
-std::optional<T_PlayerAchivement> PlayerRow(int playerId, int achiveId) {
+std::optional<T_PlayerAchivement> PlayerRow_AchieveAwardService(int playerId, int achiveId) {
     return Wexlo::DAO<T_PlayerAchivement>::GetInfoWithCondition(
         Constant::tbl_player_achivement, {std::string("player_id"), playerId, std::string("achive_id"), achiveId});
 }
@@ -46,7 +46,7 @@ T_PlayerAchivement AchieveAwardService::unlockAchivement(const Wexlo::Achivement
                                                          const T_PlayerAchivement& lastAchive) {
     const int playerId = lastAchive.Player_id();
     T_PlayerAchivement row;
-    if (auto stored = PlayerRow(playerId, unlockAchive.id)) {
+    if (auto stored = PlayerRow_AchieveAwardService(playerId, unlockAchive.id)) {
         row = *stored;
     } else {
         row.Player_id(playerId);
@@ -57,7 +57,7 @@ T_PlayerAchivement AchieveAwardService::unlockAchivement(const Wexlo::Achivement
         if (auto all = Wexlo::DAO<Wexlo::Achivement>::GetAllInfos("Achivement"))
             for (const Wexlo::Achivement* same : *all) {
                 if (same->type != unlockAchive.type) continue;
-                if (auto mine = PlayerRow(playerId, same->id)) best = std::max(best, mine->Param1());
+                if (auto mine = PlayerRow_AchieveAwardService(playerId, same->id)) best = std::max(best, mine->Param1());
             }
         row.Param1(best);
         row.Status(best < unlockAchive.param1 ? Constant::achieve_proceed : Constant::achieve_finish);
@@ -73,7 +73,7 @@ T_PlayerAchivement AchieveAwardService::unlockAchivement(const Wexlo::Achivement
 }
 
 void AchieveAwardService::achieveAward(const ServiceRequest& request, const ServiceSuccess& succ) {
-    auto reply = [&](const nlohmann::json& answer) { ServiceUtil::Reply(kService, request, answer, succ); };
+    auto reply = [&](const nlohmann::json& answer) { ServiceUtil::Reply(kService_AchieveAwardService, request, answer, succ); };
     auto error = [&](int code) { reply(ServiceUtil::ErrorReply(code)); };
 
     const auto id = ServiceUtil::RequiredInt(request, "id");
@@ -81,7 +81,7 @@ void AchieveAwardService::achieveAward(const ServiceRequest& request, const Serv
     if (!id || !pid) return error(ServiceErrorCode::BadParameter);
     auto player = Wexlo::DAO<T_Player>::GetInfoWithCondition(Constant::tbl_player, {std::string("id"), *pid});
     if (!player) return error(ServiceErrorCode::MissingRow);
-    auto claimed = PlayerRow(*pid, *id);
+    auto claimed = PlayerRow_AchieveAwardService(*pid, *id);
     if (!claimed) return error(ServiceErrorCode::TaskMissing);
     switch (claimed->Status()) {
         case 3: return error(ServiceErrorCode::AwardAlreadyClaimed);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kService = "AddAndSubEpService.";
+const std::string kService_AddAndSubEpService = "AddAndSubEpService.";
 
 int MaxEp() {
     return static_cast<int>(VipCardBase::InForce().energyMax());
@@ -19,7 +19,7 @@ int MaxEp() {
 template <class Change>
 void ChangePlayer(const std::string& operation, const ServiceRequest& request, const ServiceSuccess& succ,
                   bool needsNum, Change change) {
-    const std::string name = kService + operation;
+    const std::string name = kService_AddAndSubEpService + operation;
     const auto pid = ServiceUtil::RequiredInt(request, "pid");
     const auto num = needsNum ? ServiceUtil::RequiredInt(request, "num") : std::optional<int>(0);
     if (!pid || !num) return ServiceUtil::Reply(name, request, ServiceUtil::ErrorReply(ServiceErrorCode::BadParameter), succ);

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* NameOf(PriceType type) {
+const char* NameOf_DGAddService(PriceType type) {
     switch (type) {
         case PriceType::None: return "None";
         case PriceType::Gold: return "Gold";
@@ -119,7 +119,7 @@ void DGAddService::AddCurrency(const Currency& currency, const PlayerModuleStatu
                                const AddMoneyCallback& succ, const MessageCallback& fail) {
     const auto key = GetMoneyString(currency.PriceType);
     if (!key) {
-        Debug::LogError(std::string("Add Curreny Error, Can't Operate Money PriceType:") + NameOf(currency.PriceType));
+        Debug::LogError(std::string("Add Curreny Error, Can't Operate Money PriceType:") + NameOf_DGAddService(currency.PriceType));
         if (fail) fail("");
         return;
     }
@@ -149,7 +149,7 @@ void DGAddService::AddCurrency(const std::optional<std::vector<Currency>>& curre
     for (const Currency& currency : *currencies) {
         const auto key = GetMoneyString(currency.PriceType);
         if (!key)
-            return refuse(std::string("Add Curreny Error, Can't Operate Money PriceType:") + NameOf(currency.PriceType));
+            return refuse(std::string("Add Curreny Error, Can't Operate Money PriceType:") + NameOf_DGAddService(currency.PriceType));
         request.try_emplace(*key, std::to_string(currency.Price));  // each price type at most once
     }
     Send(std::move(request), succ);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kService = "DailyTaskService.";
+const std::string kService_DailyTaskService = "DailyTaskService.";
 const std::string kTaskcellDay = "TaskcellDay";  // device day of the year the doubled tasks were drawn
 
 std::vector<T_PlayerDailyTask> AllTaskRows() {
@@ -34,9 +34,9 @@ nlohmann::json UpdateOf(const std::vector<T_PlayerDailyTask>& rows) {
     return update;
 }
 
-void Answer(const std::string& operation, const ServiceRequest& request, const nlohmann::json& sync,
+void Answer_DailyTaskService(const std::string& operation, const ServiceRequest& request, const nlohmann::json& sync,
             const ServiceSuccess& succ) {
-    ServiceUtil::Reply(kService + operation, request, {{"ec", ServiceErrorCode::Success}, {"sync", sync}}, succ);
+    ServiceUtil::Reply(kService_DailyTaskService + operation, request, {{"ec", ServiceErrorCode::Success}, {"sync", sync}}, succ);
 }
 
 }  // namespace
@@ -55,11 +55,11 @@ std::vector<T_PlayerDailyTask> DailyTaskService::RowsToUpdate() const {
 void DailyTaskService::WriteRows(const std::string& operation, const ServiceRequest& request,
                                  std::vector<T_PlayerDailyTask> rows, const ServiceSuccess& succ) {
     if (!joining_) {
-        Answer(operation, request, {{"update", UpdateOf(rows)}}, succ);
+        Answer_DailyTaskService(operation, request, {{"update", UpdateOf(rows)}}, succ);
         return;
     }
     // The rows go with the settlement's own reply; this one only answers the call.
-    ServiceUtil::Reply(kService + operation, request, {{"ec", ServiceErrorCode::Success}}, nullptr);
+    ServiceUtil::Reply(kService_DailyTaskService + operation, request, {{"ec", ServiceErrorCode::Success}}, nullptr);
     joining_->rows = std::move(rows);
     if (succ) joining_->written.push_back(succ);
 }
@@ -91,7 +91,7 @@ void DailyTaskService::CompleteDailyTaskForHandle(int taskId, const ServiceSucce
         row.Status(2);
         row.Param2(task->param2);
     }
-    Answer("CompleteDailyTaskForHandle", {{"taskId", std::to_string(taskId)}}, {{"update", UpdateOf(rows)}}, succ);
+    Answer_DailyTaskService("CompleteDailyTaskForHandle", {{"taskId", std::to_string(taskId)}}, {{"update", UpdateOf(rows)}}, succ);
 }
 
 // --- the day's rows ---
@@ -100,7 +100,7 @@ void DailyTaskService::InitDailyTaskService(const ServiceSuccess& succ) {
     const int playerId = ServiceUtil::CurrentPlayerId();
     if (playerId == 0) {
         // Without a signed-in role there is no player to make rows for.
-        ServiceUtil::Reply(kService + "InitDailyTaskService", {}, ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow),
+        ServiceUtil::Reply(kService_DailyTaskService + "InitDailyTaskService", {}, ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow),
                            succ);
         return;
     }
@@ -139,7 +139,7 @@ void DailyTaskService::InitDailyTaskService(const ServiceSuccess& succ) {
             fresh.push_back(row);
         }
     }
-    Answer("InitDailyTaskService", {}, {{"update", UpdateOf(fresh)}}, succ);
+    Answer_DailyTaskService("InitDailyTaskService", {}, {{"update", UpdateOf(fresh)}}, succ);
 }
 
 void DailyTaskService::DeleteDailyTaskService(const ServiceSuccess& succ) {
@@ -150,7 +150,7 @@ void DailyTaskService::DeleteDailyTaskService(const ServiceSuccess& succ) {
         });
         return;
     }
-    Answer("DeleteDailyTaskService", {}, {{"update", nlohmann::json::array()}, {"delete", UpdateOf(rows)}}, succ);
+    Answer_DailyTaskService("DeleteDailyTaskService", {}, {{"update", nlohmann::json::array()}, {"delete", UpdateOf(rows)}}, succ);
 }
 
 // --- award ---
@@ -167,7 +167,7 @@ std::vector<AwardTriple> DailyTaskService::getAwardList(int taskId, int multipli
 void DailyTaskService::GetDailyAward(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,
                                      const ServiceFail&) {
     auto reply = [&](const nlohmann::json& answer) {
-        ServiceUtil::Reply(kService + "GetDailyAward", request, answer, succ);
+        ServiceUtil::Reply(kService_DailyTaskService + "GetDailyAward", request, answer, succ);
     };
     auto error = [&](int code) { reply(ServiceUtil::ErrorReply(code)); };
 
@@ -224,7 +224,7 @@ void DailyTaskService::CheckDailyTask(int victimTag, int taskType) {
 void DailyTaskService::UpdateTargetDailyTaskService(const ServiceSuccess& succ) {
     if (KillTargetPlayer_DailyTask.empty()) return;
     if (!joining_) {
-        Answer("UpdateTargetDailyTaskService", {}, {{"update", UpdateOf(KillTargetPlayer_DailyTask)}}, succ);
+        Answer_DailyTaskService("UpdateTargetDailyTaskService", {}, {{"update", UpdateOf(KillTargetPlayer_DailyTask)}}, succ);
         return;
     }
     // The copies replace their rows, as their own write would have.

@@ -14,17 +14,17 @@ namespace {
 const int kPlayerUser = 1;
 
 // The level columns of the equipment types 1 ... 5.
-struct LevelColumn {
+struct LevelColumn_EquipUpgradeService {
     int (T_PlayerForce::*get)() const;
     void (T_PlayerForce::*set)(int);
 };
-constexpr LevelColumn kLevels[] = {
+constexpr LevelColumn_EquipUpgradeService kLevels_EquipUpgradeService[] = {
     {&T_PlayerForce::LvHelmet, &T_PlayerForce::LvHelmet},   {&T_PlayerForce::LvVest, &T_PlayerForce::LvVest},
     {&T_PlayerForce::LvUniform, &T_PlayerForce::LvUniform}, {&T_PlayerForce::LvBoot, &T_PlayerForce::LvBoot},
     {&T_PlayerForce::LvGlove, &T_PlayerForce::LvGlove},
 };
 
-const Wexlo::EquipmentUpgrade* Step(int type, int level) {
+const Wexlo::EquipmentUpgrade* Step_EquipUpgradeService(int type, int level) {
     return Wexlo::DAO<Wexlo::EquipmentUpgrade>::GetById(
         ServiceUtil::Instance().getEquipmentIDByParameter(kPlayerUser, type, level));
 }
@@ -44,10 +44,10 @@ void EquipUpgradeService::equipUpgrade(const ServiceRequest& request, const Serv
                                                                  {std::string("player_id"), *pid});
     if (!force) return error(ServiceErrorCode::ConsumableInOtherSlot);
     if (*type < 1 || *type > 5) return error(ServiceErrorCode::BadParameter);
-    const LevelColumn& column = kLevels[*type - 1];
+    const LevelColumn_EquipUpgradeService& column = kLevels_EquipUpgradeService[*type - 1];
     const int level = ((*force).*column.get)();
     if (level >= player->Level()) return error(ServiceErrorCode::EquipmentAtPlayerLevel);
-    const auto* first = Step(*type, level);
+    const auto* first = Step_EquipUpgradeService(*type, level);
     if (!first) return error(ServiceErrorCode::StepCannotApply);
     auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(Constant::tbl_player_money,
                                                                  {std::string("player_id"), *pid});
@@ -65,7 +65,7 @@ void EquipUpgradeService::equipUpgrade(const ServiceRequest& request, const Serv
     const int top = util.getMaxLvOfType(kPlayerUser, *type);
     if (*op == 1 && level + 1 < top) {
         while (level + added < player->Level() && added < top - level) {
-            const auto* step = Step(*type, level + added);
+            const auto* step = Step_EquipUpgradeService(*type, level + added);
             if (!step || money->Gold() < gold + step->cost_gold || money->Diamond() < diamonds + step->cost_diamond ||
                 !util.checkMaterialWhenEquipUpgrade(*pid, *step, materials, {}))
                 break;

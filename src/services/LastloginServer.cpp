@@ -15,13 +15,13 @@
 
 namespace {
 
-const std::string kService = "LastloginServer.";
+const std::string kService_LastloginServer = "LastloginServer.";
 
-std::optional<T_Player> PlayerRow(int playerId) {
+std::optional<T_Player> PlayerRow_LastloginServer(int playerId) {
     return Wexlo::DAO<T_Player>::GetInfoWithCondition(Constant::tbl_player, {std::string("id"), playerId});
 }
 
-void WriteRecord(int playerId, int type, int int2 = 0) {
+void WriteRecord_LastloginServer(int playerId, int type, int int2 = 0) {
     module_state::UpdateModule_State({{"pid", std::to_string(playerId)},
                                       {"type", std::to_string(type)},
                                       {"Int_1", "0"},
@@ -47,12 +47,12 @@ void LastloginServer::LastLoginLocation(const ServiceRequest& request, const Ser
                                         const ServiceFail&) {
     const auto pid = ServiceUtil::RequiredInt(request, "pid");
     if (!pid) {
-        ServiceUtil::Reply(kService + "LastLoginLocation", request, ServiceUtil::ErrorReply(ServiceErrorCode::BadParameter),
+        ServiceUtil::Reply(kService_LastloginServer + "LastLoginLocation", request, ServiceUtil::ErrorReply(ServiceErrorCode::BadParameter),
                            succ);
         return;
     }
-    if (!PlayerRow(*pid)) {
-        ServiceUtil::Reply(kService + "LastLoginLocation", request, ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow),
+    if (!PlayerRow_LastloginServer(*pid)) {
+        ServiceUtil::Reply(kService_LastloginServer + "LastLoginLocation", request, ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow),
                            succ);
         return;
     }
@@ -60,7 +60,7 @@ void LastloginServer::LastLoginLocation(const ServiceRequest& request, const Ser
 }
 
 bool LastloginServer::CheckIsNewLogin(int playerId, const ServiceSuccess& succ) {
-    auto player = PlayerRow(playerId);
+    auto player = PlayerRow_LastloginServer(playerId);
     if (!player) return false;
     const engine::DateTime now = TimeUtil::GetLocalTimeNow();
     const int64_t today = (now.Date() - TimeUtil::DateOriginal).Days();
@@ -83,7 +83,7 @@ bool LastloginServer::CheckIsNewLogin(int playerId, const ServiceSuccess& succ) 
     nlohmann::json sync = Updatelast(*player);
     sync["update"].push_back(
         ServiceUtil::SyncEntry(Constant::tbl_player_module_status, module_state::StatusRow(playerId, record)));
-    ServiceUtil::Reply(kService + "CheckIsNewLogin", {{"pid", std::to_string(playerId)}},
+    ServiceUtil::Reply(kService_LastloginServer + "CheckIsNewLogin", {{"pid", std::to_string(playerId)}},
                        {{"ec", ServiceErrorCode::Success}, {"sync", sync}}, succ);
     return newDay;
 }
@@ -95,21 +95,21 @@ void LastloginServer::CheckNewLoginRefresh(int playerId, const ServiceSuccess& s
 void LastloginServer::RefreshDay(int playerId) {
     DailyTaskService::Instance().InitDailyTaskService([](const nlohmann::json&) {});
     const int rolePlayer = ServiceUtil::CurrentPlayerId() != 0 ? ServiceUtil::CurrentPlayerId() : playerId;
-    WriteRecord(rolePlayer, 201);
-    WriteRecord(rolePlayer, 202);
+    WriteRecord_LastloginServer(rolePlayer, 201);
+    WriteRecord_LastloginServer(rolePlayer, 202);
     const PlayerModuleStatus* level = UserRoleManager::Instance().GetPlayerModuleStatus(
         static_cast<int>(E_PlayerModuleStatusType::levelMoudle));
-    WriteRecord(rolePlayer, static_cast<int>(E_PlayerModuleStatusType::levelMoudle), level ? level->int2 : 0);
+    WriteRecord_LastloginServer(rolePlayer, static_cast<int>(E_PlayerModuleStatusType::levelMoudle), level ? level->int2 : 0);
     module_state::AddModule_State(Constant::Advertisement);
     DialManager::Instance().RefillDay();
 }
 
 void LastloginServer::LastLogin(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,
                                 const ServiceFail&) {
-    const std::string name = kService + "LastLogin";
+    const std::string name = kService_LastloginServer + "LastLogin";
     const auto pid = ServiceUtil::RequiredInt(request, "pid");
     if (!pid) return ServiceUtil::Reply(name, request, ServiceUtil::ErrorReply(ServiceErrorCode::BadParameter), succ);
-    auto player = PlayerRow(*pid);
+    auto player = PlayerRow_LastloginServer(*pid);
     if (!player) return ServiceUtil::Reply(name, request, ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow), succ);
     if (player->Last_login() < ToolUtil::getUTCDayNumOfYear()) {
         mIsNewDay = true;

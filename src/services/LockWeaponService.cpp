@@ -12,7 +12,7 @@ LockWeaponService& LockWeaponService::Instance() {
 namespace {
 
 template <class Row>
-std::optional<nlohmann::json> Lock(const std::string& table, int id, int oper) {
+std::optional<nlohmann::json> Lock_LockWeaponService(const std::string& table, int id, int oper) {
     auto row = Wexlo::DAO<Row>::GetInfoWithCondition(table, {std::string("id"), id});
     if (!row) return std::nullopt;
     row->locked(oper);
@@ -32,8 +32,8 @@ void LockWeaponService::lockWeapon(const ServiceRequest& request, const ServiceS
         return error(ServiceErrorCode::BadParameter);
     if (!Wexlo::DAO<T_Player>::GetInfoWithCondition(Constant::tbl_player, {std::string("id"), *pid}))
         return error(ServiceErrorCode::MissingRow);
-    auto entry = *type == 7 ? Lock<T_PlayerSkill>(Constant::tbl_player_skill, *id, *oper)
-                            : Lock<T_PlayerWeapon>(Constant::tbl_player_weapon, *id, *oper);
+    auto entry = *type == 7 ? Lock_LockWeaponService<T_PlayerSkill>(Constant::tbl_player_skill, *id, *oper)
+                            : Lock_LockWeaponService<T_PlayerWeapon>(Constant::tbl_player_weapon, *id, *oper);
     if (!entry) return error(ServiceErrorCode::NotOwned);
     ServiceUtil::Reply(name, request,
                        {{"ec", ServiceErrorCode::Success}, {"sync", {{"update", nlohmann::json::array({*entry})}}}},

@@ -9,8 +9,8 @@
 
 namespace {
 
-const std::string kOperation = "MultipleStageEndService.stageEnd";
-constexpr int kHolidayStage = 2;  // cre_bace of a stage that pays challenge gold
+const std::string kOperation_MultipleStageEndService = "MultipleStageEndService.stageEnd";
+constexpr int kHolidayStage_MultipleStageEndService = 2;  // cre_bace of a stage that pays challenge gold
 
 class MultipleSettlement : public StageSettlement {
 public:
@@ -38,7 +38,7 @@ private:
     // A holiday stage lists the total as challenge gold but adds only the stage's base of it.
     void PayGold(int gold) override {
         if (gold < 1) return;
-        if (stage_->cre_bace != kHolidayStage) return PayBattleGold(gold);
+        if (stage_->cre_bace != kHolidayStage_MultipleStageEndService) return PayBattleGold(gold);
         if (!money_) Abandon("missing player_money row");
         money_->addClgGold(stage_->gold_base);
         awards_.push_back({{"id", 900003}, {"count", gold}});
@@ -63,5 +63,5 @@ MultipleStageEndService& MultipleStageEndService::Instance() {
 
 void MultipleStageEndService::stageEnd(const ServiceRequest& requestParam, const ServiceSuccess& succ,
                                        const ServiceFail& fail, const ServiceFail& sysFail) {
-    MultipleSettlement(requestParam).Run(kOperation, succ, fail, sysFail);
+    MultipleSettlement(requestParam).Run(kOperation_MultipleStageEndService, succ, fail, sysFail);
 }

@@ -12,7 +12,7 @@ nlohmann::json MultipleRow(int playerId, int stageId) {
         Constant::tbl_multiple_level, MultipleStageStartService::Instance().getPlayerStageLevel(playerId, stageId))});
 }
 
-int Charge(int mode) {
+int Charge_MultipleStageStartService(int mode) {
     if (mode == 1) return 1;
     return mode == 0 ? 2 : 0;
 }
@@ -25,7 +25,7 @@ MultipleStageStartService& MultipleStageStartService::Instance() {
 
 void MultipleStageStartService::stageStart(const ServiceRequest& request, const ServiceSuccess& succ,
                                            const ServiceFail&, const ServiceFail&) {
-    BattleStartCore::Run("MultipleStageStartService.stageStart", false, Charge, MultipleRow, request, succ);
+    BattleStartCore::Run("MultipleStageStartService.stageStart", false, Charge_MultipleStageStartService, MultipleRow, request, succ);
 }
 
 void MultipleStageStartService::stageStartAD(const ServiceRequest& request, const ServiceSuccess& succ,

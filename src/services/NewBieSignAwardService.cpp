@@ -8,7 +8,7 @@
 #include "services/ServiceErrorCode.h"
 
 namespace {
-const std::string kService = "NewBieSignAwardService.";
+const std::string kService_NewBieSignAwardService = "NewBieSignAwardService.";
 constexpr int kClaimCounterType = 1;  // module status whose int3 counts the newcomer claims
 constexpr int kFirstItemRev = 1101;   // the first item's revision, whatever the row says
 
@@ -21,9 +21,9 @@ const Wexlo::NewbieSignAward* HolidayRow(int day) {
 }
 
 // The claim both sign-ins share; `counted` adds the newcomer's claim counter.
-void Claim(const std::string& op, const ServiceRequest& request, const ServiceSuccess& succ, bool counted) {
+void Claim_NewBieSignAwardService(const std::string& op, const ServiceRequest& request, const ServiceSuccess& succ, bool counted) {
     auto reply = [&](const nlohmann::json& answer) {
-        ServiceUtil::Reply(kService + op, request, answer, succ);
+        ServiceUtil::Reply(kService_NewBieSignAwardService + op, request, answer, succ);
     };
     auto error = [&](int code) { reply(ServiceUtil::ErrorReply(code)); };
 
@@ -79,12 +79,12 @@ NewBieSignAwardService& NewBieSignAwardService::Instance() {
 
 void NewBieSignAwardService::newBieSignAward(const ServiceRequest& request, const ServiceSuccess& succ,
                                              const ServiceFail&, const ServiceFail&) {
-    Claim("newBieSignAward", request, succ, true);
+    Claim_NewBieSignAwardService("newBieSignAward", request, succ, true);
 }
 
 void NewBieSignAwardService::newBieSignAwardNew(const ServiceRequest& request, const ServiceSuccess& succ,
                                                 const ServiceFail&, const ServiceFail&) {
-    Claim("newBieSignAwardNew", request, succ, false);
+    Claim_NewBieSignAwardService("newBieSignAwardNew", request, succ, false);
 }
 
 std::vector<AwardTriple> NewBieSignAwardService::parseSign7WardItemList(const Wexlo::NewbieSignAward& a) {

@@ -10,9 +10,9 @@
 
 namespace {
 
-const std::string kOperation = "RewardEndService.stageEnd";
+const std::string kOperation_RewardEndService = "RewardEndService.stageEnd";
 
-void Progression(GAManager::GAProgressionStatus status, int stageId) {
+void Progression_RewardEndService(GAManager::GAProgressionStatus status, int stageId) {
     SDK::FalcrestSDKMgr::GetInstance().gaManager.NewProgressionEvent(status, StageSettlement::ChapterNameOf(), "Raid",
                                                                     std::to_string(stageId));
 }
@@ -24,7 +24,7 @@ public:
 private:
     const Wexlo::StageLevel* PricedStage() override { return NewestMainStage(); }
     void BeginWin() override {
-        Progression(GAManager::GAProgressionStatus::complete, stageId_);
+        Progression_RewardEndService(GAManager::GAProgressionStatus::complete, stageId_);
         DailyTaskService::Instance().UpdateDailyTaskService(static_cast<int>(DailyTaskType::CompleteRewardMode), 1,
                                                             DailyTaskRed);
         auto chapter = StageManager::Instance().CurrentChapter();
@@ -36,7 +36,7 @@ private:
     int KillGoldBase() override { return base_; }
     void BeforeHandOff() override { AdvertisingManager::Instance().PlayAdvertisement(AdvertisementType::RewardPass); }
     // The loss names the priced stage, not the played one.
-    void BeforeLoss() override { Progression(GAManager::GAProgressionStatus::fail, stage_->id); }
+    void BeforeLoss() override { Progression_RewardEndService(GAManager::GAProgressionStatus::fail, stage_->id); }
 
     int base_ = 0;
 };
@@ -49,5 +49,5 @@ RewardEndService& RewardEndService::Instance() {
 
 void RewardEndService::stageEnd(const ServiceRequest& requestParam, const ServiceSuccess& succ,
                                 const ServiceFail& fail, const ServiceFail& sysFail) {
-    RaidSettlement(requestParam).Run(kOperation, succ, fail, sysFail);
+    RaidSettlement(requestParam).Run(kOperation_RewardEndService, succ, fail, sysFail);
 }

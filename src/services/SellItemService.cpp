@@ -55,7 +55,7 @@ Taking TakeCounted(const std::string& table, int itemId, int playerId, int count
     return taking;
 }
 
-Taking Take(const Wexlo::Props& props, const ServiceRequest& request, int playerId, int count) {
+Taking Take_SellItemService(const Wexlo::Props& props, const ServiceRequest& request, int playerId, int count) {
     auto& util = ServiceUtil::Instance();
     switch (static_cast<PropType>(props.type)) {
         case PropType::Weapon:
@@ -108,7 +108,7 @@ void SellItemService::sellItem(const ServiceRequest& request, const ServiceSucce
     const Wexlo::Props* props = Wexlo::DAO<Wexlo::Props>::GetById(*id);
     if (!props) return error(ServiceErrorCode::UnknownItem);
 
-    Taking taking = Take(*props, request, *pid, *count);
+    Taking taking = Take_SellItemService(*props, request, *pid, *count);
     if (taking.code != ServiceErrorCode::Success) return error(taking.code);
     const int64_t gold = static_cast<int64_t>(props->price) * *count;
     if (gold > std::numeric_limits<int32_t>::max() || gold < std::numeric_limits<int32_t>::min())

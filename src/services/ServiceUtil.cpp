@@ -25,7 +25,7 @@
 namespace {
 
 template <class Row>
-void AddCounted(const RowBuffer<Row>& rows, const std::string& table, nlohmann::json& update,
+void AddCounted_ServiceUtil(const RowBuffer<Row>& rows, const std::string& table, nlohmann::json& update,
                 nlohmann::json& remove) {
     for (const auto& [key, row] : rows)
         (row.Count() < 1 ? remove : update).push_back(ServiceUtil::SyncEntry(table, row));
@@ -179,12 +179,12 @@ nlohmann::json ServiceUtil::getItemInfoSyncMap(const T_Player* player, const T_P
     if (player && Flag(moneyFlags, Constant::addEp)) update.push_back(SyncEntry(Constant::tbl_player, *player));
     if (money && (Flag(moneyFlags, Constant::addGold) || Flag(moneyFlags, Constant::addDiamond)))
         update.push_back(SyncEntry(Constant::tbl_player_money, *money));
-    AddCounted(buffers.consumables, Constant::tbl_player_consumable, update, remove);
-    AddCounted(buffers.materials, Constant::tbl_player_material, update, remove);
-    AddCounted(buffers.fragments, Constant::tbl_player_fragment, update, remove);
+    AddCounted_ServiceUtil(buffers.consumables, Constant::tbl_player_consumable, update, remove);
+    AddCounted_ServiceUtil(buffers.materials, Constant::tbl_player_material, update, remove);
+    AddCounted_ServiceUtil(buffers.fragments, Constant::tbl_player_fragment, update, remove);
     AddAll(buffers.weapons, Constant::tbl_player_weapon, update);
     AddAll(buffers.skills, Constant::tbl_player_skill, update);
-    AddCounted(buffers.decorations, Constant::tbl_player_decoration, update, remove);
+    AddCounted_ServiceUtil(buffers.decorations, Constant::tbl_player_decoration, update, remove);
     AddAll(buffers.lansqs, Constant::tbl_player_lansq, update);
     AddAll(buffers.lansqForces, Constant::tbl_player_lansq_force, update);
     nlohmann::json sync{{"update", update}};

@@ -22,7 +22,7 @@ namespace {
 
 const std::string kLimitTable = "player_puchase_limit_record";
 
-std::optional<int> WholeNumber(const std::string& text) {
+std::optional<int> WholeNumber_ShopPurchaseService(const std::string& text) {
     int value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
@@ -35,8 +35,8 @@ std::optional<std::vector<std::pair<int, int>>> ParseGoods(const std::string& te
     std::vector<std::pair<int, int>> goods;
     try {
         for (const auto& [idText, countText] : ToolUtil::SplitByEquals(text)) {
-            const auto id = WholeNumber(idText);
-            const auto count = WholeNumber(countText);
+            const auto id = WholeNumber_ShopPurchaseService(idText);
+            const auto count = WholeNumber_ShopPurchaseService(countText);
             if (!id || !count || *count < 1) return std::nullopt;
             goods.emplace_back(*id, *count);
         }

@@ -12,9 +12,9 @@
 
 namespace {
 
-const std::string kOperation = "SpecialActionEndService.stageEnd";
+const std::string kOperation_SpecialActionEndService = "SpecialActionEndService.stageEnd";
 
-void Progression(GAManager::GAProgressionStatus status, int stageId) {
+void Progression_SpecialActionEndService(GAManager::GAProgressionStatus status, int stageId) {
     SDK::FalcrestSDKMgr::GetInstance().gaManager.NewProgressionEvent(status, StageSettlement::ChapterNameOf(),
                                                                     "Blacklist", std::to_string(stageId));
 }
@@ -25,7 +25,7 @@ public:
 
 private:
     void BeginWin() override {
-        Progression(GAManager::GAProgressionStatus::complete, stageId_);
+        Progression_SpecialActionEndService(GAManager::GAProgressionStatus::complete, stageId_);
         // The start service wrote the record.
         record_ = Required(Wexlo::DAO<T_PlayerGveStage>::GetInfoWithCondition(
                                Constant::tbl_gve_level,
@@ -53,7 +53,7 @@ private:
                                                    Constant::tbl_gve_level, *record_, force);
     }
     void BeforeHandOff() override { AdvertisingManager::Instance().PlayAdvertisement(AdvertisementType::BlackPass); }
-    void BeforeLoss() override { Progression(GAManager::GAProgressionStatus::fail, stageId_); }
+    void BeforeLoss() override { Progression_SpecialActionEndService(GAManager::GAProgressionStatus::fail, stageId_); }
 
     std::optional<T_PlayerGveStage> record_;
     int base_ = 0;
@@ -67,5 +67,5 @@ SpecialActionEndService& SpecialActionEndService::Instance() {
 
 void SpecialActionEndService::stageEnd(const ServiceRequest& requestParam, const ServiceSuccess& succ,
                                        const ServiceFail& fail, const ServiceFail& sysFail) {
-    BlacklistSettlement(requestParam).Run(kOperation, succ, fail, sysFail);
+    BlacklistSettlement(requestParam).Run(kOperation_SpecialActionEndService, succ, fail, sysFail);
 }

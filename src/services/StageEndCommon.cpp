@@ -18,7 +18,7 @@ double FreshDraw() {
 }
 
 template <class Row>
-void AddCounted(const RowBuffer<Row>& rows, const std::string& table, nlohmann::json& update,
+void AddCounted_StageEndCommon(const RowBuffer<Row>& rows, const std::string& table, nlohmann::json& update,
                 nlohmann::json& remove) {
     for (const auto& [key, row] : rows)
         (row.Count() >= 1 ? update : remove).push_back(ServiceUtil::SyncEntry(table, row));
@@ -157,9 +157,9 @@ nlohmann::json StageEndCommon::SyncData(const T_Player& pl, const T_PlayerMoney*
     update.push_back(ServiceUtil::SyncEntry(Constant::tbl_player, pl));
     if (psl) update.push_back(ServiceUtil::SyncEntry(*stageTable, *psl));
     if (pme) update.push_back(ServiceUtil::SyncEntry(Constant::tbl_player_money, *pme));
-    AddCounted(rows.consumables, Constant::tbl_player_consumable, update, remove);
-    AddCounted(rows.materials, Constant::tbl_player_material, update, remove);
-    AddCounted(rows.fragments, Constant::tbl_player_fragment, update, remove);
+    AddCounted_StageEndCommon(rows.consumables, Constant::tbl_player_consumable, update, remove);
+    AddCounted_StageEndCommon(rows.materials, Constant::tbl_player_material, update, remove);
+    AddCounted_StageEndCommon(rows.fragments, Constant::tbl_player_fragment, update, remove);
     for (const auto& [key, weapon] : rows.weapons) update.push_back(ServiceUtil::SyncEntry(Constant::tbl_player_weapon, weapon));
     for (const auto& [key, skill] : rows.skills) update.push_back(ServiceUtil::SyncEntry(Constant::tbl_player_skill, skill));
     if (!rows.consumables.empty()) {

@@ -14,11 +14,11 @@
 
 namespace {
 
-const std::string kOperation = "StageEndService.stageEnd";
+const std::string kOperation_StageEndService = "StageEndService.stageEnd";
 const std::string kNewbieRaidFinish = "NewbieRaidFinish";  // device key: the first win was reported
 constexpr int kWinsPerInterstitial = 5;
 
-void Progression(GAManager::GAProgressionStatus status, int stageId) {
+void Progression_StageEndService(GAManager::GAProgressionStatus status, int stageId) {
     SDK::FalcrestSDKMgr::GetInstance().gaManager.NewProgressionEvent(status, StageSettlement::ChapterNameOf(),
                                                                     "MainMission", std::to_string(stageId));
 }
@@ -35,7 +35,7 @@ private:
     bool ChecksProps() const override { return GlobalMiscData::TutorialPhase() != 7; }
 
     void BeginWin() override {
-        if (stageId_ != 100001) Progression(GAManager::GAProgressionStatus::complete, stageId_);
+        if (stageId_ != 100001) Progression_StageEndService(GAManager::GAProgressionStatus::complete, stageId_);
         int raidReported = 0;
         LocalDataManager::Instance().GetValue(kNewbieRaidFinish, raidReported);
         if (raidReported == 0) {
@@ -84,7 +84,7 @@ private:
                 {"data", {{"awards", nlohmann::json::array({{{"id", 1000}, {"count", 0}}})}}},
                 {"sync", ServiceUtil::MoneySync(*money_)}};
     }
-    void AfterLoss() override { Progression(GAManager::GAProgressionStatus::fail, stageId_); }
+    void AfterLoss() override { Progression_StageEndService(GAManager::GAProgressionStatus::fail, stageId_); }
     void Settled(int win) override {
         service_.currentStageState = StageState(SectionManager::Instance().subLevelId, win);
     }
@@ -101,5 +101,5 @@ StageEndService& StageEndService::Instance() {
 
 void StageEndService::stageEnd(const ServiceRequest& requestParam, const ServiceSuccess& succ, const ServiceFail& fail,
                                const ServiceFail& sysFail) {
-    MainSettlement(requestParam, *this).Run(kOperation, succ, fail, sysFail);
+    MainSettlement(requestParam, *this).Run(kOperation_StageEndService, succ, fail, sysFail);
 }

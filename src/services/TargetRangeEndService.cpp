@@ -13,11 +13,11 @@
 
 namespace {
 
-const std::string kOperation = "TargetRangeEndService.stageEnd";
+const std::string kOperation_TargetRangeEndService = "TargetRangeEndService.stageEnd";
 constexpr int kTargetRangeGoldFactor = 39;  // static value: the target range's gold per base gold
 const std::string kContractLobby = "ContractLobbyPage";
 
-GAManager& Analytics() {
+GAManager& Analytics_TargetRangeEndService() {
     return SDK::FalcrestSDKMgr::GetInstance().gaManager;
 }
 
@@ -34,7 +34,7 @@ private:
     }
     void BeginWin() override {
         if (!Contract())
-            Analytics().NewProgressionEvent(GAManager::GAProgressionStatus::complete, ChapterNameOf(), "DailyTasks",
+            Analytics_TargetRangeEndService().NewProgressionEvent(GAManager::GAProgressionStatus::complete, ChapterNameOf(), "DailyTasks",
                                             std::to_string(stageId_));
         const Wexlo::StaticValue* factor = Wexlo::DAO<Wexlo::StaticValue>::GetById(kTargetRangeGoldFactor);
         if (!factor) Abandon("no StaticValue row 39");
@@ -53,12 +53,12 @@ private:
     void PayContract() {
         const std::optional<StageManager::ContractOrder> contract = StageManager::SavedContract();
         if (!contract) {
-            engine::Trace::Line("service", kOperation + " no readable contract: no diamonds");
+            engine::Trace::Line("service", kOperation_TargetRangeEndService + " no readable contract: no diamonds");
             return;
         }
         int reward = (*contract)[5];
         if (StageManager::Instance().GVEEntranceName == kContractLobby) {
-            Analytics().SuccessContract2();
+            Analytics_TargetRangeEndService().SuccessContract2();
             reward /= 2;
         }
         if (reward < 0) return;
@@ -68,13 +68,13 @@ private:
     void BeforeHandOff() override { AdvertisingManager::Instance().PlayAdvertisement(AdvertisementType::RewardPass); }
     void BeforeLoss() override {
         if (!Contract()) {
-            Analytics().NewProgressionEvent(GAManager::GAProgressionStatus::fail, ChapterNameOf(), "DailyTasks",
+            Analytics_TargetRangeEndService().NewProgressionEvent(GAManager::GAProgressionStatus::fail, ChapterNameOf(), "DailyTasks",
                                             std::to_string(stage_->id));
             return;
         }
         const std::string& entrance = StageManager::Instance().GVEEntranceName;
-        if (entrance == "SurvivalModePage") Analytics().FailContract1();
-        if (entrance == kContractLobby) Analytics().FailContract2();
+        if (entrance == "SurvivalModePage") Analytics_TargetRangeEndService().FailContract1();
+        if (entrance == kContractLobby) Analytics_TargetRangeEndService().FailContract2();
     }
 
     int base_ = 0;
@@ -88,5 +88,5 @@ TargetRangeEndService& TargetRangeEndService::Instance() {
 
 void TargetRangeEndService::stageEnd(const ServiceRequest& requestParam, const ServiceSuccess& succ,
                                      const ServiceFail& fail, const ServiceFail& sysFail) {
-    TargetRangeSettlement(requestParam).Run(kOperation, succ, fail, sysFail);
+    TargetRangeSettlement(requestParam).Run(kOperation_TargetRangeEndService, succ, fail, sysFail);
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr int kPackage = 22;        // opens into its loot
 constexpr int kStarPackage = 23;    // opens only with enough stars
 
-bool WholeNumber(const std::string& text, int& value) {
+bool WholeNumber_UseItemService(const std::string& text, int& value) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
@@ -35,8 +35,8 @@ std::optional<std::map<int, int>> ParseUses(const std::string& text) {
         const std::string piece = text.substr(start, end - start);
         const size_t equals = piece.find('=');
         int id = 0, count = 0;
-        if (equals == std::string::npos || !WholeNumber(piece.substr(0, equals), id) ||
-            !WholeNumber(piece.substr(equals + 1), count) || count < 1 || !uses.emplace(id, count).second)
+        if (equals == std::string::npos || !WholeNumber_UseItemService(piece.substr(0, equals), id) ||
+            !WholeNumber_UseItemService(piece.substr(equals + 1), count) || count < 1 || !uses.emplace(id, count).second)
             return std::nullopt;
         start = end + 1;
     }

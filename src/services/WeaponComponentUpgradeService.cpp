@@ -24,16 +24,16 @@ namespace {
 enum CostType { Gold = 0, Diamond = 1, GemForGold = 2, FinishNow = 3 };
 
 // The level columns of the parts 0 ... 5, in part order.
-struct LevelColumn {
+struct LevelColumn_WeaponComponentUpgradeService {
     int (T_PlayerWeapon::*get)() const;
     void (T_PlayerWeapon::*set)(int);
 };
-constexpr LevelColumn kLevels[] = {
+constexpr LevelColumn_WeaponComponentUpgradeService kLevels_WeaponComponentUpgradeService[] = {
     {&T_PlayerWeapon::lvCrit, &T_PlayerWeapon::lvCrit},         {&T_PlayerWeapon::lvRof, &T_PlayerWeapon::lvRof},
     {&T_PlayerWeapon::lvAmmo, &T_PlayerWeapon::lvAmmo},         {&T_PlayerWeapon::lvPrecise, &T_PlayerWeapon::lvPrecise},
     {&T_PlayerWeapon::lvPenetrate, &T_PlayerWeapon::lvPenetrate}, {&T_PlayerWeapon::lvRecoil, &T_PlayerWeapon::lvRecoil},
 };
-const LevelColumn* Column(int part) { return part >= 0 && part < 6 ? &kLevels[part] : nullptr; }
+const LevelColumn_WeaponComponentUpgradeService* Column_WeaponComponentUpgradeService(int part) { return part >= 0 && part < 6 ? &kLevels_WeaponComponentUpgradeService[part] : nullptr; }
 
 std::optional<T_PlayerWeapon> WeaponRow(int weaponId) {
     return Wexlo::DAO<T_PlayerWeapon>::GetInfoWithCondition(Constant::tbl_player_weapon,
@@ -73,7 +73,7 @@ void WeaponComponentUpgradeService::WeaponComponentUpgrade(const ServiceRequest&
 
     auto weapon = WeaponRow(*id);
     if (!weapon) return error(ServiceErrorCode::NotOwned);
-    const LevelColumn* column = Column(*part);
+    const LevelColumn_WeaponComponentUpgradeService* column = Column_WeaponComponentUpgradeService(*part);
     const int nextId = column ? Wexlo::WeaponPartInfo::PartId(*id, *part, ((*weapon).*column->get)() + 1) : 0;
     const auto* next = column ? Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(nextId) : nullptr;
     if (!next || next->Level >= 6) return error(ServiceErrorCode::PartAtTopLevel);
@@ -154,7 +154,7 @@ void WeaponComponentUpgradeService::WeaponComponentUpgradeCompletet(const Servic
     if (!weapon) return error(ServiceErrorCode::NotOwned);
 
     int level = 0;  // a part outside 0 ... 5 raises nothing
-    if (const LevelColumn* column = Column(*part)) {
+    if (const LevelColumn_WeaponComponentUpgradeService* column = Column_WeaponComponentUpgradeService(*part)) {
         level = ((*weapon).*column->get)() + 1;
         ((*weapon).*column->set)(level);
     }

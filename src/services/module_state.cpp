@@ -11,14 +11,14 @@
 namespace {
 
 // Every answer of this service carries "em" "".
-void Answer(const std::string& operation, const ServiceRequest& request, int ec, const ServiceSuccess& succ,
+void Answer_module_state(const std::string& operation, const ServiceRequest& request, int ec, const ServiceSuccess& succ,
             nlohmann::json sync = nullptr) {
     nlohmann::json reply{{"ec", ec}, {"em", ""}};
     if (!sync.is_null()) reply["sync"] = std::move(sync);
     ServiceUtil::Reply(operation, request, reply, succ);
 }
 
-const Wexlo::Recharge* RechargeOf(const std::string& productId) {
+const Wexlo::Recharge* RechargeOf_module_state(const std::string& productId) {
     auto packs = Wexlo::DAO<Wexlo::Recharge>::GetAllInfos("Recharge");
     if (!packs) return nullptr;
     for (const Wexlo::Recharge* pack : *packs)
@@ -39,10 +39,10 @@ void module_state::UpdateModule_State(int playerId, const PlayerModuleStatus* re
     const ServiceRequest traced{{"pid", std::to_string(playerId)},
                                 {"type", record ? std::to_string(record->type) : std::string()}};
     if (playerId == 0 || !record || record->type == 0)
-        return Answer(op, traced, ServiceErrorCode::BadParameter, succ);
+        return Answer_module_state(op, traced, ServiceErrorCode::BadParameter, succ);
     if (!Wexlo::DAO<T_Player>::GetInfoWithCondition("player", {std::string("id"), playerId}))
-        return Answer(op, traced, ServiceErrorCode::MissingRow, succ);
-    Answer(op, traced, ServiceErrorCode::Success, succ, UpdateMoudle(StatusRow(playerId, *record)));
+        return Answer_module_state(op, traced, ServiceErrorCode::MissingRow, succ);
+    Answer_module_state(op, traced, ServiceErrorCode::Success, succ, UpdateMoudle(StatusRow(playerId, *record)));
 }
 
 T_PlayerMouduleStatus module_state::StatusRow(int playerId, const PlayerModuleStatus& record) {
@@ -65,7 +65,7 @@ void module_state::UpdateModule_State(const ServiceRequest& request, const Servi
     for (int i = 0; i < 6; ++i) values[i] = ServiceUtil::IntParam(request, "Int_" + std::to_string(i + 1));
     bool wellFormed = pid && type;
     for (auto& v : values) wellFormed = wellFormed && v.has_value();
-    if (!wellFormed) return Answer("module_state.UpdateModule_State", request, ServiceErrorCode::BadParameter, succ);
+    if (!wellFormed) return Answer_module_state("module_state.UpdateModule_State", request, ServiceErrorCode::BadParameter, succ);
     record.type = *type;
     record.int1 = *values[0], record.int2 = *values[1], record.int3 = *values[2];
     record.int4 = *values[3], record.int5 = *values[4], record.int6 = *values[5];
@@ -89,13 +89,13 @@ void module_state::Record(int type, int value) {
 }
 
 void module_state::RecordSku(const std::string& productId) {
-    const Wexlo::Recharge* pack = RechargeOf(productId);
+    const Wexlo::Recharge* pack = RechargeOf_module_state(productId);
     if (!pack) return;  // not a product of the table: nothing to mark
     Record(FirstSkuTypeBase + pack->id, 1);
 }
 
 bool module_state::GetFirstSku(const std::string& productId) {
-    const Wexlo::Recharge* pack = RechargeOf(productId);
+    const Wexlo::Recharge* pack = RechargeOf_module_state(productId);
     if (!pack) return true;
     const PlayerModuleStatus* mark =
         UserRoleManager::Instance().GetPlayerModuleStatus(FirstSkuTypeBase + pack->id);
@@ -119,11 +119,11 @@ void PlayerMouduleStatusService::CustomPlayerModuleStatus(const ServiceRequest& 
     const std::string op = "PlayerMouduleStatusService.CustomPlayerModuleStatus";
     if (!ServiceUtil::Present(request, "playerID") || !ServiceUtil::Present(request, "type") ||
         !ServiceUtil::Present(request, "int1") || !pid)
-        return Answer(op, request, ServiceErrorCode::BadParameter, succ);
+        return Answer_module_state(op, request, ServiceErrorCode::BadParameter, succ);
     auto row = Wexlo::DAO<T_PlayerMouduleStatus>::GetInfoWithCondition("player_module_status",
                                                                        {std::string("player_id"), *pid});
-    if (!row) return Answer(op, request, ServiceErrorCode::MissingRow, succ);
+    if (!row) return Answer_module_state(op, request, ServiceErrorCode::MissingRow, succ);
     row->Type(20);
     row->Int1(1), row->Int2(0), row->Int3(0), row->Int4(0), row->Int5(0), row->Int6(0);
-    Answer(op, request, ServiceErrorCode::Success, succ, module_state::UpdateMoudle(*row));
+    Answer_module_state(op, request, ServiceErrorCode::Success, succ, module_state::UpdateMoudle(*row));
 }

@@ -25,7 +25,7 @@
 
 namespace {
 
-void Note(const std::string& text) {
+void Note_ATMManager(const std::string& text) {
     engine::Trace::Line("atm", text);
 }
 
@@ -69,7 +69,7 @@ void ATMManager::InitAtmData() {
         pms->State(static_cast<int>(next));
         changed = true;
     }
-    Note("loaded " + pms->ToString());
+    Note_ATMManager("loaded " + pms->ToString());
     if (static_cast<E_AtmState>(pms->State()) == E_AtmState::Full) StartCountDown();
     if (changed) Save();
 }
@@ -118,12 +118,12 @@ Wexlo::ResUtil::SpritePtr ATMManager::GetATMLevelSprite(int level) const {
 
 bool ATMManager::Fill(const Wexlo::StageLevel& stageLevel) {
     if (!IsATMEnable() || !pms || !atm) {
-        Note("stage " + std::to_string(stageLevel.id) + ": the pig is locked, nothing filled");
+        Note_ATMManager("stage " + std::to_string(stageLevel.id) + ": the pig is locked, nothing filled");
         return false;
     }
     atm->CaculateAtmGem(stageLevel);
     pms->Amount(atm->gem);
-    Note("filled by stage " + std::to_string(stageLevel.id) + " to " + std::to_string(atm->gem));
+    Note_ATMManager("filled by stage " + std::to_string(stageLevel.id) + " to " + std::to_string(atm->gem));
     return true;
 }
 
@@ -146,7 +146,7 @@ std::optional<nlohmann::json> ATMManager::AtmAwardEntry(const Wexlo::StageLevel&
 void ATMManager::AtmAwardWritten(bool written) {
     if (!beforeFill_) return;
     if (!written) {
-        Note("fill not written; the pig keeps " + std::to_string(beforeFill_->Amount()));
+        Note_ATMManager("fill not written; the pig keeps " + std::to_string(beforeFill_->Amount()));
         *pms = *beforeFill_;
     }
     beforeFill_.reset();
@@ -186,7 +186,7 @@ bool ATMManager::AutoPopATM() {
 
 void ATMManager::PopATM(bool /*isAuto*/, E_AtmState state) {
     if (state == E_AtmState::None && pms) state = static_cast<E_AtmState>(pms->State());
-    Note("pop GoldPigPopPage state " + std::to_string(static_cast<int>(state)));
+    Note_ATMManager("pop GoldPigPopPage state " + std::to_string(static_cast<int>(state)));
     PageManager::Instance().PopPage("GoldPigPopPage", Options{state});
 }
 
@@ -230,7 +230,7 @@ engine::Routine ATMManager::IE_CountDownClose() {
 void ATMManager::OnAtmTimeOut() {
     if (!pms) return;
     pms->State(static_cast<int>(E_AtmState::CountDown));
-    Note("window over");
+    Note_ATMManager("window over");
     Save();
     StopCountDown();
 }
@@ -245,15 +245,15 @@ void ATMManager::StopCountDown() {
 
 void ATMManager::BuyATM(const BuyCallback& callback) {
     if (!atm || atm->SKU.empty()) {
-        Note("buy refused: the pig has no product");
+        Note_ATMManager("buy refused: the pig has no product");
         HudManager::Instance().HideWaitView();  // the buyer's: nothing will answer it
         return;
     }
-    Note("buy " + atm->SKU + ": waiting for the store");
+    Note_ATMManager("buy " + atm->SKU + ": waiting for the store");
     PurchaseRoad::Instance().Buy(atm->SKU, [this, callback](bool granted) {
         HudManager::Instance().HideWaitView();  // the buyer's, shown before buying
         if (!granted) {
-            Note("purchase not completed: nothing paid");
+            Note_ATMManager("purchase not completed: nothing paid");
             return;
         }
         if (callback) callback(lastPaid_);
@@ -263,7 +263,7 @@ void ATMManager::BuyATM(const BuyCallback& callback) {
 void ATMManager::GrantPurchase(const SDK::Purchase& purchase, const PurchaseRoad::Written& written) {
     const std::string what = "purchase " + purchase.productId + " order '" + purchase.orderId + "'";
     if (!pms || !atm || atm->SKU.empty() || purchase.productId != atm->SKU) {
-        Note(what + ": not the pig's product, nothing paid");
+        Note_ATMManager(what + ": not the pig's product, nothing paid");
         written(false);
         return;
     }
@@ -271,7 +271,7 @@ void ATMManager::GrantPurchase(const SDK::Purchase& purchase, const PurchaseRoad
     AddAward(pms->Amount(), [this, what, written](bool ok) {
         if (!ok) {
             // Not acknowledged: the store delivers the order again and the payout is tried anew.
-            Note(what + ": payout not written");
+            Note_ATMManager(what + ": payout not written");
             HudManager::Instance().HideWaitView();
             written(false);
             return;
@@ -309,7 +309,7 @@ void ATMManager::AddAward(int diamonds, const std::function<void(bool)>& callbac
     money->Diamond(money->Diamond() + diamonds);
     const nlohmann::json reply{
         {"sync", getDiamondInfoSyncMap(*money, module_state::StatusRow(playerId, PaidOut()))}, {"ec", 0}};
-    Note("payout " + std::to_string(diamonds) + " diamonds");
+    Note_ATMManager("payout " + std::to_string(diamonds) + " diamonds");
     data.handleData(
         reply, true, false, [done](const nlohmann::json&) { done(true); }, [done](int) { done(false); });
 }
@@ -338,6 +338,6 @@ void ATMManager::QuitBuyWhenCountDown() {
     pms->CountDown(0);
     pms->Amount(0);
     pms->State(static_cast<int>(E_AtmState::None));
-    Note("given up");
+    Note_ATMManager("given up");
     Save();
 }

@@ -5,7 +5,7 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BuyFreeVip>("BuyFreeVip");
+const bool registered_BuyFreeVip = engine::ComponentRegistry::Register<BuyFreeVip>("BuyFreeVip");
 }  // namespace
 
 BuyFreeVip::BuyFreeVip() {

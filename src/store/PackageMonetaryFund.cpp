@@ -22,14 +22,14 @@ namespace Package {
 
 namespace {
 
-using Type = PackageMonetaryFund::MonetaryFundType;
+using Type_PackageMonetaryFund = PackageMonetaryFund::MonetaryFundType;
 
-void Note(const std::string& text) {
+void Note_PackageMonetaryFund(const std::string& text) {
     engine::Trace::Line("package", "fund: " + text);
 }
 
-const char* NameOf(Type type) {
-    return type == Type::Gold ? "gold" : "diamond";
+const char* NameOf_PackageMonetaryFund(Type_PackageMonetaryFund type) {
+    return type == Type_PackageMonetaryFund::Gold ? "gold" : "diamond";
 }
 
 }  // namespace
@@ -154,8 +154,8 @@ void PackageMonetaryFund::RefreshSignInfo() {
     _diamondBuyTime = TimeUtil::GetServerTS(PMS->DiamondBuyTime());
     _goldIndexToday = TodayIndex(_goldBuyTime);
     _diamondIndexToday = TodayIndex(_diamondBuyTime);
-    GoldData = BuildData(Type::Gold, GoldCanSignDays, *PMS, *PMS1);
-    DiamondData = BuildData(Type::Diamond, DiamondCanSignDays, *PMS, *PMS1);
+    GoldData = BuildData(Type_PackageMonetaryFund::Gold, GoldCanSignDays, *PMS, *PMS1);
+    DiamondData = BuildData(Type_PackageMonetaryFund::Diamond, DiamondCanSignDays, *PMS, *PMS1);
 }
 
 int PackageMonetaryFund::TodayIndex(const engine::DateTime& buyTime) {
@@ -168,9 +168,9 @@ int PackageMonetaryFund::LocalSeconds() {
     return static_cast<int>(std::trunc(TimeUtil::GetTotalSecound(TimeUtil::GetLocalTimeNow(false))));
 }
 
-std::optional<PackageMonetaryFund::DayWord> PackageMonetaryFund::WordOf(Type type, int index, PlayerModuleStatus& info,
+std::optional<PackageMonetaryFund::DayWord> PackageMonetaryFund::WordOf(Type_PackageMonetaryFund type, int index, PlayerModuleStatus& info,
                                                                         PlayerModuleStatus& info1) {
-    const bool gold = type == Type::Gold;
+    const bool gold = type == Type_PackageMonetaryFund::Gold;
     if (index < 0 || index >= MaxDays) return std::nullopt;
     if (index <= 30) return DayWord{false, gold ? &info.int3 : &info.int6, index};
     const int block = (index - 31) / 32;  // 31-62, 63-94, 95-126
@@ -179,7 +179,7 @@ std::optional<PackageMonetaryFund::DayWord> PackageMonetaryFund::WordOf(Type typ
     return DayWord{true, words[block], index - 31 - block * 32};
 }
 
-std::vector<int> PackageMonetaryFund::BuildData(Type type, int days, const PlayerModuleStatus& info,
+std::vector<int> PackageMonetaryFund::BuildData(Type_PackageMonetaryFund type, int days, const PlayerModuleStatus& info,
                                                 const PlayerModuleStatus& info1) {
     PlayerModuleStatus a = info, b = info1;
     std::vector<int> data(std::max(days, 0), 0);
@@ -191,23 +191,23 @@ std::vector<int> PackageMonetaryFund::BuildData(Type type, int days, const Playe
 
 // --- buying ---
 
-const Wexlo::Recharge* PackageMonetaryFund::RechargeOf(Type type) const {
-    return type == Type::Gold ? GoldRecharge : type == Type::Diamond ? DiamondRecharge : nullptr;
+const Wexlo::Recharge* PackageMonetaryFund::RechargeOf(Type_PackageMonetaryFund type) const {
+    return type == Type_PackageMonetaryFund::Gold ? GoldRecharge : type == Type_PackageMonetaryFund::Diamond ? DiamondRecharge : nullptr;
 }
 
 void PackageMonetaryFund::BuyGoldFund(const ResultCallback& result) {
-    BuyFund(Type::Gold, result);
+    BuyFund(Type_PackageMonetaryFund::Gold, result);
 }
 
 void PackageMonetaryFund::BuyDiamondFund(const ResultCallback& result) {
-    BuyFund(Type::Diamond, result);
+    BuyFund(Type_PackageMonetaryFund::Diamond, result);
 }
 
-void PackageMonetaryFund::BuyFund(Type type, const ResultCallback& result) {
+void PackageMonetaryFund::BuyFund(Type_PackageMonetaryFund type, const ResultCallback& result) {
     const Wexlo::Recharge* product = RechargeOf(type);
-    const bool bought = type == Type::Gold ? IsBuyGold() : IsBuyDiamond();
+    const bool bought = type == Type_PackageMonetaryFund::Gold ? IsBuyGold() : IsBuyDiamond();
     if (!product || bought) {
-        Note(std::string(NameOf(type)) + " fund not for sale: " + (bought ? "bought already" : "no product"));
+        Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " fund not for sale: " + (bought ? "bought already" : "no product"));
         if (result) result(false);
         return;
     }
@@ -216,18 +216,18 @@ void PackageMonetaryFund::BuyFund(Type type, const ResultCallback& result) {
     });
 }
 
-void PackageMonetaryFund::GrantFund(Type type, const std::function<void(bool)>& written) {
+void PackageMonetaryFund::GrantFund(Type_PackageMonetaryFund type, const std::function<void(bool)>& written) {
     const Wexlo::Recharge* product = RechargeOf(type);
-    const bool bought = type == Type::Gold ? IsBuyGold() : IsBuyDiamond();
+    const bool bought = type == Type_PackageMonetaryFund::Gold ? IsBuyGold() : IsBuyDiamond();
     if (!product || !PMS || bought) {
         // A second payment for a bought fund grants nothing; left unacknowledged, the store returns it.
-        Note(std::string(NameOf(type)) + " fund: nothing to grant" + (bought ? " (bought already)" : ""));
+        Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " fund: nothing to grant" + (bought ? " (bought already)" : ""));
         written(false);
         return;
     }
     PMS_PackageMonetaryFundInfo next = *PMS;
     const int now = LocalSeconds();
-    if (type == Type::Gold) {
+    if (type == Type_PackageMonetaryFund::Gold) {
         next.IsBuyGold(1), next.GoldBuyTime(now), next.GoldBuyInfo(0);
     } else {
         next.IsBuyDiamond(1), next.DiamondBuyTime(now), next.DiamondBuyInfo(0);
@@ -242,7 +242,7 @@ void PackageMonetaryFund::GrantFund(Type type, const std::function<void(bool)>& 
             *answered = true;
             PMS = next;
             RefreshSignInfo();
-            Note(std::string(NameOf(type)) + " fund bought");
+            Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " fund bought");
             written(true);
         },
         [written, answered](int) {
@@ -254,18 +254,18 @@ void PackageMonetaryFund::GrantFund(Type type, const std::function<void(bool)>& 
 
 void PackageMonetaryFund::RegisterGrants() {
     auto& road = PurchaseRoad::Instance();
-    for (Type type : {Type::Gold, Type::Diamond})
+    for (Type_PackageMonetaryFund type : {Type_PackageMonetaryFund::Gold, Type_PackageMonetaryFund::Diamond})
         if (const Wexlo::Recharge* product = RechargeOf(type); product && !product->google_play.empty())
             road.SetGrant(product->google_play, [this, type](const SDK::Purchase&, const PurchaseRoad::Written& written) {
                 GrantFund(type, written);
             });
 }
 
-void PackageMonetaryFund::RefreshInfo(Type type, int isBuy, int buyTime, int dayInfo) {
+void PackageMonetaryFund::RefreshInfo(Type_PackageMonetaryFund type, int isBuy, int buyTime, int dayInfo) {
     if (!PMS) PMS.emplace();
-    if (type == Type::Gold) {
+    if (type == Type_PackageMonetaryFund::Gold) {
         PMS->IsBuyGold(isBuy), PMS->GoldBuyTime(buyTime), PMS->GoldBuyInfo(dayInfo);
-    } else if (type == Type::Diamond) {
+    } else if (type == Type_PackageMonetaryFund::Diamond) {
         PMS->IsBuyDiamond(isBuy), PMS->DiamondBuyTime(buyTime), PMS->DiamondBuyInfo(dayInfo);
     } else {
         return;
@@ -276,18 +276,18 @@ void PackageMonetaryFund::RefreshInfo(Type type, int isBuy, int buyTime, int day
 // --- claims ---
 
 void PackageMonetaryFund::GetGoldReward(const ResultCallback& result) {
-    Claim(Type::Gold, result);
+    Claim(Type_PackageMonetaryFund::Gold, result);
 }
 
 void PackageMonetaryFund::GetDiamondReward(const ResultCallback& result) {
-    Claim(Type::Diamond, result);
+    Claim(Type_PackageMonetaryFund::Diamond, result);
 }
 
-void PackageMonetaryFund::Claim(Type type, const ResultCallback& result) {
-    const bool gold = type == Type::Gold;
+void PackageMonetaryFund::Claim(Type_PackageMonetaryFund type, const ResultCallback& result) {
+    const bool gold = type == Type_PackageMonetaryFund::Gold;
     const Wexlo::promotion* info = gold ? GoldFundInfo : DiamondFundInfo;
     if (!info || !(gold ? CanGetGoldReward() : CanGetDiamReward()) || !PMS || !PMS1) {
-        Note(std::string(NameOf(type)) + " claim refused: nothing to claim today");
+        Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " claim refused: nothing to claim today");
         if (result) result(false);
         return;
     }
@@ -304,7 +304,7 @@ void PackageMonetaryFund::Claim(Type type, const ResultCallback& result) {
         [this, record, record1, type, index, result](const AddMoney&) {
             PMS = record, PMS1 = record1;
             RefreshSignInfo();
-            Note(std::string(NameOf(type)) + " day " + std::to_string(index) + " claimed");
+            Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " day " + std::to_string(index) + " claimed");
             if (result) result(true);
         },
         [result](const std::string&) {

@@ -18,12 +18,12 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<PackagePopPage>("PackagePopPage");
+const bool registered_PackagePopPage = engine::ComponentRegistry::Register<PackagePopPage>("PackagePopPage");
 
-const std::string kOpenInfo = "PackagePopPage_OpenInfo";
-const std::string kClosePage = "PackagePopPage_ClosePageFunction";
+const std::string kOpenInfo_PackagePopPage = "PackagePopPage_OpenInfo";
+const std::string kClosePage_PackagePopPage = "PackagePopPage_ClosePageFunction";
 
-void Note(const std::string& text) {
+void Note_PackagePopPage(const std::string& text) {
     engine::Trace::Line("popup", "PackagePopPage: " + text);
 }
 
@@ -42,7 +42,7 @@ void PackagePopPage::Init(const MaybeOptions& options) {
     PopPageBase::Init(options);
     const int* id = options && !options->empty() ? std::any_cast<int>(&(*options)[0]) : nullptr;
     if (!id) {
-        Note("no promotion, only the frame");
+        Note_PackagePopPage("no promotion, only the frame");
         return;
     }
     pt = Wexlo::DAO<Wexlo::promotion>::GetById(*id);
@@ -54,7 +54,7 @@ void PackagePopPage::Init(const MaybeOptions& options) {
     const int weapon = PromotionOffer::ChooseWeapon(*pt);
     if (pt->weapon != 0 && StorageManager::Instance().GetWeaponData(weapon)) {
         // An offer of an owned weapon never shows, and the trigger may push another at once.
-        Note("promotion " + std::to_string(pt->id) + ": weapon " + std::to_string(weapon) + " owned, closed");
+        Note_PackagePopPage("promotion " + std::to_string(pt->id) + ": weapon " + std::to_string(weapon) + " owned, closed");
         closedAtOnce = true;
         PopPageBase::Close();
         PushgitManager::Instance().CleverCD();
@@ -76,7 +76,7 @@ void PackagePopPage::Init(const MaybeOptions& options) {
     }
     if (options->size() == 3)
         if (const bool* twice = std::any_cast<bool>(&(*options)[2])) TwiceSure = *twice;
-    Note("promotion " + std::to_string(pt->id) + " weapon " + std::to_string(weapon) +
+    Note_PackagePopPage("promotion " + std::to_string(pt->id) + " weapon " + std::to_string(weapon) +
          (CloseTime > 0 ? " countdown " + engine::Format::General(CloseTime) + " s" : ""));
 }
 
@@ -120,7 +120,7 @@ void PackagePopPage::CloseBtn() {
     }
     if (CloseTime == 0) return Close();
     Show(tubiao, true);
-    Note("collapsed");
+    Note_PackagePopPage("collapsed");
 }
 
 void PackagePopPage::ClickInfo() {
@@ -133,7 +133,7 @@ void PackagePopPage::ClickInfo() {
         engine::Tweens::Scale(InfoObj->transform(), 1.0f, MoveSpeed);
         engine::Tweens::LocalMove(InfoObj->transform(), {0, 0, 0}, MoveSpeed);
     }
-    Note("expanded");
+    Note_PackagePopPage("expanded");
 }
 
 void PackagePopPage::Close() {
@@ -144,7 +144,7 @@ void PackagePopPage::Close() {
     auto& trigger = PushgitManager::Instance();
     trigger.IsHaveLibao = false;
     trigger.LibaoId = -1;
-    Note("closed");
+    Note_PackagePopPage("closed");
     PopPageBase::Close();
 }
 
@@ -162,14 +162,14 @@ MaybeOptions PackagePopPage::ClosePageFunction(bool, const MaybeOptions&) {
 
 void PackagePopPage::OnEnable() {
     PopPageBase::OnEnable();
-    EventDispatcher::RegEvent(kOpenInfo, engine::Handler::Of(this, &PackagePopPage::OpenInfo));
-    EventDispatcher::RegEvent(kClosePage, engine::Handler::Of(this, &PackagePopPage::ClosePageFunction));
+    EventDispatcher::RegEvent(kOpenInfo_PackagePopPage, engine::Handler::Of(this, &PackagePopPage::OpenInfo));
+    EventDispatcher::RegEvent(kClosePage_PackagePopPage, engine::Handler::Of(this, &PackagePopPage::ClosePageFunction));
     transform().SetAsLastSibling();
 }
 
 void PackagePopPage::OnDisable() {
-    EventDispatcher::UnRegEvent(kOpenInfo, engine::Handler::Of(this, &PackagePopPage::OpenInfo));
-    EventDispatcher::UnRegEvent(kClosePage, engine::Handler::Of(this, &PackagePopPage::ClosePageFunction));
+    EventDispatcher::UnRegEvent(kOpenInfo_PackagePopPage, engine::Handler::Of(this, &PackagePopPage::OpenInfo));
+    EventDispatcher::UnRegEvent(kClosePage_PackagePopPage, engine::Handler::Of(this, &PackagePopPage::ClosePageFunction));
     PopPageBase::OnDisable();
 }
 

@@ -22,7 +22,7 @@ namespace Package {
 
 namespace {
 
-void Note(const std::string& text) {
+void Note_PackagePushWeapon(const std::string& text) {
     engine::Trace::Line("package", "weapon push: " + text);
 }
 
@@ -76,7 +76,7 @@ bool PackagePushWeapon::OnPlace(E_PushPlace place, const MaybeOptions&) {
     if (GlobalMiscData::GetIsTutorialBattle() || !PMS) return false;
     if (place == E_PushPlace::GameWin) {
         PMS->WinTime(PMS->WinTime() + 1);
-        Note(std::to_string(PMS->WinTime()) + " wins since the last offer");
+        Note_PackagePushWeapon(std::to_string(PMS->WinTime()) + " wins since the last offer");
         Save();
     }
     using Mode = GlobalMiscData::GameMode;
@@ -107,7 +107,7 @@ bool PackagePushWeapon::OnPlace(E_PushPlace place, const MaybeOptions&) {
                     PMS->LastPushPlayeLv(level);
                     PMS->WinTime(0);
                     Save();
-                    Note("level " + std::to_string(level) + " offers weapon " + std::to_string(id));
+                    Note_PackagePushWeapon("level " + std::to_string(level) + " offers weapon " + std::to_string(id));
                     return true;
                 }
                 break;
@@ -127,7 +127,7 @@ bool PackagePushWeapon::OnPlace(E_PushPlace place, const MaybeOptions&) {
             if (won && weapons.GetIsEnoughMoneyBugWeapon(id, 1 - discount, diamond)) continue;
             if (!won && weapons.WeaponUnlock().Contains(id)) continue;
             if (Choose(id, discount)) {
-                Note("row " + std::to_string(r->id) + " offers weapon " + std::to_string(id));
+                Note_PackagePushWeapon("row " + std::to_string(r->id) + " offers weapon " + std::to_string(id));
                 return true;
             }
             break;  // a weapon the catalogue does not know ends the row
@@ -150,7 +150,7 @@ Options PackagePushWeapon::GetIsNeedPopPackage() {
         PMS->LastPushPlayeLv(PlayerLevel());
         Save();
     }
-    Note("weapon " + std::to_string(mWeaponPush->id) + " offered");
+    Note_PackagePushWeapon("weapon " + std::to_string(mWeaponPush->id) + " offered");
     mWeaponPush = nullptr;
     mWeaponPushOff = 1;
     return offer;

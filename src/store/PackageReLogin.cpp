@@ -19,7 +19,7 @@ namespace Package {
 
 namespace {
 
-void Note(const std::string& text) {
+void Note_PackageReLogin(const std::string& text) {
     engine::Trace::Line("package", "re-login: " + text);
 }
 
@@ -52,7 +52,7 @@ void PackageReLogin::Init() {
         PMS.emplace();
         isPushToday = false;
         NextPush = GetNextPush(0);
-        Note("first offer due: row " + std::to_string(NextPush->id));
+        Note_PackageReLogin("first offer due: row " + std::to_string(NextPush->id));
         UpdateSaveData(*PMS, nullptr);
         return;
     }
@@ -63,7 +63,7 @@ void PackageReLogin::Init() {
     NextPush = GetNextPush(PMS->CurrentId());
     NextPromotion = Wexlo::DAO<Wexlo::promotion>::GetById(NextPush->promotion);
     NextRecharge = PromotionOffer::ProductOf(NextPush->promotion);
-    Note("offer due: row " + std::to_string(NextPush->id));
+    Note_PackageReLogin("offer due: row " + std::to_string(NextPush->id));
 }
 
 bool PackageReLogin::OnPlace(E_PushPlace place, const MaybeOptions& options) {
@@ -75,7 +75,7 @@ bool PackageReLogin::OnPlace(E_PushPlace place, const MaybeOptions& options) {
     PMS->CurrentId(NextPush->id);
     PMS->PushTime(static_cast<int>(std::trunc(TimeUtil::GetLocalTS())));
     isPushToday = true;
-    Note("pushed row " + std::to_string(NextPush->id) + " (promotion " + std::to_string(NextPush->promotion) + ")");
+    Note_PackageReLogin("pushed row " + std::to_string(NextPush->id) + " (promotion " + std::to_string(NextPush->promotion) + ")");
     UpdateSaveData(*PMS, nullptr);
     return true;
 }

@@ -22,7 +22,7 @@ namespace Package {
 
 namespace {
 
-void Note(const std::string& text) {
+void Note_PackageTimeLimit(const std::string& text) {
     engine::Trace::Line("package", "time-limited: " + text);
 }
 
@@ -60,7 +60,7 @@ void PackageTimeLimit::Init() {
         PMS.emplace();
         PMS->Chapter(chapter);
         PMS->State(static_cast<int>(E_PackageState::Lock));
-        Note("locked until the next won stage");
+        Note_PackageTimeLimit("locked until the next won stage");
         Save();
         return;
     }
@@ -91,7 +91,7 @@ void PackageTimeLimit::Buy(const ResultCallback& result, const MaybeOptions&) {
     PMS->BuyCount(PMS->BuyCount() + 1);
     mIsEnable = false;
     mIsCountDown = false;
-    Note("bought (" + std::to_string(PMS->BuyCount()) + " in all)");
+    Note_PackageTimeLimit("bought (" + std::to_string(PMS->BuyCount()) + " in all)");
     Save();
 }
 
@@ -108,7 +108,7 @@ bool PackageTimeLimit::PopPackageGuide() {
                     std::any(true), std::any(true), std::any(std::string("Close")),
                     std::any(std::string("StorePageLe"))});
         SDK::FalcrestSDKMgr::GetInstance().gaManager.NewbieGiftShow();
-        Note("guide to the store asked for");
+        Note_PackageTimeLimit("guide to the store asked for");
     }
     mIsNeedShowGuid = false;
     return armed;
@@ -141,7 +141,7 @@ MaybeOptions PackageTimeLimit::OnWeaponUnlockChange(bool, const MaybeOptions&) {
         return std::nullopt;
     PMS->State(static_cast<int>(E_PackageState::Cd));
     mIsEnable = false;
-    Note("weapon " + std::to_string(Weapon->id) + " owned: offer withdrawn");
+    Note_PackageTimeLimit("weapon " + std::to_string(Weapon->id) + " owned: offer withdrawn");
     Save([](bool) { EventDispatcher::SendEvent(UIEventKeyDef::Data_Package_TimeLimit_StateChange, Options{}); });
     return std::nullopt;
 }
@@ -158,7 +158,7 @@ void PackageTimeLimit::GetNewPackage() {
         PMS->TimeHide(Now() + Config_Promotion->countdown);
     }
     PMS->Chapter(StageManager::Instance().GetNewestChapterUnLocked());
-    Note(std::string(mIsEnable ? "offers weapon " + std::to_string(Weapon->id) : "nothing to offer") +
+    Note_PackageTimeLimit(std::string(mIsEnable ? "offers weapon " + std::to_string(Weapon->id) : "nothing to offer") +
          " in chapter " + std::to_string(PMS->Chapter()));
     Save();
     if (Config_Promotion && Config_Promotion->countdown > 0 &&
@@ -168,7 +168,7 @@ void PackageTimeLimit::GetNewPackage() {
 
 void PackageTimeLimit::StartCoundDown() {
     mIsCountDown = true;
-    Note("counts down " + std::to_string(std::max(0, (PMS ? PMS->TimeHide() : 0) - Now())) + " s");
+    Note_PackageTimeLimit("counts down " + std::to_string(std::max(0, (PMS ? PMS->TimeHide() : 0) - Now())) + " s");
     // Never stopped: a later offer or a purchase leaves it to run to its own end.
     PackageManager::Instance().CountDown(
         PMS ? PMS->TimeHide() : 0, 0.1f, [this](int left) { OnTimeUpdate(left); }, [this] { OnTimeOut(); });

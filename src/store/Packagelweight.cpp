@@ -30,23 +30,23 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<Packagelweight>("Packagelweight");
+const bool registered_Packagelweight = engine::ComponentRegistry::Register<Packagelweight>("Packagelweight");
 
 constexpr int EnergyPromotionId = 8;
-const std::string kClosePage = "PackagePopPage_ClosePageFunction";
+const std::string kClosePage_Packagelweight = "PackagePopPage_ClosePageFunction";
 // The award pop-up's item form shows these four items.
 constexpr int kAwardItems[] = {200001, 200002, 200003, 200004};
 
-void Note(const std::string& text) {
+void Note_Packagelweight(const std::string& text) {
     engine::Trace::Line("purchase", "pack: " + text);
 }
 
 template <class T>
-void SetText(const engine::Ref<T>& label, const std::string& text) {
+void SetText_Packagelweight(const engine::Ref<T>& label, const std::string& text) {
     if (label) label->setText(text);
 }
 
-void Show(engine::SceneObject* object, bool shown) {
+void Show_Packagelweight(engine::SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -56,11 +56,11 @@ engine::SceneObject* LineOf(const engine::Ref<engine::Text>& label) {
     return parent ? parent->gameObject() : nullptr;
 }
 
-std::string Money(int64_t value) {
+std::string Money_Packagelweight(int64_t value) {
     return value < 10000 ? std::to_string(value) : TopMenu::ConverInfo(TopMenu::ConvertInt(value));
 }
 
-void Send(const std::string& event) {
+void Send_Packagelweight(const std::string& event) {
     EventDispatcher::SendEvent(event, Options{});
 }
 
@@ -82,20 +82,20 @@ void Packagelweight::Init(const MaybeOptions& options) {
     pt = Wexlo::DAO<Wexlo::promotion>::GetById(*promotionId);
     if (!pt) return;
     const int p = pt->id;
-    SetText(Name, Wexlo::Localization::GetText(pt->name));
+    SetText_Packagelweight(Name, Wexlo::Localization::GetText(pt->name));
     if (p == EnergyPromotionId) {
-        SetText(Xianjia, engine::Format::General(static_cast<float>(pt->gem)));
+        SetText_Packagelweight(Xianjia, engine::Format::General(static_cast<float>(pt->gem)));
         return;
     }
-    SetText(CoinText, "X" + std::to_string(pt->gold));
-    SetText(JewelText, "X" + std::to_string(pt->diamond));
+    SetText_Packagelweight(CoinText, "X" + std::to_string(pt->gold));
+    SetText_Packagelweight(JewelText, "X" + std::to_string(pt->diamond));
     if (pt->gold == 0) {
-        Show(LineOf(CoinText), false);
-        Show(IconGoldBox.get(), false), Show(GoldJewelBox.get(), false), Show(IconJewelBox.get(), true);
+        Show_Packagelweight(LineOf(CoinText), false);
+        Show_Packagelweight(IconGoldBox.get(), false), Show_Packagelweight(GoldJewelBox.get(), false), Show_Packagelweight(IconJewelBox.get(), true);
     }
     if (pt->diamond == 0) {
-        Show(LineOf(JewelText), false);
-        Show(IconJewelBox.get(), false), Show(GoldJewelBox.get(), false), Show(IconGoldBox.get(), true);
+        Show_Packagelweight(LineOf(JewelText), false);
+        Show_Packagelweight(IconJewelBox.get(), false), Show_Packagelweight(GoldJewelBox.get(), false), Show_Packagelweight(IconGoldBox.get(), true);
     }
     if (const Wexlo::Recharge* product = PromotionOffer::ProductOf(p); product && Xianjia)
         if (auto& bridge = SDK::FalcrestSDKMgr::GetInstance().MyCommonClass) {
@@ -105,7 +105,7 @@ void Packagelweight::Init(const MaybeOptions& options) {
             });
         }
     if (Discount) {
-        Show(LineOf(Discount), pt->discount > 0);
+        Show_Packagelweight(LineOf(Discount), pt->discount > 0);
         // The badge names the share taken off, as a whole percentage.
         if (pt->discount > 0)
             Discount->setText(Assert::Format(Wexlo::Localization::GetText("Equip024"),
@@ -114,26 +114,26 @@ void Packagelweight::Init(const MaybeOptions& options) {
     const Wexlo::WeaponInfo* weaponInfo = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(weaponid);
     const Wexlo::PurchaseItem* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(weaponid);
     if (weaponInfo && (p == 2 || p == 3 || p == 4 || p == 5 || p == 9)) {
-        SetText(WeaponName, "<color=#FF0000FF>" + Wexlo::Localization::GetText(weaponInfo->name) + "</color> X 1");
+        SetText_Packagelweight(WeaponName, "<color=#FF0000FF>" + Wexlo::Localization::GetText(weaponInfo->name) + "</color> X 1");
         if (WeaponIcon && goods)
             WeaponIcon->setSprite(Wexlo::ResUtil::GetPropIconByIconName(goods->icon + "UINew", true, true));
         if ((p == 3 || p == 9) && WeaponIcon && IConPos) {
             WeaponIcon->gameObject()->transform().setLocalPosition(IConPos->transform().localPosition());
             WeaponIcon->gameObject()->transform().setLocalScale(IConPos->transform().localScale());
-            Show(MoneyBg.get(), false);
+            Show_Packagelweight(MoneyBg.get(), false);
         } else if (p == 2 || p == 4) {
-            Show(MoneyBg.get(), true);
+            Show_Packagelweight(MoneyBg.get(), true);
         }
     }
-    Show(timeobj.get(), pt->countdown != 0);
+    Show_Packagelweight(timeobj.get(), pt->countdown != 0);
     if (p == 4) {
-        SetText(CoinNumber, Money(StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(pt->gold))));
-        SetText(JewelNumber, Money(pt->diamond));
+        SetText_Packagelweight(CoinNumber, Money_Packagelweight(StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(pt->gold))));
+        SetText_Packagelweight(JewelNumber, Money_Packagelweight(pt->diamond));
         if (WeaponImage && goods)
             WeaponImage->setSprite(Wexlo::ResUtil::GetPropIconByIconName(goods->icon + "UINew", true, false));
     }
     if (p == 6) {
-        for (auto& item : PropList) Show(item.get(), false);
+        for (auto& item : PropList) Show_Packagelweight(item.get(), false);
         auto rows = Wexlo::DAO<Wexlo::LootItem>::GetAllInfos("LootItem");
         if (pt->prop >= 1 && rows)
             for (const auto* row : *rows) {
@@ -169,7 +169,7 @@ void Packagelweight::BuyPack(bool withProp) {
     if (!pt) return;
     const Wexlo::Recharge* product = PromotionOffer::ProductOf(pt->id);
     if (!product) {
-        Note("promotion " + std::to_string(pt->id) + " has no product; nothing to buy");
+        Note_Packagelweight("promotion " + std::to_string(pt->id) + " has no product; nothing to buy");
         return;
     }
     engine::Ref<Packagelweight> self = this;
@@ -179,10 +179,10 @@ void Packagelweight::BuyPack(bool withProp) {
 }
 
 void Packagelweight::Granted(bool withProp) {
-    Send(kClosePage);
+    Send_Packagelweight(kClosePage_Packagelweight);
     auto& pages = PageManager::Instance();
     if (withProp && pt->prop != 0) {
-        Send("BuyItemChangeInfo");
+        Send_Packagelweight("BuyItemChangeInfo");
         // The counts the grant gave, not a fixed ten of each.
         Options award{std::any(false)};
         const nlohmann::json granted = PromotionOffer::LastGranted(pt->id);
@@ -195,11 +195,11 @@ void Packagelweight::Granted(bool withProp) {
         pages.PopPage("NewAchievementsPopPage", award);
         return;
     }
-    Send("WeaponPartInfo_Refresh");
-    Send("WeaponSystem_RefreshRed");
+    Send_Packagelweight("WeaponPartInfo_Refresh");
+    Send_Packagelweight("WeaponSystem_RefreshRed");
     pages.PopPage("NewAchievementsPopPage",
                   Options{std::any(true), std::any(pt->diamond), std::any(pt->gold), std::any(weaponid)});
-    if (!withProp) Send("OnRefreshAchievementRed");
+    if (!withProp) Send_Packagelweight("OnRefreshAchievementRed");
 }
 
 void Packagelweight::EpMaxLibao() {
@@ -210,7 +210,7 @@ void Packagelweight::EpMaxLibao() {
         HudManager::Instance().PopOneBtnNotice(
             {Wexlo::Localization::GetText("Equip010"), Wexlo::Localization::GetText("Equip008"),
              [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); }});
-        Note("energy pack: " + std::to_string(diamonds) + " diamonds, " + std::to_string(pt->gem) + " asked");
+        Note_Packagelweight("energy pack: " + std::to_string(diamonds) + " diamonds, " + std::to_string(pt->gem) + " asked");
         return;
     }
     const int playerId = ServiceUtil::CurrentPlayerId();
@@ -221,9 +221,9 @@ void Packagelweight::EpMaxLibao() {
             trigger.IsMaxEp(true);
             trigger.Write(1, trigger.cdtimer);
             engine::Settings::SetInt("IsMaxEpShow", 1);
-            Send(kClosePage);
-            Send("WeaponPartInfo_Refresh");
-            Send("WeaponSystem_RefreshRed");
+            Send_Packagelweight(kClosePage_Packagelweight);
+            Send_Packagelweight("WeaponPartInfo_Refresh");
+            Send_Packagelweight("WeaponSystem_RefreshRed");
             trigger.cdtimer = 0;
             AddAndSubEpService::Instance().AddEpCallBack({{"pid", std::to_string(playerId)}}, nullptr);
         });

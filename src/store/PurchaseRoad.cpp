@@ -49,16 +49,16 @@ void StopBeforeAcknowledgeWhenAsked() {
     if (engine::ProgramSettings::GetBool("stop_before_acknowledge")) std::raise(SIGSTOP);
 }
 
-void Note(const std::string& text) {
+void Note_PurchaseRoad(const std::string& text) {
     engine::Trace::Line("purchase", text);
 }
 
 // Null before the SDK manager has built its bridges.
-SDK::PurchaseBridge* Store() {
+SDK::PurchaseBridge* Store_PurchaseRoad() {
     return SDK::FalcrestSDKMgr::GetInstance().MyPurchase.get();
 }
 
-std::string Describe(const SDK::Purchase& p) {
+std::string Describe_PurchaseRoad(const SDK::Purchase& p) {
     return p.productId + " order '" + p.orderId + "'";
 }
 
@@ -82,16 +82,16 @@ bool PurchaseRoad::HasGrant(const std::string& productId) const {
 // --- buying ---
 
 void PurchaseRoad::Buy(const std::string& productId, const Finished& finished) {
-    SDK::PurchaseBridge* store = Store();
+    SDK::PurchaseBridge* store = Store_PurchaseRoad();
     if (!HasGrant(productId) || IsBuying(productId) || !store) {
-        Note("buy '" + productId + "' refused: " +
+        Note_PurchaseRoad("buy '" + productId + "' refused: " +
              (!HasGrant(productId) ? "nothing grants it" : IsBuying(productId) ? "already buying" : "no store"));
         if (finished) finished(false);
         return;
     }
     buyers_[productId] = finished ? finished : [](bool) {};
     HudManager::Instance().PopWaitView();
-    Note("buy " + productId + ": waiting for the store");
+    Note_PurchaseRoad("buy " + productId + ": waiting for the store");
     store->Buy(productId);
 }
 
@@ -109,13 +109,13 @@ void PurchaseRoad::Finish(const std::string& productId, bool granted) {
 bool PurchaseRoad::OnPurchase(const SDK::Purchase& purchase) {
     if (!HasGrant(purchase.productId) && !IsBuying(purchase.productId)) return false;
     if (purchase.result != SDK::PurchaseResult::Purchased) {
-        Note(Describe(purchase) + ": not confirmed, nothing granted");
+        Note_PurchaseRoad(Describe_PurchaseRoad(purchase) + ": not confirmed, nothing granted");
         Finish(purchase.productId, false);
         return true;
     }
     if (!HasGrant(purchase.productId)) {
         // The grant went away while the store was asked: left unacknowledged for a later start.
-        Note(Describe(purchase) + ": nothing grants it now");
+        Note_PurchaseRoad(Describe_PurchaseRoad(purchase) + ": nothing grants it now");
         Finish(purchase.productId, false);
         return true;
     }
@@ -124,22 +124,22 @@ bool PurchaseRoad::OnPurchase(const SDK::Purchase& purchase) {
 }
 
 bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
-    const std::string what = Describe(purchase);
+    const std::string what = Describe_PurchaseRoad(purchase);
     if (purchase.result != SDK::PurchaseResult::Purchased || purchase.orderId.empty()) {
-        Note(what + ": not a confirmed order, nothing granted");
+        Note_PurchaseRoad(what + ": not a confirmed order, nothing granted");
         Finish(purchase.productId, false);
         return false;
     }
     if (WasGranted(purchase.orderId)) {
         // Granted before: the store only asks again because it missed the acknowledgement.
-        Note(what + ": granted before");
+        Note_PurchaseRoad(what + ": granted before");
         Acknowledge(purchase.orderId);
         Finish(purchase.productId, false);
         return false;
     }
     auto grant = grants_.find(purchase.productId);
     if (grant == grants_.end() || granting_.count(purchase.orderId)) {
-        Note(what + (grant == grants_.end() ? ": nothing grants it" : ": being granted"));
+        Note_PurchaseRoad(what + (grant == grants_.end() ? ": nothing grants it" : ": being granted"));
         if (grant == grants_.end()) Finish(purchase.productId, false);
         return false;
     }
@@ -161,7 +161,7 @@ bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
         }
         if (!written) {
             // Unacknowledged, the store hands the order back at the next start.
-            Note(what + ": grant refused, left for the next start");
+            Note_PurchaseRoad(what + ": grant refused, left for the next start");
             Finish(purchase.productId, false);
             return;
         }
@@ -171,7 +171,7 @@ bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
             StopBeforeAcknowledgeWhenAsked();
         *grantedNow = true;
         MarkGranted(purchase.orderId);
-        Note(what + ": granted");
+        Note_PurchaseRoad(what + ": granted");
         Acknowledge(purchase.orderId);
         Finish(purchase.productId, true);
     });
@@ -184,13 +184,13 @@ bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
 }
 
 void PurchaseRoad::Acknowledge(const std::string& orderId) {
-    if (auto* store = Store()) store->Acknowledge(orderId);
+    if (auto* store = Store_PurchaseRoad()) store->Acknowledge(orderId);
 }
 
 // --- start ---
 
 void PurchaseRoad::GrantPendingAtStart() {
-    if (auto* store = Store())
+    if (auto* store = Store_PurchaseRoad())
         store->SetOwner("PurchaseRoad", [this](const SDK::Purchase& p) { return OnPurchase(p); });
 }
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kLocalPlayer = 39;
+constexpr int kLocalPlayer_PushgitManager = 39;
 constexpr int kSignRecord = static_cast<int>(E_PlayerModuleStatusType::DailySignInfo);  // 100
 constexpr int kStampRecord = static_cast<int>(E_PlayerModuleStatusType::Unknow_302);
 constexpr int kCoinRecord = static_cast<int>(E_PlayerModuleStatusType::PackageCurrency);  // 8003
@@ -34,23 +34,23 @@ constexpr int kMainPageLimitTimeID = 605;
 constexpr int kTreasureID = 606;
 const std::string kIsMaxEpShow = "IsMaxEpShow";
 
-PlayerModuleStatus* Record(int type) {
+PlayerModuleStatus* Record_PushgitManager(int type) {
     return UserRoleManager::Instance().GetPlayerModuleStatus(type);
 }
 
-int PlayerId() {
+int PlayerId_PushgitManager() {
     auto role = UserRoleManager::Instance().userRoleInfo;
     return role ? role->srvData.id : 0;
 }
 
 // A module-state write of six values whose answer nobody waits for.
-void WriteRecord(int type, const int (&values)[6]) {
-    ServiceRequest request{{"pid", std::to_string(PlayerId())}, {"type", std::to_string(type)}};
+void WriteRecord_PushgitManager(int type, const int (&values)[6]) {
+    ServiceRequest request{{"pid", std::to_string(PlayerId_PushgitManager())}, {"type", std::to_string(type)}};
     for (int i = 0; i < 6; ++i) request["Int_" + std::to_string(i + 1)] = std::to_string(values[i]);
     module_state::UpdateModule_State(request, [](const nlohmann::json&) {});
 }
 
-std::optional<float> Number(const std::string& text) {
+std::optional<float> Number_PushgitManager(const std::string& text) {
     const char* begin = text.c_str();
     char* end = nullptr;
     const float value = std::strtof(begin, &end);
@@ -92,22 +92,22 @@ void PushgitManager::InitPushTime() {
 // --- records 100 and 302 ---
 
 void PushgitManager::Write(int num, float value) {
-    const PlayerModuleStatus* r100 = Record(kSignRecord);
+    const PlayerModuleStatus* r100 = Record_PushgitManager(kSignRecord);
     const int values[6] = {r100 ? r100->int1 : 0, r100 ? r100->int2 : 0, r100 ? r100->int3 : 0,
                            r100 ? r100->int4 : 0, num, static_cast<int>(value)};
-    WriteRecord(kSignRecord, values);
+    WriteRecord_PushgitManager(kSignRecord, values);
     CalcTime();
 }
 
 void PushgitManager::CalcTime() {
-    const PlayerModuleStatus* r302 = Record(kStampRecord);
+    const PlayerModuleStatus* r302 = Record_PushgitManager(kStampRecord);
     if (!r302) {
-        WriteRecord(kStampRecord, {0, 0, 0, 0, 0, 0});
+        WriteRecord_PushgitManager(kStampRecord, {0, 0, 0, 0, 0, 0});
         return;
     }
     const int values[6] = {r302->int1, r302->int2, r302->int3, r302->int4, r302->int5,
                            static_cast<int>(LocalWallSeconds())};
-    WriteRecord(kStampRecord, values);
+    WriteRecord_PushgitManager(kStampRecord, values);
 }
 
 std::optional<PlayerModuleStatus> PushgitManager::Read() {
@@ -117,19 +117,19 @@ std::optional<PlayerModuleStatus> PushgitManager::Read() {
 std::optional<PlayerModuleStatus> PushgitManager::Read(bool retried) {
     const auto stored = Wexlo::DAO<T_PlayerMouduleStatus>::GetInfoWithCondition(
         Constant::tbl_player_module_status,
-        Options{std::string("player_id"), kLocalPlayer, std::string("type"), kSignRecord});
+        Options{std::string("player_id"), kLocalPlayer_PushgitManager, std::string("type"), kSignRecord});
     if (!stored) {
         engine::Settings::DeleteKey("FirseWin100103");
         Write(0, 0);
     }
     std::optional<PlayerModuleStatus> r100;
-    if (const PlayerModuleStatus* held = Record(kSignRecord)) {
+    if (const PlayerModuleStatus* held = Record_PushgitManager(kSignRecord)) {
         r100 = *held;
     } else {
         Write(0, 0);
         if (!retried) Read(true);
     }
-    if (!Record(kStampRecord)) CalcTime();
+    if (!Record_PushgitManager(kStampRecord)) CalcTime();
     return r100;
 }
 
@@ -154,7 +154,7 @@ void PushgitManager::EnterEpPeriod(int64_t used, int triggercd) {
 void PushgitManager::Refash() {
     const auto r100 = Read();
     if (!r100) return;
-    const PlayerModuleStatus* r302 = Record(kStampRecord);
+    const PlayerModuleStatus* r302 = Record_PushgitManager(kStampRecord);
     if (!r302) return;
     const Wexlo::promotion* pack = Promotion(InfiniteEpPromotionId);
     if (!pack || !HoldsEpPeriod(*r100)) return;
@@ -174,8 +174,8 @@ void PushgitManager::EndCoolDown() {
 void PushgitManager::Update() {
     if (engine::Trace::Verbose()) engine::Trace::Line("tick", "PushgitManager");
     if (_isMaxEp) {
-        const PlayerModuleStatus* r100 = Record(kSignRecord);
-        const PlayerModuleStatus* r302 = Record(kStampRecord);
+        const PlayerModuleStatus* r100 = Record_PushgitManager(kSignRecord);
+        const PlayerModuleStatus* r302 = Record_PushgitManager(kStampRecord);
         if (!r100 || !r302) return;
         if (HoldsEpPeriod(*r100)) {
             const Wexlo::promotion* pack = Promotion(InfiniteEpPromotionId);
@@ -324,7 +324,7 @@ void PushgitManager::CoinPackback() {
         !(stages.IsBlackStageWin(200102) || stages.IsStageLevelWin(100115)))
         return;
     const int newest = stages.GetNewestChapterUnLocked();
-    const PlayerModuleStatus* offered = Record(kCoinRecord);
+    const PlayerModuleStatus* offered = Record_PushgitManager(kCoinRecord);
     if (!offered || offered->int1 < newest) {
         PopLibao(Options{1, 1});
         ISpush = true;
@@ -348,7 +348,7 @@ void PushgitManager::TreasurePackback() {
     if (auto countdown = TimeManager::Instance().GetUpdateTime(kTreasureID);
         countdown && countdown->timeState != TimeState::Complete)
         return;
-    const int id = Record(kPaidRecord) ? 4 : 3;
+    const int id = Record_PushgitManager(kPaidRecord) ? 4 : 3;
     PopLibao(Options{id, 1});
     ISpush = true;
     TimeManager::Instance().SetTimeUpdate(kTreasureID, TreasureCd);
@@ -397,8 +397,8 @@ void PushgitManager::PopLibao(const Options& param) {
 bool PushgitManager::RangJungle(float a, const std::string& range) {
     if (range == "0") return false;
     const size_t comma = range.find(',');
-    const auto lo = Number(range.substr(0, comma));
-    const auto hi = comma == std::string::npos ? std::optional<float>(0.0f) : Number(range.substr(comma + 1));
+    const auto lo = Number_PushgitManager(range.substr(0, comma));
+    const auto hi = comma == std::string::npos ? std::optional<float>(0.0f) : Number_PushgitManager(range.substr(comma + 1));
     // An unreadable range matches nothing.
     if (!lo || !hi) return false;
     return *lo <= a && a <= *hi;

@@ -11,9 +11,9 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StoreGetBoxPopPage>("StoreGetBoxPopPage");
+const bool registered_StoreGetBoxPopPage = engine::ComponentRegistry::Register<StoreGetBoxPopPage>("StoreGetBoxPopPage");
 
-void Note(const std::string& text) {
+void Note_StoreGetBoxPopPage(const std::string& text) {
     engine::Trace::Line("popup", "StoreGetBoxPopPage " + text);
 }
 }  // namespace
@@ -60,7 +60,7 @@ void StoreGetBoxPopPage::Init(const MaybeOptions& options) {
         if (boxShow) boxShow->Init(icon);
     }
     if (boxShow) boxShow->PlayDown();
-    Note("box " + std::to_string(_goodsId) + " with " + std::to_string(_awardinfoList.size()) + " awards");
+    Note_StoreGetBoxPopPage("box " + std::to_string(_goodsId) + " with " + std::to_string(_awardinfoList.size()) + " awards");
 }
 
 void StoreGetBoxPopPage::PlayBox() {
@@ -80,7 +80,7 @@ void StoreGetBoxPopPage::ShowAwards() {
     }
     if (title) title->gameObject()->SetActive(true);
     if (boxShow) boxShow->gameObject()->SetActive(false);
-    Note("opened: " + std::to_string(_awardWidgets.size()) + " awards shown");
+    Note_StoreGetBoxPopPage("opened: " + std::to_string(_awardWidgets.size()) + " awards shown");
     EventDispatcher::SendEvent(UIEventKeyDef::UI_SPPP_SellSuccess, Options{});
 }
 

@@ -14,9 +14,9 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StoreGetWeaponPopPage>("StoreGetWeaponPopPage");
+const bool registered_StoreGetWeaponPopPage = engine::ComponentRegistry::Register<StoreGetWeaponPopPage>("StoreGetWeaponPopPage");
 
-int IntAt(const MaybeOptions& options, size_t i) {
+int IntAt_StoreGetWeaponPopPage(const MaybeOptions& options, size_t i) {
     if (!options || options->size() <= i) return 0;
     const int* value = std::any_cast<int>(&(*options)[i]);
     return value ? *value : 0;
@@ -24,7 +24,7 @@ int IntAt(const MaybeOptions& options, size_t i) {
 
 const std::string kShowEvent = "StoreGetWeaponPopPageShow";
 
-void Note(const std::string& text) {
+void Note_StoreGetWeaponPopPage(const std::string& text) {
     engine::Trace::Line("popup", "StoreGetWeaponPopPage " + text);
 }
 }  // namespace
@@ -36,8 +36,8 @@ StoreGetWeaponPopPage::StoreGetWeaponPopPage() {
 
 void StoreGetWeaponPopPage::Init(const MaybeOptions& options) {
     PopPageBase::Init(options);
-    _weaponId = IntAt(options, 0);
-    _revId = IntAt(options, 1);
+    _weaponId = IntAt_StoreGetWeaponPopPage(options, 0);
+    _revId = IntAt_StoreGetWeaponPopPage(options, 1);
     _props = StorageManager::Instance().GetProps(_weaponId);
     if (!_props) _props = Wexlo::DAO<Wexlo::Props>::GetById(_weaponId);
     _propsRev = Wexlo::DAO<Wexlo::PropsRev>::GetById(_revId);
@@ -53,7 +53,7 @@ void StoreGetWeaponPopPage::Init(const MaybeOptions& options) {
     }
     if (starLvWidget) starLvWidget->SetShowLv(_propsRev ? _propsRev->star : 0);
     if (frame) frame->setColor(color);
-    Note("shows weapon " + std::to_string(_weaponId) + " revision " + std::to_string(_revId));
+    Note_StoreGetWeaponPopPage("shows weapon " + std::to_string(_weaponId) + " revision " + std::to_string(_revId));
     EventDispatcher::SendEvent(kShowEvent, Options{std::any(this)});
 }
 
@@ -75,12 +75,12 @@ int StoreGetWeaponPopPage::OwnedWeaponKey() const {
 void StoreGetWeaponPopPage::EquipBtnClicked() {
     const int key = OwnedWeaponKey();
     if (key != 0) {
-        Note("equips weapon " + std::to_string(key));
+        Note_StoreGetWeaponPopPage("equips weapon " + std::to_string(key));
         StorageManager::Instance().ReqEquipWeaponChange(
             0, static_cast<int>(WeaponPosType::Primary), key, &StoreGetWeaponPopPage::EquipSuccess,
             [](int code) { EquipFailed(code, "the equip request was not sent"); });
     } else {
-        Note("has no owned weapon " + std::to_string(_weaponId) + " to equip");
+        Note_StoreGetWeaponPopPage("has no owned weapon " + std::to_string(_weaponId) + " to equip");
         EquipSuccess();
     }
     PopPageBase::Close();
@@ -91,7 +91,7 @@ void StoreGetWeaponPopPage::EquipSuccess() {
 }
 
 void StoreGetWeaponPopPage::EquipFailed(int code, const std::string& message) {
-    Note("equip failed (" + std::to_string(code) + "): " + message);
+    Note_StoreGetWeaponPopPage("equip failed (" + std::to_string(code) + "): " + message);
     PageManager::Instance().GoPage("GameMainPage", std::nullopt);
 }
 

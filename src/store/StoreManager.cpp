@@ -24,7 +24,7 @@
 
 namespace {
 
-int PlayerId() {
+int PlayerId_StoreManager() {
     return ServiceUtil::CurrentPlayerId();
 }
 
@@ -38,7 +38,7 @@ int32_t CellInt(const Wexlo::RowMap& row, const char* column) {
     return value;
 }
 
-int Counter(int PlayerModuleStatus::*field, int fallback, bool remaining) {
+int Counter_StoreManager(int PlayerModuleStatus::*field, int fallback, bool remaining) {
     const PlayerModuleStatus* record =
         UserRoleManager::Instance().GetPlayerModuleStatus(static_cast<int>(E_PlayerModuleStatusType::Chanllenge));
     if (!record) return fallback;
@@ -117,16 +117,16 @@ std::vector<AwardData> StoreManager::GetAwardsByGiftPackId(int goodsId) {
 }
 
 int StoreManager::GetMallDailyRefreshCount() {
-    return Counter(&PlayerModuleStatus::int1, 0, false);
+    return Counter_StoreManager(&PlayerModuleStatus::int1, 0, false);
 }
 int StoreManager::GetPKDailyStoreCount() {
-    return Counter(&PlayerModuleStatus::int2, 0, false);
+    return Counter_StoreManager(&PlayerModuleStatus::int2, 0, false);
 }
 int StoreManager::GetChallengeStoreCount() {
-    return Counter(&PlayerModuleStatus::int3, 0, false);
+    return Counter_StoreManager(&PlayerModuleStatus::int3, 0, false);
 }
 int StoreManager::GetShowTimesOfMiddleCardBuyOne() {
-    return Counter(&PlayerModuleStatus::int4, 10, true);
+    return Counter_StoreManager(&PlayerModuleStatus::int4, 10, true);
 }
 
 // --- money checks ---
@@ -163,7 +163,7 @@ bool StoreManager::IsMoneyEnough(PriceType type, int64_t amount) {
 void StoreManager::Purchase(int goodsId, int count, bool isFree, int priceType,
                             const std::optional<std::string>& discount, const AwardsCallback& succ) {
     ServiceRequest request{{"id", std::to_string(goodsId) + "=" + std::to_string(count)},
-                           {"pid", std::to_string(PlayerId())},
+                           {"pid", std::to_string(PlayerId_StoreManager())},
                            {"Type", std::to_string(priceType)}};
     if (isFree) {
         request["discount"] = "0";
@@ -199,7 +199,7 @@ void StoreManager::ReqPurchaseGoodswithCount(int goodsId, int count, bool isFree
 
 void StoreManager::ReqShopGoodsList(int storeType, int subStoreType, const ListCallback& succ, const ErrorCallback&) {
     GetShopListService::Instance().shopList(
-        {{"pid", std::to_string(PlayerId())}, {"type", std::to_string(storeType)}, {"stype", std::to_string(subStoreType)}},
+        {{"pid", std::to_string(PlayerId_StoreManager())}, {"type", std::to_string(storeType)}, {"stype", std::to_string(subStoreType)}},
         [succ](const nlohmann::json& data) {
             std::vector<std::array<int, 2>> list;
             if (data.is_array())
@@ -229,7 +229,7 @@ void StoreManager::ReqMoneyChange(const std::vector<std::optional<Currency>>& pr
         return;
     }
     auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(Constant::tbl_player_money,
-                                                                 {std::string("player_id"), PlayerId()});
+                                                                 {std::string("player_id"), PlayerId_StoreManager()});
     if (!money) {
         DataManager::Instance().handleData(ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow), true, false, nullptr,
                                            fail);
@@ -319,7 +319,7 @@ PurchaseLock StoreManager::IsLockPurchase(int goodsId) {
         case 2: {
             auto row = Wexlo::DAO<T_PlayerAchivement>::GetInfoWithCondition(
                 Constant::tbl_player_achivement,
-                {std::string("player_id"), PlayerId(), std::string("achive_id"), goods.unlock_num});
+                {std::string("player_id"), PlayerId_StoreManager(), std::string("achive_id"), goods.unlock_num});
             if (row && (row->Status() == 2 || row->Status() == 3)) {
                 result.islock = true;
             } else {
@@ -381,7 +381,7 @@ bool OfType(const WeaponData& weapon, WeaponType type) {
     return weapon.weaponInfo && weapon.weaponInfo->type == static_cast<int>(type);
 }
 
-bool Open(const WeaponData& weapon) {
+bool Open_StoreManager(const WeaponData& weapon) {
     const PurchaseLock lock = StoreManager::IsLockPurchase(weapon.weaponInfo->id);
     return lock.islock || lock.UnlockType == UnLockType::NoType;
 }
@@ -399,7 +399,7 @@ std::shared_ptr<WeaponData> StoreManager::BestWeapon(std::shared_ptr<WeaponData>
 
 std::shared_ptr<WeaponData> StoreManager::GetUnlockWeaponMaxPower(int maxChapter) {
     return BestWeapon(StorageManager::Instance().heightPowerofPlayersWeapon(), [maxChapter](const WeaponData& w) {
-        return OfType(w, WeaponType::Snipe) && UsableBy(w, maxChapter) && Open(w);
+        return OfType(w, WeaponType::Snipe) && UsableBy(w, maxChapter) && Open_StoreManager(w);
     });
 }
 
@@ -420,7 +420,7 @@ std::shared_ptr<WeaponData> StoreManager::BestShownOpenWeapon(std::shared_ptr<We
     const int chapter = StageManager::Instance().GetNewestChapterUnLocked();
     const auto type = static_cast<WeaponType>(weaponType);
     return BestWeapon(std::move(start), [chapter, type](const WeaponData& w) {
-        return UsableBy(w, chapter) && OfType(w, type) && w.weaponInfo->isHide == 0 && Open(w);
+        return UsableBy(w, chapter) && OfType(w, type) && w.weaponInfo->isHide == 0 && Open_StoreManager(w);
     });
 }
 

@@ -16,7 +16,7 @@
 #include "store/BuyFreeVip.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<VipTaskObj>("VipTaskObj");
+const bool registered_VipTaskObj = engine::ComponentRegistry::Register<VipTaskObj>("VipTaskObj");
 }  // namespace
 
 VipTaskObj::VipTaskObj() {

@@ -46,7 +46,7 @@ std::string Text(const std::string& line) {
 }
 
 // The trace lines of some categories, without their time stamps, captured from index `from` on.
-std::vector<std::string> Traced(const std::vector<std::string>& categories, size_t from = 0) {
+std::vector<std::string> Traced_GameRoot(const std::vector<std::string>& categories, size_t from = 0) {
     std::vector<std::string> out;
     const auto& lines = engine::Trace::Captured();
     for (size_t i = from; i < lines.size(); ++i) {
@@ -139,7 +139,7 @@ const std::vector<std::string> kStartOrder = {
 
 std::vector<std::string> StartSteps() {
     std::vector<std::string> steps;
-    for (const auto& l : Traced({"start"}))
+    for (const auto& l : Traced_GameRoot({"start"}))
         if (l.rfind("start step ", 0) == 0) steps.push_back(l.substr(6));
     return steps;
 }
@@ -156,11 +156,11 @@ TEST_F(GameRootTest, StartSequenceRunsTheManagersInOrderOneAwaitedStepPerFrame) 
     // The page manager's step waits for the lobby root, however long the boot scene takes.
     engine::Engine::RunFrames(30);
     EXPECT_EQ(StartSteps().back(), "step 3 StaticValueManager.Init");
-    EXPECT_EQ(Traced({"start"}).back(), "start waiting for the lobby root before step 4");
+    EXPECT_EQ(Traced_GameRoot({"start"}).back(), "start waiting for the lobby root before step 4");
     HandOverLobbyRoot();
     ASSERT_TRUE(engine::Engine::RunUntil(SequenceDone, 30));
     EXPECT_EQ(StartSteps(), kStartOrder);
-    EXPECT_TRUE(Traced({"event"}).empty()) << "FirstLogin is unset";
+    EXPECT_TRUE(Traced_GameRoot({"event"}).empty()) << "FirstLogin is unset";
     EXPECT_EQ(engine::Device::SleepTimeout(), engine::SleepTimeout::NeverSleep);
     EXPECT_TRUE(engine::Device::FullScreen());
 
@@ -171,7 +171,7 @@ TEST_F(GameRootTest, StartSequenceRunsTheManagersInOrderOneAwaitedStepPerFrame) 
     engine::Trace::SetVerbose(true);
     size_t from = engine::Trace::Captured().size();
     engine::Engine::Frame();
-    EXPECT_EQ(Traced({"tick"}, from),
+    EXPECT_EQ(Traced_GameRoot({"tick"}, from),
               (std::vector<std::string>{"tick PushgitManager", "tick TaskManager", "tick AdvertisingManager",
                                         "tick UserRoleManager", "tick WeaponPartUpgradeManager"}));
 }
@@ -189,7 +189,7 @@ TEST_F(GameRootTest, FirstLoginSendsEnterGameAtTheEnd) {
                               }));
     StartedRoot();
     EXPECT_EQ(sent, 1);
-    EXPECT_EQ(Traced({"event"}), (std::vector<std::string>{"event UI_EnterPage_EnterGame"}));
+    EXPECT_EQ(Traced_GameRoot({"event"}), (std::vector<std::string>{"event UI_EnterPage_EnterGame"}));
 }
 
 TEST_F(GameRootTest, FailingReportMethodsDropTheirEventsAndTheStartGoesOn) {
@@ -200,7 +200,7 @@ TEST_F(GameRootTest, FailingReportMethodsDropTheirEventsAndTheStartGoesOn) {
     StartedRoot();
     EXPECT_EQ(StartSteps(), kStartOrder);
     std::vector<std::string> failed, dropped;
-    for (const auto& l : Traced({"host", "error"})) {
+    for (const auto& l : Traced_GameRoot({"host", "error"})) {
         if (l.rfind("host ", 0) == 0 && l.find(" failed: ") != std::string::npos) failed.push_back(l);
         if (l.rfind("error ", 0) == 0) dropped.push_back(l);
     }
@@ -293,7 +293,7 @@ TEST_F(GameRootTest, PauseAndResume) {
     size_t from = engine::Trace::Captured().size();
     engine::Engine::Pause(false);
     EXPECT_FALSE(root->IsApplicationPause);
-    EXPECT_EQ(Traced({"tick"}, from), (std::vector<std::string>{"tick WeaponPartUpgradeManager.ResetTime"}));
+    EXPECT_EQ(Traced_GameRoot({"tick"}, from), (std::vector<std::string>{"tick WeaponPartUpgradeManager.ResetTime"}));
     EXPECT_TRUE(audio->BackgroundSource()->isPlaying());
 
     root->PauseGame();

@@ -21,7 +21,7 @@ namespace {
 
 using engine::SceneObject;
 
-const char* kConfig = R"(
+const char* kConfig_BoxPreview = R"(
 CREATE TABLE Props (id INTEGER, name TEXT, type INTEGER, icon TEXT, icon_special TEXT);
 INSERT INTO Props VALUES (1001, 'weapon_name_1001', 1, 'no_such_icon', '');
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, name TEXT, star_max INTEGER);
@@ -33,7 +33,7 @@ class BoxPreviewTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, "CREATE TABLE p (id INTEGER);");
+        Open(kConfig_BoxPreview, "CREATE TABLE p (id INTEGER);");
         engine::Paths::SetPackageFolder(LONGSHOT_BUILT_CONTENT);  // the sample box and its animators
         root = SceneObject::Create("Box3D");
         SceneObject::Create("Camera", root);

@@ -26,7 +26,7 @@ namespace {
 
 using engine::SceneObject;
 
-const char* kConfig = R"(
+const char* kConfig_ItemWidgets = R"(
 CREATE TABLE Props (id INTEGER, name TEXT, type INTEGER, tname TEXT, icon TEXT, icon_special TEXT, color INTEGER,
   desc TEXT);
 INSERT INTO Props VALUES (4001, 'frag_name', 4, 'frag_kind', 'f4001', 's4001', 6, 'frag_desc'),
@@ -51,7 +51,7 @@ class ItemWidgetsTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, "CREATE TABLE p (id INTEGER);");
+        Open(kConfig_ItemWidgets, "CREATE TABLE p (id INTEGER);");
     }
 };
 

@@ -28,7 +28,7 @@ void Win(int stageLevelId) {
     StageManager::Instance().stageResultDict[stageLevelId] = result;
 }
 
-const char* kConfig = R"(
+const char* kConfig_LoadoutWidgets = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, name TEXT, star_max INTEGER);
 INSERT INTO WeaponInfo VALUES (1001, 2, 'weapon_name_1001', 1);
 CREATE TABLE Props (id INTEGER, name TEXT, type INTEGER, icon TEXT);
@@ -40,7 +40,7 @@ class WeaponWidgetTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, armorytest::kPlayerWeaponTable +
+        Open(kConfig_LoadoutWidgets, armorytest::kPlayerWeaponTable +
                           "INSERT INTO player_weapon (id, player_id, weapon_id, star, level, equiped) "
                           "VALUES (7, 39, 1001, 1, 4, 1);");
         auto& storage = StorageManager::Instance();

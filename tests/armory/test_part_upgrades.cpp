@@ -17,8 +17,8 @@ namespace {
 
 using navtest::NavigationTest;
 
-constexpr int64_t kT0 = 1777636800;  // 2026-05-01 12:00:00 UTC
-constexpr int kWeapon = 1001;
+constexpr int64_t kT0_PartUpgrades = 1777636800;  // 2026-05-01 12:00:00 UTC
+constexpr int kWeapon_PartUpgrades = 1001;
 constexpr int kRow = 100104;  // weapon 1001, part 0 (crit), level 4: 600 s in the sample
 
 // The delays of the host's part-upgrade reminders ("push006" titles), in posting order.
@@ -38,7 +38,7 @@ protected:
         if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
         BootToMainPage();
         ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("UPDATE player_weapon SET lv_crit = 3 WHERE id = 1001"));
-        engine::DeviceClock::Set(kT0);
+        engine::DeviceClock::Set(kT0_PartUpgrades);
     }
     static WeaponPartUpgradeManager& Parts() { return WeaponPartUpgradeManager::Instance(); }
     static void At(int64_t t) {
@@ -49,23 +49,23 @@ protected:
 
 TEST_F(PartUpgradeTest, FinishNowPricesFallWithTheElapsedTimeToOne) {
     bool collected = false;
-    Parts().Upgrade(kWeapon, 0, 1, [&] { collected = true; });
+    Parts().Upgrade(kWeapon_PartUpgrades, 0, 1, [&] { collected = true; });
     ASSERT_EQ(Parts().PartUpgradeItemList.size(), 1u);
-    PartUpgradeItem* item = Parts().GetInfo(kWeapon * 10);
+    PartUpgradeItem* item = Parts().GetInfo(kWeapon_PartUpgrades * 10);
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->CompleteTime, kT0 + 600);
-    EXPECT_EQ(TimeManager::Instance().GetTime(kRow), kT0 + 600);
+    EXPECT_EQ(item->CompleteTime, kT0_PartUpgrades + 600);
+    EXPECT_EQ(TimeManager::Instance().GetTime(kRow), kT0_PartUpgrades + 600);
     EXPECT_EQ(UpgradeReminders(), std::vector<std::string>{"600"});
     EXPECT_EQ(item->CureentConsumGem(), 13);
-    At(kT0 + 100);
+    At(kT0_PartUpgrades + 100);
     EXPECT_EQ(item->CureentConsumGem(), 11);
-    At(kT0 + 540);
+    At(kT0_PartUpgrades + 540);
     EXPECT_EQ(item->CureentConsumGem(), 1);
-    At(kT0 + 700);
+    At(kT0_PartUpgrades + 700);
     EXPECT_EQ(item->CureentConsumGem(), 1);
     EXPECT_EQ(Parts().IsHaveLevelUp(), 1);
-    EXPECT_EQ(Parts().IsHaveLevelUpForOneWeapon(kWeapon), 1);
-    EXPECT_EQ(Parts().GetLeveupWeaponId(), kWeapon);
+    EXPECT_EQ(Parts().IsHaveLevelUpForOneWeapon(kWeapon_PartUpgrades), 1);
+    EXPECT_EQ(Parts().GetLeveupWeaponId(), kWeapon_PartUpgrades);
 
     // The tick turns it ready; collecting clears the record, and the next tick drops it.
     engine::Engine::RunFrames(2);
@@ -87,7 +87,7 @@ class PartRestart : public PartUpgradeTest, public ::testing::WithParamInterface
 
 TEST_P(PartRestart, TheRecordCarriesTheTimerNeverLongerThanOneDuration) {
     const RestartCase& c = GetParam();
-    Parts().Upgrade(kWeapon, 0, 0, nullptr);
+    Parts().Upgrade(kWeapon_PartUpgrades, 0, 0, nullptr);
     const size_t posts = UpgradeReminders().size();
     Parts().PartUpgradeItemList.clear();  // the run ends; the record stays
 
@@ -102,15 +102,15 @@ TEST_P(PartRestart, TheRecordCarriesTheTimerNeverLongerThanOneDuration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, PartRestart,
-                         ::testing::Values(RestartCase{"Later", kT0 + 200, static_cast<int32_t>(kT0 + 600)},
-                                           RestartCase{"ClockSetBack", kT0 - 1000, static_cast<int32_t>(kT0 - 400)}),
+                         ::testing::Values(RestartCase{"Later", kT0_PartUpgrades + 200, static_cast<int32_t>(kT0_PartUpgrades + 600)},
+                                           RestartCase{"ClockSetBack", kT0_PartUpgrades - 1000, static_cast<int32_t>(kT0_PartUpgrades - 400)}),
                          [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PartUpgradeTest, NoNextLevelRowStartsNothingAndClearsTheRecord) {
-    Parts().Upgrade(kWeapon, 6, 0, nullptr);  // no such part type
+    Parts().Upgrade(kWeapon_PartUpgrades, 6, 0, nullptr);  // no such part type
     Parts().Upgrade(9999, 0, 0, nullptr);     // no such weapon
     EXPECT_TRUE(Parts().PartUpgradeItemList.empty());
-    EXPECT_EQ(Parts().GetPartUpgradeItem(kWeapon * 10)->CureentState(), UpgradeState::None);
+    EXPECT_EQ(Parts().GetPartUpgradeItem(kWeapon_PartUpgrades * 10)->CureentState(), UpgradeState::None);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 using engine::SceneObject;
 
 // 1001 and 1002 have lobby templates; 1003's template is missing.
-const char* kConfig = R"(
+const char* kConfig_Player3dShow = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, prefab_name TEXT, star_max INTEGER);
 INSERT INTO WeaponInfo VALUES (1001, 2, 'M24', 1), (1002, 2, 'SVD', 1), (1003, 2, 'Gone', 1);
 CREATE TABLE WeaponStar (id INTEGER, weapon_lv_max INTEGER);
@@ -29,7 +29,7 @@ class Player3DShowTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, "CREATE TABLE p (id INTEGER);");
+        Open(kConfig_Player3dShow, "CREATE TABLE p (id INTEGER);");
         armorytest::RegisterContent(
             {"ABPath/Prefabs/UI/Widgets/Player3D", "weapon/M24/weapon_M24_UI", "weapon/SVD/weapon_SVD_UI"});
         StorageManager::Instance().Init();

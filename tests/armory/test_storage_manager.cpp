@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* kConfig = R"(
+const char* kConfig_StorageManager = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, prefab_name TEXT, star_max INTEGER, fire INTEGER);
 INSERT INTO WeaponInfo VALUES (700, 2, 'AWM', 3, 100), (701, 2, 'SVD', 1, 50), (702, 5, 'SPAS', 2, 80);
 CREATE TABLE WeaponPartInfo (id INTEGER, weapon_id INTEGER, type INTEGER, Level INTEGER, fire_growth INTEGER);
@@ -42,7 +42,7 @@ INSERT INTO PurchaseItem VALUES (701, 1, '1', '900'), (700, 1, '1', '500'), (300
 CREATE TABLE SkillBase (id INTEGER, iItemResId INTEGER, weaponId INTEGER);
 INSERT INTO SkillBase VALUES (9001, 3001, 701);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_StorageManager = R"(
 CREATE TABLE player_weapon (id INTEGER, player_id INTEGER, weapon_id INTEGER, star INTEGER, level INTEGER,
   appraise INTEGER, lv_crit INTEGER, lv_rof INTEGER, lv_ammo INTEGER, lv_precise INTEGER, lv_penetrate INTEGER,
   lv_recoil INTEGER, rev_id INTEGER, locked INTEGER, equiped INTEGER);
@@ -78,7 +78,7 @@ class StorageTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, kPlayer);
+        Open(kConfig_StorageManager, kPlayer_StorageManager);
         auto& s = storage();
         s.Init();
         s.InitPropsCache();

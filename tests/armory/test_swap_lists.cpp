@@ -17,7 +17,7 @@ namespace {
 
 using engine::SceneObject;
 
-const char* kConfig = R"(
+const char* kConfig_SwapLists = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, name TEXT, star_max INTEGER);
 INSERT INTO WeaponInfo VALUES (1001, 2, 'weapon_name_1001', 1);
 CREATE TABLE Props (id INTEGER, name TEXT, type INTEGER, icon TEXT);
@@ -26,7 +26,7 @@ CREATE TABLE WeaponStar (id INTEGER, weapon_lv_max INTEGER);
 )";
 
 // `count` rows of weapon 1001, ids 1 to count; row 1 is the primary weapon.
-std::string Rows(int count) {
+std::string Rows_SwapLists(int count) {
     std::string sql;
     for (int id = 1; id <= count; ++id)
         sql += "INSERT INTO player_weapon (id, player_id, weapon_id, star, level, equiped) VALUES (" +
@@ -37,7 +37,7 @@ std::string Rows(int count) {
 class SwapListTest : public armorytest::ArmoryTest {
 protected:
     void Fill(int weapons) {
-        Open(kConfig, armorytest::kPlayerWeaponTable + Rows(weapons));
+        Open(kConfig_SwapLists, armorytest::kPlayerWeaponTable + Rows_SwapLists(weapons));
         auto& storage = StorageManager::Instance();
         storage.Init();
         storage.InitWeaponData();

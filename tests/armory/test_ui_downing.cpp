@@ -12,7 +12,7 @@ namespace {
 using engine::SceneObject;
 
 // 700 needs a download ("AWM"), 701 is built in ("M24"), 702 another download ("Barrett").
-const char* kConfig = R"(
+const char* kConfig_UiDowning = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, prefab_name TEXT, star_max INTEGER);
 INSERT INTO WeaponInfo VALUES (700, 2, 'AWM', 1), (701, 2, 'M24', 1), (702, 2, 'Barrett', 1);
 CREATE TABLE WeaponStar (id INTEGER, weapon_lv_max INTEGER);
@@ -22,7 +22,7 @@ class UiDowningTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, "CREATE TABLE p (id INTEGER);");
+        Open(kConfig_UiDowning, "CREATE TABLE p (id INTEGER);");
         StorageManager::Instance().Init();
         auto* panel = SceneObject::Create("DownLoading");
         downing = panel->AddComponent<UiDowning>();

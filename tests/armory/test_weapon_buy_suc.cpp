@@ -24,7 +24,7 @@ namespace {
 using engine::SceneObject;
 
 // 1001 is built in ("M24"); 1010 ("AWM") must be downloaded.
-const char* kConfig = R"(
+const char* kConfig_WeaponBuySuc = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, type_desc TEXT, prefab_name TEXT, name TEXT, star_max INTEGER,
   appraise TEXT);
 INSERT INTO WeaponInfo VALUES (1001, 2, 'wtype_2', 'M24', 'wname_1001', 1, 'A'),
@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         ArmoryTest::SetUp();
         engine::Trace::Capture(true);
-        OpenArsenal(kConfig, kWeapons, {"AWM"});
+        OpenArsenal(kConfig_WeaponBuySuc, kWeapons, {"AWM"});
         armorytest::RegisterContent({"ABPath/Prefabs/UI/PopPages/WeaponBuySuc",
                                      "ABPath/Prefabs/UI/PopPages/ExchangeWeaponSuccPopPage"});
         armorytest::RegisterTestPages({"WeaponSystemPage", "Weaponpartinfopage"});

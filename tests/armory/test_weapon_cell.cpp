@@ -19,7 +19,7 @@ namespace {
 using engine::SceneObject;
 
 // Goods 1001 and 1002 sell their weapons; goods 1003 unlocks by a task.
-const char* kConfig = R"(
+const char* kConfig_WeaponCell = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, prefab_name TEXT, star_max INTEGER, s_type INTEGER,
   chaptershow TEXT);
 INSERT INTO WeaponInfo VALUES (1001, 2, 'M24', 1, 1, '1'), (1002, 2, 'SVD', 1, 1, '2'), (1003, 2, 'SVD', 1, 1, '3');
@@ -36,7 +36,7 @@ class WeaponCellTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, "CREATE TABLE p (id INTEGER);");
+        Open(kConfig_WeaponCell, "CREATE TABLE p (id INTEGER);");
         auto role = std::make_shared<UserRoleInfo>();
         role->srvData.primary = 1001;
         UserRoleManager::Instance().userRoleInfo = role;

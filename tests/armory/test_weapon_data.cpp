@@ -18,7 +18,7 @@ namespace {
 // Weapon 700 ("AWM", downloadable) has all 30 part rows: every row adds 2 power (100 for the crit
 // part), -0.1 s reload and -0.01 s fire interval; ammo rows add 1 to the clip, rate-of-fire rows 0.5
 // to the scope. Weapon 701 ("SVD", built in, a shotgun) has crit 0.9 and a 2.9 clip with five ammo rows.
-const char* kConfig = R"(
+const char* kConfig_WeaponData = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, prefab_name TEXT, name TEXT, star_max INTEGER, fire INTEGER,
   hurt REAL, hurt_growth REAL, realhurt REAL, crit REAL, crit_growth REAL, reload_time REAL, accurate REAL,
   accurate_growth REAL, clip REAL, fire_speed REAL, fire_range REAL, fire_range_growth REAL, penetrate REAL,
@@ -46,7 +46,7 @@ INSERT INTO PropsRev VALUES (1011, 1, 1, 1, 1), (1101, 1, 1, 1, 1), (1201, 2, 4,
 CREATE TABLE Props (id INTEGER, type INTEGER, icon TEXT);
 INSERT INTO Props VALUES (700, 1, 'icon_700');
 )";
-const char* kPlayer = R"(
+const char* kPlayer_WeaponData = R"(
 CREATE TABLE player_team (player_id INTEGER, slot1 INTEGER, slot2 INTEGER, slot3 INTEGER);
 INSERT INTO player_team VALUES (39, 6, 7, 8);
 )";
@@ -74,7 +74,7 @@ class WeaponDataTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, kPlayer);
+        Open(kConfig_WeaponData, kPlayer_WeaponData);
     }
 };
 

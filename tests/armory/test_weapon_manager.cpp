@@ -20,7 +20,7 @@ constexpr double kDay1 = 1777636800;  // 2026-05-01 12:00 UTC
 
 // 800 scoped (gold), 801 shotgun (diamonds, chapters 1-3), 802 VIP, 803 outside the catalogue,
 // 804 hidden pistol (chapters 2-4), 805 owned and equipped. 800, 801 and 804 cost 1000 gold or 100 gems.
-const char* kConfig = R"(
+const char* kConfig_WeaponManager = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, s_type INTEGER, u_type INTEGER, isHide INTEGER,
   chaptershow TEXT, firemax INTEGER, star_max INTEGER, fire INTEGER);
 INSERT INTO WeaponInfo VALUES (800, 2, 1, 0, 0, '1', 300, 1, 90), (801, 5, 2, 0, 0, '1-3', 200, 1, 80),
@@ -36,7 +36,7 @@ INSERT INTO WeaponStar VALUES (1, 10);
 CREATE TABLE PropsRev (id INTEGER, star INTEGER, appraise INTEGER);
 INSERT INTO PropsRev VALUES (1011, 1, 1), (1101, 1, 1);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_WeaponManager = R"(
 CREATE TABLE player (id INTEGER PRIMARY KEY, uid INTEGER, gid INTEGER, ot INTEGER, name TEXT, skin INTEGER,
   hat INTEGER, mask INTEGER, level INTEGER, exp INTEGER, ep INTEGER, ep_update INTEGER, vip INTEGER,
   diamond_acc INTEGER, create_time INTEGER, status INTEGER, token TEXT, blocked INTEGER, last_login INTEGER);
@@ -51,7 +51,7 @@ CREATE TABLE player_team (player_id INTEGER, slot1 INTEGER, slot2 INTEGER, slot3
 const char* kSchema = R"({"data": [{"tbl": "player_module_status", "pk": ["player_id", "type"],
   "cols": {"player_id": 1, "type": 1, "int1": 1, "int2": 1, "int3": 1, "int4": 1, "int5": 1, "int6": 1}}]})";
 
-std::vector<int> Ids(const std::vector<const Wexlo::WeaponInfo*>& rows) {
+std::vector<int> Ids_WeaponManager(const std::vector<const Wexlo::WeaponInfo*>& rows) {
     std::vector<int> ids;
     for (const auto* row : rows) ids.push_back(row->id);
     return ids;
@@ -61,7 +61,7 @@ class CatalogueTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, kPlayer);
+        Open(kConfig_WeaponManager, kPlayer_WeaponManager);
         ASSERT_TRUE(DataStore::Instance().InitPlayerTablesFromText(kSchema));
         DataStore::Instance()._initialized = true;
         engine::DeviceClock::Set(kDay1);
@@ -103,9 +103,9 @@ TEST_F(CatalogueTest, ListsByTypeAndPricesWithTheDaysDiscounts) {
     for (const auto& [id, info] : c.WeaponAll) all.push_back(id);
     EXPECT_EQ(all, (std::vector<int>{800, 801, 802, 804, 805}));
     EXPECT_EQ(c.mWeaponAllType.size(), 7u);
-    EXPECT_EQ(Ids(c.mWeaponAllType[WeaponType::Snipe]), (std::vector<int>{800, 802, 805}));
+    EXPECT_EQ(Ids_WeaponManager(c.mWeaponAllType[WeaponType::Snipe]), (std::vector<int>{800, 802, 805}));
     EXPECT_TRUE(c.mWeaponAllType[WeaponType::Rocket].empty());
-    EXPECT_EQ(Ids(c.mWeaponLockAllType[WeaponType::Snipe]), (std::vector<int>{800, 802}));
+    EXPECT_EQ(Ids_WeaponManager(c.mWeaponLockAllType[WeaponType::Snipe]), (std::vector<int>{800, 802}));
     EXPECT_FALSE(c.WeaponLock.Contains(805));
     ASSERT_TRUE(c.WeaponEquiped);
     EXPECT_EQ(c.WeaponEquiped->props.weapon_id, 805);
@@ -154,7 +154,7 @@ TEST_F(CatalogueTest, ABoughtFeaturedWeaponLosesItsDiscountUntilTheNextDayDrawsA
     EXPECT_EQ(c.GetWeaponPrice(featured, 1, false), 1000);
     EXPECT_TRUE(c.WeaponLock.Contains(featured));  // kept for the run
     const int type = c.WeaponAll.Find(featured)[0]->type;
-    for (int id : Ids(c.mWeaponLockAllType[static_cast<WeaponType>(type)])) EXPECT_NE(id, featured);
+    for (int id : Ids_WeaponManager(c.mWeaponLockAllType[static_cast<WeaponType>(type)])) EXPECT_NE(id, featured);
 
     // The next sign-in of the same day keeps the stored draw and still gives no discount.
     c.Init();

@@ -20,7 +20,7 @@ using engine::SceneObject;
 
 // Weapon 500 ("Gun"): scope levels 1 to 3, stock level 1, a clip row without templates, and a
 // muzzle only in the downloaded bundle.
-const char* kConfig = R"(
+const char* kConfig_WeaponModleControler = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, prefab_name TEXT);
 INSERT INTO WeaponInfo VALUES (500, 2, 'Gun');
 CREATE TABLE WeaponPartInfo (id INTEGER, weapon_id INTEGER, type INTEGER, Level INTEGER);
@@ -28,7 +28,7 @@ INSERT INTO WeaponPartInfo VALUES (50011, 500, 1, 1), (50012, 500, 1, 2), (50013
                                   (50031, 500, 3, 1), (50041, 500, 4, 1);
 )";
 
-nlohmann::json Part(const std::string& name) {
+nlohmann::json Part_WeaponModleControler(const std::string& name) {
     return {
         {"name", name},
         {"children",
@@ -44,12 +44,12 @@ class ModelAssemblyTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, "CREATE TABLE p (id INTEGER);");
+        Open(kConfig_WeaponModleControler, "CREATE TABLE p (id INTEGER);");
         engine::Resources::Register("Materials/gun", std::make_shared<engine::Material>("gun"));
         for (int id : {50011, 50012, 50013, 50021}) {
             const std::string type = std::to_string(id / 10 % 10);
-            engine::Templates::Register("weapon/Gun/UI/" + type + "/" + std::to_string(id), Part("ui"));
-            engine::Templates::Register("weapon/Gun/Fight/" + type + "/" + std::to_string(id), Part("fight"));
+            engine::Templates::Register("weapon/Gun/UI/" + type + "/" + std::to_string(id), Part_WeaponModleControler("ui"));
+            engine::Templates::Register("weapon/Gun/Fight/" + type + "/" + std::to_string(id), Part_WeaponModleControler("fight"));
         }
         StorageManager::Instance().Init();
         models = StorageManager::Instance().weaponModleController.get();

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* kConfig = R"(
+const char* kConfig_WeaponSkillData = R"(
 CREATE TABLE SkillBase (id INTEGER, iItemResId INTEGER, weaponId INTEGER, skill_attribute INTEGER);
 INSERT INTO SkillBase VALUES (9001, 3001, 701, 4);
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, name TEXT, star_max INTEGER, fire INTEGER);
@@ -28,7 +28,7 @@ class SkillWeaponTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig,
+        Open(kConfig_WeaponSkillData,
              "CREATE TABLE player_team (player_id INTEGER, slot1 INTEGER, slot2 INTEGER, slot3 INTEGER);");
     }
 };

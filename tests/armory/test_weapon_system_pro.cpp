@@ -14,7 +14,7 @@ using engine::SceneObject;
 
 // Weapon 700: base power 100, damage 100 (the base power), muzzle velocity 1000 (its maximum),
 // accuracy 50 with a maximum of 0; one part row of 50 power, so the maximum power is 150.
-const char* kConfig = R"(
+const char* kConfig_WeaponSystemPro = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, prefab_name TEXT, fire INTEGER, hurt REAL, muzzle_velocity REAL,
   accurate REAL, recoil REAL);
 INSERT INTO WeaponInfo VALUES (700, 2, 'AWM', 100, 100, 1000, 50, 0.3);
@@ -29,7 +29,7 @@ class WeaponSystemProTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, "CREATE TABLE p (id INTEGER);");
+        Open(kConfig_WeaponSystemPro, "CREATE TABLE p (id INTEGER);");
         StorageManager::Instance().Init();
         auto* root = SceneObject::Create("row");
         row = root->AddComponent<WeaponSystemPro>();

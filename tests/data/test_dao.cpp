@@ -22,7 +22,7 @@ namespace {
 using datatest::DataTest;
 using Wexlo::DAO;
 
-const char* kConfig = R"(
+const char* kConfig_Dao = R"(
 CREATE TABLE StaticValue (id INTEGER, value REAL);
 INSERT INTO StaticValue VALUES (4, 30), (7, 0.5), (7, 9), (27, 150.0);
 CREATE TABLE StageLevel (id INTEGER, chapter_id INTEGER, fire REAL, scene_name TEXT, award1 TEXT, award2 TEXT,
@@ -41,7 +41,7 @@ INSERT INTO promotion VALUES (9, 30.5, 4.99);
 CREATE TABLE ActorUpgrade (id INTEGER, exp INTEGER, ep INTEGER, reward INTEGER);
 INSERT INTO ActorUpgrade VALUES (1, 100, 0, 5), (2, 200, 0, 5), (3, 300, 0, 5), (4, 0, 0, 5);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_Dao = R"(
 CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER, diamond INTEGER, pvp_gold INTEGER,
                            clg_gold INTEGER);
 INSERT INTO player_money VALUES (39, 1200, 35, 0, 7);
@@ -53,7 +53,7 @@ class DaoTest : public DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        Start(kConfig, kPlayer);
+        Start(kConfig_Dao, kPlayer_Dao);
         engine::Trace::Capture(true);
         DBListManager::Instance().Init();
     }

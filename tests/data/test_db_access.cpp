@@ -19,11 +19,11 @@ namespace {
 using datatest::DataTest;
 using datatest::kKey;
 
-const char* kConfig =
+const char* kConfig_DbAccess =
     "CREATE TABLE conf (id INTEGER PRIMARY KEY, name TEXT);"
     "INSERT INTO conf VALUES (1, 'config');"
     "CREATE TABLE shared (id INTEGER, side TEXT); INSERT INTO shared VALUES (1, 'config');";
-const char* kPlayer =
+const char* kPlayer_DbAccess =
     "CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER);"
     "INSERT INTO player_money VALUES (39, 1200);"
     "CREATE TABLE shared (id INTEGER, side TEXT); INSERT INTO shared VALUES (1, 'player');";
@@ -38,7 +38,7 @@ int64_t Gold() {
 
 TEST_F(DataTest, KeyedOpenAttachesThePlayerFileAndResolvesUnqualifiedNames) {
     engine::Trace::Capture(true);
-    Start(kConfig, kPlayer);
+    Start(kConfig_DbAccess, kPlayer_DbAccess);
     EXPECT_EQ(Gold(), 1200);  // unqualified: only the player file has it
     auto qualified = DBManager::Instance().execute("SELECT gold FROM player.player_money");
     ASSERT_TRUE(qualified);
@@ -54,7 +54,7 @@ TEST_F(DataTest, KeyedOpenAttachesThePlayerFileAndResolvesUnqualifiedNames) {
 }
 
 TEST_F(DataTest, AWrongKeyStopsTheStartWithAClearError) {
-    Package(kConfig, kPlayer, "other1");
+    Package(kConfig_DbAccess, kPlayer_DbAccess, "other1");
     auto token = DBManager::Instance().Init();
     EXPECT_FALSE(token->IsDone());
     EXPECT_TRUE(engine::Log::Contains("can not open db"));
@@ -66,15 +66,15 @@ TEST_F(DataTest, AWrongKeyStopsTheStartWithAClearError) {
 }
 
 TEST_F(DataTest, APlayerFileKeyedOtherwiseFailsTheAttach) {
-    datatest::MakeDb(package_ + "/DB/data_lock.db", kKey, kConfig);
-    datatest::MakeDb(package_ + "/DB/player_lock.db", "other1", kPlayer);
+    datatest::MakeDb(package_ + "/DB/data_lock.db", kKey, kConfig_DbAccess);
+    datatest::MakeDb(package_ + "/DB/player_lock.db", "other1", kPlayer_DbAccess);
     EXPECT_FALSE(DBManager::Instance().Init()->IsDone());
     EXPECT_TRUE(engine::Log::Contains("attach playerDB failed"));
 }
 
 TEST_F(DataTest, AMissingKeySettingOrPackageFileStopsTheStart) {
     engine::ProgramSettings::Set("db_key", "");
-    Package(kConfig, kPlayer);
+    Package(kConfig_DbAccess, kPlayer_DbAccess);
     EXPECT_FALSE(DBManager::Instance().Init()->IsDone());
     EXPECT_TRUE(engine::Log::Contains("\"db_key\" is empty"));
 
@@ -85,14 +85,14 @@ TEST_F(DataTest, AMissingKeySettingOrPackageFileStopsTheStart) {
 }
 
 TEST_F(DataTest, TheConfigurationIsRefreshedEveryStartAndThePlayerFileKept) {
-    Start(kConfig, kPlayer);
+    Start(kConfig_DbAccess, kPlayer_DbAccess);
     EXPECT_TRUE(engine::Paths::Exists(data_ + "/DB/data_lock.db"));
     EXPECT_TRUE(engine::Paths::Exists(data_ + "/DB/player_lock.db"));
     ASSERT_TRUE(DBManager::Instance().executeUpdate("UPDATE player_money SET gold = 5 WHERE player_id = 39"));
     DBManager::Instance().OnDestroy();
 
     // A new build: new configuration rows and a new packaged player file.
-    Start(std::string(kConfig) + "INSERT INTO conf VALUES (2, 'new');",
+    Start(std::string(kConfig_DbAccess) + "INSERT INTO conf VALUES (2, 'new');",
           "CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER);"
           "INSERT INTO player_money VALUES (39, 777);");
     EXPECT_EQ(DBManager::Instance().execute("SELECT * FROM conf")->size(), 2u);
@@ -100,7 +100,7 @@ TEST_F(DataTest, TheConfigurationIsRefreshedEveryStartAndThePlayerFileKept) {
 }
 
 TEST_F(DataTest, AFirstCopyCutShortLeavesNoPlayerFileAndTheNextStartCopiesItWhole) {
-    Package(kConfig, kPlayer);
+    Package(kConfig_DbAccess, kPlayer_DbAccess);
     engine::Paths::FailCopiesAfter(1000, "/player_lock.db");  // the disk fills during the copy
     EXPECT_FALSE(DBManager::Instance().Init()->IsDone());
     EXPECT_TRUE(engine::Log::Contains("can not copy"));
@@ -141,7 +141,7 @@ TEST_F(DataTest, APlayerFileWithoutThePackagedTablesIsRefusedAndKept) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Log::ClearLines();
-        Package(kConfig, kPlayer);
+        Package(kConfig_DbAccess, kPlayer_DbAccess);
         std::filesystem::create_directories(data_ + "/DB");
         c.make();
         const auto before = engine::Paths::ReadText(player);
@@ -159,9 +159,9 @@ TEST_F(DataTest, APlayerFileWithoutThePackagedTablesIsRefusedAndKept) {
 TEST_F(DataTest, AnOlderPlayerFileGainsALateTableAndStarts) {
     const std::string late = "CREATE TABLE \"player_purchase_order\" (\"order_id\" TEXT NOT NULL, "
                              "\"product_id\" TEXT NOT NULL DEFAULT '', PRIMARY KEY (\"order_id\"));";
-    Package(kConfig, std::string(kPlayer) + late);
+    Package(kConfig_DbAccess, std::string(kPlayer_DbAccess) + late);
     std::filesystem::create_directories(data_ + "/DB");
-    datatest::MakeDb(data_ + "/DB/player_lock.db", kKey, kPlayer);
+    datatest::MakeDb(data_ + "/DB/player_lock.db", kKey, kPlayer_DbAccess);
     ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().FailureReason();
     auto& db = DBManager::Instance();
     EXPECT_EQ(Gold(), 1200);
@@ -171,7 +171,7 @@ TEST_F(DataTest, AnOlderPlayerFileGainsALateTableAndStarts) {
 }
 
 TEST_F(DataTest, StatementsReportFailureAndLeaveTheSessionReady) {
-    Start(kConfig, kPlayer);
+    Start(kConfig_DbAccess, kPlayer_DbAccess);
     auto& db = DBManager::Instance();
     EXPECT_FALSE(db.execute("SELEC nothing"));
     auto none = db.execute("SELECT * FROM conf WHERE id = ?", {99});
@@ -186,7 +186,7 @@ TEST_F(DataTest, StatementsReportFailureAndLeaveTheSessionReady) {
 }
 
 TEST_F(DataTest, TheMultipleStageTableIsAddedOnceAndKeptAfterwards) {
-    Start(kConfig, kPlayer);
+    Start(kConfig_DbAccess, kPlayer_DbAccess);
     auto& db = DBManager::Instance();
     ASSERT_TRUE(db.CreateMultipleStageDB());
     ASSERT_TRUE(db.executeUpdate("INSERT INTO player_multiple_stage VALUES (500101, 39, 0, 0, 1)"));
@@ -225,7 +225,7 @@ struct CellCase {
 };
 
 TEST_F(DataTest, CellsAreTypedByTheirStorageClass) {
-    Start(kConfig, kPlayer);
+    Start(kConfig_DbAccess, kPlayer_DbAccess);
     const CellCase cases[] = {
         {"SELECT 2147483647 AS v", Kind::Int32, 2147483647, 0, ""},
         {"SELECT 2147483648 AS v", Kind::Int64, 2147483648LL, 0, ""},
@@ -266,7 +266,7 @@ TEST_F(DataTest, CellsAreTypedByTheirStorageClass) {
 }
 
 TEST_F(DataTest, ParametersBindByTheirType) {
-    Start(kConfig, kPlayer);
+    Start(kConfig_DbAccess, kPlayer_DbAccess);
     auto& db = DBManager::Instance();
     struct BindCase {
         std::any value;

@@ -54,7 +54,7 @@ TEST(PlayerTableNames, TheRegistryEndsAtTheMultipleStageTable) {
     EXPECT_EQ(PlayerDBTableNames::GetTableName(-1), "");
 }
 
-const char* kPlayer = R"(
+const char* kPlayer_ModuleStatus = R"(
 CREATE TABLE player (id INTEGER PRIMARY KEY, uid INTEGER, gid INTEGER, ot INTEGER, name TEXT, skin INTEGER,
   hat INTEGER, mask INTEGER, level INTEGER, exp INTEGER, ep INTEGER, ep_update INTEGER, vip INTEGER,
   diamond_acc INTEGER, create_time INTEGER, status INTEGER, token TEXT, blocked INTEGER, last_login INTEGER);
@@ -65,9 +65,9 @@ INSERT INTO player_module_status VALUES (39, 300, 5, 6, 7, 8, 9, 10);
 CREATE TABLE id_generator (id INTEGER NOT NULL);
 INSERT INTO id_generator VALUES (1000);
 )";
-const char* kSchema = R"({"data": [{"tbl": "player_module_status", "pk": ["player_id", "type"],
+const char* kSchema_ModuleStatus = R"({"data": [{"tbl": "player_module_status", "pk": ["player_id", "type"],
   "cols": {"player_id": 1, "type": 1, "int1": 1, "int2": 1, "int3": 1, "int4": 1, "int5": 1, "int6": 1}}]})";
-const char* kConfig = R"(
+const char* kConfig_ModuleStatus = R"(
 CREATE TABLE Recharge (id INTEGER, google_play TEXT); INSERT INTO Recharge VALUES (2, 'longshot.diamond.1');
 )";
 
@@ -75,9 +75,9 @@ class ModuleStateTest : public DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        Start(kConfig, kPlayer);
+        Start(kConfig_ModuleStatus, kPlayer_ModuleStatus);
         DBListManager::Instance().Init();
-        ASSERT_TRUE(DataStore::Instance().InitPlayerTablesFromText(kSchema));
+        ASSERT_TRUE(DataStore::Instance().InitPlayerTablesFromText(kSchema_ModuleStatus));
     }
     std::optional<T_PlayerMouduleStatus> Stored(int type) {
         return Wexlo::DAO<T_PlayerMouduleStatus>::GetInfoWithCondition(

@@ -18,7 +18,7 @@ namespace {
 using datatest::DataTest;
 using nlohmann::json;
 
-const char* kPlayer = R"(
+const char* kPlayer_Replies = R"(
 CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER, diamond INTEGER, pvp_gold INTEGER,
                            clg_gold INTEGER);
 INSERT INTO player_money VALUES (39, 100, 5, 0, 0);
@@ -30,7 +30,7 @@ CREATE TABLE player_stage_level (player_id INTEGER, stage_level_id INTEGER, star
 )";
 
 // player_stage_level is described with a column the table lacks, so writing it fails.
-const char* kSchema = R"({"data": [
+const char* kSchema_Replies = R"({"data": [
   {"tbl": "player_money", "pk": ["player_id"],
    "cols": {"player_id": 1, "gold": 1, "diamond": 1, "pvp_gold": 1, "clg_gold": 1}},
   {"tbl": "player_consumable", "pk": ["player_id", "prop_id"],
@@ -49,8 +49,8 @@ class ReplyTest : public DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        Start("CREATE TABLE conf (id INTEGER);", kPlayer);
-        ASSERT_TRUE(DataStore::Instance().InitPlayerTablesFromText(kSchema));
+        Start("CREATE TABLE conf (id INTEGER);", kPlayer_Replies);
+        ASSERT_TRUE(DataStore::Instance().InitPlayerTablesFromText(kSchema_Replies));
         DataStore::Instance()._initialized = true;
         for (const char* table : {"player_money", "player_consumable", "player_stage_level"}) {
             std::string name = table;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using namespace sourcescan;
 using Names = std::map<std::string, std::string>;  // name -> where it was found, for the failure message
 
-void AddLiterals(const std::string& text, const std::regex& literal, const std::string& where, Names& names) {
+void AddLiterals_SampleTemplates(const std::string& text, const std::regex& literal, const std::string& where, Names& names) {
     for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
         names.emplace((*it)[1].str(), where);
 }
@@ -42,15 +42,15 @@ Opened OpenedByTheCode() {
             const std::string args = Arguments(code, it->position() + it->length());
             const std::string first = Argument(args, 0);
             if (name == "PopPage") {
-                AddLiterals(first, literal, where, opened.popUps);
+                AddLiterals_SampleTemplates(first, literal, where, opened.popUps);
             } else if (name == "GoPage" || name == "BackToPage") {
-                AddLiterals(first, literal, where, opened.pages);
+                AddLiterals_SampleTemplates(first, literal, where, opened.pages);
             } else {
-                AddLiterals(first, literal, where, opened.scenes);
-                if (name == "GoScene") AddLiterals(Argument(args, 1), pageOption, where, opened.pages);
+                AddLiterals_SampleTemplates(first, literal, where, opened.scenes);
+                if (name == "GoScene") AddLiterals_SampleTemplates(Argument(args, 1), pageOption, where, opened.pages);
             }
         }
-        AddLiterals(code, sceneConstant, where, opened.scenes);
+        AddLiterals_SampleTemplates(code, sceneConstant, where, opened.scenes);
     });
     return opened;
 }

@@ -22,25 +22,26 @@ namespace fs = std::filesystem;
 using namespace sourcescan;
 using Keys = std::map<std::string, std::string>;  // key -> where it was found, for the failure message
 
-void AddLiterals(const std::string& argument, const std::string& where, Keys& keys) {
+void AddLiterals_SampleTexts(const std::string& argument, const std::string& where, Keys& keys) {
     static const std::regex literal("\"([^\"\\\\]*)\"");
     for (std::sregex_iterator it(argument.begin(), argument.end(), literal), end; it != end; ++it)
         keys.emplace((*it)[1].str(), where);
 }
 
 // The game's text lookups and which argument holds the key: the localization's own, the small
-// wrappers of the pop-up service and the countdown text, a label's key, and the notice maker's title.
+// wrappers of the pop-up service and the countdown text (a wrapper a source keeps for itself carries
+// its file's name: `Text_StoreGoodsCell`), a label's key, and the notice maker's title.
 Keys KeysInTheCode() {
-    static const std::regex call("\\b(GetText|Text|Localized|Key|Notice)\\s*\\(");
+    static const std::regex call("\\b(GetText|Text|Localized|Key|Notice)(?:_[A-Za-z]\\w*)?\\s*\\(");
     static const std::regex assigned("\\bWordKey\\s*=\\s*(\"[^\"]*\")");
     Keys keys;
     ForEachGameSource([&](const std::string& where, const std::string& code) {
         for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
             const std::string args = Arguments(code, it->position() + it->length());
-            AddLiterals(Argument(args, (*it)[1] == "Notice" ? 1 : 0), where, keys);
+            AddLiterals_SampleTexts(Argument(args, (*it)[1] == "Notice" ? 1 : 0), where, keys);
         }
         for (std::sregex_iterator it(code.begin(), code.end(), assigned), end; it != end; ++it)
-            AddLiterals((*it)[1].str(), where, keys);
+            AddLiterals_SampleTexts((*it)[1].str(), where, keys);
     });
     for (const std::string& key : Wexlo::Localization::mChapterName) keys.emplace(key, "chapter names");
     return keys;

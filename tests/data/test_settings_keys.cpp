@@ -157,13 +157,13 @@ TEST_F(SettingsKeys, GenericAccessTakesTheDefaultInAndSavesAtOnce) {
     EXPECT_EQ(Settings::SaveCalls(), saves + 4);
 }
 
-const char* kPlayer = R"(
+const char* kPlayer_SettingsKeys = R"(
 CREATE TABLE player (id INTEGER PRIMARY KEY, name TEXT);
 INSERT INTO player VALUES (39, 'packaged');
 )";
 
 TEST_F(SettingsKeys, ClearLocalWipesTheStoreAndRestoresThePlayerFileOnAPhone) {
-    Start("CREATE TABLE conf (id INTEGER);", kPlayer);
+    Start("CREATE TABLE conf (id INTEGER);", kPlayer_SettingsKeys);
     auto& db = DBManager::Instance();
     ASSERT_TRUE(db.executeUpdate("UPDATE player.player SET name = 'played'"));
     local.SaveSettingMusic(0);

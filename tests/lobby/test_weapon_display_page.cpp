@@ -27,7 +27,7 @@ using engine::SceneObject;
 
 // 1001 ("M24", a bolt action) and the shotgun 1005 ("SVD") are built in; 1010 ("AWM") and 1020
 // ("Barrett") must be downloaded.
-const char* kConfig = R"(
+const char* kConfig_WeaponDisplayPage = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, prefab_name TEXT, name TEXT, star_max INTEGER, fire INTEGER,
   isbolt INTEGER, hurt REAL);
 INSERT INTO WeaponInfo VALUES (1001, 2, 'M24', 'wname_1001', 1, 100, 1, 120), (1005, 5, 'SVD', 'wname_1005', 1, 80, 0, 90),
@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         ArmoryTest::SetUp();
         engine::Trace::Capture(true);
-        OpenArsenal(kConfig, kWeapons, {"AWM", "Barrett"});
+        OpenArsenal(kConfig_WeaponDisplayPage, kWeapons, {"AWM", "Barrett"});
         armorytest::RegisterContent({"ABPath/Prefabs/UI/Pages/WeaponDisplayPage"});
         armorytest::RegisterTestPages({"SurvivalModePage", "ContractLobbyPage", "Weaponpartinfopage"});
         UserRoleManager::Instance().userRoleInfo = std::make_shared<UserRoleInfo>();

@@ -20,7 +20,7 @@ namespace {
 
 using engine::Host;
 using Mode = GlobalMiscData::GameMode;
-using Lines = std::vector<std::string>;
+using Lines_Attribution = std::vector<std::string>;
 
 class AttributionTest : public ::testing::Test {
 protected:
@@ -36,8 +36,8 @@ protected:
     void TearDown() override { Host::Reset(); }
 
     // The attribution events since the last look, as "name value" (the device id reads <secret>).
-    static Lines Sent() {
-        Lines sent;
+    static Lines_Attribution Sent() {
+        Lines_Attribution sent;
         for (const auto& call : Host::Calls()) {
             if (call.method != "TraceEvent") continue;
             EXPECT_EQ(call.target, Host::kActivity);
@@ -68,17 +68,17 @@ TEST_F(AttributionTest, TheFirstStartOfADeviceAlsoSendsTheLaunchUserWithItsToken
     adjust.LaunchEvent();
     adjust.LaunchUser();
     engine::Trace::Capture(false);
-    EXPECT_EQ(Sent(), (Lines{"LaunchEvent 1", "LaunchUser <secret>"}));
-    EXPECT_EQ(tokens, (Lines{"q1w2e3", ""}));
+    EXPECT_EQ(Sent(), (Lines_Attribution{"LaunchEvent 1", "LaunchUser <secret>"}));
+    EXPECT_EQ(tokens, (Lines_Attribution{"q1w2e3", ""}));
     for (const auto& line : engine::Trace::Captured()) EXPECT_EQ(line.find("q1w2e3"), std::string::npos) << line;
 
     engine::Settings::Reload();  // the next start
     adjust.LaunchEvent();
     adjust.LaunchUser();
-    EXPECT_EQ(Sent(), Lines{"LaunchEvent 1"});
+    EXPECT_EQ(Sent(), Lines_Attribution{"LaunchEvent 1"});
     engine::Device::SetDeviceId("device-2");  // a new id is a new device
     adjust.LaunchUser();
-    EXPECT_EQ(Sent(), Lines{"LaunchUser <secret>"});
+    EXPECT_EQ(Sent(), Lines_Attribution{"LaunchUser <secret>"});
 }
 
 TEST_F(AttributionTest, EntriesSendTheirOwnNamesAndValues) {
@@ -86,14 +86,14 @@ TEST_F(AttributionTest, EntriesSendTheirOwnNamesAndValues) {
     adjust.Login3DaysEvent();
     adjust.WatchedInterstitial();
     adjust.ShareFB();
-    EXPECT_EQ(Sent(), (Lines{"Tutorials <secret>", "Login3DaysEvent <secret>", "Interstitial <secret>",
+    EXPECT_EQ(Sent(), (Lines_Attribution{"Tutorials <secret>", "Login3DaysEvent <secret>", "Interstitial <secret>",
                              "ShareFB <secret>+1"}));
 }
 
 TEST_F(AttributionTest, TheThirdFifthAndSeventhVideoOfADeviceAreMilestones) {
     SDK::AnalyticsManagerAndroid plugin;
     plugin.Init();
-    const Lines expected[] = {
+    const Lines_Attribution expected[] = {
         {"RewardVideo <secret>", "RewardVideoUser <secret>"},
         {"RewardVideo <secret>"},
         {"RewardVideo <secret>", "rewardvideo3 <secret>"},
@@ -114,7 +114,7 @@ TEST_F(AttributionTest, OnlyTheTwoEarlyStagesWonInTheMainModeAreMilestones) {
     struct Win {
         Mode mode;
         int stage;
-        Lines sent;
+        Lines_Attribution sent;
     };
     const Win wins[] = {
         {Mode::SinglePVE, 100103, {"level3_finish <secret>"}},

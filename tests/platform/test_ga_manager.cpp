@@ -18,17 +18,17 @@
 
 namespace {
 
-using Sent = std::vector<std::pair<std::string, float>>;
+using Sent_GaManager = std::vector<std::pair<std::string, float>>;
 
 class RecordingGASDK : public SDK::GASDK {
 public:
-    explicit RecordingGASDK(Sent& sent) : sent_(sent) {}
+    explicit RecordingGASDK(Sent_GaManager& sent) : sent_(sent) {}
     void AddDesignEvents(const std::string& eventName, float eventValue) override {
         sent_.emplace_back(eventName, eventValue);
     }
 
 private:
-    Sent& sent_;
+    Sent_GaManager& sent_;
 };
 
 class GAManagerTest : public platformtest::DataFolderTest {
@@ -55,7 +55,7 @@ protected:
     }
 
     GAManager& ga = SDK::FalcrestSDKMgr::GetInstance().gaManager;
-    Sent sent;
+    Sent_GaManager sent;
 };
 
 TEST_F(GAManagerTest, EntriesSendTheirCatalogueNamesOnAFreshDevice) {
@@ -111,7 +111,7 @@ TEST_F(GAManagerTest, RememberedModesKeepTheirMemoryInDeviceKeysAcrossARestart) 
     Key::RecordSendEvent("First", 7);
     Key::SingleSendEvent("Once");
     EXPECT_EQ(sent,
-              (Sent{{"Total", 2}, {"Total", 4}, {"First", 0}, {"First", 5}, {"Once", 1}, {"Total", 6}}));
+              (Sent_GaManager{{"Total", 2}, {"Total", 4}, {"First", 0}, {"First", 5}, {"Once", 1}, {"Total", 6}}));
 }
 
 }  // namespace

@@ -18,11 +18,11 @@
 
 namespace {
 
-using Sent = std::vector<std::pair<std::string, std::string>>;  // callback, text
+using Sent_HostCallbacks = std::vector<std::pair<std::string, std::string>>;  // callback, text
 
 struct CallbackCase {
     const char* name;
-    Sent sent;
+    Sent_HostCallbacks sent;
     std::vector<std::string> heard;
 };
 
@@ -61,7 +61,7 @@ protected:
         heard.clear();
     }
     // What reached the game, the advert bridge and the error trace, callback by callback.
-    std::vector<std::string> Deliver(const Sent& sent) {
+    std::vector<std::string> Deliver(const Sent_HostCallbacks& sent) {
         engine::Trace::Capture(true);
         for (const auto& [method, text] : sent) {
             const size_t from = engine::Trace::Captured().size();

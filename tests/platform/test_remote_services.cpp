@@ -69,7 +69,7 @@ TEST_F(RemoteServicesTest, AClosedSwitchWithAParameterThatIsNotJsonHidesTheRedee
 
 std::string NestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
-int ErrorLines() {
+int ErrorLines_RemoteServices() {
     int n = 0;
     for (const auto& l : engine::Log::Lines()) n += l.rfind("error: ", 0) == 0;
     return n;
@@ -92,7 +92,7 @@ TEST_F(RemoteServicesTest, ADeeplyNestedReplyOrParameterIsRefusedInOneShortError
     ASSERT_TRUE(Pump([&] { return failed; }));
     EXPECT_FALSE(answered);
     EXPECT_EQ(responder->Requests().at(0).topic, "ActivityConfig/HD_GetConfig/0");
-    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_EQ(ErrorLines_RemoteServices(), 1);
     EXPECT_EQ(CountLog("nested more than 64 levels deep"), 1);
     EXPECT_LT(LongestLogLine(), 200u);
 
@@ -105,7 +105,7 @@ TEST_F(RemoteServicesTest, ADeeplyNestedReplyOrParameterIsRefusedInOneShortError
         E_ConfigType::RedeemEnable, [&](bool open, const nlohmann::json& p) { if (open) param = p; }, nullptr);
     ASSERT_TRUE(Pump([&] { return param.has_value(); }));
     EXPECT_TRUE(param->is_null());
-    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_EQ(ErrorLines_RemoteServices(), 1);
     EXPECT_LT(LongestLogLine(), 200u);
 }
 

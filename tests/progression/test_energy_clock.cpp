@@ -20,13 +20,13 @@ using servicetest::ServiceTest;
 using test_support::TestHttpServer;
 
 // P = 300 x (1 - 0) x 0.8 = 240 s; the cap is 10.
-const char* kConfig = R"(
+const char* kConfig_EnergyClock = R"(
 CREATE TABLE StaticValue (id INTEGER PRIMARY KEY, value REAL);
 INSERT INTO StaticValue VALUES (3, 300), (26, 0), (27, 10);
 CREATE TABLE ActorLevel (id INTEGER, lv INTEGER, ep INTEGER, atk INTEGER, hp INTEGER, def INTEGER);
 INSERT INTO ActorLevel VALUES (1, 1, 0, 100, 500, 10);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_EnergyClock = R"(
 UPDATE player SET ep = 3, ep_update = 10;
 INSERT INTO player_module_status VALUES (39, 301, 1000000000, 0, 0, 0, 0, 7);
 )";
@@ -37,7 +37,7 @@ class EnergyClockTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig, kPlayer);
+        StartServices(kConfig_EnergyClock, kPlayer_EnergyClock);
         engine::ProgramSettings::Set("server_time_url", "http://127.0.0.1:" + std::to_string(server.Port()));
         auto& roles = UserRoleManager::Instance();
         roles.userRoleInfo->Init(*UserRoleSrvData::CreateWithPlayerDB());

@@ -9,7 +9,7 @@ namespace {
 
 using servicetest::ServiceTest;
 
-const char* kConfig = R"(
+const char* kConfig_RoleRecord = R"(
 CREATE TABLE StaticValue (id INTEGER, value REAL);
 INSERT INTO StaticValue VALUES (27, 120.5);
 CREATE TABLE ActorLevel (id INTEGER, lv INTEGER, ep INTEGER, atk INTEGER, hp INTEGER, def INTEGER);
@@ -17,7 +17,7 @@ INSERT INTO ActorLevel VALUES (1, 1, 0, 100, 500, 10), (2, 2, 0, 120, 600, 12);
 CREATE TABLE ActorUpgrade (id INTEGER, exp INTEGER);
 INSERT INTO ActorUpgrade VALUES (1, 200), (2, 0), (4, 900);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_RoleRecord = R"(
 INSERT INTO player_module_status VALUES (39, 310, 1, 0, 0, 0, 0, 0), (40, 310, 2, 0, 0, 0, 0, 0);
 )";
 
@@ -25,7 +25,7 @@ class RoleRecordTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig, kPlayer);
+        StartServices(kConfig_RoleRecord, kPlayer_RoleRecord);
     }
     static void Send(const std::string& table, const Wexlo::RowMap& row) {
         EventDispatcher::SendEvent(table, Options{std::any(table), std::any(0), std::any(row)});

@@ -20,7 +20,7 @@ namespace {
 using servicetest::ServiceTest;
 
 // Tasks 1-4 are daily, 1001-1002 main. Task 1 pays in its first and third slots; 2 pays nothing.
-const char* kConfig = R"(
+const char* kConfig_SystemTasks = R"(
 CREATE TABLE DailyTask (id INTEGER, type INTEGER, series INTEGER, name TEXT, description TEXT, icon TEXT,
   param1 INTEGER, param2 INTEGER, progress_type INTEGER, item1_id INTEGER, item1_rev_id INTEGER, item1_num INTEGER,
   item2_id INTEGER, item2_rev_id INTEGER, item2_num INTEGER, item3_id INTEGER, item3_rev_id INTEGER,
@@ -47,7 +47,7 @@ std::string Daily(int task, int series, int progress, int status) {
 class SystemTaskTest : public ServiceTest {
 protected:
     void Begin(const std::string& playerRows) {
-        StartServices(kConfig, playerRows);
+        StartServices(kConfig_SystemTasks, playerRows);
         manager.Init();
     }
     template <class Task>

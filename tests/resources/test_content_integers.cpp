@@ -13,17 +13,17 @@
 
 namespace {
 
-struct Case {
+struct Case_ContentIntegers {
     std::string value;  // JSON text of the number
     bool loads;
 };
 
-const Case kCases[] = {{"12", true}, {"12.0", true}, {"-7", true},     {"1e30", false},
+const Case_ContentIntegers kCases[] = {{"12", true}, {"12.0", true}, {"-7", true},     {"1e30", false},
                        {"-1e30", false}, {"2147483648", false}, {"18446744073709551615", false}};
 
 TEST(ContentIntegers, OutOfRangeNumbersRefuseTheFileThatHoldsThem) {
     engine::Log::SetEcho(false);
-    for (const Case& c : kCases) {
+    for (const Case_ContentIntegers& c : kCases) {
         SCOPED_TRACE(c.value);
         auto audio = std::make_shared<engine::DataAsset>("Audio/table");
         audio->data = nlohmann::json::parse(R"({"audios": [{"id": "a", "order": )" + c.value + "}]}");

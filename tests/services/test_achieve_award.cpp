@@ -11,7 +11,7 @@ using servicetest::TracedServiceTest;
 
 // 5 and 9 count kills; 6 (target 200) and 8 (target 100) open when 5 is claimed; 7 counts videos;
 // 10 pays nothing; 11 has no record behind its player row.
-const char* kConfig = R"(
+const char* kConfig_AchieveAward = R"(
 CREATE TABLE Achivement (id INTEGER, type INTEGER, title TEXT, desc TEXT, icon TEXT, param1 INTEGER,
   param2 INTEGER, level INTEGER, unlock_id INTEGER, unlock_lv INTEGER, item1_id INTEGER, item1_rev_id INTEGER,
   item1_num INTEGER, item2_id INTEGER, item2_rev_id INTEGER, item2_num INTEGER, item3_id INTEGER,
@@ -26,7 +26,7 @@ INSERT INTO Achivement VALUES
 CREATE TABLE Props (id INTEGER, type INTEGER);
 INSERT INTO Props VALUES (900001, 0), (900002, 0);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_AchieveAward = R"(
 INSERT INTO player_achivement (player_id, achive_id, status, param1, param2, param3) VALUES
   (39, 5, 2, 50, 0, 0), (39, 7, 2, 3, 0, 0), (39, 9, 1, 120, 4, 4), (39, 10, 2, 1, 0, 0), (39, 11, 2, 1, 0, 0),
   (39, 12, 0, 0, 0, 0), (39, 13, 1, 0, 0, 0), (39, 14, 3, 0, 0, 0), (39, 15, 7, 0, 0, 0);
@@ -36,7 +36,7 @@ class AchieveAwardTest : public TracedServiceTest {
 protected:
     void SetUp() override {
         TracedServiceTest::SetUp();
-        StartTraced(kConfig, kPlayer);
+        StartTraced(kConfig_AchieveAward, kPlayer_AchieveAward);
     }
     int Claim(const std::string& id, const std::string& pid = "39") {
         ServiceRequest request{{"pid", pid}};

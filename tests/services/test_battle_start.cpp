@@ -20,7 +20,7 @@ namespace {
 using servicetest::Answer;
 using servicetest::ServiceTest;
 
-constexpr int32_t kMay1 = 1777636800;  // 2026-05-01 12:00 UTC, day 121
+constexpr int32_t kMay1_BattleStart = 1777636800;  // 2026-05-01 12:00 UTC, day 121
 
 using StartCall = std::function<void(const ServiceRequest&, const ServiceSuccess&)>;
 
@@ -30,7 +30,7 @@ protected:
         ServiceTest::SetUp();
         std::filesystem::copy(std::filesystem::path(LONGSHOT_SOURCE_DIR) / "content" / "ABPath",
                               std::filesystem::path(package_) / "ABPath", std::filesystem::copy_options::recursive);
-        engine::DeviceClock::Set(kMay1);
+        engine::DeviceClock::Set(kMay1_BattleStart);
         StartServices("CREATE TABLE conf (id INTEGER);");
     }
     int Energy() { return Wexlo::DAO<T_Player>::GetInfoWithCondition("player", {std::string("id"), 39})->ep(); }

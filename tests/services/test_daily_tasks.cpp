@@ -12,9 +12,9 @@ namespace {
 using servicetest::Answer;
 using servicetest::ServiceTest;
 
-constexpr int32_t kMay1 = 1777636800;  // 2026-05-01 12:00 UTC, day 121
+constexpr int32_t kMay1_DailyTasks = 1777636800;  // 2026-05-01 12:00 UTC, day 121
 
-const char* kConfig = R"(
+const char* kConfig_DailyTasks = R"(
 CREATE TABLE DailyTask (id INTEGER, type INTEGER, param1 INTEGER, param2 INTEGER, progress_type INTEGER,
   item1_id INTEGER, item1_num INTEGER, item1_rev_id INTEGER, item2_id INTEGER, item2_num INTEGER,
   item2_rev_id INTEGER, item3_id INTEGER, item3_num INTEGER, item3_rev_id INTEGER);
@@ -26,7 +26,7 @@ INSERT INTO DailyTask VALUES
 CREATE TABLE Props (id INTEGER, type INTEGER);
 INSERT INTO Props VALUES (900001, 0), (900002, 0), (3001, 3);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_DailyTasks = R"(
 INSERT INTO player_daily_task (player_id, task_id, param1, param2, param3, status) VALUES
   (39, 1, 0, 12, 1, 1), (39, 2, 0, 25, 0, 1), (39, 3, 0, 40, 0, 3), (39, 4, 7, 0, 0, 1);
 )";
@@ -35,8 +35,8 @@ class DailyTaskTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        engine::DeviceClock::Set(kMay1);
-        StartServices(kConfig, kPlayer);
+        engine::DeviceClock::Set(kMay1_DailyTasks);
+        StartServices(kConfig_DailyTasks, kPlayer_DailyTasks);
     }
     std::vector<std::string> Tasks() { return Rows<T_PlayerDailyTask>("player_daily_task"); }
     DailyTaskService& tasks = DailyTaskService::Instance();

@@ -25,7 +25,7 @@ TEST(EnergyServices, TheNewEnergyStaysWithinTheCeilingAndTheMaximum) {
         EXPECT_EQ(AddAndSubEpService::NewEnergy(c.e, c.n, c.c, c.m), c.energy) << c.e << " + " << c.n;
 }
 
-const char* kConfig = R"(
+const char* kConfig_EnergyServices = R"(
 CREATE TABLE StaticValue (id INTEGER, value REAL);
 INSERT INTO StaticValue VALUES (21, 20), (27, 30);
 )";
@@ -34,7 +34,7 @@ class EnergyServiceTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig, "UPDATE player SET ep = 3;");
+        StartServices(kConfig_EnergyServices, "UPDATE player SET ep = 3;");
     }
     void Diamonds(int n) {
         ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("update player_money set diamond=" + std::to_string(n)));

@@ -13,14 +13,14 @@ using servicetest::TracedServiceTest;
 
 // Boots (type 4): levels 1 to 4 cost 100, 200, 300 and 400 gold and one 5001 each; the top is 4.
 // Gloves (type 5) level 1 costs 100 diamonds. Vests (type 2) have no steps.
-const char* kConfig = R"(
+const char* kConfig_EquipUpgradeService = R"(
 CREATE TABLE EquipmentUpgrade (id INTEGER, user_type INTEGER, type INTEGER, lv INTEGER, cost_gold INTEGER,
   cost_diamond INTEGER, mat_id_w INTEGER, need_w INTEGER);
 INSERT INTO EquipmentUpgrade VALUES (104001, 1, 4, 1, 100, 0, 5001, 1), (104002, 1, 4, 2, 200, 0, 5001, 1),
   (104003, 1, 4, 3, 300, 0, 5001, 1), (104004, 1, 4, 4, 400, 0, 5001, 1), (105001, 1, 5, 1, 0, 100, 0, 0);
 CREATE TABLE Props (id INTEGER, type INTEGER);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_EquipUpgradeService = R"(
 UPDATE player SET level = 9;
 UPDATE player_force SET lv_boot = 1, lv_glove = 1, lv_vest = 1;
 UPDATE player_money SET gold = 10000;
@@ -31,7 +31,7 @@ class EquipUpgradeTest : public TracedServiceTest {
 protected:
     void SetUp() override {
         TracedServiceTest::SetUp();
-        StartTraced(kConfig, kPlayer);
+        StartTraced(kConfig_EquipUpgradeService, kPlayer_EquipUpgradeService);
     }
     int Raise(const std::string& type, const std::string& op = "0", const std::string& pid = "39") {
         Answer answer;

@@ -8,7 +8,7 @@ namespace {
 
 using servicetest::ServiceTest;
 
-const char* kConfig = R"(
+const char* kConfig_ItemGrants = R"(
 CREATE TABLE Props (id INTEGER, type INTEGER, sub_type INTEGER, color INTEGER);
 INSERT INTO Props VALUES (900001, 0, 0, 0), (900002, 0, 0, 0), (1011, 0, 0, 0), (900003, 0, 0, 0),
   (1001, 1, 0, 1), (1002, 1, 0, 2), (2001, 2, 0, 0), (3001, 3, 0, 1), (4001, 4, 0, 1), (5001, 5, 0, 1),
@@ -21,7 +21,7 @@ CREATE TABLE WeaponInfo (id INTEGER, type INTEGER);
 INSERT INTO WeaponInfo VALUES (1002, 1);
 )";
 // The sample player owns rifle 1001 and three of 3001; here also skill item 12001.
-const char* kPlayer = R"(
+const char* kPlayer_ItemGrants = R"(
 INSERT INTO player_skill (id, player_id, skill_id, star, level, rev_id) VALUES (12001, 39, 12001, 3, 7, 1012);
 )";
 
@@ -35,7 +35,7 @@ class ItemGrantTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig, kPlayer);
+        StartServices(kConfig_ItemGrants, kPlayer_ItemGrants);
     }
     nlohmann::json Grant(const std::vector<AwardTriple>& awards, GrantBuffers& buffers) {
         auto player = Wexlo::DAO<T_Player>::GetInfoWithCondition("player", {std::string("id"), 39});

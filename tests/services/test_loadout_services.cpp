@@ -17,7 +17,7 @@ using servicetest::ServiceTest;
 
 // 1001 primary (sample), 1003 secondary, 1002 not carried; 3001 (sample, 3 owned) in no slot,
 // 3002 in slot 2, 3003 in slot 1; skill weapon 12001 locked; decoration 8001 owned.
-const char* kPlayer = R"(
+const char* kPlayer_LoadoutServices = R"(
 INSERT INTO player_weapon (id, player_id, weapon_id, equiped) VALUES (1002, 39, 1002, 0), (1003, 39, 1003, 2);
 UPDATE player_force SET secondary = 1003, primaryskill = 3003, secondaryskill = 3002 WHERE player_id = 39;
 INSERT INTO player_consumable (player_id, prop_id, count, equiped, equiped_count)
@@ -30,7 +30,7 @@ class LoadoutServiceTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices("CREATE TABLE Props (id INTEGER);", servicetest::kWithoutSampleProps + kPlayer);
+        StartServices("CREATE TABLE Props (id INTEGER);", servicetest::kWithoutSampleProps + kPlayer_LoadoutServices);
         auto& role = UserRoleManager::Instance().userRoleInfo->srvData;
         role.primary = 1001, role.secondary = 1003, role.primarySkill = 3003, role.secondarySkill = 3002;
         engine::Trace::Capture(true);

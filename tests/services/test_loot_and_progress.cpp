@@ -9,7 +9,7 @@ namespace {
 
 using servicetest::ServiceTest;
 
-const char* kConfig = R"(
+const char* kConfig_LootAndProgress = R"(
 CREATE TABLE LootItem (id INTEGER, pkg_id INTEGER, type INTEGER, mode INTEGER, item_id INTEGER,
   item_rev_id INTEGER, min INTEGER, max INTEGER, chance REAL);
 INSERT INTO LootItem VALUES (1, 1, 3, 1, 3001, 0, 1, 2, 0), (2, 1, 5, 1, 5001, 0, 1, 1, 0),
@@ -28,7 +28,7 @@ INSERT INTO Props VALUES (3001, 3), (5001, 5), (4001, 4), (1001, 1);
 CREATE TABLE DailyTask (id INTEGER, type INTEGER, param2 INTEGER, progress_type INTEGER);
 INSERT INTO DailyTask VALUES (1, 46, 10, 1);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_LootAndProgress = R"(
 INSERT INTO player_achivement VALUES (39, 1, 1, 8, 0, 0), (39, 2, 0, 8, 0, 0), (39, 3, 1, 12, 0, 0),
   (39, 4, 1, 0, 0, 0), (39, 5, 1, 0, 0, 0), (39, 6, 3, 30, 0, 0);
 INSERT INTO player_stage_level (player_id, stage_level_id, stars) VALUES
@@ -41,7 +41,7 @@ class LootAndProgressTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig, kPlayer);
+        StartServices(kConfig_LootAndProgress, kPlayer_LootAndProgress);
     }
     ServiceUtil& util = ServiceUtil::Instance();
 };

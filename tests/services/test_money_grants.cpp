@@ -15,7 +15,7 @@ namespace {
 using servicetest::Answer;
 using servicetest::ServiceTest;
 
-const char* kConfig = R"(
+const char* kConfig_MoneyGrants = R"(
 CREATE TABLE Recharge (id INTEGER, gold INTEGER, diamond INTEGER);
 INSERT INTO Recharge VALUES (1, 100, 50), (2, -5000, 0), (3, 0, -60);
 CREATE TABLE StaticValue (id INTEGER, value REAL);
@@ -43,7 +43,7 @@ class MoneyGrantTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig, servicetest::kWithoutSampleProps);
+        StartServices(kConfig_MoneyGrants, servicetest::kWithoutSampleProps);
         engine::Trace::Capture(true);
     }
     std::string Money() { return Rows<T_PlayerMoney>("player_money").at(0); }

@@ -11,7 +11,7 @@ using servicetest::Answer;
 using servicetest::TracedServiceTest;
 
 // Day 1: a rifle whose row names revision 7; day 2: gold and a consumable; holiday day 1: diamonds.
-const char* kConfig = R"(
+const char* kConfig_NewbieSignAwardService = R"(
 CREATE TABLE Props (id INTEGER, type INTEGER, sub_type INTEGER, color INTEGER);
 INSERT INTO Props VALUES (900001, 0, 0, 0), (900002, 0, 0, 0), (1002, 1, 0, 2), (3001, 3, 0, 1);
 CREATE TABLE PropsRev (id INTEGER, star INTEGER, appraise INTEGER, level INTEGER, widget_level INTEGER);
@@ -30,7 +30,7 @@ class SignAwardServiceTest : public TracedServiceTest {
 protected:
     void SetUp() override {
         TracedServiceTest::SetUp();
-        StartTraced(kConfig, "");
+        StartTraced(kConfig_NewbieSignAwardService, "");
     }
     std::vector<std::string> Counter() {
         std::vector<std::string> rows;

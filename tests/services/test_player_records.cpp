@@ -14,7 +14,7 @@ namespace {
 
 using servicetest::ServiceTest;
 
-const char* kPlayer = R"(
+const char* kPlayer_PlayerRecords = R"(
 UPDATE player SET skin = 0, level = 4, exp = 33, ep = 12, vip = 2, create_time = 1700000000, gid = 8;
 UPDATE player_money SET gold = 3000000000, clg_gold = 7, pvp_gold = 11;
 UPDATE player_force SET primaryskill = 3001, lv_vest = 2;
@@ -27,7 +27,7 @@ class PlayerRecordsTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices("CREATE TABLE conf (id INTEGER);", kPlayer);
+        StartServices("CREATE TABLE conf (id INTEGER);", kPlayer_PlayerRecords);
     }
 };
 

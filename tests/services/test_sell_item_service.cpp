@@ -11,7 +11,7 @@ namespace {
 using servicetest::Answer;
 using servicetest::TracedServiceTest;
 
-const char* kConfig = R"(
+const char* kConfig_SellItemService = R"(
 CREATE TABLE Props (id INTEGER, type INTEGER, sub_type INTEGER, price INTEGER, condition INTEGER);
 INSERT INTO Props VALUES (1001, 1, 0, 300, 0), (1002, 1, 0, 400, 0), (12001, 12, 0, 600, 0), (3001, 3, 0, 10, 0),
   (4001, 4, 0, 7, 0), (5001, 5, 0, 3, 0), (8001, 8, 0, 40, 0), (2001, 2, 0, 9, 0), (3002, 3, 0, -5, 0),
@@ -19,7 +19,7 @@ INSERT INTO Props VALUES (1001, 1, 0, 300, 0), (1002, 1, 0, 400, 0), (12001, 12,
 )";
 // The sample player's rifle 1001 is the primary (equipped); 1500 is a locked 1002, 1600 a free
 // one, 1700 another player's; five of 3001, two of 3002 and 3003.
-const char* kPlayer = R"(
+const char* kPlayer_SellItemService = R"(
 UPDATE player_consumable SET count = 5 WHERE prop_id = 3001;
 INSERT INTO player_weapon (id, player_id, weapon_id, locked, equiped) VALUES
   (1500, 39, 1002, 1, 0), (1600, 39, 1002, 0, 0), (1700, 40, 1002, 0, 0);
@@ -35,7 +35,7 @@ class SellItemTest : public TracedServiceTest {
 protected:
     void SetUp() override {
         TracedServiceTest::SetUp();
-        StartTraced(kConfig, kPlayer);
+        StartTraced(kConfig_SellItemService, kPlayer_SellItemService);
     }
     // The reply's "ec", read from its trace line; a refusal writes no row.
     int Sell(const ServiceRequest& request) {

@@ -14,9 +14,9 @@ namespace {
 using servicetest::Answer;
 using servicetest::ServiceTest;
 
-constexpr int32_t kMay1 = 1777636800;  // 2026-05-01 12:00 UTC, day 121
+constexpr int32_t kMay1_Shop = 1777636800;  // 2026-05-01 12:00 UTC, day 121
 
-const char* kConfig = R"(
+const char* kConfig_Shop = R"(
 CREATE TABLE PurchaseItem (id INTEGER, store_type INTEGER, shop_type INTEGER, "limit" INTEGER, start INTEGER,
   "end" INTEGER, discount REAL, price_type TEXT, price TEXT, item1_id INTEGER, item1_num INTEGER,
   item1_rev_id INTEGER);
@@ -36,8 +36,8 @@ class ShopTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        engine::DeviceClock::Set(kMay1);
-        StartServices(kConfig);
+        engine::DeviceClock::Set(kMay1_Shop);
+        StartServices(kConfig_Shop);
         auto& role = UserRoleManager::Instance().userRoleInfo->srvData;
         role.gold = 1000, role.diamond = 50;
     }
@@ -54,7 +54,7 @@ TEST_F(ShopTest, APurchaseWithinItsLimitIsRecordedAndOneBeyondIsRefused) {
     // The first purchase of a limit window is not checked.
     EXPECT_EQ(Buy({{"id", "501=5"}, {"pid", "39"}, {"Type", "1"}}), 0);
     EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|500|50|0|0"});
-    EXPECT_EQ(Limits(), std::vector<std::string>{"39|501|5|" + std::to_string(kMay1)});
+    EXPECT_EQ(Limits(), std::vector<std::string>{"39|501|5|" + std::to_string(kMay1_Shop)});
     EXPECT_EQ(Buy({{"id", "501=1"}, {"pid", "39"}, {"Type", "1"}}), -1000);
     EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|500|50|0|0"});
 
@@ -95,7 +95,7 @@ TEST_F(ShopTest, AFreeDrawIsRecordedAndRefusedOnceNoneIsDue) {
     const FreeBuyData after = StoreManager::IsFreeDiamondBuyOne();
     EXPECT_FALSE(after.isFree);
     EXPECT_EQ(after.boughtTimes, 1);
-    EXPECT_EQ(after.lastBuyTime, kMay1);
+    EXPECT_EQ(after.lastBuyTime, kMay1_Shop);
     EXPECT_EQ(Buy(draw), -1000);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ShopTest, ASixthFreeGoldDrawIsRefusedTheSameDayAndAllowedTheNext) {
     EXPECT_FALSE(used.isFree);
     EXPECT_EQ(Buy(draw), -1000);
 
-    engine::DeviceClock::Set(kMay1 + 86400);
+    engine::DeviceClock::Set(kMay1_Shop + 86400);
     const FreeBuyData next = StoreManager::IsFreeGoldBuyOne();
     EXPECT_EQ(next.boughtTimes, 0);
     EXPECT_TRUE(next.isFree);
@@ -195,7 +195,7 @@ TEST_F(ShopTest, OnlyADateLaterThanTheLatestSeenRefreshesTheDay) {
         const std::string row = Rows<T_Player>("player")[0];
         return row.substr(row.rfind('|') + 1);
     };
-    login(kMay1);
+    login(kMay1_Shop);
     play();
     struct Step {
         const char* what;
@@ -203,10 +203,10 @@ TEST_F(ShopTest, OnlyADateLaterThanTheLatestSeenRefreshesTheDay) {
         bool refreshed;
         const char* lastLogin;
     } steps[] = {
-        {"the clock set back a day", kMay1 - 86400, false, "121"},
-        {"and forward again, the same day", kMay1 + 3600, false, "121"},
-        {"the next day", kMay1 + 86400, true, "122"},
-        {"later that day", kMay1 + 86400 + 3600, false, "122"},
+        {"the clock set back a day", kMay1_Shop - 86400, false, "121"},
+        {"and forward again, the same day", kMay1_Shop + 3600, false, "121"},
+        {"the next day", kMay1_Shop + 86400, true, "122"},
+        {"later that day", kMay1_Shop + 86400 + 3600, false, "122"},
         {"the last day of the year", 1798675200, true, "365"},  // 2026-12-31 00:00
         {"a new year's first day", 1798761600, true, "1"},     // 2027-01-01 00:00
     };

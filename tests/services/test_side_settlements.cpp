@@ -22,7 +22,7 @@ using servicetest::ServiceTest;
 
 // Main stage 100101 (chapter 1), blacklist 200105, target range 400101, contract 800101, a
 // multi-kill stage and a holiday stage of chapter 1.
-const char* kConfig = R"(
+const char* kConfig_SideSettlements = R"(
 CREATE TABLE StageLevel (id INTEGER, series_id INTEGER, gold_base INTEGER, exp INTEGER, level INTEGER,
   stage_no INTEGER, is_elite INTEGER, award1 TEXT, award2 TEXT, award3 TEXT, award4 TEXT, award5 TEXT, award6 TEXT,
   chapter_id INTEGER, cre_bace INTEGER);
@@ -41,12 +41,12 @@ INSERT INTO StaticValue VALUES (7, 0.5), (13, 1), (39, 1.9);
 CREATE TABLE Props (id INTEGER, type INTEGER, sub_type INTEGER, color INTEGER);
 INSERT INTO Props VALUES (3001, 3, 1, 1);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_SideSettlements = R"(
 INSERT INTO player_gve_stage VALUES (39, 200105, 0, 0, 0);
 INSERT INTO player_multiple_stage VALUES (39, 500101, 1, 3, 4), (39, 700101, 1, 0, 0);
 )";
 
-ServiceRequest Report(int id, const std::string& win, const std::string& headShots = "0") {
+ServiceRequest Report_SideSettlements(int id, const std::string& win, const std::string& headShots = "0") {
     return {{"id", std::to_string(id)}, {"win", win},     {"result", "1=0|0|1"},      {"props", ""},
             {"score", "700"},           {"hs", headShots}, {"mk1", "0"},             {"kills", headShots},
             {"killAward", "1=" + headShots + ",2=0,3=0,4=0,5=0,6=0,7=0,8=0,9=0,10=0"},
@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         engine::DeviceClock::Set(1777636800);
-        StartServices(kConfig, servicetest::kWithoutSampleProps + kPlayer);
+        StartServices(kConfig_SideSettlements, servicetest::kWithoutSampleProps + kPlayer_SideSettlements);
         StageManager::Instance().InitStageResultData();
         StageManager::Instance().InitChapterDown();
         StageManager::Instance().ChangeCurrentChapter(1);
@@ -101,12 +101,12 @@ const Service kTarget = [](auto&&... a) { TargetRangeEndService::Instance().stag
 const Service kMultiple = [](auto&&... a) { MultipleStageEndService::Instance().stageEnd(a...); };
 
 TEST_F(SideSettlementTest, ABlacklistRepeatPaysTheRateAndPricesItsKillsOnTheScaledBase) {
-    Settle(kBlacklist, Report(200105, "1"));
+    Settle(kBlacklist, Report_SideSettlements(200105, "1"));
     ASSERT_TRUE(answer.called);
     EXPECT_EQ(answer.data["awards"], nlohmann::json::parse(R"([{"id":900001,"count":300}])"));
     EXPECT_EQ(Rows<T_PlayerGveStage>("player_gve_stage"), std::vector<std::string>{"39|200105|0|1|700"});
 
-    ServiceRequest again = Report(200105, "1", "3");
+    ServiceRequest again = Report_SideSettlements(200105, "1", "3");
     again["score"] = "500";  // the best score stays
     Settle(kBlacklist, again);
     EXPECT_EQ(answer.data["awards"][0]["count"], 150 + KillGold(3, 150));
@@ -136,7 +136,7 @@ TEST_F(SideSettlementTest, EveryModeSettlesALossAndAnswersEachFailureOnce) {
         GlobalMiscData::Instance()._gameMode = m.mode;
         events_.clear();
         AdvertisingManager::Instance().advertisementType = AdvertisementType::None;
-        Settle(m.service, Report(m.stage, "0", "2"));
+        Settle(m.service, Report_SideSettlements(m.stage, "0", "2"));
         ASSERT_TRUE(answer.called);
         const int gold = KillGold(2, m.lossBase);
         EXPECT_EQ(answer.data["awards"], nlohmann::json::parse(R"([{"id":1000,"count":)" + std::to_string(gold) + "}]"));
@@ -144,13 +144,13 @@ TEST_F(SideSettlementTest, EveryModeSettlesALossAndAnswersEachFailureOnce) {
         EXPECT_EQ(EventTables(), std::vector<std::string>{"player_money"});
         EXPECT_EQ(armed, AdvertisementType::None);  // no advert on a loss
 
-        Settle(m.service, Report(m.stage, "3"));
+        Settle(m.service, Report_SideSettlements(m.stage, "3"));
         EXPECT_FALSE(answer.called);
         EXPECT_EQ(sysFailed, StageSettlement::UnknownOutcome);
 
         // Tutorial phase 7 spares none of these modes the prop check.
         GlobalMiscData::TutorialPhase(7);
-        ServiceRequest props = Report(m.stage, "1");
+        ServiceRequest props = Report_SideSettlements(m.stage, "1");
         props["props"] = "3001=4|4";
         Settle(m.service, props);
         EXPECT_EQ(failed, 702);
@@ -160,7 +160,7 @@ TEST_F(SideSettlementTest, EveryModeSettlesALossAndAnswersEachFailureOnce) {
     // A contract whose stage row is gone cannot be priced.
     GlobalMiscData::Instance()._gameMode = Mode::GVE;
     engine::Settings::SetInt("CurStageLevel", 899999);
-    Settle(kTarget, Report(800101, "1"));
+    Settle(kTarget, Report_SideSettlements(800101, "1"));
     EXPECT_EQ(sysFailed, StageSettlement::SettlementAbandoned);
     EXPECT_FALSE(answer.called);
 }
@@ -169,7 +169,7 @@ TEST_F(SideSettlementTest, ARaidWinPaysTheChaptersGoldAndCountsTheRaidTask) {
     ASSERT_TRUE(StageManager::Instance().CurrentChapter());
     GlobalMiscData::Instance()._gameMode = Mode::RewardMode;
     const auto records = Rows<T_PlayerStageLevel>("player_stage_level");
-    Settle(kRaid, Report(300101, "1"));
+    Settle(kRaid, Report_SideSettlements(300101, "1"));
     ASSERT_TRUE(answer.called) << (sysFailed ? *sysFailed : 0) << " " << (failed ? *failed : 0);
     EXPECT_EQ(answer.data["awards"], nlohmann::json::parse(R"([{"id":900001,"count":250}])"));
     EXPECT_EQ(Rows<T_PlayerStageLevel>("player_stage_level"), records);
@@ -177,7 +177,7 @@ TEST_F(SideSettlementTest, ARaidWinPaysTheChaptersGoldAndCountsTheRaidTask) {
 
 TEST_F(SideSettlementTest, TheTargetRangeFactorTruncatesAndAContractPaysDiamondsByEntrance) {
     GlobalMiscData::Instance()._gameMode = Mode::TargetRange;
-    Settle(kTarget, Report(400101, "1"));  // priced on 100101: 200 × trunc(1.9)
+    Settle(kTarget, Report_SideSettlements(400101, "1"));  // priced on 100101: 200 × trunc(1.9)
     EXPECT_EQ(answer.data["awards"], nlohmann::json::parse(R"([{"id":900001,"count":200}])"));
 
     GlobalMiscData::Instance()._gameMode = Mode::GVE;
@@ -201,7 +201,7 @@ TEST_F(SideSettlementTest, TheTargetRangeFactorTruncatesAndAContractPaysDiamonds
         const int64_t before = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition("player_money",
                                                                                 {std::string("player_id"), 39})
                                    ->Diamond();
-        Settle(kTarget, Report(800101, "1"));
+        Settle(kTarget, Report_SideSettlements(800101, "1"));
         ASSERT_TRUE(answer.called);
         EXPECT_EQ(answer.data["awards"][0]["count"], 40);
         EXPECT_EQ(Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition("player_money", {std::string("player_id"), 39})
@@ -217,7 +217,7 @@ TEST_F(SideSettlementTest, AZeroTargetRangeTotalIsStillListed) {
     StageManager::Instance().GVEEntranceName = "SurvivalModePage";
     engine::Settings::SetString("SurvivalModePageCurGVELevelData", "1,2,3,4,5,0");
     const_cast<Wexlo::StageLevel*>(Wexlo::DAO<Wexlo::StageLevel>::GetById(800101))->gold_base = 0;
-    Settle(kTarget, Report(800101, "1"));
+    Settle(kTarget, Report_SideSettlements(800101, "1"));
     EXPECT_EQ(answer.data["awards"], nlohmann::json::parse(R"([{"id":900001,"count":0}])"));
 }
 
@@ -226,7 +226,7 @@ TEST_F(SideSettlementTest, AHolidayWinListsTheTotalAsChallengeGoldButAddsOnlyThe
         return *Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition("player_money", {std::string("player_id"), 39});
     };
     const T_PlayerMoney before = money();
-    Settle(kMultiple, Report(700101, "1", "2"));
+    Settle(kMultiple, Report_SideSettlements(700101, "1", "2"));
     ASSERT_TRUE(answer.called);
     EXPECT_EQ(answer.data["awards"][0], nlohmann::json({{"id", 900003}, {"count", 100 + KillGold(2, 100)}}));
     EXPECT_EQ(money().Gold(), before.Gold());
@@ -234,7 +234,7 @@ TEST_F(SideSettlementTest, AHolidayWinListsTheTotalAsChallengeGoldButAddsOnlyThe
     EXPECT_EQ(Rows<T_PlayerMultipleStage>("player_multiple_stage"),
               (std::vector<std::string>{"39|500101|1|3|4", "39|700101|2|0|0"}));
 
-    Settle(kMultiple, Report(500101, "1"));  // a plain multi-kill stage pays battle gold
+    Settle(kMultiple, Report_SideSettlements(500101, "1"));  // a plain multi-kill stage pays battle gold
     EXPECT_EQ(answer.data["awards"], nlohmann::json::parse(R"([{"id":900001,"count":100}])"));
     EXPECT_EQ(Rows<T_PlayerMultipleStage>("player_multiple_stage")[0], "39|500101|2|3|4");
 }

@@ -20,7 +20,7 @@ namespace {
 using servicetest::Answer;
 using servicetest::ServiceTest;
 
-const char* kConfig = R"(
+const char* kConfig_StageEnd = R"(
 CREATE TABLE StageLevel (id INTEGER, series_id INTEGER, gold_base INTEGER, exp INTEGER, lv_bunker INTEGER,
   award1 TEXT, award2 TEXT, award3 TEXT, award4 TEXT, award5 TEXT, award6 TEXT, chapter_id INTEGER, atm_gem1 INTEGER);
 INSERT INTO StageLevel VALUES (100101, 1, 200, 50, 1, '0', '0', '0', '0', '0', '0', 1, 30);
@@ -46,13 +46,13 @@ CREATE TABLE PropsRev (id INTEGER, star INTEGER, appraise INTEGER, level INTEGER
 INSERT INTO PropsRev VALUES (1011, 1, 1, 1, 1);
 )";
 // Player 39 at 60 experience, with the day's tasks and two battle achievements under way.
-const char* kPlayer = R"(
+const char* kPlayer_StageEnd = R"(
 UPDATE player SET exp = 60;
 INSERT INTO player_daily_task (player_id, task_id) VALUES (39, 1), (39, 2), (39, 3), (39, 4);
 INSERT INTO player_achivement VALUES (39, 1, 1, 0, 0, 0), (39, 2, 1, 0, 0, 0);
 )";
 
-ServiceRequest Report(const std::string& win) {
+ServiceRequest Report_StageEnd(const std::string& win) {
     return {{"id", "100101"},     {"win", win},        {"time", "95.5"},
             {"result", "1001011=0|3|1,1001012=0|1|1"}, {"props", ""},
             {"score", "1500"},    {"hs", "2"},         {"mk1", "3"},
@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         engine::DeviceClock::Set(1777636800);
-        StartServices(kConfig, servicetest::kWithoutSampleProps + kPlayer);
+        StartServices(kConfig_StageEnd, servicetest::kWithoutSampleProps + kPlayer_StageEnd);
         SectionManager::Instance().SetSubLevelId(100101);
         StageStartService::Instance().stageStart({{"id", "100101"}, {"pid", "39"}, {"mode", "0"}}, nullptr);
         events_.clear();
@@ -99,7 +99,7 @@ protected:
 };
 
 TEST_F(StageEndTest, AWinPaysGoldExperienceLevelStarsTasksAndAchievementsInOneReply) {
-    Settle(Report("1"));
+    Settle(Report_StageEnd("1"));
     ASSERT_TRUE(answer.called);
     // 200 + kill gold 12 (12.5 halves to even); the money row gets it × 1.2, truncated.
     EXPECT_EQ(answer.data["awards"], nlohmann::json::parse(R"([{"id":900001,"count":212},{"id":1003,"count":50}])"));
@@ -128,9 +128,9 @@ TEST_F(StageEndTest, AWinPaysGoldExperienceLevelStarsTasksAndAchievementsInOneRe
 }
 
 TEST_F(StageEndTest, ASecondWinPaysHalfTheBaseAndAKeptStarTextNeedsAsManyStars) {
-    Settle(Report("1"));
+    Settle(Report_StageEnd("1"));
     answer = {};
-    ServiceRequest report = Report("1");
+    ServiceRequest report = Report_StageEnd("1");
     report["result"] = "1001011=0|3|1,1001012=0|1|0";  // one star fewer
     report["score"] = "900";
     Settle(report);
@@ -141,7 +141,7 @@ TEST_F(StageEndTest, ASecondWinPaysHalfTheBaseAndAKeptStarTextNeedsAsManyStars) 
 }
 
 TEST_F(StageEndTest, ALossListsOneAwardAndSyncsOnlyTheMoneyRow) {
-    Settle(Report("0"));
+    Settle(Report_StageEnd("0"));
     ASSERT_TRUE(answer.called);
     EXPECT_EQ(answer.data, nlohmann::json::parse(R"({"awards":[{"id":1000,"count":0}]})"));
     EXPECT_EQ(EventTables(), std::vector<std::string>{"player_money"});
@@ -172,7 +172,7 @@ TEST_F(StageEndTest, EveryFailureAnswersTheCallerAndWritesNothing) {
         answer = {};
         failed.reset(), sysFailed.reset();
         const size_t notices = HudManager::Instance().Shown().size();
-        ServiceRequest report = Report("1");
+        ServiceRequest report = Report_StageEnd("1");
         c.change(report);
         Settle(report);
         EXPECT_FALSE(answer.called);
@@ -206,7 +206,7 @@ TEST_F(StageEndTest, AWinThatCannotBeWrittenAnswersOnceAndCountsNothing) {
         answer = {};
         failed.reset(), sysFailed.reset();
         Refuse(table, true);
-        Settle(Report("1"));
+        Settle(Report_StageEnd("1"));
         Refuse(table, false);
         EXPECT_FALSE(answer.called);
         EXPECT_EQ(failed, DataManager::SyncFailedCode);
@@ -219,7 +219,7 @@ TEST_F(StageEndTest, AWinThatCannotBeWrittenAnswersOnceAndCountsNothing) {
         EXPECT_EQ(pig.atm->gem, 0);
     }
     // Written, the same win counts its tasks and fills the pig once.
-    Settle(Report("1"));
+    Settle(Report_StageEnd("1"));
     EXPECT_TRUE(answer.called);
     EXPECT_EQ(Rows<T_PlayerDailyTask>("player_daily_task").at(0), "39|1|1|1|1|0|1|0|1");
     EXPECT_EQ(Rows<T_PlayerMouduleStatus>("player_module_status where type = 305"),
@@ -230,7 +230,7 @@ TEST_F(StageEndTest, AWinThatCannotBeWrittenAnswersOnceAndCountsNothing) {
 
 TEST_F(StageEndTest, UsedPropsAreTakenOnAWinAndAnEmptiedSlotIsCleared) {
     ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("update player_force set primaryskill = 3001"));
-    ServiceRequest report = Report("0");
+    ServiceRequest report = Report_StageEnd("0");
     report["props"] = "3001=3|3,5001=0|1";  // a prop not really used is dropped
     Settle(report);
     EXPECT_EQ(Rows<T_PlayerConsumable>("player_consumable"), std::vector<std::string>{"39|3001|3|0|0"});

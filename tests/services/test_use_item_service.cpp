@@ -13,7 +13,7 @@ using servicetest::TracedServiceTest;
 
 // 3101 a package always giving 10 to 20 of material 5001, 3102 a package needing 5 stars, 3001 a
 // plain consumable, 4001 a fragment.
-const char* kConfig = R"(
+const char* kConfig_UseItemService = R"(
 CREATE TABLE Props (id INTEGER, type INTEGER, sub_type INTEGER, price INTEGER, condition INTEGER);
 INSERT INTO Props VALUES (3001, 3, 0, 0, 0), (3101, 3, 22, 0, 0), (3102, 3, 23, 0, 5), (4001, 4, 0, 0, 0),
   (5001, 5, 0, 0, 0);
@@ -22,7 +22,7 @@ CREATE TABLE LootItem (id INTEGER, pkg_id INTEGER, type INTEGER, mode INTEGER, i
 INSERT INTO LootItem VALUES (1, 3101, 5, 1, 5001, 0, 10, 20, 0), (2, 3102, 5, 1, 5001, 0, 1, 1, 0);
 )";
 // The sample player holds three of 3001; here also two packages of each kind and a fragment.
-const char* kPlayer = R"(
+const char* kPlayer_UseItemService = R"(
 INSERT INTO player_consumable (player_id, prop_id, count, equiped, equiped_count) VALUES (39, 3101, 2, 0, 0),
   (39, 3102, 2, 0, 0);
 INSERT INTO player_fragment (player_id, prop_id, count) VALUES (39, 4001, 1);
@@ -32,7 +32,7 @@ class UseItemTest : public TracedServiceTest {
 protected:
     void SetUp() override {
         TracedServiceTest::SetUp();
-        StartTraced(kConfig, kPlayer);
+        StartTraced(kConfig_UseItemService, kPlayer_UseItemService);
     }
     // The reply's "ec" from its trace line, the awards in `data`.
     int Use(const std::string& ids, nlohmann::json* data = nullptr, const std::string& pid = "39") {

@@ -23,7 +23,7 @@ constexpr int64_t kT0 = 1777636800;
 // Weapon 1001: part 1 level 2 at once for 200 gold, part 2 level 2 in 600 s for 300 gold, part 3
 // level 2 at once for 30 gems; part 0 has a sixth level (refused); part 4 has no level 2.
 // A gem is worth 100 gold (static value 29; the chapter factor 13 is 1).
-const char* kConfig = R"(
+const char* kConfig_WeaponComponentUpgradeService = R"(
 CREATE TABLE WeaponPartInfo (id INTEGER, weapon_id INTEGER, type INTEGER, Level INTEGER, cost_type INTEGER,
   cost_gold INTEGER, cost_gem INTEGER, time REAL);
 INSERT INTO WeaponPartInfo VALUES (100112, 1001, 1, 2, 1, 200, 20, 0), (100122, 1001, 2, 2, 1, 300, 20, 600),
@@ -36,7 +36,7 @@ CREATE TABLE DailyTask (id INTEGER, type INTEGER, param1 INTEGER, param2 INTEGER
 INSERT INTO DailyTask VALUES (1, 17, 0, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 CREATE TABLE Props (id INTEGER, type INTEGER);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_WeaponComponentUpgradeService = R"(
 UPDATE player_weapon SET lv_crit = 5, lv_recoil = 6 WHERE id = 1001;
 INSERT INTO player_daily_task (player_id, task_id, param1, param2, param3, status) VALUES (39, 1, 0, 0, 0, 1);
 )";
@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         TracedServiceTest::SetUp();
         engine::DeviceClock::Set(kT0);
-        StartTraced(kConfig, kPlayer);
+        StartTraced(kConfig_WeaponComponentUpgradeService, kPlayer_WeaponComponentUpgradeService);
         StorageManager::Instance().weaponDict.Set(1001, std::make_shared<WeaponData>());
     }
     void TearDown() override {

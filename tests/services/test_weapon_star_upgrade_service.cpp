@@ -15,7 +15,7 @@ using servicetest::TracedServiceTest;
 
 // A copy of star 1 gives 50 experience, of star 2 100; star 1 needs 100 to climb, star 2 200.
 // Appraise 1 counts once; appraise 2 counts 1.5 times and takes one star off the top.
-const char* kConfig = R"(
+const char* kConfig_WeaponStarUpgradeService = R"(
 CREATE TABLE WeaponInfo (id INTEGER, star_max INTEGER);
 INSERT INTO WeaponInfo VALUES (1001, 3), (12001, 3);
 CREATE TABLE WeaponStar (id INTEGER, star_exp INTEGER, promote_exp INTEGER);
@@ -29,7 +29,7 @@ const char* kCopies = R"(INSERT INTO player_weapon (id, player_id, weapon_id, st
   (1501, 39, 1001, 1, 1, 0, 0), (1502, 39, 1001, 1, 1, 0, 0), (1503, 39, 1001, 1, 1, 0, 0),
   (1504, 39, 1001, 2, 2, 0, 0), (1505, 39, 1001, 1, 1, 1, 0), (1506, 39, 1001, 1, 1, 0, 2),
   (1601, 39, 1002, 1, 1, 0, 0), (1701, 40, 1001, 1, 1, 0, 0))";
-const std::string kPlayer = std::string("UPDATE player_money SET gold = 100000;\n") + kCopies + R"(;
+const std::string kPlayer_WeaponStarUpgradeService = std::string("UPDATE player_money SET gold = 100000;\n") + kCopies + R"(;
 INSERT INTO player_skill (id, player_id, skill_id, star, appraise, locked, equiped) VALUES
   (12001, 39, 12001, 1, 2, 0, 0), (12002, 39, 12001, 1, 1, 0, 0);
 )";
@@ -38,7 +38,7 @@ class StarUpgradeTest : public TracedServiceTest {
 protected:
     void SetUp() override {
         TracedServiceTest::SetUp();
-        StartTraced(kConfig, kPlayer);
+        StartTraced(kConfig_WeaponStarUpgradeService, kPlayer_WeaponStarUpgradeService);
     }
     int Promote(const std::string& consume, const std::string& target = "1001", const std::string& type = "0") {
         Answer answer;

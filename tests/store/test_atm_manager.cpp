@@ -25,7 +25,7 @@ using servicetest::ServiceTest;
 
 // Chapter 1 caps the pig at 100 diamonds on level 1 and 200 on level 2; each stage drops 30 into
 // a level-1 pig and 45 into a level-2 one.
-const char* kConfig = R"(
+const char* kConfig_AtmManager = R"(
 CREATE TABLE Chapter (id INTEGER, atm_gem_max1 INTEGER, atm_gem_max2 INTEGER, atm_gem_max3 INTEGER,
   atm_gem_max4 INTEGER, atm_gem_max5 INTEGER);
 INSERT INTO Chapter VALUES (1, 100, 200, 300, 400, 500);
@@ -53,7 +53,7 @@ protected:
                 "INSERT INTO player_module_status (player_id, type, int1, int2, int3) VALUES (39, 305, " +
                 std::to_string((*pig)[0]) + ", " + std::to_string((*pig)[1]) + ", " +
                 std::to_string((*pig)[2]) + ");";
-        StartServices(kConfig, player);
+        StartServices(kConfig_AtmManager, player);
         UserRoleManager::Instance().InitPlayerModuleStatus();
         StageManager::Instance().InitStageResultData();
         manager.pms.reset();

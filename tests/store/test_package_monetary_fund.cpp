@@ -16,7 +16,7 @@ namespace {
 using offertest::OfferTest;
 using Package::PackageMonetaryFund;
 
-constexpr double kDay = 86400;
+constexpr double kDay_PackageMonetaryFund = 86400;
 // 2026-03-01 23:59:00 UTC.
 constexpr double kLate = 1772409540;
 
@@ -99,7 +99,7 @@ TEST_F(FundTest, DaysTurnAtLocalMidnightAndEachDaysBitLandsInItsWord) {
     EXPECT_EQ(fund->PMS->GoldBuyInfo(), 0b11);
 
     // Day 3 missed, day 4 claimed: day 3 stays open for good and only the days ahead remain.
-    engine::DeviceClock::Jump(3 * kDay);
+    engine::DeviceClock::Jump(3 * kDay_PackageMonetaryFund);
     fund->RefreshSignInfo();
     EXPECT_EQ(fund->GetGoldTodayIndex(), 4);
     EXPECT_TRUE(Claim(true));
@@ -109,7 +109,7 @@ TEST_F(FundTest, DaysTurnAtLocalMidnightAndEachDaysBitLandsInItsWord) {
     EXPECT_EQ(fund->GoldData[0] + fund->GoldData[1] + fund->GoldData[2], 2);
 
     // Day 31 is bit 0 of the first word of record 1109, never bit 31 of record 1108.
-    engine::DeviceClock::Jump(27 * kDay);
+    engine::DeviceClock::Jump(27 * kDay_PackageMonetaryFund);
     fund->RefreshSignInfo();
     ASSERT_EQ(fund->GetGoldTodayIndex(), 31);
     EXPECT_TRUE(Claim(true));
@@ -126,10 +126,10 @@ TEST_F(FundTest, TheDiamondWordFollowsTheDiamondFundsOwnIndex) {
     engine::DeviceClock::Set(kLate);
     Start({100101});
     Buy(false, "order-6");
-    engine::DeviceClock::Jump(40 * kDay);
+    engine::DeviceClock::Jump(40 * kDay_PackageMonetaryFund);
     Fund()->RefreshSignInfo();
     Buy(true, "order-7");  // the gold fund starts at day 0 now
-    engine::DeviceClock::Jump(23 * kDay);
+    engine::DeviceClock::Jump(23 * kDay_PackageMonetaryFund);
     Fund()->RefreshSignInfo();
     ASSERT_EQ(Fund()->GetDiamondTodayIndex(), 63);
     ASSERT_EQ(Fund()->GetGoldTodayIndex(), 23);

@@ -20,7 +20,7 @@ using servicetest::ServiceTest;
 
 // 1: a battle pack with a 60 s cool-down; 2: a prop pack; 3: the login pack; 8: an hour of
 // infinite energy.
-const char* kConfig = R"(
+const char* kConfig_PushgitManager = R"(
 CREATE TABLE promotion (id INTEGER, istrigger REAL, inlevel TEXT, prop INTEGER, login INTEGER, triggercd INTEGER,
   level INTEGER);
 INSERT INTO promotion VALUES (1, 1, '0,10', 0, 0, 60, 0), (2, 1, '0', 1, 0, 0, 0), (3, 0, '0', 0, 1, 30, 0),
@@ -31,7 +31,7 @@ class PushgitTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig);
+        StartServices(kConfig_PushgitManager);
         UserRoleManager::Instance().InitPlayerModuleStatus();
         GlobalMiscData::TutorialPhase(9);
         engine::Time::setFrameStep(1.0f / 60);

@@ -30,7 +30,7 @@ namespace {
 
 // 10001 to 10004 are the lottery goods; 20001 a box holding weapon 1002 and item 200001; 30001 a
 // gift pack of three items. Revision 1 has stars, so the got-weapon queue shows its weapons.
-const char* kConfig = R"(
+const char* kConfig_StoreResultPopPages = R"(
 CREATE TABLE PurchaseItem (id INTEGER, store_type INTEGER, shop_type INTEGER, name TEXT, icon TEXT, price_type TEXT,
   price TEXT, item1_id INTEGER, item1_num INTEGER, item1_rev_id INTEGER, item2_id INTEGER, item2_num INTEGER,
   item3_id INTEGER, item3_num INTEGER, item4_id INTEGER, item4_num INTEGER);
@@ -63,7 +63,7 @@ class StoreResultPopPagesTest : public servicetest::ServiceTest {
 protected:
     void Begin(const std::string& player = "") {
         engine::Trace::Capture(true);
-        StartServices(kConfig, player);
+        StartServices(kConfig_StoreResultPopPages, player);
         auto& storage = StorageManager::Instance();
         storage.Init();
         storage.InitPropsCache();

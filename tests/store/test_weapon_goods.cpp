@@ -12,7 +12,7 @@ namespace {
 
 using servicetest::ServiceTest;
 
-const char* kConfig = R"(
+const char* kConfig_WeaponGoods = R"(
 CREATE TABLE PurchaseItem (id INTEGER, store_type INTEGER, shop_type INTEGER, price_type TEXT, price TEXT,
   unlock_type INTEGER, unlock_num INTEGER);
 INSERT INTO PurchaseItem VALUES (801, 1, 1, '1', '10', 0, 0), (802, 1, 1, '1', '10', 1, 100101),
@@ -30,7 +30,7 @@ class WeaponGoodsTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig, kPlayer);
+        StartServices(kConfig_WeaponGoods, kPlayer);
     }
     void TearDown() override {
         StorageManager::Instance().weaponDict.Clear();

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PartInfoPage>("PartInfoPage");
+const bool registered_PartInfoPage = engine::ComponentRegistry::Register<PartInfoPage>("PartInfoPage");
 
 template <class T>
 const T* Option(const MaybeOptions& options, size_t at) {

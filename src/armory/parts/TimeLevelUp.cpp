@@ -23,16 +23,16 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TimeLevelUp>("TimeLevelUp");
+const bool registered_TimeLevelUp = engine::ComponentRegistry::Register<TimeLevelUp>("TimeLevelUp");
 
-constexpr engine::Color kShort{1, 0, 0, 1};
+constexpr engine::Color kShort_TimeLevelUp{1, 0, 0, 1};
 constexpr engine::Color kPayable{1, 1, 1, 1};
 
-std::string TwoDigits(int64_t value) {
+std::string TwoDigits_TimeLevelUp(int64_t value) {
     return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
 }
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetText_TimeLevelUp(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }
 }  // namespace
@@ -43,7 +43,7 @@ TimeLevelUp::TimeLevelUp() {
 
 std::string TimeLevelUp::TimeText_(float seconds) {
     const auto whole = static_cast<int64_t>(seconds);
-    return TwoDigits(whole / 60) + ":" + TwoDigits(whole % 60);
+    return TwoDigits_TimeLevelUp(whole / 60) + ":" + TwoDigits_TimeLevelUp(whole % 60);
 }
 
 void TimeLevelUp::Reafash(std::shared_ptr<PartUpgradeItem> item) {
@@ -56,8 +56,8 @@ void TimeLevelUp::Reafash(std::shared_ptr<PartUpgradeItem> item) {
     if (const auto* row = partUpgradeItem->weaponPartInfo) {
         const std::string level =
             Assert::Format(Wexlo::Localization::GetText("Weapon036"), {std::to_string(row->Level)});
-        SetText(LeveIpText, level);
-        SetText(LeveIpText2, level);
+        SetText_TimeLevelUp(LeveIpText, level);
+        SetText_TimeLevelUp(LeveIpText2, level);
     }
 }
 
@@ -71,12 +71,12 @@ MaybeOptions TimeLevelUp::RefreshTimeUI(bool, const MaybeOptions& options) {
 }
 
 void TimeLevelUp::TimeChang(float seconds) {
-    if (seconds > 0) SetText(TimeText, TimeText_(seconds));
+    if (seconds > 0) SetText_TimeLevelUp(TimeText, TimeText_(seconds));
     if (seconds <= 1) ShowReady();
     if (!partUpgradeItem || !DimText) return;
     const int price = partUpgradeItem->CureentConsumGem();
     DimText->setText(std::to_string(price));
-    DimText->setColor(UserRoleManager::Instance().GetMoneyWithType(PriceType::Diamond) < price ? kShort : kPayable);
+    DimText->setColor(UserRoleManager::Instance().GetMoneyWithType(PriceType::Diamond) < price ? kShort_TimeLevelUp : kPayable);
 }
 
 void TimeLevelUp::ShowReady() {

@@ -13,7 +13,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered =
+const bool registered_WeaponLevelUpGuidePopPage =
     engine::ComponentRegistry::Register<WeaponLevelUpGuidePopPage>("WeaponLevelUpGuidePopPage");
 }
 

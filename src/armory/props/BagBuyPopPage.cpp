@@ -19,12 +19,12 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BagBuyPopPage>("BagBuyPopPage");
-const engine::Color kRed{1, 0, 0, 1}, kBlack{0, 0, 0, 1};
+const bool registered_BagBuyPopPage = engine::ComponentRegistry::Register<BagBuyPopPage>("BagBuyPopPage");
+const engine::Color kRed_BagBuyPopPage{1, 0, 0, 1}, kBlack{0, 0, 0, 1};
 constexpr int kMaxCount = 99;
 
 template <class T>
-std::shared_ptr<T> LoadAsset(engine::Fields& f, const std::string& name, const std::shared_ptr<T>& now) {
+std::shared_ptr<T> LoadAsset_BagBuyPopPage(engine::Fields& f, const std::string& name, const std::shared_ptr<T>& now) {
     std::string path = now ? now->path() : std::string();
     f.Asset(name, path);
     if (f.reading() && !path.empty()) return engine::Resources::Load<T>(path);
@@ -103,7 +103,7 @@ void BagBuyPopPage::ShowTotal(int count) {
     if (Moneytext) {
         Moneytext->setText(std::to_string(total));
         const int currency = prop.price_type == static_cast<int>(PriceType::Gold) ? 1 : 2;
-        Moneytext->setColor(PropSlots::Money(currency) < total ? kRed : kBlack);
+        Moneytext->setColor(PropSlots::Money(currency) < total ? kRed_BagBuyPopPage : kBlack);
     }
 }
 
@@ -173,10 +173,10 @@ void BagBuyPopPage::Serialize(engine::Fields& f) {
     f.Ref("Moneytext", Moneytext), f.Ref("takenumber", takenumber), f.Ref("HaveCountText", HaveCountText);
     f.Ref("Plus", Plus), f.Ref("Minus", Minus), f.Ref("BG", BG), f.Ref("Low", Low);
     f.Ref("MineImage", MineImage), f.Ref("PlusImage", PlusImage);
-    BlackOrWhite = LoadAsset(f, "BlackOrWhite", BlackOrWhite);
-    None = LoadAsset(f, "None", None);
-    bg = LoadAsset(f, "bg", bg), low = LoadAsset(f, "low", low);
-    minesprite = LoadAsset(f, "minesprite", minesprite), plussprite = LoadAsset(f, "plussprite", plussprite);
+    BlackOrWhite = LoadAsset_BagBuyPopPage(f, "BlackOrWhite", BlackOrWhite);
+    None = LoadAsset_BagBuyPopPage(f, "None", None);
+    bg = LoadAsset_BagBuyPopPage(f, "bg", bg), low = LoadAsset_BagBuyPopPage(f, "low", low);
+    minesprite = LoadAsset_BagBuyPopPage(f, "minesprite", minesprite), plussprite = LoadAsset_BagBuyPopPage(f, "plussprite", plussprite);
     f.RefList("PropIcon", PropIcon);
     std::string row = obj ? obj->path : "";
     f.Asset("obj", row);

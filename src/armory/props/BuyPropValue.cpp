@@ -22,7 +22,7 @@
 #include "ui/popups/SimplePopPage.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BuyPropValue>("BuyPropValue");
+const bool registered_BuyPropValue = engine::ComponentRegistry::Register<BuyPropValue>("BuyPropValue");
 }  // namespace
 
 void BuyPropValue::PopLackMoneyNotice() {

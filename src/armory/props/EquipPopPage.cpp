@@ -13,8 +13,8 @@
 #include "ui/audio/UIAudioManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EquipPopPage>("EquipPopPage");
-const std::string kPage = "EquipPopPage";
+const bool registered_EquipPopPage = engine::ComponentRegistry::Register<EquipPopPage>("EquipPopPage");
+const std::string kPage_EquipPopPage = "EquipPopPage";
 }  // namespace
 
 EquipPopPage::EquipPopPage() {
@@ -63,12 +63,12 @@ void EquipPopPage::RefreshUi() {
 
 void EquipPopPage::ClickItem(int slot) {
     // 1. The slot's prop comes out first.
-    if (const int current = PropSlots::SlotProp(slot); current != 0) PropSlots::Request(kPage, current, slot, 0);
+    if (const int current = PropSlots::SlotProp(slot); current != 0) PropSlots::Request(kPage_EquipPopPage, current, slot, 0);
     // 2. The whole held count goes in.
     const int c = PropSlots::HeldCount(pi.id);
     if (c > 0) {
         engine::Ref<EquipPopPage> self(this);
-        PropSlots::Request(kPage, pi.id, slot, c, [self, slot] {
+        PropSlots::Request(kPage_EquipPopPage, pi.id, slot, c, [self, slot] {
             if (!self) return;
             self->RefreshUi();
             EventDispatcher::SendEvent("EquipPopPage_ClickItem", std::nullopt);

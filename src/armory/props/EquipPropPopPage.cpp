@@ -8,10 +8,10 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EquipPropPopPage>("EquipPropPopPage");
-const std::string kPage = "EquipPropPopPage";
+const bool registered_EquipPropPopPage = engine::ComponentRegistry::Register<EquipPropPopPage>("EquipPropPopPage");
+const std::string kPage_EquipPropPopPage = "EquipPropPopPage";
 
-void Show(const engine::Ref<engine::SceneObject>& obj, bool on) {
+void Show_EquipPropPopPage(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 template <class T>
@@ -74,22 +74,22 @@ void EquipPropPopPage::ClickItem(int index) {
     SlotWidgets& o = Other();
     const int chosenSlot = pos + 1, otherSlot = pos == 1 ? 1 : 2;
     const bool taken = PropSlots::SlotProp(chosenSlot) != 0;
-    Show(c.HightLight, true), Show(o.HightLight, false);
-    Show(c.ChangeBtn, taken), Show(c.EquipBtn, !taken);
-    Show(o.ChangeBtn, false), Show(o.EquipBtn, false), Show(c.JiaoHuanbtn, false), Show(o.JiaoHuanbtn, false);
+    Show_EquipPropPopPage(c.HightLight, true), Show_EquipPropPopPage(o.HightLight, false);
+    Show_EquipPropPopPage(c.ChangeBtn, taken), Show_EquipPropPopPage(c.EquipBtn, !taken);
+    Show_EquipPropPopPage(o.ChangeBtn, false), Show_EquipPropPopPage(o.EquipBtn, false), Show_EquipPropPopPage(c.JiaoHuanbtn, false), Show_EquipPropPopPage(o.JiaoHuanbtn, false);
     if (item.id != 0 && PropSlots::SlotProp(chosenSlot) == item.id) {
-        Show(c.Equiped, true), Show(o.Equiped, false), Show(c.ChangeBtn, false), Show(c.EquipBtn, false);
+        Show_EquipPropPopPage(c.Equiped, true), Show_EquipPropPopPage(o.Equiped, false), Show_EquipPropPopPage(c.ChangeBtn, false), Show_EquipPropPopPage(c.EquipBtn, false);
     } else {
-        Show(c.Equiped, false), Show(o.Equiped, false);
+        Show_EquipPropPopPage(c.Equiped, false), Show_EquipPropPopPage(o.Equiped, false);
     }
-    if (item.id != 0 && PropSlots::SlotProp(otherSlot) == item.id) Show(c.JiaoHuanbtn, true), Show(o.JiaoHuanbtn, false);
+    if (item.id != 0 && PropSlots::SlotProp(otherSlot) == item.id) Show_EquipPropPopPage(c.JiaoHuanbtn, true), Show_EquipPropPopPage(o.JiaoHuanbtn, false);
 }
 
 void EquipPropPopPage::AfterChange(bool hideEquiped) {
     RefashUI();
     SlotWidgets& c = Chosen();
-    Show(c.ChangeBtn, false), Show(c.EquipBtn, false), Show(c.HightLight, false), Show(c.JiaoHuanbtn, false);
-    if (hideEquiped) Show(c.Equiped, false);
+    Show_EquipPropPopPage(c.ChangeBtn, false), Show_EquipPropPopPage(c.EquipBtn, false), Show_EquipPropPopPage(c.HightLight, false), Show_EquipPropPopPage(c.JiaoHuanbtn, false);
+    if (hideEquiped) Show_EquipPropPopPage(c.Equiped, false);
     EventDispatcher::SendEvent("BuyItemChangeInfo", std::nullopt);
 }
 
@@ -98,7 +98,7 @@ void EquipPropPopPage::EquipBtnClick() {
     if (c == 0) return;
     // Without a chosen slot this asks for slot 0, which the service refuses.
     engine::Ref<EquipPropPopPage> self(this);
-    PropSlots::Request(kPage, item.id, pos + 1, c, [self] {
+    PropSlots::Request(kPage_EquipPropPopPage, item.id, pos + 1, c, [self] {
         if (self) self->AfterChange(false);
     });
 }
@@ -112,15 +112,15 @@ void EquipPropPopPage::ChangeBtnClicked() {
         if (self) self->AfterChange(true);
     };
     if (pos == 1 && both) {
-        PropSlots::Request(kPage, A, 1, 0), PropSlots::Request(kPage, B, 2, 0);
-        PropSlots::Request(kPage, B, 1, b), PropSlots::Request(kPage, A, 2, a, done);
+        PropSlots::Request(kPage_EquipPropPopPage, A, 1, 0), PropSlots::Request(kPage_EquipPropPopPage, B, 2, 0);
+        PropSlots::Request(kPage_EquipPropPopPage, B, 1, b), PropSlots::Request(kPage_EquipPropPopPage, A, 2, a, done);
     } else if (pos == 1) {
-        PropSlots::Request(kPage, g, 1, 0), PropSlots::Request(kPage, g, 2, a, done);
+        PropSlots::Request(kPage_EquipPropPopPage, g, 1, 0), PropSlots::Request(kPage_EquipPropPopPage, g, 2, a, done);
     } else if (both) {
-        PropSlots::Request(kPage, B, 2, 0), PropSlots::Request(kPage, A, 1, 0);
-        PropSlots::Request(kPage, A, 2, a), PropSlots::Request(kPage, B, 1, b, done);
+        PropSlots::Request(kPage_EquipPropPopPage, B, 2, 0), PropSlots::Request(kPage_EquipPropPopPage, A, 1, 0);
+        PropSlots::Request(kPage_EquipPropPopPage, A, 2, a), PropSlots::Request(kPage_EquipPropPopPage, B, 1, b, done);
     } else {
-        PropSlots::Request(kPage, g, 2, 0), PropSlots::Request(kPage, g, 1, b, done);
+        PropSlots::Request(kPage_EquipPropPopPage, g, 2, 0), PropSlots::Request(kPage_EquipPropPopPage, g, 1, b, done);
     }
 }
 

@@ -10,9 +10,9 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ItemWeight>("ItemWeight");
+const bool registered_ItemWeight = engine::ComponentRegistry::Register<ItemWeight>("ItemWeight");
 
-int IntAt(const MaybeOptions& options, size_t index) {
+int IntAt_ItemWeight(const MaybeOptions& options, size_t index) {
     if (!options || options->size() <= index) return 0;
     const int* value = std::any_cast<int>(&options->at(index));
     return value ? *value : 0;
@@ -26,8 +26,8 @@ ItemWeight::ItemWeight() {
 void ItemWeight::Init(const MaybeOptions& options) {
     WidgetBase::Init(options);
     itemName = gameObject()->GetComponent<Label>();
-    _goodsId = IntAt(options, 0);
-    id = IntAt(options, 1);
+    _goodsId = IntAt_ItemWeight(options, 0);
+    id = IntAt_ItemWeight(options, 1);
     RefreshData();
     RefreshSelect();
     if (Select) Select->SetActive(false);
@@ -38,7 +38,7 @@ void ItemWeight::Init(const MaybeOptions& options) {
 }
 
 MaybeOptions ItemWeight::RefreshUI(bool, const MaybeOptions& options) {
-    selectID = IntAt(options, 0);
+    selectID = IntAt_ItemWeight(options, 0);
     RefreshData();
     RefreshSelect();
     return std::nullopt;

@@ -29,9 +29,9 @@
 #include "ui/popups/SimplePopPage.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PropPage>("PropPage");
+const bool registered_PropPage = engine::ComponentRegistry::Register<PropPage>("PropPage");
 
-const std::string kPage = "PropPage";
+const std::string kPage_PropPage = "PropPage";
 const std::string kEquipItemChangeInfo = "EquipItemChangeInfo";
 const std::string kBuyItemChangeInfo = "BuyItemChangeInfo";
 const std::string kEquipPopPageClickItem = "EquipPopPage_ClickItem";
@@ -46,20 +46,20 @@ struct PropAnalytics {
 constexpr PropAnalytics kAnalytics[] = {
     {200001, "Rangefinder", 50}, {200002, "Burshshell", 50}, {200003, "Medkit", 50}, {200004, "Adrenaline", 100}};
 
-const engine::Color kRed{1, 0, 0, 1}, kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
+const engine::Color kRed_PropPage{1, 0, 0, 1}, kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
 
-void SetActive(const engine::Ref<engine::SceneObject>& obj, bool on) {
+void SetActive_PropPage(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetText_PropPage(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }
-int IntAt(const MaybeOptions& options, size_t index) {
+int IntAt_PropPage(const MaybeOptions& options, size_t index) {
     if (!options || options->size() <= index) return 0;
     const int* value = std::any_cast<int>(&options->at(index));
     return value ? *value : 0;
 }
-void Send(const std::string& name) {
+void Send_PropPage(const std::string& name) {
     EventDispatcher::SendEvent(name, std::nullopt);
 }
 void Highlight(int goodsId) {
@@ -118,7 +118,7 @@ void PropPage::Init(const MaybeOptions&) {
     PageBase::Init(Options{});
     // 2. The third slot is emptied whenever the page opens.
     if (const int third = PropSlots::SlotProp(3); third != 0 && PropSlots::Held(third))
-        PropSlots::Request(kPage, third, 3, 0);
+        PropSlots::Request(kPage_PropPage, third, 3, 0);
     // 3. The role and the handlers.
     uri = UserRoleManager::Instance().userRoleInfo;
     RegisterEvents();
@@ -170,7 +170,7 @@ void PropPage::BuildList(const std::vector<std::array<int, 2>>& goods) {
     // 1. Once per page object: a list with cells only refreshes them.
     if (content && content->transform().childCount() > 0) {
         EventDispatcher::SendEvent(UIEventKeyDef::UI_RefreshProp, std::nullopt);
-        engine::Trace::Line("page", kPage + ": list kept, " + std::to_string(iw.size()) + " cells");
+        engine::Trace::Line("page", kPage_PropPage + ": list kept, " + std::to_string(iw.size()) + " cells");
         return;
     }
     // 2. The content's width.
@@ -200,7 +200,7 @@ void PropPage::BuildList(const std::vector<std::array<int, 2>>& goods) {
         engine::SceneObject* obj = engine::Instantiate(ItemWeightPrefab, content, false);
         ItemWeight* cell = obj ? obj->GetComponent<ItemWeight>() : nullptr;
         if (!cell) {
-            engine::Log::Error(kPage + ": the cell template carries no ItemWeight");
+            engine::Log::Error(kPage_PropPage + ": the cell template carries no ItemWeight");
             if (obj) engine::SceneObject::Destroy(obj);
             break;
         }
@@ -211,7 +211,7 @@ void PropPage::BuildList(const std::vector<std::array<int, 2>>& goods) {
         iw.emplace_back(cell);
         ids += (ids.empty() ? "" : ", ") + std::to_string(pitem[j].id);
     }
-    engine::Trace::Line("page", kPage + ": " + std::to_string(iw.size()) + " cells [" + ids + "]");
+    engine::Trace::Line("page", kPage_PropPage + ": " + std::to_string(iw.size()) + " cells [" + ids + "]");
 }
 
 void PropPage::TraceHighlight() const {
@@ -219,7 +219,7 @@ void PropPage::TraceHighlight() const {
     for (const auto& cell : iw)
         if (cell && cell->Select && cell->Select->activeSelf())
             lit += (lit.empty() ? "" : ", ") + std::to_string(cell->_goodsId);
-    engine::Trace::Line("page", kPage + ": highlighted " + (lit.empty() ? std::string("none") : lit));
+    engine::Trace::Line("page", kPage_PropPage + ": highlighted " + (lit.empty() ? std::string("none") : lit));
 }
 
 // --- showing goods ---
@@ -237,7 +237,7 @@ void PropPage::RefreshUi(int g) {
         if (price2) {
             price2->setText(std::to_string(goods->price));
             if (gold || goods->price_type == static_cast<int>(PriceType::Diamond))
-                price2->setColor(affordable ? kBlack : kRed);
+                price2->setColor(affordable ? kBlack : kRed_PropPage);
         }
         // 3. The pictures.
         if (itemShow) itemShow->setSprite(Wexlo::ResUtil::GetItemBigIconById(goods->icon));
@@ -254,7 +254,7 @@ void PropPage::RefreshUi(int g) {
         if (PropMoneyIcon && CoinOrJewel.size() >= 2) PropMoneyIcon->setSprite(CoinOrJewel[gold ? 0 : 1]);
         if (MoneyText) {
             MoneyText->setText(std::to_string(goods->price));
-            MoneyText->setColor(affordable ? kWhite : kRed);
+            MoneyText->setColor(affordable ? kWhite : kRed_PropPage);
         }
         // 8. The bottom bar.
         std::string bar;
@@ -268,14 +268,14 @@ void PropPage::RefreshUi(int g) {
             if (num) num->gameObject()->SetActive(prop != 0);
             if (prop != 0) {
                 if (icon && inSlot) icon->setSprite(Wexlo::ResUtil::GetItemBigIconById(inSlot->icon));
-                SetText(num, std::to_string(PropSlots::HeldCount(prop, PropSlots::ShownCap)));
+                SetText_PropPage(num, std::to_string(PropSlots::HeldCount(prop, PropSlots::ShownCap)));
             }
             bar += (slot == 1 ? "" : ", ") + std::to_string(prop);
         }
-        engine::Trace::Line("page", kPage + ": goods " + std::to_string(g) + " shown, held " +
+        engine::Trace::Line("page", kPage_PropPage + ": goods " + std::to_string(g) + " shown, held " +
                                         std::to_string(PropSlots::HeldCount(g)) + ", slots [" + bar + "]");
     } catch (const std::exception& e) {
-        engine::Log::Error(kPage + ": refresh of goods " + std::to_string(g) + " stopped: " + e.what());
+        engine::Log::Error(kPage_PropPage + ": refresh of goods " + std::to_string(g) + " stopped: " + e.what());
     }
 }
 
@@ -298,21 +298,21 @@ void PropPage::RefreshButtons(int g) {
     const auto held = PropSlots::Held(g);
     const PropInfo e = held ? *held : PropInfo();
     if (e.count == 0) {
-        SetActive(DeleteBtn, false), SetActive(EquipEdBtn, false), SetActive(Equipbtn, false);
-        SetActive(ShowLanWei, false), SetActive(BuyBtn, true);
+        SetActive_PropPage(DeleteBtn, false), SetActive_PropPage(EquipEdBtn, false), SetActive_PropPage(Equipbtn, false);
+        SetActive_PropPage(ShowLanWei, false), SetActive_PropPage(BuyBtn, true);
     } else if (e.equiped < 1) {
-        SetActive(ShowLanWei, false), SetActive(DeleteBtn, false), SetActive(EquipEdBtn, false);
-        SetActive(Equipbtn, true);
+        SetActive_PropPage(ShowLanWei, false), SetActive_PropPage(DeleteBtn, false), SetActive_PropPage(EquipEdBtn, false);
+        SetActive_PropPage(Equipbtn, true);
     } else {
-        SetActive(DeleteBtn, true), SetActive(ShowLanWei, true);
-        SetActive(EquipEdBtn, false), SetActive(Equipbtn, false);
+        SetActive_PropPage(DeleteBtn, true), SetActive_PropPage(ShowLanWei, true);
+        SetActive_PropPage(EquipEdBtn, false), SetActive_PropPage(Equipbtn, false);
     }
-    if (held) SetActive(BuyBtn, e.count < PropSlots::ShownCap);
+    if (held) SetActive_PropPage(BuyBtn, e.count < PropSlots::ShownCap);
     if (ShowLanWei && ShowLanWei->activeSelf()) {
         auto fill = [](int slot, const engine::Ref<engine::Text>& text, const engine::Ref<engine::Image>& icon) {
             const auto entry = PropSlots::Held(PropSlots::SlotProp(slot));
             if (!entry) return;
-            SetText(text, std::to_string(entry->equipedCount));
+            SetText_PropPage(text, std::to_string(entry->equipedCount));
             if (const Wexlo::PurchaseItem* goods = PropSlots::Goods(entry->id); goods && icon)
                 icon->setSprite(Wexlo::ResUtil::GetItemBigIconById(goods->icon));
         };
@@ -329,15 +329,15 @@ void PropPage::Reshow() {
 // --- selection ---
 
 MaybeOptions PropPage::OnItemClick(bool, const MaybeOptions& options) {
-    const int g = IntAt(options, 0);
+    const int g = IntAt_PropPage(options, 0);
     Click = true;
-    SetText(number, "1");
+    SetText_PropPage(number, "1");
     _buyingCount = 1;
     PropId = g;
     engine::Settings::SetInt(PropageSelectKey, g);
     Highlight(g);
     engine::Settings::SetInt(PropIDKey, g);
-    engine::Trace::Line("page", kPage + ": goods " + std::to_string(g) + " selected");
+    engine::Trace::Line("page", kPage_PropPage + ": goods " + std::to_string(g) + " selected");
     if (itemShow) RefreshUi(g);
     return std::nullopt;
 }
@@ -355,7 +355,7 @@ void PropPage::PopBuyProp() {
             Options{std::any(goods), std::any(gold ? PriceType::Gold : PriceType::Diamond), std::any(1)});
         return;
     }
-    engine::Trace::Line("page", kPage + ": buys one of " + std::to_string(goods.id) + " for " +
+    engine::Trace::Line("page", kPage_PropPage + ": buys one of " + std::to_string(goods.id) + " for " +
                                     std::to_string(goods.price) + (gold ? " gold" : " gems"));
     engine::Ref<PropPage> self(this);
     StoreManager::Instance().ReqPurchaseGoodswithCount(
@@ -367,9 +367,9 @@ void PropPage::PopBuyProp() {
 }
 
 void PropPage::OnPurchasedOne(const Wexlo::PurchaseItem& goods) {
-    Send(kEquipItemChangeInfo);
-    Send(kBuyItemChangeInfo);
-    Send(kEquipPopPageClickItem);
+    Send_PropPage(kEquipItemChangeInfo);
+    Send_PropPage(kBuyItemChangeInfo);
+    Send_PropPage(kEquipPopPageClickItem);
     const engine::Ref<engine::ParticleSystem>& effect = goods.price_type == static_cast<int>(PriceType::Gold) ? Gold : Jewel;
     if (effect) {
         effect->gameObject()->SetActive(true);
@@ -380,7 +380,7 @@ void PropPage::OnPurchasedOne(const Wexlo::PurchaseItem& goods) {
         if (a.goodsId != goods.id) continue;
         SDK::FalcrestSDKMgr::GetInstance().gaManager.NewResourceEvent(GAManager::GAResourceFlowType::source, "Gems",
                                                                      a.amount, a.name, std::to_string(goods.id));
-        engine::Trace::Line("page", kPage + ": analytics \"" + a.name + "\" \"" + std::to_string(goods.id) + "\" " +
+        engine::Trace::Line("page", kPage_PropPage + ": analytics \"" + a.name + "\" \"" + std::to_string(goods.id) + "\" " +
                                         std::to_string(static_cast<int>(a.amount)));
     }
 }
@@ -398,7 +398,7 @@ void PropPage::OnBuyBtnClick() {
             self->isShow = true;
         },
         [](int) {});
-    SetText(number, "1");
+    SetText_PropPage(number, "1");
     _buyingCount = 1;
 }
 
@@ -415,7 +415,7 @@ void PropPage::PutIntoFreeSlot() {
         slot = 2;
     if (slot == 0) return;
     engine::Ref<PropPage> self(this);
-    PropSlots::Request(kPage, id, slot, c, [self] {
+    PropSlots::Request(kPage_PropPage, id, slot, c, [self] {
         if (self) self->Reshow();
     });
 }
@@ -431,9 +431,9 @@ void PropPage::DeleteBtnClicked() {
         if (self) self->Reshow();
     };
     if (id != 0 && PropSlots::SlotProp(1) == id)
-        PropSlots::Request(kPage, id, 1, 0, done);
+        PropSlots::Request(kPage_PropPage, id, 1, 0, done);
     else if (id != 0 && PropSlots::SlotProp(2) == id)
-        PropSlots::Request(kPage, id, 2, 0, done);
+        PropSlots::Request(kPage_PropPage, id, 2, 0, done);
 }
 
 void PropPage::ChangeBtnclick(int slot) {
@@ -445,8 +445,8 @@ void PropPage::ChangeBtnclick(int slot) {
                                     Wexlo::Localization::GetText("Equip014"));
     notice.action = [self, s, id] {
         if (!self) return;
-        PropSlots::Request(kPage, PropSlots::SlotProp(s), s, 0);
-        PropSlots::Request(kPage, id, s, PropSlots::HeldCount(id, PropSlots::SlotCap), [self] {
+        PropSlots::Request(kPage_PropPage, PropSlots::SlotProp(s), s, 0);
+        PropSlots::Request(kPage_PropPage, id, s, PropSlots::HeldCount(id, PropSlots::SlotCap), [self] {
             if (self) self->Reshow();
         });
     };
@@ -455,16 +455,16 @@ void PropPage::ChangeBtnclick(int slot) {
 
 MaybeOptions PropPage::EquipItemChangeInfo(bool, const MaybeOptions&) {
     const int id = _purchaseItem.id;
-    engine::Trace::Line("page", kPage + ": " + kEquipItemChangeInfo + " for " + std::to_string(id));
+    engine::Trace::Line("page", kPage_PropPage + ": " + kEquipItemChangeInfo + " for " + std::to_string(id));
     const int c = PropSlots::HeldCount(id, PropSlots::SlotCap);
     engine::Ref<PropPage> self(this);
     auto done = [self] {
         if (self) self->Reshow();
     };
     if (id != 0 && PropSlots::SlotProp(1) == id)
-        PropSlots::Request(kPage, id, 1, c, done);
+        PropSlots::Request(kPage_PropPage, id, 1, c, done);
     else if (id != 0 && PropSlots::SlotProp(2) == id)
-        PropSlots::Request(kPage, id, 2, c, done);
+        PropSlots::Request(kPage_PropPage, id, 2, c, done);
     else
         PutIntoFreeSlot();
     return std::nullopt;

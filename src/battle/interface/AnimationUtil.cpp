@@ -6,7 +6,7 @@
 #include "ui/audio/UIAudioManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AnimationUtil>("AnimationUtil");
+const bool registered_AnimationUtil = engine::ComponentRegistry::Register<AnimationUtil>("AnimationUtil");
 }
 
 void AnimationUtil::Awake() {

@@ -43,7 +43,7 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<BattleControl>("BattleControl");
+const bool registered_BattleControl = engine::ComponentRegistry::Register<BattleControl>("BattleControl");
 
 // A press held this long (real time) turns into a held breath.
 constexpr float kHoldSeconds = 0.2f;
@@ -53,10 +53,10 @@ const std::string kStrength = "_Sentive";
 const std::string kMask = "_MaskTexure";
 const std::string kBlurColor = "_BlurColor";
 
-const engine::Color kWhite{1, 1, 1, 1};
-const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+const engine::Color kWhite_BattleControl{1, 1, 1, 1};
+const engine::Color kGrey_BattleControl{0.5f, 0.5f, 0.5f, 1};
 
-void Show(const engine::Ref<engine::SceneObject>& o, bool on) {
+void Show_BattleControl(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
@@ -65,13 +65,13 @@ void ShowOwner(const engine::Ref<C>& c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
+void SetText_BattleControl(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->setText(s);
 }
 
-std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string(); }
+std::string TextOf_BattleControl(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string(); }
 
-void Tint(const engine::Ref<engine::SceneObject>& o, const engine::Color& c) {
+void Tint_BattleControl(const engine::Ref<engine::SceneObject>& o, const engine::Color& c) {
     if (auto* image = o ? o->GetComponent<engine::Image>() : nullptr) image->setColor(c);
 }
 
@@ -126,15 +126,13 @@ void SendAnalyticsSink(const std::string& itemType, const std::string& itemId) {
                                                                  itemType, itemId);
 }
 
-using battleui::AssetField;
-
 }  // namespace
 
 BattleControl::BattleControl() : redChannel({{0, 0, 1, 1}, {1, 1, 1, 1}}) {}
 
 void BattleControl::Awake() {
     _instance = this;
-    Show(btn_bt, false);
+    Show_BattleControl(btn_bt, false);
     IsCanSetShader = true;
     // Handlers the template binds by name.
     RegisterMethod("OnLeftBtnClick", [this] { OnLeftBtnClick(); });
@@ -219,9 +217,9 @@ void BattleControl::Serialize(engine::Fields& f) {
     f.Ref("RotaBtn", RotaBtn);
     f.Ref("reload", reload);
     f.Ref("reloadTotal", reloadTotal);
-    AssetField(f, "Normal", Normal);
-    AssetField(f, "Bursting", Bursting);
-    AssetField(f, "Piercing", Piercing);
+    battleui::AssetField(f, "Normal", Normal);
+    battleui::AssetField(f, "Bursting", Bursting);
+    battleui::AssetField(f, "Piercing", Piercing);
     f.Ref("PiercingCount", PiercingCount);
     f.Ref("PartText", PartText);
     f.Ref("Multiple", Multiple);
@@ -233,12 +231,12 @@ void BattleControl::Serialize(engine::Fields& f) {
     f.Ref("PropIcon3", PropIcon3);
     f.Ref("btn_bt", btn_bt);
     f.Ref("bt_effect", bt_effect);
-    AssetField(f, "graphicmat", graphicmat);
+    battleui::AssetField(f, "graphicmat", graphicmat);
     // Each battle animates its own copy, so the blur left by one battle never reaches the next.
     if (f.reading() && graphicmat) graphicmat = graphicmat->Clone();
     f.Field("_Cuoff", _Cuoff);
-    AssetField(f, "Black", Black);
-    AssetField(f, "ShaderTexture", ShaderTexture);
+    battleui::AssetField(f, "Black", Black);
+    battleui::AssetField(f, "ShaderTexture", ShaderTexture);
     f.Field("_SentiveValue", _SentiveValue);
     f.Field("IsNeedMH", IsNeedMH);
     f.Field("Speed_CuOff", Speed_CuOff);
@@ -303,7 +301,7 @@ void BattleControl::RegBangNode() {
 
 void BattleControl::Update() {
     if (_CurrentBl != _CurrentBlTemp) {
-        SetText(Multiple, engine::Format::Number(_CurrentBl, 1));
+        SetText_BattleControl(Multiple, engine::Format::Number(_CurrentBl, 1));
         _CurrentBlTemp = _CurrentBl;
     }
     if (isPressing) Polygas();
@@ -416,7 +414,7 @@ void BattleControl::OnWeaponChangeBtnClick() {
     if (PVEWeaponManager* wm = player->_weaponManager.get(); wm && wm->Phase() == PVEWeaponManager::SwitchPhase::None)
         wm->WeaponChangeState(wm->WeaponChangeState() == 1 ? 2 : 1);
     player->SwichWeapon();
-    Show(top._btnClickWarning, false);
+    Show_BattleControl(top._btnClickWarning, false);
 }
 
 void BattleControl::OnCrouchBtnClick() {
@@ -458,20 +456,20 @@ void BattleControl::DelayShowEnegy() { EventDispatcher::SendEvent("SwitchSubWeap
 namespace {
 
 bool TextsDiffer(const engine::Ref<engine::Text>& a, const engine::Ref<engine::Text>& b) {
-    return TextOf(a) != TextOf(b);
+    return TextOf_BattleControl(a) != TextOf_BattleControl(b);
 }
 
 }  // namespace
 
 void BattleControl::OnFireAmmo(int cur, int total) {
     ammoInCharge = total;
-    SetText(reload, std::to_string(cur));
+    SetText_BattleControl(reload, std::to_string(cur));
     HWeapon* master = PrimaryWeapon();
     const bool special = HasSpecialBullets(master);
     // A shot only ever offers the reload; a reload's end takes the offer back (OnReloadOver).
     if (special) ShowOwner(bottom.btn_Reload, false);
     else if (TextsDiffer(reload, reloadTotal)) ShowOwner(bottom.btn_Reload, true);
-    if (ES) SetText(PiercingCount, std::to_string(ES->Count()));
+    if (ES) SetText_BattleControl(PiercingCount, std::to_string(ES->Count()));
     if (special) {
         if (top.FireIcon) {
             if (master->_WeaponBulletType == WeaponBulletType::ArmorBursting) top.FireIcon->setSprite(Bursting);
@@ -496,18 +494,18 @@ void BattleControl::OnReloadOver(HWeapon* w) {
     if (!w) return;
     ammoInCharge = w->CurrAmmoTotal();
     if (bottom.btn_Reload) {
-        SetText(reload, std::to_string(w->CurrAmmo()));
+        SetText_BattleControl(reload, std::to_string(w->CurrAmmo()));
         ShowOwner(bottom.btn_Reload, TextsDiffer(reload, reloadTotal));
     }
-    Tint(moveBtn, kGrey);
-    if (reload) reload->setColor(kWhite);
-    if (reloadTotal) reloadTotal->setColor(kWhite);
+    Tint_BattleControl(moveBtn, kGrey_BattleControl);
+    if (reload) reload->setColor(kWhite_BattleControl);
+    if (reloadTotal) reloadTotal->setColor(kWhite_BattleControl);
     if (PartText) PartText->setColor({1, 0.49f, 0, 1});
 }
 
 void BattleControl::OnEquipWeapon(int /*weaponInsId*/, int ammo, int /*ammoPerCharge*/) {
-    SetText(reload, std::to_string(ammo));
-    SetText(reloadTotal, std::to_string(ammo));
+    SetText_BattleControl(reload, std::to_string(ammo));
+    SetText_BattleControl(reloadTotal, std::to_string(ammo));
     if (HasSpecialBullets(PrimaryWeapon())) ShowOwner(bottom.btn_Reload, false);
 }
 
@@ -522,13 +520,13 @@ void BattleControl::HideTouchlayer() {
 }
 
 void BattleControl::OnlyHideTouchlayer() {
-    Show(TouchLayer, false);
-    Show(TouchIndicator, false);
+    Show_BattleControl(TouchLayer, false);
+    Show_BattleControl(TouchIndicator, false);
 }
 
 void BattleControl::ShowTouchlayer() {
-    Show(TouchLayer, true);
-    Show(TouchIndicator, true);
+    Show_BattleControl(TouchLayer, true);
+    Show_BattleControl(TouchIndicator, true);
     if (FalcrestSlider) FalcrestSlider->setEnabled(true);
 }
 
@@ -541,22 +539,22 @@ void BattleControl::OpenBtEffect() {
 }
 
 void BattleControl::showBtBtn() {
-    Show(btn_bt, true);
+    Show_BattleControl(btn_bt, true);
     BtManager::IsShowbtbtn(true);
 }
 
 void BattleControl::HideBtBtn() {
-    Show(btn_bt, false);
+    Show_BattleControl(btn_bt, false);
     BtManager::IsShowbtbtn(false);
 }
 
-void BattleControl::PlayerReloadHideBtn(bool ishide) { Show(btn_bt, ishide); }
+void BattleControl::PlayerReloadHideBtn(bool ishide) { Show_BattleControl(btn_bt, ishide); }
 
-void BattleControl::ShowSkillMask(bool isshow) { Show(skillMask, isshow); }
+void BattleControl::ShowSkillMask(bool isshow) { Show_BattleControl(skillMask, isshow); }
 
-void BattleControl::BtStateHideReload() { Show(reloadBt, false); }
+void BattleControl::BtStateHideReload() { Show_BattleControl(reloadBt, false); }
 
-void BattleControl::BtStateShowReload() { Show(reloadBt, true); }
+void BattleControl::BtStateShowReload() { Show_BattleControl(reloadBt, true); }
 
 // --- move-on between stage phases ---
 
@@ -565,7 +563,7 @@ void BattleControl::ShowMoveBtn() {
     if (BtManager* bt = BtManager::Instance()) bt->QuitBtState();
     ShowOwner(top.btn_Pause, false);
     Invoke("DealyClose", 1);
-    Show(ShadeLayer, true);
+    Show_BattleControl(ShadeLayer, true);
     HideTouchlayer();
     RootShowMask();
     if (HeartCD* heart = HeartCD::instance(); heart && heart->isbx) EndBreathIcon();
@@ -579,10 +577,10 @@ void BattleControl::OnMoveBtnClick() {
     if (HWeapon* master = PrimaryWeapon(); master && master->IsAiming()) return;
     TaskManager::Instance().IsPush = true;
     if (FalcrestSlider) FalcrestSlider->setEnabled(false);
-    Show(ShadeLayer, true);
+    Show_BattleControl(ShadeLayer, true);
     HideTouchlayer();
     PlayerChooseMove = true;
-    Show(moveBtn, false);
+    Show_BattleControl(moveBtn, false);
     MoveOnLabel();
     TaskManager::Instance().PlayerRealyMove();
 }
@@ -600,16 +598,16 @@ void BattleControl::AutoMove() {
     TaskManager::Instance().IsPush = true;
     if (PlayerChooseMove) return;
     if (FalcrestSlider) FalcrestSlider->setEnabled(false);
-    Show(ShadeLayer, true);
+    Show_BattleControl(ShadeLayer, true);
     HideTouchlayer();
-    Show(moveBtn, false);
+    Show_BattleControl(moveBtn, false);
     MoveOnLabel();
     TaskManager::Instance().PlayerRealyMove();
 }
 
 void BattleControl::DealyClose() {
     MoveCloseScopr();
-    Show(moveBtn, true);
+    Show_BattleControl(moveBtn, true);
 }
 
 // --- zoom slider and scope ---
@@ -626,7 +624,7 @@ void BattleControl::InitWeapons(HWeapon* w) {
 void BattleControl::OnSliderValueChanged() {
     RootGasMask(false, true);
     HeartChanged* gauge = HeartChanged::Instance();
-    if (!BtManager::IsInBt() && gauge && gauge->ProcessImage) Show(gauge->Heart, gauge->ProcessImage->fillAmount() != 1);
+    if (!BtManager::IsInBt() && gauge && gauge->ProcessImage) Show_BattleControl(gauge->Heart, gauge->ProcessImage->fillAmount() != 1);
     HWeapon* master = PrimaryWeapon();
     if (master && master->IsReloading()) return;
     if (player && (player->isMovinging() || player->IsMoving())) return;
@@ -640,8 +638,8 @@ void BattleControl::OnSliderValueChanged() {
         UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Pullrod, 0.3f, false);
     } else {
         OnCloseScopr();
-        Show(btn_fire, false);
-        if (gauge) Show(gauge->Heart, false);
+        Show_BattleControl(btn_fire, false);
+        if (gauge) Show_BattleControl(gauge->Heart, false);
         EndBreathIcon();
     }
 }
@@ -664,7 +662,7 @@ void BattleControl::OpenScope() {
     HWeapon* master = PrimaryWeapon();
     if (!master || master->IsAiming()) return;
     EnterScope(master, player.get());
-    Tint(moveBtn, kGrey);
+    Tint_BattleControl(moveBtn, kGrey_BattleControl);
     if (BtManager::IsInBt()) engine::Time::setTimeScale(0.1f);
     SetShader(_Cuoff, true);
     IsOpenJing = true;
@@ -676,7 +674,7 @@ void BattleControl::OtherStaOpenScope() {
     HWeapon* master = PrimaryWeapon();
     if (!master || master->IsAiming()) return;
     if (!FalcrestSlider || FalcrestSlider->value() <= 0) {
-        Show(btn_fire, false);
+        Show_BattleControl(btn_fire, false);
         return;
     }
     EnterScope(master, player.get());
@@ -704,7 +702,7 @@ void BattleControl::OnCloseScopr() {
     if (PVECameraController* camera = player ? player->CameraController() : nullptr)
         camera->ChangeFOV(camera->DefaultFOV, false, 1);
     master->SetAimState(false);
-    Tint(moveBtn, kWhite);
+    Tint_BattleControl(moveBtn, kWhite_BattleControl);
     if (heart) heart->EndHoldBreath();
     SetShader(-1, false);
     IsOpenJing = false;
@@ -714,7 +712,7 @@ void BattleControl::OnCloseScopr() {
 
 void BattleControl::HidePlayerWeaponModles() {
     if (HWeapon* master = PrimaryWeapon()) master->SkmDisappear();
-    Show(btn_fire, true);
+    Show_BattleControl(btn_fire, true);
     RootGasMask(false, false);
 }
 
@@ -739,7 +737,7 @@ void BattleControl::MHtexiao() {
         if (!BtManager::IsInBt()) mat->SetTexture(kMask, Black);
         mat->SetFloat(kStrength, 0.02f);
     } else {
-        mat->SetColor(kBlurColor, kWhite);
+        mat->SetColor(kBlurColor, kWhite_BattleControl);
     }
     engine::Tweens::MaterialFloat(mat, kStrength, _SentiveValue, f * Speed_Sentive)->OnComplete([this, blurColor] {
         if (!IsNeedMH && graphicmat) graphicmat->SetColor(kBlurColor, blurColor);
@@ -784,7 +782,7 @@ void BattleControl::InitItemCount(const EquipSkillList& skills) {
         if (!button) continue;
         button->Init(*s, this);
         for (size_t slot = 0; slot < 3 && slot < positions.size(); ++slot)
-            Show(positions[slot], positions[slot] && positions[slot]->transform().childCount() > 0);
+            Show_BattleControl(positions[slot], positions[slot] && positions[slot]->transform().childCount() > 0);
         engine::Ref<SkillUIItem> ref = button;
         if (auto* b = obj->GetComponent<engine::Button>())
             b->onClick().AddListener([this, key, ref] { OnSkillTap(key, ref.get()); });
@@ -858,7 +856,7 @@ void BattleControl::UseSkillForUI(SkillUIItem* uiItem, int key, const EquipSkill
         if (auto* fx = uiItem->Propeffect.get()) fx->Play();
     }
     if (top.FireIcon) top.FireIcon->setSprite(key == 2 ? Piercing : key == 1 ? Bursting : top.FireIcon->sprite());
-    SetText(PiercingCount, std::to_string(skill.Count()));
+    SetText_BattleControl(PiercingCount, std::to_string(skill.Count()));
     ShowOwner(PiercingCount, true);
     ShowOwner(PartText, false);
     ShowOwner(reload, false);
@@ -883,5 +881,5 @@ void BattleControl::UnloadSkillForUI(SkillUIItem* uiItem) {
     ShowOwner(PartText, true);
     ShowOwner(reload, true);
     ShowOwner(reloadTotal, true);
-    ShowOwner(bottom.btn_Reload, TextOf(reload) != TextOf(reloadTotal));
+    ShowOwner(bottom.btn_Reload, TextOf_BattleControl(reload) != TextOf_BattleControl(reloadTotal));
 }

@@ -47,11 +47,10 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BattleIndicator>("BattleIndicator");
+const bool registered_BattleIndicator = engine::ComponentRegistry::Register<BattleIndicator>("BattleIndicator");
 
 using Wexlo::Localization;
 using Wexlo::LevelResult;
-using battlepage::SetShown;
 
 void SetLabel(const engine::Ref<Label>& label, const std::string& text) {
     if (label) label->Text(text);
@@ -67,8 +66,8 @@ int FirstTaskCount() {
     return tasks.empty() || !tasks.front() ? 0 : tasks.front()->CompleteCount();
 }
 
-Label* At(const std::vector<engine::Ref<Label>>& list, size_t i) { return i < list.size() ? list[i].get() : nullptr; }
-engine::SceneObject* At(const std::vector<engine::Ref<engine::SceneObject>>& list, size_t i) {
+Label* At_BattleIndicator(const std::vector<engine::Ref<Label>>& list, size_t i) { return i < list.size() ? list[i].get() : nullptr; }
+engine::SceneObject* At_BattleIndicator(const std::vector<engine::Ref<engine::SceneObject>>& list, size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
 }
 
@@ -95,7 +94,7 @@ void BattleIndicator::Awake() {
 void BattleIndicator::OnEnable() {
     if (UserRoleInfo* role = UserRoleManager::Instance().userRoleInfo.get())
         role->DaliyTaskModelHitEnemy = [this](int value) { DaliyTaskModelHitEnemy(value); };
-    SetShown(DaliyTask, GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::TargetRange);
+    battlepage::SetShown(DaliyTask, GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::TargetRange);
     if (!_firstShown) {
         _firstShown = true;
         SetFrendPro(1);
@@ -116,7 +115,7 @@ void BattleIndicator::ShowTaskLabel() {
         if (it != rows.end()) _levelResult.push_back(*it);
     }
     if (static_cast<int>(_levelResult.size()) < lenght) {
-        SetShown(At(Taskobj, 0), false);
+        battlepage::SetShown(At_BattleIndicator(Taskobj, 0), false);
         ShowOKTask();
         return;
     }
@@ -132,17 +131,17 @@ void BattleIndicator::DrawTaskRow(const LevelResult& r) {
         const auto contract = WinPage::SavedContract();
         const auto objective = battlepage::ContractObjective();
         if (contract && objective) {
-            SetShown(TaskPartParent, true);
+            battlepage::SetShown(TaskPartParent, true);
             SetLabel(TaskLabel, *objective);
             switch ((*contract)[2]) {
-                case 1: SetShown(TaskPartParent, false); break;
+                case 1: battlepage::SetShown(TaskPartParent, false); break;
                 case 2: SetLabel(TaskPartLabel, Localization::GetText("contract3")); break;
                 case 3: SetLabel(TaskPartLabel, Localization::GetText("contract4")); break;
                 case 4: SetLabel(TaskPartLabel, Localization::GetText("contract2")); break;
                 default: break;
             }
         } else {
-            SetShown(TaskPartParent, false);
+            battlepage::SetShown(TaskPartParent, false);
             SetLabel(TaskLabel, Described(r, std::to_string(r.param1)));
         }
     } else {
@@ -194,7 +193,7 @@ void BattleIndicator::DrawTaskRow(const LevelResult& r) {
             const int n = FirstTaskCount();
             const int target = std::max(r.param2, 1);
             if (!IsInitTask && n >= target) return MoveOn();
-            if (r.param2 <= 1) SetShown(TaskNumCount, false);
+            if (r.param2 <= 1) battlepage::SetShown(TaskNumCount, false);
             else setCount(shownCount(n), r.param2);
             break;
         }
@@ -222,10 +221,10 @@ void BattleIndicator::SetExcuteNUm(int num) {
 void BattleIndicator::ShowOKTask() {
     const int i = lenght - 2;
     if (i < 0 || i >= static_cast<int>(_levelResult.size())) return;
-    SetShown(At(Taskobj, 1), true);
+    battlepage::SetShown(At_BattleIndicator(Taskobj, 1), true);
     const LevelResult& r = _levelResult[i];
     if (r.type == 29) return;
-    if (Label* done = At(NewTaskLable, 1)) {
+    if (Label* done = At_BattleIndicator(NewTaskLable, 1)) {
         const std::string text = Described(r, std::to_string(r.param1));
         if (done->Text() != text) engine::Trace::Line("battle", "objective done \"" + text + "\"");
         done->Text(text);
@@ -322,20 +321,20 @@ void BattleIndicator::ShowBtValue(float value, float of, const engine::Color& c)
 
 void BattleIndicator::ShowBtVNUM(int num) {
     BtVulaZero();
-    if (num >= 1 && num <= 3) SetShown(At(btvlueshow, num - 1), true);
+    if (num >= 1 && num <= 3) battlepage::SetShown(At_BattleIndicator(btvlueshow, num - 1), true);
 }
 
 void BattleIndicator::BtVulaZero() {
-    for (auto& o : btvlueshow) SetShown(o.get(), false);
+    for (auto& o : btvlueshow) battlepage::SetShown(o.get(), false);
 }
 
 void BattleIndicator::ShowBtBullet(int k) {
-    for (int i = 0; i < static_cast<int>(btbullet.size()); ++i) SetShown(btbullet[i].get(), i < k);
+    for (int i = 0; i < static_cast<int>(btbullet.size()); ++i) battlepage::SetShown(btbullet[i].get(), i < k);
 }
 
-void BattleIndicator::ShBtmask(bool on) { SetShown(btmask, on); }
+void BattleIndicator::ShBtmask(bool on) { battlepage::SetShown(btmask, on); }
 
-void BattleIndicator::HideShowBTshow(bool on) { SetShown(btshow, on); }
+void BattleIndicator::HideShowBTshow(bool on) { battlepage::SetShown(btshow, on); }
 
 // --- fire-delay ring ---
 
@@ -360,11 +359,11 @@ void BattleIndicator::ShowTrialWeapon() {
     if (!record) return;
     const auto& weapon = record->TempWeapondata;
     if (!weapon || StorageManager::Instance().GetWeaponData(weapon->props.id)) {
-        SetShown(WeaponBuble, false);
+        battlepage::SetShown(WeaponBuble, false);
         return;
     }
-    SetShown(WeaponBuble, true);
-    SetShown(EnterMask, false);
+    battlepage::SetShown(WeaponBuble, true);
+    battlepage::SetShown(EnterMask, false);
     engine::Time::setTimeScale(0);
     if (auto* icon = WeaponIcon.get())
         if (const auto* item = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(weapon->props.weapon_id))
@@ -375,7 +374,7 @@ void BattleIndicator::ShowTrialWeapon() {
 
 void BattleIndicator::CloseTaskShow() {
     if (TopMenu* top = PageManager::Instance().topMenu.get()) top->gameObject()->SetActive(false);
-    SetShown(WeaponBuble, false);
+    battlepage::SetShown(WeaponBuble, false);
     engine::Time::setTimeScale(1);
     PVEUIManager* ui = PVEUIManager::Instance();
     if (engine::SceneObject* mask = ui ? ui->entermask.get() : nullptr)
@@ -450,7 +449,7 @@ void BattleIndicator::ShowHitDamage(int damage, float x, float y, float z, int t
 }
 
 void BattleIndicator::ClearTmpText() {
-    for (auto& o : _tempList) SetShown(o.get(), false);
+    for (auto& o : _tempList) battlepage::SetShown(o.get(), false);
 }
 
 void BattleIndicator::DamgaeNumClear() {
@@ -494,13 +493,13 @@ void BattleIndicator::Update() {
     HWeapon* weapon = battleui::LocalMasterWeapon();
     if (_shootCdTimer > 0 && weapon && weapon->CurrAmmo() >= 1) {
         if (BtManager::IsInBt()) {
-            SetShown(shootcd, true);
+            battlepage::SetShown(shootcd, true);
             _shootCdTimer -= dt;
             if (auto* ring = shootcd.get()) ring->setFillAmount(_shootcd > 0 ? _shootCdTimer / _shootcd : 0);
         }
     } else {
         _shootCdTimer = 0;
-        SetShown(shootcd, false);
+        battlepage::SetShown(shootcd, false);
     }
     PVEUIManager* ui = PVEUIManager::Instance();
     if (ui && ui->winPage && ui->losePage && (PageShowing(ui->winPage.get()) || PageShowing(ui->losePage.get())) &&

@@ -25,12 +25,12 @@
 #include "engine/device/Input.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BtManager>("BtManager");
+const bool registered_BtManager = engine::ComponentRegistry::Register<BtManager>("BtManager");
 
 BattleIndicator* Indicator() { return BattleIndicator::Current(); }
-BattleControl* Control() { return BattleControl::Instance(); }
+BattleControl* Control_BtManager() { return BattleControl::Instance(); }
 
-void Shown(const engine::Ref<engine::SceneObject>& o, bool on) {
+void Shown_BtManager(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
@@ -39,7 +39,7 @@ void SkillGroup(BattleControl* c, const std::string& state) {
     if (auto* ani = group ? group->GetComponent<engine::Animator>() : nullptr) ani->CrossFade(state, 0);
 }
 
-void ReloadMove(const std::string& state) {
+void ReloadMove_BtManager(const std::string& state) {
     PVEUIManager* ui = PVEUIManager::Instance();
     if (engine::Animator* ani = ui ? ui->ReloadMove.get() : nullptr) ani->Play(state);
 }
@@ -78,11 +78,11 @@ void BtManager::OnDestroy() {
 
 void BtManager::Adrenaline() {
     CanOpenbt = true;
-    if (BattleControl* c = Control(); c && BreathHeld()) c->EndBreathIcon();
+    if (BattleControl* c = Control_BtManager(); c && BreathHeld()) c->EndBreathIcon();
     CanAddBtValue = false;
     _curbtValue = FullBtValue;
     if (BattleIndicator* i = Indicator()) i->ShowBtValue(1, 1, three);
-    if (BattleControl* c = Control()) c->showBtBtn();
+    if (BattleControl* c = Control_BtManager()) c->showBtBtn();
     if (BattleIndicator* i = Indicator()) i->ShowBtVNUM(3);
     engine::Trace::Line("battle", "adrenaline ready");
 }
@@ -92,13 +92,13 @@ bool BtManager::OpenBtState() {
     HWeapon* weapon = battleui::LocalMasterWeapon();
     // Without a full gauge, a player or a weapon, or during a reload, the button does nothing.
     if (!CanOpenbt || !player || !weapon || weapon->IsReloading()) return false;
-    BattleControl* c = Control();
-    ReloadMove("ReloadCome");
+    BattleControl* c = Control_BtManager();
+    ReloadMove_BtManager("ReloadCome");
     if (c) {
-        Shown(c->btn_fire, false);
+        Shown_BtManager(c->btn_fire, false);
         SkillGroup(c, "PropSkillsOut");
         if (auto* slider = c->FalcrestSlider.get()) slider->setEnabled(false);
-        Shown(c->ShadeLayer, true);
+        Shown_BtManager(c->ShadeLayer, true);
         c->ShowSkillMask(true);
     }
     bulletskillid = weapon->BulletSkillID;
@@ -134,29 +134,29 @@ bool BtManager::OpenBtState() {
 void BtManager::AniendBt() {
     // A mode ended while it opened has nothing left to show.
     if (!_isInBt) return;
-    BattleControl* c = Control();
-    if (c) Shown(c->btn_fire, false);
+    BattleControl* c = Control_BtManager();
+    if (c) Shown_BtManager(c->btn_fire, false);
     if (CharSndEffect* snd = Sound(player.get())) snd->PlayBtContinue();
     if (PVECameraController* cam = PVECameraController::Instance()) cam->ShowBtEffect();
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ColBtEffect(true);
     ++BtUseCount;
     if (BattleIndicator* i = Indicator()) i->ShBtmask(true);
     Invoke("OpenScoper", 1.11f);
-    if (HeartChanged* gauge = HeartChanged::Instance()) Shown(gauge->Heart, false);
+    if (HeartChanged* gauge = HeartChanged::Instance()) Shown_BtManager(gauge->Heart, false);
 }
 
 void BtManager::OpenScoper() {
     if (!_isInBt) return;
     startBtTime = engine::Time::realtimeSinceStartup();
     siStartTimerLast = true;
-    BattleControl* c = Control();
+    BattleControl* c = Control_BtManager();
     if (c) {
         if (auto* slider = c->FalcrestSlider.get()) slider->gameObject()->SetActive(true);
         c->OtherStaOpenScope();
-        Shown(c->ShadeLayer, false);
+        Shown_BtManager(c->ShadeLayer, false);
         if (auto* slider = c->FalcrestSlider.get()) slider->setEnabled(true);
     }
-    ReloadMove("ReloadOut");
+    ReloadMove_BtManager("ReloadOut");
     engine::Trace::Line("battle", "adrenaline countdown " + std::to_string(static_cast<int>(btlastTime)) + " s");
 }
 
@@ -181,7 +181,7 @@ void BtManager::QuitBtState() {
         i->ShowBtValue(0, perValueTimer, two);
         i->ShowBtBullet(3);
     }
-    BattleControl* c = Control();
+    BattleControl* c = Control_BtManager();
     if (c) c->HideBtBtn();
     if (BattleIndicator* i = Indicator()) i->ShBtmask(false);
     if (c) {

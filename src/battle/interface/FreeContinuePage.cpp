@@ -15,9 +15,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<FreeContinuePage>("FreeContinuePage");
+const bool registered_FreeContinuePage = engine::ComponentRegistry::Register<FreeContinuePage>("FreeContinuePage");
 
-using battlepage::SetShown;
 }  // namespace
 
 FreeContinuePage::FreeContinuePage() {
@@ -54,7 +53,7 @@ void FreeContinuePage::Update() {
         _currentTime -= 1;
         if (_currentTime <= 0) {
             _currentTime = 0;
-            SetShown(FreeContinue, false);
+            battlepage::SetShown(FreeContinue, false);
             isFreeConinueSelfActive = false;
         }
         if (TimeNum) TimeNum->setText(engine::Format::General(_currentTime));
@@ -72,7 +71,7 @@ void FreeContinuePage::EnterBtnClick() {
 
 void FreeContinuePage::CloseBtnClick() {
     PageManager::Instance()._curPageName = "LosePage";
-    SetShown(FreeContinue, false);
+    battlepage::SetShown(FreeContinue, false);
     isFreeConinueSelfActive = false;
     if (engine::Settings::GetInt("FirstLose") != 1 && battlepage::StageAsksMorePower())
         engine::Settings::SetInt("FirstLose", 1);

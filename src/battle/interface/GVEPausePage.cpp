@@ -10,8 +10,8 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GVEPausePage>("GVEPausePage");
-constexpr float kStep = 0.01f;
+const bool registered_GVEPausePage = engine::ComponentRegistry::Register<GVEPausePage>("GVEPausePage");
+constexpr float kStep_GVEPausePage = 0.01f;
 }  // namespace
 
 GVEPausePage::GVEPausePage() {
@@ -47,12 +47,12 @@ void GVEPausePage::Store() {
 void GVEPausePage::OnSliderValueChanged() { Store(); }
 
 void GVEPausePage::OnClickAdd() {
-    if (slider) slider->setValue(slider->value() + kStep);
+    if (slider) slider->setValue(slider->value() + kStep_GVEPausePage);
     Store();
 }
 
 void GVEPausePage::OnClickDec() {
-    if (slider) slider->setValue(slider->value() - kStep);
+    if (slider) slider->setValue(slider->value() - kStep_GVEPausePage);
     Store();
 }
 

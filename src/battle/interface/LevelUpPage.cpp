@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LevelUpPage>("LevelUpPage");
+const bool registered_LevelUpPage = engine::ComponentRegistry::Register<LevelUpPage>("LevelUpPage");
 }  // namespace
 
 LevelUpPage::LevelUpPage() { RegisterMethod("OnClick", [this] { OnClick(); }); }

@@ -40,19 +40,17 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LosePage>("LosePage");
+const bool registered_LosePage = engine::ComponentRegistry::Register<LosePage>("LosePage");
 
-using battlepage::SetShown;
-using battlepage::SetText;
 using Wexlo::Localization;
 
 constexpr const char* kFirstLose = "FirstLose";
 
-void Note(const std::string& text) { engine::Trace::Line("page", "LosePage " + text); }
+void Note_LosePage(const std::string& text) { engine::Trace::Line("page", "LosePage " + text); }
 
-using Handler = MaybeOptions (LosePage::*)(bool, const MaybeOptions&);
-const std::vector<std::pair<const std::string*, Handler>>& PageEvents() {
-    static const std::vector<std::pair<const std::string*, Handler>> events = {
+using Handler_LosePage = MaybeOptions (LosePage::*)(bool, const MaybeOptions&);
+const std::vector<std::pair<const std::string*, Handler_LosePage>>& PageEvents_LosePage() {
+    static const std::vector<std::pair<const std::string*, Handler_LosePage>> events = {
         {&UIEventKeyDef::UI_LosePage_GoLoseWeaponSystem, &LosePage::GoLoseWeaponSystem},
         {&UIEventKeyDef::UI_LosePage_BackToUIScene, &LosePage::BackToUIScene},
         {&UIEventKeyDef::UI_LosePage_FreeContinueEnter, &LosePage::FreeContinueEnter},
@@ -91,11 +89,11 @@ LosePage::LosePage() {
 
 void LosePage::OnAwake() {
     PageBase::OnAwake();
-    for (const auto& [name, handler] : PageEvents()) EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
+    for (const auto& [name, handler] : PageEvents_LosePage()) EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
 }
 
 void LosePage::OnPageDestroy() {
-    for (const auto& [name, handler] : PageEvents()) EventDispatcher::UnRegEvent(*name, engine::Handler::Of(this, handler));
+    for (const auto& [name, handler] : PageEvents_LosePage()) EventDispatcher::UnRegEvent(*name, engine::Handler::Of(this, handler));
     PageBase::OnPageDestroy();
 }
 
@@ -122,23 +120,23 @@ void LosePage::Show(const std::vector<PVELevelManager::SrvAward>& awards) {
         engine::Tweens::Fade(canvasGroup.get(), 1, 0.8f)->SetDelay(0.5f)->SetUpdate(true);
     }
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->UIClose();
-    for (auto& o : obj) SetShown(o, true);
+    for (auto& o : obj) battlepage::SetShown(o, true);
     _awards = awards;
     std::string listed;
     for (const auto& a : awards)
         listed += (listed.empty() ? "{" : ", {") + std::to_string(a.id) + ", " + std::to_string(a.count) + "}";
-    Note("awards [" + listed + "]");
-    SetText(EpText, CostText(true));
-    Note("cost \"" + CostText(true) + "\"");
+    Note_LosePage("awards [" + listed + "]");
+    battlepage::SetText(EpText, CostText(true));
+    Note_LosePage("cost \"" + CostText(true) + "\"");
     if (AdvertisingManager::Instance().IsLoadedAdvertisiment()) {
         if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
             analytics->OnRewardBtnEnable(AdvertisementType::LosePageNoEP);
         PageManager::Instance().PopPage("FreeContinuePage", Options{});
     }
     if (battlepage::IsHolidayStage()) {
-        SetShown(Retry, false);
-        SetShown(continueBtn, false);
-        SetShown(LongContBtn, true);
+        battlepage::SetShown(Retry, false);
+        battlepage::SetShown(continueBtn, false);
+        battlepage::SetShown(LongContBtn, true);
         EventDispatcher::SendEvent(UIEventKeyDef::UI_TopMenu_ShowCertificate, Options{});
     }
 }
@@ -148,7 +146,7 @@ void LosePage::Start() {
     if (ui) ui->CurrentPage = "LosePage";
     if (fund) fund->LoseGame();
     if (ui) ui->HideBattleControl();
-    SetText(tiliText, CostText(false));
+    battlepage::SetText(tiliText, CostText(false));
     Reason();
 
     if (engine::Settings::GetInt(kFirstLose) != 1 && battlepage::StageAsksMorePower() && (!fund || !fund->IsPopFund())) {
@@ -167,23 +165,23 @@ void LosePage::Reason() {
     const std::shared_ptr<Task> failed = TaskManager::Instance().CurFailtask;
     const std::string why = failed ? failed->Description() : "";
     const std::string prompt = failed ? failed->Desc_Prompt() : "";
-    SetText(WhyLose, Localization::GetText(why));
-    SetText(Hint, Localization::GetText("warn001") + ":");
+    battlepage::SetText(WhyLose, Localization::GetText(why));
+    battlepage::SetText(Hint, Localization::GetText("warn001") + ":");
     const bool hint = !prompt.empty() && prompt != "0";
-    for (auto& o : Des) SetShown(o, hint);
+    for (auto& o : Des) battlepage::SetShown(o, hint);
     std::string shownPrompt = hint ? prompt : "";
     if (hint) {
         PVEUIManager* ui = PVEUIManager::Instance();
         if (ui && ui->GVECheckLosePageTextShow) {
-            SetText(WhyLoseDesc, Localization::GetText("prompt128"));
-            SetText(WhyLose, Localization::GetText("cond016"));
+            battlepage::SetText(WhyLoseDesc, Localization::GetText("prompt128"));
+            battlepage::SetText(WhyLose, Localization::GetText("cond016"));
             ui->GVECheckLosePageTextShow = false;
             shownPrompt = "prompt128";
         } else {
-            SetText(WhyLoseDesc, Localization::GetText(prompt));
+            battlepage::SetText(WhyLoseDesc, Localization::GetText(prompt));
         }
     }
-    Note("why " + why + " \"" + (WhyLose ? WhyLose->text() : "") + "\", hint " +
+    Note_LosePage("why " + why + " \"" + (WhyLose ? WhyLose->text() : "") + "\", hint " +
          (shownPrompt.empty() ? "-" : shownPrompt + " \"" + (WhyLoseDesc ? WhyLoseDesc->text() : "") + "\""));
 }
 
@@ -218,7 +216,7 @@ void LosePage::Restart(bool free) {
     const bool blacklist = GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::BlackList;
     ServiceRequest request{{"id", std::to_string(subLevel)}, {"pid", std::to_string(ServiceUtil::CurrentPlayerId())}};
     request["mode"] = free ? std::to_string(level ? level->ep : 0) : (blacklist ? "2" : "1");
-    Note(std::string(free ? "free restart" : "retry") + " mode " + request["mode"]);
+    Note_LosePage(std::string(free ? "free restart" : "retry") + " mode " + request["mode"]);
     if (!battlepage::StartByMode(request, free, [subLevel](const nlohmann::json&) { battlepage::EnterStage(subLevel); })) {
         engine::Trace::Line("error", "LosePage: no start service for game mode " +
                                          std::to_string(static_cast<int>(GlobalMiscData::Instance()._gameMode)));
@@ -249,7 +247,7 @@ void LosePage::OnContinue() {
         Options{std::any(weaponInfo), std::any(Localization::GetText("Push013")),
                 std::any(Assert::Format(Localization::GetText("Push014"), {name, WeaponTypeWord(weapon->type)})),
                 std::any(Localization::GetText("bank15")), std::any(Localization::GetText("mp10"))});
-    Note("offers weapon " + std::to_string(weapon->id));
+    Note_LosePage("offers weapon " + std::to_string(weapon->id));
 }
 
 MaybeOptions LosePage::GoLoseWeaponSystem(bool, const MaybeOptions& options) {

@@ -31,23 +31,21 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LoseWeaponSystemPage>("LoseWeaponSystemPage");
+const bool registered_LoseWeaponSystemPage = engine::ComponentRegistry::Register<LoseWeaponSystemPage>("LoseWeaponSystemPage");
 
-using battlepage::SetShown;
-using battlepage::SetText;
-constexpr const char* kPage = "LoseWeaponSystemPage";
+constexpr const char* kPage_LoseWeaponSystemPage = "LoseWeaponSystemPage";
 
-void Note(const std::string& text) { engine::Trace::Line("popup", std::string(kPage) + " " + text); }
+void Note_LoseWeaponSystemPage(const std::string& text) { engine::Trace::Line("popup", std::string(kPage_LoseWeaponSystemPage) + " " + text); }
 
-float FactorOption(const std::any& option) {
+float FactorOption_LoseWeaponSystemPage(const std::any& option) {
     if (const auto* f = std::any_cast<float>(&option)) return *f;
     if (const auto* d = std::any_cast<double>(&option)) return static_cast<float>(*d);
     return 1;
 }
 
-using Handler = MaybeOptions (LoseWeaponSystemPage::*)(bool, const MaybeOptions&);
-const std::vector<std::pair<const std::string*, Handler>>& PageEvents() {
-    static const std::vector<std::pair<const std::string*, Handler>> events = {
+using Handler_LoseWeaponSystemPage = MaybeOptions (LoseWeaponSystemPage::*)(bool, const MaybeOptions&);
+const std::vector<std::pair<const std::string*, Handler_LoseWeaponSystemPage>>& PageEvents_LoseWeaponSystemPage() {
+    static const std::vector<std::pair<const std::string*, Handler_LoseWeaponSystemPage>> events = {
         {&UIEventKeyDef::UI_TopMenu_LosePageBackBtnClick, &LoseWeaponSystemPage::BackBtnClick},
         {&UIEventKeyDef::UI_LoseWeaponSystemPage_Close, &LoseWeaponSystemPage::CloseEvent},
         {&UIEventKeyDef::UI_WinPage_LoseWeaponSystemPageDownload, &LoseWeaponSystemPage::DownloadEvent},
@@ -77,19 +75,19 @@ void LoseWeaponSystemPage::ShowTopBar() {
 void LoseWeaponSystemPage::OnAwake() {
     PopPageBase::OnAwake();
     ShowTopBar();
-    SetShown(engine::SceneObject::Find("BattleUI/TopMenu/TopMenu(Clone)/Setting"), false);
+    battlepage::SetShown(engine::SceneObject::Find("BattleUI/TopMenu/TopMenu(Clone)/Setting"), false);
     // The battle's own bar names its settings button this way.
-    SetShown(engine::SceneObject::Find("BattleUI/BattleTopMenuUIRoot/TopMenu(Clone)/Config"), false);
+    battlepage::SetShown(engine::SceneObject::Find("BattleUI/BattleTopMenuUIRoot/TopMenu(Clone)/Config"), false);
     cg = canvasGroup;
 }
 
 void LoseWeaponSystemPage::OnEnable() {
     ShowTopBar();
-    for (const auto& [name, handler] : PageEvents()) EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
+    for (const auto& [name, handler] : PageEvents_LoseWeaponSystemPage()) EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
 }
 
 void LoseWeaponSystemPage::OnDisable() {
-    for (const auto& [name, handler] : PageEvents()) EventDispatcher::UnRegEvent(*name, engine::Handler::Of(this, handler));
+    for (const auto& [name, handler] : PageEvents_LoseWeaponSystemPage()) EventDispatcher::UnRegEvent(*name, engine::Handler::Of(this, handler));
 }
 
 void LoseWeaponSystemPage::OnPageDestroy() {
@@ -99,10 +97,10 @@ void LoseWeaponSystemPage::OnPageDestroy() {
 
 void LoseWeaponSystemPage::Init(const MaybeOptions& options) {
     PopPageBase::Init(options);
-    PageManager::Instance()._curPageName = kPage;
+    PageManager::Instance()._curPageName = kPage_LoseWeaponSystemPage;
     if (!options || options->empty()) return;
     weaponInfo = offerview::WeaponOption((*options)[0]);
-    if (options->size() > 1) Dis = FactorOption((*options)[1]);
+    if (options->size() > 1) Dis = FactorOption_LoseWeaponSystemPage((*options)[1]);
     if (options->size() > 2)
         if (const bool* lose = std::any_cast<bool>(&(*options)[2])) isLose = *lose;
 }
@@ -116,37 +114,37 @@ int64_t LoseWeaponSystemPage::FullPrice(int type) const {
 void LoseWeaponSystemPage::Start() {
     if (!weaponInfo) {
         // Opened without a weapon: nothing to offer.
-        Note("opened without a weapon: closed");
+        Note_LoseWeaponSystemPage("opened without a weapon: closed");
         ClosePage();
         return;
     }
     if (_weaponpro) _weaponpro->init(weaponInfo->id, nullptr);
     isShowDownload();
     const std::string name = Wexlo::Localization::GetText(weaponInfo->name);
-    SetText(WeaponCellName, name);
-    SetText(WeaponName, name);
-    SetText(WeaponCellChapter, Assert::Format(Wexlo::Localization::GetText("Equip033"), {weaponInfo->chaptershow}));
+    battlepage::SetText(WeaponCellName, name);
+    battlepage::SetText(WeaponName, name);
+    battlepage::SetText(WeaponCellChapter, Assert::Format(Wexlo::Localization::GetText("Equip033"), {weaponInfo->chaptershow}));
     if (Dis == 1) {
-        SetShown(DisIcon, false);
-        SetShown(JewelLastPrice, false);
-        SetShown(WeaponCellDisIcon, false);
+        battlepage::SetShown(DisIcon, false);
+        battlepage::SetShown(JewelLastPrice, false);
+        battlepage::SetShown(WeaponCellDisIcon, false);
     }
     if (weaponInfo->type == 2 || weaponInfo->type == 6) {
-        SetShown(Snipe, true);
-        SetShown(ShotGun, false);
+        battlepage::SetShown(Snipe, true);
+        battlepage::SetShown(ShotGun, false);
     } else if (weaponInfo->type == 5) {
-        SetShown(ShotGun, true);
-        SetShown(Snipe, false);
+        battlepage::SetShown(ShotGun, true);
+        battlepage::SetShown(Snipe, false);
     }
     const std::string off = OneTimeDiscount::DiscountText(Dis);
-    SetText(WeaponCellDisText, off);
-    SetText(DisText, off);
+    battlepage::SetText(WeaponCellDisText, off);
+    battlepage::SetText(DisText, off);
     PI = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(weaponInfo->id);
     const int64_t full = FullPrice(static_cast<int>(PriceType::Diamond));
     const int64_t shown = OneTimeDiscount::ShownPrice(Dis, full);
-    SetText(JewelLastPrice, std::to_string(full));
-    SetText(JewelPrice, TopMenu::ConverInfo(TopMenu::ConvertInt(shown)));
-    Note("weapon " + std::to_string(weaponInfo->id) + " off " + off + ", diamonds " + std::to_string(full) + " -> " +
+    battlepage::SetText(JewelLastPrice, std::to_string(full));
+    battlepage::SetText(JewelPrice, TopMenu::ConverInfo(TopMenu::ConvertInt(shown)));
+    Note_LoseWeaponSystemPage("weapon " + std::to_string(weaponInfo->id) + " off " + off + ", diamonds " + std::to_string(full) + " -> " +
          std::to_string(shown));
 }
 
@@ -156,8 +154,8 @@ void LoseWeaponSystemPage::isShowDownload() {
     const auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().DownloadQueue;
     const bool coming = !queue.empty() && queue.front() && queue.front()->AssetName() == weaponInfo->prefab_name;
     if (isEnterDownload || (data && data->IsWeaponDownloaded()) || coming) {
-        SetShown(player3DShow, true);
-        SetShown(EnterDownloadBtn, false);
+        battlepage::SetShown(player3DShow, true);
+        battlepage::SetShown(EnterDownloadBtn, false);
         if (!player3DShow) return;
         engine::Ref<LoseWeaponSystemPage> self(this);
         player3DShow->ShowWeaponWichCheck(
@@ -168,14 +166,14 @@ void LoseWeaponSystemPage::isShowDownload() {
             false, true, true, false, true);
         return;
     }
-    SetShown(player3DShow, false);
-    SetText(EnterDownloadText, WeaponDownloadOffer::Text(weaponInfo));
+    battlepage::SetShown(player3DShow, false);
+    battlepage::SetText(EnterDownloadText, WeaponDownloadOffer::Text(weaponInfo));
 }
 
 void LoseWeaponSystemPage::EnterDownloadBtnClick() {
     isEnterDownload = true;
-    SetShown(EnterDownloadBtn, false);
-    SetShown(player3DShow, false);
+    battlepage::SetShown(EnterDownloadBtn, false);
+    battlepage::SetShown(player3DShow, false);
     isShowDownload();
 }
 
@@ -187,7 +185,7 @@ void LoseWeaponSystemPage::BuyClick(int clickType) {
     else ga.FirePlentyWinWeaponBtnClickNum();
     const Currency price(static_cast<PriceType>(clickType), OneTimeDiscount::ChargedPrice(Dis, FullPrice(clickType)));
     if (!StoreManager::PopNotEnoughMoneyView(price)) {
-        Note("not enough money for " + std::to_string(price.Price));
+        Note_LoseWeaponSystemPage("not enough money for " + std::to_string(price.Price));
         return;
     }
     if (_buyingCount == 0) _buyingCount = 1;
@@ -206,7 +204,7 @@ void LoseWeaponSystemPage::BuyClick(int clickType) {
             EventDispatcher::SendEvent(UIEventKeyDef::UI_BUY_WEAPON_SUCCESS, Options{std::any(goods)});
             EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_OnWeaponHave, Options{});
             PageManager::Instance().PopPage("WeaponBuySuc", Options{std::any(info)});
-            Note("bought weapon " + std::to_string(info->id) + " for " + std::to_string(price.Price));
+            Note_LoseWeaponSystemPage("bought weapon " + std::to_string(info->id) + " for " + std::to_string(price.Price));
             if (self) self->gameObject()->SetActive(false);
         });
 }
@@ -221,7 +219,7 @@ void LoseWeaponSystemPage::FitBtnClick() { SucCloseClick(); }
 void LoseWeaponSystemPage::ClosePage() {
     PopPageBase::Close();
     PageManager& pages = PageManager::Instance();
-    if (pages._curPageName == kPage) pages._curPageName = "null";
+    if (pages._curPageName == kPage_LoseWeaponSystemPage) pages._curPageName = "null";
 }
 
 MaybeOptions LoseWeaponSystemPage::BackBtnClick(bool, const MaybeOptions&) {

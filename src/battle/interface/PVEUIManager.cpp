@@ -55,28 +55,28 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PVEUIManager>("PVEUIManager");
+const bool registered_PVEUIManager = engine::ComponentRegistry::Register<PVEUIManager>("PVEUIManager");
 
-void SetShown(engine::SceneObject* obj, bool on) {
+void SetShown_PVEUIManager(engine::SceneObject* obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 template <class T>
-void SetShown(const engine::Ref<T>& c, bool on) {
+void SetShown_PVEUIManager(const engine::Ref<T>& c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
-void SetShown(const engine::Ref<engine::SceneObject>& obj, bool on) { SetShown(obj.get(), on); }
+void SetShown_PVEUIManager(const engine::Ref<engine::SceneObject>& obj, bool on) { SetShown_PVEUIManager(obj.get(), on); }
 
 bool IsShown(const engine::Ref<engine::SceneObject>& obj) { return obj && obj->activeInHierarchy(); }
 
 // One row of the alert banner's table.
-struct Banner {
+struct Banner_PVEUIManager {
     bool danger;             // the danger style; else caution
     const char* line1;       // localization keys
     const char* line2;
     bool blocksCaution;      // CurrentIsDanger afterwards
 };
-const Banner* BannerOf(int state) {
-    static const Banner table[] = {
+const Banner_PVEUIManager* BannerOf(int state) {
+    static const Banner_PVEUIManager table[] = {
         {true, "Settlement25", "Settlement33", true},    // 1 TargetFlee
         {true, "Settlement25", "Settlement27", true},    // 2 Attack
         {false, "Settlement23", "Settlement24", false},  // 3 Warning
@@ -95,7 +95,7 @@ const Banner* BannerOf(int state) {
 }
 
 // The weapon in the local player's hands, or null.
-HWeapon* LocalMasterWeapon() {
+HWeapon* LocalMasterWeapon_PVEUIManager() {
     ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
     Wexlo::AIAgent* agent = local ? local->AIAgent() : nullptr;
     PVEWeaponManager* weapons = agent ? agent->_weaponManager.get() : nullptr;
@@ -151,7 +151,7 @@ engine::Routine PVEUIManager::GameInit() {
     if ((mode == Mode::SinglePVE || mode == Mode::RewardMode || mode == Mode::BlackList || mode == Mode::TargetRange) &&
         !StageManager::Instance().IsStageLevelWin(SectionManager::Instance().subLevelId))
         _hasPlayed = false;
-    SetShown(ShootEffectImage, false);
+    SetShown_PVEUIManager(ShootEffectImage, false);
     if (auto role = UserRoleManager::Instance().userRoleInfo) {
         const int need = UserRoleInfo::GetNeedExpByLv(role->srvData.lv + 1);
         ExpProgress = need > 0 ? static_cast<float>(role->srvData.exp) / static_cast<float>(need) : 0;
@@ -277,22 +277,22 @@ void PVEUIManager::Show() {
 
 void PVEUIManager::HideAttackControl(bool toHide) {
     if (toHide && control) control->EndBreathIcon();
-    SetShown(ControlObject(), !toHide);
+    SetShown_PVEUIManager(ControlObject(), !toHide);
 }
 
 void PVEUIManager::ShowBattleControl() {
     Show();
-    SetShown(ControlObject(), true);
-    SetShown(crosshairMng, true);
+    SetShown_PVEUIManager(ControlObject(), true);
+    SetShown_PVEUIManager(crosshairMng, true);
     if (indicator) indicator->Show();
     RefreshAmmo();
-    if (control) SetShown(control->FalcrestSlider, true);
+    if (control) SetShown_PVEUIManager(control->FalcrestSlider, true);
 }
 
 void PVEUIManager::HideBattleControl() {
     engine::Ref<BattleControl> controls = control;
     StartCoroutine(Delay(1, [controls] {
-        if (controls) SetShown(controls->FalcrestSlider, false);
+        if (controls) SetShown_PVEUIManager(controls->FalcrestSlider, false);
     }));
 }
 
@@ -307,16 +307,16 @@ void PVEUIManager::EnableButtons(bool on) {
 engine::SceneObject* PVEUIManager::ControlObject() const { return control ? control->gameObject() : nullptr; }
 
 void PVEUIManager::UIClose() {
-    for (auto& obj : gameObjects) SetShown(obj, false);
+    for (auto& obj : gameObjects) SetShown_PVEUIManager(obj, false);
 }
 
-void PVEUIManager::ColBtEffect(bool show) { SetShown(btimage, show); }
+void PVEUIManager::ColBtEffect(bool show) { SetShown_PVEUIManager(btimage, show); }
 
 void PVEUIManager::RefreshAmmo() { StartCoroutine(WaitWeapon()); }
 
 engine::Routine PVEUIManager::WaitWeapon() {
-    while (!LocalMasterWeapon()) co_await engine::NextFrame();
-    HWeapon* weapon = LocalMasterWeapon();
+    while (!LocalMasterWeapon_PVEUIManager()) co_await engine::NextFrame();
+    HWeapon* weapon = LocalMasterWeapon_PVEUIManager();
     if (PVEUIManager* root = Instance()) root->OnFireAmmo(weapon->CurrAmmo(), weapon->CurrAmmoTotal());
 }
 
@@ -333,44 +333,44 @@ engine::Routine PVEUIManager::WaitTaskBtn(int state) {
     if (currentState == state) co_return;
     while (IsShown(TaskShow)) co_await engine::NextFrame();
     if (GlobalMiscData::GetIsTutorialBattle()) co_return;
-    SetShown(Alertness, true);
+    SetShown_PVEUIManager(Alertness, true);
     const int stage = SectionManager::Instance().subLevelId;
-    if (stage == 100817 || stage == 100806 || stage == 100831) SetShown(Alertness, false);
-    const Banner* banner = BannerOf(state);
+    if (stage == 100817 || stage == 100806 || stage == 100831) SetShown_PVEUIManager(Alertness, false);
+    const Banner_PVEUIManager* banner = BannerOf(state);
     if (!banner || (!banner->danger && CurrentIsDanger)) co_return;
     if (Des) Des->Key(banner->line1);
     if (Des1) Des1->Key(banner->line2);
     const engine::Color color = banner->danger ? DangerColor : AlertnessColor;
     if (DesText) DesText->setColor(color);
     if (Des1Text) Des1Text->setColor(color);
-    SetShown(DangerIcon, banner->danger);
-    SetShown(AlertnessIcon, !banner->danger);
+    SetShown_PVEUIManager(DangerIcon, banner->danger);
+    SetShown_PVEUIManager(AlertnessIcon, !banner->danger);
     currentState = state;
     CurrentIsDanger = banner->blocksCaution;
     engine::Trace::Line("battle", "ai state " + std::to_string(state) + " shown: " + banner->line1 + " " + banner->line2);
 }
 
 void PVEUIManager::ChangeState() {
-    SetShown(Danger, true);
-    SetShown(Alertness, false);
+    SetShown_PVEUIManager(Danger, true);
+    SetShown_PVEUIManager(Alertness, false);
 }
 
 MaybeOptions PVEUIManager::AlertnessShow(bool, const MaybeOptions&) {
-    if (IsShown(TaskShow)) SetShown(Alertness, false);
+    if (IsShown(TaskShow)) SetShown_PVEUIManager(Alertness, false);
     return std::nullopt;
 }
 
 MaybeOptions PVEUIManager::TaskShowClose(bool, const MaybeOptions&) {
-    SetShown(GasMaskImageBlack, true);
+    SetShown_PVEUIManager(GasMaskImageBlack, true);
     Invoke("CloseGasMaskImageBlack", 1);
     return std::nullopt;
 }
 
-void PVEUIManager::CloseGasMaskImageBlack() { SetShown(GasMaskImageBlack, false); }
+void PVEUIManager::CloseGasMaskImageBlack() { SetShown_PVEUIManager(GasMaskImageBlack, false); }
 
 void PVEUIManager::ShowTalkFarm(const engine::Color& upColor, const std::string& up, const engine::Color& downColor,
                                 const std::string& down) {
-    SetShown(talkFarm, true);
+    SetShown_PVEUIManager(talkFarm, true);
     if (upcontent) {
         upcontent->setColor(upColor);
         upcontent->setText(Wexlo::Localization::GetText(up));

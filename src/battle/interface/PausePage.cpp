@@ -31,13 +31,11 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PausePage>("PausePage");
+const bool registered_PausePage = engine::ComponentRegistry::Register<PausePage>("PausePage");
 
-using battlepage::SetShown;
-using battlepage::SetText;
-using GameMode = GlobalMiscData::GameMode;
+using GameMode_PausePage = GlobalMiscData::GameMode;
 
-GameMode Mode() { return GlobalMiscData::Instance()._gameMode; }
+GameMode_PausePage Mode_PausePage() { return GlobalMiscData::Instance()._gameMode; }
 }  // namespace
 
 PausePage::PausePage() {
@@ -81,13 +79,13 @@ void PausePage::Show() {
     PVELevelManager* level = PVELevelManager::Instance();
     if (level && level->IsBattleProcessing()) {
         gameObject()->SetActive(true);
-        if (Mode() != GameMode::PVP)
+        if (Mode_PausePage() != GameMode_PausePage::PVP)
             if (GameRoot* root = GameRoot::Instance()) root->PauseGame();
         engine::Time::setTimeScale(0);
         RefreshInfo();
     }
     // Also after the battle: a holiday stage is never restarted from here.
-    if (battlepage::IsHolidayStage()) SetShown(BtnRestart, false);
+    if (battlepage::IsHolidayStage()) battlepage::SetShown(BtnRestart, false);
 }
 
 std::string PausePage::ShownObjectiveKey() {
@@ -104,12 +102,12 @@ void PausePage::RefreshInfo() {
     using Wexlo::Localization;
     const auto contract = battlepage::IsContract() ? battlepage::ContractObjective() : std::nullopt;
     if (contract) {
-        SetText(TaskInfo, *contract);
-        SetShown(StageInfo, false);
+        battlepage::SetText(TaskInfo, *contract);
+        battlepage::SetShown(StageInfo, false);
     } else {
-        SetText(TaskInfo, Localization::GetText(ShownObjectiveKey()));
+        battlepage::SetText(TaskInfo, Localization::GetText(ShownObjectiveKey()));
         const Wexlo::Stage* stage = SectionManager::Instance().stage;
-        SetText(StageInfo, stage ? Localization::GetText(stage->desc) : "");
+        battlepage::SetText(StageInfo, stage ? Localization::GetText(stage->desc) : "");
     }
     engine::Trace::Line("popup", "PausePage \"" + (TaskInfo ? TaskInfo->text() : "") + "\" / \"" +
                                      (StageInfo ? StageInfo->text() : "") + "\", time scale " +
@@ -144,14 +142,14 @@ void PausePage::OnClickAbort() {
     TaskManager::NotifyGameEnd(nullptr);
     engine::Trace::Line("popup", "PausePage abort");
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->GoSelectLevelPage();
-    if (Mode() == GameMode::RewardMode) StageManager::Instance().SetRandomReward();
+    if (Mode_PausePage() == GameMode_PausePage::RewardMode) StageManager::Instance().SetRandomReward();
 }
 
 void PausePage::PauseBtn() {
     HudManager& hud = HudManager::Instance();
     hud.PopWaitView();
     const int energy = battlepage::PlayerEnergy();
-    const bool blacklist = Mode() == GameMode::BlackList;
+    const bool blacklist = Mode_PausePage() == GameMode_PausePage::BlackList;
     if (energy > (blacklist ? 1 : 0)) {
         TaskManager::NotifyGameEnd(nullptr);
         const int subLevel = SectionManager::Instance().subLevelId;
@@ -170,7 +168,7 @@ void PausePage::PauseBtn() {
 }
 
 void PausePage::SetingClick() {
-    SetShown(Settingpage, true);
+    battlepage::SetShown(Settingpage, true);
     engine::Time::setTimeScale(1);
     Invoke("SettingPause", 0.5f);
 }

@@ -12,7 +12,7 @@
 #include "engine/media/ParticleSystem.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SkillUIItem>("SkillUIItem");
+const bool registered_SkillUIItem = engine::ComponentRegistry::Register<SkillUIItem>("SkillUIItem");
 }  // namespace
 
 void SkillUIItem::Awake() { _button = GetComponent<engine::Button>(); }

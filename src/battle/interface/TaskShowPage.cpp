@@ -27,10 +27,7 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TaskShowPage>("TaskShowPage");
-
-using battlepage::SetShown;
-using battlepage::SetText;
+const bool registered_TaskShowPage = engine::ComponentRegistry::Register<TaskShowPage>("TaskShowPage");
 
 void ShowTopMenu(bool shown) {
     if (TopMenu* top = PageManager::Instance().topMenu.get()) top->gameObject()->SetActive(shown);
@@ -49,7 +46,7 @@ void TaskShowPage::OpenAtWaveStart(const SpawnWaveConfig* firstWave) {
     if (GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::TargetRange) return;
     if (ui->indicator->isShowedTargetTask) return;
     ui->HideAttackControl(true);
-    SetShown(ui->crosshairMng, false);
+    battlepage::SetShown(ui->crosshairMng, false);
     PageManagerInGame::GetInstance().GoPage("TaskShowPage", Options{});
     ui->indicator->isShowedTargetTask = true;
 }
@@ -85,13 +82,13 @@ void TaskShowPage::TaskShow() {
     if (ui) ui->CurrentPage = "TaskShowPage";
     if (engine::Animator* mask = EnterMaskAnimator()) mask->setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     ShowTopMenu(true);
-    SetShown(TaskShowUIObj, true);
+    battlepage::SetShown(TaskShowUIObj, true);
     EventDispatcher::SendEvent(UIEventKeyDef::PVEUIManage_AlertnessShow, Options{});
 
     const Wexlo::Stage* stage = SectionManager::Instance().stage;
     auto picture = stage ? StageManager::Instance().GetStageMapWithIconName(stage->icon) : nullptr;
     if (TaskShowUI) TaskShowUI->setSprite(picture);
-    SetShown(TaskShowUIBubble, picture != nullptr);
+    battlepage::SetShown(TaskShowUIBubble, picture != nullptr);
 
     if (ui && ui->indicator) ui->indicator->ShowTaskLabel();
     const int subLevel = SectionManager::Instance().subLevelId;
@@ -109,17 +106,17 @@ void TaskShowPage::Texts() {
     using Wexlo::Localization;
     if (battlepage::IsContract()) {
         if (const auto objective = battlepage::ContractObjective()) {
-            SetText(TaskStageName, Localization::GetText("contract1"));
-            SetText(TaskTargetText, Localization::GetText("mp26"));
-            SetText(TaskShowText, *objective);
+            battlepage::SetText(TaskStageName, Localization::GetText("contract1"));
+            battlepage::SetText(TaskTargetText, Localization::GetText("mp26"));
+            battlepage::SetText(TaskShowText, *objective);
             return;
         }
         // No readable contract: the stage's own texts stand in.
     }
     const Wexlo::Stage* stage = SectionManager::Instance().stage;
-    SetText(TaskShowText, stage ? Localization::GetText(stage->desc) : "");
-    SetText(TaskTargetText, _levelResult.empty() ? "" : Localization::GetText(_levelResult.front().desc));
-    SetText(TaskStageName, stage ? Localization::GetText(stage->name) : "");
+    battlepage::SetText(TaskShowText, stage ? Localization::GetText(stage->desc) : "");
+    battlepage::SetText(TaskTargetText, _levelResult.empty() ? "" : Localization::GetText(_levelResult.front().desc));
+    battlepage::SetText(TaskStageName, stage ? Localization::GetText(stage->name) : "");
 }
 
 engine::Routine TaskShowPage::WaitEnterMask() {
@@ -144,16 +141,16 @@ void TaskShowPage::CloseTaskShow() {
     // A close before the entry mask has played must not freeze the battle afterwards.
     if (_enterRoutine && !_enterRoutine.IsDone()) StopCoroutine(_enterRoutine);
     ShowTopMenu(false);
-    SetShown(TaskShowUIObj, false);
+    battlepage::SetShown(TaskShowUIObj, false);
     PVEUIManager* ui = PVEUIManager::Instance();
     const auto* level = Wexlo::DAO<Wexlo::StageLevel>::GetById(MaskTestLevel());
     if (level && level->Animation == 1) {
         if (ui) ui->IsPutMaskLevel = true;
         Weapon_node = engine::SceneObject::Find("Weapon_node");
-        SetShown(Weapon_node, false);
+        battlepage::SetShown(Weapon_node, false);
         engine::SceneObject* soldier = engine::SceneObject::Find("Soldier");
         aIPlayer = soldier ? soldier->GetComponentInChildren<AIPlayer>(true) : nullptr;
-        if (aIPlayer) SetShown(aIPlayer->GasMask, true);
+        if (aIPlayer) battlepage::SetShown(aIPlayer->GasMask, true);
         if (engine::Animator* anim = soldier ? soldier->GetComponentInChildren<engine::Animator>(true) : nullptr) {
             anim->setUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
             anim->Play("GasMask");
@@ -168,7 +165,7 @@ void TaskShowPage::CloseTaskShow() {
     if (engine::Animator* mask = EnterMaskAnimator()) mask->setUpdateMode(engine::AnimatorUpdateMode::Normal);
     if (ui) {
         ui->HideAttackControl(false);
-        SetShown(ui->crosshairMng, true);
+        battlepage::SetShown(ui->crosshairMng, true);
         ui->CurrentPage = "BattleUI";
     }
     engine::Trace::Line("page", "TaskShowPage closed, time scale " + engine::Format::General(engine::Time::timeScale()));
@@ -176,9 +173,9 @@ void TaskShowPage::CloseTaskShow() {
 }
 
 void TaskShowPage::GasMaskEnd() {
-    SetShown(Weapon_node, true);
-    if (PVEUIManager* ui = PVEUIManager::Instance()) SetShown(ui->GasMaskImage, true);
-    if (aIPlayer) SetShown(aIPlayer->GasMask, false);
+    battlepage::SetShown(Weapon_node, true);
+    if (PVEUIManager* ui = PVEUIManager::Instance()) battlepage::SetShown(ui->GasMaskImage, true);
+    if (aIPlayer) battlepage::SetShown(aIPlayer->GasMask, false);
 }
 
 void TaskShowPage::Serialize(engine::Fields& f) {

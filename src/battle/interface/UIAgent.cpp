@@ -17,7 +17,7 @@
 #include "ui/widgets/ProgressBar.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UIAgent>("UIAgent");
+const bool registered_UIAgent = engine::ComponentRegistry::Register<UIAgent>("UIAgent");
 
 bool IsNumber(const engine::Vector3& v) { return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z); }
 }  // namespace

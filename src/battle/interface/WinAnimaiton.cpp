@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WinAnimaiton>("WinAnimaiton");
+const bool registered_WinAnimaiton = engine::ComponentRegistry::Register<WinAnimaiton>("WinAnimaiton");
 }
 
 void WinAnimaiton::Awake() {

@@ -53,20 +53,20 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WinPage>("WinPage");
+const bool registered_WinPage = engine::ComponentRegistry::Register<WinPage>("WinPage");
 
-using GameMode = GlobalMiscData::GameMode;
-constexpr int kPlayNoAd = 8;    // the advert state "nothing to play"
+using GameMode_WinPage = GlobalMiscData::GameMode;
+constexpr int kPlayNoAd_WinPage = 8;    // the advert state "nothing to play"
 constexpr int kHoliday = 2;     // StageLevel.cre_bace of a holiday stage
-const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kWhite_WinPage{1, 1, 1, 1};
 
-void SetShown(engine::SceneObject* o, bool shown) {
+void SetShown_WinPage(engine::SceneObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
-void SetText(engine::Text* t, const std::string& text) {
+void SetText_WinPage(engine::Text* t, const std::string& text) {
     if (t) t->setText(text);
 }
-void SetColor(engine::Text* t, const engine::Color& c) {
+void SetColor_WinPage(engine::Text* t, const engine::Color& c) {
     if (t) t->setColor(c);
 }
 
@@ -80,15 +80,15 @@ std::string FloatText(float value) {
     return buf;
 }
 
-GameMode Mode() {
+GameMode_WinPage Mode_WinPage() {
     return GlobalMiscData::Instance()._gameMode;
 }
 
-void GoUIScene(const std::string& page) {
+void GoUIScene_WinPage(const std::string& page) {
     PageManager::Instance().GoScene("UIScene", Options{std::any(page)});
 }
 
-int PlayerLevel() {
+int PlayerLevel_WinPage() {
     const auto& role = UserRoleManager::Instance().userRoleInfo;
     return role ? role->srvData.lv : 0;
 }
@@ -173,7 +173,7 @@ bool WinPage::IsHoliday() {
 }
 
 bool WinPage::IsContract() {
-    return Mode() == GameMode::GVE;
+    return Mode_WinPage() == GameMode_WinPage::GVE;
 }
 
 E_AtmState WinPage::PigState() {
@@ -197,7 +197,7 @@ const std::vector<std::pair<const std::string*, WinPage::Handler>>& WinPage::Pag
 
 void WinPage::OnAwake() {
     PageBase::OnAwake();
-    for (auto& o : obj) SetShown(o.get(), false);
+    for (auto& o : obj) SetShown_WinPage(o.get(), false);
     for (const auto& [name, handler] : PageEvents()) EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
     RegisterMethod("OnClickOK", [this] { OnClickOK(); });
     RegisterMethod("OnClickAgain", [this] { OnClickAgain(); });
@@ -253,7 +253,7 @@ void WinPage::WinPageShow() {
     ChangeGoldBigState(PigState());
     if (isEffects && Effects)
         for (auto* effect : Effects->GetComponentsInChildren<engine::ParticleSystem>(true)) effect->Play();
-    SetText(PigMoneyText.get(), std::to_string(ATMManager::Instance().GetAtmValue()));
+    SetText_WinPage(PigMoneyText.get(), std::to_string(ATMManager::Instance().GetAtmValue()));
 }
 
 void WinPage::Show(const LevelUpData& levelUpData, const std::optional<std::vector<SrvAward>>& awards,
@@ -274,10 +274,10 @@ void WinPage::Show(const LevelUpData& levelUpData, const std::optional<std::vect
             Package::E_Package::TimeLimit))
         limited->PopPackageGuide();
 
-    SetShown(LevelAwardObj.get(), true);
-    for (auto& o : obj) SetShown(o.get(), true);
+    SetShown_WinPage(LevelAwardObj.get(), true);
+    for (auto& o : obj) SetShown_WinPage(o.get(), true);
 
-    const bool offer = Mode() != GameMode::BlackList && Mode() != GameMode::TargetRange &&
+    const bool offer = Mode_WinPage() != GameMode_WinPage::BlackList && Mode_WinPage() != GameMode_WinPage::TargetRange &&
                        AdvertisingManager::Instance().IsPlayVideo(DoubleRewardPlacement) &&
                        StageManager::Instance().IsStageLevelWin(VideoStage);
     if (offer)
@@ -323,9 +323,9 @@ engine::Routine WinPage::StopTimeLater() {
 }
 
 void WinPage::ShowVideoOffer(bool offer) {
-    SetShown(button.get(), offer);
-    SetShown(isVideoEnter.get(), offer);
-    SetShown(EnterBtn.get(), !offer);
+    SetShown_WinPage(button.get(), offer);
+    SetShown_WinPage(isVideoEnter.get(), offer);
+    SetShown_WinPage(EnterBtn.get(), !offer);
 }
 
 void WinPage::GoldRows(const std::vector<SrvAward>& awards, const std::vector<KillAward>& killAwards) {
@@ -337,23 +337,23 @@ void WinPage::GoldRows(const std::vector<SrvAward>& awards, const std::vector<Ki
     float G = 0;
     for (const auto& award : awards) {
         if (award.id == ChallengeGoldAwardId) {
-            SetText(GoldText.get(), "+" + std::to_string(goldBase));
-            SetText(DoubleCoin.get(), "+" + std::to_string(goldBase));
-            SetShown(Doublezhengshu.get(), true);
-            SetShown(DoubleCoinImage.get(), false);
+            SetText_WinPage(GoldText.get(), "+" + std::to_string(goldBase));
+            SetText_WinPage(DoubleCoin.get(), "+" + std::to_string(goldBase));
+            SetShown_WinPage(Doublezhengshu.get(), true);
+            SetShown_WinPage(DoubleCoinImage.get(), false);
             MissionLine();
         } else if (award.id == GoldAwardId) {
             rewardType = PriceType::Gold;
             G += static_cast<float>(award.count);
             ZongCoin = G * (1 + bonus);
-            SetText(GoldText.get(), "+" + FloatText(ZongCoin));
-            SetText(DoubleCoin.get(), "+" + FloatText(ZongCoin));
-            SetText(VIPAward.get(), "+" + std::to_string(static_cast<int>(ZongCoin - static_cast<float>(award.count))));
-            SetColor(VIP.get(), kWhite);
-            SetColor(VipAwardValue.get(), kWhite);
+            SetText_WinPage(GoldText.get(), "+" + FloatText(ZongCoin));
+            SetText_WinPage(DoubleCoin.get(), "+" + FloatText(ZongCoin));
+            SetText_WinPage(VIPAward.get(), "+" + std::to_string(static_cast<int>(ZongCoin - static_cast<float>(award.count))));
+            SetColor_WinPage(VIP.get(), kWhite_WinPage);
+            SetColor_WinPage(VipAwardValue.get(), kWhite_WinPage);
             rewardNum = static_cast<int64_t>(ZongCoin);
-            SetText(LevelAward.get(), Wexlo::Localization::GetText("Settlement19"));
-            SetText(LevelAwardValue.get(), "+" + FloatText(G - static_cast<float>(killSum)));
+            SetText_WinPage(LevelAward.get(), Wexlo::Localization::GetText("Settlement19"));
+            SetText_WinPage(LevelAwardValue.get(), "+" + FloatText(G - static_cast<float>(killSum)));
             MissionLine();
         }
     }
@@ -367,17 +367,17 @@ void WinPage::MissionLine() {
         if (!contract) return;
         const int d = (*contract)[3] - 1;
         if (d < 0 || d > 4) return;
-        SetText(MissionText.get(), Wexlo::Localization::GetText(keys[d]));
-        SetColor(MissionText.get(), kWhite);
+        SetText_WinPage(MissionText.get(), Wexlo::Localization::GetText(keys[d]));
+        SetColor_WinPage(MissionText.get(), kWhite_WinPage);
         return;
     }
     if (const Wexlo::Stage* stage = SectionManager::Instance().stage)
-        SetText(MissionText.get(), Wexlo::Localization::GetText(stage->name));
+        SetText_WinPage(MissionText.get(), Wexlo::Localization::GetText(stage->name));
 }
 
 void WinPage::KillRows(const std::optional<std::vector<KillAward>>& killAwards) {
     if (!killAwards) {
-        for (auto& row : killRows) SetShown(row.obj.get(), false);
+        for (auto& row : killRows) SetShown_WinPage(row.obj.get(), false);
         return;
     }
     int sum = 0;
@@ -385,9 +385,9 @@ void WinPage::KillRows(const std::optional<std::vector<KillAward>>& killAwards) 
         sum += award.count;
         if (award.id < 1 || award.id > KillAwardKinds) continue;
         KillRow& row = killRows[award.id - 1];
-        SetShown(row.obj.get(), true);
-        SetText(row.label.get(), Wexlo::Localization::GetText(KillRowKeys()[award.id - 1]));
-        SetText(row.value.get(), "+" + std::to_string(award.count));
+        SetShown_WinPage(row.obj.get(), true);
+        SetText_WinPage(row.label.get(), Wexlo::Localization::GetText(KillRowKeys()[award.id - 1]));
+        SetText_WinPage(row.value.get(), "+" + std::to_string(award.count));
     }
     if (const auto& role = UserRoleManager::Instance().userRoleInfo) role->SetHeadShoot(sum);
 }
@@ -399,7 +399,7 @@ void WinPage::ShowPig() {
         return;
     }
     if (PigImage) PigImage->setSprite(atm.GetATMLevelSprite(atm._AtmType()));
-    SetText(PigText.get(), std::to_string(atm.atm ? atm.atm->gem : 0));
+    SetText_WinPage(PigText.get(), std::to_string(atm.atm ? atm.atm->gem : 0));
     if (Pigbtn) {
         Pigbtn->onClick().RemoveAllListeners();
         Pigbtn->onClick().AddListener([this] { ATMEnter(); });
@@ -409,29 +409,29 @@ void WinPage::ShowPig() {
 
 void WinPage::HolidayStage() {
     for (auto* o : {NextBtn.get(), EnterBtn.get(), LevelAwardObj.get(), ZhengshuImage.get(), zhengshuImage.get()})
-        SetShown(o, true);
+        SetShown_WinPage(o, true);
     for (auto* o : {isVideoEnter.get(), button.get(), killRows[0].obj.get(), VIPAwardObj.get(), GoldImage.get(),
                     GoldImaeg.get(), GoWin.get()})
-        SetShown(o, false);
+        SetShown_WinPage(o, false);
     const Wexlo::StageLevel* level = SectionManager::Instance().stageLevel;
     const std::string gold = "+" + std::to_string(level ? level->gold_base : 0);
-    SetText(LevelAwardValue.get(), gold);
-    SetText(GoldText.get(), gold);
+    SetText_WinPage(LevelAwardValue.get(), gold);
+    SetText_WinPage(GoldText.get(), gold);
     EventDispatcher::SendEvent(UIEventKeyDef::UI_TopMenu_ShowCertificate);
 }
 
 void WinPage::ContractStage() {
-    SetShown(killRows[0].obj.get(), false);
-    SetShown(VIPAwardObj.get(), false);
+    SetShown_WinPage(killRows[0].obj.get(), false);
+    SetShown_WinPage(VIPAwardObj.get(), false);
     const auto contract = SavedContract();
     if (!contract) return;  // no readable contract: its parts stay hidden
     rewardType = PriceType::Diamond;
     const int reward = (*contract)[5];
     rewardNum = FromSurvivalPage() ? reward : reward / 2;
-    SetText(LevelAwardValue.get(), std::to_string(rewardNum));
-    SetText(GoldText.get(), std::to_string(rewardNum));
-    for (auto* o : {JewelIcon.get(), AwardJewelIcon.get(), EnterBtn.get()}) SetShown(o, true);
-    for (auto* o : {CoinIcon.get(), AwardCoinIcon.get(), isVideoEnter.get(), button.get()}) SetShown(o, false);
+    SetText_WinPage(LevelAwardValue.get(), std::to_string(rewardNum));
+    SetText_WinPage(GoldText.get(), std::to_string(rewardNum));
+    for (auto* o : {JewelIcon.get(), AwardJewelIcon.get(), EnterBtn.get()}) SetShown_WinPage(o, true);
+    for (auto* o : {CoinIcon.get(), AwardCoinIcon.get(), isVideoEnter.get(), button.get()}) SetShown_WinPage(o, false);
 }
 
 // --- continue, OK, tasks ---
@@ -455,11 +455,11 @@ void WinPage::OnClickAgain() {
     for (const auto& row : rows) finished = finished || row.Status() == 2;
     const bool levelUp = _levelUpData && _levelUpData->isLevelUp;
     if (finished) {
-        if (levelUp) PopLevelUpView(PlayerLevel(), nullptr, true);
+        if (levelUp) PopLevelUpView(PlayerLevel_WinPage(), nullptr, true);
         return;  // the page stays for the achievement
     }
     if (levelUp) {
-        PopLevelUpView(PlayerLevel(), [] {
+        PopLevelUpView(PlayerLevel_WinPage(), [] {
             if (PVEUIManager* battle = PVEUIManager::Instance()) battle->GoPreparePage();
         }, true);
     } else {
@@ -469,7 +469,7 @@ void WinPage::OnClickAgain() {
 
 void WinPage::OnClickOK() {
     if (IsHoliday()) {
-        GoUIScene("NationalDayActivitiesPage");
+        GoUIScene_WinPage("NationalDayActivitiesPage");
         return;
     }
     Options offer;
@@ -552,27 +552,27 @@ void WinPage::ChangeGoldBigState(E_AtmState state) {
     if (state == E_AtmState::None) {
         for (auto* o : {WPigTime ? WPigTime->gameObject() : nullptr, PigLevel1.get(), PigLevel2.get(), PigLevel3.get(),
                         image.get(), BtnMoneyBox.get()})
-            SetShown(o, false);
+            SetShown_WinPage(o, false);
         return;
     }
-    if (state == E_AtmState::CountDown) SetShown(GoWin.get(), false);
+    if (state == E_AtmState::CountDown) SetShown_WinPage(GoWin.get(), false);
     isEffects = true;
     const int type = ATMManager::Instance()._AtmType();
     if (ImgMonerBox && type >= 1 && type <= 5 && !LevelPigS[type - 1].empty())
         ImgMonerBox->setSprite(engine::Resources::Load<engine::Sprite>(LevelPigS[type - 1]));
     if (state == E_AtmState::CountDown) return;
     const int level = static_cast<int>(state);  // Unlock 1, Half 2, Full 3
-    SetShown(PigLevel1.get(), level == 1);
-    SetShown(PigLevel2.get(), level == 2);
-    SetShown(PigLevel3.get(), level == 3);
-    SetShown(WPigTime ? WPigTime->gameObject() : nullptr, level == 3);
-    SetShown(image.get(), true);
-    SetShown(BtnMoneyBox.get(), true);
+    SetShown_WinPage(PigLevel1.get(), level == 1);
+    SetShown_WinPage(PigLevel2.get(), level == 2);
+    SetShown_WinPage(PigLevel3.get(), level == 3);
+    SetShown_WinPage(WPigTime ? WPigTime->gameObject() : nullptr, level == 3);
+    SetShown_WinPage(image.get(), true);
+    SetShown_WinPage(BtnMoneyBox.get(), true);
     if (engine::SceneObject* back = engine::SceneObject::Find("btn_back")) back->SetActive(false);
 }
 
 engine::Routine WinPage::ImgMoneyBoxPulse() {
-    if (ImgMonerBox) ImgMonerBox->setColor(kWhite);
+    if (ImgMonerBox) ImgMonerBox->setColor(kWhite_WinPage);
     if (BtnMoneyBox) BtnMoneyBox->transform().setLocalScale({1, 1, 1});
     co_await engine::WaitSeconds(3);
     if (BtnMoneyBox) engine::Tweens::Scale(BtnMoneyBox->transform(), 1.2f, 1)->SetLoops(2, engine::LoopType::Yoyo);
@@ -597,7 +597,7 @@ void WinPage::Playaduio() {
 MaybeOptions WinPage::EvenRefashZhu(bool, const MaybeOptions&) {
     auto& atm = ATMManager::Instance();
     if (PigImage) PigImage->setSprite(atm.GetATMLevelSprite(atm._AtmType()));
-    SetText(PigText.get(), std::to_string(atm.atm ? atm.atm->gem : 0));
+    SetText_WinPage(PigText.get(), std::to_string(atm.atm ? atm.atm->gem : 0));
     ChangeGoldBigState(PigState());
     return std::nullopt;
 }
@@ -618,15 +618,15 @@ MaybeOptions WinPage::PigUpdateTime(bool, const MaybeOptions& options) {
         seconds = *d;
     else
         return std::nullopt;
-    SetText(WPigTime.get(), TimeUtil::GetRefreshTime(seconds));
-    if (seconds <= 0) SetShown(GoWin.get(), false);
+    SetText_WinPage(WPigTime.get(), TimeUtil::GetRefreshTime(seconds));
+    if (seconds <= 0) SetShown_WinPage(GoWin.get(), false);
     return std::nullopt;
 }
 
 MaybeOptions WinPage::OnRefreshAd(bool, const MaybeOptions& options) {
     if (!options || options->empty() || !isVideoEnter || !isVideoEnter->activeSelf()) return std::nullopt;
     const auto* state = std::any_cast<int>(&options->front());
-    if (state && *state == kPlayNoAd)
+    if (state && *state == kPlayNoAd_WinPage)
         if (auto* b = isVideoEnter->GetComponent<engine::Button>()) b->setInteractable(false);
     return std::nullopt;
 }
@@ -644,7 +644,7 @@ MaybeOptions WinPage::BackToUIScene(bool, const MaybeOptions&) {
             mOneTimeDiscount->Close();
         return std::nullopt;
     }
-    GoUIScene("WeaponDisplayPage");
+    GoUIScene_WinPage("WeaponDisplayPage");
     return std::nullopt;
 }
 

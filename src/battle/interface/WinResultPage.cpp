@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WinResultPage>("WinResultPage");
+const bool registered_WinResultPage = engine::ComponentRegistry::Register<WinResultPage>("WinResultPage");
 }  // namespace
 
 WinResultPage::WinResultPage() { RegisterMethod("OnReturnGame", [this] { OnReturnGame(); }); }

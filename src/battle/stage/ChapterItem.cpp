@@ -6,15 +6,15 @@
 
 namespace {
 
-using Event = engine::Event<const std::string&>;
+using Event_ChapterItem = engine::Event<const std::string&>;
 
-void RegisterOne(ChapterItem::Callback& kept, Event& event, const ChapterItem::Callback& listener) {
+void RegisterOne_ChapterItem(ChapterItem::Callback& kept, Event_ChapterItem& event, const ChapterItem::Callback& listener) {
     if (kept) return;
     kept = listener;
     event += listener;
 }
 
-void UnregisterOne(ChapterItem::Callback& kept, Event& event, const ChapterItem::Callback& listener) {
+void UnregisterOne(ChapterItem::Callback& kept, Event_ChapterItem& event, const ChapterItem::Callback& listener) {
     if (!kept) return;
     kept = ChapterItem::Callback();
     event -= listener;
@@ -37,16 +37,16 @@ void ChapterItem::StartDwonLoad(const std::function<void()>& completeCallback) {
 }
 
 void ChapterItem::RegistrationDownLoad(const Callback& loadingCallback) {
-    if (downloader) RegisterOne(_loadingCallback, downloader->OnDownLoading, loadingCallback);
+    if (downloader) RegisterOne_ChapterItem(_loadingCallback, downloader->OnDownLoading, loadingCallback);
 }
 void ChapterItem::RegistrationDownLoadComplete(const Callback& loadCompleteCallback) {
-    RegisterOne(_loadCompleteCallback, _downLoadComplate, loadCompleteCallback);
+    RegisterOne_ChapterItem(_loadCompleteCallback, _downLoadComplate, loadCompleteCallback);
 }
 void ChapterItem::RegistrationDownLoadFail(const Callback& loadFaillCallback) {
-    if (downloader) RegisterOne(_loadFaillCallback, downloader->OnNetWorkTooLower, loadFaillCallback);
+    if (downloader) RegisterOne_ChapterItem(_loadFaillCallback, downloader->OnNetWorkTooLower, loadFaillCallback);
 }
 void ChapterItem::RegistrationDownLoadNormal(const Callback& NetNomralCallback) {
-    if (downloader) RegisterOne(_NetNomralCallback, downloader->OnNetWorkNormal, NetNomralCallback);
+    if (downloader) RegisterOne_ChapterItem(_NetNomralCallback, downloader->OnNetWorkNormal, NetNomralCallback);
 }
 void ChapterItem::UnRegistrationDownLoad(const Callback& loadingCallback) {
     if (downloader) UnregisterOne(_loadingCallback, downloader->OnDownLoading, loadingCallback);

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<DropAgent>("DropAgent");
+const bool registered_DropDataManager = engine::ComponentRegistry::Register<DropAgent>("DropAgent");
 }  // namespace
 
 void DropDataManager::AddDropID(int pkgId) {

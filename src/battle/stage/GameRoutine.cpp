@@ -43,10 +43,10 @@
 #include "progression/UserRoleManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GameRoutine>("GameRoutine");
+const bool registered_GameRoutine = engine::ComponentRegistry::Register<GameRoutine>("GameRoutine");
 
-using GameMode = GlobalMiscData::GameMode;
-GameMode CurMode() { return GlobalMiscData::Instance()._gameMode; }
+using GameMode_GameRoutine = GlobalMiscData::GameMode;
+GameMode_GameRoutine CurMode() { return GlobalMiscData::Instance()._gameMode; }
 }  // namespace
 
 void GameRoutine::Serialize(engine::Fields& f) {
@@ -127,13 +127,13 @@ void GameRoutine::SetUpPlayer() {
     const bool debug = level && level->isDebug;
     const int rowId = SectionManager::Instance().stageLevel ? SectionManager::Instance().stageLevel->id : 0;
     const bool outOfVerdict =
-        CurMode() == GameMode::PVP || CurMode() == GameMode::Challenge || rowId == 1020 || rowId == 1030;
+        CurMode() == GameMode_GameRoutine::PVP || CurMode() == GameMode_GameRoutine::Challenge || rowId == 1020 || rowId == 1030;
     if (debug || !outOfVerdict) RegisterGameEvent();
     StartGame();
     TutorialManager::CreateUITutorial();
     AddPlayerAnimator(obj, controller);
     if (BattleIndicator* indicator = BattleIndicator::Current()) {
-        if (CurMode() == GameMode::TargetRange) indicator->ShowTrialWeapon();
+        if (CurMode() == GameMode_GameRoutine::TargetRange) indicator->ShowTrialWeapon();
         indicator->ShowTaskLabel();
     }
 }
@@ -174,7 +174,7 @@ std::shared_ptr<ActorData> GameRoutine::InitPlayerData() {
     data->propStrength = static_cast<int>(attr.propStrength);
     data->hat = role->srvData.hat;
     data->mask = role->srvData.mask;
-    if (CurMode() != GameMode::Tutorial) {
+    if (CurMode() != GameMode_GameRoutine::Tutorial) {
         skills->clear();
         AddSkill(role->srvData.primarySkill, role->GetPrimarySkillCount());
         AddSkill(role->srvData.secondarySkill, role->GetSecondarySkillCount());
@@ -251,7 +251,7 @@ void GameRoutine::Init() {
 void GameRoutine::DirectEnterGame() {
     engine::SceneObject* obj = engine::SceneObject::Find(bunker0Name);
     if (!obj) return;
-    if (CurMode() == GameMode::GVE && obj->transform().parent()) {
+    if (CurMode() == GameMode_GameRoutine::GVE && obj->transform().parent()) {
         engine::Transform* parent = obj->transform().parent();
         const int n = parent->childCount();
         if (n > 0) obj = parent->GetChild(engine::Random::Range(0, n))->gameObject();
@@ -392,7 +392,7 @@ void GameRoutine::WinAfterExitScene(bool announce) {
 void GameRoutine::OnGameLose(PVEGameEvents::GameEventSender*, PVEGameEvents::GameEventArgs* args) {
     if (auto* level = PVELevelManager::Instance()) level->PlayCloseUpFailed();
     _isWin = false;
-    if (CurMode() != GameMode::Challenge) {
+    if (CurMode() != GameMode_GameRoutine::Challenge) {
         UnRegisterGameEvent();
         TaskManager::NotifyGameEnd(nullptr);
     }

@@ -19,7 +19,7 @@
 #include "platform/FalcrestSDKMgr.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GameRoutineAnimation>("GameRoutineAnimation");
+const bool registered_GameRoutineAnimation = engine::ComponentRegistry::Register<GameRoutineAnimation>("GameRoutineAnimation");
 
 // The length of the animator's first clip; 0 without one.
 float ClipLength(const engine::Animator* animator) {
@@ -28,7 +28,7 @@ float ClipLength(const engine::Animator* animator) {
     return controller->clips().front().length;
 }
 
-void SetActive(engine::Animator* animator, bool on) {
+void SetActive_GameRoutineAnimation(engine::Animator* animator, bool on) {
     if (animator && animator->gameObject()) animator->gameObject()->SetActive(on);
 }
 
@@ -40,7 +40,7 @@ void SetBattleView(bool on) {
                         on ? "battle camera and interface back" : "battle camera and interface hidden");
 }
 
-GAManager& Analytics() { return SDK::FalcrestSDKMgr::GetInstance().gaManager; }
+GAManager& Analytics_GameRoutineAnimation() { return SDK::FalcrestSDKMgr::GetInstance().gaManager; }
 }  // namespace
 
 void BatchAnimators::Serialize(engine::Fields& f) {
@@ -92,7 +92,7 @@ void GameRoutineAnimation::PlayOrEnd(int id, Callback endAni) {
 void GameRoutineAnimation::Playecutscenes(int id, Callback endAni) {
     AnimatorEventIDforEnd = id;
     if (id == 0) return;
-    if (!StageManager::Instance().IsStageLevelWin(100001)) Analytics().NewbieAnimation();
+    if (!StageManager::Instance().IsStageLevelWin(100001)) Analytics_GameRoutineAnimation().NewbieAnimation();
 
     auto play = std::make_shared<Play>();
     play->id = id;
@@ -145,7 +145,7 @@ engine::Routine GameRoutineAnimation::StartEntry(std::shared_ptr<Play> play, siz
 
 engine::Routine GameRoutineAnimation::ActivateLater(engine::Ref<engine::Animator> animator, float delay) {
     if (delay > 0) co_await engine::WaitSeconds(delay);
-    SetActive(animator.get(), true);
+    SetActive_GameRoutineAnimation(animator.get(), true);
 }
 
 engine::Routine GameRoutineAnimation::EndLater(std::shared_ptr<Play> play, float delay) {
@@ -164,7 +164,7 @@ void GameRoutineAnimation::EndStep(const std::shared_ptr<Play>& play) {
     if (play->end) play->end();
     if (!EventsAnimaoter.empty() && EventsAnimaoter.front().ID == 11 &&
         StageManager::Instance().IsStageLevelWin(100001))
-        Analytics().NewbieTip1();
+        Analytics_GameRoutineAnimation().NewbieTip1();
     if (player && _plays.empty()) {
         player->Render();
         player = {};
@@ -196,9 +196,9 @@ void GameRoutineAnimation::CleanUp(const std::shared_ptr<Play>& play) {
     if (!OtherPlayHidesCamera(play)) SetBattleView(true);
     for (EventAnimator& e : EventsAnimaoter) {
         if (e.ID != play->id || !e._animator) continue;
-        if (!e.IsExist) SetActive(e._animator.get(), false);
+        if (!e.IsExist) SetActive_GameRoutineAnimation(e._animator.get(), false);
         for (BatchAnimators& b : e.BatchAnimator)
-            if (!b.IsExist) SetActive(b._animator.get(), false);
+            if (!b.IsExist) SetActive_GameRoutineAnimation(b._animator.get(), false);
     }
     if (AnimatorEventIDforEnd == play->id) AnimatorEventIDforEnd = 0;
     std::erase(_plays, play);

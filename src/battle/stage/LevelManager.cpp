@@ -26,7 +26,7 @@
 namespace Wexlo {
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LevelManager>("Wexlo.LevelManager");
+const bool registered_LevelManager = engine::ComponentRegistry::Register<LevelManager>("Wexlo.LevelManager");
 
 // Physics runs this many steps a real second at any time scale.
 constexpr float kPhysicsStepsPerSecond = 30;
@@ -38,7 +38,7 @@ T* PtrAt(const MaybeOptions& options, size_t i) {
     return nullptr;
 }
 
-bool BoolAt(const MaybeOptions& options, size_t i, bool fallback) {
+bool BoolAt_LevelManager(const MaybeOptions& options, size_t i, bool fallback) {
     if (!options || options->size() <= i) return fallback;
     if (auto* b = std::any_cast<bool>(&(*options)[i])) return *b;
     return fallback;
@@ -164,7 +164,7 @@ MaybeOptions LevelManager::OnLastEnemyDie(bool, const MaybeOptions& options) {
 }
 
 MaybeOptions LevelManager::OnLockAllControll(bool, const MaybeOptions& options) {
-    if (_battleUI) _battleUI->SetActive(!BoolAt(options, 0, false));
+    if (_battleUI) _battleUI->SetActive(!BoolAt_LevelManager(options, 0, false));
     return std::nullopt;
 }
 

@@ -52,7 +52,7 @@
 #include "data/Localization.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PVELevelManager>("PVELevelManager");
+const bool registered_PVELevelManager = engine::ComponentRegistry::Register<PVELevelManager>("PVELevelManager");
 }
 
 void PVELevelManager::Awake() {
@@ -335,7 +335,7 @@ std::pair<int, std::string> PVELevelManager::TunedPerformance(int average) {
 }
 
 namespace {
-std::string TimeText(float seconds) {
+std::string TimeText_PVELevelManager(float seconds) {
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text << seconds;
@@ -377,7 +377,7 @@ void PVELevelManager::EndGame(bool isWin) {
     std::map<std::string, std::string> report;
     report["id"] = std::to_string(section.subLevelId);
     report["win"] = isWin ? "1" : "0";
-    report["time"] = TimeText(GameTime());
+    report["time"] = TimeText_PVELevelManager(GameTime());
     report["result"] = conditions.ToString();
     report["props"] = gm.GetPropsParamString();
     using Score = LevelScoreManager;

@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PvpGameRoutine>("PvpGameRoutine");
+const bool registered_PvpGameRoutine = engine::ComponentRegistry::Register<PvpGameRoutine>("PvpGameRoutine");
 
 constexpr int kFirstNetID = 401;
 

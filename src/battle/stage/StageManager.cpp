@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kLocalPlayer = 39;
+constexpr int kLocalPlayer_StageManager = 39;
 
 StageResult ResultFrom(const Wexlo::RowMap& row) {
     StageResultSrvData data;
@@ -55,7 +55,7 @@ bool IsNormalStageOf(const Wexlo::StageLevel& s, int chapter) {
            s.chapter_id != 0 && s.chapter_id == chapter;
 }
 
-int PlayerLevel() {
+int PlayerLevel_StageManager() {
     const auto& role = UserRoleManager::Instance().userRoleInfo;
     return role ? role->srvData.lv : 0;
 }
@@ -108,13 +108,13 @@ void StageManager::InitStageResultData() {
 
 void StageManager::InitGveStageResultData() {
     BlackList = Wexlo::DAO<T_PlayerGveStage>::GetInfosWithCondition(Constant::tbl_gve_level,
-                                                                    {std::string("player_id"), kLocalPlayer});
+                                                                    {std::string("player_id"), kLocalPlayer_StageManager});
 }
 
 void StageManager::InitMultipleStageResultData() {
     multipleStageDict.clear();
     auto rows = Wexlo::DAO<T_PlayerMultipleStage>::GetInfosWithCondition(Constant::tbl_multiple_level,
-                                                                        {std::string("player_id"), kLocalPlayer});
+                                                                        {std::string("player_id"), kLocalPlayer_StageManager});
     if (!rows) return;
     for (const auto& row : *rows) {
         MultipleStage stage;
@@ -326,7 +326,7 @@ bool StageManager::IsStageLevelLocked(int stageLevelId, int& lv, int& star) cons
     const auto* level = Wexlo::DAO<Wexlo::StageLevel>::GetById(stageLevelId);
     if (!level || level->req_stage_level_id == 0) return false;
     if (!IsStageLevelWin(level->req_stage_level_id)) return true;
-    if (PlayerLevel() < level->req_lv) {
+    if (PlayerLevel_StageManager() < level->req_lv) {
         lv = level->req_lv;
         return true;
     }
@@ -486,7 +486,7 @@ bool ChapterDownloaded(int id) {
     return id == 1 || FrameWork::HotUpdate::HUtils::IsDownloaded("chapter" + std::to_string(id));
 }
 
-const Wexlo::StageLevel* Row(int id) { return Wexlo::DAO<Wexlo::StageLevel>::GetById(id); }
+const Wexlo::StageLevel* Row_StageManager(int id) { return Wexlo::DAO<Wexlo::StageLevel>::GetById(id); }
 
 void Keep(const std::string& key, const Wexlo::StageLevel* pick) {
     engine::Settings::SetInt(key, pick->id);
@@ -521,7 +521,7 @@ std::vector<const Wexlo::StageLevel*> StageManager::GetAllNoLockStage() const {
 }
 
 const Wexlo::StageLevel* StageManager::GetReward() {
-    CurrentRewardStagelevel = Row(engine::Settings::GetInt("RewardModelLevel", 0));
+    CurrentRewardStagelevel = Row_StageManager(engine::Settings::GetInt("RewardModelLevel", 0));
     const auto* kept = CurrentRewardStagelevel;
     if (kept && ChapterDownloaded(kept->chapter_id)) return kept;
     return SetRandomReward();
@@ -546,8 +546,8 @@ std::vector<const Wexlo::StageLevel*> StageManager::NoLockOfBlock(int block, int
         for (const auto* s : AllStageLevels())
             if (InBlock(s->id, block) && s->chapter_id == Cid && !IsStageLevelLocked(s->id)) list.push_back(s);
     if (!list.empty()) return list;
-    const auto* row = Row(RandomInt(1, fallback.top) + _newestChapterIdUnLocked * fallback.step + fallback.base);
-    if (!row) row = Row(fallback.last);
+    const auto* row = Row_StageManager(RandomInt(1, fallback.top) + _newestChapterIdUnLocked * fallback.step + fallback.base);
+    if (!row) row = Row_StageManager(fallback.last);
     if (row) list.push_back(row);
     return list;
 }
@@ -571,7 +571,7 @@ std::vector<const Wexlo::StageLevel*> StageManager::GetAllNoLockDarkAgeStage(int
 const Wexlo::StageLevel* StageManager::ShowPick(const std::string& key, const Wexlo::StageLevel*& current,
                                                 bool recompute, const Candidates& candidates) {
     const int kept = engine::Settings::GetInt(key, 0);
-    current = Row(kept);
+    current = Row_StageManager(kept);
     if (current) return current;
     if (recompute) CheckNewChapterUnLocked();
     const auto* pick = PickAvoiding(candidates(), kept);
@@ -801,7 +801,7 @@ StageManager::ContractOrder StageManager::GetRewardModWeaponType() {
     };
     auto newestFire = [this] {
         CheckNewChapterUnLocked();
-        const auto* first = Row(_newestChapterIdUnLocked * 100 + 100001);
+        const auto* first = Row_StageManager(_newestChapterIdUnLocked * 100 + 100001);
         return first ? static_cast<int>(first->fire) : 0;
     };
     const auto gold = StoreManager::GetCurrentChapterGoldWeapon();

@@ -41,7 +41,7 @@ Pawn* TaggedPawn(TaskEventData* record, int tag) {
     return pawn && pawn->ConfigData() && pawn->ConfigData()->tag == tag ? pawn : nullptr;
 }
 
-ActionController* Controller(TaskEventData* record) {
+ActionController* Controller_TaskKinds(TaskEventData* record) {
     return record ? dynamic_cast<ActionController*>(record->victim) : nullptr;
 }
 
@@ -105,7 +105,7 @@ void TaskHeadshot::Register() {
 }
 
 void TaskHeadshot::OnShoothead(TaskEventData* record) {
-    ActionController* ac = Controller(record);
+    ActionController* ac = Controller_TaskKinds(record);
     if (!ac || IsPlayerAgent(ac)) return;
     if (Param2() > 0 && (!ac->ConfigData() || ac->ConfigData()->tag != Param2())) return;
     ++_count;
@@ -119,7 +119,7 @@ bool TaskHeadshot::IsComplete() { return CloseUp(_count >= Param1()); }
 void TaskUseSkillKind::Register() { Tm().onUseSkill += engine::Handler::Of(this, &TaskUseSkillKind::OnUseSkill); }
 
 void TaskUseSkillKind::OnUseSkill(TaskEventData* record) {
-    ActionController* ac = Controller(record);
+    ActionController* ac = Controller_TaskKinds(record);
     if (!ac || !ac->AIAgent()) return;
     const bool user = _localPlayerOnly ? ac->AIAgent()->IsLocalPlayer() : IsPlayerAgent(ac);
     auto* skill = dynamic_cast<TaskEventSkillData*>(record);
@@ -241,7 +241,7 @@ void TaskBossEscape::Register() {
 
 void TaskBossEscape::OnBossEscape(TaskEventData* record) {
     ++_count;
-    _boss = Controller(record);
+    _boss = Controller_TaskKinds(record);
 }
 
 void TaskHpLimit::Register() { Tm().onGameEnd += engine::Handler::Of(this, &TaskHpLimit::OnGameEnd); }
@@ -290,7 +290,7 @@ void TaskExecute::Register() {
 }
 
 void TaskExecute::OnExecute(TaskEventData* record) {
-    ActionController* ac = Controller(record);
+    ActionController* ac = Controller_TaskKinds(record);
     if (!ac || IsPlayerAgent(ac)) return;
     if (Param2() <= 0 || (ac->ConfigData() && ac->ConfigData()->tag == Param2())) ++_count;
     if (BattleIndicator* indicator = BattleIndicator::Current()) indicator->SetExcuteNUm(_count);

@@ -46,7 +46,7 @@
 #include "resources/ResManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TaskLevel>("TaskLevel");
+const bool registered_TaskLevel = engine::ComponentRegistry::Register<TaskLevel>("TaskLevel");
 
 constexpr int kAdvanceStage = 100001;  // the one stage whose units are all created before spawning
 
@@ -58,7 +58,7 @@ engine::Routine Wait4Second(engine::Ref<ActionController> controller, int color)
     if (ActionController* c = controller.get()) c->WaitScendLater(color);
 }
 
-std::string Trim(const std::string& s) {
+std::string Trim_TaskLevel(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return "";
     return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
@@ -205,7 +205,7 @@ void TaskLevel::InitBotAddDicV() {
     for (auto& wave : _waves) {
         for (auto& item : wave._spawnItems) {
             const auto* bb = Wexlo::DAO<Wexlo::BotBase>::GetById(item._dbId);
-            if (!bb || Trim(bb->szPrefabPath).empty()) break;  // the rest of this wave comes on demand
+            if (!bb || Trim_TaskLevel(bb->szPrefabPath).empty()) break;  // the rest of this wave comes on demand
             auto tpl = LoadTemplate("ai/" + bb->szPrefabPath);
             engine::SceneObject* obj = tpl ? engine::Instantiate(tpl) : nullptr;
             if (!obj) break;
@@ -223,7 +223,7 @@ engine::SceneObject* TaskLevel::Spawn(SpawnItem& item) {
     const engine::Vector3 position = point ? point->transform().position() : engine::Vector3{0, 0, 0};
     const engine::Quaternion rotation = point ? point->transform().rotation() : engine::Quaternion{1, 0, 0, 0};
     const auto* bb = Wexlo::DAO<Wexlo::BotBase>::GetById(item._dbId);
-    if (!bb || Trim(bb->szPrefabPath).empty()) return nullptr;
+    if (!bb || Trim_TaskLevel(bb->szPrefabPath).empty()) return nullptr;
     auto tpl = LoadTemplate("ai/" + bb->szPrefabPath);
     if (!tpl) return nullptr;
 

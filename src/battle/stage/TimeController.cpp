@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TimeController>("TimeController");
+const bool registered_TimeController = engine::ComponentRegistry::Register<TimeController>("TimeController");
 
 float FloatAt(const MaybeOptions& options, size_t i, float fallback) {
     if (!options || options->size() <= i) return fallback;

@@ -28,11 +28,11 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Crosshair_Snipe>("Crosshair_Snipe");
+const bool registered_Crosshair_Snipe = engine::ComponentRegistry::Register<Crosshair_Snipe>("Crosshair_Snipe");
 
-const engine::Color kGreen{0, 1, 0, 1};
-const engine::Color kRed{1, 0, 0, 1};
-const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kGreen_Crosshair_Snipe{0, 1, 0, 1};
+const engine::Color kRed_Crosshair_Snipe{1, 0, 0, 1};
+const engine::Color kWhite_Crosshair_Snipe{1, 1, 1, 1};
 constexpr int kRifle = 1, kPistol = 6;  // WeaponType
 
 // The record of the weapon in the local player's hands.
@@ -51,7 +51,7 @@ const Wexlo::WeaponInfo* PrimaryWeaponInfo() {
     return weapon ? weapon->weaponInfo : nullptr;
 }
 
-void SetShown(engine::SceneObject* obj, bool shown) {
+void SetShown_Crosshair_Snipe(engine::SceneObject* obj, bool shown) {
     if (obj) obj->SetActive(shown);
 }
 }  // namespace
@@ -102,9 +102,9 @@ void Crosshair_Snipe::Start() {
 }
 
 void Crosshair_Snipe::OnDisable() {
-    SetShown(Reticle.get(), false);
-    SetShown(Image1.get(), false);
-    for (auto& obj : Killobj) SetShown(obj.get(), false);
+    SetShown_Crosshair_Snipe(Reticle.get(), false);
+    SetShown_Crosshair_Snipe(Image1.get(), false);
+    for (auto& obj : Killobj) SetShown_Crosshair_Snipe(obj.get(), false);
 }
 
 void Crosshair_Snipe::SetSightingImg() {
@@ -166,13 +166,13 @@ engine::Vector2 Crosshair_Snipe::GetScreenCenter() {
 // --- marks and colour ---
 
 void Crosshair_Snipe::OpenOrCloseKeDu(bool value) {
-    for (auto& obj : DisInfo) SetShown(obj.get(), value);
+    for (auto& obj : DisInfo) SetShown_Crosshair_Snipe(obj.get(), value);
 }
 
 void Crosshair_Snipe::ShowWindKeDu(bool isShow) {
     if (!mWindUi)
         if (engine::Transform* found = transform().Find("WindShow")) mWindUi = found->gameObject();
-    SetShown(mWindUi.get(), isShow);
+    SetShown_Crosshair_Snipe(mWindUi.get(), isShow);
 }
 
 void Crosshair_Snipe::OpenOrCloseRedImage(bool value) {
@@ -182,9 +182,9 @@ void Crosshair_Snipe::OpenOrCloseRedImage(bool value) {
             NorMalIcon->gameObject()->SetActive(value);
             NorMalIcon->setEnabled(value);
         }
-        SetShown(dot, false);
+        SetShown_Crosshair_Snipe(dot, false);
     } else {
-        SetShown(dot, value);
+        SetShown_Crosshair_Snipe(dot, value);
         if (NorMalIcon) {
             NorMalIcon->gameObject()->SetActive(false);
             NorMalIcon->setEnabled(false);
@@ -200,14 +200,14 @@ void Crosshair_Snipe::ChangeColor(bool value) {
         SetRed();
         return;
     }
-    if (NorMalIcon) NorMalIcon->setColor(kGreen);
+    if (NorMalIcon) NorMalIcon->setColor(kGreen_Crosshair_Snipe);
     for (auto& image : Fram)
-        if (image) image->setColor(kGreen);
+        if (image) image->setColor(kGreen_Crosshair_Snipe);
 }
 
 void Crosshair_Snipe::SetRed() {
     auto redden = [](engine::Image* image) {
-        if (image && image->color() != kRed) image->setColor(kRed);
+        if (image && image->color() != kRed_Crosshair_Snipe) image->setColor(kRed_Crosshair_Snipe);
     };
     for (auto& image : Fram) redden(image.get());
     redden(NorMalIcon.get());
@@ -239,7 +239,7 @@ void Crosshair_Snipe::RecoilEffect() {
     if (light || !info || info->isbolt != 1 || !flush) return;
     engine::Image* flash = flush.get();
     flash->gameObject()->SetActive(true);
-    engine::Tweens::Color(flash, kWhite, 0.1f)->SetUpdate(true)->OnComplete([flash] {
+    engine::Tweens::Color(flash, kWhite_Crosshair_Snipe, 0.1f)->SetUpdate(true)->OnComplete([flash] {
         flash->setColor({1, 1, 1, 0});
         flash->gameObject()->SetActive(false);
     });

@@ -78,9 +78,9 @@ bool PastGuardTime() {
     const PVELevelManager* level = PVELevelManager::Instance();
     return level && engine::Time::time() - level->GameStartTime() > level->Guardtime();
 }
-const bool registered = engine::ComponentRegistry::Register<HWeapon>("HWeapon");
+const bool registered_HWeapon = engine::ComponentRegistry::Register<HWeapon>("HWeapon");
 
-constexpr int Mask(std::initializer_list<int> layers) {
+constexpr int Mask_HWeapon(std::initializer_list<int> layers) {
     int m = 0;
     for (int l : layers) m |= 1 << l;
     return m;
@@ -109,20 +109,20 @@ struct Shooting {
 Shooting SideOf(Wexlo::GROUP_ID group) {
     using G = Wexlo::GROUP_ID;
     switch (group) {
-        case G::Player: return {AimerKind::Player, Mask({8, 9, 10})};
-        case G::LocalPlayer: return {AimerKind::Player, Mask({9, 10, 14, 16, 21})};
+        case G::Player: return {AimerKind::Player, Mask_HWeapon({8, 9, 10})};
+        case G::LocalPlayer: return {AimerKind::Player, Mask_HWeapon({9, 10, 14, 16, 21})};
         case G::Enemy: {
             // Enemies hit each other only where the level allows friendly fire.
             const TaskLevel* level = TaskLevel::Instance();
-            if (level && level->IsEnemyFriendlyFire) return {AimerKind::Bot, Mask({8, 9, 10, 14, 16, 21})};
-            return {AimerKind::Bot, Mask({8, 9, 10, 16, 21})};
+            if (level && level->IsEnemyFriendlyFire) return {AimerKind::Bot, Mask_HWeapon({8, 9, 10, 14, 16, 21})};
+            return {AimerKind::Bot, Mask_HWeapon({8, 9, 10, 16, 21})};
         }
         case G::Lansquenet:
-        case G::OfflineTeamPlayer: return {AimerKind::Bot, Mask({9, 10, 14})};
-        case G::OfflinePlayer: return {AimerKind::Bot, Mask({8, 9, 10})};
-        case G::Executioner: return {AimerKind::Executioner, Mask({8, 9, 10, 16})};
-        case G::FriendlyForces: return {AimerKind::Bot, Mask({9, 10, 14, 16})};
-        default: return {AimerKind::Bot, Mask({9, 10})};
+        case G::OfflineTeamPlayer: return {AimerKind::Bot, Mask_HWeapon({9, 10, 14})};
+        case G::OfflinePlayer: return {AimerKind::Bot, Mask_HWeapon({8, 9, 10})};
+        case G::Executioner: return {AimerKind::Executioner, Mask_HWeapon({8, 9, 10, 16})};
+        case G::FriendlyForces: return {AimerKind::Bot, Mask_HWeapon({9, 10, 14, 16})};
+        default: return {AimerKind::Bot, Mask_HWeapon({9, 10})};
     }
 }
 
@@ -199,7 +199,7 @@ void HWeapon::SetOwner(Pawn* owner) {
     if (agent && agent->IsOfflinePlayer()) {
         _aimer = MakeAimer(AimerKind::Bot);
         _aimer->Init(this);
-        _layermask = Mask({8, 9, 10});
+        _layermask = Mask_HWeapon({8, 9, 10});
     }
 }
 

@@ -35,9 +35,9 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HWeaponBase>("HWeaponBase");
+const bool registered_HWeaponBase = engine::ComponentRegistry::Register<HWeaponBase>("HWeaponBase");
 
-float Now() { return engine::Time::realtimeSinceStartup(); }
+float Now_HWeaponBase() { return engine::Time::realtimeSinceStartup(); }
 
 // The bolt rifle locks the zoom between a shot and the end of its bolt cycle.
 void EnableZoomSlider(bool on) {
@@ -100,7 +100,7 @@ void HWeaponBase::InitCameraPunchFactor() {
 
 void HWeaponBase::OnEquipWeapon() {
     HWeapon::OnEquipWeapon();
-    _decreaseShotsFired = Now();
+    _decreaseShotsFired = Now_HWeaponBase();
     _shotsFired = 0;
     if (IsLocalPlayer()) InitCameraPunchFactor();
 }
@@ -183,7 +183,7 @@ float HWeaponBase::CameraFov() const {
 }
 
 bool HWeaponBase::CouldSetPunchAngle() {
-    float now = Now();
+    float now = Now_HWeaponBase();
     if (now - _lastSetPunchTime < 0.077f) return false;
     _lastSetPunchTime = now;
     return true;
@@ -253,8 +253,8 @@ engine::Routine HWeaponBase::WaitForCrosshair() {
 
 void HWeaponBase::ItemPostFrame() {
     if (!_isFiring) RefreshCurAccuracyByShotsFired(false);
-    if (_shotsFired >= 1 && Now() > _decreaseShotsFired) {
-        _decreaseShotsFired = Now() + 0.0225f;
+    if (_shotsFired >= 1 && Now_HWeaponBase() > _decreaseShotsFired) {
+        _decreaseShotsFired = Now_HWeaponBase() + 0.0225f;
         --_shotsFired;
     }
 }
@@ -268,11 +268,11 @@ void HWeaponBase::OnUpdateWeapon() {
         _isLastFiring = _isFiring;
         if (!_isFiring) {
             _shotsFired = std::min(_shotsFired, 15);
-            _decreaseShotsFired = Now() + _decreaseShotsFiredDelay;
+            _decreaseShotsFired = Now_HWeaponBase() + _decreaseShotsFiredDelay;
         }
     }
     if (FiresOnRealTime()) {
-        isPre = !(Now() > _lastShootTime + _fireDelay);
+        isPre = !(Now_HWeaponBase() > _lastShootTime + _fireDelay);
         if (!isPre) ItemPostFrame();
     } else if (engine::Time::time() > _lastShootTime + _fireDelay) {
         ItemPostFrame();
@@ -288,7 +288,7 @@ void HWeaponBase::BoltCycle() {
     }
     Wexlo::AIAgent* agent = OwnerAgent();
     if (!dynamic_cast<AIPlayer*>(agent)) return;
-    const float d = _fireDelay, now = Now();
+    const float d = _fireDelay, now = Now_HWeaponBase();
     if (now - _lastShootTime < 0.3f * d) {
         isStart = true;
     } else if (isStart) {

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HWeaponBase_Ex>("HWeaponBase_Ex");
+const bool registered_HWeaponBase_Ex = engine::ComponentRegistry::Register<HWeaponBase_Ex>("HWeaponBase_Ex");
 
 // The growth sign of a draw: 0 pulls back, 1 pushes on, anything else leaves only the base.
 float Sign(int draw) { return draw == 0 ? -1.0f : draw == 1 ? 1.0f : 0.0f; }

@@ -24,14 +24,14 @@
 #include "platform/FalcrestSDKMgr.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HeartCD>("HeartCD");
+const bool registered_HeartCD = engine::ComponentRegistry::Register<HeartCD>("HeartCD");
 
 engine::Camera* ViewCamera() {
     PVECameraController* camera = PVECameraController::Instance();
     return camera ? camera->Core() : nullptr;
 }
 
-HWeapon* LocalMasterWeapon() {
+HWeapon* LocalMasterWeapon_HeartCD() {
     ActionController* pawn = Wexlo::ActorManager::Instance().LocalPlayer();
     Wexlo::AIAgent* agent = pawn ? pawn->AIAgent() : nullptr;
     PVEWeaponManager* weapons = agent ? agent->_weaponManager.get() : nullptr;
@@ -89,7 +89,7 @@ void HeartCD::Breath(float /*seconds*/) {
 }
 
 void HeartCD::UseHeart() {
-    HWeapon* master = LocalMasterWeapon();
+    HWeapon* master = LocalMasterWeapon_HeartCD();
     if (!master || master->CurrAmmo() <= 0) return;
     engine::Camera* view = ViewCamera();
     fieldOfView = view ? view->fieldOfView : 0;

@@ -21,15 +21,15 @@
 
 namespace {
 // The local player's character sounds (its breath), when there is a player.
-CharSndEffect* PlayerSound() {
+CharSndEffect* PlayerSound_HeartChanged() {
     ActionController* player = Wexlo::ActorManager::Instance().LocalPlayer();
     Wexlo::AIAgent* agent = player ? player->AIAgent() : nullptr;
     return agent ? agent->_sndEffect.get() : nullptr;
 }
 
-const bool registered = engine::ComponentRegistry::Register<HeartChanged>("HeartChanged");
+const bool registered_HeartChanged = engine::ComponentRegistry::Register<HeartChanged>("HeartChanged");
 
-void SetShown(engine::SceneObject* obj, bool on) {
+void SetShown_HeartChanged(engine::SceneObject* obj, bool on) {
     if (obj && obj->activeSelf() != on) obj->SetActive(on);
 }
 
@@ -100,9 +100,9 @@ void HeartChanged::Power(float value) {
 void HeartChanged::OnPressDown() {
     if (BattleControl* controls = BattleControl::Instance()) controls->lastIsInterRupt = false;
     if (BtManager::IsInBt()) return;
-    if (CharSndEffect* sound = PlayerSound()) sound->PlayBreath_01();
+    if (CharSndEffect* sound = PlayerSound_HeartChanged()) sound->PlayBreath_01();
     isPressing = true;
-    SetShown(Heart.get(), true);
+    SetShown_HeartChanged(Heart.get(), true);
     SetHeart(HeartSta::HoldBreath);
 }
 
@@ -164,13 +164,13 @@ void HeartChanged::Step(float f, float dt) {
             FadeTo(HeartBG.get(), Gray, lastBg);
         }
         currentState = 3;
-        if (faguang) SetShown(faguang->gameObject(), false);
+        if (faguang) SetShown_HeartChanged(faguang->gameObject(), false);
         if (t) t->Pause();
     }
 }
 
 void HeartChanged::Empty(float dt) {
-    if (faguang) SetShown(faguang->gameObject(), true);
+    if (faguang) SetShown_HeartChanged(faguang->gameObject(), true);
     if (t) t->Play();
     CDRemain -= dt;
     if (isfirstEndHoldBreath) {
@@ -180,7 +180,7 @@ void HeartChanged::Empty(float dt) {
     SetHeart(HeartSta::Clam, 60);
     if (CDRemain <= 0) {
         CDRemain = CD;
-        if (CharSndEffect* sound = PlayerSound()) sound->PlayBreath_02();
+        if (CharSndEffect* sound = PlayerSound_HeartChanged()) sound->PlayBreath_02();
         isPressing = false;
         Power(Power() + IncressSpeed * dt);
         isfirstEndHoldBreath = true;
@@ -190,5 +190,5 @@ void HeartChanged::Empty(float dt) {
 engine::Routine HeartChanged::HideHeartLater() {
     // The icon's 1 s hide runs here while there is no adrenaline manager to carry it.
     co_await engine::WaitSeconds(1);
-    SetShown(Heart.get(), false);
+    SetShown_HeartChanged(Heart.get(), false);
 }

@@ -20,7 +20,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<KeDuCtrl>("KeDuCtrl");
+const bool registered_KeDuCtrl = engine::ComponentRegistry::Register<KeDuCtrl>("KeDuCtrl");
 
 engine::Slider* ZoomSlider() {
     BattleControl* controls = BattleControl::Instance();

@@ -25,7 +25,7 @@
 #include "resources/ResMgr.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PVEWeaponManager>("PVEWeaponManager");
+const bool registered_PVEWeaponManager = engine::ComponentRegistry::Register<PVEWeaponManager>("PVEWeaponManager");
 
 const char* kGunFull = "weaponManager's gun is full, can't add more gun";
 
@@ -33,25 +33,25 @@ std::string WeaponPath(const Wexlo::WeaponInfo& info) {
     return Assert::Format("{0}{1}/weapon_{2}", {Constant::Path_Weapon, info.prefab_name, info.prefab_name});
 }
 
-engine::SceneObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
+engine::SceneObject* ObjectOf_PVEWeaponManager(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
 }  // namespace
 
 // --- set-up ---
 
 void PVEWeaponManager::Init(Pawn* owner, engine::Transform* defaultHandPoint) {
     _owner = owner;
-    _handPoint = ObjectOf(defaultHandPoint);
+    _handPoint = ObjectOf_PVEWeaponManager(defaultHandPoint);
 }
 
 void PVEWeaponManager::Init(Pawn* owner, engine::Transform* defaultHandPoint, engine::Transform* defaultBackPoint) {
     Init(owner, defaultHandPoint);
-    _backPoint = ObjectOf(defaultBackPoint);
+    _backPoint = ObjectOf_PVEWeaponManager(defaultBackPoint);
 }
 
 void PVEWeaponManager::Init(Pawn* owner, engine::Transform* defaultHandPoint, engine::Transform* defultLeftHandPoint,
                             engine::Transform* defaultBackPoint) {
     Init(owner, defaultHandPoint, defaultBackPoint);
-    _lefthandPoint = ObjectOf(defultLeftHandPoint);
+    _lefthandPoint = ObjectOf_PVEWeaponManager(defultLeftHandPoint);
 }
 
 void PVEWeaponManager::CreateWeapon(int weaponInfoId, WeaponReady done) {

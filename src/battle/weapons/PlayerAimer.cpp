@@ -25,7 +25,7 @@ engine::Ray CentreRay(const engine::Camera& camera) {
     return camera.ScreenPointToRay({engine::Device::ScreenWidth() * 0.5f, engine::Device::ScreenHeight() * 0.5f, 0});
 }
 
-void Take(const engine::Ray& ray, engine::Vector3& origin, engine::Vector3& direction) {
+void Take_PlayerAimer(const engine::Ray& ray, engine::Vector3& origin, engine::Vector3& direction) {
     origin = ray.origin;
     direction = ray.direction;
 }
@@ -33,7 +33,7 @@ void Take(const engine::Ray& ray, engine::Vector3& origin, engine::Vector3& dire
 
 void PlayerAimer::GetShootOriginAndDirection(engine::Vector3& origin, engine::Vector3& direction) {
     engine::Camera* camera = BattleCamera();
-    if (camera) Take(CentreRay(*camera), origin, direction);
+    if (camera) Take_PlayerAimer(CentreRay(*camera), origin, direction);
 }
 
 void PlayerAimer::GetShootOriginAndDirection(engine::Vector3& origin, engine::Vector3& direction, int layerMask) {
@@ -59,12 +59,12 @@ void PlayerAimer::GetShootOriginAndDirection(engine::Vector3& origin, engine::Ve
     const StageManager& stages = StageManager::Instance();
     if (stages.CheckNewChapterUnLocked(2) && stageDistance > 0) {
         if (scope) scope->OpenOrCloseKeDu(true);
-        Take(throughDot, origin, direction);
+        Take_PlayerAimer(throughDot, origin, direction);
     } else if (stages.CheckNewChapterUnLocked(3) && wind != 0) {
         if (scope) scope->ShowWindKeDu(true);
-        Take(throughDot, origin, direction);
+        Take_PlayerAimer(throughDot, origin, direction);
     } else {
-        Take(centre, origin, direction);
+        Take_PlayerAimer(centre, origin, direction);
     }
 }
 

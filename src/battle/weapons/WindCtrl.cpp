@@ -13,7 +13,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WindCtrl>("WindCtrl");
+const bool registered_WindCtrl = engine::ComponentRegistry::Register<WindCtrl>("WindCtrl");
 }  // namespace
 
 int WindCtrl::WindStep(float zoom) {

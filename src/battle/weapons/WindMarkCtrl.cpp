@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WindMarkCtrl>("WindMarkCtrl");
+const bool registered_WindMarkCtrl = engine::ComponentRegistry::Register<WindMarkCtrl>("WindMarkCtrl");
 
 float StageWind() {
     const Wexlo::StageLevel* level = SectionManager::Instance().stageLevel;
@@ -26,7 +26,7 @@ float Zoom() {
     return controls ? controls->_CurrentBl : 1;
 }
 
-void Shown(engine::SceneObject* obj, bool on) {
+void Shown_WindMarkCtrl(engine::SceneObject* obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 }  // namespace
@@ -52,7 +52,7 @@ void WindMarkCtrl::Awake() {
 void WindMarkCtrl::OnEnable() {
     const float wind = StageWind();
     if (engine::Text* value = mWindValue.get()) value->setText(engine::Format::General(wind));
-    Shown(mWindPanle.get(), isNegative ? wind < 0 : wind > 0);
+    Shown_WindMarkCtrl(mWindPanle.get(), isNegative ? wind < 0 : wind > 0);
     if (wind == 0) gameObject()->SetActive(false);
 }
 

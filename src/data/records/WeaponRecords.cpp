@@ -6,7 +6,7 @@ namespace Wexlo {
 
 namespace {
 
-bool ParseInt(const std::string& text, int& out) {
+bool ParseInt_WeaponRecords(const std::string& text, int& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size() && !text.empty();
 }
@@ -17,10 +17,10 @@ void WeaponInfo::Derive() {
     chapterCanUse.clear();
     size_t dash = chaptershow.find('-');
     int first = 0;
-    if (!ParseInt(chaptershow.substr(0, dash), first)) return;
+    if (!ParseInt_WeaponRecords(chaptershow.substr(0, dash), first)) return;
     chapterCanUse.push_back(first);
     int last = 0;
-    if (dash != std::string::npos && ParseInt(chaptershow.substr(dash + 1), last)) {
+    if (dash != std::string::npos && ParseInt_WeaponRecords(chaptershow.substr(dash + 1), last)) {
         for (int c = first + 1; c <= last; ++c) chapterCanUse.push_back(c);
     }
 }

@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<BehaviorTree>("BehaviorTree");
+const bool registered_BehaviorTree = ComponentRegistry::Register<BehaviorTree>("BehaviorTree");
 }
 
 void BehaviorTree::Serialize(Fields& f) {

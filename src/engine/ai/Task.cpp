@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-const bool registered = TaskRegistry::Register<SequenceTask>("Sequence") &&
+const bool registered_Task = TaskRegistry::Register<SequenceTask>("Sequence") &&
                         TaskRegistry::Register<SelectorTask>("Selector") &&
                         TaskRegistry::Register<ParallelTask>("Parallel") &&
                         TaskRegistry::Register<InverterTask>("Inverter") &&

@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-const bool registered = TaskRegistry::Register<WanderTask>("Wander");
+const bool registered_WanderTask = TaskRegistry::Register<WanderTask>("Wander");
 constexpr float kPi = 3.14159265f;
 }  // namespace
 

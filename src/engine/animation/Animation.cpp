@@ -11,19 +11,19 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Animation>("Animation");
+const bool registered_Animation = ComponentRegistry::Register<Animation>("Animation");
 
-struct Registry {
+struct Registry_Animation {
     std::vector<Animation*> players;  // live, in creation order
     bool hooked = false;
 };
 // Never destroyed: players still alive at exit leave it from their destructors.
-Registry& R() {
-    static Registry* r = new Registry;
+Registry_Animation& R_Animation() {
+    static Registry_Animation* r = new Registry_Animation;
     return *r;
 }
 
-std::string Num(float v) {
+std::string Num_Animation(float v) {
     std::ostringstream out;
     out << v;
     return out.str();
@@ -35,15 +35,15 @@ void AnimationState::AddMixingTransform(Transform* bone) {
 }
 
 Animation::Animation() {
-    R().players.push_back(this);
-    if (!R().hooked) {
-        R().hooked = true;
+    R_Animation().players.push_back(this);
+    if (!R_Animation().hooked) {
+        R_Animation().hooked = true;
         Engine::AddSystem(Engine::Pass::AfterUpdate, [] { UpdateAll(); });
     }
 }
 
 Animation::~Animation() {
-    std::erase(R().players, this);
+    std::erase(R_Animation().players, this);
 }
 
 void Animation::Awake() {
@@ -115,10 +115,10 @@ bool Animation::Play(const std::string& name) {
 void Animation::CrossFade(const std::string& name, float fadeLength) {
     AnimationState* s = Find(name);
     if (!s) {
-        Record("CrossFade", name, Num(fadeLength), -1, true);
+        Record("CrossFade", name, Num_Animation(fadeLength), -1, true);
         return;
     }
-    Record("CrossFade", name, Num(fadeLength), s->layer, false);
+    Record("CrossFade", name, Num_Animation(fadeLength), s->layer, false);
     float fade = std::max(0.0f, fadeLength);
     for (auto& other : states_)
         if (other.get() != s && other->layer == s->layer && other->enabled) {
@@ -165,9 +165,9 @@ void Animation::Record(const std::string& kind, const std::string& name, const s
 // --- the pass ---
 
 void Animation::UpdateAll() {
-    auto snapshot = R().players;
+    auto snapshot = R_Animation().players;
     for (auto* a : snapshot) {
-        if (std::find(R().players.begin(), R().players.end(), a) == R().players.end()) continue;
+        if (std::find(R_Animation().players.begin(), R_Animation().players.end(), a) == R_Animation().players.end()) continue;
         if (!a->IsAlive() || !a->isActiveAndEnabled()) continue;
         a->Tick(Time::deltaTime());
     }

@@ -15,20 +15,20 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Animator>("Animator");
+const bool registered_Animator = ComponentRegistry::Register<Animator>("Animator");
 
-struct Registry {
+struct Registry_Animator {
     std::vector<Animator*> animators;  // live, in creation order
     bool hooked = false;
 };
 // Never destroyed: objects still alive at exit leave it from their destructors after every
 // static of this file is gone.
-Registry& R() {
-    static Registry* r = new Registry;
+Registry_Animator& R_Animator() {
+    static Registry_Animator* r = new Registry_Animator;
     return *r;
 }
 
-std::string Num(float v) {
+std::string Num_Animator(float v) {
     std::ostringstream out;
     out << v;
     return out.str();
@@ -43,15 +43,15 @@ bool AnimatorStateInfo::IsName(const std::string& name) const {
 }
 
 Animator::Animator() {
-    R().animators.push_back(this);
-    if (!R().hooked) {
-        R().hooked = true;
+    R_Animator().animators.push_back(this);
+    if (!R_Animator().hooked) {
+        R_Animator().hooked = true;
         Engine::AddSystem(Engine::Pass::AfterUpdate, [] { UpdateAll(); });
     }
 }
 
 Animator::~Animator() {
-    std::erase(R().animators, this);
+    std::erase(R_Animator().animators, this);
 }
 
 void Animator::Awake() {
@@ -158,7 +158,7 @@ void Animator::PlayFound(const Found& f, std::optional<float> normalizedTime, co
         Record(kind, name, "", -1, true);
         return;
     }
-    Record(kind, name, normalizedTime ? Num(*normalizedTime) : "", f.layer, false);
+    Record(kind, name, normalizedTime ? Num_Animator(*normalizedTime) : "", f.layer, false);
     // A state already playing goes on unless a time is given.
     if (layers_[f.layer].state == f.state && !normalizedTime) return;
     Enter(f.layer, f.state, normalizedTime.value_or(0), 0);
@@ -176,10 +176,10 @@ void Animator::CrossFade(const std::string& state, float normalizedDuration, int
                          std::optional<float> normalizedTimeOffset) {
     Found f = FindState(state, layer);
     if (f.state < 0) {
-        Record("CrossFade", state, Num(normalizedDuration), -1, true);
+        Record("CrossFade", state, Num_Animator(normalizedDuration), -1, true);
         return;
     }
-    Record("CrossFade", state, Num(normalizedDuration), f.layer, false);
+    Record("CrossFade", state, Num_Animator(normalizedDuration), f.layer, false);
     LayerState& ls = layers_[f.layer];
     if (ls.state == f.state && !normalizedTimeOffset) return;
     auto& states = controller_->layers()[f.layer].states;
@@ -193,10 +193,10 @@ void Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int
                                     std::optional<float> fixedTimeOffset) {
     Found f = FindState(state, layer);
     if (f.state < 0) {
-        Record("CrossFadeInFixedTime", state, Num(seconds), -1, true);
+        Record("CrossFadeInFixedTime", state, Num_Animator(seconds), -1, true);
         return;
     }
-    Record("CrossFadeInFixedTime", state, Num(seconds), f.layer, false);
+    Record("CrossFadeInFixedTime", state, Num_Animator(seconds), f.layer, false);
     LayerState& ls = layers_[f.layer];
     if (ls.state == f.state && !fixedTimeOffset) return;
     float length = controller_->StateLength(controller_->layers()[f.layer].states[f.state]);
@@ -208,7 +208,7 @@ void Animator::CrossFade(int stateHash, float normalizedDuration, int layer,
                          std::optional<float> normalizedTimeOffset) {
     Found f = FindState(stateHash, layer);
     if (f.state < 0) {
-        Record("CrossFade", std::to_string(stateHash), Num(normalizedDuration), -1, true);
+        Record("CrossFade", std::to_string(stateHash), Num_Animator(normalizedDuration), -1, true);
         return;
     }
     CrossFade(controller_->layers()[f.layer].states[f.state].path, normalizedDuration, f.layer,
@@ -224,7 +224,7 @@ float Animator::GetLayerWeight(int layer) const {
 void Animator::SetLayerWeight(int layer, float weight) {
     bool known = layer >= 0 && layer < static_cast<int>(layerWeights_.size());
     if (known) layerWeights_[layer] = weight;
-    Record("SetLayerWeight", known ? GetLayerName(layer) : std::to_string(layer), Num(weight), layer, !known);
+    Record("SetLayerWeight", known ? GetLayerName(layer) : std::to_string(layer), Num_Animator(weight), layer, !known);
 }
 
 // --- playback ---
@@ -253,11 +253,11 @@ void Animator::SetParameter(const std::string& kind, const std::string& name, fl
     if (i < 0) {
         Log::Warning("Parameter '" + name + "' does not exist" +
                      (gameObject() ? " on " + gameObject()->FullPath() : ""));
-        Record(kind, name, trigger ? "" : Num(value), -1, true);
+        Record(kind, name, trigger ? "" : Num_Animator(value), -1, true);
         return;
     }
     parameters_[i] = value;
-    Record(kind, name, trigger ? "" : Num(value), -1, false);
+    Record(kind, name, trigger ? "" : Num_Animator(value), -1, false);
 }
 
 float Animator::Parameter(const std::string& name) const {
@@ -359,10 +359,10 @@ void Animator::Record(const std::string& kind, const std::string& name, const st
 // --- the pass ---
 
 void Animator::UpdateAll() {
-    auto snapshot = R().animators;
+    auto snapshot = R_Animator().animators;
     for (auto* a : snapshot) {
         // Destroyed ones leave the registry when their memory goes; skip them meanwhile.
-        if (std::find(R().animators.begin(), R().animators.end(), a) == R().animators.end()) continue;
+        if (std::find(R_Animator().animators.begin(), R_Animator().animators.end(), a) == R_Animator().animators.end()) continue;
         if (!a->IsAlive() || !a->controller_ || !a->isActiveAndEnabled()) continue;
         float dt = a->updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
                                                                       : Time::deltaTime();
@@ -436,7 +436,7 @@ void Animator::FireEvents(int l, float from, float to, bool includeFrom) {
     }
     for (auto* e : due) {
         if (!IsAlive()) return;
-        Record("event", e->functionName, Num(e->time), l, false);
+        Record("event", e->functionName, Num_Animator(e->time), l, false);
         CallOnBehaviours(e->functionName, e->hasArgument ? PersistentCalls::ToAny(e->argument) : std::any(),
                          "animation event");
     }
@@ -481,7 +481,7 @@ void Animator::CheckTransitions(int l) {
         }
         float seconds =
             t.fixedDuration ? t.duration : t.duration * controller_->StateLength(layer.states[ls.state]);
-        Record("transition", layer.states[t.to].path, Num(seconds), l, false);
+        Record("transition", layer.states[t.to].path, Num_Animator(seconds), l, false);
         Enter(l, t.to, 0, seconds);
         return;
     }

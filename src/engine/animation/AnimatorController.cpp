@@ -8,16 +8,16 @@
 namespace engine {
 namespace {
 
-struct Store {
+struct Store_AnimatorController {
     std::map<std::string, AnimatorControllerPtr> cache;
     std::map<std::string, nlohmann::json> registered;
 };
-Store& S() {
-    static Store s;
+Store_AnimatorController& S_AnimatorController() {
+    static Store_AnimatorController s;
     return s;
 }
 
-bool ParseType(const std::string& s, AnimatorParameterType& t) {
+bool ParseType_AnimatorController(const std::string& s, AnimatorParameterType& t) {
     if (s == "Float")
         t = AnimatorParameterType::Float;
     else if (s == "Int")
@@ -74,13 +74,13 @@ int AnimatorController::StringToHash(const std::string& name) {
 }
 
 bool AnimatorController::Exists(const std::string& path) {
-    const auto& s = S();
+    const auto& s = S_AnimatorController();
     return s.cache.count(path) || s.registered.count(path) ||
            Paths::ResolveInside(Paths::PackageFolder(), path + ".controller.json").has_value();
 }
 
 AnimatorControllerPtr AnimatorController::Load(const std::string& path) {
-    auto& s = S();
+    auto& s = S_AnimatorController();
     if (auto it = s.cache.find(path); it != s.cache.end()) return it->second;
     nlohmann::json data;
     if (auto it = s.registered.find(path); it != s.registered.end()) {
@@ -106,8 +106,8 @@ AnimatorControllerPtr AnimatorController::Load(const std::string& path) {
 }
 
 void AnimatorController::Register(const std::string& path, const nlohmann::json& data) {
-    S().registered[path] = data;
-    S().cache.erase(path);
+    S_AnimatorController().registered[path] = data;
+    S_AnimatorController().cache.erase(path);
 }
 
 AnimatorControllerPtr AnimatorController::FromJson(const std::string& name, const nlohmann::json& data,
@@ -123,7 +123,7 @@ AnimatorControllerPtr AnimatorController::FromJson(const std::string& name, cons
         for (auto& p : data.value("parameters", nlohmann::json::array())) {
             AnimatorParameter param;
             param.name = p.at("name").get<std::string>();
-            if (!ParseType(p.value("type", std::string("Float")), param.type))
+            if (!ParseType_AnimatorController(p.value("type", std::string("Float")), param.type))
                 return fail("parameter " + param.name + " has an unknown type");
             if (p.contains("default")) {
                 auto& d = p["default"];

@@ -31,11 +31,11 @@ float Flash(float t, float param) {
     return step % 2 == 0 ? within : 1 - within;
 }
 
-struct Named {
+struct Named_Ease {
     Ease ease;
     const char* name;
 };
-constexpr Named kNames[] = {
+constexpr Named_Ease kNames[] = {
     {Ease::Linear, "Linear"},       {Ease::InQuad, "InQuad"},     {Ease::OutQuad, "OutQuad"},
     {Ease::InOutQuad, "InOutQuad"}, {Ease::InQuart, "InQuart"},   {Ease::OutQuart, "OutQuart"},
     {Ease::Flash, "Flash"},         {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"},

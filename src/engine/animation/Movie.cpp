@@ -10,20 +10,20 @@
 
 namespace engine {
 namespace {
-struct State {
+struct State_Movie {
     std::map<std::string, float> lengths;
     float defaultLength = 5;  // seconds
     std::shared_ptr<MoviePlayback> current;
     bool hooked = false;
 };
-State& St() {
-    static State s;
+State_Movie& St_Movie() {
+    static State_Movie s;
     return s;
 }
 }  // namespace
 
 std::shared_ptr<MoviePlayback> Movie::Play(const std::string& file, bool cancelOnTouch) {
-    auto& s = St();
+    auto& s = St_Movie();
     if (!s.hooked) {
         s.hooked = true;
         Engine::AddSystem(Engine::Pass::AfterUpdate, [] { Update(); });
@@ -51,31 +51,31 @@ std::shared_ptr<MoviePlayback> Movie::Play(const std::string& file, bool cancelO
 }
 
 bool Movie::IsPlaying() {
-    return St().current != nullptr;
+    return St_Movie().current != nullptr;
 }
 std::shared_ptr<MoviePlayback> Movie::Current() {
-    return St().current;
+    return St_Movie().current;
 }
 
 void Movie::Cancel() {
-    auto& s = St();
+    auto& s = St_Movie();
     if (!s.current) return;
     s.current->end_ = MovieEnd::Cancelled;
     s.current.reset();
 }
 
 void Movie::Register(const std::string& file, float seconds) {
-    St().lengths[file] = seconds > 0 ? seconds : 0;
+    St_Movie().lengths[file] = seconds > 0 ? seconds : 0;
 }
 void Movie::SetDefaultLength(float seconds) {
-    St().defaultLength = seconds > 0 ? seconds : 0;
+    St_Movie().defaultLength = seconds > 0 ? seconds : 0;
 }
 float Movie::DefaultLength() {
-    return St().defaultLength;
+    return St_Movie().defaultLength;
 }
 
 void Movie::Update() {
-    auto& s = St();
+    auto& s = St_Movie();
     auto p = s.current;
     if (!p) return;
     if (p->cancelOnTouch_ && Time::frameCount() > p->startFrame_ && Input::anyTouchThisFrame()) {

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<TweenAnimation>("TweenAnimation");
+const bool registered_TweenAnimation = ComponentRegistry::Register<TweenAnimation>("TweenAnimation");
 
 Vector3 AsVector(const nlohmann::json& v, const Vector3& fallback) {
     if (v.is_number()) {

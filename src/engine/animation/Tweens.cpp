@@ -15,14 +15,14 @@
 namespace engine {
 namespace {
 
-struct Pass {
+struct Pass_Tweens {
     std::vector<TweenPtr> live;     // in creation order
     std::vector<TweenPtr> pending;  // made during the pass
     bool updating = false;
     bool hooked = false;
 };
-Pass& P() {
-    static Pass p;
+Pass_Tweens& P() {
+    static Pass_Tweens p;
     return p;
 }
 
@@ -53,7 +53,7 @@ float ShortWay(float from, float to) {
 }
 
 template <class Fn>
-int ForEach(const Fn& match, const std::function<void(Tween&)>& act) {
+int ForEach_Tweens(const Fn& match, const std::function<void(Tween&)>& act) {
     // A snapshot: acting may kill or make tweens.
     auto all = P().live;
     all.insert(all.end(), P().pending.begin(), P().pending.end());
@@ -230,40 +230,40 @@ SequencePtr Tweens::NewSequence() {
 // --- control of many ---
 
 int Tweens::KillById(const std::string& id, bool complete) {
-    return ForEach([&](const Tween& t) { return t.id() == id; }, [&](Tween& t) { t.Kill(complete); });
+    return ForEach_Tweens([&](const Tween& t) { return t.id() == id; }, [&](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::KillTarget(const Object* target, bool complete, const std::string& id) {
-    return ForEach([&](const Tween& t) { return t.HasTarget(target) && (id.empty() || t.id() == id); },
+    return ForEach_Tweens([&](const Tween& t) { return t.HasTarget(target) && (id.empty() || t.id() == id); },
                    [&](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::KillAll(bool complete) {
-    return ForEach([](const Tween&) { return true; }, [&](Tween& t) { t.Kill(complete); });
+    return ForEach_Tweens([](const Tween&) { return true; }, [&](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::CompleteById(const std::string& id) {
-    return ForEach([&](const Tween& t) { return t.id() == id; }, [](Tween& t) { t.Complete(); });
+    return ForEach_Tweens([&](const Tween& t) { return t.id() == id; }, [](Tween& t) { t.Complete(); });
 }
 
 int Tweens::PauseById(const std::string& id) {
-    return ForEach([&](const Tween& t) { return t.id() == id; }, [](Tween& t) { t.Pause(); });
+    return ForEach_Tweens([&](const Tween& t) { return t.id() == id; }, [](Tween& t) { t.Pause(); });
 }
 
 int Tweens::PlayById(const std::string& id) {
-    return ForEach([&](const Tween& t) { return t.id() == id; }, [](Tween& t) { t.Play(); });
+    return ForEach_Tweens([&](const Tween& t) { return t.id() == id; }, [](Tween& t) { t.Play(); });
 }
 
 int Tweens::RestartById(const std::string& id) {
-    return ForEach([&](const Tween& t) { return t.id() == id; }, [](Tween& t) { t.Restart(); });
+    return ForEach_Tweens([&](const Tween& t) { return t.id() == id; }, [](Tween& t) { t.Restart(); });
 }
 
 bool Tweens::IsTweening(const Object* target) {
-    return ForEach([&](const Tween& t) { return t.HasTarget(target) && t.IsPlaying(); }, [](Tween&) {}) > 0;
+    return ForEach_Tweens([&](const Tween& t) { return t.HasTarget(target) && t.IsPlaying(); }, [](Tween&) {}) > 0;
 }
 
 int Tweens::ActiveCount() {
-    return ForEach([](const Tween& t) { return !t.inSequence_; }, [](Tween&) {});
+    return ForEach_Tweens([](const Tween& t) { return !t.inSequence_; }, [](Tween&) {});
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace {
 
 const std::string kSceneForm = ".scene.json";
 
-struct State {
+struct State_AssetBundle {
     // Open bundles stay loaded until closed, also when nothing else holds them.
     std::vector<std::shared_ptr<AssetBundle>> open;
     std::vector<std::string> opened;
@@ -25,8 +25,8 @@ struct State {
     bool hooked = false;
 };
 
-State& S() {
-    static State s;
+State_AssetBundle& S_AssetBundle() {
+    static State_AssetBundle s;
     if (!s.hooked) {
         s.hooked = true;
         SceneManager::AddSource(AssetBundle::FindScene);
@@ -35,10 +35,10 @@ State& S() {
 }
 
 void Schedule(std::shared_ptr<AsyncOperation> op, std::function<void()> finish) {
-    S().async.Schedule(std::move(op), std::move(finish));
+    S_AssetBundle().async.Schedule(std::move(op), std::move(finish));
 }
 
-bool EndsWith(const std::string& s, const std::string& suffix) {
+bool EndsWith_AssetBundle(const std::string& s, const std::string& suffix) {
     return s.size() > suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
@@ -140,7 +140,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(void* handle, const std::string& 
             Log::Warning("bundle " + name + ": entry " + entry + " cannot be read, skipped");
             continue;
         }
-        if (EndsWith(entry, kSceneForm)) {
+        if (EndsWith_AssetBundle(entry, kSceneForm)) {
             std::string base = entry.substr(0, entry.size() - kSceneForm.size());
             bundle->scenes_.push_back({LastPart(base), entry, std::move(bytes)});
             continue;
@@ -150,7 +150,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(void* handle, const std::string& 
         if (!form) continue;  // files of no known form are not assets
         bundle->AddEntry({base, *form, std::move(bytes)});
     }
-    S().open.push_back(bundle);
+    S_AssetBundle().open.push_back(bundle);
     return bundle;
 }
 
@@ -165,7 +165,7 @@ void AssetBundle::AddEntry(Entry entry) {
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& file) {
-    S().opened.push_back(file);
+    S_AssetBundle().opened.push_back(file);
     if (!Paths::IsFile(file)) {
         Log::Error("bundle " + file + " does not exist");
         return nullptr;
@@ -221,7 +221,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromUrlAsync(const st
 }
 
 void AssetBundle::SetAsyncFrames(int frames) {
-    S().async.SetFrames(frames);
+    S_AssetBundle().async.SetFrames(frames);
 }
 
 // --- contents ---
@@ -300,7 +300,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     }
     taken_.clear();
     Destroy();
-    std::erase_if(S().open, [this](const std::shared_ptr<AssetBundle>& b) { return b.get() == this; });
+    std::erase_if(S_AssetBundle().open, [this](const std::shared_ptr<AssetBundle>& b) { return b.get() == this; });
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::AsOpenBundle(const AssetPtr& obj) {
@@ -310,18 +310,18 @@ std::shared_ptr<AssetBundle> AssetBundle::AsOpenBundle(const AssetPtr& obj) {
 
 std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
     std::vector<std::shared_ptr<AssetBundle>> out;
-    for (auto& b : S().open)
+    for (auto& b : S_AssetBundle().open)
         if (b->isOpen()) out.push_back(b);
     return out;
 }
 
 const std::vector<std::string>& AssetBundle::OpenedFiles() {
-    return S().opened;
+    return S_AssetBundle().opened;
 }
 
 void AssetBundle::Reset() {
     for (auto& b : GetAllLoadedAssetBundles()) b->Unload(true);
-    auto& s = S();
+    auto& s = S_AssetBundle();
     s.open.clear();
     s.opened.clear();
     s.async.Reset();

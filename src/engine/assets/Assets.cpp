@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& suffix) {
+bool EndsWith_Assets(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
@@ -55,7 +55,7 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(const std::strin
     std::string current;  // bundle of the info block being read
     while (std::getline(in, line)) {
         std::string t = Trim(line);
-        if (t.rfind("Info_", 0) == 0 && EndsWith(t, ":")) {
+        if (t.rfind("Info_", 0) == 0 && EndsWith_Assets(t, ":")) {
             current.clear();
         } else if (t.rfind("Name:", 0) == 0) {
             current = Trim(t.substr(5));
@@ -108,9 +108,9 @@ std::vector<AssetForms::Form> AssetForms::FormsOf(AssetType type) {
 }
 
 std::optional<AssetForms::Form> AssetForms::FormOfFile(const std::string& fileName, std::string* baseName) {
-    if (EndsWith(fileName, ".scene.json")) return std::nullopt;
+    if (EndsWith_Assets(fileName, ".scene.json")) return std::nullopt;
     for (auto& f : AllForms()) {
-        if (fileName.size() > f.extension.size() && EndsWith(fileName, f.extension)) {
+        if (fileName.size() > f.extension.size() && EndsWith_Assets(fileName, f.extension)) {
             if (baseName) *baseName = fileName.substr(0, fileName.size() - f.extension.size());
             return f;
         }

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-std::map<std::string, Ref<SpawnPool>>& Registry() {
+std::map<std::string, Ref<SpawnPool>>& Registry_ObjectPool() {
     static std::map<std::string, Ref<SpawnPool>> pools;
     return pools;
 }
@@ -185,7 +185,7 @@ int SpawnPool::DespawnedCount() const {
 // --- registry ---
 
 SpawnPool* PoolManager::Get(const std::string& name) {
-    auto& reg = Registry();
+    auto& reg = Registry_ObjectPool();
     auto it = reg.find(name);
     if (it == reg.end()) return nullptr;
     if (!it->second || it->second->gameObject()->destroyed()) {
@@ -201,18 +201,18 @@ SpawnPool* PoolManager::Create(const std::string& name) {
     SceneObject::DontDestroyOnLoad(obj);
     auto* pool = obj->AddComponent<SpawnPool>();
     pool->poolName_ = name;
-    Registry()[name] = pool;
+    Registry_ObjectPool()[name] = pool;
     return pool;
 }
 
 void PoolManager::Destroy(const std::string& name) {
     if (auto* pool = Get(name)) SceneObject::Destroy(pool->gameObject());
-    Registry().erase(name);
+    Registry_ObjectPool().erase(name);
 }
 
 std::vector<std::string> PoolManager::Names() {
     std::vector<std::string> out;
-    for (auto& [name, ref] : Registry())
+    for (auto& [name, ref] : Registry_ObjectPool())
         if (ref) out.push_back(name);
     return out;
 }

@@ -14,7 +14,7 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-struct State {
+struct State_Resources {
     std::map<std::string, std::vector<AssetPtr>> registered;
     std::map<std::string, AssetPtr> loaded;  // path + form extension (+ "#text") -> asset
     DelayedCompletions async;
@@ -22,12 +22,12 @@ struct State {
     int collectCalls = 0;
 };
 
-State& S() {
-    static State s;
+State_Resources& S_Resources() {
+    static State_Resources s;
     return s;
 }
 
-bool Matches(AssetType wanted, AssetType actual) {
+bool Matches_Resources(AssetType wanted, AssetType actual) {
     return wanted == AssetType::Any || wanted == actual;
 }
 
@@ -40,7 +40,7 @@ AssetPtr LoadTemplate(const std::string& path) {
         Log::Error("template " + path + ": " + e.what());
     }
     if (!tpl) return nullptr;
-    auto& slot = S().loaded[path + ".json"];
+    auto& slot = S_Resources().loaded[path + ".json"];
     auto held = AssetAs<TemplateAsset>(slot);
     if (!held || held->tpl != tpl) {
         held = std::make_shared<TemplateAsset>(tpl);
@@ -55,7 +55,7 @@ AssetPtr LoadFile(const std::string& path, const AssetForms::Form& form, AssetTy
     if (!file || !Paths::IsFile(*file)) return nullptr;
     std::string key =
         path + form.extension + (wanted == AssetType::Text && form.type != AssetType::Text ? "#text" : "");
-    auto& slot = S().loaded[key];
+    auto& slot = S_Resources().loaded[key];
     if (IsLive(slot)) return slot;
     auto bytes = Paths::ReadText(*file);
     if (!bytes) return nullptr;
@@ -69,10 +69,10 @@ AssetPtr LoadFile(const std::string& path, const AssetForms::Form& form, AssetTy
 }  // namespace
 
 AssetPtr Resources::Load(const std::string& path, AssetType type) {
-    auto& s = S();
+    auto& s = S_Resources();
     if (auto it = s.registered.find(path); it != s.registered.end()) {
         for (auto& a : it->second)
-            if (IsLive(a) && Matches(type, a->type())) return a;
+            if (IsLive(a) && Matches_Resources(type, a->type())) return a;
     }
     for (auto& form : AssetForms::FormsOf(type)) {
         AssetPtr found = (form.type == AssetType::Template) ? LoadTemplate(path) : LoadFile(path, form, type);
@@ -92,10 +92,10 @@ std::vector<AssetPtr> Resources::LoadAll(const std::string& folder, AssetType ty
                                                      : Paths::ResolveInside(Paths::PackageFolder(), prefix);
     std::map<std::string, AssetPtr> found;  // resource path + form -> asset, in path order
 
-    for (auto& [path, assets] : S().registered) {
+    for (auto& [path, assets] : S_Resources().registered) {
         if (!prefix.empty() && path.rfind(prefix + "/", 0) != 0) continue;
         for (auto& a : assets)
-            if (IsLive(a) && Matches(type, a->type()))
+            if (IsLive(a) && Matches_Resources(type, a->type()))
                 found.emplace(path + "#" + std::to_string(a->GetInstanceID()), a);
     }
     std::error_code ec;
@@ -107,7 +107,7 @@ std::vector<AssetPtr> Resources::LoadAll(const std::string& folder, AssetType ty
             auto form = AssetForms::FormOfFile(it->path().filename().string(), &base);
             if (!form) continue;
             bool asText = type == AssetType::Text && form->type == AssetType::Template;
-            if (!Matches(type, form->type) && !asText) continue;
+            if (!Matches_Resources(type, form->type) && !asText) continue;
             std::string rel = fs::relative(it->path().parent_path(), *root, ec).string();
             std::string dir = prefix;
             if (rel != "." && !rel.empty()) dir = dir.empty() ? rel : dir + "/" + rel;
@@ -124,43 +124,43 @@ std::vector<AssetPtr> Resources::LoadAll(const std::string& folder, AssetType ty
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path, AssetType type) {
     auto request = std::make_shared<ResourceRequest>();
-    S().async.Schedule(request, [request, path, type] { request->asset = Resources::Load(path, type); });
+    S_Resources().async.Schedule(request, [request, path, type] { request->asset = Resources::Load(path, type); });
     return request;
 }
 
 void Resources::SetAsyncFrames(int frames) {
-    S().async.SetFrames(frames);
+    S_Resources().async.SetFrames(frames);
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
-    ++S().unloadCalls;
+    ++S_Resources().unloadCalls;
     auto op = std::make_shared<AsyncOperation>();
     op->Complete();
     return op;
 }
 
 void Resources::CollectGarbage() {
-    ++S().collectCalls;
+    ++S_Resources().collectCalls;
 }
 int Resources::UnloadUnusedAssetsCalls() {
-    return S().unloadCalls;
+    return S_Resources().unloadCalls;
 }
 int Resources::CollectGarbageCalls() {
-    return S().collectCalls;
+    return S_Resources().collectCalls;
 }
 
 void Resources::Register(const std::string& path, AssetPtr asset) {
     if (!asset) return;
     if (asset->path().empty()) asset->setPath(path);
-    S().registered[path].push_back(std::move(asset));
+    S_Resources().registered[path].push_back(std::move(asset));
 }
 
 void Resources::Unregister(const std::string& path) {
-    S().registered.erase(path);
+    S_Resources().registered.erase(path);
 }
 
 void Resources::Reset() {
-    auto& s = S();
+    auto& s = S_Resources();
     s.async.Reset();
     s.registered.clear();
     s.loaded.clear();

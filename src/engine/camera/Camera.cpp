@@ -13,30 +13,30 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Camera>("Camera");
+const bool registered_Camera = ComponentRegistry::Register<Camera>("Camera");
 
 // Kept for the whole run: cameras destroyed at exit still leave it.
-std::vector<Camera*>& Live() {
+std::vector<Camera*>& Live_Camera() {
     static auto* all = new std::vector<Camera*>;
     return *all;
 }
 }  // namespace
 
 Camera::Camera() {
-    Live().push_back(this);
+    Live_Camera().push_back(this);
 }
 
 Camera::~Camera() {
-    auto& all = Live();
+    auto& all = Live_Camera();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 const std::vector<Camera*>& Camera::allCameras() {
-    return Live();
+    return Live_Camera();
 }
 
 Camera* Camera::main() {
-    for (Camera* c : Live())
+    for (Camera* c : Live_Camera())
         if (c->isActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-struct State {
+struct State_ImageEffect {
     std::vector<std::unique_ptr<RenderTexture>> temporaries;
     int counter = 0;
     std::map<std::string, std::shared_ptr<Shader>> shaders;
@@ -23,28 +23,28 @@ struct State {
 };
 // Kept for the whole process: image effects on objects still alive at exit unregister after the
 // statics are gone.
-State& S() {
-    static State* s = new State();
+State_ImageEffect& S_ImageEffect() {
+    static State_ImageEffect* s = new State_ImageEffect();
     return *s;
 }
 
 }  // namespace
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height) {
-    auto& list = S().temporaries;
-    list.push_back(std::make_unique<RenderTexture>(width, height, "temp#" + std::to_string(++S().counter)));
+    auto& list = S_ImageEffect().temporaries;
+    list.push_back(std::make_unique<RenderTexture>(width, height, "temp#" + std::to_string(++S_ImageEffect().counter)));
     return list.back().get();
 }
 
 void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
-    std::erase_if(S().temporaries, [&](const auto& t) { return t.get() == texture; });
+    std::erase_if(S_ImageEffect().temporaries, [&](const auto& t) { return t.get() == texture; });
 }
 
-int RenderTexture::TemporaryCount() { return static_cast<int>(S().temporaries.size()); }
+int RenderTexture::TemporaryCount() { return static_cast<int>(S_ImageEffect().temporaries.size()); }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     if (name.empty()) return nullptr;
-    auto& shader = S().shaders[name];
+    auto& shader = S_ImageEffect().shaders[name];
     if (!shader) shader = std::make_shared<Shader>(name);
     return shader;
 }
@@ -53,42 +53,42 @@ void Shader::SetSupported(const std::string& name, bool supported) {
     if (auto shader = Find(name)) shader->isSupported = supported;
 }
 
-bool SystemInfo::supportsImageEffects() { return S().imageEffects; }
-void SystemInfo::SetSupportsImageEffects(bool on) { S().imageEffects = on; }
+bool SystemInfo::supportsImageEffects() { return S_ImageEffect().imageEffects; }
+void SystemInfo::SetSupportsImageEffects(bool on) { S_ImageEffect().imageEffects = on; }
 
 void Graphics::Blit(RenderTexture* source, RenderTexture* destination, Material* material, int pass) {
     const int w = destination ? destination->width : Device::ScreenWidth();
     const int h = destination ? destination->height : Device::ScreenHeight();
-    auto& blits = S().blits;
+    auto& blits = S_ImageEffect().blits;
     // A long run keeps its recent passes only.
     if (blits.size() >= 8192) blits.erase(blits.begin(), blits.begin() + 4096);
     blits.push_back({source ? source->name : "", destination ? destination->name : "screen",
                      material ? material->name() : "", pass, w, h});
 }
 
-const std::vector<Graphics::BlitRecord>& Graphics::Blits() { return S().blits; }
+const std::vector<Graphics::BlitRecord>& Graphics::Blits() { return S_ImageEffect().blits; }
 
 void Graphics::ClearRecords() {
-    S().blits.clear();
-    S().temporaries.clear();
-    S().shaders.clear();
-    S().imageEffects = true;
+    S_ImageEffect().blits.clear();
+    S_ImageEffect().temporaries.clear();
+    S_ImageEffect().shaders.clear();
+    S_ImageEffect().imageEffects = true;
 }
 
 ImageEffect::ImageEffect() {
-    S().effects.push_back(this);
-    if (!S().hooked) {
-        S().hooked = true;
+    S_ImageEffect().effects.push_back(this);
+    if (!S_ImageEffect().hooked) {
+        S_ImageEffect().hooked = true;
         Engine::AddSystem(Engine::Pass::EndOfFrame, [] { RenderAll(); });
     }
 }
 
-ImageEffect::~ImageEffect() { std::erase(S().effects, this); }
+ImageEffect::~ImageEffect() { std::erase(S_ImageEffect().effects, this); }
 
 void ImageEffect::RenderAll() {
-    if (S().effects.empty()) return;
+    if (S_ImageEffect().effects.empty()) return;
     std::vector<Camera*> cameras;
-    for (ImageEffect* e : S().effects) {
+    for (ImageEffect* e : S_ImageEffect().effects) {
         Camera* cam = e->gameObject() ? e->gameObject()->GetComponent<Camera>() : nullptr;
         if (cam && cam->isActiveAndEnabled() && std::find(cameras.begin(), cameras.end(), cam) == cameras.end())
             cameras.push_back(cam);

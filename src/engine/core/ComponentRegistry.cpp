@@ -7,33 +7,33 @@
 
 namespace engine {
 namespace {
-struct Registry {
+struct Registry_ComponentRegistry {
     std::map<std::string, ComponentRegistry::Factory> factories;
     std::map<std::type_index, std::string> names;
 };
-Registry& R() {
-    static Registry r;
+Registry_ComponentRegistry& R_ComponentRegistry() {
+    static Registry_ComponentRegistry r;
     return r;
 }
 }  // namespace
 
 bool ComponentRegistry::Add(const std::string& className, const std::type_info& type, Factory factory) {
-    R().factories[className] = std::move(factory);
-    R().names[std::type_index(type)] = className;
+    R_ComponentRegistry().factories[className] = std::move(factory);
+    R_ComponentRegistry().names[std::type_index(type)] = className;
     return true;
 }
 
 std::unique_ptr<Behaviour> ComponentRegistry::Create(const std::string& className) {
-    auto it = R().factories.find(className);
-    if (it == R().factories.end()) return nullptr;
+    auto it = R_ComponentRegistry().factories.find(className);
+    if (it == R_ComponentRegistry().factories.end()) return nullptr;
     return it->second();
 }
 
-bool ComponentRegistry::Has(const std::string& className) { return R().factories.count(className) > 0; }
+bool ComponentRegistry::Has(const std::string& className) { return R_ComponentRegistry().factories.count(className) > 0; }
 
 std::string ComponentRegistry::NameOf(const std::type_info& type) {
-    auto it = R().names.find(std::type_index(type));
-    return it == R().names.end() ? std::string() : it->second;
+    auto it = R_ComponentRegistry().names.find(std::type_index(type));
+    return it == R_ComponentRegistry().names.end() ? std::string() : it->second;
 }
 
 }  // namespace engine

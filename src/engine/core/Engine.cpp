@@ -27,12 +27,12 @@ struct Loop {
     std::vector<std::function<void()>> queue;
     bool quit = false;
 };
-Loop& L() {
+Loop& L_Engine() {
     static Loop l;
     return l;
 }
 void RunSystems(Engine::Pass pass) {
-    auto& list = L().systems[static_cast<size_t>(pass)];
+    auto& list = L_Engine().systems[static_cast<size_t>(pass)];
     size_t count = list.size();  // systems added during the pass run from the next one
     for (size_t i = 0; i < count; ++i) {
         try {
@@ -45,13 +45,13 @@ void RunSystems(Engine::Pass pass) {
 }  // namespace
 
 void Engine::AddSystem(Pass pass, std::function<void()> fn) {
-    L().systems[static_cast<size_t>(pass)].push_back(std::move(fn));
+    L_Engine().systems[static_cast<size_t>(pass)].push_back(std::move(fn));
 }
 
 void Engine::Post(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(L().queueLock);
-    L().queue.push_back(std::move(fn));
-    L().queued.store(true, std::memory_order_release);
+    std::lock_guard<std::mutex> lock(L_Engine().queueLock);
+    L_Engine().queue.push_back(std::move(fn));
+    L_Engine().queued.store(true, std::memory_order_release);
 }
 
 void Engine::Frame() {
@@ -60,10 +60,10 @@ void Engine::Frame() {
     DeviceClock::Advance(Time::unscaledDeltaAsDouble());
     // 1
     std::vector<std::function<void()>> drained;
-    if (L().queued.load(std::memory_order_acquire)) {
-        std::lock_guard<std::mutex> lock(L().queueLock);
-        drained.swap(L().queue);
-        L().queued.store(false, std::memory_order_relaxed);
+    if (L_Engine().queued.load(std::memory_order_acquire)) {
+        std::lock_guard<std::mutex> lock(L_Engine().queueLock);
+        drained.swap(L_Engine().queue);
+        L_Engine().queued.store(false, std::memory_order_relaxed);
     }
     for (auto& fn : drained) {
         try {
@@ -104,11 +104,11 @@ void Engine::Frame() {
 }
 
 void Engine::RunFrames(int frames) {
-    for (int i = 0; i < frames && !L().quit; ++i) Frame();
+    for (int i = 0; i < frames && !L_Engine().quit; ++i) Frame();
 }
 
 bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
-    for (int i = 0; i < maxFrames && !L().quit; ++i) {
+    for (int i = 0; i < maxFrames && !L_Engine().quit; ++i) {
         Frame();
         if (predicate()) return true;
     }
@@ -133,13 +133,13 @@ void Engine::Focus(bool focused) {
 }
 
 void Engine::Quit() {
-    if (L().quit) return;
+    if (L_Engine().quit) return;
     Lifecycle::Broadcast(
         [](Behaviour* b) { Lifecycle::Call(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
-    L().quit = true;
+    L_Engine().quit = true;
 }
 
-bool Engine::QuitRequested() { return L().quit; }
+bool Engine::QuitRequested() { return L_Engine().quit; }
 
 void Engine::Reset() {
     auto roots = Lifecycle::Roots();  // a copy: destroying edits the list
@@ -148,11 +148,11 @@ void Engine::Reset() {
     Routines::Reset();
     SceneManager::Reset();
     {
-        std::lock_guard<std::mutex> lock(L().queueLock);
-        L().queue.clear();
-        L().queued.store(false, std::memory_order_relaxed);
+        std::lock_guard<std::mutex> lock(L_Engine().queueLock);
+        L_Engine().queue.clear();
+        L_Engine().queued.store(false, std::memory_order_relaxed);
     }
-    L().quit = false;
+    L_Engine().quit = false;
     Time::Reset();
     DeviceClock::Reset();
     Input::Reset();

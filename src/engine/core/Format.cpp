@@ -46,8 +46,6 @@ int DayOfYear(int y, int m, int d) {
 
 }  // namespace calendar
 
-using namespace calendar;
-
 namespace {
 
 constexpr int64_t kTicksPerSecond = TimeSpan::TicksPerSecond;
@@ -79,10 +77,10 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
 // --- DateTime ---
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > calendar::DaysInMonth(year, month))
         return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
-    const int64_t days = DaysFromCivil(year, month, day) + kDaysTo1970;
+    const int64_t days = calendar::DaysFromCivil(year, month, day) + kDaysTo1970;
     return DateTime{days * kTicksPerDay + ((hour * 60 + minute) * 60 + second) * kTicksPerSecond};
 }
 
@@ -95,18 +93,18 @@ double DateTime::ToUnixSeconds() const {
 }
 
 int DateTime::Year() const {
-    return CivilFromDays(DaysSince1970(ticks)).year;
+    return calendar::CivilFromDays(DaysSince1970(ticks)).year;
 }
 int DateTime::Month() const {
-    return CivilFromDays(DaysSince1970(ticks)).month;
+    return calendar::CivilFromDays(DaysSince1970(ticks)).month;
 }
 int DateTime::Day() const {
-    return CivilFromDays(DaysSince1970(ticks)).day;
+    return calendar::CivilFromDays(DaysSince1970(ticks)).day;
 }
 
 int DateTime::DayOfYear() const {
     const int64_t days = DaysSince1970(ticks);
-    return static_cast<int>(days - DaysFromCivil(CivilFromDays(days).year, 1, 1)) + 1;
+    return static_cast<int>(days - calendar::DaysFromCivil(calendar::CivilFromDays(days).year, 1, 1)) + 1;
 }
 
 int DateTime::Hour() const {

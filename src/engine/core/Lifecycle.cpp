@@ -28,7 +28,7 @@ struct InvokeEntry {
     int lastFrame = -1;
 };
 
-struct World {
+struct World_Lifecycle {
     std::vector<SceneObject*> roots;  // top-level, creation order (with buried ones until compacted)
     size_t rootsBuried = 0;           // destroyed top-level objects still in roots
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned;
@@ -47,8 +47,8 @@ struct World {
     int liveBehaviours = 0;
 };
 
-World& W() {
-    static World w;
+World_Lifecycle& W() {
+    static World_Lifecycle w;
     return w;
 }
 
@@ -80,7 +80,7 @@ private:
     size_t begin_, end_;
 };
 
-Behaviour* Raw(const std::unique_ptr<Behaviour>& c) { return c.get(); }
+Behaviour* Raw_Lifecycle(const std::unique_ptr<Behaviour>& c) { return c.get(); }
 SceneObject* Same(SceneObject* o) { return o; }
 
 }  // namespace
@@ -183,7 +183,7 @@ void Lifecycle::Adopt(Behaviour* b) {
 void Lifecycle::Activated(SceneObject* obj) {
     auto& w = W();
     if (obj->destroyed_ || !obj->activeSelf_) return;
-    Snapshot<Behaviour*> comps(obj->components_, Raw);
+    Snapshot<Behaviour*> comps(obj->components_, Raw_Lifecycle);
     for (size_t i = 0; i < comps.size(); ++i) {
         Behaviour* b = comps[i];
         if (b->destroyed_ || !obj->activeInHierarchy()) continue;
@@ -207,7 +207,7 @@ void Lifecycle::Activated(SceneObject* obj) {
 }
 
 void Lifecycle::Deactivated(SceneObject* obj) {
-    Snapshot<Behaviour*> comps(obj->components_, Raw);
+    Snapshot<Behaviour*> comps(obj->components_, Raw_Lifecycle);
     for (size_t i = 0; i < comps.size(); ++i) {
         Behaviour* b = comps[i];
         if (b->enableCalled_) {
@@ -273,7 +273,7 @@ void Lifecycle::DestroyNow(Object* target) {
 void Lifecycle::DestroyTree(SceneObject* o) {
     o->destroyed_ = true;
     o->RefreshActive();  // the whole tree reads inactive from here on
-    Snapshot<Behaviour*> comps(o->components_, Raw);
+    Snapshot<Behaviour*> comps(o->components_, Raw_Lifecycle);
     for (size_t i = 0; i < comps.size(); ++i) {
         Behaviour* b = comps[i];
         if (!b->destroyed_) TearDown(b);

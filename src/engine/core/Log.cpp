@@ -10,7 +10,7 @@ struct LogState {
     std::vector<std::string> lines;
     bool echo = true;
 };
-LogState& State() {
+LogState& State_Log() {
     static LogState s;
     return s;
 }
@@ -25,7 +25,7 @@ TraceState& TState() {
     return s;
 }
 void Write(const std::string& level, const std::string& text) {
-    auto& s = State();
+    auto& s = State_Log();
     std::string line = level + ": " + text;
     s.lines.push_back(line);
     if (s.echo) std::fprintf(stderr, "[engine] %s\n", line.c_str());
@@ -39,15 +39,15 @@ void Log::Exception(const std::string& where, const std::exception& e) {
     Write("exception", where + ": " + e.what());
 }
 void Log::Exception(const std::string& where) { Write("exception", where + ": unknown exception"); }
-const std::vector<std::string>& Log::Lines() { return State().lines; }
+const std::vector<std::string>& Log::Lines() { return State_Log().lines; }
 bool Log::Contains(const std::string& fragment) {
-    for (auto& l : State().lines)
+    for (auto& l : State_Log().lines)
         if (l.find(fragment) != std::string::npos) return true;
     return false;
 }
-void Log::ClearLines() { State().lines.clear(); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
-void Log::Reset() { State() = LogState{}; }
+void Log::ClearLines() { State_Log().lines.clear(); }
+void Log::SetEcho(bool echo) { State_Log().echo = echo; }
+void Log::Reset() { State_Log() = LogState{}; }
 
 void Trace::Enable(bool on) { TState().enabled = on; }
 bool Trace::Enabled() { return TState().enabled; }

@@ -20,13 +20,13 @@ void Seed(RandomState& s, int seed) {
     s.guids.seed(static_cast<uint32_t>(seed) ^ 0x9e3779b9u);
 }
 
-RandomState& Raw() {
+RandomState& Raw_Random() {
     static RandomState s;
     return s;
 }
 
-RandomState& S() {
-    auto& s = Raw();
+RandomState& S_Random() {
+    auto& s = Raw_Random();
     if (!s.seeded) Seed(s, ProgramSettings::GetInt("seed", 12345));
     return s;
 }
@@ -49,25 +49,25 @@ double Closed(std::mt19937& g) {
 
 }  // namespace
 
-void Random::Reset() { Raw() = RandomState{}; }
+void Random::Reset() { Raw_Random() = RandomState{}; }
 
 void Random::InitState(int seed) {
-    Seed(Raw(), seed);
+    Seed(Raw_Random(), seed);
 }
 
 int Random::Range(int a, int b) {
-    return Below(S().draws, a, b);
+    return Below(S_Random().draws, a, b);
 }
 
 float Random::Range(float a, float b) {
-    double v = double(a) + (double(b) - double(a)) * Closed(S().draws);
+    double v = double(a) + (double(b) - double(a)) * Closed(S_Random().draws);
     float lo = a < b ? a : b, hi = a < b ? b : a;
     float out = static_cast<float>(v);
     return out < lo ? lo : out > hi ? hi : out;
 }
 
 float Random::value() {
-    return static_cast<float>(Closed(S().draws));
+    return static_cast<float>(Closed(S_Random().draws));
 }
 
 Vector2 Random::insideUnitCircle() {
@@ -93,7 +93,7 @@ Vector3 Random::onUnitSphere() {
 }
 
 std::string Random::NewGuid() {
-    auto& g = S().guids;
+    auto& g = S_Random().guids;
     uint8_t bytes[16];
     for (int i = 0; i < 16; i += 4) {
         uint32_t r = g();

@@ -96,7 +96,7 @@ struct Reaper {
     ~Reaper() { ReleaseAll(); }
 };
 
-Scheduler& S() {
+Scheduler& S_Routine() {
     // Never destroyed, so a late caller during the program's end finds it; the world is made first so
     // that it outlives the reaper.
     static Scheduler* s = [] {
@@ -107,11 +107,11 @@ Scheduler& S() {
     return *s;
 }
 
-void Finish(RoutineState& st) {
+void Finish_Routine(RoutineState& st) {
     if (st.done) return;
     st.done = true;
-    --S().live;
-    if (st.inTimeQueue) (st.wait == WaitKind::RealTime ? S().realTime : S().gameTime).NoteEnded();
+    --S_Routine().live;
+    if (st.inTimeQueue) (st.wait == WaitKind::RealTime ? S_Routine().realTime : S_Routine().gameTime).NoteEnded();
     st.wait = WaitKind::None;
     st.poll = nullptr;
     if (st.handle) {
@@ -136,14 +136,14 @@ void Resume(RoutineState& st) {
             Log::Exception("routine" + (st.name.empty() ? "" : " " + st.name));
         }
         st.error = nullptr;
-        Finish(st);
+        Finish_Routine(st);
         return;
     }
-    if (st.stopped || st.handle.done()) Finish(st);
+    if (st.stopped || st.handle.done()) Finish_Routine(st);
 }
 
-void Enqueue(const StatePtr& st) {
-    auto& s = S();
+void Enqueue_Routine(const StatePtr& st) {
+    auto& s = S_Routine();
     switch (st->wait) {
         case WaitKind::GameTime:
             s.gameTime.Push(st);
@@ -165,7 +165,7 @@ void Enqueue(const StatePtr& st) {
 
 // Moves the routines of `list` that may go on into `out`, keeps the rest and drops ended ones.
 template <class Eligible>
-void Collect(std::vector<StatePtr>& list, std::vector<StatePtr>& out, Eligible eligible) {
+void Collect_Routine(std::vector<StatePtr>& list, std::vector<StatePtr>& out, Eligible eligible) {
     size_t kept = 0;
     for (auto& st : list) {
         if (st->done) continue;
@@ -178,13 +178,13 @@ void Collect(std::vector<StatePtr>& list, std::vector<StatePtr>& out, Eligible e
 void StopState(RoutineState& st) {
     if (st.done) return;
     st.stopped = true;
-    if (!st.running) Finish(st);
+    if (!st.running) Finish_Routine(st);
 }
 
 // Stops the routines of a host's list that match; routines started meanwhile are looked at too.
 template <class Match>
 void StopWhere(std::vector<StatePtr>& list, Match match) {
-    auto& s = S();
+    auto& s = S_Routine();
     ++s.stopping;
     for (size_t i = 0; i < list.size(); ++i) {
         RoutineState* st = list[i].get();  // the list may grow while a frame is released
@@ -194,7 +194,7 @@ void StopWhere(std::vector<StatePtr>& list, Match match) {
 }
 
 void ReleaseAll() {
-    auto& s = S();
+    auto& s = S_Routine();
     std::vector<StatePtr> all;
     s.gameTime.MoveAllTo(all);
     s.realTime.MoveAllTo(all);
@@ -206,7 +206,7 @@ void ReleaseAll() {
         if (st->done || st->running) continue;
         st->host = nullptr;
         st->inTimeQueue = false;
-        Finish(*st);
+        Finish_Routine(*st);
     }
 }
 
@@ -250,9 +250,9 @@ void Routine::Awaiter::await_suspend(Handle h) {
     st.poll = std::move(poll);
     st.want = want;
     st.suspendFrame = Time::frameCount();
-    st.suspendFixedStep = S().fixedSteps;
+    st.suspendFixedStep = S_Routine().fixedSteps;
     // A routine stopped while it ran ends as soon as it hands back control.
-    if (!st.stopped) Enqueue(sp);
+    if (!st.stopped) Enqueue_Routine(sp);
 }
 
 Routine::Awaiter Routine::promise_type::await_transform(NextFrame) { return Await(WaitKind::NextFrame); }
@@ -287,7 +287,7 @@ Routine::Awaiter Routine::promise_type::PollAwaiter(std::function<bool()> ready)
 
 RoutineHandle Routines::Start(Behaviour* host, Routine routine, const std::string& name) {
     if (!routine) return {};
-    auto& s = S();
+    auto& s = S_Routine();
     auto h = routine.Release();
     auto state = h.promise().state;
     state->handle = h;
@@ -315,13 +315,13 @@ void Routines::StopAll(Behaviour* host) {
 }
 
 void Routines::StopByName(Behaviour* host, const std::string& name) {
-    StopWhere(host ? host->routines_ : S().hostless, [&name](const RoutineState& st) { return st.name == name; });
+    StopWhere(host ? host->routines_ : S_Routine().hostless, [&name](const RoutineState& st) { return st.name == name; });
 }
 
-int Routines::Count() { return S().live; }
+int Routines::Count() { return S_Routine().live; }
 
 void Routines::RunPass(detail::WakePass pass) {
-    auto& s = S();
+    auto& s = S_Routine();
     switch (pass) {  // most passes find nothing to do
         case detail::WakePass::Update:
             if (s.everyFrame.empty() && !s.gameTime.AnyDue(Time::timeAsDouble()) &&
@@ -341,16 +341,16 @@ void Routines::RunPass(detail::WakePass pass) {
     const int frame = Time::frameCount();
     switch (pass) {
         case detail::WakePass::Update:
-            Collect(s.everyFrame, ready, [frame](const RoutineState& st) { return st.suspendFrame < frame; });
+            Collect_Routine(s.everyFrame, ready, [frame](const RoutineState& st) { return st.suspendFrame < frame; });
             s.gameTime.TakeDue(Time::timeAsDouble(), frame, ready);
             s.realTime.TakeDue(Time::realtimeAsDouble(), frame, ready);
             break;
         case detail::WakePass::EndOfFrame:
-            Collect(s.endOfFrame, ready, [frame](const RoutineState& st) { return st.suspendFrame <= frame; });
+            Collect_Routine(s.endOfFrame, ready, [frame](const RoutineState& st) { return st.suspendFrame <= frame; });
             break;
         case detail::WakePass::FixedStep: {
             long steps = s.fixedSteps;
-            Collect(s.fixedStep, ready, [steps](const RoutineState& st) { return st.suspendFixedStep < steps; });
+            Collect_Routine(s.fixedStep, ready, [steps](const RoutineState& st) { return st.suspendFixedStep < steps; });
             break;
         }
     }
@@ -365,11 +365,11 @@ void Routines::RunPass(detail::WakePass pass) {
                 go = !st->poll || st->poll() == st->want;
             } catch (const std::exception& e) {
                 Log::Exception("routine wait", e);
-                Finish(*st);
+                Finish_Routine(*st);
                 continue;
             } catch (...) {
                 Log::Exception("routine wait");
-                Finish(*st);
+                Finish_Routine(*st);
                 continue;
             }
             if (st->done) continue;
@@ -384,12 +384,12 @@ void Routines::RunPass(detail::WakePass pass) {
     if (ready.capacity() > s.spare.capacity()) s.spare.swap(ready);
 }
 
-void Routines::NoteFixedStep() { ++S().fixedSteps; }
-long Routines::FixedStepCount() { return S().fixedSteps; }
+void Routines::NoteFixedStep() { ++S_Routine().fixedSteps; }
+long Routines::FixedStepCount() { return S_Routine().fixedSteps; }
 
 void Routines::Reset() {
     ReleaseAll();
-    S().fixedSteps = 0;
+    S_Routine().fixedSteps = 0;
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-struct Pending {
+struct Pending_CoreSceneManager {
     std::string name;
     std::shared_ptr<AsyncOperation> op;  // null for a synchronous load
     float step = 0.9f;
@@ -24,7 +24,7 @@ struct Scenes {
     std::string active;
     std::map<std::string, nlohmann::json> registered;
     std::vector<SceneManager::Source> sources;
-    std::vector<Pending> pending;
+    std::vector<Pending_CoreSceneManager> pending;
     int asyncFrames = 1;
     Event<std::string> loaded;
     bool hooked = false;
@@ -32,7 +32,7 @@ struct Scenes {
 
 void SwitchPass();
 
-Scenes& S() {
+Scenes& S_CoreSceneManager() {
     static Scenes s;
     if (!s.hooked) {
         s.hooked = true;
@@ -42,7 +42,7 @@ Scenes& S() {
 }
 
 std::optional<nlohmann::json> FindScene(const std::string& name) {
-    auto& s = S();
+    auto& s = S_CoreSceneManager();
     if (auto it = s.registered.find(name); it != s.registered.end()) return it->second;
     for (auto& src : s.sources)
         if (auto j = src(name)) return j;
@@ -66,18 +66,18 @@ void Switch(const std::string& name) {
     // Every object but the persistent ones goes (their routines and delayed calls end with them).
     for (auto* root : SceneObject::RootObjects())
         if (!root->persistent()) Lifecycle::DestroyNow(root);
-    S().active = name;
+    S_CoreSceneManager().active = name;
     if (scene->contains("objects")) {
         // Created and woken one tree at a time; every Start waits for the next frame's start pass.
         for (auto& tree : (*scene)["objects"])
             BuildTree(tree, nullptr, tree.value("name", std::string("GameObject")), true, false, "scene " + name);
     }
     Trace::Line("scene", name + " loaded");
-    S().loaded.Raise(name);
+    S_CoreSceneManager().loaded.Raise(name);
 }
 
 void SwitchPass() {
-    auto& s = S();
+    auto& s = S_CoreSceneManager();
     if (s.pending.empty()) return;
     // Only the first pending load can switch this frame; later ones wait their turn.
     auto& p = s.pending.front();
@@ -101,24 +101,24 @@ void SwitchPass() {
 
 }  // namespace
 
-void SceneManager::LoadScene(const std::string& name) { S().pending.push_back({name, nullptr}); }
+void SceneManager::LoadScene(const std::string& name) { S_CoreSceneManager().pending.push_back({name, nullptr}); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    auto& s = S();
+    auto& s = S_CoreSceneManager();
     s.pending.push_back({name, op, 0.9f / static_cast<float>(std::max(1, s.asyncFrames))});
     return op;
 }
 
-std::string SceneManager::ActiveSceneName() { return S().active; }
+std::string SceneManager::ActiveSceneName() { return S_CoreSceneManager().active; }
 bool SceneManager::Exists(const std::string& name) { return FindScene(name).has_value(); }
-void SceneManager::SetAsyncLoadFrames(int frames) { S().asyncFrames = std::max(1, frames); }
-Event<std::string>& SceneManager::SceneLoaded() { return S().loaded; }
-void SceneManager::Register(const std::string& name, nlohmann::json scene) { S().registered[name] = std::move(scene); }
-void SceneManager::AddSource(Source source) { S().sources.push_back(std::move(source)); }
+void SceneManager::SetAsyncLoadFrames(int frames) { S_CoreSceneManager().asyncFrames = std::max(1, frames); }
+Event<std::string>& SceneManager::SceneLoaded() { return S_CoreSceneManager().loaded; }
+void SceneManager::Register(const std::string& name, nlohmann::json scene) { S_CoreSceneManager().registered[name] = std::move(scene); }
+void SceneManager::AddSource(Source source) { S_CoreSceneManager().sources.push_back(std::move(source)); }
 
 void SceneManager::Reset() {
-    auto& s = S();
+    auto& s = S_CoreSceneManager();
     s.active.clear();
     s.registered.clear();
     s.pending.clear();

@@ -45,7 +45,7 @@ constexpr int kMaxDepth = 100;
 constexpr int kMaxVariantChain = 16;
 
 // Levels of an object tree (the root is 1), counted without recursion.
-int Depth(const nlohmann::json& tree) {
+int Depth_Templates(const nlohmann::json& tree) {
     int deepest = 0;
     std::vector<std::pair<const nlohmann::json*, int>> open{{&tree, 1}};
     while (!open.empty()) {
@@ -63,7 +63,7 @@ int Depth(const nlohmann::json& tree) {
 
 // False, with a line naming the tree, when it is too deep to build.
 bool ShallowEnough(const nlohmann::json& tree, const std::string& what) {
-    if (Depth(tree) <= kMaxDepth) return true;
+    if (Depth_Templates(tree) <= kMaxDepth) return true;
     Log::Error(what + " is nested more than " + std::to_string(kMaxDepth) + " levels deep; refused");
     return false;
 }

@@ -62,7 +62,7 @@ std::optional<DeviceState>& Slot() {
     return s;
 }
 
-DeviceState& S() {
+DeviceState& S_Device() {
     auto& s = Slot();
     if (!s) s = FromSettings();
     return *s;
@@ -71,48 +71,48 @@ DeviceState& S() {
 }  // namespace
 
 int Device::ScreenWidth() {
-    return S().width;
+    return S_Device().width;
 }
 int Device::ScreenHeight() {
-    return S().height;
+    return S_Device().height;
 }
 void Device::SetScreenSize(int width, int height) {
-    S().width = width;
-    S().height = height;
+    S_Device().width = width;
+    S_Device().height = height;
 }
 ScreenOrientation Device::Orientation() {
-    return S().orientation;
+    return S_Device().orientation;
 }
 void Device::SetOrientation(ScreenOrientation orientation) {
-    S().orientation = orientation;
+    S_Device().orientation = orientation;
 }
 bool Device::FullScreen() {
-    return S().fullScreen;
+    return S_Device().fullScreen;
 }
 void Device::SetFullScreen(bool on) {
-    S().fullScreen = on;
+    S_Device().fullScreen = on;
 }
 int Device::SleepTimeout() {
-    return S().sleepTimeout;
+    return S_Device().sleepTimeout;
 }
 void Device::SetSleepTimeout(int timeout) {
-    S().sleepTimeout = timeout;
+    S_Device().sleepTimeout = timeout;
 }
 
 const std::vector<std::string>& Device::QualityNames() {
-    return S().qualityNames;
+    return S_Device().qualityNames;
 }
 void Device::SetQualityNames(const std::vector<std::string>& names) {
-    auto& s = S();
+    auto& s = S_Device();
     s.qualityNames = names;
     int last = static_cast<int>(names.size()) - 1;
     if (s.quality > last) s.quality = last < 0 ? 0 : last;
 }
 int Device::QualityLevel() {
-    return S().quality;
+    return S_Device().quality;
 }
 void Device::SetQualityLevel(int index, bool applyExpensive) {
-    auto& s = S();
+    auto& s = S_Device();
     if (index < 0 || index >= static_cast<int>(s.qualityNames.size())) {
         Log::Warning("device: quality level " + std::to_string(index) + " does not exist");
         return;
@@ -122,79 +122,79 @@ void Device::SetQualityLevel(int index, bool applyExpensive) {
                               (applyExpensive ? "" : " without expensive changes"));
 }
 int Device::AnisotropicFiltering() {
-    return S().anisotropic;
+    return S_Device().anisotropic;
 }
 void Device::SetAnisotropicFiltering(int mode) {
-    S().anisotropic = mode;
+    S_Device().anisotropic = mode;
 }
 int Device::AntiAliasing() {
-    return S().antiAliasing;
+    return S_Device().antiAliasing;
 }
 void Device::SetAntiAliasing(int samples) {
-    S().antiAliasing = samples;
+    S_Device().antiAliasing = samples;
 }
 int Device::TextureMipDrop() {
-    return S().mipDrop;
+    return S_Device().mipDrop;
 }
 void Device::SetTextureMipDrop(int levels) {
-    S().mipDrop = levels;
+    S_Device().mipDrop = levels;
 }
 
 Platform Device::Platform() {
-    return S().platform;
+    return S_Device().platform;
 }
 void Device::SetPlatform(engine::Platform platform) {
-    S().platform = platform;
+    S_Device().platform = platform;
 }
 std::string Device::SystemLanguage() {
-    return S().language;
+    return S_Device().language;
 }
 void Device::SetSystemLanguage(const std::string& language) {
-    S().language = language;
+    S_Device().language = language;
 }
 std::string Device::DeviceModel() {
-    return S().model;
+    return S_Device().model;
 }
 void Device::SetDeviceModel(const std::string& model) {
-    S().model = model;
+    S_Device().model = model;
 }
 std::string Device::DeviceId() {
-    return S().id;
+    return S_Device().id;
 }
 void Device::SetDeviceId(const std::string& id) {
-    S().id = id;
+    S_Device().id = id;
 }
 bool Device::IsHandheld() {
-    return S().handheld;
+    return S_Device().handheld;
 }
 void Device::SetHandheld(bool handheld) {
-    S().handheld = handheld;
+    S_Device().handheld = handheld;
 }
 std::string Device::AppVersion() {
-    return S().version;
+    return S_Device().version;
 }
 void Device::SetAppVersion(const std::string& version) {
-    S().version = version;
+    S_Device().version = version;
 }
 NetworkReachability Device::InternetReachability() {
-    return S().reachability;
+    return S_Device().reachability;
 }
 void Device::SetInternetReachability(NetworkReachability reachability) {
-    S().reachability = reachability;
+    S_Device().reachability = reachability;
 }
 
 std::string Device::Culture() {
-    return S().culture;
+    return S_Device().culture;
 }
 void Device::SetCulture(const std::string& name) {
-    S().culture = name;
+    S_Device().culture = name;
 }
 
 void Device::OpenURL(const std::string& url) {
-    S().openedUrls.push_back(url);
+    S_Device().openedUrls.push_back(url);
 }
 const std::vector<std::string>& Device::OpenedURLs() {
-    return S().openedUrls;
+    return S_Device().openedUrls;
 }
 void Device::Quit() {
     Engine::Quit();

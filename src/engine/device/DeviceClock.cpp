@@ -18,7 +18,7 @@ struct ClockState {
     int zoneOffset = 0;     // seconds east of UTC
 };
 
-ClockState& S() {
+ClockState& S_DeviceClock() {
     static ClockState s;
     if (!s.started) {
         s.started = true;
@@ -46,41 +46,41 @@ bool Digits(const std::string& text, size_t at, size_t count, int& out) {
 }  // namespace
 
 double DeviceClock::UtcNow() {
-    return S().utc;
+    return S_DeviceClock().utc;
 }
 int64_t DeviceClock::UtcNowSeconds() {
-    return static_cast<int64_t>(std::floor(S().utc));
+    return static_cast<int64_t>(std::floor(S_DeviceClock().utc));
 }
 double DeviceClock::LocalNow() {
-    return S().utc + S().zoneOffset;
+    return S_DeviceClock().utc + S_DeviceClock().zoneOffset;
 }
 int DeviceClock::ZoneOffsetSeconds() {
-    return S().zoneOffset;
+    return S_DeviceClock().zoneOffset;
 }
 // The small bias keeps 60 steps of 1/60 s from reading 999 ms.
 int64_t DeviceClock::TickCountMs() {
-    return static_cast<int64_t>(std::floor(S().sinceStart * 1000.0 + 1e-6));
+    return static_cast<int64_t>(std::floor(S_DeviceClock().sinceStart * 1000.0 + 1e-6));
 }
 
 void DeviceClock::Advance(double seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
-    S().utc += seconds;
-    S().sinceStart += seconds;
+    S_DeviceClock().utc += seconds;
+    S_DeviceClock().sinceStart += seconds;
 }
 
 void DeviceClock::Set(double utcSeconds) {
-    if (std::isfinite(utcSeconds)) S().utc = utcSeconds;
+    if (std::isfinite(utcSeconds)) S_DeviceClock().utc = utcSeconds;
 }
 
 void DeviceClock::Jump(double seconds) {
-    if (std::isfinite(seconds)) S().utc += seconds;
+    if (std::isfinite(seconds)) S_DeviceClock().utc += seconds;
 }
 
 void DeviceClock::SetZoneOffset(int seconds) {
-    S().zoneOffset = seconds;
+    S_DeviceClock().zoneOffset = seconds;
 }
 
-void DeviceClock::Reset() { S() = ClockState{}; }
+void DeviceClock::Reset() { S_DeviceClock() = ClockState{}; }
 
 bool DeviceClock::ParseInstant(const std::string& text, double& utcSeconds) {
     double plain = 0;

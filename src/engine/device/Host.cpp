@@ -24,9 +24,8 @@
 namespace engine {
 namespace {
 
-using Value = Host::Value;
-using Args = std::vector<Value>;
-using Builtin = std::function<Value(const Args&)>;
+using Args = std::vector<Host::Value>;
+using Builtin = std::function<Host::Value(const Args&)>;
 
 struct Method {
     Method() = default;
@@ -35,12 +34,12 @@ struct Method {
     std::vector<size_t> secretArgs;  // positions that hold tokens
 };
 
-struct State {
+struct State_Host {
     std::vector<Host::Call> calls;
     std::vector<Host::Callback> pending;
     std::vector<std::pair<double, Host::Callback>> timed;  // due on the real clock, in send order
     std::vector<Host::Callback> delivered;
-    std::map<std::string, Value> answers;
+    std::map<std::string, Host::Value> answers;
     std::map<std::string, Host::Handler> handlers;
     std::set<std::string> failing;
     std::set<std::string> secrets;
@@ -48,12 +47,12 @@ struct State {
     bool hooked = false;
 };
 
-State& St() {
-    static State s;
+State_Host& St_Host() {
+    static State_Host s;
     return s;
 }
 
-std::string Text(const Args& args, size_t i) {
+std::string Text_Host(const Args& args, size_t i) {
     if (i < args.size())
         if (auto* s = std::get_if<std::string>(&args[i])) return *s;
     return "";
@@ -61,7 +60,7 @@ std::string Text(const Args& args, size_t i) {
 
 // Every place a secret stands in `text` is blanked.
 std::string Redact(std::string text) {
-    std::set<std::string> secrets = St().secrets;
+    std::set<std::string> secrets = St_Host().secrets;
     secrets.insert(Device::DeviceId());
     for (const auto& secret : secrets) {
         if (secret.empty()) continue;
@@ -71,7 +70,7 @@ std::string Redact(std::string text) {
     return text;
 }
 
-void Note(const std::string& target, const std::string& method, const Args& args,
+void Note_Host(const std::string& target, const std::string& method, const Args& args,
           const std::vector<size_t>& secretArgs = {}) {
     std::vector<std::string> texts;
     std::string line = target + "." + method;
@@ -80,7 +79,7 @@ void Note(const std::string& target, const std::string& method, const Args& args
         texts.push_back(token ? "<secret>" : Redact(Host::ToText(args[i])));
         line += " " + texts.back();
     }
-    St().calls.push_back({target, method, texts});
+    St_Host().calls.push_back({target, method, texts});
     Trace::Line("host", line);
 }
 
@@ -101,7 +100,7 @@ bool Installed(const std::string& packageName) {
     return packageName == PackageName() || InList(ProgramSettings::GetString("installed_packages"), packageName);
 }
 
-Value Nothing(const Args&) { return {}; }
+Host::Value Nothing(const Args&) { return {}; }
 
 void Back(const std::string& method, const std::string& text = "") {
     Host::SendCallback(Host::kReceiver, method, text);
@@ -154,8 +153,8 @@ void WriteOrders(const Orders& orders) {
     for (const auto& [order, product] : orders.open) out << order << "|" << product << "\n";
 }
 
-Value Purchase(const Args& args) {
-    const std::string product = Text(args, 0);
+Host::Value Purchase(const Args& args) {
+    const std::string product = Text_Host(args, 0);
     const std::string result = ProgramSettings::GetString("purchase_result", "0");
     std::string order;
     if (result == "0") {
@@ -168,14 +167,14 @@ Value Purchase(const Args& args) {
     return {};
 }
 
-Value QueryPurchases(const Args&) {
+Host::Value QueryPurchases(const Args&) {
     for (const auto& [order, product] : ReadOrders().open) Back("OnPurchaseResult", product + "|0|" + order);
     return {};
 }
 
-Value AcknowledgePurchase(const Args& args) {
+Host::Value AcknowledgePurchase(const Args& args) {
     Orders orders = ReadOrders();
-    std::erase_if(orders.open, [&](const auto& o) { return o.first == Text(args, 0); });
+    std::erase_if(orders.open, [&](const auto& o) { return o.first == Text_Host(args, 0); });
     WriteOrders(orders);
     return {};
 }
@@ -209,54 +208,54 @@ const Table& Methods() {
             activity[name] = {Nothing};
         activity["TraceEvent"] = {Nothing, {1}};
         activity["OnEvent"] = {Nothing, {0}};
-        activity["getPackageName"] = {[](const Args&) -> Value { return PackageName(); }};
-        activity["getPlatformInfo"] = {[](const Args&) -> Value {
+        activity["getPackageName"] = {[](const Args&) -> Host::Value { return PackageName(); }};
+        activity["getPlatformInfo"] = {[](const Args&) -> Host::Value {
             return ProgramSettings::GetString("platform_info", kDefaultPlatformInfo);
         }};
-        activity["GetBangInfo"] = {[](const Args&) -> Value {
+        activity["GetBangInfo"] = {[](const Args&) -> Host::Value {
             Back("SetBang", ProgramSettings::GetString("notch", "false|0"));
             return {};
         }};
-        activity["OpenInput"] = {[](const Args&) -> Value {
+        activity["OpenInput"] = {[](const Args&) -> Host::Value {
             Back("OnInputShowChange", "true");
             return {};
         }};
-        activity["GetDetailes"] = {[](const Args& args) -> Value {
-            std::string price = ProgramSettings::GetString("price." + Text(args, 0));
-            Back("ProductDetailes", Text(args, 0) + "|" + price);
+        activity["GetDetailes"] = {[](const Args& args) -> Host::Value {
+            std::string price = ProgramSettings::GetString("price." + Text_Host(args, 0));
+            Back("ProductDetailes", Text_Host(args, 0) + "|" + price);
             return price;
         }};
-        activity["OpenEmail"] = {[](const Args&) -> Value { return true; }};
-        activity["OpenAPPMarket"] = {[](const Args&) -> Value { return true; }};
-        activity["GetFreeDiskSpace"] = {[](const Args&) -> Value {
+        activity["OpenEmail"] = {[](const Args&) -> Host::Value { return true; }};
+        activity["OpenAPPMarket"] = {[](const Args&) -> Host::Value { return true; }};
+        activity["GetFreeDiskSpace"] = {[](const Args&) -> Host::Value {
             auto bytes = FreeBytes();
             if (!bytes) throw HostError("GetFreeDiskSpace: the file system cannot be read");
             return *bytes;
         }};
-        activity["IsLogined"] = {[](const Args&) -> Value { return ProgramSettings::GetBool("signed_in"); }};
-        auto login = [](const Args&) -> Value {
+        activity["IsLogined"] = {[](const Args&) -> Host::Value { return ProgramSettings::GetBool("signed_in"); }};
+        auto login = [](const Args&) -> Host::Value {
             Back(ProgramSettings::GetBool("signed_in") ? "LoginSuccessCallBack" : "LoginFailCallBack");
             return {};
         };
         activity["Login"] = {login};
         activity["HandLogin"] = {login};
-        activity["SaveGameDataToServer"] = {[](const Args& args) -> Value {
+        activity["SaveGameDataToServer"] = {[](const Args& args) -> Host::Value {
             if (!args.empty())
-                if (auto* bytes = std::get_if<Host::Bytes>(&args[0])) St().savedGame = bytes->utf8;
+                if (auto* bytes = std::get_if<Host::Bytes>(&args[0])) St_Host().savedGame = bytes->utf8;
             Back("SaveFileSuccessCallBack", "ok");
             return {};
         }};
-        activity["GetGameDataFromServer"] = {[](const Args&) -> Value {
-            Back("DownloadRecordFileSuccessCallBack", St().savedGame);
+        activity["GetGameDataFromServer"] = {[](const Args&) -> Host::Value {
+            Back("DownloadRecordFileSuccessCallBack", St_Host().savedGame);
             return {};
         }};
         activity["rewardVideoEnable"] = {
-            [](const Args&) -> Value { return int32_t(ProgramSettings::GetInt("ad_video_ready", 1)); }};
-        activity["showADRewardVideo"] = {[](const Args&) -> Value {
+            [](const Args&) -> Host::Value { return int32_t(ProgramSettings::GetInt("ad_video_ready", 1)); }};
+        activity["showADRewardVideo"] = {[](const Args&) -> Host::Value {
             PlayRewardVideo();
             return {};
         }};
-        activity["showADInterstitial"] = {[](const Args&) -> Value {
+        activity["showADInterstitial"] = {[](const Args&) -> Host::Value {
             Back("UIThread_OnInterstitialPlay");
             Back("UIThread_AdmobInterstitialClose");
             return {};
@@ -268,10 +267,10 @@ const Table& Methods() {
         auto& common = t[Host::kCommonClass];
         common["CheckAppInstalled"] = {Nothing};
         common["RevocationUMP"] = {Nothing};
-        common["GetServerUrl"] = {[](const Args&) -> Value { return ProgramSettings::GetString("download_url"); }};
-        common["GetArea"] = {[](const Args&) -> Value { return ProgramSettings::GetString("region", "en_US"); }};
-        common["ShowProtocol"] = {[](const Args&) -> Value { return ProgramSettings::GetBool("show_protocol"); }};
-        common["IsEU"] = {[](const Args&) -> Value {
+        common["GetServerUrl"] = {[](const Args&) -> Host::Value { return ProgramSettings::GetString("download_url"); }};
+        common["GetArea"] = {[](const Args&) -> Host::Value { return ProgramSettings::GetString("region", "en_US"); }};
+        common["ShowProtocol"] = {[](const Args&) -> Host::Value { return ProgramSettings::GetBool("show_protocol"); }};
+        common["IsEU"] = {[](const Args&) -> Host::Value {
             Back("IsEU", ProgramSettings::GetBool("is_eu") ? "true" : "false");
             return {};
         }};
@@ -282,14 +281,14 @@ const Table& Methods() {
             plugin[name] = {Nothing};
 
         auto& packages = t["packageManager"];
-        packages["getPackageInfo"] = {[](const Args& args) -> Value {
-            const std::string name = Text(args, 0);
+        packages["getPackageInfo"] = {[](const Args& args) -> Host::Value {
+            const std::string name = Text_Host(args, 0);
             if (!Installed(name)) throw HostError("getPackageInfo: " + name + " is not installed");
             if (name != PackageName()) return int32_t(1);
             return int32_t(ProgramSettings::GetInt("version_code", 1));
         }};
-        packages["getLaunchIntentForPackage"] = {[](const Args& args) -> Value {
-            const std::string name = Text(args, 0);
+        packages["getLaunchIntentForPackage"] = {[](const Args& args) -> Host::Value {
+            const std::string name = Text_Host(args, 0);
             if (!Installed(name)) return {};
             return "launch:" + name;
         }};
@@ -298,20 +297,20 @@ const Table& Methods() {
     return table;
 }
 
-Value Run(const std::string& target, const std::string& method, const Args& args) {
+Host::Value Run_Host(const std::string& target, const std::string& method, const Args& args) {
     const auto& table = Methods();
     auto t = table.find(target);
     const Method* m = nullptr;
     if (t != table.end())
         if (auto found = t->second.find(method); found != t->second.end()) m = &found->second;
-    Note(target, method, args, m ? m->secretArgs : std::vector<size_t>{});
+    Note_Host(target, method, args, m ? m->secretArgs : std::vector<size_t>{});
     auto fail = [&](const std::string& why) {
         Trace::Line("host", target + "." + method + " failed: " + why);
         throw HostError(target + "." + method + ": " + why);
     };
     if (t == table.end()) fail("no such object");
     if (!m) fail("no such method");
-    auto& s = St();
+    auto& s = St_Host();
     if (s.failing.count(method) || InList(ProgramSettings::GetString("host_fail"), method)) fail("set to fail");
     if (auto h = s.handlers.find(method); h != s.handlers.end()) return h->second(args);
     if (auto a = s.answers.find(method); a != s.answers.end()) return a->second;
@@ -324,7 +323,7 @@ Value Run(const std::string& target, const std::string& method, const Args& args
 }
 
 template <class T>
-T As(const Value& v, const std::string& target, const std::string& method, const char* type) {
+T As(const Host::Value& v, const std::string& target, const std::string& method, const char* type) {
     if (auto* x = std::get_if<T>(&v)) return *x;
     if constexpr (std::is_same_v<T, int64_t>)
         if (auto* x = std::get_if<int32_t>(&v)) return *x;
@@ -367,35 +366,35 @@ const bool hostCommand = [] {
 
 }  // namespace
 
-Value Host::Invoke(const std::string& target, const std::string& method, const std::vector<Value>& args) {
-    return Run(target, method, args);
+Host::Value Host::Invoke(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+    return Run_Host(target, method, args);
 }
 
-Value Host::InvokeStatic(const std::string& target, const std::string& method, const std::vector<Value>& args) {
-    return Run(target, method, args);
+Host::Value Host::InvokeStatic(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+    return Run_Host(target, method, args);
 }
 
-void Host::CallVoid(const std::string& target, const std::string& method, const std::vector<Value>& args) {
-    Run(target, method, args);
+void Host::CallVoid(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+    Run_Host(target, method, args);
 }
 
-bool Host::CallBool(const std::string& target, const std::string& method, const std::vector<Value>& args) {
-    return As<bool>(Run(target, method, args), target, method, "a bool");
+bool Host::CallBool(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+    return As<bool>(Run_Host(target, method, args), target, method, "a bool");
 }
 
-int32_t Host::CallInt(const std::string& target, const std::string& method, const std::vector<Value>& args) {
-    return As<int32_t>(Run(target, method, args), target, method, "an int");
+int32_t Host::CallInt(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+    return As<int32_t>(Run_Host(target, method, args), target, method, "an int");
 }
 
-int64_t Host::CallLong(const std::string& target, const std::string& method, const std::vector<Value>& args) {
-    return As<int64_t>(Run(target, method, args), target, method, "a long");
+int64_t Host::CallLong(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+    return As<int64_t>(Run_Host(target, method, args), target, method, "a long");
 }
 
-std::string Host::CallString(const std::string& target, const std::string& method, const std::vector<Value>& args) {
-    return As<std::string>(Run(target, method, args), target, method, "a text");
+std::string Host::CallString(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+    return As<std::string>(Run_Host(target, method, args), target, method, "a text");
 }
 
-std::string Host::ToText(const Value& value) {
+std::string Host::ToText(const Host::Value& value) {
     struct {
         std::string operator()(std::monostate) const { return "(none)"; }
         std::string operator()(bool b) const { return b ? "true" : "false"; }
@@ -414,7 +413,7 @@ std::string Host::ToText(const Value& value) {
 
 namespace {
 void Hook() {
-    auto& s = St();
+    auto& s = St_Host();
     if (s.hooked) return;
     s.hooked = true;
     Engine::AddSystem(Engine::Pass::FrameStart, [] { Host::DeliverCallbacks(); });
@@ -423,17 +422,17 @@ void Hook() {
 
 void Host::SendCallback(const std::string& object, const std::string& method, const std::string& text) {
     Hook();
-    St().pending.push_back({object, method, text});
+    St_Host().pending.push_back({object, method, text});
 }
 
 void Host::SendCallbackAfter(double seconds, const std::string& object, const std::string& method,
                              const std::string& text) {
     Hook();
-    St().timed.push_back({Time::realtimeAsDouble() + seconds, {object, method, text}});
+    St_Host().timed.push_back({Time::realtimeAsDouble() + seconds, {object, method, text}});
 }
 
 void Host::DeliverCallbacks() {
-    auto& s = St();
+    auto& s = St_Host();
     // Timed ones whose real time has come join the queue in send order.
     const double now = Time::realtimeAsDouble();
     for (auto it = s.timed.begin(); it != s.timed.end();) {
@@ -458,27 +457,27 @@ void Host::DeliverCallbacks() {
     }
 }
 
-const std::vector<Host::Callback>& Host::PendingCallbacks() { return St().pending; }
-const std::vector<Host::Callback>& Host::DeliveredCallbacks() { return St().delivered; }
+const std::vector<Host::Callback>& Host::PendingCallbacks() { return St_Host().pending; }
+const std::vector<Host::Callback>& Host::DeliveredCallbacks() { return St_Host().delivered; }
 
-void Host::SetAnswer(const std::string& method, Value answer) { St().answers[method] = std::move(answer); }
-void Host::SetHandler(const std::string& method, Handler handler) { St().handlers[method] = std::move(handler); }
+void Host::SetAnswer(const std::string& method, Host::Value answer) { St_Host().answers[method] = std::move(answer); }
+void Host::SetHandler(const std::string& method, Handler handler) { St_Host().handlers[method] = std::move(handler); }
 
 void Host::SetFailing(const std::string& method, bool failing) {
     if (failing)
-        St().failing.insert(method);
+        St_Host().failing.insert(method);
     else
-        St().failing.erase(method);
+        St_Host().failing.erase(method);
 }
 
 void Host::AddSecret(const std::string& value) {
-    if (!value.empty()) St().secrets.insert(value);
+    if (!value.empty()) St_Host().secrets.insert(value);
 }
 
 void Host::Reset() {
-    auto& s = St();
+    auto& s = St_Host();
     bool hooked = s.hooked;
-    s = State{};
+    s = State_Host{};
     s.hooked = hooked;
 }
 
@@ -505,21 +504,21 @@ std::optional<int32_t> Host::getPackageVersionCode(const std::string& packageNam
 }
 
 std::optional<std::string> Host::getLaunchIntentForPackage(const std::string& packageName) {
-    Value v = Invoke("packageManager", "getLaunchIntentForPackage", {packageName});
+    Host::Value v = Invoke("packageManager", "getLaunchIntentForPackage", {packageName});
     if (auto* intent = std::get_if<std::string>(&v)) return *intent;
     return std::nullopt;
 }
 
 void Host::startActivity(const std::string& intent) { CallVoid(kActivity, "startActivity", {intent}); }
 
-const std::vector<Host::Call>& Host::Calls() { return St().calls; }
+const std::vector<Host::Call>& Host::Calls() { return St_Host().calls; }
 
 int Host::CallCount(const std::string& method) {
     int n = 0;
-    for (auto& call : St().calls) n += call.method == method;
+    for (auto& call : St_Host().calls) n += call.method == method;
     return n;
 }
 
-void Host::ClearCalls() { St().calls.clear(); }
+void Host::ClearCalls() { St_Host().calls.clear(); }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-struct State {
+struct State_Input {
     std::set<KeyCode> held, down, up;
     std::vector<KeyCode> pendingPress, pendingHold, pendingRelease;
     std::vector<Touch> touches, pendingTouches;
@@ -14,33 +14,33 @@ struct State {
     bool touchedThisFrame = false;
     Vector2 mouse{0, 0};
 };
-State& St() {
-    static State s;
+State_Input& St_Input() {
+    static State_Input s;
     return s;
 }
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode key) { return St().down.count(key) > 0; }
-void Input::Reset() { St() = State{}; }
-bool Input::GetKey(KeyCode key) { return St().held.count(key) > 0 || St().down.count(key) > 0; }
-bool Input::GetKeyUp(KeyCode key) { return St().up.count(key) > 0; }
-int Input::touchCount() { return static_cast<int>(St().touches.size()); }
+bool Input::GetKeyDown(KeyCode key) { return St_Input().down.count(key) > 0; }
+void Input::Reset() { St_Input() = State_Input{}; }
+bool Input::GetKey(KeyCode key) { return St_Input().held.count(key) > 0 || St_Input().down.count(key) > 0; }
+bool Input::GetKeyUp(KeyCode key) { return St_Input().up.count(key) > 0; }
+int Input::touchCount() { return static_cast<int>(St_Input().touches.size()); }
 Touch Input::GetTouch(int index) {
-    auto& t = St().touches;
+    auto& t = St_Input().touches;
     if (index < 0 || index >= static_cast<int>(t.size())) return {};
     return t[index];
 }
-Vector2 Input::mousePosition() { return St().mouse; }
-bool Input::anyTouchThisFrame() { return St().touchedThisFrame; }
+Vector2 Input::mousePosition() { return St_Input().mouse; }
+bool Input::anyTouchThisFrame() { return St_Input().touchedThisFrame; }
 
-void Input::PressKey(KeyCode key) { St().pendingPress.push_back(key); }
-void Input::HoldKey(KeyCode key) { St().pendingHold.push_back(key); }
-void Input::ReleaseKey(KeyCode key) { St().pendingRelease.push_back(key); }
+void Input::PressKey(KeyCode key) { St_Input().pendingPress.push_back(key); }
+void Input::HoldKey(KeyCode key) { St_Input().pendingHold.push_back(key); }
+void Input::ReleaseKey(KeyCode key) { St_Input().pendingRelease.push_back(key); }
 void Input::SetTouches(const std::vector<Touch>& touches) {
-    St().pendingTouches = touches;
-    St().touchesPending = true;
+    St_Input().pendingTouches = touches;
+    St_Input().touchesPending = true;
 }
-void Input::SetMousePosition(const Vector2& p) { St().mouse = p; }
+void Input::SetMousePosition(const Vector2& p) { St_Input().mouse = p; }
 
 KeyCode Input::KeyFromName(const std::string& raw) {
     std::string name = raw;
@@ -56,7 +56,7 @@ KeyCode Input::KeyFromName(const std::string& raw) {
 }
 
 void Input::BeginFrame() {
-    auto& s = St();
+    auto& s = St_Input();
     s.down.clear();
     // A press last frame is released now.
     s.up.clear();

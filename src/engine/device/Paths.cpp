@@ -25,7 +25,7 @@ struct PathState {
     std::string copyLimitEnding;  // the limit holds for destinations ending so ("" = all)
 };
 
-PathState& S() {
+PathState& S_Paths() {
     static PathState s;
     return s;
 }
@@ -50,7 +50,7 @@ std::string DefaultPackageFolder() {
 }
 
 // Glob with "*" (any run) and "?" (one character), case-sensitive.
-bool Matches(const std::string& name, const std::string& pattern) {
+bool Matches_Paths(const std::string& name, const std::string& pattern) {
     size_t n = 0, p = 0, starP = std::string::npos, starN = 0;
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
@@ -123,7 +123,7 @@ std::optional<std::string> NormalizeRelative(const std::string& relative) {
 }  // namespace
 
 std::string Paths::PackageFolder() {
-    auto& s = S();
+    auto& s = S_Paths();
     if (!s.packageSet) {
         s.package = DefaultPackageFolder();
         s.packageSet = true;
@@ -132,7 +132,7 @@ std::string Paths::PackageFolder() {
 }
 
 std::string Paths::DataFolder() {
-    auto& s = S();
+    auto& s = S_Paths();
     if (!s.dataSet) {
         s.data = DefaultDataFolder();
         s.dataSet = true;
@@ -145,14 +145,14 @@ std::string Paths::AppDataFolder() {
 }
 
 void Paths::SetPackageFolder(const std::string& folder) {
-    S().package = WithoutTrailingSlash(folder);
-    S().packageSet = true;
+    S_Paths().package = WithoutTrailingSlash(folder);
+    S_Paths().packageSet = true;
 }
 
 bool Paths::SetDataFolder(const std::string& folder) {
-    S().data = WithoutTrailingSlash(folder);
-    S().dataSet = true;
-    return CreateFolder(S().data);
+    S_Paths().data = WithoutTrailingSlash(folder);
+    S_Paths().dataSet = true;
+    return CreateFolder(S_Paths().data);
 }
 
 bool Paths::Exists(const std::string& path) {
@@ -273,11 +273,11 @@ bool Paths::Copy(const std::string& source, const std::string& destination) {
     // Into a file beside the destination, renamed over it only once whole: a copy cut short (a
     // full disk) leaves the old file or none, never the first half of the new one.
     const std::string part = destination + ".part";
-    const auto& ending = S().copyLimitEnding;
+    const auto& ending = S_Paths().copyLimitEnding;
     bool limited = destination.size() >= ending.size() &&
                    destination.compare(destination.size() - ending.size(), ending.size(), ending) == 0;
     std::error_code ec;
-    bool ok = CopyBytes(source, part, limited ? S().copyLimit : -1);
+    bool ok = CopyBytes(source, part, limited ? S_Paths().copyLimit : -1);
     if (ok) fs::rename(part, destination, ec);
     if (ok && !ec) return true;
     fs::remove(part, ec);
@@ -285,11 +285,11 @@ bool Paths::Copy(const std::string& source, const std::string& destination) {
 }
 
 void Paths::FailCopiesAfter(int64_t bytes, const std::string& destinationEnding) {
-    S().copyLimit = bytes;
-    S().copyLimitEnding = destinationEnding;
+    S_Paths().copyLimit = bytes;
+    S_Paths().copyLimitEnding = destinationEnding;
 }
 
-void Paths::Reset() { S() = PathState{}; }
+void Paths::Reset() { S_Paths() = PathState{}; }
 
 bool Paths::Move(const std::string& source, const std::string& destination) {
     if (!Exists(source) || destination.empty()) return false;
@@ -317,7 +317,7 @@ std::vector<std::string> Paths::List(const std::string& folder, const std::strin
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         std::string name = it->path().filename().string();
-        if (Matches(name, pattern)) names.push_back(name);
+        if (Matches_Paths(name, pattern)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     const std::string base = WithoutTrailingSlash(folder);

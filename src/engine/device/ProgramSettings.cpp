@@ -20,13 +20,13 @@ struct ProgramState {
     nlohmann::json overrides = nlohmann::json::object();  // values set by tests
 };
 
-ProgramState& S() {
+ProgramState& S_ProgramSettings() {
     static ProgramState s;
     return s;
 }
 
 void EnsureLoaded() {
-    auto& s = S();
+    auto& s = S_ProgramSettings();
     if (s.loaded) return;
     s.loaded = true;
     // A program without a settings file is normal; only an explicit Load reports a missing one.
@@ -34,9 +34,9 @@ void EnsureLoaded() {
     if (Paths::IsFile(path)) ProgramSettings::Load(path);
 }
 
-std::optional<nlohmann::json> Find(const std::string& key) {
+std::optional<nlohmann::json> Find_ProgramSettings(const std::string& key) {
     EnsureLoaded();
-    auto& s = S();
+    auto& s = S_ProgramSettings();
     if (auto it = s.overrides.find(key); it != s.overrides.end()) return *it;
     if (const char* env = std::getenv(ProgramSettings::EnvironmentName(key).c_str()))
         return nlohmann::json(env);
@@ -51,10 +51,10 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-void ProgramSettings::Reset() { S() = ProgramState{}; }
+void ProgramSettings::Reset() { S_ProgramSettings() = ProgramState{}; }
 
 bool ProgramSettings::Load(const std::string& path) {
-    auto& s = S();
+    auto& s = S_ProgramSettings();
     s.loaded = true;
     s.file = nlohmann::json::object();
     auto text = Paths::ReadText(path);
@@ -73,18 +73,18 @@ bool ProgramSettings::Load(const std::string& path) {
 }
 
 bool ProgramSettings::Has(const std::string& key) {
-    return Find(key).has_value();
+    return Find_ProgramSettings(key).has_value();
 }
 
 std::string ProgramSettings::GetString(const std::string& key, const std::string& def) {
-    auto value = Find(key);
+    auto value = Find_ProgramSettings(key);
     if (!value) return def;
     if (value->is_string()) return value->get<std::string>();
     return value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 int ProgramSettings::GetInt(const std::string& key, int def) {
-    auto value = Find(key);
+    auto value = Find_ProgramSettings(key);
     if (!value) return def;
     if (value->is_number_unsigned()) {
         auto n = value->get<uint64_t>();
@@ -105,7 +105,7 @@ int ProgramSettings::GetInt(const std::string& key, int def) {
 }
 
 bool ProgramSettings::GetBool(const std::string& key, bool def) {
-    auto value = Find(key);
+    auto value = Find_ProgramSettings(key);
     if (!value) return def;
     if (value->is_boolean()) return value->get<bool>();
     if (value->is_number()) return value->get<double>() != 0;
@@ -120,9 +120,9 @@ bool ProgramSettings::GetBool(const std::string& key, bool def) {
 void ProgramSettings::Set(const std::string& key, const nlohmann::json& value) {
     EnsureLoaded();
     if (value.is_null())
-        S().overrides.erase(key);
+        S_ProgramSettings().overrides.erase(key);
     else
-        S().overrides[key] = value;
+        S_ProgramSettings().overrides[key] = value;
 }
 
 std::string ProgramSettings::EnvironmentName(const std::string& key) {

@@ -20,7 +20,7 @@ struct Step {
     int line;
 };
 
-struct State {
+struct State_Script {
     std::map<std::string, Script::Command> commands;
     std::map<std::string, Script::Check> checks;
     std::vector<Step> steps;
@@ -29,18 +29,18 @@ struct State {
 };
 
 // A key command's key: none when the word names no key the engine has.
-std::optional<KeyCode> KeyOf(const std::vector<std::string>& a, std::string& why) {
+std::optional<KeyCode> KeyOf_Script(const std::vector<std::string>& a, std::string& why) {
     KeyCode k = a.empty() ? KeyCode::None : Input::KeyFromName(a[0]);
     if (k != KeyCode::None) return k;
     why = "no such key";
     return std::nullopt;
 }
 
-State& St() {
-    static State s;
+State_Script& St_Script() {
+    static State_Script s;
     if (s.commands.empty()) {
         s.commands["key"] = [](const std::vector<std::string>& a, std::string& why) {
-            auto k = KeyOf(a, why);
+            auto k = KeyOf_Script(a, why);
             if (k) Input::PressKey(*k);
             return k.has_value();
         };
@@ -49,12 +49,12 @@ State& St() {
             return true;
         };
         s.commands["hold"] = [](const std::vector<std::string>& a, std::string& why) {
-            auto k = KeyOf(a, why);
+            auto k = KeyOf_Script(a, why);
             if (k) Input::HoldKey(*k);
             return k.has_value();
         };
         s.commands["release"] = [](const std::vector<std::string>& a, std::string& why) {
-            auto k = KeyOf(a, why);
+            auto k = KeyOf_Script(a, why);
             if (k) Input::ReleaseKey(*k);
             return k.has_value();
         };
@@ -116,7 +116,7 @@ bool Script::Load(const std::string& text, std::string& error) {
             error = "line " + std::to_string(lineNo) + ": unknown command '" + cmd[0] + "'";
             return false;
         }
-        auto& checks = St().checks;
+        auto& checks = St_Script().checks;
         if (auto check = checks.find(cmd[0]); check != checks.end()) {
             std::string why;
             if (!check->second(std::vector<std::string>(cmd.begin() + 1, cmd.end()), why)) {
@@ -127,7 +127,7 @@ bool Script::Load(const std::string& text, std::string& error) {
         steps.push_back({at, cmd, lineNo});
     }
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
-    auto& s = St();
+    auto& s = St_Script();
     s.steps = std::move(steps);
     s.next = 0;
     if (!s.hooked) {
@@ -138,18 +138,18 @@ bool Script::Load(const std::string& text, std::string& error) {
 }
 
 void Script::RegisterCommand(const std::string& verb, Command command, Check check) {
-    auto& s = St();
+    auto& s = St_Script();
     s.commands[verb] = std::move(command);
     if (check)
         s.checks[verb] = std::move(check);
     else
         s.checks.erase(verb);
 }
-bool Script::HasCommand(const std::string& verb) { return St().commands.count(verb) > 0; }
-bool Script::Pending() { return St().next < St().steps.size(); }
+bool Script::HasCommand(const std::string& verb) { return St_Script().commands.count(verb) > 0; }
+bool Script::Pending() { return St_Script().next < St_Script().steps.size(); }
 
 void Script::RunDue() {
-    auto& s = St();
+    auto& s = St_Script();
     while (s.next < s.steps.size() && s.steps[s.next].at <= Time::realtimeAsDouble() + 1e-9) {
         auto& step = s.steps[s.next++];
         std::vector<std::string> args(step.words.begin() + 1, step.words.end());

@@ -19,23 +19,23 @@
 namespace engine {
 namespace {
 
-using Value = std::variant<int32_t, float, std::string>;
+using Value_Settings = std::variant<int32_t, float, std::string>;
 
-struct Store {
+struct Store_Settings {
     std::string folder;  // data folder the values were read from
     bool loaded = false;
-    std::map<std::string, Value> values;
+    std::map<std::string, Value_Settings> values;
     int saveCalls = 0;
 };
 
-Store& RawStore() {
-    static Store s;
+Store_Settings& RawStore() {
+    static Store_Settings s;
     return s;
 }
 
 // File form: {"key": {"type": "int" | "float" | "string", "value": ...}}. JSON has no NaN or
 // infinities, so those floats are written as the texts "nan", "inf" and "-inf".
-nlohmann::json ToJson(const Value& value) {
+nlohmann::json ToJson(const Value_Settings& value) {
     if (auto* i = std::get_if<int32_t>(&value)) return {{"type", "int"}, {"value", *i}};
     if (auto* f = std::get_if<float>(&value)) {
         if (std::isnan(*f)) return {{"type", "float"}, {"value", "nan"}};
@@ -45,7 +45,7 @@ nlohmann::json ToJson(const Value& value) {
     return {{"type", "string"}, {"value", std::get<std::string>(value)}};
 }
 
-std::optional<Value> FromJson(const nlohmann::json& entry) {
+std::optional<Value_Settings> FromJson_Settings(const nlohmann::json& entry) {
     if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return std::nullopt;
     const auto& type = entry["type"];
     const auto& value = entry["value"];
@@ -53,25 +53,25 @@ std::optional<Value> FromJson(const nlohmann::json& entry) {
         if (value.is_number_unsigned()) {
             auto n = value.get<uint64_t>();
             if (n > uint64_t(std::numeric_limits<int32_t>::max())) return std::nullopt;
-            return Value(static_cast<int32_t>(n));
+            return Value_Settings(static_cast<int32_t>(n));
         }
         auto n = value.get<int64_t>();
         if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
             return std::nullopt;
-        return Value(static_cast<int32_t>(n));
+        return Value_Settings(static_cast<int32_t>(n));
     }
-    if (type == "float" && value.is_number()) return Value(value.get<float>());
+    if (type == "float" && value.is_number()) return Value_Settings(value.get<float>());
     if (type == "float" && value.is_string()) {
-        if (value == "nan") return Value(std::numeric_limits<float>::quiet_NaN());
-        if (value == "inf") return Value(std::numeric_limits<float>::infinity());
-        if (value == "-inf") return Value(-std::numeric_limits<float>::infinity());
+        if (value == "nan") return Value_Settings(std::numeric_limits<float>::quiet_NaN());
+        if (value == "inf") return Value_Settings(std::numeric_limits<float>::infinity());
+        if (value == "-inf") return Value_Settings(-std::numeric_limits<float>::infinity());
         return std::nullopt;
     }
-    if (type == "string" && value.is_string()) return Value(value.get<std::string>());
+    if (type == "string" && value.is_string()) return Value_Settings(value.get<std::string>());
     return std::nullopt;
 }
 
-void ReadFile(Store& s) {
+void ReadFile(Store_Settings& s) {
     s.values.clear();
     s.folder = Paths::DataFolder();
     s.loaded = true;
@@ -88,7 +88,7 @@ void ReadFile(Store& s) {
     // One unreadable entry costs only itself: the others load, and the next write drops it.
     std::string skipped;
     for (auto it = json.begin(); it != json.end(); ++it) {
-        auto value = FromJson(it.value());
+        auto value = FromJson_Settings(it.value());
         if (!value) {
             skipped += (skipped.empty() ? "\"" : ", \"") + it.key() + "\"";
             continue;
@@ -101,7 +101,7 @@ void ReadFile(Store& s) {
 }
 
 // The store of the current data folder; a test that switches folders gets that folder's file.
-Store& S() {
+Store_Settings& S_Settings() {
     auto& s = RawStore();
     if (!s.loaded || s.folder != Paths::DataFolder()) ReadFile(s);
     return s;
@@ -120,7 +120,7 @@ bool WriteAll(int fd, const std::string& text) {
 
 // The whole store to a temporary file, synced, then renamed over the old one: a crash midway
 // leaves either the old file or the new one, never half of one.
-void WriteFile(const Store& s) {
+void WriteFile(const Store_Settings& s) {
     const std::string path = Settings::FilePath();
     const std::string temp = path + ".tmp";
     auto fail = [&](const std::string& what) {
@@ -155,16 +155,16 @@ void WriteFile(const Store& s) {
 }
 
 template <typename T>
-T Get(const std::string& key, const T& def) {
-    auto& values = S().values;
+T Get_Settings(const std::string& key, const T& def) {
+    auto& values = S_Settings().values;
     auto it = values.find(key);
     if (it == values.end()) return def;
     auto* value = std::get_if<T>(&it->second);
     return value ? *value : def;
 }
 
-void Put(const std::string& key, Value value) {
-    auto& s = S();
+void Put(const std::string& key, Value_Settings value) {
+    auto& s = S_Settings();
     s.values[key] = std::move(value);
     WriteFile(s);
 }
@@ -172,16 +172,16 @@ void Put(const std::string& key, Value value) {
 }  // namespace
 
 int32_t Settings::GetInt(const std::string& key, int32_t def) {
-    return Get<int32_t>(key, def);
+    return Get_Settings<int32_t>(key, def);
 }
 float Settings::GetFloat(const std::string& key, float def) {
-    return Get<float>(key, def);
+    return Get_Settings<float>(key, def);
 }
 std::string Settings::GetString(const std::string& key, const std::string& def) {
-    return Get<std::string>(key, def);
+    return Get_Settings<std::string>(key, def);
 }
 bool Settings::HasKey(const std::string& key) {
-    return S().values.count(key) > 0;
+    return S_Settings().values.count(key) > 0;
 }
 
 void Settings::SetInt(const std::string& key, int32_t value) {
@@ -195,12 +195,12 @@ void Settings::SetString(const std::string& key, const std::string& value) {
 }
 
 void Settings::DeleteKey(const std::string& key) {
-    auto& s = S();
+    auto& s = S_Settings();
     if (s.values.erase(key) > 0) WriteFile(s);
 }
 
 void Settings::DeleteAll() {
-    auto& s = S();
+    auto& s = S_Settings();
     s.values.clear();
     WriteFile(s);
 }
@@ -217,7 +217,7 @@ void Settings::Reload() {
 }
 
 void Settings::Reset() {
-    RawStore() = Store{};
+    RawStore() = Store_Settings{};
 }
 
 std::string Settings::FilePath() {

@@ -237,13 +237,13 @@ private:
 
 // Requests sent and not yet done or released; main thread only. Never destroyed, so a request
 // held by a global still finds it when it is released at exit.
-std::vector<WebRequest*>& Live() {
+std::vector<WebRequest*>& Live_WebRequest() {
     static auto* live = new std::vector<WebRequest*>;
     return *live;
 }
 
-void Forget(WebRequest* request) {
-    std::erase(Live(), request);
+void Forget_WebRequest(WebRequest* request) {
+    std::erase(Live_WebRequest(), request);
 }
 
 }  // namespace
@@ -314,7 +314,7 @@ void WebRequest::Send() {
     transfer_->headers = headers_;
     transfer_->filePath = filePath_;
     transfer_->timeoutMs = timeout > 0 ? static_cast<long>(timeout) * 1000 : 0;
-    Live().push_back(this);
+    Live_WebRequest().push_back(this);
     Worker::Get().Add(transfer_);
 }
 
@@ -345,7 +345,7 @@ void WebRequest::TakeFromWorker() {
 void WebRequest::Dispose() {
     if (disposed_) return;
     disposed_ = true;
-    Forget(this);
+    Forget_WebRequest(this);
     if (sent_ && !IsDone() && transfer_ && !workerGone) Worker::Get().Cancel(transfer_);
 }
 
@@ -356,14 +356,14 @@ WebRequest::~WebRequest() {
 // --- in flight ---
 
 int WebRequests::Running() {
-    return static_cast<int>(Live().size());
+    return static_cast<int>(Live_WebRequest().size());
 }
 
 void WebRequests::TakeAll() {
-    auto live = Live();
+    auto live = Live_WebRequest();
     for (WebRequest* request : live) {
         request->TakeFromWorker();
-        if (request->IsDone()) Forget(request);
+        if (request->IsDone()) Forget_WebRequest(request);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<AudioSource>("AudioSource");
+const bool registered_AudioSource = ComponentRegistry::Register<AudioSource>("AudioSource");
 
 std::vector<AudioSource::Record>& Recorded() {
     static std::vector<AudioSource::Record> records;

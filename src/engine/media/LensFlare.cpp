@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<LensFlare>("LensFlare");
+const bool registered_LensFlare = ComponentRegistry::Register<LensFlare>("LensFlare");
 }
 
 void LensFlare::Serialize(Fields& f) {

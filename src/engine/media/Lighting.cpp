@@ -14,7 +14,7 @@ struct FogState {
     float start = 0, end = 300, density = 0.01f;
 };
 
-struct State {
+struct State_Lighting {
     std::vector<LightmapData> lightmaps;
     int probeCount = 0;
     std::vector<SphericalHarmonicsL2> probes;
@@ -22,13 +22,13 @@ struct State {
     bool hooked = false;
 };
 
-State& S() {
-    static State s;
+State_Lighting& S_Lighting() {
+    static State_Lighting s;
     if (!s.hooked) {
         s.hooked = true;
         // A new scene brings its own lighting; the probe groups count themselves in as they wake.
         SceneManager::SceneLoaded().Add(Delegate<void(std::string)>([](std::string) {
-            auto& st = S();
+            auto& st = S_Lighting();
             st.lightmaps.clear();
             st.probes.clear();
             st.fog = FogState{};
@@ -37,26 +37,26 @@ State& S() {
     return s;
 }
 
-const bool registered = ComponentRegistry::Register<LightProbeGroup>("LightProbeGroup");
+const bool registered_Lighting = ComponentRegistry::Register<LightProbeGroup>("LightProbeGroup");
 
 }  // namespace
 
 const std::vector<LightmapData>& LightmapSettings::lightmaps() {
-    return S().lightmaps;
+    return S_Lighting().lightmaps;
 }
 void LightmapSettings::setLightmaps(std::vector<LightmapData> slots) {
-    S().lightmaps = std::move(slots);
+    S_Lighting().lightmaps = std::move(slots);
 }
 
 int LightProbes::count() {
-    return S().probeCount;
+    return S_Lighting().probeCount;
 }
 const std::vector<SphericalHarmonicsL2>& LightProbes::bakedProbes() {
-    return S().probes;
+    return S_Lighting().probes;
 }
 
 bool LightProbes::SetBakedProbes(std::vector<SphericalHarmonicsL2> probes) {
-    auto& s = S();
+    auto& s = S_Lighting();
     if (s.probeCount == 0 || static_cast<int>(probes.size()) != s.probeCount) return false;
     s.probes = std::move(probes);
     return true;
@@ -68,51 +68,51 @@ void LightProbeGroup::Serialize(Fields& f) {
 
 void LightProbeGroup::OnEnable() {
     counted_ = std::max(0, probeCount);
-    S().probeCount += counted_;
+    S_Lighting().probeCount += counted_;
 }
 
 void LightProbeGroup::OnDisable() {
-    auto& s = S();
+    auto& s = S_Lighting();
     s.probeCount = std::max(0, s.probeCount - counted_);
     counted_ = 0;
     if (static_cast<int>(s.probes.size()) != s.probeCount) s.probes.clear();
 }
 
 bool RenderSettings::fog() {
-    return S().fog.on;
+    return S_Lighting().fog.on;
 }
 void RenderSettings::setFog(bool on) {
-    S().fog.on = on;
+    S_Lighting().fog.on = on;
 }
 Color RenderSettings::fogColor() {
-    return S().fog.color;
+    return S_Lighting().fog.color;
 }
 void RenderSettings::setFogColor(const Color& c) {
-    S().fog.color = c;
+    S_Lighting().fog.color = c;
 }
 int RenderSettings::fogMode() {
-    return S().fog.mode;
+    return S_Lighting().fog.mode;
 }
 void RenderSettings::setFogMode(int mode) {
-    S().fog.mode = mode;
+    S_Lighting().fog.mode = mode;
 }
 float RenderSettings::fogStartDistance() {
-    return S().fog.start;
+    return S_Lighting().fog.start;
 }
 void RenderSettings::setFogStartDistance(float d) {
-    S().fog.start = d;
+    S_Lighting().fog.start = d;
 }
 float RenderSettings::fogEndDistance() {
-    return S().fog.end;
+    return S_Lighting().fog.end;
 }
 void RenderSettings::setFogEndDistance(float d) {
-    S().fog.end = d;
+    S_Lighting().fog.end = d;
 }
 float RenderSettings::fogDensity() {
-    return S().fog.density;
+    return S_Lighting().fog.density;
 }
 void RenderSettings::setFogDensity(float d) {
-    S().fog.density = d;
+    S_Lighting().fog.density = d;
 }
 
 }  // namespace engine

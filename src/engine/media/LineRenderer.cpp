@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<LineRenderer>("LineRenderer");
+const bool registered_LineRenderer = ComponentRegistry::Register<LineRenderer>("LineRenderer");
 }  // namespace
 
 void LineRenderer::setPositionCount(int count) { positions_.resize(count < 0 ? 0 : count, Vector3(0, 0, 0)); }

@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+const bool registered_ParticleSystem = ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
 
 std::vector<std::string>& PlayRecord() {
     static std::vector<std::string> plays;

@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Projector>("Projector");
+const bool registered_Projector = ComponentRegistry::Register<Projector>("Projector");
 }
 
 void Projector::Serialize(Fields& f) {

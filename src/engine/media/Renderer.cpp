@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<MeshRenderer>("MeshRenderer") &&
+const bool registered_Renderer = ComponentRegistry::Register<MeshRenderer>("MeshRenderer") &&
                         ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
 }  // namespace
 

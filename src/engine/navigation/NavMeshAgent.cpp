@@ -13,7 +13,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<NavMeshAgent>("NavMeshAgent");
+const bool registered_NavMeshAgent = ComponentRegistry::Register<NavMeshAgent>("NavMeshAgent");
 
 // Distance from `p` to the segment a-b.
 float DistanceToSegment(const Vector3& p, const Vector3& a, const Vector3& b) {

@@ -18,9 +18,9 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<NavMeshSurface>("NavMeshSurface");
+const bool registered_NavMeshSurface = ComponentRegistry::Register<NavMeshSurface>("NavMeshSurface");
 
-std::vector<NavMeshSurface*>& Live() {
+std::vector<NavMeshSurface*>& Live_NavMeshSurface() {
     static auto* all = new std::vector<NavMeshSurface*>;
     return *all;
 }
@@ -87,7 +87,7 @@ struct Geometry {
     }
 };
 
-float MaxAbs(float a, float b) {
+float MaxAbs_NavMeshSurface(float a, float b) {
     return std::max(std::abs(a), std::abs(b));
 }
 
@@ -104,21 +104,21 @@ void AddCollider(Geometry& g, const Collider& c) {
     if (const auto* box = dynamic_cast<const BoxCollider*>(&c)) {
         g.Box(t, box->center, box->size);
     } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
-        const float r = sphere->radius * std::max(MaxAbs(scale.x, scale.y), std::abs(scale.z));
+        const float r = sphere->radius * std::max(MaxAbs_NavMeshSurface(scale.x, scale.y), std::abs(scale.z));
         g.Capsule(t.TransformPoint(sphere->center), t.rotation(), r, 0);
     } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
-        const float r = capsule->radius * MaxAbs(scale.x, scale.z);
+        const float r = capsule->radius * MaxAbs_NavMeshSurface(scale.x, scale.z);
         const float half = std::max(0.0f, capsule->height * std::abs(scale.y) / 2 - r);
         g.Capsule(t.TransformPoint(capsule->center), t.rotation(), r, half);
     }
 }
 
-void Collect(Geometry& g, const SceneObject& obj, int layerMask) {
+void Collect_NavMeshSurface(Geometry& g, const SceneObject& obj, int layerMask) {
     if (!obj.activeInHierarchy()) return;
     if (layerMask & (1 << obj.layer()))
         for (const Collider* c : obj.GetComponents<Collider>())
             if (c->enabled() && !c->isTrigger && Static(*c)) AddCollider(g, *c);
-    for (const SceneObject* child : obj.transform().children()) Collect(g, *child, layerMask);
+    for (const SceneObject* child : obj.transform().children()) Collect_NavMeshSurface(g, *child, layerMask);
 }
 
 bool Inside(const Vector3& p, const float* bmin, const float* bmax) {
@@ -138,16 +138,16 @@ using Detail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreeP
 }  // namespace
 
 NavMeshSurface::NavMeshSurface() {
-    Live().push_back(this);
+    Live_NavMeshSurface().push_back(this);
 }
 
 NavMeshSurface::~NavMeshSurface() {
-    auto& all = Live();
+    auto& all = Live_NavMeshSurface();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 const std::vector<NavMeshSurface*>& NavMeshSurface::All() {
-    return Live();
+    return Live_NavMeshSurface();
 }
 
 void NavMeshSurface::Serialize(Fields& f) {
@@ -176,7 +176,7 @@ bool NavMeshSurface::BuildNavMesh() {
     const Vector3 lo = centre - size * 0.5f, hi = centre + size * 0.5f;
 
     Geometry g;
-    for (const SceneObject* root : SceneObject::RootObjects()) Collect(g, *root, layerMask);
+    for (const SceneObject* root : SceneObject::RootObjects()) Collect_NavMeshSurface(g, *root, layerMask);
     if (g.tris.empty()) return false;
     const int nverts = static_cast<int>(g.verts.size() / 3), ntris = static_cast<int>(g.tris.size() / 3);
 

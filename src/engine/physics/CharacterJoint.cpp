@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<CharacterJoint>("CharacterJoint");
+const bool registered_CharacterJoint = ComponentRegistry::Register<CharacterJoint>("CharacterJoint");
 }  // namespace
 
 CharacterJoint::CharacterJoint() { Physics::Hook(); }

@@ -10,12 +10,12 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<BoxCollider>("BoxCollider") &&
+const bool registered_Collider = ComponentRegistry::Register<BoxCollider>("BoxCollider") &&
                         ComponentRegistry::Register<SphereCollider>("SphereCollider") &&
                         ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
 
 // Kept for the whole run: colliders destroyed at exit still leave it.
-std::vector<Collider*>& Live() {
+std::vector<Collider*>& Live_Collider() {
     static auto* all = new std::vector<Collider*>;
     return *all;
 }
@@ -23,12 +23,12 @@ std::vector<Collider*>& Live() {
 
 Collider::Collider() {
     Physics::Hook();
-    Live().push_back(this);
+    Live_Collider().push_back(this);
     physics_detail::World::Get().Want(*this, false);  // takes its place in the creation order
 }
 
 Collider::~Collider() {
-    auto& all = Live();
+    auto& all = Live_Collider();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     physics_detail::World::Get().Gone(*this);
 }
@@ -37,7 +37,7 @@ void Collider::OnEnable() { physics_detail::World::Get().Want(*this, true); }
 void Collider::OnDisable() { physics_detail::World::Get().Want(*this, false); }
 
 const std::vector<Collider*>& Collider::All() {
-    return Live();
+    return Live_Collider();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

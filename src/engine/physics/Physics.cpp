@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 using physics_detail::Access;
-using physics_detail::Bt;
-using physics_detail::Gl;
 using physics_detail::World;
 
 constexpr float kTouch = 1e-3f;  // shapes this close touch
@@ -52,8 +50,8 @@ struct RayHits : btCollisionWorld::RayResultCallback {
         if (n.dot(to - from) > 0) return m_closestHitFraction;
         RaycastHit h;
         h.collider = c;
-        h.point = Gl(from.lerp(to, r.m_hitFraction));
-        h.normal = Gl(n.normalized());
+        h.point = physics_detail::Gl(from.lerp(to, r.m_hitFraction));
+        h.normal = physics_detail::Gl(n.normalized());
         h.distance = r.m_hitFraction * (to - from).length();
         if (all) {
             hits.push_back(h);
@@ -88,8 +86,8 @@ struct SweepHits : btCollisionWorld::ConvexResultCallback {
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         RaycastHit h;
         h.collider = c;
-        h.point = Gl(r.m_hitPointLocal);  // Bullet gives it in world space
-        h.normal = Gl(n.normalized());
+        h.point = physics_detail::Gl(r.m_hitPointLocal);  // Bullet gives it in world space
+        h.normal = physics_detail::Gl(n.normalized());
         h.distance = r.m_hitFraction * (to - from).length();
         if (all) {
             hits.push_back(h);
@@ -135,28 +133,28 @@ std::vector<Collider*> Touching(const Vector3& centre, float radius, int mask) {
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(centre)));
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), physics_detail::Bt(centre)));
     TouchHits cb(w, &probe, mask);
     w.bullet().contactTest(&probe, cb);
     std::sort(cb.found.begin(), cb.found.end(), [](const Collider* a, const Collider* b) { return Order(a) < Order(b); });
     return cb.found;
 }
 
-std::vector<RaycastHit> Ray(const Vector3& origin, const Vector3& direction, float maxDistance, int mask, bool all) {
+std::vector<RaycastHit> Ray_Physics(const Vector3& origin, const Vector3& direction, float maxDistance, int mask, bool all) {
     if (glm::dot(direction, direction) < 1e-12f || !(maxDistance > 0)) return {};
     World& w = World::Get();
     w.Sync();
-    btVector3 from = Bt(origin);
-    btVector3 to = from + Bt(glm::normalize(direction)) * w.Reach(from, maxDistance);
+    btVector3 from = physics_detail::Bt(origin);
+    btVector3 to = from + physics_detail::Bt(glm::normalize(direction)) * w.Reach(from, maxDistance);
     RayHits cb(w, mask, all, from, to);
     w.bullet().rayTest(from, to, cb);
     if (all) ByCreation(cb.hits);
     return cb.hits;
 }
 
-std::vector<RaycastHit> Sweep(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+std::vector<RaycastHit> Sweep_Physics(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                               int mask, bool all) {
-    if (radius <= 0) return Ray(origin, direction, maxDistance, mask, all);
+    if (radius <= 0) return Ray_Physics(origin, direction, maxDistance, mask, all);
     if (glm::dot(direction, direction) < 1e-12f) return {};
     Vector3 rd = glm::normalize(direction);
     // A sweep that starts against a shape meets it at once, where it starts.
@@ -172,8 +170,8 @@ std::vector<RaycastHit> Sweep(const Vector3& origin, float radius, const Vector3
     }
     if (!(maxDistance > 0)) return hits;
     World& w = World::Get();
-    btVector3 from = Bt(origin);
-    btVector3 to = from + Bt(rd) * w.Reach(from, maxDistance);
+    btVector3 from = physics_detail::Bt(origin);
+    btVector3 to = from + physics_detail::Bt(rd) * w.Reach(from, maxDistance);
     btSphereShape sphere(radius);
     SweepHits cb(w, mask, all, from, to, &start);
     w.bullet().convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
@@ -192,7 +190,7 @@ SceneObject* Collision::gameObject() const { return collider ? collider->gameObj
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask) {
-    auto hits = Ray(origin, direction, maxDistance, layerMask, false);
+    auto hits = Ray_Physics(origin, direction, maxDistance, layerMask, false);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
@@ -205,12 +203,12 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                             int layerMask) {
-    return Ray(origin, direction, maxDistance, layerMask, true);
+    return Ray_Physics(origin, direction, maxDistance, layerMask, true);
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, int layerMask) {
-    auto hits = Sweep(origin, radius, direction, maxDistance, layerMask, false);
+    auto hits = Sweep_Physics(origin, radius, direction, maxDistance, layerMask, false);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
@@ -218,7 +216,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 
 std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                                float maxDistance, int layerMask) {
-    return Sweep(origin, radius, direction, maxDistance, layerMask, true);
+    return Sweep_Physics(origin, radius, direction, maxDistance, layerMask, true);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask) {
@@ -235,7 +233,7 @@ bool Physics::Overlaps(const Collider& a, const Collider& b) {
     ob.setCollisionShape(sb.get());
     auto pose = [](const Collider& c, const physics_detail::ShapeKey& k) {
         const Transform& t = c.transform();
-        return btTransform(Bt(t.rotation()), Bt(t.TransformPoint(k.center)));
+        return btTransform(physics_detail::Bt(t.rotation()), physics_detail::Bt(t.TransformPoint(k.center)));
     };
     oa.setWorldTransform(pose(a, ka));
     ob.setWorldTransform(pose(b, kb));

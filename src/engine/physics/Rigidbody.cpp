@@ -10,10 +10,10 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Rigidbody>("Rigidbody");
+const bool registered_Rigidbody = ComponentRegistry::Register<Rigidbody>("Rigidbody");
 
 // Kept for the whole run: bodies destroyed at exit still leave it.
-std::vector<Rigidbody*>& Live() {
+std::vector<Rigidbody*>& Live_Rigidbody() {
     static auto* all = new std::vector<Rigidbody*>;
     return *all;
 }
@@ -21,11 +21,11 @@ std::vector<Rigidbody*>& Live() {
 
 Rigidbody::Rigidbody() {
     Physics::Hook();
-    Live().push_back(this);
+    Live_Rigidbody().push_back(this);
 }
 
 Rigidbody::~Rigidbody() {
-    auto& all = Live();
+    auto& all = Live_Rigidbody();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     physics_detail::World::Get().Gone(*this);
 }
@@ -34,7 +34,7 @@ void Rigidbody::OnEnable() { physics_detail::World::Get().Want(*this, true); }
 void Rigidbody::OnDisable() { physics_detail::World::Get().Want(*this, false); }
 
 const std::vector<Rigidbody*>& Rigidbody::All() {
-    return Live();
+    return Live_Rigidbody();
 }
 
 void Rigidbody::Serialize(Fields& f) {

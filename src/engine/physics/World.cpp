@@ -46,13 +46,13 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
-int Depth(const Transform& t) {
+int Depth_World(const Transform& t) {
     int d = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
     return d;
 }
 
-float MaxAbs(float x, float y) { return std::max(std::abs(x), std::abs(y)); }
+float MaxAbs_World(float x, float y) { return std::max(std::abs(x), std::abs(y)); }
 
 // The body a collider moves with, if that body is in use.
 BodySlot* ResolveBody(const Collider& c) {
@@ -151,7 +151,7 @@ bool FieldsDiffer(const Collider& c, const ShapeKey& k) {
     return false;
 }
 
-ShapeKey KeyOf(const Collider& c) {
+ShapeKey KeyOf_World(const Collider& c) {
     ShapeKey k = FieldsOf(c);
     k.scale = c.transform().lossyScale();
     k.layer = c.gameObject()->layer() & 31;
@@ -166,7 +166,7 @@ btTransform ColliderPose(const Collider& c, const ShapeKey& k) {
 }  // namespace
 
 std::unique_ptr<btCollisionShape> World::MakeShape(const Collider& c, ShapeKey& key) {
-    key = KeyOf(c);
+    key = KeyOf_World(c);
     const Vector3 sc = key.scale;
     switch (key.kind) {
         case 1: {
@@ -177,11 +177,11 @@ std::unique_ptr<btCollisionShape> World::MakeShape(const Collider& c, ShapeKey& 
             return box;
         }
         case 2: {
-            float r = key.radius * std::max(MaxAbs(sc.x, sc.y), std::abs(sc.z));
+            float r = key.radius * std::max(MaxAbs_World(sc.x, sc.y), std::abs(sc.z));
             return std::make_unique<btSphereShape>(std::max(r, 1e-4f));
         }
         case 3: {
-            float r = std::max(key.radius * MaxAbs(sc.x, sc.z), 1e-4f);
+            float r = std::max(key.radius * MaxAbs_World(sc.x, sc.z), 1e-4f);
             float h = key.height * std::abs(sc.y);
             return std::make_unique<btCapsuleShape>(r, std::max(0.0f, h - 2 * r));
         }
@@ -214,7 +214,7 @@ Vector3 World::AngularImpulse(Rigidbody& r, const Vector3& impulse) const {
 
 namespace {
 template <class S>
-void Enqueue(S* s, std::vector<S*>& queue) {
+void Enqueue_World(S* s, std::vector<S*>& queue) {
     if (s->queued) return;
     s->queued = true;
     queue.push_back(s);
@@ -236,7 +236,7 @@ void Wish(S*& s, C& owner, bool on, uint64_t& serial, std::vector<S*>& all, std:
         s->counted = on;
         owner.transform().CountPhysics(on ? 1 : -1);
     }
-    Enqueue(s, queue);
+    Enqueue_World(s, queue);
 }
 }  // namespace
 
@@ -289,7 +289,7 @@ void World::Gone(Rigidbody& r) {
         s->object.reset();
         s->body = nullptr;
         s->child = -1;
-        Enqueue(s, queuedColliders_);
+        Enqueue_World(s, queuedColliders_);
     }
     for (JointSlot* j : joints_) {
         if (j->a == b) j->a = nullptr;
@@ -335,7 +335,7 @@ void World::DropCollider(ColliderSlot& s) {
         if (s.child >= 0) {
             EraseOne(b->children, &s);
             b->shapeStale = true;
-            Enqueue(b, queuedBodies_);
+            Enqueue_World(b, queuedBodies_);
         }
     }
     s.body = nullptr;
@@ -356,7 +356,7 @@ void World::BuildCollider(ColliderSlot& s) {
         s.child = static_cast<int>(b->children.size());
         b->children.push_back(&s);
         b->shapeStale = true;
-        Enqueue(b, queuedBodies_);
+        Enqueue_World(b, queuedBodies_);
         return;
     }
     s.object = std::make_unique<btCollisionObject>();
@@ -426,7 +426,7 @@ void World::BuildBody(BodySlot& b) {
     if (!b.wanted || !r.isActiveAndEnabled()) {
         // Its colliders find their next body, or stand alone.
         for (ColliderSlot* s : std::vector<ColliderSlot*>(b.attached))
-            Enqueue(s, queuedColliders_);
+            Enqueue_World(s, queuedColliders_);
         return;
     }
     RebuildCompound(b);
@@ -434,7 +434,7 @@ void World::BuildBody(BodySlot& b) {
     b.frozen = r.freezeAll;
     b.gravity = r.useGravity;
     b.mass = r.mass;
-    b.depth = Depth(r.transform());
+    b.depth = Depth_World(r.transform());
     float mass = b.kinematic ? 0 : std::max(r.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
     if (!b.kinematic) {
@@ -504,7 +504,7 @@ void World::PlaceBody(BodySlot& b) {
         // Moved by the game: a dynamic body is set down there.
         body.setInterpolationWorldTransform(body.getWorldTransform());
         body.activate(true);
-        int depth = Depth(t);
+        int depth = Depth_World(t);
         if (depth != b.depth) {
             b.depth = depth;
             dynamicStale_ = true;
@@ -567,8 +567,8 @@ void World::Visit(Transform& t) {
             ColliderSlot* s = Access::Slot(*c);
             if (!s || !s->wanted || s->queued || s->visited == syncs_) continue;
             s->visited = syncs_;
-            if (!s->shape || ResolveBody(*c) != s->body || KeyOf(*c) != s->key) {
-                Enqueue(s, queuedColliders_);
+            if (!s->shape || ResolveBody(*c) != s->body || KeyOf_World(*c) != s->key) {
+                Enqueue_World(s, queuedColliders_);
             } else {
                 PlaceCollider(*s);
             }
@@ -595,7 +595,7 @@ void World::Sync() {
             for (Collider* c : t->gameObject()->GetComponents<Collider>()) {
                 ColliderSlot* s = Access::Slot(*c);
                 if (s && s->wanted && !s->queued && ResolveBody(*c) != s->body) {
-                    Enqueue(s, queuedColliders_);
+                    Enqueue_World(s, queuedColliders_);
                 }
             }
             for (SceneObject* ch : t->children())
@@ -625,13 +625,13 @@ void World::Sync() {
 void World::CheckFields() {
     for (ColliderSlot* s : colliders_)
         if (s->shape && !s->queued && FieldsDiffer(*s->owner, s->key)) {
-            Enqueue(s, queuedColliders_);
+            Enqueue_World(s, queuedColliders_);
         }
     for (BodySlot* b : bodies_) {
         if (!b->wanted || b->queued || !b->body) continue;
         Rigidbody& r = *b->owner;
         if (r.isKinematic != b->kinematic || r.freezeAll != b->frozen || r.mass != b->mass) {
-            Enqueue(b, queuedBodies_);
+            Enqueue_World(b, queuedBodies_);
         } else if (r.useGravity != b->gravity) {
             b->gravity = r.useGravity;
             b->body->setFlags(b->gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);

@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Button>("Button");
+const bool registered_Button = ComponentRegistry::Register<Button>("Button");
 }
 
 bool Button::Press() {

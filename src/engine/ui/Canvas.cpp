@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Canvas>("Canvas");
+const bool registered_Canvas = ComponentRegistry::Register<Canvas>("Canvas");
 }
 
 Vector2 Canvas::ScreenSize() {

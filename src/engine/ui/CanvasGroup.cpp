@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+const bool registered_CanvasGroup = ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
 
 // Visits the enabled groups from the object upwards until one ignores its parents; stops early
 // when the visitor returns false.

@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<EventTrigger>("EventTrigger");
+const bool registered_EventTrigger = ComponentRegistry::Register<EventTrigger>("EventTrigger");
 }
 
 void EventTrigger::AddEntry(EventTriggerType kind, UIEvent<PointerEventData>::Listener listener) {

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+const bool registered_GridLayoutGroup = ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
 }
 
 int GridLayoutGroup::ColumnCount() const {

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Image>("Image");
+const bool registered_Image = ComponentRegistry::Register<Image>("Image");
 }
 
 bool Image::SetSprite(const std::string& path) {

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<InputField>("InputField");
+const bool registered_InputField = ComponentRegistry::Register<InputField>("InputField");
 
 // The text split into characters (UTF-8 sequences), so limits and masks count what a player sees.
 std::vector<std::string> Characters(const std::string& s) {
@@ -36,7 +36,7 @@ struct TypeLine {
     std::string text;
 };
 
-std::optional<TypeLine> ParseType(const std::vector<std::string>& args, std::string& why) {
+std::optional<TypeLine> ParseType_InputField(const std::vector<std::string>& args, std::string& why) {
     size_t eq = 0;
     while (eq < args.size() && args[eq] != "=") ++eq;
     if (eq == 0 || eq == args.size()) {
@@ -53,7 +53,7 @@ const bool typeCommand = [] {
     Script::RegisterCommand(
         "type",
         [](const std::vector<std::string>& args, std::string& why) {
-            auto line = ParseType(args, why);
+            auto line = ParseType_InputField(args, why);
             if (!line) return false;
             SceneObject* target = SceneObject::Find(line->path);
             if (!target) {
@@ -72,7 +72,7 @@ const bool typeCommand = [] {
             return true;
         },
         [](const std::vector<std::string>& args, std::string& why) {
-            return ParseType(args, why).has_value();
+            return ParseType_InputField(args, why).has_value();
         });
     return true;
 }();

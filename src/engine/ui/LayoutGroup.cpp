@@ -8,17 +8,17 @@
 
 namespace engine {
 namespace {
-struct Registry {
+struct Registry_LayoutGroup {
     std::vector<LayoutGroup*> groups;  // live layouts in creation order
     bool hooked = false;
 };
 // Never destroyed: objects still alive at exit leave it from their destructors after every
 // static of this file is gone.
-Registry& R() {
-    static Registry* r = new Registry;
+Registry_LayoutGroup& R_LayoutGroup() {
+    static Registry_LayoutGroup* r = new Registry_LayoutGroup;
     return *r;
 }
-int Depth(const SceneObject* o) {
+int Depth_LayoutGroup(const SceneObject* o) {
     int d = 0;
     for (Transform* p = o->transform().parent(); p; p = p->parent()) ++d;
     return d;
@@ -36,24 +36,24 @@ void from_json(const nlohmann::json& j, RectOffset& r) {
 }
 
 LayoutGroup::LayoutGroup() {
-    R().groups.push_back(this);
-    if (!R().hooked) {
-        R().hooked = true;
+    R_LayoutGroup().groups.push_back(this);
+    if (!R_LayoutGroup().hooked) {
+        R_LayoutGroup().hooked = true;
         Engine::AddSystem(Engine::Pass::EndOfFrame, [] { LayoutAll(); });
     }
 }
 
 LayoutGroup::~LayoutGroup() {
-    std::erase(R().groups, this);
+    std::erase(R_LayoutGroup().groups, this);
 }
 
 void LayoutGroup::LayoutAll() {
     std::vector<LayoutGroup*> live;
-    for (auto* g : R().groups)
+    for (auto* g : R_LayoutGroup().groups)
         if (g->IsAlive() && g->isActiveAndEnabled()) live.push_back(g);
     // A parent's layout may size the children whose own layouts then run.
     std::stable_sort(live.begin(), live.end(), [](LayoutGroup* a, LayoutGroup* b) {
-        return Depth(a->gameObject()) < Depth(b->gameObject());
+        return Depth_LayoutGroup(a->gameObject()) < Depth_LayoutGroup(b->gameObject());
     });
     for (auto* g : live) {
         if (!g->IsAlive()) continue;

@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<RawImage>("RawImage");
+const bool registered_RawImage = ComponentRegistry::Register<RawImage>("RawImage");
 }
 
 bool RawImage::SetTexture(const std::string& path) {

@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<RectTransform>("RectTransform");
+const bool registered_RectTransform = ComponentRegistry::Register<RectTransform>("RectTransform");
 
 Vector2 Mix(const Vector2& a, const Vector2& b, const Vector2& t) {
     return a + (b - a) * t;

@@ -8,9 +8,9 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<ScrollRect>("ScrollRect");
+const bool registered_ScrollRect = ComponentRegistry::Register<ScrollRect>("ScrollRect");
 
-Vector2 Clamp01(const Vector2& v) {
+Vector2 Clamp01_ScrollRect(const Vector2& v) {
     return {std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.0f, 1.0f)};
 }
 
@@ -34,7 +34,7 @@ RectTransform* ScrollRect::viewport() const {
 
 void ScrollRect::setNormalizedPosition(const Vector2& p) {
     Vector2 before = normalized_;
-    normalized_ = Clamp01(p);
+    normalized_ = Clamp01_ScrollRect(p);
     PlaceContent();
     Changed(before);
 }
@@ -60,7 +60,7 @@ Vector2 ScrollRect::PositionFromContent() const {
     float hiddenX = rect.width - view.width, hiddenY = rect.height - view.height;
     if (horizontal_ && hiddenX > 0) out.x = (view.xMin() - rect.xMin()) / hiddenX;
     if (vertical_ && hiddenY > 0) out.y = (view.yMin() - rect.yMin()) / hiddenY;
-    return Clamp01(out);
+    return Clamp01_ScrollRect(out);
 }
 
 void ScrollRect::Changed(const Vector2& before) {
@@ -90,7 +90,7 @@ void ScrollRect::Serialize(Fields& f) {
     f.Field("horizontal", horizontal_);
     f.Field("vertical", vertical_);
     f.Field("normalizedPosition", normalized_);
-    if (f.reading()) normalized_ = Clamp01(normalized_);
+    if (f.reading()) normalized_ = Clamp01_ScrollRect(normalized_);
     onValueChanged_.Serialize(f, "onValueChanged", gameObject());
 }
 

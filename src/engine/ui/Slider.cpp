@@ -10,7 +10,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Slider>("Slider");
+const bool registered_Slider = ComponentRegistry::Register<Slider>("Slider");
 }
 
 float Slider::Clamp(float v) const {

@@ -11,7 +11,7 @@
 
 namespace engine {
 namespace {
-const bool registered = ComponentRegistry::Register<Text>("Text");
+const bool registered_Text = ComponentRegistry::Register<Text>("Text");
 
 // Characters, not bytes: one per UTF-8 lead byte.
 int CodePoints(const std::string& s) {

@@ -13,7 +13,7 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LoginWidget>("LoginWidget");
+const bool registered_LoginWidget = engine::ComponentRegistry::Register<LoginWidget>("LoginWidget");
 
 constexpr const char* kUserNameKey = "UserName";
 
@@ -24,7 +24,7 @@ std::string Trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(blanks) - first + 1);
 }
 
-std::string TextOf(const engine::Ref<engine::InputField>& field) {
+std::string TextOf_LoginWidget(const engine::Ref<engine::InputField>& field) {
     return field ? field->text() : std::string();
 }
 }  // namespace
@@ -51,8 +51,8 @@ void LoginWidget::RegistBtnClicked() {
 }
 
 void LoginWidget::Submit(int kind) {
-    const std::string name = Trimmed(TextOf(_nameInput));
-    const std::string password = Trimmed(TextOf(_pswInput));
+    const std::string name = Trimmed(TextOf_LoginWidget(_nameInput));
+    const std::string password = Trimmed(TextOf_LoginWidget(_pswInput));
     // A "|" would split the name where the sign-in's texts are joined, so such a name counts as none.
     if (name.empty() || password.empty() || name.find('|') != std::string::npos) return;
     engine::Settings::SetString(kUserNameKey, name);

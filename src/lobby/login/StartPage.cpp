@@ -7,7 +7,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StartPage>("StartPage");
+const bool registered_StartPage = engine::ComponentRegistry::Register<StartPage>("StartPage");
 }
 
 StartPage::StartPage() {

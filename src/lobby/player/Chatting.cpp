@@ -11,7 +11,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Chatting>("Chatting");
+const bool registered_Chatting = engine::ComponentRegistry::Register<Chatting>("Chatting");
 
 // A template passes the button's name; code may pass the button.
 std::string ButtonName(const std::any& button) {

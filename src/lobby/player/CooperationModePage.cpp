@@ -8,7 +8,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CooperationModePage>("CooperationModePage");
+const bool registered_CooperationModePage = engine::ComponentRegistry::Register<CooperationModePage>("CooperationModePage");
 }
 
 CooperationModePage::CooperationModePage() {

@@ -4,7 +4,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Copper>("Copper");
+const bool registered_Copper = engine::ComponentRegistry::Register<Copper>("Copper");
 }
 
 Copper::Copper() {

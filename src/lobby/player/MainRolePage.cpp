@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MainRolePage>("MainRolePage");
+const bool registered_MainRolePage = engine::ComponentRegistry::Register<MainRolePage>("MainRolePage");
 }

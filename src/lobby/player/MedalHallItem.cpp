@@ -11,7 +11,7 @@
 #include "ui/widgets/Label.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MedalHallItem>("MedalHallItem");
+const bool registered_MedalHallItem = engine::ComponentRegistry::Register<MedalHallItem>("MedalHallItem");
 
 const Wexlo::Achivement* AchievementOf(const std::any& value) {
     if (const auto* row = std::any_cast<Wexlo::Achivement>(&value)) return row;

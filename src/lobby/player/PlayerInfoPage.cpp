@@ -7,7 +7,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PlayerInfoPage>("PlayerInfoPage");
+const bool registered_PlayerInfoPage = engine::ComponentRegistry::Register<PlayerInfoPage>("PlayerInfoPage");
 }
 
 PlayerInfoPage::PlayerInfoPage() {

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RankListUI>("RankListUI");
+const bool registered_RankListUI = engine::ComponentRegistry::Register<RankListUI>("RankListUI");
 }
 
 RankListUI::RankListUI() {

@@ -12,7 +12,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RoleInfoWidget>("RoleInfoWidget");
+const bool registered_RoleInfoWidget = engine::ComponentRegistry::Register<RoleInfoWidget>("RoleInfoWidget");
 
 void Set(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (label) label->setText(text);
@@ -25,7 +25,7 @@ std::string Decimals(float value) {
     return text;
 }
 
-std::string Percent(float share) {
+std::string Percent_RoleInfoWidget(float share) {
     return Decimals(share * 100) + "%";
 }
 }  // namespace
@@ -82,9 +82,9 @@ void RoleInfoWidget::UpdateDetailInfo() {
     const auto& attr = *role->roleAttr;
     Set(_hpLabel, std::to_string(attr.maxHp));
     Set(_defenseLabel, engine::Format::General(attr.defense));
-    Set(_critLabel, Percent(attr.critRate));
-    Set(_reloadSpeedLabel, Percent(attr.reloadSpeedFactor));
-    Set(_porpCDLabel, Percent(attr.propCdFactor));
+    Set(_critLabel, Percent_RoleInfoWidget(attr.critRate));
+    Set(_reloadSpeedLabel, Percent_RoleInfoWidget(attr.reloadSpeedFactor));
+    Set(_porpCDLabel, Percent_RoleInfoWidget(attr.propCdFactor));
     Set(_moveSpeedLabel, Decimals(UserRoleInfo::GetMoveSpeedWithSpeedFactor(attr.moveSpeedFactor)));
     Set(_gearPowerLabel, std::to_string(attr.propStrength));
 }

@@ -11,7 +11,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UserInfoWidget>("UserInfoWidget");
+const bool registered_UserInfoWidget = engine::ComponentRegistry::Register<UserInfoWidget>("UserInfoWidget");
 }
 
 UserInfoWidget::UserInfoWidget() {

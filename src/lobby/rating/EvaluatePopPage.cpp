@@ -10,15 +10,15 @@
 #include "engine/device/Settings.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EvaluatePopPage>("EvaluatePopPage");
+const bool registered_EvaluatePopPage = engine::ComponentRegistry::Register<EvaluatePopPage>("EvaluatePopPage");
 
 constexpr int kLastStar = 4;
 constexpr int kHighestMarkingStar = 2;  // three stars or fewer mark the prompt
 
-void Show(const engine::Ref<engine::SceneObject>& obj, bool shown) {
+void Show_EvaluatePopPage(const engine::Ref<engine::SceneObject>& obj, bool shown) {
     if (obj) obj->SetActive(shown);
 }
-void Show(const engine::Ref<engine::Button>& button, bool shown) {
+void Show_EvaluatePopPage(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
 }
 }  // namespace
@@ -44,12 +44,12 @@ void EvaluatePopPage::Init(const MaybeOptions& options) {
 }
 
 void EvaluatePopPage::ShowLayout(bool second) {
-    Show(Bg, !second);
-    Show(BgEnterBtn, !second);
-    Show(BgCloseBtn, !second);
-    Show(Bg1, second);
-    Show(Bg1EnterBtn, second);
-    Show(Bg1CloseBtn, second);
+    Show_EvaluatePopPage(Bg, !second);
+    Show_EvaluatePopPage(BgEnterBtn, !second);
+    Show_EvaluatePopPage(BgCloseBtn, !second);
+    Show_EvaluatePopPage(Bg1, second);
+    Show_EvaluatePopPage(Bg1EnterBtn, second);
+    Show_EvaluatePopPage(Bg1CloseBtn, second);
 }
 
 void EvaluatePopPage::SetXing(int value) {

@@ -11,7 +11,7 @@
 std::string RateUtil::packageName;
 
 namespace {
-std::string Text(const std::string& key) {
+std::string Text_RateUtil(const std::string& key) {
     return Wexlo::Localization::GetText(key);
 }
 }  // namespace
@@ -19,10 +19,10 @@ std::string Text(const std::string& key) {
 void RateUtil::ShowRateView(RateType type) {
     SimplePopPage::Options o;
     o.style = SimplePopPage::Style::TwoBtn;
-    o.title = Text("warn079");
-    o.content = Text(type == CHALLENGE ? "warn078" : "warn077");
-    o.tipLBtn = Text("button127");
-    o.tipRBtn = Text("button128");
+    o.title = Text_RateUtil("warn079");
+    o.content = Text_RateUtil(type == CHALLENGE ? "warn078" : "warn077");
+    o.tipLBtn = Text_RateUtil("button127");
+    o.tipRBtn = Text_RateUtil("button128");
     o.actionRBtn = [] {
         // Read late: the settings file is loaded after static start-up.
         if (packageName.empty()) packageName = engine::ProgramSettings::GetString("rate_package_name");

@@ -22,7 +22,7 @@ constexpr int kHolidayStageCreBace = 2;
 
 int NowStamp() { return static_cast<int>(std::floor(TimeUtil::GetLocalTS())); }
 
-void Save(const PlayerModuleStatus& pms) {
+void Save_ActivityBattle(const PlayerModuleStatus& pms) {
     const auto& role = UserRoleManager::Instance().userRoleInfo;
     module_state::UpdateModule_State(role ? role->srvData.id : 0, &pms, [](const nlohmann::json&) {});
 }
@@ -116,7 +116,7 @@ ServiceSuccess ActivityBattle::StartSuccess(int stageId, PageCounts page) {
             if (PlayerModuleStatus* record = page.record ? page.record() : nullptr) {
                 engine::Trace::Line("modes", "holiday plays saved: " + std::to_string(record->int1) + ", " +
                                                  std::to_string(record->int2));
-                Save(*record);
+                Save_ActivityBattle(*record);
             }
         });
     };

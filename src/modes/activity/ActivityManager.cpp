@@ -22,7 +22,7 @@ namespace Activity {
 namespace {
 constexpr int kHolidayEntryStage = 100103;
 
-std::vector<const Wexlo::ActiveCro*> Rows() {
+std::vector<const Wexlo::ActiveCro*> Rows_ActivityManager() {
     auto rows = Wexlo::DAO<Wexlo::ActiveCro>::GetAllInfos(std::string(Wexlo::ActiveCro::TableName));
     return rows ? *rows : std::vector<const Wexlo::ActiveCro*>{};
 }
@@ -44,7 +44,7 @@ bool ParseBound(const std::string& text, engine::DateTime& out) {
 void ActivityManager::Init() {
     mActivityGroups.clear();
     mActivities.clear();
-    for (const Wexlo::ActiveCro* row : Rows()) {
+    for (const Wexlo::ActiveCro* row : Rows_ActivityManager()) {
         const auto groupId = static_cast<E_ActivityGrop>(row->id);
         if (mActivityGroups.count(groupId)) {
             engine::Trace::Line("error", "ActiveCro: group " + std::to_string(row->id) + " listed twice; later row ignored");
@@ -145,7 +145,7 @@ void ActivityManager::RefreshActivityPMS(E_Activity type, const engine::DateTime
 
 int ActivityManager::GetCurrentOpenActivebyType(E_Activity activityType) const {
     int answer = 0, position = 0;
-    for (const Wexlo::ActiveCro* row : Rows()) {
+    for (const Wexlo::ActiveCro* row : Rows_ActivityManager()) {
         ++position;
         const bool lists = std::find(row->Activities.begin(), row->Activities.end(),
                                      static_cast<int>(activityType)) != row->Activities.end();

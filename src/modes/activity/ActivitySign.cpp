@@ -8,7 +8,7 @@
 namespace Activity {
 
 namespace {
-constexpr int kType = static_cast<int>(E_PlayerModuleStatusType::NationalDaySignInfo);
+constexpr int kType_ActivitySign = static_cast<int>(E_PlayerModuleStatusType::NationalDaySignInfo);
 }
 
 ActivitySign::ActivitySign(E_Activity type, std::shared_ptr<ActivityGroup> group) {
@@ -27,9 +27,9 @@ void ActivitySign::Init(E_Activity type, std::shared_ptr<ActivityGroup> group) {
     CheckSignData();
 }
 
-std::string ActivitySign::Read() { return SignRecord::Read(PMS, kType); }
+std::string ActivitySign::Read() { return SignRecord::Read(PMS, kType_ActivitySign); }
 
-void ActivitySign::Write(const engine::DateTime& dt, int daynum) { SignRecord::Write(PMS, kType, dt, daynum); }
+void ActivitySign::Write(const engine::DateTime& dt, int daynum) { SignRecord::Write(PMS, kType_ActivitySign, dt, daynum); }
 
 std::string ActivitySign::GetPMS() {
     if (!PMS) Read();

@@ -5,7 +5,7 @@
 namespace Activity {
 
 namespace {
-constexpr int kType = static_cast<int>(E_PlayerModuleStatusType::DailySignInfo);
+constexpr int kType_DailySign = static_cast<int>(E_PlayerModuleStatusType::DailySignInfo);
 }
 
 DailySign::DailySign(E_Activity type, std::shared_ptr<ActivityGroup> group) {
@@ -17,9 +17,9 @@ void DailySign::Init(E_Activity type, std::shared_ptr<ActivityGroup> group) {
     Read();
 }
 
-std::string DailySign::Read() { return SignRecord::Read(PMS, kType); }
+std::string DailySign::Read() { return SignRecord::Read(PMS, kType_DailySign); }
 
-void DailySign::Write(const engine::DateTime& dt, int daynum) { SignRecord::Write(PMS, kType, dt, daynum); }
+void DailySign::Write(const engine::DateTime& dt, int daynum) { SignRecord::Write(PMS, kType_DailySign, dt, daynum); }
 
 std::string DailySign::GetPMS() {
     if (!PMS) Read();

@@ -21,7 +21,7 @@
 
 namespace {
 
-void TraceLine(const std::string& text) {
+void TraceLine_DialManager(const std::string& text) {
     engine::Trace::Line("modes", "DialManager: " + text);
 }
 
@@ -29,7 +29,7 @@ std::string PriceText(const Currency& price) {
     return std::to_string(static_cast<int>(price.PriceType)) + " x " + std::to_string(price.Price);
 }
 
-const Wexlo::PurchaseItem* Goods(int id) {
+const Wexlo::PurchaseItem* Goods_DialManager(int id) {
     return Wexlo::DAO<Wexlo::PurchaseItem>::GetById(id);
 }
 
@@ -49,7 +49,7 @@ const Wexlo::DialCro* PriceRow(int group) {
 void DialManager::InitDialData() {
     data.clear();
     if (auto rows = Wexlo::DAO<Wexlo::LuckCicleData>::GetAllInfos("Dial")) data = std::move(*rows);
-    TraceLine("\"Dial\" " + std::to_string(data.size()) + " rows");
+    TraceLine_DialManager("\"Dial\" " + std::to_string(data.size()) + " rows");
     loaded_ = true;
     if (refillDue_) Refill();
 }
@@ -68,7 +68,7 @@ void DialManager::Refill() {
     dailyLimit_ = row->num;
     remainedTimesToday = row->num;
     RefreshDialTimes(row->num);
-    TraceLine("new day: " + std::to_string(row->num) + " spins for group " + std::to_string(group));
+    TraceLine_DialManager("new day: " + std::to_string(row->num) + " spins for group " + std::to_string(group));
 }
 
 void DialManager::CreateList(int group) {
@@ -90,7 +90,7 @@ void DialManager::InitDialInfo(int group, int id) {
     freeCd = row ? row->cd : 0;
     remainedTimesToday = SavedTimes();
     CompleteTime = SavedTime();
-    TraceLine("group " + std::to_string(group) + ", " + std::to_string(dialList.size()) + " slots, price " +
+    TraceLine_DialManager("group " + std::to_string(group) + ", " + std::to_string(dialList.size()) + " slots, price " +
               PriceText(price) + ", " + std::to_string(remainedTimesToday) + " spins left, free at " +
               std::to_string(CompleteTime));
 }
@@ -126,7 +126,7 @@ bool DialManager::JudgeCanDraw() const {
 
 bool DialManager::TryDraw(const Action& timesRunOut, const Action& coinNotEnough) {
     if (isLimitedTimes && remainedTimesToday <= 0) {
-        TraceLine("no spins left today");
+        TraceLine_DialManager("no spins left today");
         if (timesRunOut) timesRunOut();
         return false;
     }
@@ -134,15 +134,15 @@ bool DialManager::TryDraw(const Action& timesRunOut, const Action& coinNotEnough
         freeTimeBefore_ = CompleteTime;
         pending_ = Pending::Free;
         RefreshNextFreeTime();
-        TraceLine("free spin, next at " + std::to_string(CompleteTime));
+        TraceLine_DialManager("free spin, next at " + std::to_string(CompleteTime));
         return true;
     }
     if (StoreManager::IsMoneyEnoughToPurchase(price)) {
         pending_ = Pending::Paid;
-        TraceLine("paid spin of " + PriceText(price));
+        TraceLine_DialManager("paid spin of " + PriceText(price));
         return true;
     }
-    TraceLine("money short for " + PriceText(price));
+    TraceLine_DialManager("money short for " + PriceText(price));
     if (price.PriceType != PriceType::Clg_Gold) {
         PageManager::Instance().PopPage("StorePopupLackMoney",
                                         Options{std::any(static_cast<int64_t>(price.Price)), std::any(price.PriceType),
@@ -160,7 +160,7 @@ void DialManager::RefreshNextFreeTime() {
 
 int DialManager::GetRandomReward(bool haveWeapon, int /*lotteryTimes*/) {
     const int place = PickPlace(haveWeapon, engine::Random::value());
-    TraceLine("drew place " + std::to_string(place));
+    TraceLine_DialManager("drew place " + std::to_string(place));
     return place;
 }
 
@@ -182,7 +182,7 @@ void DialManager::CancelDraw() {
         CompleteTime = freeTimeBefore_;
         RefreshDialCd(CompleteTime);
     }
-    if (pending_ != Pending::None) TraceLine("spin given up, nothing charged");
+    if (pending_ != Pending::None) TraceLine_DialManager("spin given up, nothing charged");
     pending_ = Pending::None;
 }
 
@@ -191,12 +191,12 @@ void DialManager::IssueReward(int place) {
     pending_ = Pending::None;
     const Dial* slot = GetDialByItemId(place);
     if (spin == Pending::None || !slot) {
-        TraceLine("no grant for place " + std::to_string(place));
+        TraceLine_DialManager("no grant for place " + std::to_string(place));
         return;
     }
     // The money may have gone since the spin was asked for; then the spin costs and gives nothing.
     if (spin == Pending::Paid && !StoreManager::IsMoneyEnoughToPurchase(price)) {
-        TraceLine("money gone before the grant of place " + std::to_string(place));
+        TraceLine_DialManager("money gone before the grant of place " + std::to_string(place));
         return;
     }
     const Currency charge = price;
@@ -207,14 +207,14 @@ void DialManager::IssueReward(int place) {
         if (limited) {
             remainedTimesToday -= 1;
             RefreshDialTimes(remainedTimesToday);
-            TraceLine(std::to_string(remainedTimesToday) + " spins left today");
+            TraceLine_DialManager(std::to_string(remainedTimesToday) + " spins left today");
         }
     });
 }
 
 void DialManager::Grant(const Dial& slot, const std::function<void()>& landed) {
     const int amount = slot.GetNum();
-    TraceLine("grant place " + std::to_string(slot.place) + ": goods " + std::to_string(slot.ID) + " x " +
+    TraceLine_DialManager("grant place " + std::to_string(slot.place) + ": goods " + std::to_string(slot.ID) + " x " +
               std::to_string(amount));
     if (slot.ID == Dial::DiamondId || slot.ID == Dial::GoldId) {
         const bool gold = slot.ID == Dial::GoldId;
@@ -225,7 +225,7 @@ void DialManager::Grant(const Dial& slot, const std::function<void()>& landed) {
         });
         return;
     }
-    const Wexlo::PurchaseItem* goods = Goods(slot.ID);
+    const Wexlo::PurchaseItem* goods = Goods_DialManager(slot.ID);
     const int priceType = goods ? goods->price_type : 0;
     const int id = slot.ID;
     const bool weapon = slot.isWeapon();
@@ -291,7 +291,7 @@ DialManager::SpritePtr DialManager::GetSprite(int id) const {
     const Dial* d = GetDialByItemId(id);
     if (!d) return nullptr;
     if (d->isWeapon()) {
-        const Wexlo::PurchaseItem* goods = Goods(d->ID);
+        const Wexlo::PurchaseItem* goods = Goods_DialManager(d->ID);
         return Wexlo::ResUtil::GetPropIconByIconName((goods ? goods->icon : std::string()) + "UINew", false, false);
     }
     if (d->ID == Dial::GoldId) return Wexlo::ResUtil::Store_GetIconByGroup("coin" + d->icon);
@@ -308,7 +308,7 @@ std::string DialManager::GetGoodsName(int id) const {
     const Dial* d = GetDialByItemId(id);
     if (!d) return "";
     if (d->isWeapon()) {
-        const Wexlo::PurchaseItem* goods = Goods(d->ID);
+        const Wexlo::PurchaseItem* goods = Goods_DialManager(d->ID);
         return goods ? Wexlo::Localization::GetText(goods->name) : "";
     }
     return Wexlo::Localization::GetText(d->name) + "X" + std::to_string(d->GetNum());

@@ -14,10 +14,10 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered =
+const bool registered_NationalDayActivityTurnTablePage =
     engine::ComponentRegistry::Register<NationalDayActivityTurnTablePage>("NationalDayActivityTurnTablePage");
 
-void TraceLine(const std::string& text) {
+void TraceLine_NationalDayActivityTurnTablePage(const std::string& text) {
     engine::Trace::Line("modes", "NationalDayActivityTurnTablePage: " + text);
 }
 }  // namespace
@@ -45,7 +45,7 @@ void NationalDayActivityTurnTablePage::OnEnable() {
 void NationalDayActivityTurnTablePage::Init(const MaybeOptions&) {
     const int group = Activity::ActivityManager::Instance().GetCurrentOpenActivebyType(Activity::E_Activity::Lottery);
     if (group == 0) {
-        TraceLine("no open turntable");
+        TraceLine_NationalDayActivityTurnTablePage("no open turntable");
         return;
     }
     auto& dials = DialManager::Instance();
@@ -106,14 +106,14 @@ void NationalDayActivityTurnTablePage::OnBtnPlayClicked() {
     // Drawn before anything is asked for, so a place the ring can not show costs nothing.
     const int count = dials.GetRandomReward(haveWeapon, 1);
     if (count < 1 || !dials.GetDialByItemId(count) || GetItemIdByDialId(count) < 0) {
-        TraceLine("place " + std::to_string(count) + " has no slot or view, no spin");
+        TraceLine_NationalDayActivityTurnTablePage("place " + std::to_string(count) + " has no slot or view, no spin");
         return;
     }
     if (!dials.TryDraw(nullptr, [this] { PopCoinNotEnough(); })) {
         CheckCoinIsEnough();
         return;
     }
-    TraceLine("spin to place " + std::to_string(count));
+    TraceLine_NationalDayActivityTurnTablePage("spin to place " + std::to_string(count));
     spinning_ = true;
     PlayMask();
     duation = mintTime;
@@ -197,7 +197,7 @@ void NationalDayActivityTurnTablePage::EndSpin() {
     CancleMask();
     ClearEffect();
     PageManager::Instance().SetIsCanBack(true);
-    TraceLine("spin given up");
+    TraceLine_NationalDayActivityTurnTablePage("spin given up");
 }
 
 // --- engine callbacks ---

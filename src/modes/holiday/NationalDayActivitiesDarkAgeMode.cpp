@@ -3,6 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered =
+const bool registered_NationalDayActivitiesDarkAgeMode =
     engine::ComponentRegistry::Register<NationalDayActivitiesDarkAgeMode>("NationalDayActivitiesDarkAgeMode");
 }  // namespace

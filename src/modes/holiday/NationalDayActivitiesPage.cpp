@@ -34,11 +34,11 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered =
+const bool registered_NationalDayActivitiesPage =
     engine::ComponentRegistry::Register<NationalDayActivitiesPage>("NationalDayActivitiesPage");
 
 constexpr int kPlaysADay = 3;
-constexpr int kHolidayStage = 2;  // cre_bace of a holiday stage
+constexpr int kHolidayStage_NationalDayActivitiesPage = 2;  // cre_bace of a holiday stage
 constexpr int kGiftBagType = 6;
 constexpr const char* kSignPopUp = "NationalDaySign7PopPage";
 constexpr const char* kTurnTableView = "ABPath/Prefabs/UI/Widgets/NationalDayActivityTurnTablePage";
@@ -47,16 +47,16 @@ using Activity::ActivityManager;
 using Activity::E_Activity;
 using Activity::E_ActivityGrop;
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void SetShown_NationalDayActivitiesPage(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-void SetShown(engine::Behaviour* component, bool shown) {
+void SetShown_NationalDayActivitiesPage(engine::Behaviour* component, bool shown) {
     if (component) component->gameObject()->SetActive(shown);
 }
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetText_NationalDayActivitiesPage(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }
-std::string Percent(float progress) {
+std::string Percent_NationalDayActivitiesPage(float progress) {
     return std::to_string(static_cast<int>(std::lround(progress * 100))) + "%";
 }
 }  // namespace
@@ -131,9 +131,9 @@ void NationalDayActivitiesPage::Init(const MaybeOptions&) {
         if (ModeFull(true) && ModeFull(false) && StartBtn) StartBtn->setInteractable(false);
         CurZombiLevelNum = pms ? pms->int1 : 0;
         CurDarkAgeLevelNum = pms ? pms->int2 : 0;
-        SetText(CurZombiLevelNumText,
+        SetText_NationalDayActivitiesPage(CurZombiLevelNumText,
                 Wexlo::Localization::GetText("festival14") + std::to_string(CurZombiLevelNum) + "/3");
-        SetText(CurDarkAgeLevelNumText,
+        SetText_NationalDayActivitiesPage(CurDarkAgeLevelNumText,
                 Wexlo::Localization::GetText("festival14") + std::to_string(CurDarkAgeLevelNum) + "/3");
     }
     RefreshSignState();
@@ -162,7 +162,7 @@ bool NationalDayActivitiesPage::ModeFull(bool zombi) const {
 }
 
 void NationalDayActivitiesPage::ShowMode(bool zombi) {
-    SetShown(zombi ? ZombiIsOn : DarkAgeIsOn, true);
+    SetShown_NationalDayActivitiesPage(zombi ? ZombiIsOn : DarkAgeIsOn, true);
     if (auto* bg = (zombi ? ZombiBG : DarkAgeBG).get()) {
         bg->setMaterial(nullptr);
         bg->transform().setLocalScale({1, 1, 1});
@@ -175,7 +175,7 @@ void NationalDayActivitiesPage::ShowMode(bool zombi) {
     CurStageLevel = zombi ? ZombiStageLevel : DarkAgeStageLevel;
     RefreshLevelInfo();
     if (StartBtn) StartBtn->setInteractable(!ModeFull(zombi));
-    SetText(LevelTitle, Wexlo::Localization::GetText(zombi ? "mp47" : "mp48"));
+    SetText_NationalDayActivitiesPage(LevelTitle, Wexlo::Localization::GetText(zombi ? "mp47" : "mp48"));
     if (ActBattle) {
         CurrentModeWeaponId =
             zombi ? Activity::ActivityBattle::ZombiWeaponId : Activity::ActivityBattle::DarkWeaponId;
@@ -196,7 +196,7 @@ void NationalDayActivitiesPage::DarkAgeModeEnter() {
 }
 
 void NationalDayActivitiesPage::ZombiModeClose() {
-    SetShown(ZombiIsOn, false);
+    SetShown_NationalDayActivitiesPage(ZombiIsOn, false);
     if (auto* bg = ZombiBG.get()) {
         bg->setMaterial(_Material.empty() ? nullptr : engine::Resources::Load<engine::Material>(_Material));
         bg->transform().setLocalScale({0.7f, 0.7f, 0.7f});
@@ -205,7 +205,7 @@ void NationalDayActivitiesPage::ZombiModeClose() {
 }
 
 void NationalDayActivitiesPage::DarkAgeModeClose() {
-    SetShown(DarkAgeIsOn, false);
+    SetShown_NationalDayActivitiesPage(DarkAgeIsOn, false);
     if (auto* bg = DarkAgeBG.get()) {
         bg->setMaterial(_Material.empty() ? nullptr : engine::Resources::Load<engine::Material>(_Material));
         bg->transform().setLocalScale({0.7f, 0.7f, 0.7f});
@@ -217,21 +217,21 @@ void NationalDayActivitiesPage::RefreshLevelInfo() {
     if (!CurStageLevel) return;
     stage = Wexlo::DAO<Wexlo::Stage>::GetById(CurStageLevel->id);
     if (stage) {
-        SetText(LevelDes, Wexlo::Localization::GetText(stage->desc));
-        SetText(LevelName, Wexlo::Localization::GetText(stage->name));
+        SetText_NationalDayActivitiesPage(LevelDes, Wexlo::Localization::GetText(stage->desc));
+        SetText_NationalDayActivitiesPage(LevelName, Wexlo::Localization::GetText(stage->name));
     }
-    if (CurStageLevel->cre_bace == kHolidayStage) SetText(LevelAward, std::to_string(CurStageLevel->gold_base));
+    if (CurStageLevel->cre_bace == kHolidayStage_NationalDayActivitiesPage) SetText_NationalDayActivitiesPage(LevelAward, std::to_string(CurStageLevel->gold_base));
 }
 
 // --- tabs ---
 
 void NationalDayActivitiesPage::SelectTab(int tab) {
-    SetShown(BtnImage1, tab == 1);
-    SetShown(BtnImage2, tab == 2);
-    SetShown(BtnImage3, tab == 3);
-    SetShown(LevelScroll, tab == 1);
-    SetShown(StoreScroll, tab == 2);
-    SetShown(ZhuanPanScroll, tab == 3);
+    SetShown_NationalDayActivitiesPage(BtnImage1, tab == 1);
+    SetShown_NationalDayActivitiesPage(BtnImage2, tab == 2);
+    SetShown_NationalDayActivitiesPage(BtnImage3, tab == 3);
+    SetShown_NationalDayActivitiesPage(LevelScroll, tab == 1);
+    SetShown_NationalDayActivitiesPage(StoreScroll, tab == 2);
+    SetShown_NationalDayActivitiesPage(ZhuanPanScroll, tab == 3);
     if (tab) engine::Trace::Line("modes", "holiday tab " + std::to_string(tab));
 }
 
@@ -266,11 +266,11 @@ void NationalDayActivitiesPage::EnterBattle() {
     counts.darkChapter = DarkAgeStageLevel ? DarkAgeStageLevel->chapter_id : 0;
     counts.showZombi = [this](const std::string& text) {
         ++CurZombiLevelNum;
-        SetText(CurZombiLevelNumText, text);
+        SetText_NationalDayActivitiesPage(CurZombiLevelNumText, text);
     };
     counts.showDark = [this](const std::string& text) {
         ++CurDarkAgeLevelNum;
-        SetText(CurDarkAgeLevelNumText, text);
+        SetText_NationalDayActivitiesPage(CurDarkAgeLevelNumText, text);
     };
     Activity::ActivityBattle::SendStart(_entering, stageId, std::move(counts));
 }
@@ -283,8 +283,8 @@ void NationalDayActivitiesPage::ClickSign() {
 
 void NationalDayActivitiesPage::RefreshSignState() {
     const bool on = ActivityManager::Instance().GetActivityIsActive(E_Activity::ActivitySign);
-    SetShown(SignIcon1, on);
-    SetShown(SignIcon2, on);
+    SetShown_NationalDayActivitiesPage(SignIcon1, on);
+    SetShown_NationalDayActivitiesPage(SignIcon2, on);
 }
 
 void NationalDayActivitiesPage::CheckIsPopSignPage() {
@@ -308,7 +308,7 @@ void NationalDayActivitiesPage::CheckDownload() {
     DownLadOnClick();
     if (!downloader) DownLoadWeapon(CurrentModeWeaponId);
     if (!downloader) {
-        SetShown(Download, false);
+        SetShown_NationalDayActivitiesPage(Download, false);
         return;
     }
     Subscribe();
@@ -320,16 +320,16 @@ void NationalDayActivitiesPage::DownLadOnClick() {
     const int chapter =
         CurStageLevel == ZombiStageLevel ? ActBattle->ZombiChapterId() : ActBattle->DarkChapterId();
     if (FrameWork::HotUpdate::HUtils::IsDownloaded("chapter" + std::to_string(chapter))) {
-        SetShown(Download, false);
+        SetShown_NationalDayActivitiesPage(Download, false);
         return;
     }
-    SetText(DownloadText, "0%");
+    SetText_NationalDayActivitiesPage(DownloadText, "0%");
     auto& stages = StageManager::Instance();
     stages.ChangeCurrentChapter(CurStageLevel->chapter_id);
     stages.StartChapterForID([] {});
-    SetShown(Download, true);
+    SetShown_NationalDayActivitiesPage(Download, true);
     downloader = stages.GetChapterDownLoad();
-    SetText(DownloadTips, Wexlo::Localization::GetText("festival13"));
+    SetText_NationalDayActivitiesPage(DownloadTips, Wexlo::Localization::GetText("festival13"));
     engine::Trace::Line("modes", "holiday chapter " + std::to_string(chapter) + " downloading");
 }
 
@@ -337,13 +337,13 @@ void NationalDayActivitiesPage::DownLoadWeapon(int weaponId) {
     downloader = nullptr;
     auto weapon = WeaponData::GetMaxLevelWeaponData(weaponId);
     if (!weapon || weapon->IsWeaponDownloaded()) {
-        SetShown(Download, false);
+        SetShown_NationalDayActivitiesPage(Download, false);
         return;
     }
     weapon->RegistrationDownLoadComplete(engine::Handler::Of(this, &NationalDayActivitiesPage::OnWeaponDownloadEnd));
     downloader = weapon->StartWeaponDown();
-    SetShown(Download, true);
-    SetText(DownloadTips, Wexlo::Localization::GetText("download006"));
+    SetShown_NationalDayActivitiesPage(Download, true);
+    SetText_NationalDayActivitiesPage(DownloadTips, Wexlo::Localization::GetText("download006"));
     engine::Trace::Line("modes", "holiday weapon " + std::to_string(weaponId) + " downloading");
 }
 
@@ -371,21 +371,21 @@ void NationalDayActivitiesPage::Downloading(const std::string&) {
     auto chapter = StageManager::Instance().GetChapterDownLoad();
     if (!chapter) return;
     if (DownloadSlider) DownloadSlider->setValue(chapter->TotalProgress);
-    SetText(DownloadText, Percent(chapter->TotalProgress));
+    SetText_NationalDayActivitiesPage(DownloadText, Percent_NationalDayActivitiesPage(chapter->TotalProgress));
 }
 
 void NationalDayActivitiesPage::DownLoadFaill(const std::string&) {
-    SetShown(DownloadSlider.get(), false);
-    SetShown(DownText.get(), false);
-    SetShown(DownloadText.get(), false);
-    SetShown(NetworkAnomaly, true);
+    SetShown_NationalDayActivitiesPage(DownloadSlider.get(), false);
+    SetShown_NationalDayActivitiesPage(DownText.get(), false);
+    SetShown_NationalDayActivitiesPage(DownloadText.get(), false);
+    SetShown_NationalDayActivitiesPage(NetworkAnomaly, true);
 }
 
 void NationalDayActivitiesPage::DownLoadNormal(const std::string&) {
-    SetShown(DownloadSlider.get(), true);
-    SetShown(DownText.get(), true);
-    SetShown(DownloadText.get(), true);
-    SetShown(NetworkAnomaly, false);
+    SetShown_NationalDayActivitiesPage(DownloadSlider.get(), true);
+    SetShown_NationalDayActivitiesPage(DownText.get(), true);
+    SetShown_NationalDayActivitiesPage(DownloadText.get(), true);
+    SetShown_NationalDayActivitiesPage(NetworkAnomaly, false);
 }
 
 void NationalDayActivitiesPage::Update() {
@@ -397,12 +397,12 @@ void NationalDayActivitiesPage::Update() {
         return;
     }
     if (downloader->TotalProgress != 0) {
-        SetShown(DownloadText.get(), true);
-        SetText(DownloadText, Percent(downloader->TotalProgress));
+        SetShown_NationalDayActivitiesPage(DownloadText.get(), true);
+        SetText_NationalDayActivitiesPage(DownloadText, Percent_NationalDayActivitiesPage(downloader->TotalProgress));
         if (DownloadSlider) DownloadSlider->setValue(downloader->TotalProgress);
     } else {
         if (DownloadSlider) DownloadSlider->setValue(0);
-        SetShown(DownloadText.get(), false);
+        SetShown_NationalDayActivitiesPage(DownloadText.get(), false);
     }
 }
 

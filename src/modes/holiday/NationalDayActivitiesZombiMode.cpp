@@ -15,7 +15,7 @@
 #include "resources/HUtils.h"
 
 namespace {
-const bool registered =
+const bool registered_NationalDayActivitiesZombiMode =
     engine::ComponentRegistry::Register<NationalDayActivitiesZombiMode>("NationalDayActivitiesZombiMode");
 }  // namespace
 

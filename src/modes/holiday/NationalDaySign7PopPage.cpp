@@ -20,9 +20,9 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<NationalDaySign7PopPage>("NationalDaySign7PopPage");
+const bool registered_NationalDaySign7PopPage = engine::ComponentRegistry::Register<NationalDaySign7PopPage>("NationalDaySign7PopPage");
 
-constexpr const char* kClosePage = "NationalDaySign7PopPage_ClosePage";
+constexpr const char* kClosePage_NationalDaySign7PopPage = "NationalDaySign7PopPage_ClosePage";
 constexpr const char* kAwardPopUp = "ActivityAwardShowPage";
 constexpr float kMaskSeconds = 0.3f;  // real time, so a paused game still clears the mask
 
@@ -43,12 +43,12 @@ NationalDaySign7PopPage::NationalDaySign7PopPage() {
 void NationalDaySign7PopPage::OnEnable() {
     if (_listening) return;
     _listening = true;
-    EventDispatcher::RegEvent(kClosePage, engine::Handler::Of(this, &NationalDaySign7PopPage::ClosePage));
+    EventDispatcher::RegEvent(kClosePage_NationalDaySign7PopPage, engine::Handler::Of(this, &NationalDaySign7PopPage::ClosePage));
 }
 
 void NationalDaySign7PopPage::OnPageDestroy() {
     if (_listening)
-        EventDispatcher::UnRegEvent(kClosePage, engine::Handler::Of(this, &NationalDaySign7PopPage::ClosePage));
+        EventDispatcher::UnRegEvent(kClosePage_NationalDaySign7PopPage, engine::Handler::Of(this, &NationalDaySign7PopPage::ClosePage));
     _listening = false;
     PopPageBase::OnPageDestroy();
 }

@@ -7,7 +7,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AchievementPopPage>("AchievementPopPage");
+const bool registered_AchievementPopPage = engine::ComponentRegistry::Register<AchievementPopPage>("AchievementPopPage");
 }  // namespace
 
 AchievementPopPage::AchievementPopPage() {

@@ -14,17 +14,17 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<AchievementsItem>("AchievementsItem");
+const bool registered_AchievementsItem = engine::ComponentRegistry::Register<AchievementsItem>("AchievementsItem");
 
 void Paint(const engine::Ref<Label>& label, const engine::Color& color) {
     if (label && label->OriginalText()) label->OriginalText()->setColor(color);
 }
 
-void Show(const engine::Ref<engine::Image>& image, const std::string& sprite) {
+void Show_AchievementsItem(const engine::Ref<engine::Image>& image, const std::string& sprite) {
     if (image) image->setSprite(sprite.empty() ? nullptr : Wexlo::ResUtil::LoadSpriteWithPath(sprite));
 }
 
-int IntOption(const Options& options, size_t i) {
+int IntOption_AchievementsItem(const Options& options, size_t i) {
     if (i >= options.size()) return 0;
     if (const int* v = std::any_cast<int>(&options[i])) return *v;
     if (const int64_t* v = std::any_cast<int64_t>(&options[i])) return static_cast<int>(*v);
@@ -40,9 +40,9 @@ AchievementsItem::AchievementsItem() {
 void AchievementsItem::Refresh(const MaybeOptions& options) {
     const Options none;
     const Options& values = options ? *options : none;
-    _id = IntOption(values, 0);
-    _state = IntOption(values, 1);
-    _progressValue = IntOption(values, 2);
+    _id = IntOption_AchievementsItem(values, 0);
+    _state = IntOption_AchievementsItem(values, 1);
+    _progressValue = IntOption_AchievementsItem(values, 2);
     _data = Wexlo::DAO<Wexlo::Achivement>::GetById(_id);
     RefreshUI();
 }
@@ -63,14 +63,14 @@ void AchievementsItem::RefreshUI() {
     Paint(_lbReward, finished ? _finishColor3 : _normalColor3);
     if (_imgRewardBg) _imgRewardBg->setColor({1, 1, 1, 0});
     if (finished) {
-        Show(_imgBg, _finishBg);
-        Show(_imgIconBg, _finishIconBg);
+        Show_AchievementsItem(_imgBg, _finishBg);
+        Show_AchievementsItem(_imgIconBg, _finishIconBg);
         if (_objProgress) _objProgress->SetActive(false);
         if (_imgFinish) _imgFinish->gameObject()->SetActive(true);
         return;
     }
-    Show(_imgBg, _normalBg);
-    Show(_imgIconBg, _normalIconBg);
+    Show_AchievementsItem(_imgBg, _normalBg);
+    Show_AchievementsItem(_imgIconBg, _normalIconBg);
     if (_objProgress) _objProgress->SetActive(true);
     if (_imgFinish) _imgFinish->gameObject()->SetActive(false);
     if (_lbProgress)
@@ -102,7 +102,7 @@ void AchievementsItem::OnClickItem() {
         _imgFinish->SetNativeSize();
     }
     if (_imgBg) {
-        Show(_imgBg, _finishBg);
+        Show_AchievementsItem(_imgBg, _finishBg);
         _imgBg->setColor({110.0f / 255, 78.0f / 255, 42.0f / 255, 1});
     }
     if (_receiveAward) _receiveAward->setText("");

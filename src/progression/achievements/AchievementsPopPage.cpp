@@ -27,10 +27,10 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<AchievementsPopPage>("AchievementsPopPage");
+const bool registered_AchievementsPopPage = engine::ComponentRegistry::Register<AchievementsPopPage>("AchievementsPopPage");
 
-constexpr int kGold = 900001, kDiamond = 900002, kHolidayCoin = 900003;
-constexpr int kProps[] = {200001, 200002, 200003, 200004};
+constexpr int kGold_AchievementsPopPage = 900001, kDiamond = 900002, kHolidayCoin = 900003;
+constexpr int kProps_AchievementsPopPage[] = {200001, 200002, 200003, 200004};
 
 // Amounts arrive as int or as 64-bit counts.
 std::optional<int64_t> AsInt(const std::any& value) {
@@ -38,7 +38,7 @@ std::optional<int64_t> AsInt(const std::any& value) {
     if (const int64_t* l = std::any_cast<int64_t>(&value)) return *l;
     return std::nullopt;
 }
-int IntAt(const Options& options, size_t i) {
+int IntAt_AchievementsPopPage(const Options& options, size_t i) {
     return i < options.size() ? static_cast<int>(AsInt(options[i]).value_or(0)) : 0;
 }
 
@@ -113,30 +113,30 @@ void AchievementsPopPage::ApplyOptions(const Options& options) {
     }
     if (const bool* money = std::any_cast<bool>(&first)) {
         if (*money) {
-            const int diamonds = IntAt(options, 1), gold = IntAt(options, 2);
+            const int diamonds = IntAt_AchievementsPopPage(options, 1), gold = IntAt_AchievementsPopPage(options, 2);
             if (diamonds > 0) Add(kDiamond, 0, diamonds, true);
-            if (gold > 0) Add(kGold, 0, gold, true);
+            if (gold > 0) Add(kGold_AchievementsPopPage, 0, gold, true);
             if (options.size() > 3) {
-                const int weapon = IntAt(options, 3);
+                const int weapon = IntAt_AchievementsPopPage(options, 3);
                 if (Wexlo::DAO<Wexlo::WeaponInfo>::GetById(weapon)) Add(weapon, 0, 1, true);
             }
         } else {
             for (size_t i = 0; i < 4; ++i)
-                if (IntAt(options, i + 1) > 0) Add(kProps[i], 0, IntAt(options, i + 1), true);
+                if (IntAt_AchievementsPopPage(options, i + 1) > 0) Add(kProps_AchievementsPopPage[i], 0, IntAt_AchievementsPopPage(options, i + 1), true);
         }
         return;
     }
     if (const auto* currency = std::any_cast<Currency>(&first)) {
         const int id = currency->PriceType == PriceType::Diamond  ? kDiamond
                        : currency->PriceType == PriceType::Clg_Gold ? kHolidayCoin
-                                                                    : kGold;
+                                                                    : kGold_AchievementsPopPage;
         Add(id, 0, static_cast<int>(currency->Price), true);
         return;
     }
     if (options.size() > 7) {
-        const int money[] = {kGold, kDiamond, kHolidayCoin, kProps[0], kProps[1], kProps[2], kProps[3]};
+        const int money[] = {kGold_AchievementsPopPage, kDiamond, kHolidayCoin, kProps_AchievementsPopPage[0], kProps_AchievementsPopPage[1], kProps_AchievementsPopPage[2], kProps_AchievementsPopPage[3]};
         for (size_t i = 0; i < 7; ++i)
-            if (IntAt(options, i) > 0) Add(money[i], 0, IntAt(options, i), true);
+            if (IntAt_AchievementsPopPage(options, i) > 0) Add(money[i], 0, IntAt_AchievementsPopPage(options, i), true);
         // The weapon ids come as one text or as a list of texts (the redeem page's).
         std::vector<int> weapons;
         if (const auto* text = std::any_cast<std::string>(&options[7])) weapons = WeaponIds(*text);
@@ -149,15 +149,15 @@ void AchievementsPopPage::ApplyOptions(const Options& options) {
     }
     switch (options.size()) {
         case 3:
-            if (IntAt(options, 0) != 0) Add(kGold, 0, IntAt(options, 0), true);
-            if (IntAt(options, 1) != 0) Add(kDiamond, 0, IntAt(options, 1), true);
-            if (IntAt(options, 2) != 0) Add(kHolidayCoin, 0, IntAt(options, 2), true);
+            if (IntAt_AchievementsPopPage(options, 0) != 0) Add(kGold_AchievementsPopPage, 0, IntAt_AchievementsPopPage(options, 0), true);
+            if (IntAt_AchievementsPopPage(options, 1) != 0) Add(kDiamond, 0, IntAt_AchievementsPopPage(options, 1), true);
+            if (IntAt_AchievementsPopPage(options, 2) != 0) Add(kHolidayCoin, 0, IntAt_AchievementsPopPage(options, 2), true);
             break;
         case 2:
-            if (IntAt(options, 0) != 0) Add(kGold, 0, IntAt(options, 0), true);
-            if (IntAt(options, 1) != 0) Add(kDiamond, 0, IntAt(options, 1), true);
+            if (IntAt_AchievementsPopPage(options, 0) != 0) Add(kGold_AchievementsPopPage, 0, IntAt_AchievementsPopPage(options, 0), true);
+            if (IntAt_AchievementsPopPage(options, 1) != 0) Add(kDiamond, 0, IntAt_AchievementsPopPage(options, 1), true);
             break;
-        case 1: Add(kDiamond, 0, IntAt(options, 0), true); break;
+        case 1: Add(kDiamond, 0, IntAt_AchievementsPopPage(options, 0), true); break;
         default: break;  // four to seven plain options show nothing
     }
 }
@@ -194,7 +194,7 @@ void AchievementsPopPage::RefreshUI() {
         if (_Recharge->diamond >= 1)
             Add(kDiamond, 0, m * _Recharge->diamond, true);
         else if (_Recharge->gold > 0)
-            Add(kGold, 0, StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(_Recharge->gold)) * m, true);
+            Add(kGold_AchievementsPopPage, 0, StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(_Recharge->gold)) * m, true);
         SetText("float041");
     }
 }

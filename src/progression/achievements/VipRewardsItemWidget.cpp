@@ -15,8 +15,8 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<VipRewardsItemWidget>("VipRewardsItemWidget");
-constexpr int kGold = 900001;
+const bool registered_VipRewardsItemWidget = engine::ComponentRegistry::Register<VipRewardsItemWidget>("VipRewardsItemWidget");
+constexpr int kGold_VipRewardsItemWidget = 900001;
 }  // namespace
 
 VipRewardsItemWidget* VipRewardsItemWidget::AddTo(engine::SceneObject* item, engine::SceneObject* list, int id,
@@ -45,7 +45,7 @@ void VipRewardsItemWidget::Init(int id, int revId, int num, bool isPopWeaponBuy)
 }
 
 int VipRewardsItemWidget::ShownAmount() const {
-    if (_id == kGold && Parent && Parent->IsChapterMoney && Parent->_DailyData)
+    if (_id == kGold_VipRewardsItemWidget && Parent && Parent->IsChapterMoney && Parent->_DailyData)
         return StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(_num));
     return _num;
 }

@@ -11,10 +11,10 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered =
+const bool registered_AllGameAwardItemWidgets =
     engine::ComponentRegistry::Register<AllGameAwardItemWidgets>("AllGameAwardItemWidgets");
 
-void SetActive(const engine::Ref<engine::SceneObject>& obj, bool on) {
+void SetActive_AllGameAwardItemWidgets(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 }  // namespace
@@ -28,8 +28,8 @@ void AllGameAwardItemWidgets::init(int id, int revId, int num) {
 
 void AllGameAwardItemWidgets::RefreshUI() {
     if (const auto* weapon = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(_id)) {
-        SetActive(Propobj, false);
-        SetActive(Weaponobj, true);
+        SetActive_AllGameAwardItemWidgets(Propobj, false);
+        SetActive_AllGameAwardItemWidgets(Weaponobj, true);
         if (WeaponIcon) {
             Wexlo::ResUtil::SpritePtr sprite;
             if (_prop) sprite = Wexlo::ResUtil::GetPropIconByIconName(_prop->icon_special, true, true);
@@ -41,8 +41,8 @@ void AllGameAwardItemWidgets::RefreshUI() {
         if (WeaponText) WeaponText->setText(Wexlo::Localization::GetText(weapon->name));
         return;
     }
-    SetActive(Propobj, true);
-    SetActive(Weaponobj, false);
+    SetActive_AllGameAwardItemWidgets(Propobj, true);
+    SetActive_AllGameAwardItemWidgets(Weaponobj, false);
     if (Num) Num->setText(std::to_string(_num));
     if (ItemIcon) ItemIcon->setSprite(Wexlo::ResUtil::GetBigPropIconByPropId(_id));
     if (!_propRev) return;

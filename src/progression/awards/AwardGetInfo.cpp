@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AwardGetInfo>("AwardGetInfo");
+const bool registered_AwardGetInfo = engine::ComponentRegistry::Register<AwardGetInfo>("AwardGetInfo");
 
-constexpr int kGold = 900001;
+constexpr int kGold_AwardGetInfo = 900001;
 }  // namespace
 
 void AwardGetInfo::Awake() {
@@ -47,7 +47,7 @@ void AwardGetInfo::Init(const MaybeOptions& options) {
 }
 
 int AwardGetInfo::GetAwardNum(int id, int rawNum) {
-    return id == kGold ? StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(rawNum)) : rawNum;
+    return id == kGold_AwardGetInfo ? StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(rawNum)) : rawNum;
 }
 
 void AwardGetInfo::RefreshUI() {

@@ -8,7 +8,7 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AwardWidget>("AwardWidget");
+const bool registered_AwardWidget = engine::ComponentRegistry::Register<AwardWidget>("AwardWidget");
 }
 
 void AwardWidget::Init(const MaybeOptions& options) {

@@ -8,9 +8,9 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AwardWidget_Touchable>("AwardWidget_Touchable");
+const bool registered_AwardWidget_Touchable = engine::ComponentRegistry::Register<AwardWidget_Touchable>("AwardWidget_Touchable");
 
-int IntAt(const MaybeOptions& options, size_t i) {
+int IntAt_AwardWidget_Touchable(const MaybeOptions& options, size_t i) {
     if (!options || options->size() <= i) return 0;
     const int* value = std::any_cast<int>(&(*options)[i]);
     return value ? *value : 0;
@@ -19,9 +19,9 @@ int IntAt(const MaybeOptions& options, size_t i) {
 
 void AwardWidget_Touchable::Init(const MaybeOptions& options) {
     WidgetBase::Init(options);
-    _propId = IntAt(options, 0);
-    _count = IntAt(options, 1);
-    if (options && options->size() > 2) _proprevId = IntAt(options, 2);
+    _propId = IntAt_AwardWidget_Touchable(options, 0);
+    _count = IntAt_AwardWidget_Touchable(options, 1);
+    if (options && options->size() > 2) _proprevId = IntAt_AwardWidget_Touchable(options, 2);
     RefreshData();
     RefreshUI();
 }

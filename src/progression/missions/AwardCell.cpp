@@ -7,14 +7,14 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AwardCell>("AwardCell");
-constexpr int kGold = 900001;
+const bool registered_AwardCell = engine::ComponentRegistry::Register<AwardCell>("AwardCell");
+constexpr int kGold_AwardCell = 900001;
 }  // namespace
 
 void AwardCell::OnCreate(std::shared_ptr<engine::Sprite> sprite, int value, int color, int id, bool isdouble) {
     if (icon) icon->setSprite(std::move(sprite));
     if (bg) bg->setColor(Wexlo::ResUtil::GetColorByPropColor(color));
-    if (id == kGold) value = StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(value));
+    if (id == kGold_AwardCell) value = StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(value));
     if (count) count->setText(CountText(value, isdouble));
 }
 

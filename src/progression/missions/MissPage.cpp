@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MissPage>("MissPage");
+const bool registered_MissPage = engine::ComponentRegistry::Register<MissPage>("MissPage");
 }
 
 MissPage::MissPage() {

@@ -15,9 +15,9 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MissionPage>("MissionPage");
+const bool registered_MissionPage = engine::ComponentRegistry::Register<MissionPage>("MissionPage");
 
-const std::string kPage = "MissionPage";
+const std::string kPage_MissionPage = "MissionPage";
 
 // The tab an opener asks for: an integer, or the mode itself.
 TaskMode ModeOption(const MaybeOptions& options) {
@@ -29,7 +29,7 @@ TaskMode ModeOption(const MaybeOptions& options) {
     return TaskMode::Daily;
 }
 
-void SetShown(engine::Behaviour* c, bool on) {
+void SetShown_MissionPage(engine::Behaviour* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 }  // namespace
@@ -138,7 +138,7 @@ void MissionPage::BuildCells(const std::vector<std::shared_ptr<Task>>& tasks, en
         engine::SceneObject* obj = tpl ? engine::Instantiate(tpl, container->gameObject(), false) : nullptr;
         TaskCell* taskCell = obj ? obj->GetComponent<TaskCell>() : nullptr;
         if (!taskCell) {
-            engine::Log::Error(kPage + ": no task cell template " + path);
+            engine::Log::Error(kPage_MissionPage + ": no task cell template " + path);
             if (obj) engine::SceneObject::Destroy(obj);
             return;
         }
@@ -175,8 +175,8 @@ void MissionPage::ClearMainData() {
 }
 
 void MissionPage::ShowList(bool daily) {
-    SetShown(dailyRect.get(), daily);
-    SetShown(mainRect.get(), !daily);
+    SetShown_MissionPage(dailyRect.get(), daily);
+    SetShown_MissionPage(mainRect.get(), !daily);
     if (scrollRect) scrollRect->setContent(daily ? dailyRect.get() : mainRect.get());
 }
 
@@ -184,7 +184,7 @@ void MissionPage::TraceDaily() const {
     std::string ids;
     for (const auto& task : _dailyTasks) ids += (ids.empty() ? "" : ", ") + std::to_string(task->serverData.id);
     const bool daily = dailyRect && dailyRect->gameObject()->activeSelf();
-    engine::Trace::Line("page", kPage + ": " + (daily ? "daily" : "main") + " tab, " + std::to_string(_dailyTasks.size()) +
+    engine::Trace::Line("page", kPage_MissionPage + ": " + (daily ? "daily" : "main") + " tab, " + std::to_string(_dailyTasks.size()) +
                                     " daily cells [" + ids + "]");
 }
 

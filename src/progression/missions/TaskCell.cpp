@@ -20,16 +20,16 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TaskCell>("TaskCell");
+const bool registered_TaskCell = engine::ComponentRegistry::Register<TaskCell>("TaskCell");
 
 constexpr int kOpen = 1, kDone = 2;
 constexpr float kAdvertFrom = 0.8f;  // progress from which a video may finish the task
 
-void Show(const engine::Ref<engine::SceneObject>& obj, bool on) {
+void Show_TaskCell(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 template <class C>
-void Show(const engine::Ref<C>& c, bool on) {
+void Show_TaskCell(const engine::Ref<C>& c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
@@ -99,23 +99,23 @@ void TaskCell::RefreshUI() {
     }
     // 7. The backgrounds and the claim button by status; the bar hides while claimable.
     const bool done = row.status == kDone;
-    Show(normalBackground, !done);
-    Show(completeBackground, done);
-    Show(OkBtn, done);
-    if (row.status != kOpen) Show(OverTag, false);
+    Show_TaskCell(normalBackground, !done);
+    Show_TaskCell(completeBackground, done);
+    Show_TaskCell(OkBtn, done);
+    if (row.status != kOpen) Show_TaskCell(OverTag, false);
     if (TaskPro) {
         engine::Transform* parent = TaskPro->gameObject()->transform().parent();
         if (parent) parent->gameObject()->SetActive(!done);
     }
     // 8. and 9. The doubled mark and the task's icon.
-    Show(DoubleTag, row.param3 == 1);
+    Show_TaskCell(DoubleTag, row.param3 == 1);
     if (record && Icon) Icon->setSprite(Wexlo::ResUtil::GetAchievementIcon(record->icon));
     // 10. The tags.
     ShowTag(cur, max, row);
     // 11. and 12. The advert button, for open tasks nearly done while a video is loaded.
     auto& adverts = AdvertisingManager::Instance();
     if (_task->GetProgress() >= kAdvertFrom && adverts.IsLoadedAdvertisiment()) {
-        Show(AdverBtn, true);
+        Show_TaskCell(AdverBtn, true);
         if (AdverBtn) {
             const auto listener = engine::Handler::Of(this, &TaskCell::OnClickAdvertisementCompleteTask);
             AdverBtn->onClick().RemoveListener(listener);
@@ -124,9 +124,9 @@ void TaskCell::RefreshUI() {
         if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
             analytics->OnRewardBtnEnable(AdvertisementType::DailyTaskQuicklyComplete);
     } else {
-        Show(AdverBtn, false);
+        Show_TaskCell(AdverBtn, false);
     }
-    if (row.status != kOpen) Show(AdverBtn, false);
+    if (row.status != kOpen) Show_TaskCell(AdverBtn, false);
 }
 
 void TaskCell::ShowAwards(const std::vector<TaskAward>& awards, const TaskServerData& serverData) {
@@ -150,17 +150,17 @@ void TaskCell::ShowTag(float cur, float max, const TaskServerData& serverData) {
     const bool counted = max != 0;
     const float ratio = counted ? cur / max : 0;
     if ((counted && ratio >= 1) || serverData.status == kDone) {
-        Show(OverTag, false);
-        Show(FreeTag, false);
+        Show_TaskCell(OverTag, false);
+        Show_TaskCell(FreeTag, false);
     } else if (counted && ratio > 0.5f) {
-        Show(OverTag, true);
-        Show(FreeTag, false);
+        Show_TaskCell(OverTag, true);
+        Show_TaskCell(FreeTag, false);
     } else if (serverData.param3 != 0) {
-        Show(OverTag, false);
-        Show(FreeTag, false);
+        Show_TaskCell(OverTag, false);
+        Show_TaskCell(FreeTag, false);
     } else if (serverData.id == 1) {
-        Show(OverTag, false);
-        Show(FreeTag, true);
+        Show_TaskCell(OverTag, false);
+        Show_TaskCell(FreeTag, true);
     }
 }
 

@@ -17,9 +17,9 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<DailyLoginGetPop>("DailyLoginGetPop");
+const bool registered_DailyLoginGetPop = engine::ComponentRegistry::Register<DailyLoginGetPop>("DailyLoginGetPop");
 
-int IntAt(const MaybeOptions& options, size_t i) {
+int IntAt_DailyLoginGetPop(const MaybeOptions& options, size_t i) {
     if (!options || options->size() <= i) return 0;
     const std::any& v = (*options)[i];
     if (auto* n = std::any_cast<int>(&v)) return *n;
@@ -44,9 +44,9 @@ DailyLoginGetPop::DailyLoginGetPop() {
 
 void DailyLoginGetPop::Init(const MaybeOptions& options) {
     PopPageBase::Init(options);
-    adtype = static_cast<AdvertisementType>(IntAt(options, 0));
-    doubleGold = IntAt(options, 1);
-    doubleGem = IntAt(options, 2);
+    adtype = static_cast<AdvertisementType>(IntAt_DailyLoginGetPop(options, 0));
+    doubleGold = IntAt_DailyLoginGetPop(options, 1);
+    doubleGem = IntAt_DailyLoginGetPop(options, 2);
     ShowLine(doubleGold, GlodPoint, Gold, "icon_gold", GoldNum);
     ShowLine(doubleGem, GemPoint, Gem, "icon_diamond", GemNum);
     if (doubleGift) doubleGift->setInteractable(true);

@@ -24,15 +24,15 @@
 
 namespace {
 
-using Place = SDK::AnalyticsManagerSDK::E_MoneyChangePlace;
+using Place_OnlineRewardManager = SDK::AnalyticsManagerSDK::E_MoneyChangePlace;
 
 void ReportMoney(PriceType type, int64_t amount) {
     if (amount <= 0) return;
     if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
-        analytics->OnMoneyChange(Currency(type, amount), Place::OnlineReward);
+        analytics->OnMoneyChange(Currency(type, amount), Place_OnlineRewardManager::OnlineReward);
 }
 
-std::string RowText(const Wexlo::OnlineReward& row) {
+std::string RowText_OnlineRewardManager(const Wexlo::OnlineReward& row) {
     return "row " + std::to_string(row.id) + " (gold " + std::to_string(row.gold) + ", diamonds " +
            std::to_string(row.gem) + ")";
 }
@@ -60,7 +60,7 @@ void OnlineRewardManager::InitOnlineReward() {
     OnlineRD.emplace(*row, OnlineState::Update);
     // Only a stored end time brings the countdown back; without one the gift is there at once.
     TimeManager::Instance().InitTime(Constant::OnlineRewardTimeID, row->onlinetime);
-    engine::Trace::Line("progress", "online reward: record 801 = " + RowText(*row) +
+    engine::Trace::Line("progress", "online reward: record 801 = " + RowText_OnlineRewardManager(*row) +
                                         (ISReward() ? ", available" : ", counting down"));
 }
 
@@ -97,7 +97,7 @@ void OnlineRewardManager::GetReward() {
     carried.int1 = next->id;
     carried.int2 = static_cast<int>(OnlineState::Update);
     const Wexlo::OnlineReward following = *next;
-    engine::Trace::Line("progress", "online reward: take " + RowText(current) + " -> " + std::to_string(gold) +
+    engine::Trace::Line("progress", "online reward: take " + RowText_OnlineRewardManager(current) + " -> " + std::to_string(gold) +
                                         " gold, " + std::to_string(gems) + " diamonds with record 801 = " +
                                         std::to_string(following.id));
     DGAddService::Instance().AddReward(
@@ -117,7 +117,7 @@ void OnlineRewardManager::Stored(const Wexlo::OnlineReward& row, const std::func
     if (callback) callback();
     SDK::PostLocalNotification("Push004", "Push003", row.cd);
     TakeRecord();
-    engine::Trace::Line("progress", "online reward: record 801 = " + RowText(row) + ", countdown 602 of " +
+    engine::Trace::Line("progress", "online reward: record 801 = " + RowText_OnlineRewardManager(row) + ", countdown 602 of " +
                                         std::to_string(row.cd) + " s");
 }
 

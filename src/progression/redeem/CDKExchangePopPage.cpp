@@ -32,7 +32,7 @@
 #include "ui/widgets/buttons/ButtonInput.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CDKExchangePopPage>("CDKExchangePopPage");
+const bool registered_CDKExchangePopPage = engine::ComponentRegistry::Register<CDKExchangePopPage>("CDKExchangePopPage");
 
 constexpr int kDefaultAmountCap = 1000000;
 constexpr double kTipsSeconds = 3;
@@ -41,7 +41,7 @@ constexpr char kSeparator = '|';
 // the shop refuses for any other goods.
 constexpr float kFree = 0.0f;
 
-bool Owns(int weaponId) {
+bool Owns_CDKExchangePopPage(int weaponId) {
     return Wexlo::DAO<T_PlayerWeapon>::GetInfoWithCondition(
                Constant::tbl_player_weapon,
                {std::string("player_id"), ServiceUtil::CurrentPlayerId(), std::string("weapon_id"), weaponId})
@@ -229,7 +229,7 @@ void CDKExchangePopPage::OnSuccess(const std::string& rewardText) {
     }
     std::vector<std::string> weapons;
     for (int id : reward->weapons) {
-        if (Owns(id)) {
+        if (Owns_CDKExchangePopPage(id)) {
             weapons.push_back(std::to_string(id));
             continue;
         }

@@ -12,10 +12,10 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Sign7ItemWidget>("Sign7ItemWidget");
+const bool registered_Sign7ItemWidget = engine::ComponentRegistry::Register<Sign7ItemWidget>("Sign7ItemWidget");
 
-constexpr int kGold = 900001;
-constexpr int kDiamond = 900002;
+constexpr int kGold_Sign7ItemWidget = 900001;
+constexpr int kDiamond_Sign7ItemWidget = 900002;
 
 std::string GoodsName(int id) {
     const auto* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(id);
@@ -28,7 +28,7 @@ void SetSprite(const engine::Ref<engine::Image>& image, const std::string& path)
 }  // namespace
 
 int Sign7ItemWidget::GetAwardNum(int id, int raw) {
-    return id == kGold ? StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(raw)) : raw;
+    return id == kGold_Sign7ItemWidget ? StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(raw)) : raw;
 }
 
 void Sign7ItemWidget::Init(const Wexlo::NewbieSignAward& row, bool isBag) {
@@ -81,9 +81,9 @@ void Sign7ItemWidget::Init(const Wexlo::NewbieSignAward& row, bool isBag) {
             _lbNum->setText(std::to_string(_num));
         }
         if (_Name) _Name->gameObject()->SetActive(false);
-        if (_id == kGold)
+        if (_id == kGold_Sign7ItemWidget)
             SetSprite(_imgIcon, Coin);
-        else if (_id == kDiamond)
+        else if (_id == kDiamond_Sign7ItemWidget)
             SetSprite(_imgIcon, Dim);
         else if (_imgIcon)
             _imgIcon->setSprite(Wexlo::ResUtil::GetLastPropsSpriteById(_id));
@@ -98,10 +98,10 @@ void Sign7ItemWidget::DescribeBag() {
         if (itemIds[i] == 0) continue;
         std::string prefix;
         engine::Image* slot = i < itemImgs.size() ? itemImgs[i].get() : nullptr;
-        if (itemIds[i] == kGold || itemIds[i] == kDiamond) {
+        if (itemIds[i] == kGold_Sign7ItemWidget || itemIds[i] == kDiamond_Sign7ItemWidget) {
             if (slot) {
                 slot->gameObject()->SetActive(true);
-                slot->SetSprite(itemIds[i] == kGold ? GoldImg : DiamImg);
+                slot->SetSprite(itemIds[i] == kGold_Sign7ItemWidget ? GoldImg : DiamImg);
             }
         } else {
             if (slot) slot->gameObject()->SetActive(false);

@@ -20,12 +20,12 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Sign7PopPage>("Sign7PopPage");
+const bool registered_Sign7PopPage = engine::ComponentRegistry::Register<Sign7PopPage>("Sign7PopPage");
 
-constexpr int kGold = 900001;
-constexpr int kDiamond = 900002;
+constexpr int kGold_Sign7PopPage = 900001;
+constexpr int kDiamond_Sign7PopPage = 900002;
 constexpr int kDaysAWeek = 7;
-const std::string kClosePage = "Sign7PopPage_ClosePage";
+const std::string kClosePage_Sign7PopPage = "Sign7PopPage_ClosePage";
 
 using Activity::E_Activity;
 
@@ -162,9 +162,9 @@ void Sign7PopPage::AwardShow() {
     using Place = SDK::AnalyticsManagerSDK::E_MoneyChangePlace;
     if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics) {
         // The table's count, not the chapter-scaled one the cell shows.
-        if (row.item1_id == kDiamond)
+        if (row.item1_id == kDiamond_Sign7PopPage)
             analytics->OnMoneyChange(Currency(PriceType::Diamond, row.item1_num), Place::Sign);
-        else if (row.item1_id == kGold)
+        else if (row.item1_id == kGold_Sign7PopPage)
             analytics->OnMoneyChange(Currency(PriceType::Gold, row.item1_num), Place::Sign);
     }
     pages.PopPage("ActivityAwardShowPage", Options{std::any(row)});
@@ -210,9 +210,9 @@ void Sign7PopPage::Listen(bool on) {
     listening_ = on;
     const auto handler = engine::Handler::Of(this, &Sign7PopPage::ClosePage);
     if (on)
-        EventDispatcher::RegEvent(kClosePage, handler);
+        EventDispatcher::RegEvent(kClosePage_Sign7PopPage, handler);
     else
-        EventDispatcher::UnRegEvent(kClosePage, handler);
+        EventDispatcher::UnRegEvent(kClosePage_Sign7PopPage, handler);
 }
 
 void Sign7PopPage::OnPageDestroy() {

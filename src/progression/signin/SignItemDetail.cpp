@@ -6,7 +6,7 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SignItemDetail>("SignItemDetail");
+const bool registered_SignItemDetail = engine::ComponentRegistry::Register<SignItemDetail>("SignItemDetail");
 }
 
 SignItemDetail::SignItemDetail() {

@@ -19,7 +19,7 @@
 #include "progression/signin/T_PlayerSigned.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SignPage>("SignPage");
+const bool registered_SignPage = engine::ComponentRegistry::Register<SignPage>("SignPage");
 
 constexpr const char* kDailySign = "UI_Daily_sign";
 constexpr const char* kTotalSign = "UI_Total_sign";
@@ -27,7 +27,7 @@ constexpr int kSignStage = 11060;  // the calendar opens once this stage is won
 constexpr int kMakeUps = 10;       // make-up sign-ins a month
 constexpr float kRowHeight = 135;  // one row of six days
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void SetShown_SignPage(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
@@ -87,7 +87,7 @@ void SignPage::RefreshUI() {
 
     _alreadySign = _lastSignday == today.DayOfYear() && _signTimes > 0;
     if (_buttonSign) _buttonSign->setInteractable(!_alreadySign);
-    SetShown(signBlackNormal, _alreadySign);
+    SetShown_SignPage(signBlackNormal, _alreadySign);
 
     BuildDailyCells();
     if (_dailyRoot)
@@ -96,7 +96,7 @@ void SignPage::RefreshUI() {
 
     const bool noMakeUp = _canSignTimes == 0 || (_signTimes == today.Day() && _signTimes > 0);
     if (_buttonDiamondSign) _buttonDiamondSign->setInteractable(!noMakeUp);
-    SetShown(signBlackDiamond, noMakeUp);
+    SetShown_SignPage(signBlackDiamond, noMakeUp);
 
     if (_timesCanDiamondSign)
         _timesCanDiamondSign->setText(Assert::Format("{0} <color=#00FF80FF>{1}</color>",

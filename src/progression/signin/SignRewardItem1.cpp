@@ -7,9 +7,9 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SignRewardItem1>("SignRewardItem1");
+const bool registered_SignRewardItem1 = engine::ComponentRegistry::Register<SignRewardItem1>("SignRewardItem1");
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+void SetShown_SignRewardItem1(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 }  // namespace
@@ -21,18 +21,18 @@ SignRewardItem1::SignRewardItem1() {
 
 void SignRewardItem1::Init(int id, int itemid, int /*dayCount*/, int flag, int totalCount, int vipl, int vipt) {
     const bool vip = vipl != 0 && vipt != 0;
-    SetShown(_vipRoot, vip);
+    SetShown_SignRewardItem1(_vipRoot, vip);
     if (vip && _vipAward) _vipAward->setText("VIP" + std::to_string(vipl) + "X" + std::to_string(vipt));
     _id = id;
     _itemid = itemid;
-    SetShown(_signFlag, flag == 2);
-    SetShown(_imgAni, flag == 3);
+    SetShown_SignRewardItem1(_signFlag, flag == 2);
+    SetShown_SignRewardItem1(_imgAni, flag == 3);
     _props = Wexlo::DAO<Wexlo::Props>::GetById(itemid);
     if (!_props) return;
     if (_backGround) _backGround->setColor(Wexlo::ResUtil::GetColorByPropColor(_props->color));
     if (_giftIcon) _giftIcon->setSprite(Wexlo::ResUtil::GetSmallPropIconByProp(_props));
     if (_count) _count->setText("X" + std::to_string(totalCount));
-    SetShown(_itemFlag, _props->type == 4);
+    SetShown_SignRewardItem1(_itemFlag, _props->type == 4);
 }
 
 Options SignRewardItem1::Sent() const {

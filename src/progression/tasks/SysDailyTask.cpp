@@ -11,7 +11,7 @@
 
 namespace {
 
-int PlayerId() {
+int PlayerId_SysDailyTask() {
     auto& role = UserRoleManager::Instance().userRoleInfo;
     return role ? role->srvData.id : 0;
 }
@@ -66,7 +66,7 @@ void SysDailyTask::OnGetAward(std::function<void()> callback) {
     const std::vector<TaskAward> awards = GetAwards();
     engine::Trace::Line("task", "claim daily task " + std::to_string(task->id));
     DailyTaskService::Instance().GetDailyAward(
-        {{"TaskId", std::to_string(task->id)}, {"pid", std::to_string(PlayerId())}},
+        {{"TaskId", std::to_string(task->id)}, {"pid", std::to_string(PlayerId_SysDailyTask())}},
         [task, awards, callback = std::move(callback)](const nlohmann::json&) {
             EventDispatcher::SendEvent(UIEventKeyDef::UI_DailyTask_Red);
             PageManager::Instance().PopPage("NewAchievementsPopPage", Options{std::any(task)});

@@ -9,7 +9,7 @@ void SetMode(GlobalMiscData::GameMode mode) {
     GlobalMiscData::Instance()._gameMode = mode;
 }
 
-void Open(const std::string& page) {
+void Open_SysTaskBase(const std::string& page) {
     PageManager::Instance().GoPage(page, std::nullopt);
 }
 
@@ -54,24 +54,24 @@ void SysTaskBase::CheckIsComplete() {}
 
 void SysTaskBase::GoChallenge() {
     SetMode(GlobalMiscData::GameMode::Challenge);
-    Open("PreparePage");
+    Open_SysTaskBase("PreparePage");
 }
 
 void SysTaskBase::GoPK() {
     SetMode(GlobalMiscData::GameMode::PVP);
-    Open("PKSelectPage");
+    Open_SysTaskBase("PKSelectPage");
 }
 
 void SysTaskBase::GoCoop() {
     SetMode(GlobalMiscData::GameMode::TeamPVE);
-    Open("CoopPage");
+    Open_SysTaskBase("CoopPage");
 }
 
 void SysTaskBase::GoMain() {
-    Open("GameMainPage");
+    Open_SysTaskBase("GameMainPage");
 }
 void SysTaskBase::GoUpgradeSelf() {
-    Open("MainRolePage");
+    Open_SysTaskBase("MainRolePage");
 }
 void SysTaskBase::GoStroyHardMode() {
     SetMode(GlobalMiscData::GameMode::SinglePVE);

@@ -6,7 +6,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-constexpr int kNextPhase = static_cast<int>(TutorialPhase::TutorialSkillSecond);
+constexpr int kNextPhase_TutorialBattle = static_cast<int>(TutorialPhase::TutorialSkillSecond);
 const char* kMissionMap = "SurvivalModePage";
 }  // namespace
 
@@ -23,12 +23,12 @@ void TutorialBattle::Begin(const engine::TemplatePtr& tpl, TutorialManager* mana
     TutorialStep = (manager ? manager->step : 0) + (pages.GetCurPageName() == kMissionMap ? 1 : 0);
     ShowStep();
     RegisterStep();
-    SetPhase(kNextPhase);
+    SetPhase(kNextPhase_TutorialBattle);
 }
 
 void TutorialBattle::OnStep() {
     Close();
-    SetPhase(kNextPhase);
+    SetPhase(kNextPhase_TutorialBattle);
     UnregisterStep();
 }
 
@@ -40,6 +40,6 @@ void TutorialBattle::OnChangePage(PageBase* page) {
         ShowStep();
         OverlayToFront();
     }
-    SetPhase(kNextPhase);
+    SetPhase(kNextPhase_TutorialBattle);
     Close();
 }

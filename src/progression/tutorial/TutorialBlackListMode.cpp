@@ -7,7 +7,7 @@
 #include "progression/tutorial/TutorialPhase.h"
 
 namespace {
-constexpr int kNextPhase = static_cast<int>(TutorialPhase::TutorialBodyArmor);
+constexpr int kNextPhase_TutorialBlackListMode = static_cast<int>(TutorialPhase::TutorialBodyArmor);
 }
 
 void TutorialBlackListMode::Begin(const engine::TemplatePtr& tpl, TutorialManager* manager) {
@@ -15,8 +15,8 @@ void TutorialBlackListMode::Begin(const engine::TemplatePtr& tpl, TutorialManage
     const int unlock = static_cast<int>(StaticValueManager::Instance().GetStaticValue(StaticType::BlackList));
     if (stages.IsStageLevelPlayed(unlock + 1) || !stages.IsStageLevelWin(unlock)) return;
     if (!BeginMapPanel(tpl, manager, "Prefabs/Tutorial/TutorialBlackListMode")) return;
-    TutorialManager::TutorialSave(kNextPhase, 0, false);
-    SetPhase(kNextPhase);
+    TutorialManager::TutorialSave(kNextPhase_TutorialBlackListMode, 0, false);
+    SetPhase(kNextPhase_TutorialBlackListMode);
 }
 
 void TutorialBlackListMode::OnStep() {

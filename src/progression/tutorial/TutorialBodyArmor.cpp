@@ -11,22 +11,22 @@
 #include "progression/tutorial/TutorialPhase.h"
 
 namespace {
-constexpr const char* kTemplate = "Prefabs/Tutorial/TutorialBodyArmor";
-constexpr int kNextPhase = 12;  // the first bullet-drop lesson
+constexpr const char* kTemplate_TutorialBodyArmor = "Prefabs/Tutorial/TutorialBodyArmor";
+constexpr int kNextPhase_TutorialBodyArmor = 12;  // the first bullet-drop lesson
 }  // namespace
 
 void TutorialBodyArmor::Begin(const engine::TemplatePtr& tpl, TutorialManager* manager) {
     if (SectionManager::Instance().subLevelId != Stage) return;
     TutorialPhaseBase::Begin(tpl, manager);
     // Stored before anything shows, so the tip is seen at most once.
-    TutorialManager::TutorialSave(kNextPhase, 0, false);
-    GlobalMiscData::TutorialPhase(kNextPhase);
+    TutorialManager::TutorialSave(kNextPhase_TutorialBodyArmor, 0, false);
+    GlobalMiscData::TutorialPhase(kNextPhase_TutorialBodyArmor);
     BecomePageTutorial();
     EventDispatcher::RegEvent(TutorialEventName(TutorialEventType::TutorialButtonEvent),
                               engine::Handler::Of(this, &TutorialBodyArmor::OnStep));
 
     _uiRoot = TutorialBattleScreen::Root();
-    tutorialExcute = TutorialBattleScreen::LayOverlay(kTemplate, _uiRoot.get());
+    tutorialExcute = TutorialBattleScreen::LayOverlay(kTemplate_TutorialBodyArmor, _uiRoot.get());
     if (!_uiRoot) return;
     player = TutorialBattleScreen::Player();
 }

@@ -27,13 +27,13 @@ namespace {
 constexpr int kTutorialSkill = 1;
 constexpr float kReminderSeconds = 30;  // real time the reminder's panel stays up
 
-engine::SceneObject* Obj(const engine::Ref<engine::SceneObject>& ref) {
+engine::SceneObject* Obj_TutorialBulletFull(const engine::Ref<engine::SceneObject>& ref) {
     return ref.get();
 }
-void SetPhase(int phase) {
+void SetPhase_TutorialBulletFull(int phase) {
     GlobalMiscData::TutorialPhase(phase);
 }
-const std::string& StepEvent() {
+const std::string& StepEvent_TutorialBulletFull() {
     static const std::string name = TutorialEventName(TutorialEventType::TutorialButtonEvent);
     return name;
 }
@@ -62,14 +62,14 @@ BattleControl* TutorialBulletLesson::OpenLesson(const engine::TemplatePtr& tpl, 
     Show(PauseObject(control), false);
     player = Player();
     if (!control) return nullptr;
-    HookItems(Obj(control->P1));
+    HookItems(Obj_TutorialBulletFull(control->P1));
     SetUpItem();
     AddTrigger<TutorialEvent>(FireObject(control));
     AddTrigger<TutorialEvent>(SliderObject(control));
-    Show(Obj(control->P2), false);
-    Show(Obj(control->P1), false);
+    Show(Obj_TutorialBulletFull(control->P2), false);
+    Show(Obj_TutorialBulletFull(control->P1), false);
     FreezeLayout(control);
-    AddTrigger<TutorialEventBt>(Obj(control->btn_bt));
+    AddTrigger<TutorialEventBt>(Obj_TutorialBulletFull(control->btn_bt));
     RegisterEnd();
     return control;
 }
@@ -93,16 +93,16 @@ void TutorialBulletLesson::UnregisterStep() {
     if (!stepRegistered_) return;
     stepRegistered_ = false;
     if (auto* full = dynamic_cast<TutorialBulletFull*>(this))
-        EventDispatcher::UnRegEvent(StepEvent(), engine::Handler::Of(full, &TutorialBulletFull::OnStep));
+        EventDispatcher::UnRegEvent(StepEvent_TutorialBulletFull(), engine::Handler::Of(full, &TutorialBulletFull::OnStep));
     if (auto* sc = dynamic_cast<TutorialBulletFullSc*>(this))
-        EventDispatcher::UnRegEvent(StepEvent(), engine::Handler::Of(sc, &TutorialBulletFullSc::OnStep));
+        EventDispatcher::UnRegEvent(StepEvent_TutorialBulletFull(), engine::Handler::Of(sc, &TutorialBulletFullSc::OnStep));
 }
 
 void TutorialBulletLesson::GameEventFuction(PVEGameEvents::GameEventSender*, PVEGameEvents::GameEventArgs*) {
     BeforeEnd();
     UnregisterEnd();
     TutorialManager::TutorialSave(setting_.nextPhase, 0, false);
-    SetPhase(setting_.nextPhase);
+    SetPhase_TutorialBulletFull(setting_.nextPhase);
     engine::Trace::Line("tutorial", "lesson " + std::to_string(setting_.stage) + " ended: record " +
                                         std::to_string(setting_.nextPhase));
     if (auto& adjust = SDK::FalcrestSDKMgr::GetInstance().adjustManager) adjust->Tutorials();
@@ -121,7 +121,7 @@ void TutorialBulletFull::Begin(const engine::TemplatePtr& tpl, TutorialManager* 
     BattleControl* control = OpenLesson(tpl, manager, tutorialExcute);
     if (!control) return;
     p1Parent = ParentOf(control->P1.get());
-    EventDispatcher::RegEvent(StepEvent(), engine::Handler::Of(this, &TutorialBulletFull::OnStep));
+    EventDispatcher::RegEvent(StepEvent_TutorialBulletFull(), engine::Handler::Of(this, &TutorialBulletFull::OnStep));
     stepRegistered_ = true;
 }
 
@@ -129,7 +129,7 @@ MaybeOptions TutorialBulletFull::OnStep(bool, const MaybeOptions&) {
     const int step = TutorialStep;
     TutorialExcute* overlay = tutorialExcute.get();
     BattleControl* control = Control();
-    engine::SceneObject* p1 = control ? Obj(control->P1) : nullptr;
+    engine::SceneObject* p1 = control ? Obj_TutorialBulletFull(control->P1) : nullptr;
     engine::Trace::Line("tutorial", "lesson " + std::to_string(setting_.stage) + " step " + std::to_string(step));
     switch (step) {
         case 0:
@@ -152,7 +152,7 @@ MaybeOptions TutorialBulletFull::OnStep(bool, const MaybeOptions&) {
         case 2:
             if (overlay) overlay->ShowMask(2);
             MoveUnder(p1, p1Parent.get());
-            if (control) Show(Obj(control->TouchLayer), true);
+            if (control) Show(Obj_TutorialBulletFull(control->TouchLayer), true);
             ClearBattleSkills();
             break;
         case 3:
@@ -173,7 +173,7 @@ void TutorialBulletFull::BeforeEnd() {
 
 void TutorialBulletFullSc::Begin(const engine::TemplatePtr& tpl, TutorialManager* manager) {
     if (!OpenLesson(tpl, manager, tutorialExcute)) return;
-    EventDispatcher::RegEvent(StepEvent(), engine::Handler::Of(this, &TutorialBulletFullSc::OnStep));
+    EventDispatcher::RegEvent(StepEvent_TutorialBulletFull(), engine::Handler::Of(this, &TutorialBulletFullSc::OnStep));
     stepRegistered_ = true;
 }
 
@@ -183,13 +183,13 @@ MaybeOptions TutorialBulletFullSc::OnStep(bool, const MaybeOptions&) {
     BattleControl* control = Control();
     engine::Trace::Line("tutorial", "lesson " + std::to_string(setting_.stage) + " step " + std::to_string(step));
     if (step == 0) {
-        engine::SceneObject* p1 = control ? Obj(control->P1) : nullptr;
+        engine::SceneObject* p1 = control ? Obj_TutorialBulletFull(control->P1) : nullptr;
         Show(p1, true);
         AddTrigger<TutorialEvent>(FirstButton(p1));
         if (overlay) overlay->ShowMask(0);
         if (control && control->FalcrestSlider) control->FalcrestSlider->setInteractable(true);
         // From here on the battle is no lesson any more: the slider trigger stays quiet.
-        SetPhase(static_cast<int>(TutorialPhase::End));
+        SetPhase_TutorialBulletFull(static_cast<int>(TutorialPhase::End));
         engine::Trace::Line("tutorial", "phase 19 in memory");
         StartTime = engine::Time::realtimeSinceStartup();
         istime = true;
@@ -221,5 +221,5 @@ void TutorialBulletFull3rd::Begin(const engine::TemplatePtr& tpl, TutorialManage
     SetUpItem(true);
     RegisterEnd();
     ClearBattleSkills();
-    if (BattleControl* control = Control()) Show(Obj(control->P2), false);
+    if (BattleControl* control = Control()) Show(Obj_TutorialBulletFull(control->P2), false);
 }

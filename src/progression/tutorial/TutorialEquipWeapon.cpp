@@ -13,7 +13,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-constexpr int kPhase = static_cast<int>(TutorialPhase::TutorialEquipWeapon);
+constexpr int kPhase_TutorialEquipWeapon = static_cast<int>(TutorialPhase::TutorialEquipWeapon);
 constexpr int kArmoryStep = 3;  // the step that stands on the armory's equip control
 
 // The armory page: the one last hooked, else the one the page manager keeps.
@@ -36,7 +36,7 @@ void ReturnArmoryModels() {
 }  // namespace
 
 void TutorialEquipWeapon::Begin(const engine::TemplatePtr& tpl, TutorialManager* manager) {
-    PageBase* page = BeginOnHub(tpl, manager, "Prefabs/Tutorial/TutorialEquipWeapon", kPhase);
+    PageBase* page = BeginOnHub(tpl, manager, "Prefabs/Tutorial/TutorialEquipWeapon", kPhase_TutorialEquipWeapon);
     if (!_uiRoot) return;
     pb = page;
     if (TutorialStep == kArmoryStep) PageManager::Instance().GoPage("WeaponSystemPage", std::nullopt);
@@ -51,13 +51,13 @@ void TutorialEquipWeapon::OnStep() {
         if (tutorialExcute) tutorialExcute->ShowMask(step + 1);
         break;
     case 2:
-        TutorialManager::TutorialSave(kPhase, 3, false);
+        TutorialManager::TutorialSave(kPhase_TutorialEquipWeapon, 3, false);
         if (WeaponSystemPage* armory = Armory(pb.get()); armory && armory->Unfitted)
             if (!armory->Unfitted->GetComponent<TutorialEvent>()) armory->Unfitted->AddComponent<TutorialEvent>();
         if (tutorialExcute) tutorialExcute->ShowMask(3);
         break;
     case 3:
-        TutorialManager::TutorialSave(kPhase, 4, false);
+        TutorialManager::TutorialSave(kPhase_TutorialEquipWeapon, 4, false);
         ReturnArmoryModels();
         PageManager::Instance().Back();
         break;

@@ -17,9 +17,9 @@
 #include "progression/tutorial/TutorialPhase.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TutorialEvent>("TutorialEvent");
+const bool registered_TutorialEvent = engine::ComponentRegistry::Register<TutorialEvent>("TutorialEvent");
 const bool btRegistered = engine::ComponentRegistry::Register<TutorialEventBt>("TutorialEventBt");
-const bool subRegistered = engine::ComponentRegistry::Register<TutorialSubEvent>("TutorialSubEvent");
+const bool subRegistered_TutorialEvent = engine::ComponentRegistry::Register<TutorialSubEvent>("TutorialSubEvent");
 
 void SendButtonEvent(const MaybeOptions& options = Options{}) {
     EventDispatcher::SendEvent(TutorialEventName(TutorialEventType::TutorialButtonEvent), options);

@@ -8,8 +8,8 @@
 #include "progression/tutorial/TutorialPhase.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TutorialExcute>("TutorialExcute");
-const bool subRegistered = engine::ComponentRegistry::Register<TutorialSubExcute>("TutorialSubExcute");
+const bool registered_TutorialExcute = engine::ComponentRegistry::Register<TutorialExcute>("TutorialExcute");
+const bool subRegistered_TutorialExcute = engine::ComponentRegistry::Register<TutorialSubExcute>("TutorialSubExcute");
 
 // Shows only panel `index`; false when there is no such panel.
 bool ShowOnly(const std::vector<engine::Ref<engine::SceneObject>>& panels, int index) {

@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr const char* kTemplate = "Prefabs/Tutorial/TutorialHeartbeat";
+constexpr const char* kTemplate_TutorialHeartbeat = "Prefabs/Tutorial/TutorialHeartbeat";
 constexpr int kLessonEvent = 1;       // the level's scripted event the lesson waits for
 constexpr float kAimedFor = 0.5f;     // seconds of game time after that event
-constexpr int kNextPhase = 4;         // the part upgrade in the lobby
+constexpr int kNextPhase_TutorialHeartbeat = 4;         // the part upgrade in the lobby
 
 using namespace TutorialBattleScreen;
 
@@ -44,7 +44,7 @@ void TutorialHeartbeat::Begin(const engine::TemplatePtr& tpl, TutorialManager* m
     PVEGameEvents::Instance().OnGameWin += engine::Handler::Of(this, &TutorialHeartbeat::OnGameWin);
 
     _uiRoot = Root();
-    tutorialExcute = LayOverlay(kTemplate, _uiRoot.get());
+    tutorialExcute = LayOverlay(kTemplate_TutorialHeartbeat, _uiRoot.get());
     if (!_uiRoot) return;
 
     player = Player();
@@ -112,7 +112,7 @@ void TutorialHeartbeat::StopReloadTrigger() {
 
 void TutorialHeartbeat::OnGameWin(PVEGameEvents::GameEventSender*, PVEGameEvents::GameEventArgs*) {
     // The in-memory phase stays 3 until the lobby reads the record back.
-    TutorialManager::TutorialSave(kNextPhase, 0, false);
+    TutorialManager::TutorialSave(kNextPhase_TutorialHeartbeat, 0, false);
     Close();
 }
 

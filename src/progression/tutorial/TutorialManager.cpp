@@ -24,12 +24,12 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TutorialManager>("TutorialManager");
+const bool registered_TutorialManager = engine::ComponentRegistry::Register<TutorialManager>("TutorialManager");
 
 constexpr int kRecordType = static_cast<int>(E_PlayerModuleStatusType::Tutorial);
 const char* kObjectName = "TutorialManager";
 
-void Note(const std::string& text) {
+void Note_TutorialManager(const std::string& text) {
     engine::Trace::Line("tutorial", text);
 }
 }  // namespace
@@ -39,14 +39,14 @@ void Note(const std::string& text) {
 bool TutorialManager::CreateUITutorial() {
     const int phase = GlobalMiscData::TutorialPhase();
     if (phase == static_cast<int>(TutorialPhase::End)) {
-        Note("no manager: the tutorial is over");
+        Note_TutorialManager("no manager: the tutorial is over");
         return false;
     }
     if (engine::SceneObject::Find(kObjectName)) return false;
     engine::SceneObject* obj = engine::SceneObject::Create(kObjectName);
     obj->AddComponent<engine::AudioSource>();
     obj->AddComponent<TutorialManager>();
-    Note("manager created in phase " + std::to_string(phase) + " " + TutorialPhaseName(phase));
+    Note_TutorialManager("manager created in phase " + std::to_string(phase) + " " + TutorialPhaseName(phase));
     return true;
 }
 
@@ -108,7 +108,7 @@ void TutorialManager::InitTutorial() {
     step = record && record->int1 == phase ? record->int2 : 0;
     _phases = CreatePhase(phase);
     if (!_phases) return;
-    Note("phase " + std::to_string(phase) + " " + TutorialPhaseName(phase) + " begins at step " +
+    Note_TutorialManager("phase " + std::to_string(phase) + " " + TutorialPhaseName(phase) + " begins at step " +
          std::to_string(step));
     _phases->Begin(nullptr, this);
 }
@@ -125,7 +125,7 @@ void TutorialManager::TutorialSave(int phase, int step, bool isEnd) {
         {"Int_5", "0"},
         {"Int_6", "0"},
     };
-    Note("save {" + std::to_string(phase) + ", " + std::to_string(step) + ", " + (isEnd ? "1" : "0") + "}");
+    Note_TutorialManager("save {" + std::to_string(phase) + ", " + std::to_string(step) + ", " + (isEnd ? "1" : "0") + "}");
     module_state::UpdateModule_State(request, [](const nlohmann::json&) {});
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TutorialSetPos>("TutorialSetPos");
+const bool registered_TutorialSetPos = engine::ComponentRegistry::Register<TutorialSetPos>("TutorialSetPos");
 }
 
 void TutorialSetPos::Update() {

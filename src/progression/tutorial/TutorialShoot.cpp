@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr const char* kTemplate = "Prefabs/Tutorial/TutorialShoot";
-constexpr const char* kCameraMoveEvent = "CameraMoveEvent";
+constexpr const char* kTemplate_TutorialShoot = "Prefabs/Tutorial/TutorialShoot";
+constexpr const char* kCameraMoveEvent_TutorialShoot = "CameraMoveEvent";
 constexpr float kHintAfter = 45;  // seconds of game time at step 0 before the drag hint
 constexpr float kTurnRate = 3;    // the turn toward the target, per second of real time
 constexpr int kDragReport = 2;    // the step number every drag reports
@@ -52,13 +52,13 @@ void TutorialShoot::Begin(const engine::TemplatePtr& tpl, TutorialManager* manag
     Show(PauseObject(control), false);
     BecomePageTutorial();
 
-    EventDispatcher::RegEvent(kCameraMoveEvent, engine::Handler::Of(this, &TutorialShoot::OnCameraMove));
+    EventDispatcher::RegEvent(kCameraMoveEvent_TutorialShoot, engine::Handler::Of(this, &TutorialShoot::OnCameraMove));
     PVEGameEvents::Instance().OnGameWin += engine::Handler::Of(this, &TutorialShoot::OnGameWin);
     EventDispatcher::RegEvent(TutorialEventName(TutorialEventType::TutorialButtonEvent),
                               engine::Handler::Of(this, &TutorialShoot::OnStep));
 
     _uiRoot = Root();
-    tutorialExcute = LayOverlay(kTemplate, _uiRoot.get());
+    tutorialExcute = LayOverlay(kTemplate_TutorialShoot, _uiRoot.get());
     step1time = engine::Time::time();
     if (!_uiRoot) return;
 
@@ -181,7 +181,7 @@ void TutorialShoot::TakeTarget(Pawn* target) {
 }
 
 void TutorialShoot::UnregisterBus() {
-    EventDispatcher::UnRegEvent(kCameraMoveEvent, engine::Handler::Of(this, &TutorialShoot::OnCameraMove));
+    EventDispatcher::UnRegEvent(kCameraMoveEvent_TutorialShoot, engine::Handler::Of(this, &TutorialShoot::OnCameraMove));
     EventDispatcher::UnRegEvent(TutorialEventName(TutorialEventType::TutorialButtonEvent),
                                 engine::Handler::Of(this, &TutorialShoot::OnStep));
 }

@@ -36,10 +36,10 @@ constexpr float kStandingWait = 2;  // seconds of game time at a cover before th
 constexpr float kHealthFloor = 20, kFlooredHealth = 10;
 const char* const kOfficial = "Official(Clone)";
 
-engine::SceneObject* Obj(const engine::Ref<engine::SceneObject>& ref) {
+engine::SceneObject* Obj_TutorialSkill(const engine::Ref<engine::SceneObject>& ref) {
     return ref.get();
 }
-const std::string& StepEvent() {
+const std::string& StepEvent_TutorialSkill() {
     return TutorialEventName(TutorialEventType::TutorialButtonEvent);
 }
 const std::string& MoveEndEvent() {
@@ -104,17 +104,17 @@ void TutorialSkill::Begin(const engine::TemplatePtr& tpl, TutorialManager* manag
     player = Player();
     GiveSkills(1, 2);
     if (control) {
-        AddTrigger<TutorialEvent>(Obj(control->moveBtn));
-        AddTrigger<TutorialEvent>(FirstButton(Obj(control->P1)));
-        AddTrigger<TutorialEvent>(FirstButton(Obj(control->P2)));
-        Show(Obj(control->P1), false);
-        Show(Obj(control->P2), false);
+        AddTrigger<TutorialEvent>(Obj_TutorialSkill(control->moveBtn));
+        AddTrigger<TutorialEvent>(FirstButton(Obj_TutorialSkill(control->P1)));
+        AddTrigger<TutorialEvent>(FirstButton(Obj_TutorialSkill(control->P2)));
+        Show(Obj_TutorialSkill(control->P1), false);
+        Show(Obj_TutorialSkill(control->P2), false);
     }
     TutorialStep = 0;
     HeadShotGauge(0);
     FreezeLayout(control);
     PVEGameEvents::Instance().OnGameWin += engine::Handler::Of(this, &TutorialSkill::OnGameWin);
-    EventDispatcher::RegEvent(StepEvent(), engine::Handler::Of(this, &TutorialSkill::OnStep));
+    EventDispatcher::RegEvent(StepEvent_TutorialSkill(), engine::Handler::Of(this, &TutorialSkill::OnStep));
     EventDispatcher::RegEvent(MoveEndEvent(), engine::Handler::Of(this, &TutorialSkill::OnMoveEnd));
     registered_ = true;
 }
@@ -142,7 +142,7 @@ MaybeOptions TutorialSkill::OnMoveEnd(bool, const MaybeOptions&) {
 void TutorialSkill::Tick() {
     BattleControl* control = Control();
     if (ismove && control && control->moveBtn && control->moveBtn->activeSelf()) {
-        MoveUnder(Obj(control->moveBtn), Panel(tutorialExcute.get(), TutorialStep));
+        MoveUnder(Obj_TutorialSkill(control->moveBtn), Panel(tutorialExcute.get(), TutorialStep));
         if (tutorialExcute) tutorialExcute->ShowMask(TutorialStep);
         Show(PauseObject(control), false);
         ismove = false;
@@ -162,7 +162,7 @@ void TutorialSkill::Unregister() {
     if (!registered_) return;
     registered_ = false;
     PVEGameEvents::Instance().OnGameWin -= engine::Handler::Of(this, &TutorialSkill::OnGameWin);
-    EventDispatcher::UnRegEvent(StepEvent(), engine::Handler::Of(this, &TutorialSkill::OnStep));
+    EventDispatcher::UnRegEvent(StepEvent_TutorialSkill(), engine::Handler::Of(this, &TutorialSkill::OnStep));
     EventDispatcher::UnRegEvent(MoveEndEvent(), engine::Handler::Of(this, &TutorialSkill::OnMoveEnd));
 }
 
@@ -183,7 +183,7 @@ void TutorialSkillSecond::Begin(const engine::TemplatePtr& tpl, TutorialManager*
     BecomePageTutorial();
     PVEGameEvents::Instance().OnGameWin += engine::Handler::Of(this, &TutorialSkillSecond::OnGameWin);
     endRegistered_ = true;
-    EventDispatcher::RegEvent(StepEvent(), engine::Handler::Of(this, &TutorialSkillSecond::OnStep));
+    EventDispatcher::RegEvent(StepEvent_TutorialSkill(), engine::Handler::Of(this, &TutorialSkillSecond::OnStep));
     EventDispatcher::RegEvent(MoveEndEvent(), engine::Handler::Of(this, &TutorialSkillSecond::OnMoveEnd));
     busRegistered_ = true;
     _uiRoot = Root();
@@ -195,11 +195,11 @@ void TutorialSkillSecond::Begin(const engine::TemplatePtr& tpl, TutorialManager*
     GiveSkills(3, 4);
     if (player) player->god = true;
     if (control) {
-        AddTrigger<TutorialEvent>(Obj(control->btn_bt));
-        AddTrigger<TutorialEvent>(FirstButton(Obj(control->P2)));
-        AddTrigger<TutorialEvent>(Obj(control->moveBtn));
-        Show(Obj(control->P1), false);
-        Show(Obj(control->P2), false);
+        AddTrigger<TutorialEvent>(Obj_TutorialSkill(control->btn_bt));
+        AddTrigger<TutorialEvent>(FirstButton(Obj_TutorialSkill(control->P2)));
+        AddTrigger<TutorialEvent>(Obj_TutorialSkill(control->moveBtn));
+        Show(Obj_TutorialSkill(control->P1), false);
+        Show(Obj_TutorialSkill(control->P2), false);
     }
     HeadShotGauge(0);
     FreezeLayout(control);
@@ -218,7 +218,7 @@ MaybeOptions TutorialSkillSecond::OnStep(bool, const MaybeOptions&) {
         case 1:
             Release();
             if (overlay) overlay->HideMask();
-            if (control) Show(Obj(control->TouchLayer), true);
+            if (control) Show(Obj_TutorialSkill(control->TouchLayer), true);
             if (player) {
                 // Straight into standing: the state's enter and quit steps must not run here.
                 player->StateMech().SetStateDirect(AI_STATE::Std);
@@ -228,13 +228,13 @@ MaybeOptions TutorialSkillSecond::OnStep(bool, const MaybeOptions&) {
         case 3:
             Release();
             if (overlay) overlay->ShowMask(4);
-            if (control) Show(Obj(control->TouchLayer), true);
+            if (control) Show(Obj_TutorialSkill(control->TouchLayer), true);
             ClearBattleSkills();
             break;
         case 4:
             Release();
             if (overlay) overlay->HideMask();
-            if (control) Show(Obj(control->TouchLayer), true);
+            if (control) Show(Obj_TutorialSkill(control->TouchLayer), true);
             ClearBattleSkills();
             UnregisterBus();
             break;
@@ -252,7 +252,7 @@ MaybeOptions TutorialSkillSecond::OnMoveEnd(bool, const MaybeOptions&) {
 void TutorialSkillSecond::Tick() {
     BattleControl* control = Control();
     if (isShowMove && control && control->moveBtn && control->moveBtn->activeSelf()) {
-        MoveUnder(Obj(control->moveBtn), Panel(tutorialExcute.get(), TutorialStep));
+        MoveUnder(Obj_TutorialSkill(control->moveBtn), Panel(tutorialExcute.get(), TutorialStep));
         if (tutorialExcute) tutorialExcute->ShowMask(TutorialStep);
         isShowMove = false;
     }
@@ -261,13 +261,13 @@ void TutorialSkillSecond::Tick() {
         if (HeartCD* heart = HeartCD::instance(); heart && heart->Isbx() && control) control->EndBreathIcon();
         time = 0;
         TutorialStep = 3;
-        engine::SceneObject* p2 = control ? Obj(control->P2) : nullptr;
+        engine::SceneObject* p2 = control ? Obj_TutorialSkill(control->P2) : nullptr;
         Show(p2, true);
         MoveUnder(p2, Panel(tutorialExcute.get(), 3));
         HeadShotGauge(1);
         Freeze(3);
         PlaceArrow(tutorialExcute.get(), 1, p2);
-        if (control) Show(Obj(control->TouchLayer), false);
+        if (control) Show(Obj_TutorialSkill(control->TouchLayer), false);
         isBt = true;
         engine::Trace::Line("tutorial", "phase 7 item lesson");
     } else if (!isBt) {
@@ -291,7 +291,7 @@ void TutorialSkillSecond::OnGameWin(PVEGameEvents::GameEventSender*, PVEGameEven
 void TutorialSkillSecond::UnregisterBus() {
     if (!busRegistered_) return;
     busRegistered_ = false;
-    EventDispatcher::UnRegEvent(StepEvent(), engine::Handler::Of(this, &TutorialSkillSecond::OnStep));
+    EventDispatcher::UnRegEvent(StepEvent_TutorialSkill(), engine::Handler::Of(this, &TutorialSkillSecond::OnStep));
     EventDispatcher::UnRegEvent(MoveEndEvent(), engine::Handler::Of(this, &TutorialSkillSecond::OnMoveEnd));
 }
 
@@ -322,7 +322,7 @@ void TutorialSkillThird::Begin(const engine::TemplatePtr& tpl, TutorialManager* 
     killRegistered_ = true;
     PVEGameEvents::Instance().OnGameWin += engine::Handler::Of(this, &TutorialSkillThird::OnGameWin);
     endRegistered_ = true;
-    EventDispatcher::RegEvent(StepEvent(), engine::Handler::Of(this, &TutorialSkillThird::OnStep));
+    EventDispatcher::RegEvent(StepEvent_TutorialSkill(), engine::Handler::Of(this, &TutorialSkillThird::OnStep));
     stepRegistered_ = true;
     _uiRoot = Root();
     tutorialExcute = LayOverlay("Prefabs/Tutorial/TutorialSkillThird", _uiRoot.get());
@@ -332,13 +332,13 @@ void TutorialSkillThird::Begin(const engine::TemplatePtr& tpl, TutorialManager* 
     player = Player();
     GiveSkills(4, 1);
     if (!control) return;
-    AddTrigger<TutorialEvent>(FirstButton(Obj(control->P1)));
-    AddTrigger<TutorialEvent>(FirstButton(Obj(control->P2)));
+    AddTrigger<TutorialEvent>(FirstButton(Obj_TutorialSkill(control->P1)));
+    AddTrigger<TutorialEvent>(FirstButton(Obj_TutorialSkill(control->P2)));
     p1Parent = ParentOf(control->P1.get());
-    Show(Obj(control->P2), false);
-    Show(Obj(control->P1), false);
+    Show(Obj_TutorialSkill(control->P2), false);
+    Show(Obj_TutorialSkill(control->P1), false);
     FreezeLayout(control);
-    AddTrigger<TutorialEventBt>(Obj(control->btn_bt));
+    AddTrigger<TutorialEventBt>(Obj_TutorialSkill(control->btn_bt));
 }
 
 MaybeOptions TutorialSkillThird::OnStep(bool, const MaybeOptions&) {
@@ -346,7 +346,7 @@ MaybeOptions TutorialSkillThird::OnStep(bool, const MaybeOptions&) {
     TraceStep(8, step);
     TutorialExcute* overlay = tutorialExcute.get();
     BattleControl* control = Control();
-    engine::SceneObject* p1 = control ? Obj(control->P1) : nullptr;
+    engine::SceneObject* p1 = control ? Obj_TutorialSkill(control->P1) : nullptr;
     switch (step) {
         case 0:
             Show(p1, true);
@@ -356,7 +356,7 @@ MaybeOptions TutorialSkillThird::OnStep(bool, const MaybeOptions&) {
             break;
         case 1:
             MoveUnder(p1, p1Parent.get());
-            if (control) Show(Obj(control->TouchLayer), true);
+            if (control) Show(Obj_TutorialSkill(control->TouchLayer), true);
             if (overlay) overlay->ShowMask(2);
             break;
         case 2:
@@ -377,7 +377,7 @@ void TutorialSkillThird::OnKill(TaskEventData* data) {
     Wexlo::AIAgent* agent = victim ? victim->AIAgent() : nullptr;
     if (!agent || agent->IsPlayer()) return;  // civilians and hostages do not count
     const bool held = Freeze(TutorialStep);
-    if (BattleControl* control = Control()) Show(Obj(control->TouchLayer), false);
+    if (BattleControl* control = Control()) Show(Obj_TutorialSkill(control->TouchLayer), false);
     TaskManager::Instance().onKill -= engine::Handler::Of(this, &TutorialSkillThird::OnKill);
     killRegistered_ = false;
     FTime = held;
@@ -402,7 +402,7 @@ void TutorialSkillThird::Unregister() {
     if (endRegistered_)
         PVEGameEvents::Instance().OnGameWin -= engine::Handler::Of(this, &TutorialSkillThird::OnGameWin);
     if (stepRegistered_)
-        EventDispatcher::UnRegEvent(StepEvent(), engine::Handler::Of(this, &TutorialSkillThird::OnStep));
+        EventDispatcher::UnRegEvent(StepEvent_TutorialSkill(), engine::Handler::Of(this, &TutorialSkillThird::OnStep));
     killRegistered_ = endRegistered_ = stepRegistered_ = false;
 }
 

@@ -6,11 +6,11 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-constexpr int kPhase = static_cast<int>(TutorialPhase::TutorialUpgradeWeaponPart);
+constexpr int kPhase_TutorialUpgradeWeaponPart = static_cast<int>(TutorialPhase::TutorialUpgradeWeaponPart);
 }
 
 void TutorialUpgradeWeaponPart::Begin(const engine::TemplatePtr& tpl, TutorialManager* manager) {
-    BeginOnHub(tpl, manager, "Prefabs/Tutorial/TutorialUpgradeWeaponPart", kPhase);
+    BeginOnHub(tpl, manager, "Prefabs/Tutorial/TutorialUpgradeWeaponPart", kPhase_TutorialUpgradeWeaponPart);
     if (_uiRoot) ShowStep();
 }
 
@@ -23,7 +23,7 @@ void TutorialUpgradeWeaponPart::OnStep() {
         if (tutorialExcute) tutorialExcute->ShowMask(step + 1);
         break;
     case 3:
-        TutorialManager::TutorialSave(kPhase, 4, false);
+        TutorialManager::TutorialSave(kPhase_TutorialUpgradeWeaponPart, 4, false);
         PageManager::Instance().BackToPage("SurvivalModePage", std::nullopt);
         break;
     case 4:

@@ -12,10 +12,6 @@
 
 namespace {
 
-using srvdata::RowInt;
-using srvdata::RowInt64;
-using srvdata::RowText;
-
 const char* kRoleQuery =
     "select p.*, u.icon, u.tz, pf.*, pt.*, pm.*, ppr.* from player as p, player_force as pf, player_team as pt, "
     "user as u, player_pvp_rank as ppr, player_money as pm where p.id=pf.player_id and p.id=pt.player_id and "
@@ -74,17 +70,17 @@ std::string UserRankData::DescTWinLimit() {
 }
 
 void UserRankData::InitWithDB(const Wexlo::RowMap& row) {
-    pvpXp = RowInt(row, "pvp_xp");
-    pvpRank = RowInt(row, "pvp_rank");
-    rankXp = RowInt(row, "rank_xp");
-    rankLevel = RowInt(row, "rank_level");
-    todayRankXp = RowInt(row, "today_rank_xp");
-    todayPvpRankXp = RowInt(row, "today_pvp_xp");
-    todayWinTime = RowInt(row, "today_gold_match_count");
-    totalWinTime = RowInt(row, "won_count");
-    killCount = RowInt(row, "kills");
-    deadCount = RowInt(row, "death");
-    last20 = RowText(row, "last20");
+    pvpXp = srvdata::RowInt(row, "pvp_xp");
+    pvpRank = srvdata::RowInt(row, "pvp_rank");
+    rankXp = srvdata::RowInt(row, "rank_xp");
+    rankLevel = srvdata::RowInt(row, "rank_level");
+    todayRankXp = srvdata::RowInt(row, "today_rank_xp");
+    todayPvpRankXp = srvdata::RowInt(row, "today_pvp_xp");
+    todayWinTime = srvdata::RowInt(row, "today_gold_match_count");
+    totalWinTime = srvdata::RowInt(row, "won_count");
+    killCount = srvdata::RowInt(row, "kills");
+    deadCount = srvdata::RowInt(row, "death");
+    last20 = srvdata::RowText(row, "last20");
 }
 
 // --- UserRoleSrvData ---
@@ -95,33 +91,33 @@ std::optional<UserRoleSrvData> UserRoleSrvData::CreateWithPlayerDB() {
     const Wexlo::RowMap& row = rows->front();
 
     UserRoleSrvData role;
-    role.id = RowInt(row, "id");
-    role.skin = RowInt(row, "skin");
+    role.id = srvdata::RowInt(row, "id");
+    role.skin = srvdata::RowInt(row, "skin");
     if (role.skin == 0) role.skin = 205001;
-    role.name = RowText(row, "name");
-    role.icon = RowText(row, "icon");
-    role.lv = RowInt(row, "level");
-    role.exp = RowInt(row, "exp");
-    role.ep = RowInt(row, "ep");
-    role.gold = RowInt64(row, "gold");
-    role.ep_update = RowInt(row, "ep_update");
-    role.diamond = RowInt64(row, "diamond");
-    role.clggold = RowInt64(row, "clg_gold");
-    role.vip = RowInt(row, "vip");
-    role.primary = RowInt(row, "primary");
-    role.secondary = RowInt(row, "secondary");
-    role.tertiary = RowInt(row, "tertiary");
-    role.primarySkill = RowInt(row, "primaryskill");
-    role.secondarySkill = RowInt(row, "secondaryskill");
-    role.tertiaryskill = RowInt(row, "tertiaryskill");
-    role.diamond_acc = RowInt(row, "diamond_acc");
+    role.name = srvdata::RowText(row, "name");
+    role.icon = srvdata::RowText(row, "icon");
+    role.lv = srvdata::RowInt(row, "level");
+    role.exp = srvdata::RowInt(row, "exp");
+    role.ep = srvdata::RowInt(row, "ep");
+    role.gold = srvdata::RowInt64(row, "gold");
+    role.ep_update = srvdata::RowInt(row, "ep_update");
+    role.diamond = srvdata::RowInt64(row, "diamond");
+    role.clggold = srvdata::RowInt64(row, "clg_gold");
+    role.vip = srvdata::RowInt(row, "vip");
+    role.primary = srvdata::RowInt(row, "primary");
+    role.secondary = srvdata::RowInt(row, "secondary");
+    role.tertiary = srvdata::RowInt(row, "tertiary");
+    role.primarySkill = srvdata::RowInt(row, "primaryskill");
+    role.secondarySkill = srvdata::RowInt(row, "secondaryskill");
+    role.tertiaryskill = srvdata::RowInt(row, "tertiaryskill");
+    role.diamond_acc = srvdata::RowInt(row, "diamond_acc");
     const char* equips[] = {"lv_helmet", "lv_vest", "lv_uniform", "lv_boot", "lv_glove"};
-    for (size_t i = 0; i < role.equips.size(); ++i) role.equips[i] = RowInt(row, equips[i]);
-    for (size_t i = 0; i < role.slots.size(); ++i) role.slots[i] = RowInt(row, ("slot" + std::to_string(i + 1)).c_str());
-    role.pvp_xp = RowInt(row, "pvp_xp");
-    role.tz = RowInt(row, "tz");
-    role.create_time = RowInt(row, "create_time");
-    role.gid = RowInt(row, "gid");
+    for (size_t i = 0; i < role.equips.size(); ++i) role.equips[i] = srvdata::RowInt(row, equips[i]);
+    for (size_t i = 0; i < role.slots.size(); ++i) role.slots[i] = srvdata::RowInt(row, ("slot" + std::to_string(i + 1)).c_str());
+    role.pvp_xp = srvdata::RowInt(row, "pvp_xp");
+    role.tz = srvdata::RowInt(row, "tz");
+    role.create_time = srvdata::RowInt(row, "create_time");
+    role.gid = srvdata::RowInt(row, "gid");
 
     LocalDataManager::Instance().SaveUserTimeZone(role.tz);
     role.rankData.InitWithDB(row);
@@ -129,7 +125,7 @@ std::optional<UserRoleSrvData> UserRoleSrvData::CreateWithPlayerDB() {
 
     if (auto money = DataStore::Instance().Query("select pvp_gold from player_money where player_id=?", {role.id});
         money && !money->empty())
-        role.pvpgold = RowInt64(money->front(), "pvp_gold");
+        role.pvpgold = srvdata::RowInt64(money->front(), "pvp_gold");
     return role;
 }
 

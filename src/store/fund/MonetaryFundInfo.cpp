@@ -13,9 +13,9 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MonetaryFundInfo>("MonetaryFundInfo");
+const bool registered_MonetaryFundInfo = engine::ComponentRegistry::Register<MonetaryFundInfo>("MonetaryFundInfo");
 
-void SetText(engine::Text* text, const std::string& value) {
+void SetText_MonetaryFundInfo(engine::Text* text, const std::string& value) {
     if (text) text->setText(value);
 }
 
@@ -50,11 +50,11 @@ void MonetaryFundInfo::RefreshPackageInfo() {
         DiamondBuy->SetActive(!pmf->IsBuyDiamond());
         DiamondReward->SetActive(pmf->IsBuyDiamond());
     }
-    SetText(GoldRewardFirst.get(), "X" + std::to_string(pmf->GetGoldRewardFirst()));
-    SetText(GoldRewardEvery.get(), "X" + std::to_string(pmf->GetGoldRewardEvery()));
+    SetText_MonetaryFundInfo(GoldRewardFirst.get(), "X" + std::to_string(pmf->GetGoldRewardFirst()));
+    SetText_MonetaryFundInfo(GoldRewardEvery.get(), "X" + std::to_string(pmf->GetGoldRewardEvery()));
     ShowPrice(GoldCurrPrice, pmf->GetGoldCurrPrice() != 0, pmf->GoldRecharge);
-    SetText(DiamondRewardFirst.get(), "X" + std::to_string(pmf->GetDiamondRewardFirst()));
-    SetText(DiamondRewardEvery.get(), "X" + std::to_string(pmf->GetDiamondRewardEvery()));
+    SetText_MonetaryFundInfo(DiamondRewardFirst.get(), "X" + std::to_string(pmf->GetDiamondRewardFirst()));
+    SetText_MonetaryFundInfo(DiamondRewardEvery.get(), "X" + std::to_string(pmf->GetDiamondRewardEvery()));
     ShowPrice(DiamondCurrPrice, pmf->GetDiamondCurrPrice() != 0, pmf->DiamondRecharge);
 }
 

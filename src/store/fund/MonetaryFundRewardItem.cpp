@@ -8,7 +8,7 @@
 #include "store/PackageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MonetaryFundRewardItem>("MonetaryFundRewardItem");
+const bool registered_MonetaryFundRewardItem = engine::ComponentRegistry::Register<MonetaryFundRewardItem>("MonetaryFundRewardItem");
 }
 
 namespace fundview {

@@ -13,7 +13,7 @@
 #include "ui/widgets/buttons/ButtonTool.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MonetaryFundRewardList>("MonetaryFundRewardList");
+const bool registered_MonetaryFundRewardList = engine::ComponentRegistry::Register<MonetaryFundRewardList>("MonetaryFundRewardList");
 using fundview::FundType;
 }  // namespace
 

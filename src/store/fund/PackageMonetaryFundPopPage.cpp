@@ -12,9 +12,9 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered =
+const bool registered_PackageMonetaryFundPopPage =
     engine::ComponentRegistry::Register<PackageMonetaryFundPopPage>("PackageMonetaryFundPopPage");
-constexpr int kFundTab = 5;
+constexpr int kFundTab_PackageMonetaryFundPopPage = 5;
 }  // namespace
 
 PackageMonetaryFundPopPage::PackageMonetaryFundPopPage() {
@@ -33,11 +33,11 @@ void PackageMonetaryFundPopPage::GoAward() {
     if (PVEUIManager::Instance()) {
         // The scene change clears the pop-ups, this one with them.
         engine::Trace::Line("popup", "fund reward asked from battle: to the lobby's store, fund tab");
-        pages.GoScene("UIScene", Options{std::string("StorePageLS"), kFundTab, true});
+        pages.GoScene("UIScene", Options{std::string("StorePageLS"), kFundTab_PackageMonetaryFundPopPage, true});
         return;
     }
     engine::Trace::Line("popup", "fund reward asked: the store's fund tab");
-    pages.GoPage("StorePageLS", Options{kFundTab, true});
+    pages.GoPage("StorePageLS", Options{kFundTab_PackageMonetaryFundPopPage, true});
     Close();
 }
 

@@ -12,8 +12,7 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AtmPage>("AtmPage");
-using pigview::Show;
+const bool registered_AtmPage = engine::ComponentRegistry::Register<AtmPage>("AtmPage");
 }  // namespace
 
 AtmPage::AtmPage() {
@@ -35,7 +34,7 @@ void AtmPage::RefashUI() {
     const int level = manager.atm ? manager.atm->ATMType : 0;
     if (_Pig) _Pig->setSprite(manager.GetATMLevelSprite(level));
     if (_Value) _Value->setText(std::to_string(manager.atm ? manager.atm->gem : 0));
-    Show(MoneyMaxObj, manager.ATMisMax());
+    pigview::Show(MoneyMaxObj, manager.ATMisMax());
 }
 
 void AtmPage::Close() {
@@ -63,8 +62,8 @@ void AtmPage::BuyAtm() {
 
 void AtmPage::OnPaid() {
     EventDispatcher::SendEvent(UIEventKeyDef::UI_WinPage_ATM_Refreh, Options{});
-    Show(MoneyMaxObj, false);
-    Show(Closeobj, false);
+    pigview::Show(MoneyMaxObj, false);
+    pigview::Show(Closeobj, false);
     engine::Transform* holder = _Pig ? _Pig->transform().parent() : nullptr;
     animator_ = holder ? holder->gameObject()->GetComponent<engine::Animator>() : nullptr;
     engine::Ref<AtmPage> self(this);
@@ -86,12 +85,12 @@ void AtmPage::EndPayout() {
         return;
     }
     PageManager::Instance().PopPage("AchievementsPopPage", Options{std::any(ShowGem)});
-    Show(panel, false);
-    Show(Closeobj, true);
+    pigview::Show(panel, false);
+    pigview::Show(Closeobj, true);
     if (animator_) animator_->setEnabled(false);
     if (_Pig) {
         _Pig->transform().setLocalScale({1, 1, 1});
-        Show(_Pig, true);
+        pigview::Show(_Pig, true);
     }
     ShowGem = 0;
 }

@@ -15,9 +15,8 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AtmPageNew>("AtmPageNew");
+const bool registered_AtmPageNew = engine::ComponentRegistry::Register<AtmPageNew>("AtmPageNew");
 
-using pigview::Show;
 }  // namespace
 
 AtmPageNew::AtmPageNew() {
@@ -80,24 +79,24 @@ void AtmPageNew::RefashUI() {
     if (mTextTip) mTextTip->Key(look->tip);
     if (mTextHit && look->hint) mTextHit->Key(look->hint);
     ShowRow(true, look->hint != nullptr, look->ok, look->cancel, look->buy, look->quit);
-    Show(mImgBgEmpty, !look->have);
-    Show(mImgBgHave, look->have);
-    Show(mGbPigEmpty, !look->have);
-    Show(mGbPigHave, look->have);
-    Show(mGbPigFull, look->full);
-    Show(mGbPigFullBgLight, look->full);
-    Show(mTextCountDown, look->countDown);
-    Show(mBarPercent, look->have);
+    pigview::Show(mImgBgEmpty, !look->have);
+    pigview::Show(mImgBgHave, look->have);
+    pigview::Show(mGbPigEmpty, !look->have);
+    pigview::Show(mGbPigHave, look->have);
+    pigview::Show(mGbPigFull, look->full);
+    pigview::Show(mGbPigFullBgLight, look->full);
+    pigview::Show(mTextCountDown, look->countDown);
+    pigview::Show(mBarPercent, look->have);
     if (mShowState == E_AtmState::Full) ListenCountDown(true);
 }
 
 void AtmPageNew::ShowRow(bool tip, bool hint, bool ok, bool cancel, bool buy, bool quit) {
-    Show(mTextTip, tip);
-    if (mTextHit) Show(mTextHit->transform().parent() ? mTextHit->transform().parent()->gameObject() : mTextHit->gameObject(), hint);
-    Show(mBtnOk, ok);
-    Show(mBtnCancle, cancel);
-    Show(mBtnBuy, buy);
-    Show(mBtnQuit, quit);
+    pigview::Show(mTextTip, tip);
+    if (mTextHit) pigview::Show(mTextHit->transform().parent() ? mTextHit->transform().parent()->gameObject() : mTextHit->gameObject(), hint);
+    pigview::Show(mBtnOk, ok);
+    pigview::Show(mBtnCancle, cancel);
+    pigview::Show(mBtnBuy, buy);
+    pigview::Show(mBtnQuit, quit);
 }
 
 void AtmPageNew::ListenCountDown(bool on) {

@@ -10,8 +10,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GoldPigItem>("GoldPigItem");
-using pigview::Show;
+const bool registered_GoldPigItem = engine::ComponentRegistry::Register<GoldPigItem>("GoldPigItem");
 }  // namespace
 
 GoldPigItem::GoldPigItem() {
@@ -67,22 +66,22 @@ void GoldPigItem::ChangeGoldBigState(E_AtmState state) {
     switch (state) {
         case E_AtmState::Unlock:
             gameObject()->SetActive(true);
-            Show(time, false);
+            pigview::Show(time, false);
             colours(BGkuangColorLevel1, BGColorLevel1);
-            Show(BtnBG, false);
-            Show(BGLight, false);
+            pigview::Show(BtnBG, false);
+            pigview::Show(BGLight, false);
             break;
         case E_AtmState::Half:
         case E_AtmState::Full:
             gameObject()->SetActive(true);
-            Show(time, state == E_AtmState::Full);
+            pigview::Show(time, state == E_AtmState::Full);
             if (state == E_AtmState::Half)
                 colours(BGkuangColorLevel2, BGColorLevel2);
             else
                 colours(BGkuangColorLevel3, BGColorLevel3);
             if (BtnBG) BtnBG->setColor(BtnColor2);
-            Show(BtnBG, true);
-            Show(BGLight, state == E_AtmState::Full);
+            pigview::Show(BtnBG, true);
+            pigview::Show(BGLight, state == E_AtmState::Full);
             break;
         default:
             break;  // the last chance keeps the entry's look

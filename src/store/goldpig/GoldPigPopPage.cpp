@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GoldPigPopPage>("GoldPigPopPage");
+const bool registered_GoldPigPopPage = engine::ComponentRegistry::Register<GoldPigPopPage>("GoldPigPopPage");
 }
 
 void GoldPigPopPage::Start() {

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AideInfoWidget>("AideInfoWidget");
+const bool registered_AideInfoWidget = engine::ComponentRegistry::Register<AideInfoWidget>("AideInfoWidget");
 }  // namespace
 
 void AideInfoWidget::Init(const MaybeOptions& options) {

@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AideItem>("AideItem");
+const bool registered_AideItem = engine::ComponentRegistry::Register<AideItem>("AideItem");
 }  // namespace

@@ -6,7 +6,7 @@
 #include "progression/UserRoleManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CommandoAideView>("CommandoAideView");
+const bool registered_CommandoAideView = engine::ComponentRegistry::Register<CommandoAideView>("CommandoAideView");
 }  // namespace
 
 void CommandoAideView::Init(const MaybeOptions& options) {

@@ -11,7 +11,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StoreAideItem>("StoreAideItem");
+const bool registered_StoreAideItem = engine::ComponentRegistry::Register<StoreAideItem>("StoreAideItem");
 }  // namespace
 
 StoreAideItem::StoreAideItem() {

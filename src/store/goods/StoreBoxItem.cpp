@@ -9,7 +9,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StoreBoxItem>("StoreBoxItem");
+const bool registered_StoreBoxItem = engine::ComponentRegistry::Register<StoreBoxItem>("StoreBoxItem");
 
 // The box cell waits this long before a pop-up's buy, so the pop-up has closed first.
 constexpr float kPopUpBuyDelay = 0.1f;

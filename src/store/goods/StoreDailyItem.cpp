@@ -9,7 +9,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StoreDailyItem>("StoreDailyItem");
+const bool registered_StoreDailyItem = engine::ComponentRegistry::Register<StoreDailyItem>("StoreDailyItem");
 
 constexpr int kFragment = 4;  // PropType
 }  // namespace

@@ -9,7 +9,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StoreGiftItem>("StoreGiftItem");
+const bool registered_StoreGiftItem = engine::ComponentRegistry::Register<StoreGiftItem>("StoreGiftItem");
 }  // namespace
 
 StoreGiftItem::StoreGiftItem() {

@@ -14,7 +14,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-std::string Text(const std::string& key) {
+std::string Text_StoreGoodsCell(const std::string& key) {
     return Wexlo::Localization::GetText(key);
 }
 }  // namespace
@@ -48,14 +48,14 @@ void StoreGoodsCell::RefreshData() {
 
 std::string StoreGoodsCell::GetRemainTimeDesc(int end) {
     const auto left = static_cast<int32_t>(static_cast<double>(end) - TimeUtil::GetLocalTS());
-    if (left >= 86400) return Assert::Format(Text("shop031"), {std::to_string(left / 86400)});
-    if (left >= 3600) return Assert::Format(Text("shop032"), {std::to_string(left / 3600)});
-    if (left >= 60) return Assert::Format(Text("shop033"), {std::to_string(left / 60)});
+    if (left >= 86400) return Assert::Format(Text_StoreGoodsCell("shop031"), {std::to_string(left / 86400)});
+    if (left >= 3600) return Assert::Format(Text_StoreGoodsCell("shop032"), {std::to_string(left / 3600)});
+    if (left >= 60) return Assert::Format(Text_StoreGoodsCell("shop033"), {std::to_string(left / 60)});
     return "";
 }
 
 std::string StoreGoodsCell::LimitText(int limit, int boughtCount) {
-    return Text("shop017") + "\n" + std::to_string(limit - boughtCount) + "/" + std::to_string(limit);
+    return Text_StoreGoodsCell("shop017") + "\n" + std::to_string(limit - boughtCount) + "/" + std::to_string(limit);
 }
 
 std::string StoreGoodsCell::SwitchStar(int stars) {
@@ -72,7 +72,7 @@ void StoreGoodsCell::DrawLimitLine(const engine::Ref<Label>& tip, engine::SceneO
 void StoreGoodsCell::DrawEndLine(const engine::Ref<Label>& tip, engine::SceneObject* group) const {
     const bool ends = IsLimitBuyTime();
     if (group) group->SetActive(ends);
-    if (ends && tip) tip->Text(Text("shop030") + "\n" + GetRemainTimeDesc(_purchaseItem->end));
+    if (ends && tip) tip->Text(Text_StoreGoodsCell("shop030") + "\n" + GetRemainTimeDesc(_purchaseItem->end));
 }
 
 void StoreGoodsCell::DrawPrice(const engine::Ref<Label>& price) const {

@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StoreItem>("StoreItem");
+const bool registered_StoreItem = engine::ComponentRegistry::Register<StoreItem>("StoreItem");
 }  // namespace
 
 StoreItem::StoreItem() {

@@ -6,7 +6,7 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StoreSubWeapon>("StoreSubWeapon");
+const bool registered_StoreSubWeapon = engine::ComponentRegistry::Register<StoreSubWeapon>("StoreSubWeapon");
 }  // namespace
 
 StoreSubWeapon::StoreSubWeapon() = default;

@@ -21,13 +21,13 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered =
+const bool registered_StoreWeaponDetailPopPage =
     engine::ComponentRegistry::Register<StoreWeaponDetailPopPage>("StoreWeaponDetailPopPage");
 
 using Attr = StoreWeaponDetailPopPage::Attr;
 
 template <class T>
-void Show(const engine::Ref<T>& element, bool shown) {
+void Show_StoreWeaponDetailPopPage(const engine::Ref<T>& element, bool shown) {
     if (element) element->gameObject()->SetActive(shown);
 }
 
@@ -115,8 +115,8 @@ void StoreWeaponDetailPopPage::RefreshUI() {
     DrawMaxCount();
 
     const bool rating = goods.id == StoreWeaponItem::RatingGoodsId, sharing = goods.id == StoreWeaponItem::ShareGoodsId;
-    Show(share, sharing);
-    Show(Comment, rating);
+    Show_StoreWeaponDetailPopPage(share, sharing);
+    Show_StoreWeaponDetailPopPage(Comment, rating);
     if (btn) btn->SetActive(!rating && !sharing);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered =
+const bool registered_StoreWeaponPreViewPopPage =
     engine::ComponentRegistry::Register<StoreWeaponPreViewPopPage>("StoreWeaponPreViewPopPage");
 }  // namespace
 

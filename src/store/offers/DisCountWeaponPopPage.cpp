@@ -13,9 +13,9 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<DisCountWeaponPopPage>("DisCountWeaponPopPage");
+const bool registered_DisCountWeaponPopPage = engine::ComponentRegistry::Register<DisCountWeaponPopPage>("DisCountWeaponPopPage");
 
-void Note(const std::string& text) {
+void Note_DisCountWeaponPopPage(const std::string& text) {
     engine::Trace::Line("page", "DisCountWeaponPopPage " + text);
 }
 }  // namespace
@@ -42,7 +42,7 @@ void DisCountWeaponPopPage::RefreshData() {
         priceIcon->setSprite(purchaseItem->price_type == static_cast<int>(PriceType::Gold)
                                  ? Wexlo::ResUtil::GetGoldImg()
                                  : Wexlo::ResUtil::GetDiamondImg());
-    Note("offers goods " + std::to_string(GoodsId) + " for " + std::to_string(purchaseItem->price) + " of price type " +
+    Note_DisCountWeaponPopPage("offers goods " + std::to_string(GoodsId) + " for " + std::to_string(purchaseItem->price) + " of price type " +
          std::to_string(purchaseItem->price_type));
 }
 
@@ -51,7 +51,7 @@ void DisCountWeaponPopPage::ClickBuy() {
     const int type = purchaseItem->price_type;
     if (type <= 0 || type > 4) return;  // no currency the lobby sells in
     if (!StoreManager::IsMoneyEnoughToPurchase(GoodsId, PriceType::None)) {
-        Note("money short");
+        Note_DisCountWeaponPopPage("money short");
         StoreManager::PopNotEnoughMoneyView(static_cast<PriceType>(type));
         return;
     }

@@ -29,17 +29,15 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<OneTimeDiscount>("OneTimeDiscount");
-
-using offerview::SetShown;
+const bool registered_OneTimeDiscount = engine::ComponentRegistry::Register<OneTimeDiscount>("OneTimeDiscount");
 
 constexpr int kNewbieWeapon = 101022;  // the tutorial's offer, followed by its own reports
 
-void Report(const std::string& name) {
+void Report_OneTimeDiscount(const std::string& name) {
     SDK::GAEventKey::DirectSendEvent(name, 1);
 }
 
-void Note(const std::string& text) {
+void Note_OneTimeDiscount(const std::string& text) {
     engine::Trace::Line("popup", "OneTimeDiscount " + text);
 }
 
@@ -51,7 +49,7 @@ std::optional<int> EquippedPower() {
     return equipped->power.Value();
 }
 
-float FactorOption(const std::any& option) {
+float FactorOption_OneTimeDiscount(const std::any& option) {
     if (const auto* f = std::any_cast<float>(&option)) return *f;
     if (const auto* d = std::any_cast<double>(&option)) return static_cast<float>(*d);
     return 1;
@@ -118,7 +116,7 @@ void OneTimeDiscount::Init(const MaybeOptions& options) {
     if (Detail) Detail->onClick().AddListener([this] { DetailClick(); });
     if (!options || options->size() < 2) return;
     weaponInfo = offerview::WeaponOption((*options)[0]);
-    DisNum = FactorOption((*options)[1]);
+    DisNum = FactorOption_OneTimeDiscount((*options)[1]);
     if (options->size() > 2)
         if (const bool* win = std::any_cast<bool>(&(*options)[2])) isWin = *win;
     if (!weaponInfo) {
@@ -126,15 +124,15 @@ void OneTimeDiscount::Init(const MaybeOptions& options) {
         return;
     }
     PI = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(weaponInfo->id);
-    if (weaponInfo->id == kNewbieWeapon) Report(SDK::GAEventKey::NewbieM25Show);
+    if (weaponInfo->id == kNewbieWeapon) Report_OneTimeDiscount(SDK::GAEventKey::NewbieM25Show);
 
     const std::string off = DiscountText(DisNum);
     const bool discounted = (1.0f - DisNum) * 100.0f != 0;
     if (Dis) Dis->setText(off);
     if (BtnDis) BtnDis->setText(off);
-    if (Dis) SetShown(Dis->gameObject(), discounted);
-    if (BtnDis) SetShown(BtnDis->gameObject(), discounted);
-    SetShown(DisIcon.get(), discounted);
+    if (Dis) offerview::SetShown(Dis->gameObject(), discounted);
+    if (BtnDis) offerview::SetShown(BtnDis->gameObject(), discounted);
+    offerview::SetShown(DisIcon.get(), discounted);
 
     std::string word;
     switch (weaponInfo->type) {
@@ -145,11 +143,11 @@ void OneTimeDiscount::Init(const MaybeOptions& options) {
     }
     if (WeaponName) WeaponName->setText(Wexlo::Localization::GetText(weaponInfo->name) + " " + word);
 
-    if (JewelBuyBtn) SetShown(JewelBuyBtn->gameObject(), true);
+    if (JewelBuyBtn) offerview::SetShown(JewelBuyBtn->gameObject(), true);
     const int64_t full = FullPrice(static_cast<int>(PriceType::Diamond));
     if (JewelLastPrice) JewelLastPrice->setText(std::to_string(full));
     if (JewelPrice) JewelPrice->setText(TopMenu::ConverInfo(TopMenu::ConvertInt(ShownPrice(DisNum, full))));
-    Note("offers weapon " + std::to_string(weaponInfo->id) + " at " + engine::Format::General(DisNum) + " of " +
+    Note_OneTimeDiscount("offers weapon " + std::to_string(weaponInfo->id) + " at " + engine::Format::General(DisNum) + " of " +
          std::to_string(full));
     isShowDownload();
 }
@@ -160,8 +158,8 @@ void OneTimeDiscount::isShowDownload() {
     const auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().DownloadQueue;
     const bool coming = !queue.empty() && queue.front() && queue.front()->AssetName() == weaponInfo->prefab_name;
     if ((data && data->IsWeaponDownloaded()) || isEnterDownload || coming) {
-        if (player3DShow) SetShown(player3DShow->gameObject(), true);
-        if (EnterDownloadBtn) SetShown(EnterDownloadBtn->gameObject(), false);
+        if (player3DShow) offerview::SetShown(player3DShow->gameObject(), true);
+        if (EnterDownloadBtn) offerview::SetShown(EnterDownloadBtn->gameObject(), false);
         if (!player3DShow) return;
         engine::Ref<OneTimeDiscount> self(this);
         player3DShow->ShowWeaponWichCheck(
@@ -173,13 +171,13 @@ void OneTimeDiscount::isShowDownload() {
         return;
     }
     if (EnterDownloadText) EnterDownloadText->setText(WeaponDownloadOffer::Text(weaponInfo));
-    if (player3DShow) SetShown(player3DShow->gameObject(), false);
+    if (player3DShow) offerview::SetShown(player3DShow->gameObject(), false);
 }
 
 void OneTimeDiscount::EnterDownloadBtnClick() {
     isEnterDownload = true;
-    if (EnterDownloadBtn) SetShown(EnterDownloadBtn->gameObject(), false);
-    if (player3DShow) SetShown(player3DShow->gameObject(), true);
+    if (EnterDownloadBtn) offerview::SetShown(EnterDownloadBtn->gameObject(), false);
+    if (player3DShow) offerview::SetShown(player3DShow->gameObject(), true);
     isShowDownload();
 }
 
@@ -189,18 +187,18 @@ void OneTimeDiscount::BuyClick(int clickType) {
     if (!weaponInfo || !PI) return;
     if (offerview::Owns(weaponInfo->id)) {
         // Already in the arsenal (bought through another offer meanwhile): a second charge buys nothing.
-        Note("weapon " + std::to_string(weaponInfo->id) + " is owned already: nothing bought");
+        Note_OneTimeDiscount("weapon " + std::to_string(weaponInfo->id) + " is owned already: nothing bought");
         return;
     }
     const Currency price(static_cast<PriceType>(clickType), ChargedPrice(DisNum, FullPrice(clickType)));
-    if (weaponInfo->id == kNewbieWeapon) Report(SDK::GAEventKey::NewbieM25Buy);
+    if (weaponInfo->id == kNewbieWeapon) Report_OneTimeDiscount(SDK::GAEventKey::NewbieM25Buy);
     const Wexlo::StageLevel* stage = SectionManager::Instance().stageLevel;
     const auto power = EquippedPower();
     const bool strongEnough = stage && power && stage->fire <= static_cast<float>(*power);
-    Report(strongEnough ? "SwordOk01Buy" : "InsufficientOk01Buy");
+    Report_OneTimeDiscount(strongEnough ? "SwordOk01Buy" : "InsufficientOk01Buy");
     PVEUIManager* battle = PVEUIManager::Instance();
     if (battle && battle->CurrentPage == "WinPage" && stage && power && stage->fire > static_cast<float>(*power))
-        Report("InsufficientOk01BuyOk");
+        Report_OneTimeDiscount("InsufficientOk01BuyOk");
     if (!StoreManager::PopNotEnoughMoneyView(price)) return;
 
     engine::Ref<OneTimeDiscount> self(this);
@@ -219,25 +217,25 @@ void OneTimeDiscount::BuyClick(int clickType) {
 // --- the other buttons ---
 
 void OneTimeDiscount::DetailClick() {
-    if (weaponInfo && weaponInfo->id == kNewbieWeapon) Report(SDK::GAEventKey::NewbieM25Check);
+    if (weaponInfo && weaponInfo->id == kNewbieWeapon) Report_OneTimeDiscount(SDK::GAEventKey::NewbieM25Check);
     PageManager::Instance().PopPage("LoseWeaponSystemPage",
                                     Options{std::any(weaponInfo), std::any(DisNum), std::any(false)});
 }
 
 void OneTimeDiscount::CloseBtnClick() {
-    if (weaponInfo && weaponInfo->id == kNewbieWeapon) Report(SDK::GAEventKey::NewbieM25Close);
-    SetShown(img_bg.get(), false);
-    SetShown(ClosePage.get(), true);
+    if (weaponInfo && weaponInfo->id == kNewbieWeapon) Report_OneTimeDiscount(SDK::GAEventKey::NewbieM25Close);
+    offerview::SetShown(img_bg.get(), false);
+    offerview::SetShown(ClosePage.get(), true);
 }
 
 void OneTimeDiscount::TwiceTipClose() {
-    SetShown(img_bg.get(), true);
-    SetShown(ClosePage.get(), false);
+    offerview::SetShown(img_bg.get(), true);
+    offerview::SetShown(ClosePage.get(), false);
     isShowDownload();
 }
 
 void OneTimeDiscount::TwiceTipEnter() {
-    Note("given up");
+    Note_OneTimeDiscount("given up");
     Close();
     for (const char* name : {"LosePagebtn_back", "btn_back"})
         if (engine::SceneObject* button = engine::SceneObject::Find(name)) button->SetActive(false);

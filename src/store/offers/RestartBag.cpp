@@ -11,9 +11,8 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RestartBag>("RestartBag");
+const bool registered_RestartBag = engine::ComponentRegistry::Register<RestartBag>("RestartBag");
 const bool gunMakerRegistered = engine::ComponentRegistry::Register<GunMaker>("GunMaker");
-using offerview::SetShown;
 }  // namespace
 
 RestartBag::RestartBag() {
@@ -27,8 +26,8 @@ void RestartBag::Init(const MaybeOptions& options) {
     if (!options || options->empty()) return;
     weaponInfo = offerview::WeaponOption(options->front());
     if (!weaponInfo) return;
-    SetShown(Weapon.get(), true);
-    if (LookBtn) SetShown(LookBtn->gameObject(), true);
+    offerview::SetShown(Weapon.get(), true);
+    if (LookBtn) offerview::SetShown(LookBtn->gameObject(), true);
     Download();
     if (Title) Title->Text(Wexlo::Localization::GetText(weaponInfo->name));
     engine::Trace::Line("popup", "RestartBag offers weapon " + std::to_string(weaponInfo->id));
@@ -38,17 +37,17 @@ void RestartBag::Download() {
     if (!weaponInfo) return;
     auto data = StorageManager::Instance().GetLocalWeaponData(weaponInfo->id);
     if ((data && data->IsWeaponDownloaded()) || isEnterDownload) {
-        if (EnterDownloadBtn) SetShown(EnterDownloadBtn->gameObject(), false);
+        if (EnterDownloadBtn) offerview::SetShown(EnterDownloadBtn->gameObject(), false);
         if (player3DShow) player3DShow->ShowWeaponWichCheck(weaponInfo->id, nullptr, false, false, true, true, false);
         return;
     }
-    if (EnterDownloadBtn) SetShown(EnterDownloadBtn->gameObject(), true);
+    if (EnterDownloadBtn) offerview::SetShown(EnterDownloadBtn->gameObject(), true);
     if (EnterDownloadText) EnterDownloadText->setText(WeaponDownloadOffer::Text(weaponInfo));
 }
 
 void RestartBag::EnterDownloadBtnClick() {
     isEnterDownload = true;
-    if (EnterDownloadBtn) SetShown(EnterDownloadBtn->gameObject(), false);
+    if (EnterDownloadBtn) offerview::SetShown(EnterDownloadBtn->gameObject(), false);
     Download();
 }
 

@@ -26,11 +26,11 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponDescountPopPage>("WeaponDescountPopPage");
+const bool registered_WeaponDescountPopPage = engine::ComponentRegistry::Register<WeaponDescountPopPage>("WeaponDescountPopPage");
 
-const engine::Color kGreen{0, 1, 0, 1};
+const engine::Color kGreen_WeaponDescountPopPage{0, 1, 0, 1};
 
-int At(const std::vector<int>& values, size_t i) {
+int At_WeaponDescountPopPage(const std::vector<int>& values, size_t i) {
     return i < values.size() ? values[i] : 0;
 }
 
@@ -38,7 +38,7 @@ std::string Formatted(const std::string& key, const std::vector<std::string>& va
     return Assert::Format(Wexlo::Localization::GetText(key), values);
 }
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetText_WeaponDescountPopPage(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->setText(value);
 }
 }  // namespace
@@ -66,8 +66,8 @@ std::vector<int> WeaponDescountPopPage::ParseHeads(const std::string& text) {
 }
 
 int WeaponDescountPopPage::HeadshotLevel(int headshots, const std::vector<int>& h2) {
-    if (headshots < At(h2, 0)) return 1;
-    if (headshots > At(h2, 1)) return 3;
+    if (headshots < At_WeaponDescountPopPage(h2, 0)) return 1;
+    if (headshots > At_WeaponDescountPopPage(h2, 1)) return 3;
     return 2;
 }
 
@@ -105,20 +105,20 @@ void WeaponDescountPopPage::Init(const MaybeOptions& options) {
     const auto h1 = ParseHeads(stage->hitheadnum1);
     const auto h2 = ParseHeads(stage->hitheadnum2);
     const auto h3 = ParseHeads(stage->hitheadnum3);
-    const std::string ranges[] = {Formatted("task10", {std::to_string(At(h1, 1))}),
-                                  Formatted("task7", {std::to_string(At(h2, 0)), std::to_string(At(h2, 1))}),
-                                  Formatted("task9", {std::to_string(At(h3, 0))})};
+    const std::string ranges[] = {Formatted("task10", {std::to_string(At_WeaponDescountPopPage(h1, 1))}),
+                                  Formatted("task7", {std::to_string(At_WeaponDescountPopPage(h2, 0)), std::to_string(At_WeaponDescountPopPage(h2, 1))}),
+                                  Formatted("task9", {std::to_string(At_WeaponDescountPopPage(h3, 0))})};
     const float discounts[] = {stage->discount1, stage->discount2, stage->discount3};
     level = HeadshotLevel(headshots, h2);
     for (size_t i = 0; i < 3; ++i) {
         const bool chosen = static_cast<int>(i) + 1 == level;
         if (i < levelTexts.size() && levelTexts[i]) {
             levelTexts[i]->setText(ranges[i]);
-            if (chosen) levelTexts[i]->setColor(kGreen);
+            if (chosen) levelTexts[i]->setColor(kGreen_WeaponDescountPopPage);
         }
         if (i < discountTexts.size() && discountTexts[i]) {
             discountTexts[i]->setText(Formatted("task11", {StaticVoidCtrl::GetDiscountByFloat(discounts[i])}));
-            if (chosen) discountTexts[i]->setColor(kGreen);
+            if (chosen) discountTexts[i]->setColor(kGreen_WeaponDescountPopPage);
         }
         if (i < levelMarks.size() && levelMarks[i]) levelMarks[i]->SetActive(chosen);
     }
@@ -128,17 +128,17 @@ void WeaponDescountPopPage::Init(const MaybeOptions& options) {
     const int64_t price = goods ? goods->price : 0;
     priceType = goods ? goods->price_type : 0;
     if (weaponIcon && goods) weaponIcon->setSprite(Wexlo::ResUtil::GetPropIconByIconName(goods->icon + "UINew", true, true));
-    SetText(weaponName, Wexlo::Localization::GetText(weaponInfo->name));
+    SetText_WeaponDescountPopPage(weaponName, Wexlo::Localization::GetText(weaponInfo->name));
     const auto currency = Wexlo::ResUtil::GetEquipIcon(priceType == static_cast<int>(PriceType::Gold) ? "icon_gold" : "icon_gem");
     for (auto& icon : priceIcons)
         if (icon) icon->setSprite(currency);
-    SetText(fullPrice, std::to_string(price));
+    SetText_WeaponDescountPopPage(fullPrice, std::to_string(price));
 
     const float d = discounts[level - 1] / 10.0f;
     money = DiscountedPrice(discounts[level - 1], price);
-    SetText(currentPrice, std::to_string(money));
-    SetText(discountText, Formatted("Equip024", {engine::Format::General((1.0f - d) * 100.0f) + "%"}));
-    SetText(headshotText, Formatted("task8", {std::to_string(headshots)}));
+    SetText_WeaponDescountPopPage(currentPrice, std::to_string(money));
+    SetText_WeaponDescountPopPage(discountText, Formatted("Equip024", {engine::Format::General((1.0f - d) * 100.0f) + "%"}));
+    SetText_WeaponDescountPopPage(headshotText, Formatted("task8", {std::to_string(headshots)}));
     engine::Trace::Line("popup", "WeaponDescountPopPage offers weapon " + std::to_string(weaponInfo->id) + " for " +
                                      std::to_string(money) + " (band " + std::to_string(level) + ")");
     if (role) role->ClearTempWeapon();

@@ -21,7 +21,7 @@
 #include "store/offers/OfferView.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WeaponDiscount>("WeaponDiscount");
+const bool registered_WeaponDiscount = engine::ComponentRegistry::Register<WeaponDiscount>("WeaponDiscount");
 
 constexpr int kWeaponShop = 1;  // SubStoreType.Weapon
 
@@ -29,7 +29,7 @@ int ChapterOf(int goodsId) {
     return goodsId % 10000 / 1000;
 }
 
-const Wexlo::PurchaseItem* GoodsOf(int weaponId) {
+const Wexlo::PurchaseItem* GoodsOf_WeaponDiscount(int weaponId) {
     return Wexlo::DAO<Wexlo::PurchaseItem>::GetById(weaponId);
 }
 
@@ -37,7 +37,7 @@ const Wexlo::PurchaseItem* GoodsOf(int weaponId) {
 bool HasBuiltUpGoldWeapon(int chapter) {
     for (const auto& [rowId, weapon] : StorageManager::Instance().weaponDict) {
         if (!weapon || !weapon->weaponInfo) continue;
-        const Wexlo::PurchaseItem* goods = GoodsOf(weapon->weaponInfo->id);
+        const Wexlo::PurchaseItem* goods = GoodsOf_WeaponDiscount(weapon->weaponInfo->id);
         if (!goods || ChapterOf(goods->id) != chapter || goods->price_type != static_cast<int>(PriceType::Gold)) continue;
         if (weapon->CalcPartUpNum(weapon->weaponInfo) > 0.4f) return true;
     }
@@ -61,7 +61,7 @@ bool WeaponDiscount::ShowDiscount() {
     // The shelf's last weapon never takes part.
     for (size_t i = 0; i < rows.size() && i + 1 < shelf; ++i) {
         const Wexlo::WeaponInfo* info = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(rows[i].id);
-        const Wexlo::PurchaseItem* goods = GoodsOf(rows[i].id);
+        const Wexlo::PurchaseItem* goods = GoodsOf_WeaponDiscount(rows[i].id);
         if (!info || !goods) continue;  // not for sale: nothing to offer
         if (goods->price_type == static_cast<int>(PriceType::Gold)) continue;
         if (ChapterOf(goods->id) != chapter) continue;
@@ -86,7 +86,7 @@ void WeaponDiscount::RefreshUi() {
     if (discountObj) discountObj->SetActive(offer);
     if (noticeObj) noticeObj->SetActive(!offer);
     if (!offer) return;
-    const Wexlo::PurchaseItem* goods = GoodsOf(ShowWeapon->id);
+    const Wexlo::PurchaseItem* goods = GoodsOf_WeaponDiscount(ShowWeapon->id);
     const auto price = static_cast<float>(goods->price);
     const int64_t offerPrice =
         UserRoleManager::Instance().GetMoneyWithType(PriceType::Diamond) + 10 * engine::Random::Range(3, 6);

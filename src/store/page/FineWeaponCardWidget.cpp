@@ -18,9 +18,9 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<FineWeaponCardWidget>("FineWeaponCardWidget");
+const bool registered_FineWeaponCardWidget = engine::ComponentRegistry::Register<FineWeaponCardWidget>("FineWeaponCardWidget");
 
-std::string Text(const std::string& key) {
+std::string Text_FineWeaponCardWidget(const std::string& key) {
     return Wexlo::Localization::GetText(key);
 }
 }  // namespace
@@ -53,14 +53,14 @@ void FineWeaponCardWidget::ReLoadData() {
         _freeBuyData = StoreManager::IsFreeDiamondBuyOne();
         _MiddleBuyOneShowTimes = StoreManager::GetShowTimesOfMiddleCardBuyOne();
     }
-    if (timeCount) timeCount->SetPreWord(Text("shop010") + ": ");
+    if (timeCount) timeCount->SetPreWord(Text_FineWeaponCardWidget("shop010") + ": ");
 }
 
 void FineWeaponCardWidget::RefreshUI() {
     if (priceBuyOneObj) priceBuyOneObj->SetActive(true);
     if (_freeBuyData.isFree) {
         if (timeObj) timeObj->SetActive(false);
-        if (priceBuyOne) priceBuyOne->Text(Text("shop013"));
+        if (priceBuyOne) priceBuyOne->Text(Text_FineWeaponCardWidget("shop013"));
         if (redIcon) redIcon->gameObject()->SetActive(true);
     } else {
         if (priceBuyOne) priceBuyOne->Text(_buyOne ? std::to_string(_buyOne->price) : "");
@@ -78,16 +78,16 @@ void FineWeaponCardWidget::RefreshUI() {
     if (saleLabel && _buyOne && _buyTen && _buyOne->price != 0) {
         const float times = static_cast<float>(_buyTen->price) * 0.1f / static_cast<float>(_buyOne->price);
         // The saving's text carries its own "%" after the number.
-        saleLabel->Text(Assert::Format(Text("shop011"), {std::to_string(SalePercent(times))}));
+        saleLabel->Text(Assert::Format(Text_FineWeaponCardWidget("shop011"), {std::to_string(SalePercent(times))}));
     }
 }
 
 std::string FineWeaponCardWidget::Tip() const {
-    if (!IsGoldCard()) return Assert::Format(Text("shop051"), {std::to_string(_MiddleBuyOneShowTimes)});
+    if (!IsGoldCard()) return Assert::Format(Text_FineWeaponCardWidget("shop051"), {std::to_string(_MiddleBuyOneShowTimes)});
     const int left = _freeBuyData.maxFreeTimes - _freeBuyData.boughtTimes;
     const char* format = left > 0 ? "{0}: <color=white>{1}/{2}</color>"
                                   : "{0}: <color=red>{1}</color><color=white>/{2}</color>";
-    return Assert::Format(format, {Text("shop012"), std::to_string(left), std::to_string(_freeBuyData.maxFreeTimes)});
+    return Assert::Format(format, {Text_FineWeaponCardWidget("shop012"), std::to_string(left), std::to_string(_freeBuyData.maxFreeTimes)});
 }
 
 int FineWeaponCardWidget::SalePercent(float times) {

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StoreFineWeaponSubPage>("StoreFineWeaponSubPage");
+const bool registered_StoreFineWeaponSubPage = engine::ComponentRegistry::Register<StoreFineWeaponSubPage>("StoreFineWeaponSubPage");
 }
 
 void StoreFineWeaponSubPage::Init(const MaybeOptions& options) {

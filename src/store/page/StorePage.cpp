@@ -8,10 +8,10 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StorePage>("StorePage");
+const bool registered_StorePage = engine::ComponentRegistry::Register<StorePage>("StorePage");
 
 template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int index) {
+T* At_StorePage(const std::vector<engine::Ref<T>>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index].get() : nullptr;
 }
 }  // namespace
@@ -51,7 +51,7 @@ void StorePage::Init(const MaybeOptions& options) {
         page->Init(Options{_curSubPageParam});
         page->gameObject()->SetActive(false);
     }
-    if (engine::Text* caption = At(btnText, _curBtnTag)) caption->setColor(CaptionLight);
+    if (engine::Text* caption = At_StorePage(btnText, _curBtnTag)) caption->setColor(CaptionLight);
     RefreshTabs();
     engine::Trace::Line("popup", "StorePage tab " + std::to_string(_curBtnTag));
 }
@@ -95,13 +95,13 @@ void StorePage::RefreshTabs() {
 }
 
 void StorePage::DrawTab(int tag, bool chosen) {
-    if (engine::Image* image = At(btnImgs, tag)) {
+    if (engine::Image* image = At_StorePage(btnImgs, tag)) {
         const std::string& sprite = chosen ? btnSpriteLight : btnSpriteNormal;
         if (!sprite.empty()) image->SetSprite(sprite);
     }
-    if (engine::Text* caption = At(btnText, tag)) caption->setColor(chosen ? CaptionLight : CaptionNormal);
-    if (WidgetBase* page = At(subPages, tag)) page->gameObject()->SetActive(chosen);
-    if (engine::SceneObject* highlight = At(frame, tag)) highlight->SetActive(chosen);
+    if (engine::Text* caption = At_StorePage(btnText, tag)) caption->setColor(chosen ? CaptionLight : CaptionNormal);
+    if (WidgetBase* page = At_StorePage(subPages, tag)) page->gameObject()->SetActive(chosen);
+    if (engine::SceneObject* highlight = At_StorePage(frame, tag)) highlight->SetActive(chosen);
 }
 
 void StorePage::RefreshRedIcon() {

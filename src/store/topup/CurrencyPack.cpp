@@ -16,7 +16,7 @@
 
 namespace {
 
-void Note(const std::string& text) {
+void Note_CurrencyPack(const std::string& text) {
     engine::Trace::Line("purchase", text);
 }
 
@@ -68,7 +68,7 @@ void CurrencyPack::RegisterGrants() {
 void CurrencyPack::Grant(int rowId, const std::function<void(bool written)>& written) {
     const Wexlo::Recharge* row = Wexlo::DAO<Wexlo::Recharge>::GetById(rowId);
     if (!row) {
-        Note("pack " + std::to_string(rowId) + " is missing; not granted");
+        Note_CurrencyPack("pack " + std::to_string(rowId) + " is missing; not granted");
         return written(false);
     }
     // A live buy keeps the doubling of its press; an order handed back at start is doubled while
@@ -91,12 +91,12 @@ void CurrencyPack::Grant(int rowId, const std::function<void(bool written)>& wri
             *answered = true;
             lastDoubled_[rowId] = doubled;
             module_state::RecordSku(product);
-            Note("pack " + std::to_string(rowId) + " granted" + (doubled ? " doubled" : ""));
+            Note_CurrencyPack("pack " + std::to_string(rowId) + " granted" + (doubled ? " doubled" : ""));
             written(true);
         },
         [rowId, written, answered](int code) {
             *answered = true;
-            Note("pack " + std::to_string(rowId) + " grant refused (" + std::to_string(code) + ")");
+            Note_CurrencyPack("pack " + std::to_string(rowId) + " grant refused (" + std::to_string(code) + ")");
             written(false);
         });
     if (!*answered) written(false);
@@ -105,7 +105,7 @@ void CurrencyPack::Grant(int rowId, const std::function<void(bool written)>& wri
 void CurrencyPack::Buy(const Wexlo::Recharge& row, const Bought& bought) {
     const int id = row.id;
     pressed_[id] = FirstPending(row);
-    Note("buy pack " + std::to_string(id));
+    Note_CurrencyPack("buy pack " + std::to_string(id));
     PurchaseRoad::Instance().Buy(row.google_play, [id, bought](bool granted) {
         pressed_.erase(id);
         if (!granted) return;

@@ -34,29 +34,29 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StoreItemCell>("StoreItemCell");
+const bool registered_StoreItemCell = engine::ComponentRegistry::Register<StoreItemCell>("StoreItemCell");
 
 const std::string kTimeUpdate = "Data_Package_TimeLimit_TimeUpdate";
 
-void Note(const std::string& text) {
+void Note_StoreItemCell(const std::string& text) {
     engine::Trace::Line("store", text);
 }
 
-void Active(const engine::Ref<engine::SceneObject>& o, bool on) {
+void Active_StoreItemCell(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-engine::SceneObject* ParentOf(const engine::Ref<engine::Text>& t) {
+engine::SceneObject* ParentOf_StoreItemCell(const engine::Ref<engine::Text>& t) {
     if (!t) return nullptr;
     engine::Transform* parent = t->gameObject()->transform().parent();
     return parent ? parent->gameObject() : nullptr;
 }
 
 void HideParent(const engine::Ref<engine::Text>& t) {
-    if (auto* p = ParentOf(t)) p->SetActive(false);
+    if (auto* p = ParentOf_StoreItemCell(t)) p->SetActive(false);
 }
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& value) {
+void SetText_StoreItemCell(const engine::Ref<engine::Text>& t, const std::string& value) {
     if (t) t->setText(value);
 }
 
@@ -84,12 +84,12 @@ void StoreItemCell::Init(const MaybeOptions& options) {
     const auto* copy = std::any_cast<Wexlo::Recharge>(&options->front());
     r = row ? *row : copy ? Wexlo::DAO<Wexlo::Recharge>::GetById(copy->id) : nullptr;
     if (!r) {
-        Note("StoreItemCell: no pack row");
+        Note_StoreItemCell("StoreItemCell: no pack row");
         return;
     }
     hasOption_ = options->size() > 1;
-    Active(NDA_Title, hasOption_);
-    Active(NDA_Btn, hasOption_);
+    Active_StoreItemCell(NDA_Title, hasOption_);
+    Active_StoreItemCell(NDA_Btn, hasOption_);
     if (!registered_) {
         EventDispatcher::RegEvent(UIEventKeyDef::UI_Refresh_StoreItemCell, engine::Handler::Of(this, &StoreItemCell::Refresh));
         registered_ = true;
@@ -100,8 +100,8 @@ void StoreItemCell::Init(const MaybeOptions& options) {
         _ShowImage->setSprite(Wexlo::ResUtil::Store_GetIconByGroup((gold ? "coin" : "jewel") + std::to_string(r->group)));
     const std::string reward =
         gold ? CurrencyPack::AmountText(CurrencyPack::ScaledGold(*r)) : std::to_string(r->diamond);
-    SetText(_Reward, reward);
-    SetText(DoubleRewardText, reward);
+    SetText_StoreItemCell(_Reward, reward);
+    SetText_StoreItemCell(DoubleRewardText, reward);
     id = r->id;
     RefreshUi();
 }
@@ -111,18 +111,18 @@ void StoreItemCell::InitOffer() {
     mPackageManager = packages.GetPackage(r->promotion);
     if (mPackageManager && !mPackageManager->IsEnable()) return Show(false);
     if (auto* limited = dynamic_cast<Package::PackageTimeLimit*>(mPackageManager); limited && limited->IsCountDown())
-        Active(PackageTimeLimitTimeTextObj, true);
+        Active_StoreItemCell(PackageTimeLimitTimeTextObj, true);
     promotion = Wexlo::DAO<Wexlo::promotion>::GetById(r->promotion);
     if (!promotion) {
-        Note("StoreItemCell: offer " + std::to_string(r->promotion) + " is missing");
+        Note_StoreItemCell("StoreItemCell: offer " + std::to_string(r->promotion) + " is missing");
         return Show(false);
     }
     const Wexlo::WeaponInfo* weapon = WeaponManager::Instance().GetPromotionWeapon(r->promotion);
     const int32_t gold = StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(promotion->gold));
     if (promotion->prop != 0) {
-        Active(WeaponObj, false);
-        Active(PropObj, true);
-        SetText(Name, Wexlo::Localization::GetText(promotion->name));
+        Active_StoreItemCell(WeaponObj, false);
+        Active_StoreItemCell(PropObj, true);
+        SetText_StoreItemCell(Name, Wexlo::Localization::GetText(promotion->name));
         if (promotion->prop > 0)
             for (const Wexlo::LootItem& loot : Wexlo::DAO<Wexlo::LootItem>::GetInfosWithSqlPrepare(
                      "select * from LootItem where pkg_id=?", {std::any(promotion->prop)})) {
@@ -140,17 +140,17 @@ void StoreItemCell::InitOffer() {
                 canshu[loot.item_id] = count;
             }
     } else if (promotion->type_c == 1) {
-        Active(Coin, false);
-        Active(Jewel, false);
-        SetText(OnlyCoinText, "X" + std::to_string(gold));
-        SetText(OnlyJewelText, "X" + std::to_string(promotion->diamond));
+        Active_StoreItemCell(Coin, false);
+        Active_StoreItemCell(Jewel, false);
+        SetText_StoreItemCell(OnlyCoinText, "X" + std::to_string(gold));
+        SetText_StoreItemCell(OnlyJewelText, "X" + std::to_string(promotion->diamond));
         const bool small = promotion->buy_cro == 0 || promotion->buy_cro == 1;
         if (gold == 0 && small) OnlyOneCurrency(true);
         if (promotion->diamond == 0 && small) OnlyOneCurrency(false);
         if (gold == 0 && promotion->diamond == 0) {
             Disable(_PropIcon);
-            Active(GoldIconBox, false);
-            Active(JewelIconBox, false);
+            Active_StoreItemCell(GoldIconBox, false);
+            Active_StoreItemCell(JewelIconBox, false);
         }
         if (auto bar = UserRoleManager::Instance().GetPlayerModuleStatus<PMS_GiftBar>(
                 static_cast<int>(E_PlayerModuleStatusType::GiftBar));
@@ -161,25 +161,25 @@ void StoreItemCell::InitOffer() {
         return;
     } else {
         if (!weapon) return Show(false);
-        Active(WeaponObj, true);
-        Active(PropObj, false);
-        SetText(Name, Wexlo::Localization::GetText(promotion->name));
-        SetText(WeaponName, Wexlo::Localization::GetText(weapon->name) + "X1");
-        SetText(CoinText, "X" + std::to_string(gold));
-        SetText(JewelText, "X" + std::to_string(promotion->diamond));
+        Active_StoreItemCell(WeaponObj, true);
+        Active_StoreItemCell(PropObj, false);
+        SetText_StoreItemCell(Name, Wexlo::Localization::GetText(promotion->name));
+        SetText_StoreItemCell(WeaponName, Wexlo::Localization::GetText(weapon->name) + "X1");
+        SetText_StoreItemCell(CoinText, "X" + std::to_string(gold));
+        SetText_StoreItemCell(JewelText, "X" + std::to_string(promotion->diamond));
         if (gold == 0) {
             HideParent(CoinText);
-            Active(GoldIconBox, false);
+            Active_StoreItemCell(GoldIconBox, false);
             Disable(_PropIcon);
         }
         if (promotion->diamond == 0) {
             HideParent(JewelText);
-            Active(JewelIconBox, false);
+            Active_StoreItemCell(JewelIconBox, false);
             Disable(_PropIcon);
         }
         if (gold == 0 && promotion->diamond == 0) {
-            Active(GoldIconBox, false);
-            Active(JewelIconBox, false);
+            Active_StoreItemCell(GoldIconBox, false);
+            Active_StoreItemCell(JewelIconBox, false);
         }
         const auto* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(weapon->id);
         if (WeaponIcon && goods) WeaponIcon->setSprite(Wexlo::ResUtil::GetPropIconByIconName(goods->icon + "UINew", true, true));
@@ -195,21 +195,21 @@ void StoreItemCell::InitOffer() {
 
 void StoreItemCell::OnlyOneCurrency(bool diamonds) {
     HideParent(diamonds ? CoinText : JewelText);
-    Active(JewelIconBox, false);
-    Active(GoldIconBox, false);
-    Active(diamonds ? OnlyJewelIconBox : OnlyGoldIconBox, true);
-    Active(diamonds ? OnlyJewel : OnlyCoin, true);
+    Active_StoreItemCell(JewelIconBox, false);
+    Active_StoreItemCell(GoldIconBox, false);
+    Active_StoreItemCell(diamonds ? OnlyJewelIconBox : OnlyGoldIconBox, true);
+    Active_StoreItemCell(diamonds ? OnlyJewel : OnlyCoin, true);
     if (WeaponIcon) WeaponIcon->gameObject()->SetActive(false);
     if (WeaponName) WeaponName->gameObject()->SetActive(false);
-    Active(PropObj, false);
+    Active_StoreItemCell(PropObj, false);
     Disable(_PropIcon);
-    if (promotion) SetText(Name, Wexlo::Localization::GetText(promotion->name));
+    if (promotion) SetText_StoreItemCell(Name, Wexlo::Localization::GetText(promotion->name));
 }
 
 void StoreItemCell::RefreshUi() {
     if (!r) return;
-    if (CurrencyPack::IsGold(*r) || CurrencyPack::IsDiamond(*r)) SetText(Name, CurrencyPack::Name(*r));
-    if (_Double) Active(DoubleRewardObj, CurrencyPack::FirstPending(*r));
+    if (CurrencyPack::IsGold(*r) || CurrencyPack::IsDiamond(*r)) SetText_StoreItemCell(Name, CurrencyPack::Name(*r));
+    if (_Double) Active_StoreItemCell(DoubleRewardObj, CurrencyPack::FirstPending(*r));
     engine::Ref<engine::Text> price = _Price_Cn;
     Wexlo::Localization::Instance().GetDetailes(r->google_play, [price](const std::string& text) {
         if (price) price->setText(text);
@@ -230,7 +230,7 @@ MaybeOptions StoreItemCell::timeRemain(bool, const MaybeOptions& options) {
     else return std::nullopt;
     if (TimeText) TimeText->setText(TimeUtil::GetRefreshTime(seconds));
     if (seconds < 1 && dynamic_cast<Package::PackageTimeLimit*>(mPackageManager))
-        Active(PackageTimeLimitTimeTextObj, false);
+        Active_StoreItemCell(PackageTimeLimitTimeTextObj, false);
     return std::nullopt;
 }
 
@@ -254,7 +254,7 @@ void StoreItemCell::OnClick() {
         EventDispatcher::SendEvent("WeaponSystem_RefreshRed");
         if (!self) return;
         self->RefreshUi();
-        Note("StoreItemCell pack " + std::to_string(rowId) + " granted; first-purchase marker " +
+        Note_StoreItemCell("StoreItemCell pack " + std::to_string(rowId) + " granted; first-purchase marker " +
              (self->DoubleRewardObj && self->DoubleRewardObj->activeSelf() ? "shown" : "hidden"));
     });
 }
@@ -269,7 +269,7 @@ void StoreItemCell::BuyLibao() {
     const bool prop = promotion->prop != 0;
     const auto shown = canshu;
     engine::Ref<StoreItemCell> self(this);
-    Note("StoreItemCell buys offer " + std::to_string(offer));
+    Note_StoreItemCell("StoreItemCell buys offer " + std::to_string(offer));
     PurchaseRoad::Instance().Buy(r->google_play, [=](bool granted) {
         if (!granted) return;
         if (prop) {
@@ -295,13 +295,13 @@ void StoreItemCell::BuyLibao() {
 // --- videos ---
 
 void StoreItemCell::RefashVideo(int32_t amount, bool isGem) {
-    Active(CoinObj, false);
-    Active(VideoObj, true);
-    Active(VideoObjBG, false);
-    Active(_Double, false);
+    Active_StoreItemCell(CoinObj, false);
+    Active_StoreItemCell(VideoObj, true);
+    Active_StoreItemCell(VideoObjBG, false);
+    Active_StoreItemCell(_Double, false);
     const int64_t shown = isGem ? amount : StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(amount));
-    SetText(_VideoMoneyText, CurrencyPack::AmountText(shown));
-    SetText(Name, Wexlo::Localization::GetText(isGem ? "Free002" : "Free001"));
+    SetText_StoreItemCell(_VideoMoneyText, CurrencyPack::AmountText(shown));
+    SetText_StoreItemCell(Name, Wexlo::Localization::GetText(isGem ? "Free002" : "Free001"));
 }
 
 namespace {

@@ -25,17 +25,17 @@
 #include "ui/widgets/buttons/btngroup.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StorePageLS>("StorePageLS");
+const bool registered_StorePageLS = engine::ComponentRegistry::Register<StorePageLS>("StorePageLS");
 
-constexpr int kFundTab = 5;
+constexpr int kFundTab_StorePageLS = 5;
 constexpr int kOwnedWeapon = 104024;  // its owner never sees offer row 304
 constexpr int kOwnedWeaponRow = 304;
 
-void Note(const std::string& text) {
+void Note_StorePageLS(const std::string& text) {
     engine::Trace::Line("page", text);
 }
 
-void Active(const engine::Ref<engine::SceneObject>& o, bool on) {
+void Active_StorePageLS(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
@@ -77,7 +77,7 @@ StoreItemCell* StorePageLS::MakeCell(const engine::TemplatePtr& tpl, engine::Sce
     obj->transform().setLocalPosition({0, 0, 0});
     auto* cell = obj->GetComponent<StoreItemCell>();
     if (!cell) {
-        Note("StorePageLS: the cell template " + tpl->path + " carries no StoreItemCell");
+        Note_StorePageLS("StorePageLS: the cell template " + tpl->path + " carries no StoreItemCell");
         return nullptr;
     }
     if (row) {
@@ -89,7 +89,7 @@ StoreItemCell* StorePageLS::MakeCell(const engine::TemplatePtr& tpl, engine::Sce
 }
 
 int StorePageLS::ChooseTab(const MaybeOptions& options, bool fundShown) {
-    const int fallback = fundShown ? kFundTab : 1;
+    const int fallback = fundShown ? kFundTab_StorePageLS : 1;
     if (!options || options->empty() || !options->front().has_value()) return fallback;
     const std::any& first = options->front();
     if (const auto* tab = std::any_cast<int>(&first)) return *tab;
@@ -130,7 +130,7 @@ void StorePageLS::Init(const MaybeOptions& options) {
     engine::SceneObject* fundButton = FundTabButton();
     const int tab = ChooseTab(options, fundButton && fundButton->activeSelf());
     Show(tab);
-    if (tab == kFundTab && options && options->size() > 1)
+    if (tab == kFundTab_StorePageLS && options && options->size() > 1)
         if (const auto* reward = std::any_cast<bool>(&options->at(1))) SetFundView(*reward);
     BuildVideoCells();
     RefreshVideoCells();
@@ -180,7 +180,7 @@ void StorePageLS::BuildVideoCells() {
 void StorePageLS::RefreshVideoCells() {
     for (auto& cell : VideoObj)
         if (cell) cell->gameObject()->SetActive(false);
-    Active(Gantanhao, false);
+    Active_StorePageLS(Gantanhao, false);
     bool shown = false;
     for (auto [placement, cell] : {std::pair{AdvertisementType::StoreExcitationGold, goldVideo_},
                                    std::pair{AdvertisementType::StoreExcitationGem, gemVideo_}}) {
@@ -191,7 +191,7 @@ void StorePageLS::RefreshVideoCells() {
         }
         ReportVideoButton(placement);
     }
-    Active(Gantanhao, shown);
+    Active_StorePageLS(Gantanhao, shown);
 }
 
 void StorePageLS::ReadFund() {
@@ -202,7 +202,7 @@ void StorePageLS::ReadFund() {
         if (button) button->SetActive(false);
         return;
     }
-    Active(FundNewTips, fund->CanGetReward());
+    Active_StorePageLS(FundNewTips, fund->CanGetReward());
     if (button) button->SetActive(fund->CanShowIcon());
 }
 
@@ -214,20 +214,20 @@ engine::SceneObject* StorePageLS::FundTabButton() const {
 // --- tabs ---
 
 void StorePageLS::Show(int tab) {
-    const int shown = tab == 0 || tab == 1 || tab == 3 || tab == kFundTab ? tab : 2;
+    const int shown = tab == 0 || tab == 1 || tab == 3 || tab == kFundTab_StorePageLS ? tab : 2;
     const struct {
         int tab;
         engine::Ref<engine::SceneObject>& container;
         engine::Ref<engine::SceneObject>& image;
     } tabs[] = {{0, COIN, CoinImage}, {1, Domin, DominImage}, {2, Libao, LibaoImage}, {3, _Video, FreeImage},
-                {kFundTab, Fund, FundImage}};
+                {kFundTab_StorePageLS, Fund, FundImage}};
     for (const auto& t : tabs) {
-        Active(t.container, t.tab == shown);
-        Active(t.image, t.tab == shown);
+        Active_StorePageLS(t.container, t.tab == shown);
+        Active_StorePageLS(t.image, t.tab == shown);
     }
-    Active(FirstText, tab == 0 || tab == 1);
+    Active_StorePageLS(FirstText, tab == 0 || tab == 1);
     // Without the fund package the fund views stay as they are.
-    if (tab == kFundTab)
+    if (tab == kFundTab_StorePageLS)
         if (auto* fund = Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(
                 Package::E_Package::MonetaryFund))
             SetFundView(fund->IsBuyGold() && fund->IsBuyDiamond());
@@ -235,12 +235,12 @@ void StorePageLS::Show(int tab) {
         if (!_btngroup[i]) continue;
         static_cast<int>(i) == tab ? _btngroup[i]->Showfram() : _btngroup[i]->Hidefram();
     }
-    Note("StorePageLS shows tab " + std::to_string(tab));
+    Note_StorePageLS("StorePageLS shows tab " + std::to_string(tab));
 }
 
 void StorePageLS::SetFundView(bool reward) {
-    Active(FundReward, reward);
-    Active(FundBuy, !reward);
+    Active_StorePageLS(FundReward, reward);
+    Active_StorePageLS(FundBuy, !reward);
 }
 
 void StorePageLS::PlayAudio() {
@@ -274,7 +274,7 @@ MaybeOptions StorePageLS::OnOpenPopPage(bool, const MaybeOptions& options) {
     const std::optional<Options> reward = RewardOptions(options);
     if (!reward) return std::nullopt;
     const auto* row = std::any_cast<Wexlo::Recharge>(&reward->front());
-    Note("StorePageLS: reward pop-up for pack " + (row ? std::to_string(row->id) : std::string("?")) +
+    Note_StorePageLS("StorePageLS: reward pop-up for pack " + (row ? std::to_string(row->id) : std::string("?")) +
          (std::any_cast<bool>(reward->at(1)) ? ", doubled" : ""));
     if (newachi) {
         newachi->gameObject()->SetActive(true);
@@ -293,7 +293,7 @@ MaybeOptions StorePageLS::OnFalseVideo(bool, const MaybeOptions&) {
 MaybeOptions StorePageLS::OnFundNewTips(bool, const MaybeOptions&) {
     if (auto* fund = Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(
             Package::E_Package::MonetaryFund))
-        Active(FundNewTips, fund->CanGetReward());
+        Active_StorePageLS(FundNewTips, fund->CanGetReward());
     return std::nullopt;
 }
 

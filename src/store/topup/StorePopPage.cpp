@@ -11,7 +11,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StorePopPage>("StorePopPage");
+const bool registered_StorePopPage = engine::ComponentRegistry::Register<StorePopPage>("StorePopPage");
 }  // namespace
 
 StorePopPage::StorePopPage() {

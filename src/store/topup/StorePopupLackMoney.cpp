@@ -21,9 +21,9 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<StorePopupLackMoney>("StorePopupLackMoney");
+const bool registered_StorePopupLackMoney = engine::ComponentRegistry::Register<StorePopupLackMoney>("StorePopupLackMoney");
 
-void Note(const std::string& text) {
+void Note_StorePopupLackMoney(const std::string& text) {
     engine::Trace::Line("store", text);
 }
 
@@ -33,7 +33,7 @@ std::optional<PriceType> PriceTypeOption(const std::any& value) {
     return std::nullopt;
 }
 
-std::vector<const Wexlo::Recharge*> Rows() {
+std::vector<const Wexlo::Recharge*> Rows_StorePopupLackMoney() {
     auto rows = Wexlo::DAO<Wexlo::Recharge>::GetAllInfos(std::string(Wexlo::Recharge::ClassName));
     return rows ? std::vector<const Wexlo::Recharge*>(rows->begin(), rows->end())
                 : std::vector<const Wexlo::Recharge*>{};
@@ -74,7 +74,7 @@ const Wexlo::Recharge* StorePopupLackMoney::FirstPack(PriceType type, float gap)
     const bool gold = type == PriceType::Gold;
     const Wexlo::Recharge* cheapest = nullptr;
     const Wexlo::Recharge* largest = nullptr;
-    for (const Wexlo::Recharge* row : Rows()) {
+    for (const Wexlo::Recharge* row : Rows_StorePopupLackMoney()) {
         const int amount = gold ? row->gold : row->diamond;
         if (!largest || amount > (gold ? largest->gold : largest->diamond)) largest = row;
         const bool ofType = gold ? CurrencyPack::IsGold(*row) : CurrencyPack::IsDiamond(*row);
@@ -100,7 +100,7 @@ void StorePopupLackMoney::Init(const MaybeOptions& options) {
     if (options && options->size() > 2)
         if (const auto* n = std::any_cast<int>(&options->at(2))) count = *n;
     if (!type || (*type != PriceType::Gold && *type != PriceType::Diamond)) {
-        Note("StorePopupLackMoney: opened without gold or diamonds to pay");
+        Note_StorePopupLackMoney("StorePopupLackMoney: opened without gold or diamonds to pay");
         return;
     }
     mPriceType = *type;
@@ -112,7 +112,7 @@ void StorePopupLackMoney::Init(const MaybeOptions& options) {
     const float gap = Shortfall(what, mPriceType, count, balance);
     const Wexlo::Recharge* first = FirstPack(mPriceType, gap);
     if (!first) {
-        Note("StorePopupLackMoney: no pack to offer");
+        Note_StorePopupLackMoney("StorePopupLackMoney: no pack to offer");
         return;
     }
     const auto offers = Offers(*first);
@@ -137,7 +137,7 @@ void StorePopupLackMoney::Init(const MaybeOptions& options) {
         item->Action_OnClick.push_back([this](const Wexlo::Recharge& r, int id) { OnBuy(r, id); });
         shown += (shown.empty() ? "" : ", ") + std::to_string(row->id);
     }
-    Note("StorePopupLackMoney " + std::string(gold ? "gold" : "diamonds") + " gap " +
+    Note_StorePopupLackMoney("StorePopupLackMoney " + std::string(gold ? "gold" : "diamonds") + " gap " +
          std::to_string(static_cast<int64_t>(gap)) + ": packs " + shown);
 }
 
@@ -168,7 +168,7 @@ void StorePopupLackMoney::OnBuy(const Wexlo::Recharge& row, int itemId) {
         }
         const Wexlo::Recharge* bought = Wexlo::DAO<Wexlo::Recharge>::GetById(rowId);
         if (!bought) return;
-        Note("StorePopupLackMoney bought pack " + std::to_string(rowId) + (doubled ? " doubled" : ""));
+        Note_StorePopupLackMoney("StorePopupLackMoney bought pack " + std::to_string(rowId) + (doubled ? " doubled" : ""));
         PageManager::Instance().PopPage("NewAchievementsPopPage", Options{std::any(*bought), std::any(doubled)});
         if (self) self->Close();
     });

@@ -10,7 +10,7 @@
 #include "data/Localization.h"
 
 namespace {
-const bool registered =
+const bool registered_StorePopupLackMoney_Item =
     engine::ComponentRegistry::Register<StorePopupLackMoney_Item>("StorePopupLackMoney_Item");
 
 constexpr float kLightTurnSeconds = 30.0f;

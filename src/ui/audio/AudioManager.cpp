@@ -13,13 +13,13 @@
 
 namespace Wexlo {
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AudioManager>("Wexlo.AudioManager");
+const bool registered_AudioManager = engine::ComponentRegistry::Register<AudioManager>("Wexlo.AudioManager");
 
 // Within 20 units everything sounds alike; beyond, the volume falls with the squared distance.
 constexpr float kNearSquared = 400;
 constexpr float kNearVolume = 0.6666667f;
 
-void ClipField(engine::Fields& f, const std::string& name, std::shared_ptr<engine::AudioClip>& clip) {
+void ClipField_AudioManager(engine::Fields& f, const std::string& name, std::shared_ptr<engine::AudioClip>& clip) {
     std::string path = clip ? clip->path() : "";
     f.Asset(name, path);
     if (f.reading() && !path.empty()) clip = engine::Resources::Load<engine::AudioClip>(path);
@@ -66,9 +66,9 @@ void AudioManager::OnDestroy() {
 }
 
 void AudioManager::Serialize(engine::Fields& f) {
-    ClipField(f, "_backgroundClip", _backgroundClip);
-    ClipField(f, "_winClip", _winClip);
-    ClipField(f, "_loseClip", _loseClip);
+    ClipField_AudioManager(f, "_backgroundClip", _backgroundClip);
+    ClipField_AudioManager(f, "_winClip", _winClip);
+    ClipField_AudioManager(f, "_loseClip", _loseClip);
     f.Field("effectTrack", effectTrack);
 }
 

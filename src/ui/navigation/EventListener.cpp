@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EventListener>("EventListener");
+const bool registered_EventListener = engine::ComponentRegistry::Register<EventListener>("EventListener");
 }
 
 EventListener::EventListener() {

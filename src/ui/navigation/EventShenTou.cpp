@@ -6,7 +6,7 @@
 #include "engine/ui/EventSystem.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EventShenTou>("EventShenTou");
+const bool registered_EventShenTou = engine::ComponentRegistry::Register<EventShenTou>("EventShenTou");
 }
 
 void EventShenTou::OnPointerDown(engine::PointerEventData& data) {

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PageAnimator>("PageAnimator");
+const bool registered_PageAnimator = engine::ComponentRegistry::Register<PageAnimator>("PageAnimator");
 
 constexpr float kBackgroundAlpha = 0.95f;
 

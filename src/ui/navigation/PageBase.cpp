@@ -7,7 +7,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PageBase>("PageBase");
+const bool registered_PageBase = engine::ComponentRegistry::Register<PageBase>("PageBase");
 }
 
 void PageBase::OnAwake() {

@@ -49,7 +49,7 @@ bool StageStartedDirectly() {
     return level && level->isDebug;
 }
 
-std::string Joined(const std::vector<std::string>& names) {
+std::string Joined_PageManager(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
     return "[" + out + "]";
@@ -89,7 +89,7 @@ FrameWork::LoadToken PageManager::Init() {
         _reusePages[name] = entry;
     }
     engine::Trace::Line("page", "Init: " + std::to_string(templates) + " page templates, pre-made " +
-                                    Joined(made) + " under " +
+                                    Joined_PageManager(made) + " under " +
                                     (_mainUIRoot ? _mainUIRoot->name() : std::string("(no lobby root)")));
     return FrameWork::CompletedToken();
 }
@@ -518,14 +518,14 @@ void PageManager::BackToPage(const std::string& name, const MaybeOptions& option
 std::string PageManager::StackText() const {
     std::vector<std::string> names;
     for (const auto& e : _pageStack) names.push_back(e->name);
-    return Joined(names);
+    return Joined_PageManager(names);
 }
 
 std::string PageManager::PopupsText() const {
     std::vector<std::string> names;
     for (const auto& p : _popPageArray)
         if (p) names.push_back(p->gameObject()->name());
-    return Joined(names);
+    return Joined_PageManager(names);
 }
 
 void PageManager::TracePages(const std::string& what) const {

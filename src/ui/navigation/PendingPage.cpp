@@ -6,7 +6,7 @@
 #include "ui/navigation/PendingPageName.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PendingPage>("PendingPage");
+const bool registered_PendingPage = engine::ComponentRegistry::Register<PendingPage>("PendingPage");
 }  // namespace
 
 PendingPage::PendingPage() {

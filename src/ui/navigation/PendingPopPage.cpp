@@ -5,7 +5,7 @@
 #include "ui/navigation/PendingPageName.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PendingPopPage>("PendingPopPage");
+const bool registered_PendingPopPage = engine::ComponentRegistry::Register<PendingPopPage>("PendingPopPage");
 }  // namespace
 
 PendingPopPage::PendingPopPage() {

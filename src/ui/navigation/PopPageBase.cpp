@@ -9,7 +9,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PopPageBase>("PopPageBase");
+const bool registered_PopPageBase = engine::ComponentRegistry::Register<PopPageBase>("PopPageBase");
 }
 
 void PopPageBase::Init(const MaybeOptions& options) {

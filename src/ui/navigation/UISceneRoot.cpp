@@ -7,7 +7,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UISceneRoot>("UISceneRoot");
+const bool registered_UISceneRoot = engine::ComponentRegistry::Register<UISceneRoot>("UISceneRoot");
 }
 
 void UISceneRoot::Awake() {

@@ -21,16 +21,16 @@
 
 namespace {
 
-using Style = SimplePopPage::Style;
+using Style_HudManager = SimplePopPage::Style;
 
-std::string Text(const std::string& key) {
+std::string Text_HudManager(const std::string& key) {
     return Wexlo::Localization::GetText(key);
 }
 
-SimplePopPage::Options Notice(Style style, const std::string& titleKey, const std::string& content) {
+SimplePopPage::Options Notice(Style_HudManager style, const std::string& titleKey, const std::string& content) {
     SimplePopPage::Options o;
     o.style = style;
-    if (!titleKey.empty()) o.title = Text(titleKey);
+    if (!titleKey.empty()) o.title = Text_HudManager(titleKey);
     o.content = content;
     return o;
 }
@@ -38,8 +38,8 @@ SimplePopPage::Options Notice(Style style, const std::string& titleKey, const st
 // A one-button notice; its caption is the localized `captionKey`.
 SimplePopPage::OneButton OneBtn(const std::string& titleKey, const std::string& content,
                                 const std::string& captionKey = "button002", std::function<void()> action = nullptr) {
-    SimplePopPage::OneButton o(content, Text(captionKey), std::move(action));
-    if (!titleKey.empty()) o.title = Text(titleKey);
+    SimplePopPage::OneButton o(content, Text_HudManager(captionKey), std::move(action));
+    if (!titleKey.empty()) o.title = Text_HudManager(titleKey);
     return o;
 }
 
@@ -111,7 +111,7 @@ engine::Routine HudManager::HideWaitViewAfter(float seconds) {
 // --- the generic pop-up ---
 
 void HudManager::PopSimplePopView(const SimplePopPage::Options& options) {
-    Assert::Be(options.style != Style::OneBtn,
+    Assert::Be(options.style != Style_HudManager::OneBtn,
                "HudManager PopSimplePopView: a one-button notice takes its caption through PopOneBtnNotice");
     ShowSimplePop(options);
 }
@@ -135,7 +135,7 @@ void HudManager::ShowSimplePop(const SimplePopPage::Options& options) {
 
 void HudManager::PopErrPopView(int code, const std::string& msg, Callback callback) {
     SimplePopPage::OneButton o = OneBtn("", msg, "button089", std::move(callback));
-    o.title = Text("warn001") + "(" + std::to_string(code) + ")";
+    o.title = Text_HudManager("warn001") + "(" + std::to_string(code) + ")";
     PopOneBtnNotice(o);
 }
 
@@ -157,15 +157,15 @@ void HudManager::PopUserLevelUpView(int fromLv, int toLv, Callback clickCallback
 }
 
 void HudManager::PopNoNetPopView() {
-    PopOneBtnNotice(OneBtn("warn001", Text("warn037"), "button002", QuitApplication));
+    PopOneBtnNotice(OneBtn("warn001", Text_HudManager("warn037"), "button002", QuitApplication));
 }
 
 void HudManager::PopStopServerNotice() {
-    PopOneBtnNotice(OneBtn("warn029", Text("warn030"), "button002", QuitApplication));
+    PopOneBtnNotice(OneBtn("warn029", Text_HudManager("warn030"), "button002", QuitApplication));
 }
 
 void HudManager::PopBeKickedNotice() {
-    PopOneBtnNotice(OneBtn("warn001", Text("warn076"), "button002", [] {
+    PopOneBtnNotice(OneBtn("warn001", Text_HudManager("warn076"), "button002", [] {
         PageManager& pages = PageManager::Instance();
         if (pages.IsInUIScene())
             pages.GoPage("EnterPage", Options{true});
@@ -175,13 +175,13 @@ void HudManager::PopBeKickedNotice() {
 }
 
 void HudManager::PopPromoteWarnTip(Callback callback, const std::string& text) {
-    SimplePopPage::Options o = Notice(Style::TwoBtn, "", text);
+    SimplePopPage::Options o = Notice(Style_HudManager::TwoBtn, "", text);
     o.actionRBtn = std::move(callback);
     PopSimplePopView(o);
 }
 
 void HudManager::PopUpdateVersionWarnTip(Callback callback, const std::string& text) {
-    SimplePopPage::Options o = Notice(Style::TwoBtn, "warn001", text);
+    SimplePopPage::Options o = Notice(Style_HudManager::TwoBtn, "warn001", text);
     o.actionRBtn = std::move(callback);
     PopSimplePopView(o);
 }
@@ -194,38 +194,38 @@ void HudManager::PopNotEnouphCoupon(int goodsId, Callback retry) {
         return;
     }
     SimplePopPage::Options o =
-        Notice(Style::TwoBtn, "warn001",
-               Assert::Format(Text("warn023"), {goods->price_text, std::to_string(goods->item1_num)}));
-    o.tipLBtn = Text("button001");
-    o.tipRBtn = Text("button002");
+        Notice(Style_HudManager::TwoBtn, "warn001",
+               Assert::Format(Text_HudManager("warn023"), {goods->price_text, std::to_string(goods->item1_num)}));
+    o.tipLBtn = Text_HudManager("button001");
+    o.tipRBtn = Text_HudManager("button002");
     o.actionRBtn = std::move(retry);
     PopSimplePopView(o);
 }
 
 void HudManager::PopEpNotEnough(bool isEpOut, int diamond, int ep, int times, Callback retry) {
     SimplePopPage::Options o =
-        Notice(Style::TwoBtn, "warn001",
-               Assert::Format(Text(isEpOut ? "warn022" : "warn002"),
+        Notice(Style_HudManager::TwoBtn, "warn001",
+               Assert::Format(Text_HudManager(isEpOut ? "warn022" : "warn002"),
                               {std::to_string(diamond), std::to_string(ep), std::to_string(times)}));
-    o.tipLBtn = Text("button001");
-    o.tipRBtn = Text("button002");
+    o.tipLBtn = Text_HudManager("button001");
+    o.tipRBtn = Text_HudManager("button002");
     o.actionRBtn = std::move(retry);
     PopSimplePopView(o);
 }
 
 void HudManager::PopEpBuyCountOver() {
-    PopOneBtnNotice(OneBtn("warn001", Text("warn004")));
+    PopOneBtnNotice(OneBtn("warn001", Text_HudManager("warn004")));
 }
 
 void HudManager::PopResetTimeOver() {
-    PopOneBtnNotice(OneBtn("", Text("warn021")));
+    PopOneBtnNotice(OneBtn("", Text_HudManager("warn021")));
 }
 
 void HudManager::PopResetTimeUseDiamond(int diamond, int count, Callback retry) {
     SimplePopPage::Options o = Notice(
-        Style::TwoBtn, "", Assert::Format(Text("warn020"), {std::to_string(diamond), std::to_string(count)}));
-    o.tipLBtn = Text("button001");
-    o.tipRBtn = Text("button002");
+        Style_HudManager::TwoBtn, "", Assert::Format(Text_HudManager("warn020"), {std::to_string(diamond), std::to_string(count)}));
+    o.tipLBtn = Text_HudManager("button001");
+    o.tipRBtn = Text_HudManager("button002");
     o.actionRBtn = std::move(retry);
     PopSimplePopView(o);
 }
@@ -235,49 +235,49 @@ void HudManager::BuyDiamondPopView(int diamond, int count, Callback retry) {
 }
 
 void HudManager::BuyDiamondPop(Callback right, Callback left) {
-    SimplePopPage::Options o = Notice(Style::TwoBtn, "", Text("float080"));
-    o.tipLBtn = Text("shop052");
+    SimplePopPage::Options o = Notice(Style_HudManager::TwoBtn, "", Text_HudManager("float080"));
+    o.tipLBtn = Text_HudManager("shop052");
     o.actionLBtn = std::move(left);
-    o.tipRBtn = Text("shop013");
+    o.tipRBtn = Text_HudManager("shop013");
     o.actionRBtn = std::move(right);
     PopSimplePopView(o);
 }
 
 void HudManager::PopRetryNetErrPopView(const std::string& errMsg, Callback ok,
                                        std::function<void(const Options&)> retry, const Options& params) {
-    SimplePopPage::Options o = Notice(Style::TwoBtn, "warn001", errMsg);
-    o.tipLBtn = Text("button089");
+    SimplePopPage::Options o = Notice(Style_HudManager::TwoBtn, "warn001", errMsg);
+    o.tipLBtn = Text_HudManager("button089");
     if (retry) o.actionLBtn = [retry, params] { retry(params); };
-    o.tipRBtn = Text("button053");
+    o.tipRBtn = Text_HudManager("button053");
     o.actionRBtn = std::move(ok);
     PopSimplePopView(o);
 }
 
 void HudManager::PopDiamondPopView() {
-    SimplePopPage::OneButton o = OneBtn("warn001", Text("warn011"));
+    SimplePopPage::OneButton o = OneBtn("warn001", Text_HudManager("warn011"));
     o.needX = true;
     PopOneBtnNotice(o);
 }
 
 void HudManager::PopGoldPopView() {
-    PopOneBtnNotice(OneBtn("warn001", Text("warn008")));
+    PopOneBtnNotice(OneBtn("warn001", Text_HudManager("warn008")));
 }
 
 void HudManager::PopDiamondNotEnoughForRevive(Callback callback) {
-    PopOneBtnNotice(OneBtn("warn001", Text("warn073"), "button002", std::move(callback)));
+    PopOneBtnNotice(OneBtn("warn001", Text_HudManager("warn073"), "button002", std::move(callback)));
 }
 
 void HudManager::PopGVEWillExitDialog(Callback callback) {
-    SimplePopPage::Options o = Notice(Style::TwoBtn, "warn001", Text("warn088"));
-    o.tipLBtn = Text("button001");
-    o.tipRBtn = Text("button002");
+    SimplePopPage::Options o = Notice(Style_HudManager::TwoBtn, "warn001", Text_HudManager("warn088"));
+    o.tipLBtn = Text_HudManager("button001");
+    o.tipRBtn = Text_HudManager("button002");
     o.actionRBtn = std::move(callback);
     PopSimplePopView(o);
 }
 
 void HudManager::PopOneBtnCuStom(Callback OkCallBack, const std::string& title, const std::string& content,
                                  const std::string& OkBtn, bool needClose) {
-    SimplePopPage::OneButton o = OneBtn(title, Text(content), OkBtn, std::move(OkCallBack));
+    SimplePopPage::OneButton o = OneBtn(title, Text_HudManager(content), OkBtn, std::move(OkCallBack));
     o.needX = needClose;
     o.IsCanBgClose = false;
     PopOneBtnNotice(o);
@@ -286,10 +286,10 @@ void HudManager::PopOneBtnCuStom(Callback OkCallBack, const std::string& title, 
 void HudManager::PopTwoBtnCustom(Callback Rcallback, Callback Lcallback, const std::string& title,
                                  const std::string& content, const std::string& leftBtn,
                                  const std::string& rightBtn, bool needClose) {
-    SimplePopPage::Options o = Notice(Style::TwoBtn, title, Text(content));
-    o.tipLBtn = Text(leftBtn);
+    SimplePopPage::Options o = Notice(Style_HudManager::TwoBtn, title, Text_HudManager(content));
+    o.tipLBtn = Text_HudManager(leftBtn);
     o.actionLBtn = std::move(Lcallback);
-    o.tipRBtn = Text(rightBtn);
+    o.tipRBtn = Text_HudManager(rightBtn);
     o.actionRBtn = std::move(Rcallback);
     o.needX = needClose;
     o.IsCanBgClose = false;
@@ -300,10 +300,10 @@ void HudManager::PopTwoBtnCustom(Callback Rcallback, Callback Lcallback, const s
 void HudManager::PopTwoBtnNetCustom(Callback Rcallback, Callback Lcallback, const std::string& title,
                                     const std::string& content, const std::string& leftBtn,
                                     const std::string& rightBtn) {
-    SimplePopPage::Options o = Notice(Style::TwoBtn, title, Text(content));
-    o.tipLBtn = Text(leftBtn);
+    SimplePopPage::Options o = Notice(Style_HudManager::TwoBtn, title, Text_HudManager(content));
+    o.tipLBtn = Text_HudManager(leftBtn);
     o.actionLBtn = std::move(Lcallback);
-    o.tipRBtn = Text(rightBtn);
+    o.tipRBtn = Text_HudManager(rightBtn);
     o.actionRBtn = std::move(Rcallback);
     // The back key answers with the left button.
     o.ignorAndroidBack = true;
@@ -345,7 +345,7 @@ void HudManager::PopGvEInviteNotify() {
 
 namespace {
 
-std::string TextAt(const MaybeOptions& options, size_t at) {
+std::string TextAt_HudManager(const MaybeOptions& options, size_t at) {
     if (!options || options->size() <= at) return "";
     const auto* text = std::any_cast<std::string>(&(*options)[at]);
     return text ? *text : "";
@@ -363,8 +363,8 @@ MaybeOptions OnServerStopped(bool, const MaybeOptions&) {
 
 // Options [title, content, button caption].
 MaybeOptions OnOneButtonNotice(bool, const MaybeOptions& options) {
-    SimplePopPage::OneButton notice(TextAt(options, 1), TextAt(options, 2));
-    notice.title = TextAt(options, 0);
+    SimplePopPage::OneButton notice(TextAt_HudManager(options, 1), TextAt_HudManager(options, 2));
+    notice.title = TextAt_HudManager(options, 0);
     HudManager::Instance().PopOneBtnNotice(notice);
     return std::nullopt;
 }

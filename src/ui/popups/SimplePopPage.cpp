@@ -6,12 +6,12 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SimplePopPage>("SimplePopPage");
+const bool registered_SimplePopPage = engine::ComponentRegistry::Register<SimplePopPage>("SimplePopPage");
 
-void Show(const engine::Ref<engine::Button>& button, bool on) {
+void Show_SimplePopPage(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->gameObject()->SetActive(on);
 }
-void SetText(const engine::Ref<Label>& label, const std::string& text) {
+void SetText_SimplePopPage(const engine::Ref<Label>& label, const std::string& text) {
     if (label) label->Text(text);
 }
 }  // namespace
@@ -57,29 +57,29 @@ void SimplePopPage::Init(const MaybeOptions& options) {
 }
 
 void SimplePopPage::Refresh() {
-    if (!_options.title.empty()) SetText(titleLabel, _options.title);
-    if (!_options.content.empty()) SetText(contentLabel, _options.content);
+    if (!_options.title.empty()) SetText_SimplePopPage(titleLabel, _options.title);
+    if (!_options.content.empty()) SetText_SimplePopPage(contentLabel, _options.content);
     if (icon && _options.Icon) icon->setSprite(_options.Icon);
     const bool hasIcon = _options.style == Style::HaveIcon;
     switch (_options.style) {
         case Style::OneBtn:
-            SetText(btnMidLabel, _options.tipMBtn);
+            SetText_SimplePopPage(btnMidLabel, _options.tipMBtn);
             break;
         case Style::TwoBtn:
-            SetText(btnLeftLabel, _options.tipLBtn);
-            SetText(btnRightLabel, _options.tipRBtn);
+            SetText_SimplePopPage(btnLeftLabel, _options.tipLBtn);
+            SetText_SimplePopPage(btnRightLabel, _options.tipRBtn);
             break;
         case Style::HaveIcon:
-            SetText(btnLeftLabel, _options.tipLBtn);
-            SetText(AddCoin, _options.AddCoinNum);
+            SetText_SimplePopPage(btnLeftLabel, _options.tipLBtn);
+            SetText_SimplePopPage(AddCoin, _options.AddCoinNum);
             break;
     }
-    Show(btnMid, _options.style == Style::OneBtn);
-    Show(btnLeft, _options.style != Style::OneBtn);
-    Show(btnRight, _options.style == Style::TwoBtn);
-    Show(VideoBtn, hasIcon);
+    Show_SimplePopPage(btnMid, _options.style == Style::OneBtn);
+    Show_SimplePopPage(btnLeft, _options.style != Style::OneBtn);
+    Show_SimplePopPage(btnRight, _options.style == Style::TwoBtn);
+    Show_SimplePopPage(VideoBtn, hasIcon);
     if (icon) icon->gameObject()->SetActive(hasIcon);
-    Show(btnX, _options.needX);
+    Show_SimplePopPage(btnX, _options.needX);
 }
 
 void SimplePopPage::Update() {

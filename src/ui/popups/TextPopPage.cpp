@@ -4,9 +4,9 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TextPopPage>("TextPopPage");
+const bool registered_TextPopPage = engine::ComponentRegistry::Register<TextPopPage>("TextPopPage");
 
-std::string TextAt(const MaybeOptions& options, size_t i) {
+std::string TextAt_TextPopPage(const MaybeOptions& options, size_t i) {
     if (!options || options->size() <= i) return {};
     if (const auto* s = std::any_cast<std::string>(&(*options)[i])) return *s;
     return {};
@@ -19,8 +19,8 @@ TextPopPage::TextPopPage() {
 
 void TextPopPage::Init(const MaybeOptions& options) {
     PopPageBase::Init(options);
-    _strTitle = TextAt(options, 0);
-    _strContent = TextAt(options, 1);
+    _strTitle = TextAt_TextPopPage(options, 0);
+    _strContent = TextAt_TextPopPage(options, 1);
     Refresh();
 }
 

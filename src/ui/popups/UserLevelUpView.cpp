@@ -24,19 +24,19 @@
 
 namespace {
 
-const bool registered = engine::ComponentRegistry::Register<UserLevelUpView>("UserLevelUpView");
+const bool registered_UserLevelUpView = engine::ComponentRegistry::Register<UserLevelUpView>("UserLevelUpView");
 
 template <class T>
-void SetShown(const engine::Ref<T>& ref, bool shown) {
+void SetShown_UserLevelUpView(const engine::Ref<T>& ref, bool shown) {
     if (ref) ref->gameObject()->SetActive(shown);
 }
 
-int IntAt(const Options& o, size_t i) {
+int IntAt_UserLevelUpView(const Options& o, size_t i) {
     const int* v = i < o.size() ? std::any_cast<int>(&o[i]) : nullptr;
     return v ? *v : 0;
 }
 
-bool BoolAt(const Options& o, size_t i) {
+bool BoolAt_UserLevelUpView(const Options& o, size_t i) {
     const bool* v = i < o.size() ? std::any_cast<bool>(&o[i]) : nullptr;
     return v && *v;
 }
@@ -72,9 +72,9 @@ void UserLevelUpView::Init(const MaybeOptions& options) {
     PageManager::Instance()._curPageName = "UserLevelUpView";
     PlayAudio();
     const Options o = options.value_or(Options{});
-    _lvFrom = IntAt(o, 0);
-    _lvTo = IntAt(o, 1);
-    _unNeedClose = BoolAt(o, 2);
+    _lvFrom = IntAt_UserLevelUpView(o, 0);
+    _lvTo = IntAt_UserLevelUpView(o, 1);
+    _unNeedClose = BoolAt_UserLevelUpView(o, 2);
     SDK::FalcrestSDKMgr::GetInstance().gaManager.RoleLv(_lvTo);
     for (const auto* button : {&btn, &changBtn})
         if (*button) {
@@ -97,16 +97,16 @@ void UserLevelUpView::Init(const MaybeOptions& options) {
     const bool video = AdvertisingManager::Instance().IsLoadedAdvertisiment() &&
                        StageManager::Instance().IsStageLevelWin(VideoAfterStage);
     if (video) {
-        SetShown(ADbtN, true);
-        SetShown(btn, true);
-        SetShown(changBtn, false);
+        SetShown_UserLevelUpView(ADbtN, true);
+        SetShown_UserLevelUpView(btn, true);
+        SetShown_UserLevelUpView(changBtn, false);
         if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
             analytics->OnRewardBtnEnable(AdvertisementType::LevelUpDouble);
         UnlockAfterEntry(btn);
     } else {
-        SetShown(ADbtN, false);
-        SetShown(btn, false);
-        SetShown(changBtn, true);
+        SetShown_UserLevelUpView(ADbtN, false);
+        SetShown_UserLevelUpView(btn, false);
+        SetShown_UserLevelUpView(changBtn, true);
         UnlockAfterEntry(changBtn);
     }
 }
@@ -130,9 +130,9 @@ void UserLevelUpView::UnlockAfterEntry(const engine::Ref<engine::Button>& shown)
 }
 
 void UserLevelUpView::ShowPlainLayout() {
-    SetShown(ADbtN, false);
-    SetShown(btn, false);
-    SetShown(changBtn, true);
+    SetShown_UserLevelUpView(ADbtN, false);
+    SetShown_UserLevelUpView(btn, false);
+    SetShown_UserLevelUpView(changBtn, true);
 }
 
 // --- buttons ---

@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AutoSizeLabel>("AutoSizeLabel");
+const bool registered_AutoSizeLabel = engine::ComponentRegistry::Register<AutoSizeLabel>("AutoSizeLabel");
 }
 
 void AutoSizeLabel::Awake() {

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ExpProCtrl>("ExpProCtrl");
+const bool registered_ExpProCtrl = engine::ComponentRegistry::Register<ExpProCtrl>("ExpProCtrl");
 }
 
 void ExpProCtrl::Start() {

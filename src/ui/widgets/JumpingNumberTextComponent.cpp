@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-const bool registered =
+const bool registered_JumpingNumberTextComponent =
     engine::ComponentRegistry::Register<JumpingNumberTextComponent>("JumpingNumberTextComponent");
 
 std::string CharAt(const std::string& text, size_t i) {

@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Label>("Label");
+const bool registered_Label = engine::ComponentRegistry::Register<Label>("Label");
 }
 
 void Label::Text(const std::string& text) {

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<NetworkWidget>("NetworkWidget");
+const bool registered_NetworkWidget = engine::ComponentRegistry::Register<NetworkWidget>("NetworkWidget");
 }
 
 void NetworkWidget::Serialize(engine::Fields& f) {

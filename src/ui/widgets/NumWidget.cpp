@@ -9,7 +9,7 @@
 #include "engine/core/Templates.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<NumWidget>("NumWidget");
+const bool registered_NumWidget = engine::ComponentRegistry::Register<NumWidget>("NumWidget");
 }
 
 void NumWidget::SetNum(int32_t num) {

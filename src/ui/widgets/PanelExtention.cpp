@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PanelExtention>("PanelExtention");
+const bool registered_PanelExtention = engine::ComponentRegistry::Register<PanelExtention>("PanelExtention");
 }
 
 void PanelExtention::InitClickRect(float x, float y, float width, float height) {

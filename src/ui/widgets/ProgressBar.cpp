@@ -13,7 +13,7 @@
 
 namespace Wexlo {
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ProgressBar>("Wexlo.ProgressBar");
+const bool registered_ProgressBar = engine::ComponentRegistry::Register<ProgressBar>("Wexlo.ProgressBar");
 
 constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();  // the smallest positive float
 

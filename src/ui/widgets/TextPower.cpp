@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TextPower>("TextPower");
+const bool registered_TextPower = engine::ComponentRegistry::Register<TextPower>("TextPower");
 }
 
 TextPower::TextPower() {

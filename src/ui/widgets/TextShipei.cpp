@@ -7,7 +7,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TextShipei>("TextShipei");
+const bool registered_TextShipei = engine::ComponentRegistry::Register<TextShipei>("TextShipei");
 }
 
 void TextShipei::Awake() {

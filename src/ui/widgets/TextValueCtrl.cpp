@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TextValueCtrl>("TextValueCtrl");
+const bool registered_TextValueCtrl = engine::ComponentRegistry::Register<TextValueCtrl>("TextValueCtrl");
 }
 
 engine::Routine TextValueCtrl::StartChange(int32_t a) {

@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TimeCountDown>("TimeCountDown");
+const bool registered_TimeCountDown = engine::ComponentRegistry::Register<TimeCountDown>("TimeCountDown");
 
-std::string Two(int64_t v) {
+std::string Two_TimeCountDown(int64_t v) {
     return engine::Format::Padded(v, 2);
 }
 
@@ -80,12 +80,12 @@ std::string TimeCountDown::FormatTime() const {
     const int64_t seconds = (_ts.ticks / second) % 60;
     switch (_displayType) {
         case TimeDisplayType::h_m_s:
-            return _preWord + Two(totalHours) + ":" + Two(minutes) + ":" + Two(seconds) + _sufWord;
+            return _preWord + Two_TimeCountDown(totalHours) + ":" + Two_TimeCountDown(minutes) + ":" + Two_TimeCountDown(seconds) + _sufWord;
         case TimeDisplayType::d:
             return _preWord + std::to_string(days + 1) + _sufWord;
         case TimeDisplayType::d_h_m_s:
-            return _preWord + std::to_string(days) + "day " + Two(hours) + ":" + Two(minutes) + ":" +
-                   Two(seconds) + _sufWord;
+            return _preWord + std::to_string(days) + "day " + Two_TimeCountDown(hours) + ":" + Two_TimeCountDown(minutes) + ":" +
+                   Two_TimeCountDown(seconds) + _sufWord;
         case TimeDisplayType::d_h_m: {
             // Under a minute still reads as one minute, never as nothing left.
             const int64_t shownMinutes = minutes == 0 && seconds > 0 ? 1 : minutes;

@@ -26,7 +26,7 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TopMenu>("TopMenu");
+const bool registered_TopMenu = engine::ComponentRegistry::Register<TopMenu>("TopMenu");
 
 const std::string kMainPage = "GameMainPage";
 const std::string kHolidayPage = "NationalDayActivitiesPage";
@@ -37,7 +37,7 @@ UserRoleSrvData CurrentRole() {
     return role ? role->srvData : UserRoleSrvData();
 }
 
-void SetShown(const engine::Button* button, bool shown) {
+void SetShown_TopMenu(const engine::Button* button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
 }
 
@@ -148,15 +148,15 @@ void TopMenu::Refresh() {
     for (TiliMag* energy : {tiliMgr.get(), vipTiliMgr.get()})
         if (energy) energy->Refresh();
 
-    SetShown(config.get(), !inBattle && page == kMainPage);
-    SetShown(back.get(), !inBattle && page != kMainPage);
+    SetShown_TopMenu(config.get(), !inBattle && page == kMainPage);
+    SetShown_TopMenu(back.get(), !inBattle && page != kMainPage);
 
     if (GoldNumJump) GoldNumJump->ShowNumWitoutJump(role.gold);
     if (DiamNumJump) DiamNumJump->ShowNumWitoutJump(role.diamond);
     goldBefore = role.gold;
     diamBefore = role.diamond;
 
-    SetShown(OnlineTimeBtn.get(), !inBattle);
+    SetShown_TopMenu(OnlineTimeBtn.get(), !inBattle);
     if (!inBattle) {
         if (OnlineTimeImage) OnlineTimeImage->setSprite(OnlineRewardManager::Instance().GetOnlineImage());
         if (OnlineRewardManager::Instance().ISReward()) {
@@ -169,15 +169,15 @@ void TopMenu::Refresh() {
 
     const bool holiday = page == kHolidayPage;
     if (Certificate) Certificate->SetActive(holiday);
-    SetShown(goldBtn.get(), !holiday);
+    SetShown_TopMenu(goldBtn.get(), !holiday);
     if (CertificateNum) CertificateNum->setText(std::to_string(role.clggold));
 
     // A holiday battle pays the holiday currency, so the bar shows that in place of the gold.
     const Wexlo::StageLevel* stage = SectionManager::Instance().stageLevel;
     if (inBattle && stage && stage->cre_bace == 2) {
         ShowCertificate(false, std::nullopt);
-        SetShown(LosePageBackBtn.get(), false);
-        SetShown(back.get(), false);
+        SetShown_TopMenu(LosePageBackBtn.get(), false);
+        SetShown_TopMenu(back.get(), false);
     }
     TraceShown(role);
 }
@@ -227,19 +227,19 @@ void TopMenu::HideMoneyNotEnough() {
 }
 
 void TopMenu::BattleHide() {
-    SetShown(config.get(), false);
-    SetShown(diamondAdd.get(), false);
+    SetShown_TopMenu(config.get(), false);
+    SetShown_TopMenu(diamondAdd.get(), false);
     for (TiliMag* energy : {tiliMgr.get(), vipTiliMgr.get()})
         if (energy) energy->BattleHide(false);
 }
 
 void TopMenu::LosePageTopMenu() {
-    SetShown(LosePageBackBtn.get(), true);
+    SetShown_TopMenu(LosePageBackBtn.get(), true);
 }
 
 void TopMenu::LosePageBackBtnClick() {
     EventDispatcher::SendEvent(UIEventKeyDef::UI_TopMenu_LosePageBackBtnClick, Options{});
-    SetShown(LosePageBackBtn.get(), false);
+    SetShown_TopMenu(LosePageBackBtn.get(), false);
 }
 
 engine::SceneObject* TopMenu::upTransform() {
@@ -277,7 +277,7 @@ void TopMenu::Up() {
 MaybeOptions TopMenu::ShowCertificate(bool, const MaybeOptions&) {
     if (Certificate) Certificate->SetActive(true);
     if (CertificateNum) CertificateNum->setText(std::to_string(CurrentRole().clggold));
-    SetShown(goldBtn.get(), false);
+    SetShown_TopMenu(goldBtn.get(), false);
     return std::nullopt;
 }
 

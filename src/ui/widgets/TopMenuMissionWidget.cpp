@@ -5,7 +5,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TopMenuMissionWidget>("TopMenuMissionWidget");
+const bool registered_TopMenuMissionWidget = engine::ComponentRegistry::Register<TopMenuMissionWidget>("TopMenuMissionWidget");
 }
 
 TopMenuMissionWidget::TopMenuMissionWidget() {

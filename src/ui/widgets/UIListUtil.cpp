@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UIListUtil>("UIListUtil");
+const bool registered_UIListUtil = engine::ComponentRegistry::Register<UIListUtil>("UIListUtil");
 }
 
 void UIListUtil::Awake() {

@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UITableView>("UITableView");
+const bool registered_UITableView = engine::ComponentRegistry::Register<UITableView>("UITableView");
 
 // Where parked cells wait, outside any view.
 const engine::Vector2 kParked{-1000, -1000};

@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<textgaoliang>("textgaoliang");
+const bool registered_textgaoliang = engine::ComponentRegistry::Register<textgaoliang>("textgaoliang");
 }
 
 void textgaoliang::ModifyMesh(engine::VertexHelper& vh) {

@@ -39,7 +39,7 @@ public:
     void StopFire() override { Note("stop"); }
 };
 
-class Gun : public HWeaponBase {
+class Gun_BattleControl : public HWeaponBase {
 public:
     void Clip(int rounds) { _currAmmo = rounds; }
 };
@@ -64,7 +64,7 @@ protected:
         PVEWeaponManager* wm = pilot.agent->_weaponManager.get();
         ASSERT_NE(wm, nullptr);
         wm->Init(pilot.pawn, &pilot.obj->transform());
-        gun = MakeGun<Gun>(pilot.pawn, weaponInfoId);
+        gun = MakeGun<Gun_BattleControl>(pilot.pawn, weaponInfoId);
         wm->AddWeapon(gun);
         ASSERT_EQ(wm->MasterWeapon(), gun);
         ASSERT_EQ(Wexlo::ActorManager::Instance().LocalPlayer(), pilot.pawn);
@@ -125,7 +125,7 @@ protected:
     }
 
     battletest::Character<Pilot> pilot;
-    Gun* gun = nullptr;
+    Gun_BattleControl* gun = nullptr;
     BattleControl* control = nullptr;
     int downs = 0, holds = 0, inits = 0, ups = 0;
 };

@@ -17,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kContent = fs::path(LONGSHOT_SOURCE_DIR) / "content";
+const fs::path kContent_BattleScreenContent = fs::path(LONGSHOT_SOURCE_DIR) / "content";
 
-json Read(const fs::path& path) {
+json Read_BattleScreenContent(const fs::path& path) {
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
@@ -27,87 +27,87 @@ json Read(const fs::path& path) {
 }
 
 // Elements are read in place: pointers into a copied list would not outlive it.
-const json& List(const json& object, const char* key) {
+const json& List_BattleScreenContent(const json& object, const char* key) {
     static const json empty = json::array();
     return object.contains(key) ? object.at(key) : empty;
 }
 
-const json* Component(const json& object, const std::string& type) {
-    for (const auto& c : List(object, "components"))
+const json* Component_BattleScreenContent(const json& object, const std::string& type) {
+    for (const auto& c : List_BattleScreenContent(object, "components"))
         if (c.value("type", "") == type) return &c;
     return nullptr;
 }
 
-const json* Child(const json& object, const std::string& name) {
-    for (const auto& c : List(object, "children"))
+const json* Child_BattleScreenContent(const json& object, const std::string& name) {
+    for (const auto& c : List_BattleScreenContent(object, "children"))
         if (c.value("name", "") == name) return &c;
     return nullptr;
 }
 
-const json* Find(const json& object, const std::string& name) {
+const json* Find_BattleScreenContent(const json& object, const std::string& name) {
     if (object.value("name", "") == name) return &object;
-    for (const auto& c : List(object, "children"))
-        if (const json* found = Find(c, name)) return found;
+    for (const auto& c : List_BattleScreenContent(object, "children"))
+        if (const json* found = Find_BattleScreenContent(c, name)) return found;
     return nullptr;
 }
 
 TEST(BattleScreenContent, TheSkillButtonCarriesItsIconSecondAndTheSlotsStartEmpty) {
-    const json button = Read(kContent / "Prefabs/Pve/Skill_UI_Item.json");
+    const json button = Read_BattleScreenContent(kContent_BattleScreenContent / "Prefabs/Pve/Skill_UI_Item.json");
     ASSERT_FALSE(button.is_discarded());
-    EXPECT_NE(Component(button, "SkillUIItem"), nullptr);
-    EXPECT_NE(Component(button, "Button"), nullptr);
+    EXPECT_NE(Component_BattleScreenContent(button, "SkillUIItem"), nullptr);
+    EXPECT_NE(Component_BattleScreenContent(button, "Button"), nullptr);
     ASSERT_GE(button["children"].size(), 2u);
-    EXPECT_NE(Component(button["children"][1], "Image"), nullptr);  // the slot's icon
+    EXPECT_NE(Component_BattleScreenContent(button["children"][1], "Image"), nullptr);  // the slot's icon
 
-    const json screen = Read(kContent / "Prefabs/Pve/BattleUI_PVE.json");
+    const json screen = Read_BattleScreenContent(kContent_BattleScreenContent / "Prefabs/Pve/BattleUI_PVE.json");
     for (const char* slot : {"P1", "P2", "P3"}) {
-        const json* s = Find(screen, slot);
+        const json* s = Find_BattleScreenContent(screen, slot);
         ASSERT_NE(s, nullptr) << slot;
-        EXPECT_TRUE(List(*s, "children").empty()) << slot;
+        EXPECT_TRUE(List_BattleScreenContent(*s, "children").empty()) << slot;
     }
 }
 
 TEST(BattleScreenContent, TheBossGaugeHasTenSegmentsAfterItsHealthBar) {
-    const json boss = Read(kContent / "Prefabs/Pve/BossPanel.json");
-    ASSERT_NE(Component(boss, "BossPanel"), nullptr);
-    const json* ground = Child(boss, "BreakGround");
+    const json boss = Read_BattleScreenContent(kContent_BattleScreenContent / "Prefabs/Pve/BossPanel.json");
+    ASSERT_NE(Component_BattleScreenContent(boss, "BossPanel"), nullptr);
+    const json* ground = Child_BattleScreenContent(boss, "BreakGround");
     ASSERT_NE(ground, nullptr);
     ASSERT_EQ((*ground)["children"].size(), 10u);
     for (int i = 0; i < 10; ++i) {
         const json& seg = (*ground)["children"][i];
         EXPECT_EQ(seg.value("name", ""), "Break" + std::to_string(i));
-        EXPECT_NE(Component(seg, "Wexlo.ProgressBar"), nullptr) << i;
+        EXPECT_NE(Component_BattleScreenContent(seg, "Wexlo.ProgressBar"), nullptr) << i;
     }
     // The first bar found is the health bar, not a segment.
-    const json* hp = Child(boss, "HP");
+    const json* hp = Child_BattleScreenContent(boss, "HP");
     ASSERT_NE(hp, nullptr);
-    EXPECT_NE(Component(*hp, "Wexlo.ProgressBar"), nullptr);
+    EXPECT_NE(Component_BattleScreenContent(*hp, "Wexlo.ProgressBar"), nullptr);
 }
 
 TEST(BattleScreenContent, TheSoldierCarriesAPanelOverAHeadHighAnchor) {
-    const json soldier = Read(kContent / "ai/Soldier_01.json");
-    const json* agent = Component(soldier, "UIAgent");
+    const json soldier = Read_BattleScreenContent(kContent_BattleScreenContent / "ai/Soldier_01.json");
+    const json* agent = Component_BattleScreenContent(soldier, "UIAgent");
     ASSERT_NE(agent, nullptr);
     const json& f = (*agent)["fields"];
-    EXPECT_TRUE(fs::exists(kContent / (f.value("panelPrefab", "") + ".json")));
-    EXPECT_TRUE(fs::exists(kContent / (f.value("RoundIndicatorPrefab", "") + ".json")));
-    const json* anchor = Child(soldier, f.value("_uiPointTransform", ""));
+    EXPECT_TRUE(fs::exists(kContent_BattleScreenContent / (f.value("panelPrefab", "") + ".json")));
+    EXPECT_TRUE(fs::exists(kContent_BattleScreenContent / (f.value("RoundIndicatorPrefab", "") + ".json")));
+    const json* anchor = Child_BattleScreenContent(soldier, f.value("_uiPointTransform", ""));
     ASSERT_NE(anchor, nullptr);
     EXPECT_GT((*anchor)["position"][1].get<float>(), 1.7f);
 }
 
 TEST(BattleScreenContent, TheEntryMaskTakesTouchesUntilItsClipEnds) {
-    const json screen = Read(kContent / "Prefabs/Pve/BattleUI_PVE.json");
+    const json screen = Read_BattleScreenContent(kContent_BattleScreenContent / "Prefabs/Pve/BattleUI_PVE.json");
     // First, so drawn behind the controls: it takes only the touches that miss them.
     ASSERT_FALSE(screen["children"].empty());
     const json* mask = &screen["children"][0];
     ASSERT_EQ(mask->value("name", ""), "entermask");
     EXPECT_TRUE(mask->value("active", true));
-    EXPECT_TRUE((*Component(*mask, "Image"))["fields"].value("raycastTarget", false));
-    EXPECT_NE(Component(*mask, "AnimationUtil"), nullptr);
-    const json* animator = Component(*mask, "Animator");
+    EXPECT_TRUE((*Component_BattleScreenContent(*mask, "Image"))["fields"].value("raycastTarget", false));
+    EXPECT_NE(Component_BattleScreenContent(*mask, "AnimationUtil"), nullptr);
+    const json* animator = Component_BattleScreenContent(*mask, "Animator");
     ASSERT_NE(animator, nullptr);
-    const json controller = Read(kContent / ((*animator)["fields"].value("controller", "") + ".controller.json"));
+    const json controller = Read_BattleScreenContent(kContent_BattleScreenContent / ((*animator)["fields"].value("controller", "") + ".controller.json"));
     ASSERT_FALSE(controller.is_discarded());
     const std::string first = controller["layers"][0].value("defaultState", "");
     std::string clipName;
@@ -124,7 +124,7 @@ TEST(BattleScreenContent, TheEntryMaskTakesTouchesUntilItsClipEnds) {
 }
 
 TEST(BattleScreenContent, ThePlayerHasTheStatesAndTheMaskTheScreenPlays) {
-    const json controller = Read(kContent / "ai/Animators/Player.controller.json");
+    const json controller = Read_BattleScreenContent(kContent_BattleScreenContent / "ai/Animators/Player.controller.json");
     std::set<std::string> paths, exits;
     for (const auto& layer : controller["layers"])
         for (const auto& s : layer["states"]) {
@@ -135,17 +135,17 @@ TEST(BattleScreenContent, ThePlayerHasTheStatesAndTheMaskTheScreenPlays) {
         EXPECT_TRUE(paths.contains(state)) << state;
     EXPECT_TRUE(exits.contains("Base.GasMask:DeathAniamtion"));  // its exit ends the freeze
 
-    const json player = Read(kContent / "Characters/Prefabs/Soldier_PVE.json");
-    const json* ai = Component(player, "AIPlayerChase");  // the player's character on every stage
+    const json player = Read_BattleScreenContent(kContent_BattleScreenContent / "Characters/Prefabs/Soldier_PVE.json");
+    const json* ai = Component_BattleScreenContent(player, "AIPlayerChase");  // the player's character on every stage
     ASSERT_NE(ai, nullptr);
-    const json* mask = Find(player, "GasMask");
+    const json* mask = Find_BattleScreenContent(player, "GasMask");
     ASSERT_NE(mask, nullptr);
     EXPECT_FALSE(mask->value("active", true));
     EXPECT_EQ((*ai)["fields"].value("GasMask", ""), "Bip01/Spine/Head/GasMask");
 }
 
 TEST(BattleScreenContent, AdrenalineSwaysOnPulseRowFive) {
-    std::ifstream file(kContent / "config/weapon.sql");
+    std::ifstream file(kContent_BattleScreenContent / "config/weapon.sql");
     std::stringstream text;
     text << file.rdbuf();
     const std::string sql = text.str();

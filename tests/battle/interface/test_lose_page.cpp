@@ -27,7 +27,7 @@
 namespace {
 
 using battlepagestest::BattlePageTest;
-using M = GlobalMiscData::GameMode;
+using M_LosePage = GlobalMiscData::GameMode;
 using Wexlo::Localization;
 
 // A weapon offer that is always there.
@@ -77,7 +77,7 @@ TEST_F(LosePageTest, ShowsTheFailedObjectiveItsHintAndTheRetryCost) {
     struct Case {
         const char* what;
         int objective;  // 0: no failed objective
-        M mode;
+        M_LosePage mode;
         bool wrongPart;
         const char *why, *hint;  // keys; "" for none
         const char *ep, *tili;
@@ -86,11 +86,11 @@ TEST_F(LosePageTest, ShowsTheFailedObjectiveItsHintAndTheRetryCost) {
     LosePage* page = Lose();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(PVEUIManager::Instance()->CurrentPage, "LosePage");
-    for (const Case& c : {Case{"player dead", 1001012, M::SinglePVE, false, "task_player_dead", "tip_take_cover", " 5", "5"},
-                          Case{"prompt 0", 1001011, M::SinglePVE, false, "task_kill_target", "", " 5", "5"},
-                          Case{"none failed", 0, M::SinglePVE, false, "", "", " 5", "5"},
-                          Case{"contract", 1001012, M::GVE, false, "task_player_dead", "tip_take_cover", " 1", " 1"},
-                          Case{"wrong part", 1001012, M::GVE, true, "cond016", "prompt128", " 1", " 1"}}) {
+    for (const Case& c : {Case{"player dead", 1001012, M_LosePage::SinglePVE, false, "task_player_dead", "tip_take_cover", " 5", "5"},
+                          Case{"prompt 0", 1001011, M_LosePage::SinglePVE, false, "task_kill_target", "", " 5", "5"},
+                          Case{"none failed", 0, M_LosePage::SinglePVE, false, "", "", " 5", "5"},
+                          Case{"contract", 1001012, M_LosePage::GVE, false, "task_player_dead", "tip_take_cover", " 1", " 1"},
+                          Case{"wrong part", 1001012, M_LosePage::GVE, true, "cond016", "prompt128", " 1", " 1"}}) {
         SCOPED_TRACE(c.what);
         if (c.objective) Fail(c.objective);
         else TaskManager::Instance().CurFailtask.reset();
@@ -110,23 +110,23 @@ TEST_F(LosePageTest, ShowsTheFailedObjectiveItsHintAndTheRetryCost) {
 
 TEST_F(LosePageTest, RetryAndTheFreeRestartGoThroughEachModesStartService) {
     struct Case {
-        M mode;
+        M_LosePage mode;
         const char *retry, *free;  // the trace of each request; "" for none
     };
     const std::vector<Case> cases = {
-        {M::SinglePVE, "StageStartService.stageStart {id=100101, mode=1, pid=39}",
+        {M_LosePage::SinglePVE, "StageStartService.stageStart {id=100101, mode=1, pid=39}",
          "StageStartService.stageStartAD {id=100101, mode=5, pid=39}"},
-        {M::BlackList, "SpecialActionStartService.stageStart {id=100101, mode=2, pid=39}",
+        {M_LosePage::BlackList, "SpecialActionStartService.stageStart {id=100101, mode=2, pid=39}",
          "SpecialActionStartService.stageStartAD {id=100101, mode=5, pid=39}"},
-        {M::RewardMode, "RewardStartService.stageStart {id=100101, mode=1, pid=39}",
+        {M_LosePage::RewardMode, "RewardStartService.stageStart {id=100101, mode=1, pid=39}",
          "RewardStartService.stageStartAD {id=100101, mode=5, pid=39}"},
-        {M::FinalMode, "MultipleStageStartService.stageStart {id=100101, mode=1, pid=39}",
+        {M_LosePage::FinalMode, "MultipleStageStartService.stageStart {id=100101, mode=1, pid=39}",
          "MultipleStageStartService.stageStartAD {id=100101, mode=5, pid=39}"},
-        {M::GVE, "TargetRangeStartService.stageStart {id=100101, mode=1, pid=39}",
+        {M_LosePage::GVE, "TargetRangeStartService.stageStart {id=100101, mode=1, pid=39}",
          "TargetRangeStartService.stageStart {id=100101, mode=5, pid=39}"},
-        {M::TargetRange, "TargetRangeStartService.stageStart {id=100101, mode=1, pid=39}",
+        {M_LosePage::TargetRange, "TargetRangeStartService.stageStart {id=100101, mode=1, pid=39}",
          "TargetRangeStartService.stageStart {id=100101, mode=5, pid=39}"},
-        {M::PVP, "", ""},
+        {M_LosePage::PVP, "", ""},
     };
     LosePage* page = Lose();
     ASSERT_NE(page, nullptr);
@@ -153,7 +153,7 @@ TEST_F(LosePageTest, RetryAndTheFreeRestartGoThroughEachModesStartService) {
     }
     PageManager::_inLoadingS = false;
     // A free restart of a main stage charges nothing.
-    Mode(M::SinglePVE);
+    Mode(M_LosePage::SinglePVE);
     SetEnergy(28);
     page->EnterBtnClick();
     Frames(0.5f);

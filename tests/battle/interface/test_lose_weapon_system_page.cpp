@@ -25,7 +25,7 @@ namespace {
 
 // 1001 (a rifle, built in) is owned; 1010 a sniper rifle whose "AWM" model must be downloaded; 1011 a
 // shotgun with the same model.
-const char* kConfig = R"(
+const char* kConfig_LoseWeaponSystemPage = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, type_desc TEXT, prefab_name TEXT, name TEXT, star_max INTEGER,
   appraise TEXT, chaptershow TEXT);
 INSERT INTO WeaponInfo VALUES (1001, 1, 'wtype_1', 'M24', 'wname_1001', 1, 'A', '1'),
@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         engine::Trace::Capture(true);
-        StartServices(kConfig, "UPDATE player_money SET diamond = 1000;");
+        StartServices(kConfig_LoseWeaponSystemPage, "UPDATE player_money SET diamond = 1000;");
         armorytest::RegisterContent({"ABPath/Prefabs/UI/Widgets/Player3D", "weapon/M24/weapon_M24_UI",
                                      "ABPath/Prefabs/UI/PopPages/LoseWeaponSystemPage",
                                      "ABPath/Prefabs/UI/PopPages/WeaponBuySuc",

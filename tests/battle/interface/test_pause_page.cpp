@@ -20,7 +20,7 @@
 namespace {
 
 using battlepagestest::BattlePageTest;
-using M = GlobalMiscData::GameMode;
+using M_PausePage = GlobalMiscData::GameMode;
 
 class PausePageTest : public BattlePageTest {
 protected:
@@ -84,17 +84,17 @@ TEST_F(PausePageTest, PastTheLastObjectiveRowTheLastOneIsShown) {
 
 TEST_F(PausePageTest, RestartPaysOneEnergyInEveryModeButBlacklistWhichNeedsTwo) {
     struct Case {
-        M mode;
+        M_PausePage mode;
         int energy;
         bool restarts;
         const char* request;  // what the start service is asked
     };
-    for (const Case& c : {Case{M::SinglePVE, 1, true, "{id=100101, pid=39}"},
-                          Case{M::BlackList, 1, false, ""},
-                          Case{M::RewardMode, 5, true, "{id=100101, pid=39}"},
-                          Case{M::MultipleHit, 5, true, "{id=100101, pid=39}"},
-                          Case{M::GVE, 5, true, "{id=100101, pid=39}"},
-                          Case{M::SinglePVE, 0, false, ""}}) {
+    for (const Case& c : {Case{M_PausePage::SinglePVE, 1, true, "{id=100101, pid=39}"},
+                          Case{M_PausePage::BlackList, 1, false, ""},
+                          Case{M_PausePage::RewardMode, 5, true, "{id=100101, pid=39}"},
+                          Case{M_PausePage::MultipleHit, 5, true, "{id=100101, pid=39}"},
+                          Case{M_PausePage::GVE, 5, true, "{id=100101, pid=39}"},
+                          Case{M_PausePage::SinglePVE, 0, false, ""}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " with " + std::to_string(c.energy));
         Mode(c.mode);
         SetEnergy(c.energy);
@@ -129,7 +129,7 @@ TEST_F(PausePageTest, RestartAtFullEnergyStartsTheEnergyClock) {
 }
 
 TEST_F(PausePageTest, AbortEndsTheObjectivesAndGoesToStageSelectWithoutAReport) {
-    for (M mode : {M::SinglePVE, M::RewardMode}) {
+    for (M_PausePage mode : {M_PausePage::SinglePVE, M_PausePage::RewardMode}) {
         Mode(mode);
         ClearTrace();
         const int energy = Energy();

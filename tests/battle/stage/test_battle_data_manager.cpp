@@ -9,17 +9,17 @@
 
 namespace {
 
-struct Kill {
+struct Kill_BattleDataManager {
     bool chained, head;
     int combo, maxCombo, headShot;  // after the kill
 };
 
-struct Case {
+struct Case_BattleDataManager {
     const char* name;
-    std::vector<Kill> kills;
+    std::vector<Kill_BattleDataManager> kills;
 };
 
-const Case kCases[] = {
+const Case_BattleDataManager kCases_BattleDataManager[] = {
     {"kills at 0, 3 and 5 s chain up; the level counts in the maximum at once",
      {{false, false, 1, 0, 0}, {true, false, 2, 2, 0}, {true, false, 3, 3, 0}}},
     {"two lone kills: the opening level counts only when the next kill comes",
@@ -29,11 +29,11 @@ const Case kCases[] = {
 };
 
 TEST(BattleDataManagerTest, KillsCountChainsAndHeadShotSeries) {
-    for (const Case& c : kCases) {
+    for (const Case_BattleDataManager& c : kCases_BattleDataManager) {
         SCOPED_TRACE(c.name);
         BattleDataManager stats;
         int n = 0;
-        for (const Kill& k : c.kills) {
+        for (const Kill_BattleDataManager& k : c.kills) {
             SCOPED_TRACE(n);
             if (k.chained) stats.OnPlayerCombo(k.head);
             else stats.ResetCombo(k.head);

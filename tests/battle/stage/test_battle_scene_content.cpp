@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-nlohmann::json Read(const fs::path& path) {
+nlohmann::json Read_BattleSceneContent(const fs::path& path) {
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
@@ -30,13 +30,13 @@ std::set<std::string> Types(const nlohmann::json& object) {
     return types;
 }
 
-const fs::path kContent = fs::path(LONGSHOT_SOURCE_DIR) / "content";
+const fs::path kContent_BattleSceneContent = fs::path(LONGSHOT_SOURCE_DIR) / "content";
 
 // The heart model is created with the scene, before the player's rifle reads its row.
 TEST(BattleSceneContent, EveryBattleSceneRootCarriesTheHeartModelFirst) {
     int battles = 0;
-    for (const auto& entry : fs::directory_iterator(kContent / "scenes")) {
-        for (const auto& root : Read(entry.path()).value("objects", nlohmann::json::array())) {
+    for (const auto& entry : fs::directory_iterator(kContent_BattleSceneContent / "scenes")) {
+        for (const auto& root : Read_BattleSceneContent(entry.path()).value("objects", nlohmann::json::array())) {
             if (!Types(root).contains("PVELevelManager")) continue;
             ++battles;
             const auto& components = root["components"];
@@ -49,7 +49,7 @@ TEST(BattleSceneContent, EveryBattleSceneRootCarriesTheHeartModelFirst) {
 
 // One crosshair of each kind under the manager, the arm kinds with their four arms.
 TEST(BattleSceneContent, TheBattleScreenHoldsOneCrosshairOfEachKind) {
-    const auto screen = Read(kContent / "Prefabs/Pve/BattleUI_PVE.json");
+    const auto screen = Read_BattleSceneContent(kContent_BattleSceneContent / "Prefabs/Pve/BattleUI_PVE.json");
     ASSERT_FALSE(screen.is_discarded());
     const nlohmann::json* manager = nullptr;
     for (const auto& child : screen["children"])
@@ -85,17 +85,17 @@ TEST(BattleSceneContent, TheScopeOverlaysDivisorsAreNotZero) {
         }
         for (const auto& child : object.value("children", nlohmann::json::array())) walk(child);
     };
-    walk(Read(kContent / "Prefabs/Pve/BattleUI_PVE.json"));
+    walk(Read_BattleSceneContent(kContent_BattleSceneContent / "Prefabs/Pve/BattleUI_PVE.json"));
     EXPECT_EQ(seen, (std::multiset<std::string>{"Cankao", "Marks", "Marks"}));
 }
 
 TEST(BattleSceneContent, EveryBattleSceneCarriesItsSlowMotionSoundsAndBloomEntry) {
     std::set<std::string> lit;
-    const auto lightSet = Read(kContent / "Data/SceneLightSet.asset.json");
+    const auto lightSet = Read_BattleSceneContent(kContent_BattleSceneContent / "Data/SceneLightSet.asset.json");
     for (const auto& d : lightSet["data"]["_details"]) lit.insert(d.value("cfgName", ""));
     int battles = 0;
-    for (const auto& entry : fs::directory_iterator(kContent / "scenes")) {
-        const auto scene = Read(entry.path());
+    for (const auto& entry : fs::directory_iterator(kContent_BattleSceneContent / "scenes")) {
+        const auto scene = Read_BattleSceneContent(entry.path());
         ASSERT_FALSE(scene.is_discarded()) << entry.path();
         for (const auto& root : scene.value("objects", nlohmann::json::array())) {
             const auto types = Types(root);
@@ -109,7 +109,7 @@ TEST(BattleSceneContent, EveryBattleSceneCarriesItsSlowMotionSoundsAndBloomEntry
     }
     EXPECT_GE(battles, 2);
 
-    const auto player = Read(kContent / "Characters/Prefabs/Soldier_PVE.json");
+    const auto player = Read_BattleSceneContent(kContent_BattleSceneContent / "Characters/Prefabs/Soldier_PVE.json");
     bool rig = false;
     for (const auto& child : player["children"]) {
         const auto types = Types(child);
@@ -126,20 +126,20 @@ const nlohmann::json* Named(const nlohmann::json& objects, const std::string& na
 }
 
 // An object's list under `key`, kept in the object (pointers into it stay valid); empty without one.
-const nlohmann::json& List(const nlohmann::json& object, const char* key) {
+const nlohmann::json& List_BattleSceneContent(const nlohmann::json& object, const char* key) {
     static const nlohmann::json none = nlohmann::json::array();
     return object.contains(key) ? object[key] : none;
 }
 
 // The first component of a type, with its fields; null without one.
-const nlohmann::json* Component(const nlohmann::json& object, const std::string& type) {
-    for (const auto& c : List(object, "components"))
+const nlohmann::json* Component_BattleSceneContent(const nlohmann::json& object, const std::string& type) {
+    for (const auto& c : List_BattleSceneContent(object, "components"))
         if (c.value("type", "") == type) return &c;
     return nullptr;
 }
 
 TEST(BattleSceneContent, TheWalledStageTagsItsSurfacesAndCarriesTheDebugPanel) {
-    const auto scene = Read(kContent / "scenes/Level_2_4.json");
+    const auto scene = Read_BattleSceneContent(kContent_BattleSceneContent / "scenes/Level_2_4.json");
     const auto* root = Named(scene["objects"], "Level_2_4");
     ASSERT_NE(root, nullptr);
     const auto* geometry = Named((*root)["children"], "Geometry");
@@ -153,7 +153,7 @@ TEST(BattleSceneContent, TheWalledStageTagsItsSurfacesAndCarriesTheDebugPanel) {
 
     const auto* panel = Named(scene["objects"], "DebugPanel");
     ASSERT_NE(panel, nullptr);
-    const auto* cheat = Component(*panel, "CheatManager");
+    const auto* cheat = Component_BattleSceneContent(*panel, "CheatManager");
     ASSERT_NE(cheat, nullptr);
     const auto* menu = Named((*panel)["children"], (*cheat)["fields"].value("_cheatMenu", ""));
     ASSERT_NE(menu, nullptr);
@@ -161,7 +161,7 @@ TEST(BattleSceneContent, TheWalledStageTagsItsSurfacesAndCarriesTheDebugPanel) {
     std::set<std::string> bound;
     for (const auto& control : (*menu)["children"])
         for (const char* type : {"Button", "Slider"})
-            if (const auto* c = Component(control, type))
+            if (const auto* c = Component_BattleSceneContent(control, type))
                 for (const auto& call :
                      c->value("fields", nlohmann::json::object())
                          .value(std::string(type) == "Button" ? "onClick" : "onValueChanged",
@@ -173,20 +173,20 @@ TEST(BattleSceneContent, TheWalledStageTagsItsSurfacesAndCarriesTheDebugPanel) {
 }
 
 TEST(BattleSceneContent, TheCharacterTestSceneArmsATemplateWithARightHand) {
-    const auto scene = Read(kContent / "scenes/Test_Character.json");
+    const auto scene = Read_BattleSceneContent(kContent_BattleSceneContent / "scenes/Test_Character.json");
     const auto* root = Named(scene["objects"], "TestScene");
     ASSERT_NE(root, nullptr);
-    const auto* setup = Component(*root, "SceneManager");
+    const auto* setup = Component_BattleSceneContent(*root, "SceneManager");
     ASSERT_NE(setup, nullptr);
     const auto& fields = (*setup)["fields"];
-    EXPECT_TRUE(fs::exists(kContent / (fields.value("gunPrefab", "") + ".json")));
-    const auto body = Read(kContent / (fields.value("charactorPrefab", "") + ".json"));
+    EXPECT_TRUE(fs::exists(kContent_BattleSceneContent / (fields.value("gunPrefab", "") + ".json")));
+    const auto body = Read_BattleSceneContent(kContent_BattleSceneContent / (fields.value("charactorPrefab", "") + ".json"));
     ASSERT_FALSE(body.is_discarded());
     const nlohmann::json* node = &body;
     for (const char* bone :
          {"Bip01", "Bip01 Pelvis", "Bip01 Spine", "Bip01 Spine1", "Bip01 Neck", "Bip01 R Clavicle",
           "Bip01 R UpperArm", "Bip01 R Forearm", "Bip01 R Hand", "hand_right_node"}) {
-        node = Named(List(*node, "children"), bone);
+        node = Named(List_BattleSceneContent(*node, "children"), bone);
         ASSERT_NE(node, nullptr) << bone;
     }
 }
@@ -198,7 +198,7 @@ TEST(BattleSceneContent, TheCharacterTestSceneArmsATemplateWithARightHand) {
 TEST(BattleSceneContent, FlyingCharactersStopWithinAStepOfFlight) {
     int flyers = 0;
     for (const char* path : {"Characters/Prefabs/Soldier_PVE.json", "ai/Soldier_01.json"}) {
-        for (const auto& c : Read(kContent / path).value("components", nlohmann::json::array())) {
+        for (const auto& c : Read_BattleSceneContent(kContent_BattleSceneContent / path).value("components", nlohmann::json::array())) {
             const std::string type = c.value("type", "");
             if (type != "AutoPhysical" && type != "AutoPhusicalCharacter") continue;
             ++flyers;
@@ -212,7 +212,7 @@ TEST(BattleSceneContent, FlyingCharactersStopWithinAStepOfFlight) {
 
 TEST(BattleSceneContent, TheContractPropsAreNumberedOneToTwentyOne) {
     for (int n = 1; n <= 21; ++n) {
-        const auto prop = Read(kContent / "PVE/GVEProp" / ("Part_" + std::to_string(n) + ".json"));
+        const auto prop = Read_BattleSceneContent(kContent_BattleSceneContent / "PVE/GVEProp" / ("Part_" + std::to_string(n) + ".json"));
         ASSERT_FALSE(prop.is_discarded()) << n;
         EXPECT_EQ(prop.value("name", ""), "Part_" + std::to_string(n));
     }
@@ -221,13 +221,13 @@ TEST(BattleSceneContent, TheContractPropsAreNumberedOneToTwentyOne) {
 // The low-health overlay plays the heartbeat through the player's sound holder: the player carries
 // one with a clip that exists, and his agent is wired to it.
 TEST(BattleSceneContent, ThePlayerCarriesTheSoundHolderOfTheHeartbeat) {
-    const auto player = Read(kContent / "Characters/Prefabs/Soldier_PVE.json");
-    const nlohmann::json* sound = Component(player, "CharSndEffect");
+    const auto player = Read_BattleSceneContent(kContent_BattleSceneContent / "Characters/Prefabs/Soldier_PVE.json");
+    const nlohmann::json* sound = Component_BattleSceneContent(player, "CharSndEffect");
     ASSERT_NE(sound, nullptr);
     const std::string clip = (*sound)["fields"].value("heartbeat", "");
     ASSERT_FALSE(clip.empty());
-    EXPECT_TRUE(fs::exists(kContent / (clip + ".clip.json"))) << clip;
-    const nlohmann::json* agent = Component(player, "AIPlayerChase");
+    EXPECT_TRUE(fs::exists(kContent_BattleSceneContent / (clip + ".clip.json"))) << clip;
+    const nlohmann::json* agent = Component_BattleSceneContent(player, "AIPlayerChase");
     ASSERT_NE(agent, nullptr);
     EXPECT_EQ((*agent)["fields"].value("sndEffect", "-"), "");  // the root's own holder
 }

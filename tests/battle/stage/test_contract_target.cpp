@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kStage = 990777;
+constexpr int kStage_ContractTarget = 990777;
 
 class ContractTargetTest : public stagetest::StageTest {
 protected:
@@ -40,7 +40,7 @@ protected:
         EventDispatcher::RegEvent("AiLoadEnd", engine::Handler::Of(&tm, &TaskManager::RandomAiTarget));
         ui = engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
         tm.Clear();
-        tm.InitTaskWithStageId(kStage, 0);
+        tm.InitTaskWithStageId(kStage_ContractTarget, 0);
         Contract("0,100,4,1,3,10");
     }
     void TearDown() override {
@@ -125,7 +125,7 @@ TEST_F(ContractTargetTest, NothingIsDrawnOrMarkedWhenTheEventOrTheContractFallsS
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         tm.Clear();
-        tm.InitTaskWithStageId(kStage, 0);
+        tm.InitTaskWithStageId(kStage_ContractTarget, 0);
         Contract(c.contract);
         ActionController* bot = Bot(11, c.withAgent);
         if (c.empty) EventDispatcher::SendEvent("AiLoadEnd", Options{std::any(Options{})});
@@ -163,7 +163,7 @@ TEST_F(ContractTargetTest, AnyPartCountsAnyMarkedPawnAndOtherModesCountTheTag) {
 
     GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::NONE;
     tm.Clear();
-    tm.InitTaskWithStageId(kStage, 0);
+    tm.InitTaskWithStageId(kStage_ContractTarget, 0);
     Row().data->param1 = 8;
     Kill(Bot(7), 4);
     Kill(Bot(8), 2);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* kConfig = R"(
+const char* kConfig_SectionManager = R"(
 CREATE TABLE StageLevel (id INTEGER, lv_bunker INTEGER, scene_name TEXT);
 INSERT INTO StageLevel VALUES (100101, 1, 'Level_1_1'), (100103, 9, 'Level_1_3');
 CREATE TABLE Stage (id INTEGER, name TEXT);
@@ -21,7 +21,7 @@ class SectionManagerTest : public datatest::DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        Start(kConfig, "CREATE TABLE player (id INTEGER);");
+        Start(kConfig_SectionManager, "CREATE TABLE player (id INTEGER);");
         DBListManager::Instance().Init();
     }
     SectionManager& section = SectionManager::Instance();

@@ -16,7 +16,7 @@ namespace {
 // Chapter 1: two raid stages, three open multi-kill stages in a row and a locked one, one final
 // stage, three target-range stages, two holiday stages, a contract stage of each chapter. Chapter 2 opens with blacklist stage
 // 200105 won; its multi-kill stages are all locked and its final fallback rows exist from 600401.
-const char* kConfig = R"(
+const char* kConfig_SideModePicks = R"(
 CREATE TABLE StageLevel (id INTEGER, chapter_id INTEGER, req_stage_level_id INTEGER, req_lv INTEGER, fire REAL);
 INSERT INTO StageLevel VALUES
   (100101, 1, 0, 0, 120.7), (100201, 2, 200105, 0, 300), (200105, 1, 0, 0, 0),
@@ -45,7 +45,7 @@ protected:
     static UserRoleManager& roles() { return UserRoleManager::Instance(); }
     // The bands' static values 32 to 35.
     void Open(const std::string& bands = "(32, 0.8), (33, 0.6), (34, 0.4), (35, 0.2)") {
-        Start(std::string(kConfig) + "INSERT INTO StaticValue VALUES " + bands + ";", "CREATE TABLE player (id INTEGER);");
+        Start(std::string(kConfig_SideModePicks) + "INSERT INTO StaticValue VALUES " + bands + ";", "CREATE TABLE player (id INTEGER);");
         DBListManager::Instance().Init();
     }
     void OpenChapter2() {

@@ -13,7 +13,7 @@ namespace {
 
 // Chapter 2: eight normal stages in a chain (stage 8 also needs level 5), an elite and a hard stage
 // that are not normal, and five blacklist stages. Chapter 3 has only an elite stage.
-const char* kConfig = R"(
+const char* kConfig_StageSelection = R"(
 CREATE TABLE StageLevel (id INTEGER, chapter_id INTEGER, stage_no INTEGER, is_elite INTEGER, level INTEGER,
   req_stage_level_id INTEGER, req_lv INTEGER);
 INSERT INTO StageLevel VALUES
@@ -31,7 +31,7 @@ class StageSelectionTest : public datatest::DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        Start(kConfig, "CREATE TABLE player (id INTEGER);");
+        Start(kConfig_StageSelection, "CREATE TABLE player (id INTEGER);");
         DBListManager::Instance().Init();
         auto& roles = UserRoleManager::Instance();
         roles.userRoleInfo = std::make_shared<UserRoleInfo>();

@@ -16,13 +16,13 @@ namespace {
 
 using stagetest::StageTest;
 
-constexpr int kTag = 4;
+constexpr int kTag_TaskKinds = 4;
 
 using stagetest::MakeUnit;
 
 struct Kinds {
-    ActionController* enemy = MakeUnit(Wexlo::GROUP_ID::Enemy, kTag);
-    ActionController* other = MakeUnit(Wexlo::GROUP_ID::Enemy, kTag + 1);
+    ActionController* enemy = MakeUnit(Wexlo::GROUP_ID::Enemy, kTag_TaskKinds);
+    ActionController* other = MakeUnit(Wexlo::GROUP_ID::Enemy, kTag_TaskKinds + 1);
     ActionController* player = MakeUnit(Wexlo::GROUP_ID::LocalPlayer, 0);
     TaskManager& tm = TaskManager::Instance();
 
@@ -42,14 +42,14 @@ struct Kinds {
     }
 };
 
-struct Case {
+struct Case_TaskKinds {
     const char* name;
     int type, param1, param2, phase;
     std::function<void(Kinds&)> feed;
     bool before, after;
 };
 
-const Case kCases[] = {
+const Case_TaskKinds kCases_TaskKinds[] = {
     {"1 kill-all: every wave out and no enemy alive", 1, 0, 0, 0,
      [](Kinds& k) {
          Pawn::AlivedPawns().clear();
@@ -77,14 +77,14 @@ const Case kCases[] = {
          k.Raise(&TaskManager::OnHeadShoot, k.other, 2);
      },
      false, true},
-    {"5 head shots of the tag only", 5, 2, kTag, 0, [](Kinds& k) { k.Raise(&TaskManager::OnHeadShoot, k.other, 2); },
+    {"5 head shots of the tag only", 5, 2, kTag_TaskKinds, 0, [](Kinds& k) { k.Raise(&TaskManager::OnHeadShoot, k.other, 2); },
      false, false},
     {"7 grenades thrown by the player", 7, 1, 0, 0, [](Kinds& k) { k.Skill(1, k.player); }, false, true},
     {"7 another skill is not a grenade", 7, 1, 0, 0, [](Kinds& k) { k.Skill(3, k.player); }, false, false},
     {"8 medkits of the local player", 8, 1, 0, 0, [](Kinds& k) { k.Skill(2, k.player); }, false, true},
     {"9 rockets of an enemy do not count", 9, 1, 0, 0, [](Kinds& k) { k.Skill(3, k.enemy); }, false, false},
     {"11 focus", 11, 1, 0, 0, [](Kinds& k) { k.Skill(6, k.player); }, false, true},
-    {"13 target kills: param2 3 needs three of the tag", 13, kTag, 3, 0,
+    {"13 target kills: param2 3 needs three of the tag", 13, kTag_TaskKinds, 3, 0,
      [](Kinds& k) {
          k.Raise(&TaskManager::OnKill, k.enemy, 2);
          k.Raise(&TaskManager::OnKill, k.other);
@@ -96,7 +96,7 @@ const Case kCases[] = {
      [](Kinds& k) { k.Raise<TaskEventBarrelData>(&TaskManager::OnKill, k.enemy); }, false, true},
     {"18 vehicles: a soldier is no vehicle", 18, 1, 1, 0, [](Kinds& k) { k.Raise(&TaskManager::OnKill, k.enemy); },
      false, false},
-    {"19 bomb blasts: param2 of the tag param1", 19, kTag, 2, 0,
+    {"19 bomb blasts: param2 of the tag param1", 19, kTag_TaskKinds, 2, 0,
      [](Kinds& k) { k.Raise(&TaskManager::OnBombBoom, k.enemy, 2); }, false, true},
     {"20 player death", 20, 0, 0, 0, [](Kinds& k) { k.Raise(&TaskManager::OnKill, k.player); }, false, true},
     {"21 countdown: two seconds of unpaused real time", 21, 2, 0, 0,
@@ -111,7 +111,7 @@ const Case kCases[] = {
     {"24 only one weapon: nothing fired", 24, 1, 0, 0, [](Kinds& k) { k.Raise(&TaskManager::OnFire, k.player); },
      false, false},
     {"26 hostages: never", 26, 0, 0, 0, [](Kinds& k) { k.Raise(&TaskManager::OnKill, k.enemy); }, false, false},
-    {"27 protect: one death of the tag", 27, kTag, 0, 0, [](Kinds& k) { k.Raise(&TaskManager::OnKill, k.enemy); },
+    {"27 protect: one death of the tag", 27, kTag_TaskKinds, 0, 0, [](Kinds& k) { k.Raise(&TaskManager::OnKill, k.enemy); },
      false, true},
     {"28 executions of enemies", 28, 1, 0, 0, [](Kinds& k) { k.Raise(&TaskManager::OnExecute, k.enemy); }, false,
      true},
@@ -122,13 +122,13 @@ const Case kCases[] = {
          k.tm.OnRanklevel(&r);
      },
      false, true},
-    {"30 escapes of the tag", 30, kTag, 0, 0, [](Kinds& k) { k.Raise(&TaskManager::OnTargetEscape, k.enemy); }, false,
+    {"30 escapes of the tag", 30, kTag_TaskKinds, 0, 0, [](Kinds& k) { k.Raise(&TaskManager::OnTargetEscape, k.enemy); }, false,
      true},
     {"31 waves reached: exactly two notices of phase 2", 31, 0, 0, 2,
      [](Kinds& k) { k.Raise(&TaskManager::OnUpdateTaskPhase, nullptr, 2); }, false, true},
     {"31 waves reached: a third notice is past it", 31, 0, 0, 2,
      [](Kinds& k) { k.Raise(&TaskManager::OnUpdateTaskPhase, nullptr, 3); }, false, false},
-    {"32 limb hits of the tag", 32, kTag, 0, 0, [](Kinds& k) { k.Raise(&TaskManager::OnLimbaShoot, k.enemy); }, false,
+    {"32 limb hits of the tag", 32, kTag_TaskKinds, 0, 0, [](Kinds& k) { k.Raise(&TaskManager::OnLimbaShoot, k.enemy); }, false,
      true},
 };
 
@@ -137,8 +137,8 @@ protected:
     std::string extraConfig() const override {
         std::string sql = "INSERT INTO LevelResult (id, level_id, desc, type, param1, param2, score, exp, gold, "
                           "ctype, task_phase, desc_prompt) VALUES ";
-        for (size_t i = 0; i < std::size(kCases); ++i) {
-            const Case& c = kCases[i];
+        for (size_t i = 0; i < std::size(kCases_TaskKinds); ++i) {
+            const Case_TaskKinds& c = kCases_TaskKinds[i];
             sql += (i ? ", (" : "(") + std::to_string(900 + i) + ", " + std::to_string(StageOf(i)) + ", 'd', " +
                    std::to_string(c.type) + ", " + std::to_string(c.param1) + ", " + std::to_string(c.param2) +
                    ", 0, 0, 0, 1, " + std::to_string(c.phase) + ", '0')";
@@ -151,8 +151,8 @@ protected:
 TEST_F(TaskKindsTest, EachKindHearsItsReportsAndSaysWhenItIsComplete) {
     engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
     engine::SceneObject::Create("LevelConfig")->AddComponent<TaskLevel>();
-    for (size_t i = 0; i < std::size(kCases); ++i) {
-        const Case& c = kCases[i];
+    for (size_t i = 0; i < std::size(kCases_TaskKinds); ++i) {
+        const Case_TaskKinds& c = kCases_TaskKinds[i];
         SCOPED_TRACE(c.name);
         Wexlo::ActorManager::Instance().Clear();
         PVEGameManager::Instance().ClearBattleData();

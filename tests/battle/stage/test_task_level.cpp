@@ -17,7 +17,7 @@ namespace {
 using stagetest::StageTest;
 
 // Hears every notice of the spawner.
-class Listener : public LevelEventListener {
+class Listener_TaskLevel : public LevelEventListener {
 public:
     void OnUnitDead(const Wexlo::EventArgs* a) override {
         dead.push_back(static_cast<const UnitDeadEventArgs*>(a)->dead);
@@ -76,7 +76,7 @@ public:  // the case table's steps reach in
 
     engine::SceneObject* point = nullptr;
     TaskLevel* level = nullptr;
-    Listener listener;
+    Listener_TaskLevel listener;
 };
 
 TEST_F(TaskLevelTest, EdgeCasesOfTheSpawner) {
@@ -152,7 +152,7 @@ TEST_F(TaskLevelTest, EdgeCasesOfTheSpawner) {
         Pawn::AlivedPawns().clear();
         level->ClearEventListener();
         engine::SceneObject::DestroyImmediate(level->gameObject());
-        listener = Listener();
+        listener = Listener_TaskLevel();
         point = engine::SceneObject::Create("Spawn");
         point->AddComponent<SpawnPoint>();
         level = engine::SceneObject::Create("LevelConfig")->AddComponent<TaskLevel>();

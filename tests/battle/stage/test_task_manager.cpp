@@ -23,7 +23,7 @@ struct PrecedenceCase {
     int decidingId;
 };
 
-const PrecedenceCase kCases[] = {
+const PrecedenceCase kCases_TaskManager[] = {
     {"fail2_beats_win", "(1, 13, 1), (2, 20, 2)", true, true, 0, 2},
     {"fail2_listed_last_still_first", "(1, 13, 1), (2, 13, 0), (3, 20, 2)", true, true, 0, 3},
     {"win_beats_fail3", "(1, 20, 3), (2, 13, 1)", true, true, 1, 2},
@@ -86,7 +86,7 @@ TEST_P(TaskPrecedenceTest, TheFirstObjectiveInCheckOrderDecides) {
     EXPECT_EQ(ids, c.decidingId);
 }
 
-INSTANTIATE_TEST_SUITE_P(SameFrame, TaskPrecedenceTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(SameFrame, TaskPrecedenceTest, ::testing::ValuesIn(kCases_TaskManager),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The sample content: each stage builds one objective for every one of its rows, so no row has a

@@ -20,7 +20,7 @@ using weapontest::ProbePawn;
 using weapontest::TestGun;
 
 // A melee fighter: its hurt reaction ends at once and calls back.
-class Fighter : public weapontest::Victim {
+class Fighter_MeleeWeapons : public weapontest::Victim {
 public:
     void EnterHurtState(Callback callback) override {
         Note("hurt");
@@ -49,7 +49,7 @@ protected:
 
     // An enemy whose head zone the grab's ray (from the origin along +z) meets after `distance` m.
     ProbePawn* EnemyAt(float distance, bool canBePulled = true) {
-        ProbePawn* enemy = MakeTarget<Fighter>("Enemy", {0, 0, 0.5f + distance + 0.3f},
+        ProbePawn* enemy = MakeTarget<Fighter_MeleeWeapons>("Enemy", {0, 0, 0.5f + distance + 0.3f},
                                                {{"Head", Wexlo::BodyType::Head, {0, 0, 0}, 0.3f}}, &brain);
         enemy->_head = enemy->transform().Find("Head")->gameObject();
         if (canBePulled) flight = enemy->gameObject()->AddComponent<AutoPhysical>();
@@ -73,7 +73,7 @@ protected:
     PVEWeaponManager* holder = nullptr;
     TestGun<>* master = nullptr;
     TestGun<Hweapon_grab>* grab = nullptr;
-    Fighter* brain = nullptr;
+    Fighter_MeleeWeapons* brain = nullptr;
     AutoPhysical* flight = nullptr;
 };
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-engine::SceneObject* Child(engine::SceneObject* parent, const std::string& name) {
+engine::SceneObject* Child_WindMarks(engine::SceneObject* parent, const std::string& name) {
     auto* obj = engine::SceneObject::Create(name);
     obj->transform().SetParent(&parent->transform(), false);
     return obj;
@@ -31,13 +31,13 @@ struct Side {
         root->SetActive(false);
         ctrl = root->AddComponent<WindMarkCtrl>();
         ctrl->isNegative = left;
-        engine::SceneObject* marks = Child(root, "Marks");
+        engine::SceneObject* marks = Child_WindMarks(root, "Marks");
         engine::RectTransform::Ensure(marks)->setSizeDelta({300, 20});
-        engine::SceneObject* panel = Child(root, "WindValue");
-        Child(panel, "TextValue")->AddComponent<engine::Text>();
-        for (int i = 0; i < 4; ++i) ctrl->mMarkValue.emplace_back(Child(marks, "Label")->AddComponent<engine::Text>());
-        for (int i = 0; i < 6; ++i) ctrl->mMark.emplace_back(engine::RectTransform::Ensure(Child(marks, "Mark")));
-        auto* aim = engine::RectTransform::Ensure(Child(root, "Aim"));
+        engine::SceneObject* panel = Child_WindMarks(root, "WindValue");
+        Child_WindMarks(panel, "TextValue")->AddComponent<engine::Text>();
+        for (int i = 0; i < 4; ++i) ctrl->mMarkValue.emplace_back(Child_WindMarks(marks, "Label")->AddComponent<engine::Text>());
+        for (int i = 0; i < 6; ++i) ctrl->mMark.emplace_back(engine::RectTransform::Ensure(Child_WindMarks(marks, "Mark")));
+        auto* aim = engine::RectTransform::Ensure(Child_WindMarks(root, "Aim"));
         aim->setAnchoredPosition({10, 5});
         ctrl->mAimMark = aim;
     }

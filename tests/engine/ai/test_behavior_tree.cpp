@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> calls;
+std::vector<std::string> calls_BehaviorTree;
 
 // Answers with its `result` after `ticks` running ticks; notes its hooks.
 struct Probe : Action {
@@ -30,18 +30,18 @@ struct Probe : Action {
     }
     void OnStart() override {
         seen = 0;
-        calls.push_back(friendlyName + ".start");
+        calls_BehaviorTree.push_back(friendlyName + ".start");
     }
     TaskStatus OnUpdate() override {
         ++lifetimeTicks;
-        calls.push_back(friendlyName + ".update");
+        calls_BehaviorTree.push_back(friendlyName + ".update");
         return seen++ < ticks ? TaskStatus::Running : static_cast<TaskStatus>(result);
     }
-    void OnEnd() override { calls.push_back(friendlyName + ".end"); }
-    void OnPause(bool p) override { calls.push_back(friendlyName + (p ? ".pause" : ".resume")); }
+    void OnEnd() override { calls_BehaviorTree.push_back(friendlyName + ".end"); }
+    void OnPause(bool p) override { calls_BehaviorTree.push_back(friendlyName + (p ? ".pause" : ".resume")); }
 };
 
-struct Counter : Action {
+struct Counter_BehaviorTree : Action {
     Shared<int> value;
     void Serialize(Fields& f) override { SharedField(f, "value", value); }
     TaskStatus OnUpdate() override {
@@ -50,9 +50,9 @@ struct Counter : Action {
     }
 };
 
-const bool registered = TaskRegistry::Register<Probe>("Test.Probe") && TaskRegistry::Register<Counter>("Test.Counter");
+const bool registered_BehaviorTree = TaskRegistry::Register<Probe>("Test.Probe") && TaskRegistry::Register<Counter_BehaviorTree>("Test.Counter");
 
-nlohmann::json P(const std::string& name, int result = 2, int ticks = 0) {
+nlohmann::json P_BehaviorTree(const std::string& name, int result = 2, int ticks = 0) {
     return {{"task", "Test.Probe"}, {"name", name}, {"fields", {{"result", result}, {"ticks", ticks}}}};
 }
 
@@ -65,7 +65,7 @@ nlohmann::json Node(const std::string& cls, std::vector<nlohmann::json> kids, nl
 class TreeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        calls.clear();
+        calls_BehaviorTree.clear();
         Log::SetEcho(false);
         unit = SceneObject::Create("unit");
         tree = unit->AddComponent<BehaviorTree>();
@@ -87,30 +87,30 @@ struct CompositeCase {
 TEST_F(TreeTest, CompositesRunTheirChildren) {
     using S = BehaviorTree::State;
     std::vector<CompositeCase> cases = {
-        {"sequence stops at a failure", Node("Sequence", {P("a"), P("b", 1), P("c")}),
+        {"sequence stops at a failure", Node("Sequence", {P_BehaviorTree("a"), P_BehaviorTree("b", 1), P_BehaviorTree("c")}),
          {"a.start", "a.update", "a.end", "b.start", "b.update", "b.end"}, S::Completed},
-        {"selector stops at a success", Node("Selector", {P("a", 1), P("b"), P("c")}),
+        {"selector stops at a success", Node("Selector", {P_BehaviorTree("a", 1), P_BehaviorTree("b"), P_BehaviorTree("c")}),
          {"a.start", "a.update", "a.end", "b.start", "b.update", "b.end"}, S::Completed},
-        {"inverter", Node("Inverter", {P("a", 2)}), {"a.start", "a.update", "a.end"}, S::Completed},
-        {"parallel ends the others on a failure", Node("Parallel", {P("a", 2, 5), P("b", 1)}),
+        {"inverter", Node("Inverter", {P_BehaviorTree("a", 2)}), {"a.start", "a.update", "a.end"}, S::Completed},
+        {"parallel ends the others on a failure", Node("Parallel", {P_BehaviorTree("a", 2, 5), P_BehaviorTree("b", 1)}),
          {"a.start", "a.update", "b.start", "b.update", "b.end", "a.end"}, S::Completed},
-        {"repeater runs once per tick", Node("Repeater", {P("a")}, {{"count", 2}}),
+        {"repeater runs once per tick", Node("Repeater", {P_BehaviorTree("a")}, {{"count", 2}}),
          {"a.start", "a.update", "a.end", "a.start", "a.update", "a.end"}, S::Completed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        calls.clear();
+        calls_BehaviorTree.clear();
         LoadRoot(c.root);
         tree->EnableBehavior();
         Engine::RunFrames(3);
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(calls_BehaviorTree, c.calls);
         EXPECT_EQ(tree->state(), c.end);
     }
 }
 
 TEST_F(TreeTest, ResultsReachTheRootAndTheLog) {
     tree->logTaskChanges = true;
-    LoadRoot(Node("Sequence", {Node("Inverter", {P("a", 1)}), P("b", 2, 1)}));
+    LoadRoot(Node("Sequence", {Node("Inverter", {P_BehaviorTree("a", 1)}), P_BehaviorTree("b", 2, 1)}));
     tree->EnableBehavior();
     Engine::RunFrames(1);
     EXPECT_EQ(tree->state(), BehaviorTree::State::Running);
@@ -122,27 +122,27 @@ TEST_F(TreeTest, ResultsReachTheRootAndTheLog) {
 }
 
 TEST_F(TreeTest, PauseKeepsThePlaceAndDisableStartsFromTheRoot) {
-    LoadRoot(Node("Sequence", {P("a"), P("b", 2, 100)}));
+    LoadRoot(Node("Sequence", {P_BehaviorTree("a"), P_BehaviorTree("b", 2, 100)}));
     tree->EnableBehavior();
     Engine::RunFrames(2);
-    calls.clear();
+    calls_BehaviorTree.clear();
     tree->DisableBehavior(true);
     Engine::RunFrames(3);
     tree->EnableBehavior();
     Engine::RunFrames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"b.pause", "b.resume", "b.update"}));
+    EXPECT_EQ(calls_BehaviorTree, (std::vector<std::string>{"b.pause", "b.resume", "b.update"}));
 
-    calls.clear();
+    calls_BehaviorTree.clear();
     tree->DisableBehavior(false);
     tree->EnableBehavior();
     Engine::RunFrames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"b.end", "a.start", "a.update", "a.end", "b.start", "b.update"}));
+    EXPECT_EQ(calls_BehaviorTree, (std::vector<std::string>{"b.end", "a.start", "a.update", "a.end", "b.start", "b.update"}));
 
-    calls.clear();
+    calls_BehaviorTree.clear();
     BehaviorManager::RestartBehavior(tree);
     Engine::RunFrames(1);
-    EXPECT_EQ(calls.front(), "b.end");
-    EXPECT_EQ(calls[1], "a.start");
+    EXPECT_EQ(calls_BehaviorTree.front(), "b.end");
+    EXPECT_EQ(calls_BehaviorTree[1], "a.start");
     // One object per node, kept between runs.
     auto* b = dynamic_cast<Probe*>(tree->tasks()[2].get());
     ASSERT_NE(b, nullptr);
@@ -161,7 +161,7 @@ TEST_F(TreeTest, SharedVariablesBindByName) {
     tree->EnableBehavior();
     Engine::RunFrames(1);
     EXPECT_EQ(tree->GetVariable<int>("Hits"), 6);
-    auto* own = dynamic_cast<Counter*>(tree->tasks()[2].get());
+    auto* own = dynamic_cast<Counter_BehaviorTree*>(tree->tasks()[2].get());
     EXPECT_EQ(own->value.Get(), 41);
     EXPECT_FALSE(own->value.bound());
     EXPECT_TRUE(tree->SetVariable<Ref<SceneObject>>("Target", unit));
@@ -169,21 +169,21 @@ TEST_F(TreeTest, SharedVariablesBindByName) {
 }
 
 TEST_F(TreeTest, WaitCountsGameTimeButNotPausedTime) {
-    LoadRoot(Node("Sequence", {{{"task", "Wait"}, {"fields", {{"waitTime", 0.5}}}}, P("after")}));
+    LoadRoot(Node("Sequence", {{{"task", "Wait"}, {"fields", {{"waitTime", 0.5}}}}, P_BehaviorTree("after")}));
     Time::setTimeScale(1);
     tree->EnableBehavior();
     double start = Time::timeAsDouble();
-    Engine::RunUntil([] { return !calls.empty(); }, 1000);
+    Engine::RunUntil([] { return !calls_BehaviorTree.empty(); }, 1000);
     EXPECT_NEAR(Time::timeAsDouble() - start, 0.5, 0.05);
 
-    calls.clear();
+    calls_BehaviorTree.clear();
     tree->Restart();
     Engine::RunFrames(1);
     tree->DisableBehavior(true);
     Engine::RunSeconds(2);
     tree->EnableBehavior();
     start = Time::timeAsDouble();
-    Engine::RunUntil([] { return !calls.empty(); }, 1000);
+    Engine::RunUntil([] { return !calls_BehaviorTree.empty(); }, 1000);
     EXPECT_GT(Time::timeAsDouble() - start, 0.4);
 }
 
@@ -192,23 +192,23 @@ TEST_F(TreeTest, UnknownTaskOrBadShapeIsAContentError) {
     EXPECT_FALSE(tree->Load({{"root", Node("Sequence", {{{"task", "Wexlo.Nobody"}}})}}, "trees/bad"));
     EXPECT_TRUE(Log::Contains("unknown task class Wexlo.Nobody"));
     EXPECT_FALSE(tree->loaded());
-    EXPECT_FALSE(tree->Load({{"root", Node("Test.Probe", {P("a")})}}, "trees/bad"));
-    EXPECT_FALSE(tree->Load({{"root", Node("Inverter", {P("a"), P("b")})}}, "trees/bad"));
+    EXPECT_FALSE(tree->Load({{"root", Node("Test.Probe", {P_BehaviorTree("a")})}}, "trees/bad"));
+    EXPECT_FALSE(tree->Load({{"root", Node("Inverter", {P_BehaviorTree("a"), P_BehaviorTree("b")})}}, "trees/bad"));
     EXPECT_FALSE(tree->LoadText("{", "trees/bad"));
     tree->EnableBehavior();  // an empty tree does nothing
     Engine::RunFrames(1);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(calls_BehaviorTree.empty());
 }
 
 TEST_F(TreeTest, GroupsAreEnabledByNumber) {
     auto* second = unit->AddComponent<BehaviorTree>();
     second->group = 1;
-    LoadRoot(P("zero", 2, 100));
-    ASSERT_TRUE(second->Load({{"root", P("one", 2, 100)}}));
+    LoadRoot(P_BehaviorTree("zero", 2, 100));
+    ASSERT_TRUE(second->Load({{"root", P_BehaviorTree("one", 2, 100)}}));
     EXPECT_TRUE(BehaviorManager::EnableGroup(unit, 1));
     EXPECT_FALSE(BehaviorManager::EnableGroup(unit, 7));
     Engine::RunFrames(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"one.start", "one.update"}));
+    EXPECT_EQ(calls_BehaviorTree, (std::vector<std::string>{"one.start", "one.update"}));
 }
 
 }  // namespace

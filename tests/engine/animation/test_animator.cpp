@@ -16,20 +16,20 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> journal;
+std::vector<std::string> journal_Animator;
 
-struct Receiver : Behaviour {
-    Receiver() {
+struct Receiver_Animator : Behaviour {
+    Receiver_Animator() {
         RegisterMethod("OnZoomHalf", [](const std::any& a) {
-            journal.push_back("half " + std::to_string(std::any_cast<int>(a)));
+            journal_Animator.push_back("half " + std::to_string(std::any_cast<int>(a)));
         });
-        RegisterMethod("OnAniOver", [] { journal.push_back("over"); });
-        RegisterMethod("OnZoomExit", [] { journal.push_back("zoom exit"); });
-        RegisterMethod("OnIdleBeat", [] { journal.push_back("beat"); });
-        RegisterMethod("TimeSlowDown", [] { journal.push_back("slow"); });
+        RegisterMethod("OnAniOver", [] { journal_Animator.push_back("over"); });
+        RegisterMethod("OnZoomExit", [] { journal_Animator.push_back("zoom exit"); });
+        RegisterMethod("OnIdleBeat", [] { journal_Animator.push_back("beat"); });
+        RegisterMethod("TimeSlowDown", [] { journal_Animator.push_back("slow"); });
     }
 };
-const bool registered = ComponentRegistry::Register<Receiver>("UiTestAnimReceiver");
+const bool registered_Animator = ComponentRegistry::Register<Receiver_Animator>("UiTestAnimReceiver");
 
 const char* kController = R"({
     "parameters": [{"name": "Open", "type": "Bool"}, {"name": "Go", "type": "Trigger"},
@@ -49,8 +49,8 @@ const char* kController = R"({
 class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(registered);
-        journal.clear();
+        ASSERT_TRUE(registered_Animator);
+        journal_Animator.clear();
         Log::SetEcho(false);
         Time::setFrameStep(0.125f);
         AnimatorController::Register("Anim/TestButton", nlohmann::json::parse(kController));
@@ -58,7 +58,7 @@ protected:
 
     static Animator* Make(const std::string& name = "Btn") {
         auto* obj = SceneObject::Create(name);
-        obj->AddComponent<Receiver>();
+        obj->AddComponent<Receiver_Animator>();
         auto* a = obj->AddComponent<Animator>();
         a->setRuntimeAnimatorController(AnimatorController::Load("Anim/TestButton"));
         return a;
@@ -79,19 +79,19 @@ TEST_F(AnimatorTest, PlaySwitchesAtOnceAndClipEventsFireOnce) {
     EXPECT_EQ(info.normalizedTime, 0);
 
     Engine::RunFrames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"half 7"}));
+    EXPECT_EQ(journal_Animator, (std::vector<std::string>{"half 7"}));
     EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
     Engine::RunFrames(6);
-    EXPECT_EQ(journal, (std::vector<std::string>{"half 7", "over"}));
+    EXPECT_EQ(journal_Animator, (std::vector<std::string>{"half 7", "over"}));
     EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 1);  // holds at its end
 
     // Leaving the state runs its exit hooks in the next animator pass, once.
     int hooked = 0;
     a->AddStateExitHook("Base Layer.BtnZoomIn", [&] { ++hooked; });
     a->Play("Idle");
-    EXPECT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal_Animator.size(), 2u);
     Engine::RunFrames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"half 7", "over", "zoom exit"}));
+    EXPECT_EQ(journal_Animator, (std::vector<std::string>{"half 7", "over", "zoom exit"}));
     EXPECT_EQ(hooked, 1);
 }
 
@@ -143,7 +143,7 @@ TEST_F(AnimatorTest, CrossFadeIsInTransitionForItsLength) {
     EXPECT_TRUE(a->IsInTransition(0));
     Engine::Frame();
     EXPECT_FALSE(a->IsInTransition(0));
-    EXPECT_EQ(journal, (std::vector<std::string>{"half 7", "over"}));  // from its offset on
+    EXPECT_EQ(journal_Animator, (std::vector<std::string>{"half 7", "over"}));  // from its offset on
 }
 
 TEST_F(AnimatorTest, TransitionsFollowParametersAndSpendTriggers) {
@@ -187,7 +187,7 @@ TEST_F(AnimatorTest, TimeSpeedAndEnabledDecideHowFarStatesRun) {
     // A looping state fires its event on every pass; playing it again without a time goes on.
     normal->Play("Idle");
     Engine::RunFrames(16);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "beat"), 2);
+    EXPECT_EQ(std::count(journal_Animator.begin(), journal_Animator.end(), "beat"), 2);
     EXPECT_EQ(normal->GetCurrentAnimatorStateInfo(0).normalizedTime, 2);
     normal->Play("Idle");
     EXPECT_EQ(normal->GetCurrentAnimatorStateInfo(0).normalizedTime, 2);
@@ -211,7 +211,7 @@ TEST_F(AnimatorTest, ControllerFromATemplateAndEventsAddedAtRunTime) {
     first->Play("BtnZoomIn");
     second->Play("BtnZoomIn");
     Engine::Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"slow", "slow"}));
+    EXPECT_EQ(journal_Animator, (std::vector<std::string>{"slow", "slow"}));
 
     std::string error;
     EXPECT_EQ(AnimatorController::FromJson("bad", nlohmann::json::parse(R"({"layers": [{"name": "L",
@@ -274,14 +274,14 @@ TEST_F(AnimatorTest, ADeactivatedAnimatorWakesInItsDefaultStateAndReplaysItsEven
     auto* a = Make();
     a->Play("Base Layer.BtnZoomIn");
     Engine::RunFrames(8);
-    EXPECT_EQ(journal, (std::vector<std::string>{"half 7", "over"}));
+    EXPECT_EQ(journal_Animator, (std::vector<std::string>{"half 7", "over"}));
     a->gameObject()->SetActive(false);
     a->gameObject()->SetActive(true);
     EXPECT_EQ(Current(a), "Base Layer.Idle");
     EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
-    journal.clear();
+    journal_Animator.clear();
     Engine::RunFrames(5);  // past the idle clip's event at 0.5 s
-    EXPECT_EQ(journal, (std::vector<std::string>{"beat"}));
+    EXPECT_EQ(journal_Animator, (std::vector<std::string>{"beat"}));
 }
 
 TEST_F(AnimatorTest, TheSkeletonReturnsToItsPoseEachPassButARagdollBoneIsLeftToPhysics) {

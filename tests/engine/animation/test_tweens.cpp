@@ -27,12 +27,12 @@ struct DoneCounter : Behaviour {
         RegisterMethod("OnDone", [] { ++doneCalls; });
     }
 };
-const bool registered = ComponentRegistry::Register<DoneCounter>("UiTestDoneCounter");
+const bool registered_Tweens = ComponentRegistry::Register<DoneCounter>("UiTestDoneCounter");
 
 class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(registered);
+        ASSERT_TRUE(registered_Tweens);
         Log::SetEcho(false);
         doneCalls = 0;
         // An exact binary step keeps the expected values exact.

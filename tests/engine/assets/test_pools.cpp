@@ -21,12 +21,12 @@ struct Spark : Behaviour {
     void Awake() override { ++awakes; }
     void OnEnable() override { ++enables; }
 };
-const bool registered = ComponentRegistry::Register<Spark>("Spark");
+const bool registered_Pools = ComponentRegistry::Register<Spark>("Spark");
 
 class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(registered);
+        ASSERT_TRUE(registered_Pools);
         Log::SetEcho(false);
         awakes = enables = 0;
         Templates::Register("Effects/spark", nlohmann::json::parse(R"({"name": "spark",

@@ -36,7 +36,7 @@ protected:
     std::string root;
 };
 
-struct Host : Behaviour {};
+struct Host_Resources : Behaviour {};
 
 }  // namespace
 
@@ -123,7 +123,7 @@ TEST_F(ResourcesTest, AsyncRequestCompletesAFrameLaterAlsoOnAMiss) {
 
     // Awaited by a routine, with a longer setting.
     Resources::SetAsyncFrames(3);
-    auto* host = SceneObject::Create("host")->AddComponent<Host>();
+    auto* host = SceneObject::Create("host")->AddComponent<Host_Resources>();
     AssetPtr got;
     bool resumed = false;
     host->StartCoroutine([](bool& done, AssetPtr& out) -> Routine {

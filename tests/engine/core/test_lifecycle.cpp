@@ -234,7 +234,7 @@ TEST_F(LifecycleTest, ApplicationNotificationsReachRunningBehavioursAndQuitEndsT
 
 namespace {
 
-using Witness = engine_test::LifecycleRecorder;  // journals every callback, tagged
+using Witness_Lifecycle = engine_test::LifecycleRecorder;  // journals every callback, tagged
 
 // Spawns an object with a Witness during Update and destroys it in the same frame, before its Start.
 struct ShortLivedSpawner : Behaviour {
@@ -243,7 +243,7 @@ struct ShortLivedSpawner : Behaviour {
     void Update() override {
         if (frames++ > 0) return;
         auto* obj = SceneObject::Create("Spawned");
-        obj->AddComponent<Witness>()->tag = "spawned";
+        obj->AddComponent<Witness_Lifecycle>()->tag = "spawned";
         if (immediate)
             SceneObject::DestroyImmediate(obj);
         else
@@ -254,7 +254,7 @@ struct ShortLivedSpawner : Behaviour {
 struct AddsInAwake : Behaviour {
     void Awake() override {
         journal.push_back("adder.Awake");
-        gameObject()->AddComponent<Witness>();
+        gameObject()->AddComponent<Witness_Lifecycle>();
     }
 };
 
@@ -271,7 +271,7 @@ TEST_F(LifecycleTest, BehaviourDestroyedBeforeItsStartIsNeverTouchedAgain) {
         Engine::Frame();  // spawns and destroys
         // Memory of the destroyed object is released; later frames must not read its start entry.
         auto* other = SceneObject::Create("Other");
-        other->AddComponent<Witness>()->tag = "other";
+        other->AddComponent<Witness_Lifecycle>()->tag = "other";
         Engine::RunFrames(2);
         // Tags are set after AddComponent returns, so the wake-up lines carry the default tag.
         EXPECT_EQ(journal,
@@ -287,12 +287,12 @@ TEST_F(LifecycleTest, BehaviourDestroyedBeforeItsStartIsNeverTouchedAgain) {
 TEST_F(LifecycleTest, SceneSwitchReleasesObjectsThatHadNotStarted) {
     SceneManager::Register("Empty", nlohmann::json::parse(R"({"objects": []})"));
     auto* obj = SceneObject::Create("Fresh");
-    obj->AddComponent<Witness>()->tag = "fresh";
+    obj->AddComponent<Witness_Lifecycle>()->tag = "fresh";
     Ref<SceneObject> ref(obj);
     SceneManager::LoadScene("Empty");
     Engine::Frame();  // Start runs first, so create one more that misses it
     auto* late = SceneObject::Create("Late");
-    late->AddComponent<Witness>()->tag = "late";
+    late->AddComponent<Witness_Lifecycle>()->tag = "late";
     SceneManager::LoadScene("Empty");
     Engine::Frame();
     Engine::Frame();
@@ -314,7 +314,7 @@ TEST_F(LifecycleTest, SetParentFollowsActiveInHierarchy) {
     auto* hidden = SceneObject::Create("Hidden");
     hidden->SetActive(false);
     auto* obj = SceneObject::Create("Obj");
-    obj->AddComponent<Witness>();
+    obj->AddComponent<Witness_Lifecycle>();
     journal.clear();
     obj->transform().SetParent(&hidden->transform());
     EXPECT_EQ(journal, (std::vector<std::string>{"r.OnDisable"}));
@@ -323,7 +323,7 @@ TEST_F(LifecycleTest, SetParentFollowsActiveInHierarchy) {
 
     // Never woken while under an inactive parent; woken when moved out.
     auto* sleeper = SceneObject::Create("Sleeper", hidden);
-    sleeper->AddComponent<Witness>()->tag = "s";
+    sleeper->AddComponent<Witness_Lifecycle>()->tag = "s";
     EXPECT_EQ(journal.size(), 2u);
     sleeper->transform().SetParent(nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "s.Awake", "s.OnEnable"}));
@@ -334,7 +334,7 @@ TEST_F(LifecycleTest, ParentAndSeparatelyQueuedChildDieOnce) {
         journal.clear();
         auto* parent = SceneObject::Create("P");
         auto* child = SceneObject::Create("C", parent);
-        child->AddComponent<Witness>()->tag = "c";
+        child->AddComponent<Witness_Lifecycle>()->tag = "c";
         Ref<SceneObject> refChild(child);
         if (childFirst) SceneObject::Destroy(child);
         SceneObject::Destroy(parent);
@@ -348,12 +348,12 @@ TEST_F(LifecycleTest, ParentAndSeparatelyQueuedChildDieOnce) {
 
 TEST_F(LifecycleTest, MessageReceiversMayAddOrRemoveComponents) {
     auto* obj = SceneObject::Create("Target");
-    auto* first = obj->AddComponent<Witness>();
-    auto* second = obj->AddComponent<Witness>();
+    auto* first = obj->AddComponent<Witness_Lifecycle>();
+    auto* second = obj->AddComponent<Witness_Lifecycle>();
     int calls = 0;
     first->RegisterMethod("Hit", [&] {
         ++calls;
-        for (int i = 0; i < 8; ++i) obj->AddComponent<Witness>();  // grows the component list
+        for (int i = 0; i < 8; ++i) obj->AddComponent<Witness_Lifecycle>();  // grows the component list
     });
     second->RegisterMethod("Hit", [&] {
         ++calls;
@@ -361,13 +361,13 @@ TEST_F(LifecycleTest, MessageReceiversMayAddOrRemoveComponents) {
     });
     obj->SendMessage("Hit");
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(obj->GetComponents<Witness>().size(), 9u);
+    EXPECT_EQ(obj->GetComponents<Witness_Lifecycle>().size(), 9u);
 }
 
 TEST_F(LifecycleTest, ComponentAddedToADyingObjectDiesWithIt) {
     struct AddsOnDestroy : Behaviour {
         Ref<Behaviour>* added = nullptr;
-        void OnDestroy() override { *added = gameObject()->AddComponent<Witness>(); }
+        void OnDestroy() override { *added = gameObject()->AddComponent<Witness_Lifecycle>(); }
     };
     Ref<Behaviour> added;
     auto* obj = SceneObject::Create("Dying");
@@ -383,7 +383,7 @@ TEST_F(LifecycleTest, ComponentAddedToADyingObjectDiesWithIt) {
         Ref<SceneObject>* spawned = nullptr;
         void OnDestroy() override {
             auto* fx = SceneObject::Create("fx", transform().parent()->gameObject());
-            fx->AddComponent<Witness>();
+            fx->AddComponent<Witness_Lifecycle>();
             *spawned = fx;
         }
     };
@@ -403,7 +403,7 @@ TEST_F(LifecycleTest, ObjectDestroyedFromItsOwnOnDisableStillDisablesChildrenFir
     auto* parent = SceneObject::Create("P");
     parent->AddComponent<DiesOnDisable>();
     auto* child = SceneObject::Create("C", parent);
-    child->AddComponent<Witness>()->tag = "c";
+    child->AddComponent<Witness_Lifecycle>()->tag = "c";
     journal.clear();
     parent->SetActive(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));

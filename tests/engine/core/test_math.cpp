@@ -19,7 +19,7 @@ namespace {
 const Vector3 kForward(0, 0, 1), kRight(1, 0, 0), kUp(0, 1, 0);
 
 // Tighter than the transform tests: these are single operations, not chains of them.
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+void ExpectNear_Math(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
     engine_test::ExpectNear(actual, expected, tolerance);
 }
 
@@ -57,16 +57,16 @@ TEST(MathTest, VectorHelpers) {
     EXPECT_FLOAT_EQ(Angle(kRight, kUp), 90);
     EXPECT_FLOAT_EQ(Angle(kRight, -kRight), 180);
     EXPECT_EQ(Angle(Vector3(0), kUp), 0.0f);
-    ExpectNear(Normalize(Vector3(3, 0, 4)), Vector3(0.6f, 0, 0.8f));
-    ExpectNear(Normalize(Vector3(1e-6f, 0, 0)), Vector3(0));
+    ExpectNear_Math(Normalize(Vector3(3, 0, 4)), Vector3(0.6f, 0, 0.8f));
+    ExpectNear_Math(Normalize(Vector3(1e-6f, 0, 0)), Vector3(0));
     EXPECT_FLOAT_EQ(Distance(Vector3(1, 2, 3), Vector3(4, 6, 3)), 5);
     EXPECT_FLOAT_EQ(SqrMagnitude(Vector3(1, 2, 2)), 9);
-    ExpectNear(Project(Vector3(1, 1, 0), Vector3(2, 0, 0)), Vector3(1, 0, 0));
-    ExpectNear(Project(Vector3(1, 1, 0), Vector3(0)), Vector3(0));
-    ExpectNear(Lerp(Vector3(0), Vector3(10, 0, 0), 2), Vector3(10, 0, 0));
-    ExpectNear(MoveTowards(Vector3(0), Vector3(10, 0, 0), 4), Vector3(4, 0, 0));
-    ExpectNear(MoveTowards(Vector3(0), Vector3(1, 0, 0), 4), Vector3(1, 0, 0));  // no overshoot
-    ExpectNear(Cross(kUp, kForward), kRight);  // left-handed: up x forward = right
+    ExpectNear_Math(Project(Vector3(1, 1, 0), Vector3(2, 0, 0)), Vector3(1, 0, 0));
+    ExpectNear_Math(Project(Vector3(1, 1, 0), Vector3(0)), Vector3(0));
+    ExpectNear_Math(Lerp(Vector3(0), Vector3(10, 0, 0), 2), Vector3(10, 0, 0));
+    ExpectNear_Math(MoveTowards(Vector3(0), Vector3(10, 0, 0), 4), Vector3(4, 0, 0));
+    ExpectNear_Math(MoveTowards(Vector3(0), Vector3(1, 0, 0), 4), Vector3(1, 0, 0));  // no overshoot
+    ExpectNear_Math(Cross(kUp, kForward), kRight);  // left-handed: up x forward = right
     EXPECT_FLOAT_EQ(Dot(Vector3(1, 2, 3), Vector3(4, 5, 6)), 32);
 }
 
@@ -95,12 +95,12 @@ TEST(MathTest, EulerAppliesZThenXThenY) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.euler.x << "," << c.euler.y << "," << c.euler.z);
-        ExpectNear(Euler(c.euler) * c.axis, c.expected);
+        ExpectNear_Math(Euler(c.euler) * c.axis, c.expected);
     }
     Quaternion q = Euler(0, 90, 0);
-    ExpectNear(Forward(q), kRight);
-    ExpectNear(Right(q), -kForward);
-    ExpectNear(Up(q), kUp);
+    ExpectNear_Math(Forward(q), kRight);
+    ExpectNear_Math(Right(q), -kForward);
+    ExpectNear_Math(Up(q), kUp);
     EXPECT_TRUE(QuatEquals(AngleAxis(90, Vector3(0, 2, 0)), q));
     EXPECT_TRUE(QuatEquals(AngleAxis(45, Vector3(0)), Quaternion(1, 0, 0, 0)));
 }
@@ -116,7 +116,7 @@ TEST(MathTest, EulerAnglesReadBackInRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in.x << "," << c.in.y << "," << c.in.z);
-        ExpectNear(EulerAngles(Euler(c.in)), c.out, 2e-3f);
+        ExpectNear_Math(EulerAngles(Euler(c.in)), c.out, 2e-3f);
     }
     // Any rotation, gimbal lock included, reads back in [0, 360) to the same rotation.
     for (Vector3 e : {Vector3(90, 30, 0), Vector3(-90, 30, 40), Vector3(120, 10, 0), Vector3(200, 300, 400),
@@ -136,15 +136,15 @@ TEST(MathTest, LookAndFromToRotations) {
     EXPECT_TRUE(QuatEquals(LookRotation(-kUp), Euler(90, 0, 0)));
     EXPECT_TRUE(QuatEquals(LookRotation(Vector3(0, 0, 5)), Quaternion(1, 0, 0, 0)));
     EXPECT_TRUE(QuatEquals(LookRotation(Vector3(0)), Quaternion(1, 0, 0, 0)));
-    ExpectNear(Forward(LookRotation(kUp)), kUp);  // forward along up still looks there
+    ExpectNear_Math(Forward(LookRotation(kUp)), kUp);  // forward along up still looks there
     Quaternion rolled = LookRotation(kForward, kRight);
-    ExpectNear(Up(rolled), kRight);
-    ExpectNear(Forward(LookRotation(Vector3(1, 1, 1))), Normalize(Vector3(1, 1, 1)));
+    ExpectNear_Math(Up(rolled), kRight);
+    ExpectNear_Math(Forward(LookRotation(Vector3(1, 1, 1))), Normalize(Vector3(1, 1, 1)));
 
-    ExpectNear(FromToRotation(kRight, kUp) * kRight, kUp);
-    ExpectNear(FromToRotation(kForward, -kForward) * kForward, -kForward);
-    ExpectNear(FromToRotation(kRight, -kRight) * kRight, -kRight);
-    ExpectNear(FromToRotation(Vector3(2, 0, 0), Vector3(0, 0, 3)) * kRight, kForward);
+    ExpectNear_Math(FromToRotation(kRight, kUp) * kRight, kUp);
+    ExpectNear_Math(FromToRotation(kForward, -kForward) * kForward, -kForward);
+    ExpectNear_Math(FromToRotation(kRight, -kRight) * kRight, -kRight);
+    ExpectNear_Math(FromToRotation(Vector3(2, 0, 0), Vector3(0, 0, 3)) * kRight, kForward);
     EXPECT_TRUE(QuatEquals(FromToRotation(kUp, kUp), Quaternion(1, 0, 0, 0)));
 }
 

@@ -18,10 +18,10 @@ using namespace engine;
 
 namespace {
 
-struct Host : Behaviour {
+struct Host_Routines : Behaviour {
     std::vector<std::string> marks;
     int ticks = 0;
-    Host() {
+    Host_Routines() {
         RegisterMethod("Tick", [this] { ++ticks; });
         RegisterRoutine("Counter", [this]() -> Routine { return Counter(); });
     }
@@ -39,10 +39,10 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         obj = SceneObject::Create("Host");
-        host = obj->AddComponent<Host>();
+        host = obj->AddComponent<Host_Routines>();
     }
     SceneObject* obj = nullptr;
-    Host* host = nullptr;
+    Host_Routines* host = nullptr;
 };
 
 }  // namespace
@@ -237,7 +237,7 @@ TEST_F(RoutineTest, TemporariesOfAwaitExpressionsAreDestroyedOnce) {
 
 namespace {
 
-using Witness = engine_test::LifecycleRecorder;  // journals every callback, tagged
+using Witness_Routines = engine_test::LifecycleRecorder;  // journals every callback, tagged
 
 }  // namespace
 
@@ -264,7 +264,7 @@ TEST_F(RoutineTest, RoutineWhoseHostDiesInsideItEndsThere) {
 
 TEST_F(RoutineTest, DelayedCallOfDestroyedHostNeverRuns) {
     auto* obj = SceneObject::Create("Host");
-    auto* b = obj->AddComponent<Witness>();
+    auto* b = obj->AddComponent<Witness_Routines>();
     int calls = 0;
     b->RegisterMethod("Ping", [&] { ++calls; });
     b->Invoke("Ping", 0.05f);
@@ -339,7 +339,7 @@ TEST(RoutineWorldEnd, FramesOfWaitingRoutinesAreReleasedAtExit) {
             };
             Log::SetEcho(false);
             auto* obj = SceneObject::Create("Host");
-            auto* host = obj->AddComponent<Host>();
+            auto* host = obj->AddComponent<Host_Routines>();
             host->StartCoroutine([]() -> Routine {
                 Counted held;
                 co_await WaitSeconds(1000);

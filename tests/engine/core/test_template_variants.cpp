@@ -31,14 +31,14 @@ struct Brain : Behaviour {
 struct Mark : Behaviour {};
 struct Extra : Behaviour {};
 
-const bool registered = ComponentRegistry::Register<Brain>("Variant.Brain") &&
+const bool registered_TemplateVariants = ComponentRegistry::Register<Brain>("Variant.Brain") &&
                         ComponentRegistry::Register<Mark>("Variant.Mark") &&
                         ComponentRegistry::Register<Extra>("Variant.Extra");
 
 class TemplateVariantTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(registered);
+        ASSERT_TRUE(registered_TemplateVariants);
         Log::SetEcho(false);
         char pattern[] = "/tmp/longshot_variants_XXXXXX";
         package = mkdtemp(pattern);

@@ -22,7 +22,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> journal;
+std::vector<std::string> journal_Templates;
 
 struct Gun : Behaviour {
     float damage = 1;
@@ -39,19 +39,19 @@ struct Gun : Behaviour {
         f.Ref("muzzle", muzzle);
         f.Ref("self", self);
     }
-    void Awake() override { journal.push_back("Gun.Awake muzzle=" + std::string(muzzle ? muzzle->name() : "none")); }
+    void Awake() override { journal_Templates.push_back("Gun.Awake muzzle=" + std::string(muzzle ? muzzle->name() : "none")); }
 };
 
 struct Finder : Behaviour {
     std::string target;
     void Serialize(Fields& f) override { f.Field("target", target); }
-    void Awake() override { journal.push_back("Finder.Awake " + name()); }
+    void Awake() override { journal_Templates.push_back("Finder.Awake " + name()); }
     void Start() override {
-        journal.push_back(std::string("Finder.Start found=") + (SceneObject::Find(target) ? "yes" : "no"));
+        journal_Templates.push_back(std::string("Finder.Start found=") + (SceneObject::Find(target) ? "yes" : "no"));
     }
 };
 
-const bool registered = ComponentRegistry::Register<Gun>("Gun") && ComponentRegistry::Register<Finder>("Finder");
+const bool registered_Templates = ComponentRegistry::Register<Gun>("Gun") && ComponentRegistry::Register<Finder>("Finder");
 
 nlohmann::json GunTemplate() {
     return nlohmann::json::parse(R"({
@@ -65,8 +65,8 @@ nlohmann::json GunTemplate() {
 class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(registered);
-        journal.clear();
+        ASSERT_TRUE(registered_Templates);
+        journal_Templates.clear();
         Log::SetEcho(false);
     }
 };
@@ -91,7 +91,7 @@ TEST_F(TemplateTest, InstantiateResolvesReferencesInsideTheClone) {
     EXPECT_EQ(gb->muzzle.get(), b->transform().Find("Barrel/Muzzle")->gameObject());
     EXPECT_NEAR(gb->muzzle->transform().position().x, 5, 1e-5);
     // Fields were in place before Awake ran.
-    EXPECT_EQ(journal.front(), "Gun.Awake muzzle=Muzzle");
+    EXPECT_EQ(journal_Templates.front(), "Gun.Awake muzzle=Muzzle");
 }
 
 TEST_F(TemplateTest, CopyOfLiveObjectKeepsFieldsAndOwnReferences) {
@@ -108,9 +108,9 @@ TEST_F(TemplateTest, CopyOfLiveObjectKeepsFieldsAndOwnReferences) {
 TEST_F(TemplateTest, InactiveCopyAndMissingTemplate) {
     Templates::Register("Prefabs/machine_gun", GunTemplate());
     auto* c = InstantiateInactive(Templates::Load("Prefabs/machine_gun"));
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(journal_Templates.empty());
     c->SetActive(true);
-    EXPECT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal_Templates.size(), 1u);
     EXPECT_EQ(Templates::Load("Prefabs/none"), nullptr);
     EXPECT_EQ(Instantiate(TemplatePtr()), nullptr);
     EXPECT_TRUE(Log::Contains("no template Prefabs/none"));
@@ -133,7 +133,7 @@ TEST_F(TemplateTest, SceneStartsAfterEveryObjectExistsAndSurvivorStays) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Battle");
     EXPECT_FALSE(looseRef);
     Engine::Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"Finder.Awake First", "Finder.Awake Second",
+    EXPECT_EQ(journal_Templates, (std::vector<std::string>{"Finder.Awake First", "Finder.Awake Second",
                                                  "Finder.Start found=yes", "Finder.Start found=yes"}));
 
     auto op = SceneManager::LoadSceneAsync("Lobby");
@@ -162,7 +162,7 @@ TEST_F(TemplateTest, MissingSceneCompletesItsLoad) {
 
 namespace {
 
-using Witness = engine_test::LifecycleRecorder;  // journals every callback, tagged
+using Witness_Templates = engine_test::LifecycleRecorder;  // journals every callback, tagged
 
 using engine_test::ExpectNear;
 
@@ -173,7 +173,7 @@ TEST_F(TemplateTest, InactiveCopyWakesOnActivationWithItsFields) {
                         nlohmann::json::parse(R"({"name": "rec", "children": [{"name": "Kid"}]})"));
     engine_test::journal.clear();
     auto* copy = InstantiateInactive(Templates::Load("Prefabs/rec"));
-    copy->AddComponent<Witness>();
+    copy->AddComponent<Witness_Templates>();
     EXPECT_EQ(copy->name(), "rec(Clone)");
     EXPECT_FALSE(copy->activeSelf());
     EXPECT_TRUE(engine_test::journal.empty());

@@ -21,14 +21,14 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> received;
+std::vector<std::string> received_Host;
 
 // Stands where the game's callback receiver stands.
-struct Receiver : Behaviour {
-    Receiver() {
+struct Receiver_Host : Behaviour {
+    Receiver_Host() {
         for (const char* name : {"SetBang", "ProductDetailes", "OnPurchaseResult"})
             RegisterMethod(name, [name](const std::any& a) {
-                received.push_back(std::string(name) + " " + std::any_cast<std::string>(a));
+                received_Host.push_back(std::string(name) + " " + std::any_cast<std::string>(a));
             });
     }
 };
@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Host::Reset();
-        received.clear();
+        received_Host.clear();
     }
     void TearDown() override { Host::Reset(); }
 };
@@ -116,7 +116,7 @@ TEST_F(HostCallTest, CallsByNameAnswerTypedValuesAndFailAsADeviceWould) {
 
 TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
     SceneObject* object = SceneObject::Create("UACommunication");
-    object->AddComponent<Receiver>();
+    object->AddComponent<Receiver_Host>();
     ProgramSettings::Set("price.gem_1", "US$0.99");
 
     EXPECT_EQ(Host::CallString(Host::kActivity, "GetDetailes", {"gem_1"}), "US$0.99");
@@ -128,10 +128,10 @@ TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
     Host::CallVoid(Host::kCommonClass, "IsEU");
     std::string error;
     ASSERT_TRUE(Script::Load("at 0 host SetBang false|0\n", error)) << error;
-    EXPECT_TRUE(received.empty());  // nothing arrives inside the call
+    EXPECT_TRUE(received_Host.empty());  // nothing arrives inside the call
     Engine::Frame();                // the script queues its callback during this frame start
     Engine::Frame();
-    EXPECT_EQ(received, (std::vector<std::string>{"ProductDetailes gem_1|US$0.99", "SetBang false|0",
+    EXPECT_EQ(received_Host, (std::vector<std::string>{"ProductDetailes gem_1|US$0.99", "SetBang false|0",
                                                   "SetBang true|80", "SetBang false|0"}));
     EXPECT_TRUE(Host::PendingCallbacks().empty());
 
@@ -139,7 +139,7 @@ TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
     char pattern[] = "/tmp/longshot-host-XXXXXX";
     std::string folder = mkdtemp(pattern);
     ASSERT_TRUE(Paths::SetDataFolder(folder));
-    received.clear();
+    received_Host.clear();
     Host::CallVoid(Host::kActivity, "Purchase", {"gem_1"});
     ProgramSettings::Set("purchase_result", "1");
     Host::CallVoid(Host::kActivity, "Purchase", {"gem_1"});
@@ -147,7 +147,7 @@ TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
     Host::CallVoid(Host::kActivity, "AcknowledgePurchase", {"GPA.1"});
     Host::CallVoid(Host::kActivity, "QueryPurchases");
     Host::DeliverCallbacks();
-    EXPECT_EQ(received, (std::vector<std::string>{"OnPurchaseResult gem_1|0|GPA.1", "OnPurchaseResult gem_1|1|",
+    EXPECT_EQ(received_Host, (std::vector<std::string>{"OnPurchaseResult gem_1|0|GPA.1", "OnPurchaseResult gem_1|1|",
                                                   "OnPurchaseResult gem_1|0|GPA.1"}));
     ProgramSettings::Set("purchase_result", nullptr);
     ProgramSettings::Set("price.gem_1", nullptr);

@@ -60,7 +60,7 @@ BoxCollider* Box(const std::string& name, Vector3 at, Vector3 size, SceneObject*
 }
 
 // Ground 20 m square, its top at y 0, and a surface around it.
-NavMeshSurface* Ground(SceneObject* level = nullptr) {
+NavMeshSurface* Ground_NavMeshAgent(SceneObject* level = nullptr) {
     Box("ground", {0, -0.5f, 0}, {20, 1, 20});
     auto* surface = SceneObject::Create("surface")->AddComponent<NavMeshSurface>();
     surface->size = {22, 6, 22};
@@ -83,7 +83,7 @@ bool InWall(const Vector3& p) {
 }
 
 TEST_F(NavMeshAgentTest, PathGoesAroundAWallAndRemainingDistanceFollowsIt) {
-    Ground();
+    Ground_NavMeshAgent();
     Wall();
     NavMeshAgent* a = Walker({0, 0, -5});
     ASSERT_TRUE(a->isOnNavMesh());
@@ -149,7 +149,7 @@ TEST_F(NavMeshAgentTest, SolidStaticCollidersInsideTheSurfaceAreBuiltIn) {
          }, false},
     };
     for (const Case& c : cases) {
-        NavMeshSurface* surface = Ground();
+        NavMeshSurface* surface = Ground_NavMeshAgent();
         surface->layerMask = ~(1 << 5);
         auto* obstacle = SceneObject::Create("obstacle");
         obstacle->transform().setPosition({0, 1, 0});
@@ -162,7 +162,7 @@ TEST_F(NavMeshAgentTest, SolidStaticCollidersInsideTheSurfaceAreBuiltIn) {
 }
 
 TEST_F(NavMeshAgentTest, StopHoldsThePathAndResumeWalksOn) {
-    Ground();
+    Ground_NavMeshAgent();
     Wall();
     NavMeshAgent* a = Walker({0, 0, -5});
     ASSERT_TRUE(a->SetDestination({0, 0, 5}));
@@ -189,7 +189,7 @@ TEST_F(NavMeshAgentTest, StopHoldsThePathAndResumeWalksOn) {
 }
 
 TEST_F(NavMeshAgentTest, OffTheMeshNothingIsSetAndADisabledAgentForgetsItsWay) {
-    Ground();
+    Ground_NavMeshAgent();
     Wall();
     NavMeshAgent* a = Walker({0, 0, -5});
     ASSERT_TRUE(a->SetDestination({3, 0, -3}));

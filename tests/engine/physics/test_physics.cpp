@@ -28,20 +28,20 @@ SceneObject* Place(const std::string& name, Vector3 at, int layer = 0, SceneObje
     return o;
 }
 
-SceneObject* Ground() {
+SceneObject* Ground_Physics() {
     auto* g = Place("ground", {0, -0.5f, 0});
     g->transform().setLocalScale({40, 1, 40});
     g->AddComponent<BoxCollider>();
     return g;
 }
 
-std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+std::vector<std::string> Names_Physics(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> n;
     for (const auto& h : hits) n.push_back(h.gameObject()->name());
     return n;
 }
 
-std::vector<std::string> Names(const std::vector<Collider*>& cs) {
+std::vector<std::string> Names_Physics(const std::vector<Collider*>& cs) {
     std::vector<std::string> n;
     for (auto* c : cs) n.push_back(c->name());
     return n;
@@ -120,10 +120,10 @@ TEST_F(QueryScene, Cases) {
                 break;
             case Q::SphereAll: hits = Physics::SphereCastAll(c.origin, c.radius, c.dir, c.maxDistance, c.mask); break;
             case Q::Overlap:
-                EXPECT_EQ(Names(Physics::OverlapSphere(c.origin, c.radius, c.mask)), c.names);
+                EXPECT_EQ(Names_Physics(Physics::OverlapSphere(c.origin, c.radius, c.mask)), c.names);
                 continue;
         }
-        ASSERT_EQ(Names(hits), c.names);
+        ASSERT_EQ(Names_Physics(hits), c.names);
         for (size_t i = 0; i < hits.size(); ++i) EXPECT_NEAR(hits[i].distance, c.distances[i], 2e-3f) << i;
     }
 }
@@ -192,7 +192,7 @@ struct ContactLog : Behaviour {
 // by the creation order of each pair's first collider, then each pair's first side.
 TEST(Physics, ContactsOverFixedSteps) {
     g_log.clear();
-    Ground()->AddComponent<ContactLog>();
+    Ground_Physics()->AddComponent<ContactLog>();
     auto* zone = Place("zone", {0, 0, 5});
     zone->AddComponent<BoxCollider>()->isTrigger = true;  // z 4.5-5.5
     zone->transform().setLocalScale({1, 3, 1});
@@ -297,7 +297,7 @@ TEST(Physics, ExplosionPushesAwayFallingOffToZeroAtTheRadius) {
 }
 
 TEST(Physics, BodiesComeToRestOnTheGround) {
-    Ground();
+    Ground_Physics();
     auto* box = Place("box", {0, 2, 0});
     box->AddComponent<BoxCollider>();
     box->AddComponent<Rigidbody>()->mass = 3;
@@ -327,7 +327,7 @@ TEST(Physics, BodiesComeToRestOnTheGround) {
 
 // The sample soldier's skeleton, its bones turned dynamic as a death does.
 TEST(Physics, RagdollFallsOntoTheGroundInOnePiece) {
-    Ground();
+    Ground_Physics();
     auto* root = Place("soldier", {0, 0, 0});
     auto* hips = Place("Bip01", {0, 1, 0}, 0, root);
     auto bone = [](const std::string& name, SceneObject* parent, Vector3 local) {

@@ -27,18 +27,18 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> journal;
+std::vector<std::string> journal_CanvasUi;
 
 // Receives template-bound handlers by name.
 struct Clicks : Behaviour {
     Clicks() {
         RegisterMethod("OnTagged", [](const std::any& a) {
-            journal.push_back("tagged " + std::to_string(a.has_value() ? std::any_cast<int>(a) : -1));
+            journal_CanvasUi.push_back("tagged " + std::to_string(a.has_value() ? std::any_cast<int>(a) : -1));
         });
-        RegisterMethod("OnPlain", [] { journal.push_back("plain"); });
+        RegisterMethod("OnPlain", [] { journal_CanvasUi.push_back("plain"); });
     }
 };
-const bool registered = ComponentRegistry::Register<Clicks>("UiTestClicks");
+const bool registered_CanvasUi = ComponentRegistry::Register<Clicks>("UiTestClicks");
 
 // Lets touches through inside a hole, as a cut-out mask does.
 struct HoledImage : Image {
@@ -49,8 +49,8 @@ struct HoledImage : Image {
 class CanvasUiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(registered);
-        journal.clear();
+        ASSERT_TRUE(registered_CanvasUi);
+        journal_CanvasUi.clear();
         Log::SetEcho(false);
         Device::SetScreenSize(1920, 1080);
     }
@@ -208,28 +208,28 @@ TEST_F(CanvasUiTest, TemplateHandlersRunFirstAndSurviveRemoveAll) {
     auto* button = panel->transform().Find("Btn")->gameObject()->GetComponent<Button>();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->onClick().PersistentCount(), 2);
-    UIEvent<>::Listener code([] { journal.push_back("code"); });
+    UIEvent<>::Listener code([] { journal_CanvasUi.push_back("code"); });
     button->onClick().AddListener(code);
-    button->onClick().AddListener([] { journal.push_back("code 2"); });
+    button->onClick().AddListener([] { journal_CanvasUi.push_back("code 2"); });
 
     EXPECT_TRUE(button->Press());
-    EXPECT_EQ(journal, (std::vector<std::string>{"tagged 2", "plain", "code", "code 2"}));
+    EXPECT_EQ(journal_CanvasUi, (std::vector<std::string>{"tagged 2", "plain", "code", "code 2"}));
 
-    journal.clear();
+    journal_CanvasUi.clear();
     button->onClick().RemoveListener(code);
     button->Press();
-    EXPECT_EQ(journal, (std::vector<std::string>{"tagged 2", "plain", "code 2"}));
+    EXPECT_EQ(journal_CanvasUi, (std::vector<std::string>{"tagged 2", "plain", "code 2"}));
 
-    journal.clear();
+    journal_CanvasUi.clear();
     button->onClick().RemoveAllListeners();
     button->Press();
-    EXPECT_EQ(journal, (std::vector<std::string>{"tagged 2", "plain"}));
+    EXPECT_EQ(journal_CanvasUi, (std::vector<std::string>{"tagged 2", "plain"}));
 
     // A copy of the live panel keeps its template handlers, bound to the copy's own objects.
-    journal.clear();
+    journal_CanvasUi.clear();
     auto* copy = Instantiate(panel);
     copy->transform().Find("Btn")->gameObject()->GetComponent<Button>()->Press();
-    EXPECT_EQ(journal, (std::vector<std::string>{"tagged 2", "plain"}));
+    EXPECT_EQ(journal_CanvasUi, (std::vector<std::string>{"tagged 2", "plain"}));
 }
 
 TEST_F(CanvasUiTest, ButtonClicksOnlyWhenActiveEnabledAndInteractable) {
@@ -332,46 +332,46 @@ TEST_F(CanvasUiTest, EventTriggerEntriesByNumberedKind) {
     auto* root = Instantiate(Templates::Load("UI/TestTrigger"));
     auto* aim = root->transform().Find("Aim")->gameObject();
     auto* trigger = aim->GetComponent<EventTrigger>();
-    trigger->AddEntry(EventTriggerType::PointerDown, [](PointerEventData) { journal.push_back("down"); });
+    trigger->AddEntry(EventTriggerType::PointerDown, [](PointerEventData) { journal_CanvasUi.push_back("down"); });
     EventSystem::Tap(aim);
-    EXPECT_EQ(journal, (std::vector<std::string>{"down", "plain"}));
+    EXPECT_EQ(journal_CanvasUi, (std::vector<std::string>{"down", "plain"}));
 
-    journal.clear();
+    journal_CanvasUi.clear();
     trigger->ClearEntries();
     EventSystem::Tap(aim);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(journal_CanvasUi.empty());
 }
 
 TEST_F(CanvasUiTest, PointerHandlersOfBehaviours) {
     struct Pad : Behaviour, IPointerDownHandler, IPointerUpHandler, IDragHandler, IEndDragHandler {
         Vector2 dragged{0, 0};
-        void OnPointerDown(PointerEventData&) override { journal.push_back("down"); }
-        void OnPointerUp(PointerEventData&) override { journal.push_back("up"); }
+        void OnPointerDown(PointerEventData&) override { journal_CanvasUi.push_back("down"); }
+        void OnPointerUp(PointerEventData&) override { journal_CanvasUi.push_back("up"); }
         void OnDrag(PointerEventData& d) override { dragged += d.delta; }
-        void OnEndDrag(PointerEventData&) override { journal.push_back("end drag"); }
+        void OnEndDrag(PointerEventData&) override { journal_CanvasUi.push_back("end drag"); }
     };
     auto* canvas = MakeCanvas("Canvas");
     auto* img = FullImage("Pad", canvas);
     auto* pad = img->gameObject()->AddComponent<Pad>();
     EventSystem::Tap(img->gameObject());
     EventSystem::Drag(img->gameObject(), {{3, 4}, {-1, 2}});
-    EXPECT_EQ(journal, (std::vector<std::string>{"down", "up", "end drag"}));
+    EXPECT_EQ(journal_CanvasUi, (std::vector<std::string>{"down", "up", "end drag"}));
     EXPECT_EQ(pad->dragged, Vector2(2, 6));
 }
 
 // A swiping parent takes presses made beside its controls, never a control's own click.
 TEST_F(CanvasUiTest, AButtonKeepsItsClickUnderAParentThatTakesPresses) {
     struct Swipe : Behaviour, IPointerDownHandler {
-        void OnPointerDown(PointerEventData&) override { journal.push_back("swipe"); }
+        void OnPointerDown(PointerEventData&) override { journal_CanvasUi.push_back("swipe"); }
     };
     auto* canvas = MakeCanvas("Canvas");
     auto* card = FullImage("Card", canvas);
     card->gameObject()->AddComponent<Swipe>();
     auto* button = FullImage("Entry", card->gameObject())->gameObject()->AddComponent<Button>();
-    button->onClick().AddListener([] { journal.push_back("click"); });
+    button->onClick().AddListener([] { journal_CanvasUi.push_back("click"); });
     EventSystem::Tap(button->gameObject());
     EventSystem::Tap(card->gameObject());
-    EXPECT_EQ(journal, (std::vector<std::string>{"click", "swipe"}));
+    EXPECT_EQ(journal_CanvasUi, (std::vector<std::string>{"click", "swipe"}));
 }
 
 // --- other controls ---
@@ -606,9 +606,9 @@ TEST_F(CanvasUiTest, ScriptedPressHoldsAcrossFramesUntilTheLift) {
     auto* fire = MakeRect("Fire", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0});
     fire->gameObject()->AddComponent<Image>();
     auto* trigger = fire->gameObject()->AddComponent<EventTrigger>();
-    trigger->AddEntry(EventTriggerType::PointerDown, [](PointerEventData) { journal.push_back("down"); });
-    trigger->AddEntry(EventTriggerType::PointerUp, [](PointerEventData) { journal.push_back("up"); });
-    trigger->AddEntry(EventTriggerType::PointerClick, [](PointerEventData) { journal.push_back("click"); });
+    trigger->AddEntry(EventTriggerType::PointerDown, [](PointerEventData) { journal_CanvasUi.push_back("down"); });
+    trigger->AddEntry(EventTriggerType::PointerUp, [](PointerEventData) { journal_CanvasUi.push_back("up"); });
+    trigger->AddEntry(EventTriggerType::PointerClick, [](PointerEventData) { journal_CanvasUi.push_back("click"); });
     auto* other = MakeRect("Other", canvas, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {0, 0});
     other->gameObject()->AddComponent<Image>();
 
@@ -624,10 +624,10 @@ TEST_F(CanvasUiTest, ScriptedPressHoldsAcrossFramesUntilTheLift) {
                              error))
         << error;
     Engine::Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"down"}));
+    EXPECT_EQ(journal_CanvasUi, (std::vector<std::string>{"down"}));
     EXPECT_TRUE(EventSystem::IsPressing());
     for (int i = 0; i < 150; ++i) Engine::Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"down", "up", "click", "down", "up"}));
+    EXPECT_EQ(journal_CanvasUi, (std::vector<std::string>{"down", "up", "click", "down", "up"}));
     EXPECT_FALSE(EventSystem::IsPressing());
     std::vector<std::string> input;
     for (const auto& line : Trace::Captured())

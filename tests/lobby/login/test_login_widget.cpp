@@ -24,7 +24,7 @@ struct Sent {
     int kind = -1;
     std::string name, password;
 };
-std::vector<Sent> sent;
+std::vector<Sent> sent_LoginWidget;
 
 MaybeOptions OnLogin(bool, const MaybeOptions& options) {
     Sent s;
@@ -33,7 +33,7 @@ MaybeOptions OnLogin(bool, const MaybeOptions& options) {
         s.name = std::any_cast<std::string>((*options)[1]);
         s.password = std::any_cast<std::string>((*options)[2]);
     }
-    sent.push_back(s);
+    sent_LoginWidget.push_back(s);
     return std::nullopt;
 }
 
@@ -41,7 +41,7 @@ class LoginWidgetTest : public navtest::NavigationTest {
 protected:
     void SetUp() override {
         NavigationTest::SetUp();
-        sent.clear();
+        sent_LoginWidget.clear();
         engine::Settings::DeleteAll();
         armorytest::EnterTestLobby();
         armorytest::RegisterTestPages({"Home", "GameMainPage"});
@@ -86,7 +86,7 @@ TEST_F(LoginWidgetTest, SendsOnlyAFullFormAndNeverKeepsThePassword) {
         {"  ann ", " s3cr3t-pw ", true},
     };
     for (const auto& c : cases) {
-        sent.clear();
+        sent_LoginWidget.clear();
         engine::Settings::DeleteAll();
         engine::Trace::Capture(true);
         LoginWidget* form = OpenForm();
@@ -96,18 +96,18 @@ TEST_F(LoginWidgetTest, SendsOnlyAFullFormAndNeverKeepsThePassword) {
         form->LoginBtnClicked();
         form->RegistBtnClicked();
         if (!c.sends) {
-            EXPECT_TRUE(sent.empty()) << "'" << c.name << "' / '" << c.password << "'";
+            EXPECT_TRUE(sent_LoginWidget.empty()) << "'" << c.name << "' / '" << c.password << "'";
             EXPECT_EQ(Stack(), (Names{"Home", "LoginPage"})) << c.name;
             EXPECT_FALSE(engine::Settings::HasKey("UserName")) << c.name;
             Pages().Back();
             continue;
         }
         // The first press sends and leaves the page; the form is gone before the second.
-        ASSERT_EQ(sent.size(), 2u);
-        EXPECT_EQ(sent[0].kind, 0);
-        EXPECT_EQ(sent[1].kind, 1);
-        EXPECT_EQ(sent[0].name, "ann");
-        EXPECT_EQ(sent[0].password, "s3cr3t-pw");
+        ASSERT_EQ(sent_LoginWidget.size(), 2u);
+        EXPECT_EQ(sent_LoginWidget[0].kind, 0);
+        EXPECT_EQ(sent_LoginWidget[1].kind, 1);
+        EXPECT_EQ(sent_LoginWidget[0].name, "ann");
+        EXPECT_EQ(sent_LoginWidget[0].password, "s3cr3t-pw");
         EXPECT_EQ(engine::Settings::GetString("UserName"), "ann");
         EXPECT_EQ(SettingsFile().find("s3cr3t"), std::string::npos);
         for (const auto& line : engine::Trace::Captured())

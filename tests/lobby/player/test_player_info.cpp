@@ -27,7 +27,7 @@
 
 namespace {
 
-const char* kConfig = R"(
+const char* kConfig_PlayerInfo = R"(
 CREATE TABLE ActorUpgrade (id INTEGER, exp INTEGER, ep INTEGER, reward INTEGER);
 INSERT INTO ActorUpgrade VALUES (1, 100, 0, 0), (2, 200, 0, 0), (3, 400, 0, 0);
 )";
@@ -36,7 +36,7 @@ class PlayerInfoTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig, "");
+        Open(kConfig_PlayerInfo, "");
         armorytest::EnterTestLobby();
         armorytest::RegisterContent(
             {"ABPath/Prefabs/UI/Widgets/UserInfoWidget", "ABPath/Prefabs/UI/Widgets/RoleInfoWidget",

@@ -9,7 +9,7 @@ using Activity::E_Activity;
 using Activity::E_ActivityGrop;
 
 namespace {
-constexpr int kHolidaySign = static_cast<int>(E_PlayerModuleStatusType::NationalDaySignInfo);
+constexpr int kHolidaySign_ActivitySign = static_cast<int>(E_PlayerModuleStatusType::NationalDaySignInfo);
 constexpr int kNewbieSign = static_cast<int>(E_PlayerModuleStatusType::DailySignInfo);
 }  // namespace
 
@@ -28,7 +28,7 @@ TEST_F(ActivityTest, ASignInOfAnEarlierEventStartsAfresh) {
     Manager().Init();
     auto group = Manager().GetActivityGroup(E_ActivityGrop::National);
     for (const auto& c : cases) {
-        PlayerModuleStatus& stored = Record(kHolidaySign);
+        PlayerModuleStatus& stored = Record(kHolidaySign_ActivitySign);
         stored.int1 = c.y, stored.int2 = c.m, stored.int3 = c.d, stored.int4 = c.days, stored.int5 = 77;
         Activity::ActivitySign sign(E_Activity::ActivitySign, group);
         EXPECT_EQ(sign.GetPMS(), c.state) << c.name;
@@ -49,14 +49,14 @@ TEST_F(ActivityTest, TheHolidaySignInOpensOn20190901) {
 TEST_F(ActivityTest, SignInsWithoutARecordStartAt1970AndWriteTheirDay) {
     Config(Groups("(1, '1', 1, '0', '0'), (2, '5', 1, '0', '0')"));
     auto& cache = UserRoleManager::Instance()._playerModuleStatus;
-    cache.erase(kHolidaySign);
+    cache.erase(kHolidaySign_ActivitySign);
     PlayerModuleStatus& newbie = Record(kNewbieSign);
     newbie = PlayerModuleStatus(kNewbieSign);
     newbie.int1 = 2019, newbie.int2 = 9, newbie.int3 = 30, newbie.int4 = 2, newbie.int5 = 1, newbie.int6 = 600;
     Manager().Init();
     EXPECT_EQ(Manager().GetActivityPMS(E_Activity::ActivitySign), "1970/1/1/0");
-    ASSERT_TRUE(Stored(kHolidaySign));
-    EXPECT_EQ(Stored(kHolidaySign)->Int1(), 1970);
+    ASSERT_TRUE(Stored(kHolidaySign_ActivitySign));
+    EXPECT_EQ(Stored(kHolidaySign_ActivitySign)->Int1(), 1970);
     EXPECT_EQ(Manager().GetActivityPMS(E_Activity::DailySign), "2019/9/30/2");
 
     Manager().RefreshActivityPMS(E_Activity::DailySign, *engine::DateTime::FromParts(2019, 10, 1, 9), 3);

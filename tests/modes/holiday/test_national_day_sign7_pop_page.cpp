@@ -19,7 +19,7 @@ namespace {
 using activitytest::Groups;
 using Activity::E_Activity;
 
-constexpr int kHolidaySign = static_cast<int>(E_PlayerModuleStatusType::NationalDaySignInfo);
+constexpr int kHolidaySign_NationalDaySign7PopPage = static_cast<int>(E_PlayerModuleStatusType::NationalDaySignInfo);
 
 // Seven days of group 1 (the fourth a bag of gold and diamonds) and a day of group 2.
 const std::string kAwards = R"(
@@ -55,7 +55,7 @@ protected:
     // The record as stored before the activities are built, today at noon, and the pop-up.
     NationalDaySign7PopPage* Open(int y, int m, int d, int days, int todayDay) {
         Config(kGroup, activitytest::kStages + kAwards);
-        PlayerModuleStatus& stored = Record(kHolidaySign);
+        PlayerModuleStatus& stored = Record(kHolidaySign_NationalDaySign7PopPage);
         stored.int1 = y, stored.int2 = m, stored.int3 = d, stored.int4 = days;
         UserRoleManager::Instance().UpdateSaveData(stored, nullptr);
         At(2019, 10, todayDay, 12, 0, 0);

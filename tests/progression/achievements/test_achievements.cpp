@@ -27,7 +27,7 @@
 
 namespace {
 
-const char* kConfig = R"(
+const char* kConfig_Achievements = R"(
 CREATE TABLE Achivement (id INTEGER, type INTEGER, title TEXT, desc TEXT, icon TEXT, param1 INTEGER,
   param2 INTEGER, level INTEGER, unlock_id INTEGER, unlock_lv INTEGER, item1_id INTEGER, item1_rev_id INTEGER,
   item1_num INTEGER, item2_id INTEGER, item2_rev_id INTEGER, item2_num INTEGER, item3_id INTEGER,
@@ -50,12 +50,12 @@ INSERT INTO WeaponInfo VALUES (1001, 2, 'w1001'), (1002, 2, 'w1002');
 CREATE TABLE StaticValue (id INTEGER, value REAL);
 INSERT INTO StaticValue VALUES (13, 1.5);
 )";
-const char* kPlayer = R"(
+const char* kPlayer_Achievements = R"(
 INSERT INTO player_achivement (player_id, achive_id, status, param1) VALUES (39, 5, 2, 50);
 INSERT INTO player_daily_task (player_id, task_id, status, param3) VALUES (39, 1, 3, 0), (39, 2, 3, 1);
 )";
 
-using Award = std::pair<int, std::string>;  // item id, the count as shown
+using Award_Achievements = std::pair<int, std::string>;  // item id, the count as shown
 
 class AchievementsTest : public servicetest::ServiceTest {
 protected:
@@ -63,7 +63,7 @@ protected:
         ServiceTest::SetUp();
         ASSERT_NE(GameRoot::Instance(), nullptr);
         GameRoot::Instance()->setEnabled(false);
-        StartServices(kConfig, kPlayer);
+        StartServices(kConfig_Achievements, kPlayer_Achievements);
         StorageManager::Instance().InitPropsCache();
         // The sample's English texts, for the formatted descriptions.
         std::filesystem::create_directories(package_ + "/Localization");
@@ -94,8 +94,8 @@ protected:
             if (auto* w = child->GetComponent<VipRewardsItemWidget>(); w && child->activeSelf()) out.push_back(w);
         return out;
     }
-    static std::vector<Award> Shown(AchievementsPopPage* page) {
-        std::vector<Award> out;
+    static std::vector<Award_Achievements> Shown(AchievementsPopPage* page) {
+        std::vector<Award_Achievements> out;
         for (auto* w : Widgets(page)) out.emplace_back(w->_id, w->_lbNum->text());
         return out;
     }
@@ -199,7 +199,7 @@ TEST_F(AchievementsTest, TheAwardPopUpShowsWhatItsOptionsName) {
     struct Case {
         const char* name;
         Options options;
-        std::vector<Award> shown;
+        std::vector<Award_Achievements> shown;
     };
     const Case cases[] = {
         {"one 0", {0}, {{900002, "0"}}},

@@ -93,7 +93,7 @@ TEST_F(AwardViewTest, CancellingClosesTheSignInPopUpUnderIt) {
 
 // --- the slots and the gift-pack award over a small configuration ---
 
-const char* kConfig = R"(
+const char* kConfig_AwardWidgets = R"(
 CREATE TABLE Props (id INTEGER, name TEXT, type INTEGER, icon TEXT, icon_special TEXT, color INTEGER);
 INSERT INTO Props VALUES (3001, 'prop_name_3001', 3, 'icon_3001', 'icon_s_3001', 2),
   (1002, 'weapon_name_1002', 1, 'icon_1002', 'icon_s_1002', 1);
@@ -109,7 +109,7 @@ class AwardSlotTest : public servicetest::ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices(kConfig);
+        StartServices(kConfig_AwardWidgets);
         StorageManager::Instance().InitPropsCache();
     }
     template <class T>

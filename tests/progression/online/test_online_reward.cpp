@@ -32,14 +32,14 @@ using servicetest::ServiceTest;
 constexpr int64_t kT0 = 1777636800;  // 2026-05-01 12:00:00 UTC
 
 // Row 1 gives diamonds too, row 2 gold only, row 3 is the last.
-const char* kConfig = R"(
+const char* kConfig_OnlineReward = R"(
 CREATE TABLE StaticValue (id INTEGER PRIMARY KEY, value REAL);
 INSERT INTO StaticValue VALUES (13, 1.2);
 CREATE TABLE OnlineReward (id INTEGER PRIMARY KEY, onlinetime INTEGER, gold INTEGER, gem INTEGER, cd INTEGER);
 INSERT INTO OnlineReward VALUES (1, 10, 50, 5, 10), (2, 600, 80, 0, 600), (3, 1200, 100, 0, 1200);
 )";
 
-std::string Record(int type, int64_t int1, int int2 = 0) {
+std::string Record_OnlineReward(int type, int64_t int1, int int2 = 0) {
     return "INSERT INTO player_module_status VALUES (39, " + std::to_string(type) + ", " + std::to_string(int1) +
            ", " + std::to_string(int2) + ", 0, 0, 0, 0);\n";
 }
@@ -48,7 +48,7 @@ class OnlineRewardTest : public ServiceTest {
 protected:
     void Start(const std::string& player = "") {
         engine::Trace::Capture(true);
-        StartServices(kConfig, player);
+        StartServices(kConfig_OnlineReward, player);
         engine::DeviceClock::Set(kT0);
         auto& roles = UserRoleManager::Instance();
         roles.userRoleInfo->Init(*UserRoleSrvData::CreateWithPlayerDB());
@@ -154,7 +154,7 @@ TEST_F(OnlineRewardTest, TheFirstLoginStoresRowOneAndTheGiftComesAfterItsCountdo
 }
 
 TEST_F(OnlineRewardTest, TheLastRowLeadsBackToRowOneWithItsGoldScaledByTheChapter) {
-    Start(Record(Constant::OnlineReward, 3));
+    Start(Record_OnlineReward(Constant::OnlineReward, 3));
     StageManager::Instance()._newestChapterIdUnLocked = 3;
     Online().InitOnlineReward();
     EXPECT_TRUE(Online().ISReward());  // no countdown stored: the gift is there at once
@@ -176,7 +176,7 @@ class OnlineRestart : public OnlineRewardTest, public ::testing::WithParamInterf
 
 TEST_P(OnlineRestart, KeepsTheStoredEndWhetherItHasPassedOrNot) {
     const RestartCase& c = GetParam();
-    Start(Record(Constant::OnlineReward, 2) + Record(Constant::OnlineRewardTimeID, c.end, 600));
+    Start(Record_OnlineReward(Constant::OnlineReward, 2) + Record_OnlineReward(Constant::OnlineRewardTimeID, c.end, 600));
     Online().InitOnlineReward();
     EXPECT_EQ(Online().GetOnlineState()->OnlineR.id, 2);
     ASSERT_TRUE(Online().GetOnlineUpdateTime());
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Online, OnlineRestart,
                          [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineRewardTest, ARefusedGrantKeepsTheRowAndStartsNoCountdown) {
-    Start(Record(Constant::OnlineReward, 1));
+    Start(Record_OnlineReward(Constant::OnlineReward, 1));
     Online().InitOnlineReward();
     ASSERT_TRUE(Online().ISReward());
     ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("DELETE FROM player_money"));
@@ -209,7 +209,7 @@ TEST_F(OnlineRewardTest, ARefusedGrantKeepsTheRowAndStartsNoCountdown) {
 }
 
 TEST_F(OnlineRewardTest, AFailingReminderNeitherStopsTheClaimNorLosesTheGift) {
-    Start(Record(Constant::OnlineReward, 1));
+    Start(Record_OnlineReward(Constant::OnlineReward, 1));
     Online().InitOnlineReward();
     engine::Host::SetFailing("Post");
     const int gold = Gold();

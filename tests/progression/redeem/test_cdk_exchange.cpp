@@ -29,7 +29,7 @@ using test_support::TestMosquitto;
 using test_support::TestResponder;
 
 // Four goods, a weapon for sale (1002), one owned already (1001), and goods 1003 that is no weapon.
-const char* kConfig = R"(
+const char* kConfig_CdkExchange = R"(
 CREATE TABLE PurchaseItem (id INTEGER, store_type INTEGER, shop_type INTEGER, "limit" INTEGER, start INTEGER,
   "end" INTEGER, discount REAL, price_type TEXT, price TEXT, item1_id INTEGER, item1_num INTEGER,
   item1_rev_id INTEGER);
@@ -61,7 +61,7 @@ protected:
         from_ = engine::Trace::Captured().size();
         engine::Device::SetAppVersion("1.4.0");
         engine::Device::SetDeviceId("dev-42");
-        StartServices(kConfig, servicetest::kWithoutSampleProps);
+        StartServices(kConfig_CdkExchange, servicetest::kWithoutSampleProps);
         engine::Settings::SetString(LocalDataKey::CDK_UsedBefore, "");
         SDK::Platform::Instance = std::make_unique<SDK::Platform>();
         SDK::Platform::Instance->Init();

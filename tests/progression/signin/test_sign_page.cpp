@@ -48,7 +48,7 @@ int Look(const SignRewardItem0& cell) {
     return cell._signFlag && cell._signFlag->activeSelf() ? 2 : 0;
 }
 template <class Cell>
-std::vector<int> Looks(const std::vector<engine::Ref<Cell>>& cells) {
+std::vector<int> Looks_SignPage(const std::vector<engine::Ref<Cell>>& cells) {
     std::vector<int> looks;
     for (const auto& cell : cells)
         if (cell && cell->gameObject()->activeSelf()) looks.push_back(Look(*cell));
@@ -93,8 +93,8 @@ TEST_F(SignPageTest, TheCalendarShowsThePlayersRow) {
         SCOPED_TRACE(c.name);
         SetRow(c.row);
         page->RefreshUI();
-        EXPECT_EQ(Looks(page->_dailyRewards), c.days);
-        EXPECT_EQ(Looks(page->_totalRewards), c.gifts);
+        EXPECT_EQ(Looks_SignPage(page->_dailyRewards), c.days);
+        EXPECT_EQ(Looks_SignPage(page->_totalRewards), c.gifts);
         EXPECT_EQ(page->_canSignTimes, c.makeUps);
         EXPECT_EQ(page->_buttonSign->interactable(), !c.signedToday);
         EXPECT_EQ(Shown(page->signBlackNormal), c.signedToday);
@@ -111,7 +111,7 @@ TEST_F(SignPageTest, TheCalendarShowsThePlayersRow) {
 TEST_F(SignPageTest, TheRowsMonthChoosesTheCalendar) {
     SignPage* page = OpenAt(Signed(300, 11, 0, 0, 0));
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(Looks(page->_dailyRewards), std::vector<int>{3});
+    ASSERT_EQ(Looks_SignPage(page->_dailyRewards), std::vector<int>{3});
     EXPECT_EQ(page->_dailyRewards[0]->_id, 1101);
     EXPECT_EQ(page->_signTitles->text(), Wexlo::Localization::GetText("month011"));
 }

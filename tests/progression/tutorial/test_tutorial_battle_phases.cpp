@@ -45,9 +45,9 @@
 
 namespace {
 
-struct Record {
+struct Record_TutorialBattlePhases {
     int phase = -1, step = -1, ended = -1;
-    bool operator==(const Record& o) const { return phase == o.phase && step == o.step && ended == o.ended; }
+    bool operator==(const Record_TutorialBattlePhases& o) const { return phase == o.phase && step == o.step && ended == o.ended; }
 };
 
 // One lesson in its battle: the stage loaded with the in-memory phase set, so the battle start
@@ -95,7 +95,7 @@ protected:
     static BattleControl* Control() { return PVEUIManager::Instance()->control.get(); }
     static void Step() { EventDispatcher::SendEvent("TutorialButtonEvent", Options{}); }
     static bool Shown(engine::SceneObject* obj) { return obj && obj->activeSelf(); }
-    static Record Saved() {
+    static Record_TutorialBattlePhases Saved() {
         auto rows = DataStore::Instance().Query("select int1, int2, int3 from player_module_status where type = 300");
         if (!rows || rows->empty()) return {};
         const auto& row = rows->front();
@@ -353,13 +353,13 @@ TEST_F(HeartbeatLesson, ReloadingFirstSkipsTheBreathLesson) {
 TEST_F(HeartbeatLesson, AWinStoresThePartUpgradeRecord) {
     ASSERT_NE(Lesson<TutorialHeartbeat>(), nullptr);
     PVEGameEvents::NotifyGameEndWithResult(true, nullptr, nullptr);
-    EXPECT_EQ(Saved(), (Record{4, 0, 0}));
+    EXPECT_EQ(Saved(), (Record_TutorialBattlePhases{4, 0, 0}));
     EXPECT_FALSE(Lesson<TutorialHeartbeat>()->IsProcessingTutorial);
     EXPECT_EQ(GlobalMiscData::TutorialPhase(), 3);  // until the lobby reads the record back
 }
 
 TEST_F(HeartbeatLesson, ALossStoresNothing) {
-    const Record before = Saved();
+    const Record_TutorialBattlePhases before = Saved();
     ASSERT_NE(Lesson<TutorialHeartbeat>(), nullptr);
     PVEGameEvents::NotifyGameEndWithResult(false, nullptr, nullptr);
     EXPECT_EQ(Saved(), before);
@@ -371,7 +371,7 @@ TEST_F(HeartbeatLesson, ALossStoresNothing) {
 using BodyArmorElsewhere = LessonTest<100101, 11>;
 
 TEST_F(BodyArmorElsewhere, StaysInertOffItsStage) {
-    const Record before = Saved();
+    const Record_TutorialBattlePhases before = Saved();
     TutorialBodyArmor* tip = Lesson<TutorialBodyArmor>();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->tutorialExcute, nullptr);
@@ -409,7 +409,7 @@ TEST_F(BulletLesson, TheItemStepsMoveTheSlotIntoThePanelAndBackAndALossMovesTheC
     EXPECT_EQ(control->P1->transform().parent()->gameObject(), parent);
 
     PVEGameEvents::NotifyGameEndWithResult(false, nullptr, nullptr);
-    EXPECT_EQ(Saved(), (Record{13, 0, 0}));
+    EXPECT_EQ(Saved(), (Record_TutorialBattlePhases{13, 0, 0}));
     EXPECT_EQ(GlobalMiscData::TutorialPhase(), 13);
     EXPECT_FALSE(lesson->IsProcessingTutorial);
 }
@@ -431,14 +431,14 @@ TEST_F(BulletReminder, TheFirstEventEndsTheLessonBattleAndThePanelLeavesAfterThi
     EXPECT_FALSE(Shown(panel));
     engine::Time::setTimeScale(1);
     PVEGameEvents::NotifyGameEndWithResult(true, nullptr, nullptr);
-    EXPECT_EQ(Saved(), (Record{14, 0, 0}));
+    EXPECT_EQ(Saved(), (Record_TutorialBattlePhases{14, 0, 0}));
     EXPECT_EQ(GlobalMiscData::TutorialPhase(), 14);
 }
 
 using BulletLessonElsewhere = LessonTest<100101, 12>;
 
 TEST_F(BulletLessonElsewhere, LeavesAnotherStageAlone) {
-    const Record before = Saved();
+    const Record_TutorialBattlePhases before = Saved();
     TutorialBulletFull* lesson = Lesson<TutorialBulletFull>();
     ASSERT_NE(lesson, nullptr);
     EXPECT_EQ(lesson->tutorialExcute, nullptr);
@@ -471,7 +471,7 @@ TEST_F(SkillLesson, AnArrivalFreezesOnTheStepsPanelTheNextEventReleasesAndPastTh
 }
 
 TEST_F(SkillLesson, LeavingWhileFrozenLetsTheGameGoAndALossWritesNothing) {
-    const Record before = Saved();
+    const Record_TutorialBattlePhases before = Saved();
     TutorialSkill* lesson = Lesson<TutorialSkill>();
     ASSERT_NE(lesson, nullptr);
     EventDispatcher::SendEvent("Player_MoveEnd", Options{});
@@ -541,7 +541,7 @@ TEST_F(SkillSecondLesson, TwoStandingSecondsAfterAnArrivalStartTheItemLessonFroz
     EXPECT_EQ(engine::Time::timeScale(), 1);
     Step();
     PVEGameEvents::NotifyGameEndWithResult(true, nullptr, nullptr);
-    EXPECT_EQ(Saved(), (Record{10, 0, 0}));
+    EXPECT_EQ(Saved(), (Record_TutorialBattlePhases{10, 0, 0}));
     EXPECT_EQ(GlobalMiscData::TutorialPhase(), 10);
 }
 

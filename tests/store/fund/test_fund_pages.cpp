@@ -36,7 +36,7 @@ using Package::PackageMonetaryFund;
 using Type = PackageMonetaryFund::MonetaryFundType;
 using offertest::OpenPopUps;
 
-constexpr double kDay = 86400;
+constexpr double kDay_FundPages = 86400;
 constexpr double kNoon = 1772366400;  // 2026-03-01 12:00 UTC
 const char* kRewardWidget = "ABPath/Prefabs/UI/Widgets/MonetaryFundRewardList";
 
@@ -255,7 +255,7 @@ TEST_F(FundPagesTest, AClaimOnDayThreeTurnsItCollectedAndTheMissedDaysShowNotSig
                               }));
     Buy(Type::Diamond, "order-1");
     Claim(Type::Diamond);  // day 1 collected
-    engine::DeviceClock::Set(kNoon + 2 * kDay);
+    engine::DeviceClock::Set(kNoon + 2 * kDay_FundPages);
     MonetaryFundRewardList* view = RewardView();
     ASSERT_EQ(view->currType, Type::Diamond);
     ASSERT_GE(view->items.size(), 4u);

@@ -27,7 +27,7 @@
 namespace {
 
 // Chapter 1 caps a level-1 pig at 1000 diamonds.
-const char* kConfig = R"(
+const char* kConfig_GoldPigPages = R"(
 CREATE TABLE Chapter (id INTEGER, atm_gem_max1 INTEGER, atm_gem_max2 INTEGER, atm_gem_max3 INTEGER,
   atm_gem_max4 INTEGER, atm_gem_max5 INTEGER);
 INSERT INTO Chapter VALUES (1, 1000, 2000, 3000, 4000, 5000);
@@ -51,7 +51,7 @@ protected:
     }
     // A level-1 pig holding `amount` in `state`; the pop-up's templates under the pop-up root.
     void Start(int amount, E_AtmState pigState) {
-        StartServices(kConfig,
+        StartServices(kConfig_GoldPigPages,
                       "INSERT INTO player_stage_level (player_id, stage_level_id, status) VALUES (39, 100108, 1);"
                       "INSERT INTO player_module_status (player_id, type, int1, int2, int3) VALUES (39, 305, 1, " +
                           std::to_string(amount) + ", " + std::to_string(static_cast<int>(pigState)) + ");");

@@ -21,18 +21,18 @@ namespace {
 
 using goodstest::GoodsTest;
 
-constexpr double kNow = 1777636800;  // 2026-05-01 12:00 UTC
+constexpr double kNow_StoreGoodsCells = 1777636800;  // 2026-05-01 12:00 UTC
 
 TEST_F(GoodsTest, RemainingTimeIsWholeDaysHoursOrMinutesAndEmptyUnderAMinute) {
     Begin();
-    engine::DeviceClock::Set(kNow);
+    engine::DeviceClock::Set(kNow_StoreGoodsCells);
     const struct {
         int left;
         const char* text;
     } cases[] = {{59, ""},       {60, "1m"},     {3599, "59m"}, {3600, "1h"},
                  {86399, "23h"}, {86400, "1d"},  {-30, ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(StoreGoodsCell::GetRemainTimeDesc(static_cast<int>(kNow) + c.left), c.text) << c.left;
+        EXPECT_EQ(StoreGoodsCell::GetRemainTimeDesc(static_cast<int>(kNow_StoreGoodsCells) + c.left), c.text) << c.left;
 }
 
 TEST_F(GoodsTest, GiftShowsItsLimitLeftAndItsShareOff) {

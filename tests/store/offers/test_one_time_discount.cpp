@@ -23,7 +23,7 @@ namespace {
 
 // 1001 (a rifle, built in) is owned; 1010 and 1012 are sniper rifles whose "AWM" model must be
 // downloaded.
-const char* kConfig = R"(
+const char* kConfig_OneTimeDiscount = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, type_desc TEXT, prefab_name TEXT, name TEXT, star_max INTEGER,
   appraise TEXT);
 INSERT INTO WeaponInfo VALUES (1001, 1, 'wtype_1', 'M24', 'wname_1001', 1, 'A'),
@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         engine::Trace::Capture(true);
-        StartServices(kConfig, "UPDATE player_money SET diamond = 1000;");
+        StartServices(kConfig_OneTimeDiscount, "UPDATE player_money SET diamond = 1000;");
         armorytest::RegisterContent({"ABPath/Prefabs/UI/Widgets/Player3D", "weapon/M24/weapon_M24_UI",
                                      "ABPath/Prefabs/UI/PopPages/OneTimeDiscount",
                                      "ABPath/Prefabs/UI/PopPages/RestartBag",

@@ -28,7 +28,7 @@ namespace {
 
 // Weapon 1010 is lent in the target range (diamond goods, 1999); 70002 sells weapon 1002 for 40
 // diamonds, 70003 for 300 gold.
-const char* kConfig = R"(
+const char* kConfig_WeaponDiscounts = R"(
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, type_desc TEXT, prefab_name TEXT, name TEXT);
 INSERT INTO WeaponInfo VALUES (1010, 2, '0', 'AWM', 'wname_1010'), (2010, 2, '0', 'AWM', 'wname_2010'),
   (1002, 2, 'x', 'SVD', 'wname_1002');
@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         engine::Trace::Capture(true);
-        StartServices(kConfig);
+        StartServices(kConfig_WeaponDiscounts);
         armorytest::EnterTestLobby();
         armorytest::RegisterTestPages({"DisCountWeaponPopPage"});
         armorytest::RegisterContent({"ABPath/Prefabs/UI/PopPages/WeaponDescountPopPage",

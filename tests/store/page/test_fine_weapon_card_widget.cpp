@@ -19,13 +19,13 @@ namespace {
 
 using storepagetest::StorePageTest;
 
-constexpr double kNow = 1777636800;  // 2026-05-01 12:00 UTC
+constexpr double kNow_FineWeaponCardWidget = 1777636800;  // 2026-05-01 12:00 UTC
 
 class FineWeaponCardTest : public StorePageTest {
 protected:
     void SetUp() override {
         StorePageTest::SetUp();
-        engine::DeviceClock::Set(kNow);
+        engine::DeviceClock::Set(kNow_FineWeaponCardWidget);
         engine::Movie::Register(FineWeaponCardWidget::OneDrawMovie, 1);
         engine::Movie::Register(FineWeaponCardWidget::TenDrawMovie, 1);
         Begin();
@@ -39,7 +39,7 @@ protected:
     void TakeGoldDraws(int count) {
         DataStoreSinge::DataStore_Instance().excuteSql("update player_daily_stats set ggacha_count = " +
                                                        std::to_string(count) + ", ggacha_time = " +
-                                                       std::to_string(static_cast<int64_t>(kNow)));
+                                                       std::to_string(static_cast<int64_t>(kNow_FineWeaponCardWidget)));
         gold->Init(std::nullopt);
         engine::Engine::RunFrames(1);
     }

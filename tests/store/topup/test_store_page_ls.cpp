@@ -44,7 +44,7 @@ INSERT INTO player_weapon (id, player_id, weapon_id, star, level, equiped) VALUE
 )";
 const char* kPage = "ABPath/Prefabs/UI/Pages/StorePageLS";
 
-class StorePageTest : public offertest::OfferTest {
+class StorePageTest_StorePageLs : public offertest::OfferTest {
 protected:
     void SetUp() override { OfferTest::SetUp(); }
     void TearDown() override {
@@ -85,7 +85,7 @@ protected:
     static bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->activeSelf(); }
 };
 
-TEST_F(StorePageTest, TheOptionsChooseTheTab) {
+TEST_F(StorePageTest_StorePageLs, TheOptionsChooseTheTab) {
     struct Case {
         MaybeOptions options;
         bool fundShown;
@@ -103,7 +103,7 @@ TEST_F(StorePageTest, TheOptionsChooseTheTab) {
     for (const auto& c : cases) EXPECT_EQ(StorePageLS::ChooseTab(c.options, c.fundShown), c.tab);
 }
 
-TEST_F(StorePageTest, EachTabShowsItsContainerAndTheFirstPurchaseLabelOnlyOnTheMoneyTabs) {
+TEST_F(StorePageTest_StorePageLs, EachTabShowsItsContainerAndTheFirstPurchaseLabelOnlyOnTheMoneyTabs) {
     Begin();
     StorePageLS* page = Go(std::nullopt);
     ASSERT_NE(page, nullptr);
@@ -134,7 +134,7 @@ TEST_F(StorePageTest, EachTabShowsItsContainerAndTheFirstPurchaseLabelOnlyOnTheM
     EXPECT_FALSE(Shown(page->FundBuy));
 }
 
-TEST_F(StorePageTest, WithTheFundIconShownThePageOpensOnTheFund) {
+TEST_F(StorePageTest_StorePageLs, WithTheFundIconShownThePageOpensOnTheFund) {
     TimeUtil::IsSync = true;
     Begin({100101, 100102, 100103});
     StorePageLS* page = Go(std::nullopt);
@@ -143,7 +143,7 @@ TEST_F(StorePageTest, WithTheFundIconShownThePageOpensOnTheFund) {
     EXPECT_TRUE(page->FundImage->transform().parent()->gameObject()->activeSelf());
 }
 
-TEST_F(StorePageTest, WithoutTheFundPackageTheFundTabLeavesTheFundViewsAsTheyAre) {
+TEST_F(StorePageTest_StorePageLs, WithoutTheFundPackageTheFundTabLeavesTheFundViewsAsTheyAre) {
     Begin();
     StorePageLS* page = Go(std::nullopt);
     ASSERT_NE(page, nullptr);
@@ -157,7 +157,7 @@ TEST_F(StorePageTest, WithoutTheFundPackageTheFundTabLeavesTheFundViewsAsTheyAre
     EXPECT_FALSE(Shown(page->FundBuy));
 }
 
-TEST_F(StorePageTest, MoneyCellsAreMadeOnceAndTheOffersOnEveryShowingBesideTheGoldPig) {
+TEST_F(StorePageTest_StorePageLs, MoneyCellsAreMadeOnceAndTheOffersOnEveryShowingBesideTheGoldPig) {
     Begin();
     StorePageLS* page = Go(Options{std::any(2)});
     ASSERT_NE(page, nullptr);
@@ -175,14 +175,14 @@ TEST_F(StorePageTest, MoneyCellsAreMadeOnceAndTheOffersOnEveryShowingBesideTheGo
     EXPECT_EQ(Rows(page->Libao), (std::vector<int>{0, 303, 304}));
 }
 
-TEST_F(StorePageTest, TheOwnerOfWeapon104024NeverSeesOfferRow304) {
+TEST_F(StorePageTest_StorePageLs, TheOwnerOfWeapon104024NeverSeesOfferRow304) {
     Begin({}, kOwns104024);
     StorePageLS* page = Go(Options{std::any(2)});
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Rows(page->Libao), (std::vector<int>{0, 303}));
 }
 
-TEST_F(StorePageTest, OnlyTheGemVideoAvailableAtTheFirstShowingGivesOneVideoCellForThePageObjectsLife) {
+TEST_F(StorePageTest_StorePageLs, OnlyTheGemVideoAvailableAtTheFirstShowingGivesOneVideoCellForThePageObjectsLife) {
     Begin();
     AdvertisingManager::Instance().TimeStartForOtherCD(12);
     StorePageLS* page = Go(Options{std::any(3)});
@@ -208,7 +208,7 @@ TEST_F(StorePageTest, OnlyTheGemVideoAvailableAtTheFirstShowingGivesOneVideoCell
     EXPECT_TRUE(gem->gameObject()->activeSelf());
 }
 
-TEST_F(StorePageTest, APackBoughtOnThePageOpensTheRewardWithItsRowAndDoubling) {
+TEST_F(StorePageTest_StorePageLs, APackBoughtOnThePageOpensTheRewardWithItsRowAndDoubling) {
     Begin();
     StorePageLS* page = Go(Options{std::any(1)});
     ASSERT_NE(page, nullptr);
@@ -222,7 +222,7 @@ TEST_F(StorePageTest, APackBoughtOnThePageOpensTheRewardWithItsRowAndDoubling) {
     EXPECT_EQ(Money(), "39|1000|170|0|0");  // 50 + 2 x 60
 }
 
-TEST_F(StorePageTest, CopiesInsideTheLosePageAreOnlyHiddenWhenClosed) {
+TEST_F(StorePageTest_StorePageLs, CopiesInsideTheLosePageAreOnlyHiddenWhenClosed) {
     Begin();
     auto* lose = engine::SceneObject::Create("LosePage(Clone)");
     auto* copy = engine::Instantiate(engine::Templates::Load(kPage), lose)->GetComponent<StorePageLS>();
@@ -240,7 +240,7 @@ TEST_F(StorePageTest, CopiesInsideTheLosePageAreOnlyHiddenWhenClosed) {
     EXPECT_FALSE(popObject->activeSelf());
 }
 
-TEST_F(StorePageTest, ThePopUpFormShowsTheDiamondPacksAndWithZeroNeitherList) {
+TEST_F(StorePageTest_StorePageLs, ThePopUpFormShowsTheDiamondPacksAndWithZeroNeitherList) {
     Begin();
     auto* pop = dynamic_cast<StorePopPage*>(PageManager::Instance().PopPage("StorePageLS", std::nullopt));
     ASSERT_NE(pop, nullptr);

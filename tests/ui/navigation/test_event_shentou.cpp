@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 // A full-screen element of the canvas, or one covering only the left half of the screen.
-SceneObject* Element(const std::string& name, SceneObject* parent, bool leftHalf = false) {
+SceneObject* Element_EventShentou(const std::string& name, SceneObject* parent, bool leftHalf = false) {
     auto* obj = SceneObject::Create(name, parent);
     auto* r = obj->AddComponent<RectTransform>();
     r->setAnchorMin({0, 0});
@@ -36,7 +36,7 @@ protected:
         canvas->AddComponent<RectTransform>();
     }
     Button* MakeButton(const std::string& name, bool leftHalf, int& clicks) {
-        auto* b = Element(name, canvas, leftHalf)->AddComponent<Button>();
+        auto* b = Element_EventShentou(name, canvas, leftHalf)->AddComponent<Button>();
         b->onClick().AddListener([&clicks] { ++clicks; });
         return b;
     }
@@ -49,7 +49,7 @@ TEST_F(EventShenTouTest, ClickReachesOnlyTheFrontMostButton) {
     int back = 0, front = 0;
     MakeButton("Back", true, back);
     MakeButton("Front", true, front);
-    Element("Cover", canvas)->AddComponent<EventShenTou>();
+    Element_EventShentou("Cover", canvas)->AddComponent<EventShenTou>();
 
     EXPECT_TRUE(EventSystem::TapAt({100, 540}));
     EXPECT_EQ(front, 1);
@@ -59,7 +59,7 @@ TEST_F(EventShenTouTest, ClickReachesOnlyTheFrontMostButton) {
 TEST_F(EventShenTouTest, NothingBelowGetsNothing) {
     int left = 0;
     MakeButton("Left", true, left);
-    auto* cover = Element("Cover", canvas)->AddComponent<EventShenTou>();
+    auto* cover = Element_EventShentou("Cover", canvas)->AddComponent<EventShenTou>();
 
     EXPECT_TRUE(EventSystem::TapAt({1500, 540}));  // the right half holds no button
     EXPECT_EQ(left, 0);

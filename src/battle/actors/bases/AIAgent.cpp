@@ -13,7 +13,7 @@
 
 namespace Wexlo {
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AIAgent>("Wexlo.AIAgent");
+const bool registered_AIAgent = engine::ComponentRegistry::Register<AIAgent>("Wexlo.AIAgent");
 }  // namespace
 
 void AIAgent::STATE::SetNextState(AI_STATE state, bool replace) {

@@ -49,13 +49,13 @@
 
 namespace Wexlo {
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AIBehaviorAgent>("Wexlo.AIBehaviorAgent");
+const bool registered_AIBehaviorAgent = engine::ComponentRegistry::Register<AIBehaviorAgent>("Wexlo.AIBehaviorAgent");
 constexpr float Forever = 9999;
-constexpr float kFade = 0.1f;         // body and arm cross-fades, seconds
-constexpr float kExecution = 1000;    // zone-weighted damage from which a head shot is an execution
+constexpr float kFade_AIBehaviorAgent = 0.1f;         // body and arm cross-fades, seconds
+constexpr float kExecution_AIBehaviorAgent = 1000;    // zone-weighted damage from which a head shot is an execution
 constexpr float kPutAwayDelay = 13.5f;  // seconds from the destroy animation to hiding the body
 constexpr float kPoseHold = 30;       // seconds of game time a shooting pose is kept at least
-constexpr float kSearchRange = 100;   // target searches
+constexpr float kSearchRange_AIBehaviorAgent = 100;   // target searches
 const char* const kUnitDead = "OnUnitDead";
 
 // The kill camera waits for the last wave, except in the many-targets mode.
@@ -65,7 +65,7 @@ bool WavesDoneForCloseUp() {
            GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::MultipleHit;
 }
 
-bool NameHas(const engine::SceneObject* obj, const char* part) {
+bool NameHas_AIBehaviorAgent(const engine::SceneObject* obj, const char* part) {
     return obj && obj->name().find(part) != std::string::npos;
 }
 }  // namespace
@@ -495,7 +495,7 @@ void AIBehaviorAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3&
         owner->HPChange(static_cast<float>(static_cast<int>(owner->HitPoint().Max() * 0.011f)));
         owner->SetInvincible(true, 100);
     }
-    if (byLocal && weighted < kExecution)
+    if (byLocal && weighted < kExecution_AIBehaviorAgent)
         if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowDamageText(d, point, static_cast<int>(zone), critical);
 
     auto& game = PVEGameManager::Instance();
@@ -514,7 +514,7 @@ void AIBehaviorAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3&
         if (_headshot) {
             auto* hitZone = part ? part->GetComponent<HitTriggerAgent>() : nullptr;
             if (hitZone && hitZone->CanBreak()) hitZone->OnBroken(part->transform().position());
-            if (weighted < kExecution) {
+            if (weighted < kExecution_AIBehaviorAgent) {
                 if (UIAgent* bar = owner->SelfUIAgent()) bar->ShowShootHead();
                 kind = BattlePointType::HeadShot;
             } else {
@@ -534,7 +534,7 @@ void AIBehaviorAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3&
                 ragdoll->ShowDead(part, direction, 25, point);
         }
         if (BotSndEffect* snd = botSndEffect.get()) {
-            if (weighted >= kExecution && _hasDeadAni && !_hasHeadshotAni) snd->PlayFloatSound();
+            if (weighted >= kExecution_AIBehaviorAgent && _hasDeadAni && !_hasHeadshotAni) snd->PlayFloatSound();
             else snd->PlayDeadSound();
         }
     }
@@ -546,7 +546,7 @@ void AIBehaviorAgent::ShowHurtState(const std::string& part) {
     SetMarksmanLaser(false);
     engine::SceneObject* self = gameObject();
     for (const char* name : {"OX", "Riding", "Monster", "Bear"})
-        if (NameHas(self, name)) return;
+        if (NameHas_AIBehaviorAgent(self, name)) return;
     const AI_STATE state = StateMech().CurrentState();
     if (state == AI_STATE::Dead || _isPlayingHurtAnim) return;
     WarningTriger = true;
@@ -597,7 +597,7 @@ engine::Routine AIBehaviorAgent::LeaveHurtState() {
         case AI_STATE::StandWarning:
         case AI_STATE::Defense: StateMech().SetNextState(beforeHurtState, true); break;
         default:
-            if (!NameHas(gameObject(), "Monk01")) StateMech().SetNextState(AI_STATE::Idle, false);
+            if (!NameHas_AIBehaviorAgent(gameObject(), "Monk01")) StateMech().SetNextState(AI_STATE::Idle, false);
             break;
     }
     _isPlayingHurtAnim = false;
@@ -898,7 +898,7 @@ void AIBehaviorAgent::OnCancelMove() {
 // --- poses ---
 
 void AIBehaviorAgent::CrossFade(const std::string& state) {
-    if (auto* ani = AniAgent()) ani->CrossFade(state, kFade);
+    if (auto* ani = AniAgent()) ani->CrossFade(state, kFade_AIBehaviorAgent);
 }
 
 EHiddenPoseType AIBehaviorAgent::GetCurAttackPosPose() const {
@@ -956,9 +956,9 @@ void AIBehaviorAgent::OnReloadStart(HWeapon* /*weapon*/) {
     const EHiddenPoseType pose = GetCurAttackPosPose();
     if (ani) {
         if (pose != EHiddenPoseType::None && IsShotGun())
-            ani->CrossFade(std::string("Layer_Arm.") + EHiddenPoseTypeName(pose), kFade);
+            ani->CrossFade(std::string("Layer_Arm.") + EHiddenPoseTypeName(pose), kFade_AIBehaviorAgent);
         else
-            ani->CrossFade("Layer_Arm.Reload", kFade);
+            ani->CrossFade("Layer_Arm.Reload", kFade_AIBehaviorAgent);
     }
     if (BotMoveAgent* move = _botMoveAgent.get()) move->PauseMove();
 }
@@ -1106,7 +1106,7 @@ Pawn* AIBehaviorAgent::GetNearnestPawnByType(SPawnType kind) const {
         Pawn* pawn = ref.get();
         if (!pawn || (self->faction() != 0 && pawn->faction() == self->faction())) continue;
         if (pawn->Type() != kind) continue;
-        if (engine::Distance(pawn->transform().position(), here) >= kSearchRange) continue;
+        if (engine::Distance(pawn->transform().position(), here) >= kSearchRange_AIBehaviorAgent) continue;
         auto* ac = dynamic_cast<ActionController*>(pawn);
         if (ac && ac != self && !ac->InCustody) return pawn;
         if (dynamic_cast<VehicleController*>(pawn)) return pawn;

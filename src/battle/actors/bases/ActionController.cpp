@@ -36,10 +36,10 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ActionController>("ActionController");
+const bool registered_ActionController = engine::ComponentRegistry::Register<ActionController>("ActionController");
 
 constexpr int kNewbieStage = 100001;  // newcomer kills count after this stage...
-constexpr int kFirstStage = 100101;   // ...and until this one is won
+constexpr int kFirstStage_ActionController = 100101;   // ...and until this one is won
 constexpr float kHealShare = 0.2f;    // of the record's hit points, per healing step
 constexpr int kHealSteps = 5;
 
@@ -248,7 +248,7 @@ void ActionController::OnHit(Pawn* attacker, float damage, const engine::Vector3
     float strikeAmount = 0;
     if (dynamic_cast<AIPlayerBase*>(attacker ? attacker->_aiAgent.get() : nullptr)) {
         if (StageManager::Instance().IsStageLevelWin(kNewbieStage) &&
-            !StageManager::Instance().IsStageLevelWin(kFirstStage))
+            !StageManager::Instance().IsStageLevelWin(kFirstStage_ActionController))
             SDK::FalcrestSDKMgr::GetInstance().gaManager.NewbieKill();
         HSkillRoutine* skill = wm && !wm->weaponSkills.empty() ? wm->weaponSkills[0].get() : nullptr;
         if (skill && skill->_skillBaseData) {

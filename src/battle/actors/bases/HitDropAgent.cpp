@@ -15,7 +15,7 @@
 
 namespace Wexlo {
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HitDropAgent>("Wexlo.HitDropAgent");
+const bool registered_HitDropAgent = engine::ComponentRegistry::Register<HitDropAgent>("Wexlo.HitDropAgent");
 }
 
 void HitDropAgent::Serialize(engine::Fields& f) {

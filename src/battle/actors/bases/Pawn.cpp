@@ -13,7 +13,7 @@
 
 namespace {
 // Damage entering a pawn is a whole number, toward zero.
-float Whole(float damage) {
+float Whole_Pawn(float damage) {
     return static_cast<float>(static_cast<long long>(damage));
 }
 }  // namespace
@@ -105,12 +105,12 @@ void Pawn::OnHit(Pawn* /*attacker*/, float damage, const engine::Vector3& /*poin
                  const engine::Vector3& /*direction*/, Wexlo::BodyType /*zone*/,
                  engine::SceneObject* /*part*/, bool /*critical*/) {
     if (!_configData) return;
-    HPChange(-Whole(damage));
+    HPChange(-Whole_Pawn(damage));
     if (!IsAlived()) OnDead();
 }
 
 void Pawn::OnHit(float damage) {
-    HPChange(-Whole(damage));
+    HPChange(-Whole_Pawn(damage));
     OnDead();
 }
 

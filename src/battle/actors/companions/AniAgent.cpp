@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AniAgent>("AniAgent");
+const bool registered_AniAgent = engine::ComponentRegistry::Register<AniAgent>("AniAgent");
 
 constexpr int kFramesBetweenPlays = 2;
 constexpr float kHashFade = 0.2f;     // of the state's length

@@ -22,10 +22,10 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AutoPhysical>("AutoPhysical") &&
+const bool registered_AutoPhysical = engine::ComponentRegistry::Register<AutoPhysical>("AutoPhysical") &&
                         engine::ComponentRegistry::Register<AutoPhusicalCharacter>("AutoPhusicalCharacter");
 
-constexpr float kOverkill = 10000;  // on top of the record's hp: the head strike always kills
+constexpr float kOverkill_AutoPhysical = 10000;  // on top of the record's hp: the head strike always kills
 
 void Shake() {
     if (PVECameraController* camera = PVECameraController::Instance()) camera->ShakeCamera(90, 1, 9, 0.25f);
@@ -108,7 +108,7 @@ void AutoPhysical::GrabFinish(Pawn* enemy) {
             engine::Transform* head = ac->GetPosByBodyPart(BodyPart::HEAD);
             if (!head) return;
             const auto& data = ac->ConfigData();
-            const float damage = static_cast<float>(data ? data->hp() : 0) + kOverkill;
+            const float damage = static_cast<float>(data ? data->hp() : 0) + kOverkill_AutoPhysical;
             engine::Transform& body = ac->transform();
             ac->OnHit(ac, damage, body.position(), -body.forward(), static_cast<Wexlo::BodyType>(0),
                       head->gameObject(), true);

@@ -20,7 +20,7 @@
 #include "engine/physics/Physics.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotMoveAgent>("BotMoveAgent");
+const bool registered_BotMoveAgent = engine::ComponentRegistry::Register<BotMoveAgent>("BotMoveAgent");
 constexpr float kDropRange = 100;  // metres searched below a unit leaving a helicopter
 
 // The walk just set, corner by corner, once per walk.

@@ -7,7 +7,7 @@
 #include "engine/media/AudioSource.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotSndEffect>("BotSndEffect");
+const bool registered_BotSndEffect = engine::ComponentRegistry::Register<BotSndEffect>("BotSndEffect");
 }  // namespace
 
 void BotSndEffect::Awake() {

@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BuffManager>("BuffManager");
+const bool registered_BuffManager = engine::ComponentRegistry::Register<BuffManager>("BuffManager");
 }  // namespace
 
 void BuffManager::Init(Pawn* owner) {

@@ -7,7 +7,7 @@
 #include "ui/audio/UIAudioManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CharSndEffect>("CharSndEffect");
+const bool registered_CharSndEffect = engine::ComponentRegistry::Register<CharSndEffect>("CharSndEffect");
 }  // namespace
 
 void CharSndEffect::Awake() {

@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HurtAgent>("HurtAgent");
+const bool registered_HurtAgent = engine::ComponentRegistry::Register<HurtAgent>("HurtAgent");
 }  // namespace
 
 void HurtAgent::Init(HObject* owner) {

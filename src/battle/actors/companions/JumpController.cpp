@@ -11,9 +11,9 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<JumpController>("JumpController");
+const bool registered_JumpController = engine::ComponentRegistry::Register<JumpController>("JumpController");
 
-engine::Transform* PawnOf(Wexlo::AIAgent* agent) {
+engine::Transform* PawnOf_JumpController(Wexlo::AIAgent* agent) {
     ActionController* pawn = agent ? agent->AcOwner() : nullptr;
     return pawn ? &pawn->transform() : nullptr;
 }
@@ -21,7 +21,7 @@ engine::Transform* PawnOf(Wexlo::AIAgent* agent) {
 
 void JumpController::Jump(Wexlo::AIAgent* who, engine::SceneObject* target, float time) {
     agent = who;
-    if (engine::Transform* pawn = PawnOf(who)) start = pawn->position();
+    if (engine::Transform* pawn = PawnOf_JumpController(who)) start = pawn->position();
     if (target) end = target->transform().position();
     duration = time;
     elapse = 0;
@@ -38,7 +38,7 @@ void JumpController::Update() {
     const float t = duration > 0 ? std::clamp(elapse / duration, 0.0f, 1.0f) : 1.0f;
     // On the last frame the time may pass the end: the sine then dips a hair below zero.
     const float lift = duration > 0 ? height * std::sin(elapse * 3.14159f / duration) : 0.0f;
-    if (engine::Transform* pawn = PawnOf(agent.get()))
+    if (engine::Transform* pawn = PawnOf_JumpController(agent.get()))
         pawn->setPosition(start + (end - start) * t + engine::Vector3(0, lift, 0));
 }
 

@@ -12,7 +12,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MoveAgent>("MoveAgent");
+const bool registered_MoveAgent = engine::ComponentRegistry::Register<MoveAgent>("MoveAgent");
 constexpr float kAcceleration = 8;
 }  // namespace
 

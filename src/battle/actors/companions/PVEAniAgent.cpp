@@ -11,7 +11,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PVEAniAgent>("PVEAniAgent");
+const bool registered_PVEAniAgent = engine::ComponentRegistry::Register<PVEAniAgent>("PVEAniAgent");
 constexpr int kBaseLayer = 0;
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RagdollAgent>("RagdollAgent") &&
+const bool registered_RagdollAgent = engine::ComponentRegistry::Register<RagdollAgent>("RagdollAgent") &&
                         engine::ComponentRegistry::Register<RagdollAgent_Fly>("RagdollAgent_Fly");
 
 const char* const ChestPaths[] = {

@@ -10,17 +10,17 @@
 #include "engine/core/Templates.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotIdicator>("BotIdicator");
-constexpr const char* kTemplate = "Prefabs/Tutorial/indicate";
+const bool registered_BotIdicator = engine::ComponentRegistry::Register<BotIdicator>("BotIdicator");
+constexpr const char* kTemplate_BotIdicator = "Prefabs/Tutorial/indicate";
 constexpr float kAboveHead = 1.8f;  // metres over the unit's position
 }  // namespace
 
 void BotIdicator::Start() {
     pawn = GetComponent<Pawn>();
     mTrs = gameObject();
-    auto tpl = engine::Templates::Load(kTemplate);
+    auto tpl = engine::Templates::Load(kTemplate_BotIdicator);
     if (!tpl) {
-        engine::Log::Error(std::string("missing template ") + kTemplate);
+        engine::Log::Error(std::string("missing template ") + kTemplate_BotIdicator);
         return;
     }
     PVEUIManager* ui = PVEUIManager::Instance();

@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MarkControl>("MarkControl");
+const bool registered_MarkControl = engine::ComponentRegistry::Register<MarkControl>("MarkControl");
 }
 
 void MarkControl::Serialize(engine::Fields& f) {

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ModelAgent>("ModelAgent");
+const bool registered_ModelAgent = engine::ComponentRegistry::Register<ModelAgent>("ModelAgent");
 }
 
 void ModelAgent::Serialize(engine::Fields& f) {

@@ -53,7 +53,7 @@ CrosshairManager* CrosshairsOfScreen() {
     return ui ? ui->crosshairMng.get() : nullptr;
 }
 
-const bool registered = engine::ComponentRegistry::Register<AIPlayer>("AIPlayer");
+const bool registered_AIPlayer = engine::ComponentRegistry::Register<AIPlayer>("AIPlayer");
 
 constexpr int kShotgunType = 5;            // WeaponInfo type of shotguns
 constexpr int kStageWithoutControls = 100103;
@@ -71,7 +71,7 @@ bool IsSnipe(const HWeapon* w) { return w && w->IsSnipeGun(); }
 // The weapon's template name ("M24"), as the reload and bolt states are named.
 std::string TemplateName(const HWeapon* w) { return w->WeaponInfo() ? w->WeaponInfo()->prefab_name : w->gameObject()->name(); }
 
-std::string Num(float v) { return std::to_string(static_cast<int>(v)); }
+std::string Num_AIPlayer(float v) { return std::to_string(static_cast<int>(v)); }
 }  // namespace
 
 // --- creation ---
@@ -165,7 +165,7 @@ void AIPlayer::OnWeaponCreated(HWeapon* weapon) {
         CrossFade("Base.Move.MoveUp", 1);
     }
     weapon->SkmShow();
-    engine::Trace::Line("battle", "player weapon " + weapon->gameObject()->name() + " hp " + Num(hp) +
+    engine::Trace::Line("battle", "player weapon " + weapon->gameObject()->name() + " hp " + Num_AIPlayer(hp) +
                                       (pawn->_hitPoint.Min() > 0 ? " (boss stage: at least 1)" : ""));
 }
 
@@ -561,11 +561,11 @@ Pawn* AIPlayer::GetCurrentAimed() {
 
 namespace {
 
-void SetShown(engine::SceneObject* obj, bool on) {
+void SetShown_AIPlayer(engine::SceneObject* obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
-engine::SceneObject* SliderObject(BattleControl& c) {
+engine::SceneObject* SliderObject_AIPlayer(BattleControl& c) {
     return c.FalcrestSlider ? c.FalcrestSlider->gameObject() : nullptr;
 }
 
@@ -574,16 +574,16 @@ engine::SceneObject* ButtonObject(engine::Behaviour* b) { return b ? b->gameObje
 // The controls while a reload or a bolt cycle runs: no zoom, no fire, no reload button, the scope
 // closed, the reload indicator up; a bolt cycle leaves the skills in place.
 void ControlsForCycle(HWeapon* weapon, bool isReload) {
-    if (HeartChanged* gauge = HeartChanged::Instance()) SetShown(gauge->Heart.get(), false);
+    if (HeartChanged* gauge = HeartChanged::Instance()) SetShown_AIPlayer(gauge->Heart.get(), false);
     BattleControl* c = BattleControl::Instance();
     if (!c) return;
     if (HeartCD* heart = HeartCD::instance(); heart && heart->isbx) c->EndBreathIcon();
-    if (!isReload) SetShown(SliderObject(*c), false);
+    if (!isReload) SetShown_AIPlayer(SliderObject_AIPlayer(*c), false);
     c->OnCloseScopr();
-    SetShown(SliderObject(*c), false);
-    SetShown(ButtonObject(c->Fire()), false);
-    SetShown(ButtonObject(c->Reload()), false);
-    if (isReload && c->bottom.node_Skill) SetShown(c->bottom.node_Skill->gameObject(), false);
+    SetShown_AIPlayer(SliderObject_AIPlayer(*c), false);
+    SetShown_AIPlayer(ButtonObject(c->Fire()), false);
+    SetShown_AIPlayer(ButtonObject(c->Reload()), false);
+    if (isReload && c->bottom.node_Skill) SetShown_AIPlayer(c->bottom.node_Skill->gameObject(), false);
     if (PVEUIManager* ui = PVEUIManager::Instance())
         if (CrosshairManager* crosshairs = ui->crosshairMng.get()) crosshairs->ShowReloadIndicator(weapon);
 }
@@ -628,9 +628,9 @@ void AIPlayer::OnReloadOver(HWeapon* weapon) {
     BattleControl* c = BattleControl::Instance();
     if (!c) return;
     if (BtManager::IsShowbtbtn()) c->PlayerReloadHideBtn(true);
-    SetShown(SliderObject(*c), true);
+    SetShown_AIPlayer(SliderObject_AIPlayer(*c), true);
     if (_onPlayWin) return;
-    if (c->bottom.node_Skill) SetShown(c->bottom.node_Skill->gameObject(), true);
+    if (c->bottom.node_Skill) SetShown_AIPlayer(c->bottom.node_Skill->gameObject(), true);
     ActionController* local = Wexlo::ActorManager::Instance().LocalPlayer();
     PVEWeaponManager* wm = local && local->AIAgent() ? local->AIAgent()->_weaponManager.get() : nullptr;
     HWeapon* master = wm ? wm->MasterWeapon() : nullptr;
@@ -737,7 +737,7 @@ void AIPlayer::OnHit(Pawn* attacker, float damage, const engine::Vector3& /*poin
     if (ui) ui->OnPlayerBeHit(attacker, pawn);
     const float recordHp = pawn->ConfigData() ? static_cast<float>(pawn->ConfigData()->hp()) : 0;
     if (ui) ui->OnPlayerHpChange(pawn->_hitPoint.Value(), recordHp, -d);
-    engine::Trace::Line("battle", "player hit " + Num(-d) + " hp " + Num(pawn->_hitPoint.Value()));
+    engine::Trace::Line("battle", "player hit " + Num_AIPlayer(-d) + " hp " + Num_AIPlayer(pawn->_hitPoint.Value()));
     if (!pawn->IsAlived()) OnDie(false);
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AIPlayerChase>("AIPlayerChase");
+const bool registered_AIPlayerChase = engine::ComponentRegistry::Register<AIPlayerChase>("AIPlayerChase");
 }
 
 void AIPlayerChase::ProceedToChaseBattal() {

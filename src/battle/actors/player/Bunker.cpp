@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Bunker>("Bunker");
+const bool registered_Bunker = engine::ComponentRegistry::Register<Bunker>("Bunker");
 
 bool IsFree(const MeleeAttackPoint* p) { return p && !p->WillBeUsed() && !p->Used(); }
 }  // namespace

@@ -18,7 +18,7 @@
 #include "engine/physics/Physics.h"
 
 namespace {
-constexpr int kBuildingLayer = 10;  // the stage's walkable buildings
+constexpr int kBuildingLayer_BunkerMover = 10;  // the stage's walkable buildings
 
 // Euler difference of two rotations, taken as a vector of angles.
 float EulerGap(const engine::Quaternion& target, const engine::Quaternion& current) {
@@ -38,7 +38,7 @@ engine::Quaternion LookFrom(const engine::Vector3& from, const engine::Vector3& 
 // From 3 units above the point, at most 6 units straight down onto a building; else the point.
 engine::Vector3 DropToGround(const engine::Vector3& point) {
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(point + engine::Vector3(0, 3, 0), {0, -1, 0}, hit, 6, 1 << kBuildingLayer))
+    if (engine::Physics::Raycast(point + engine::Vector3(0, 3, 0), {0, -1, 0}, hit, 6, 1 << kBuildingLayer_BunkerMover))
         return hit.point;
     return point;
 }

@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BunkersInitor>("BunkersInitor");
+const bool registered_BunkersInitor = engine::ComponentRegistry::Register<BunkersInitor>("BunkersInitor");
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PVEMoveAgent>("PVEMoveAgent");
+const bool registered_PVEMoveAgent = engine::ComponentRegistry::Register<PVEMoveAgent>("PVEMoveAgent");
 }  // namespace
 
 void PVEMoveAgent::MoveInfo::SerializeAs(engine::Fields& holder, const std::string& name) {

@@ -38,15 +38,15 @@
 using Wexlo::GROUP_ID;
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotAgent>("BotAgent");
+const bool registered_BotAgent = engine::ComponentRegistry::Register<BotAgent>("BotAgent");
 
-constexpr float kFade = 0.1f;
+constexpr float kFade_BotAgent = 0.1f;
 constexpr float kPoseChangeGap = 30;  // seconds of game time between random shooting poses
 constexpr const char* kBleedBone =
     "Dummy001/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 L Clavicle";
 constexpr int kBriefcaseStage = 100101;
 
-void Attach(engine::SceneObject* prop, engine::Transform* parent, const engine::Vector3& euler, float scale) {
+void Attach_BotAgent(engine::SceneObject* prop, engine::Transform* parent, const engine::Vector3& euler, float scale) {
     if (!prop || !parent) return;
     prop->transform().SetParent(parent, false);
     prop->transform().setLocalPosition(engine::Vector3(0));
@@ -99,7 +99,7 @@ void BotAgent::OnBorn() {
     if (owner && gameObject()->name().find("Official") != std::string::npos &&
         SectionManager::Instance().CurLevelId() == kBriefcaseStage) {
         engine::SceneObject* hand = owner->_leftHand.get();
-        Attach(PoolUtils::Spawn("PVE/Prop/Briefcase", EPoolType::Default), hand ? &hand->transform() : nullptr,
+        Attach_BotAgent(PoolUtils::Spawn("PVE/Prop/Briefcase", EPoolType::Default), hand ? &hand->transform() : nullptr,
                {334, 97, 111}, 1);
     }
     AIBehaviorAgent::OnBorn();
@@ -125,7 +125,7 @@ void BotAgent::AddHat() {
     if (!data || data->head == 0) return;
     const std::string path = (IsGve() ? "PVE/GVEProp/Part_" : "PVE/Prop/Hat_") + std::to_string(data->head);
     engine::SceneObject* head = owner->_head.get();
-    Attach(PoolUtils::Spawn(path, EPoolType::Default), head ? &head->transform() : nullptr, {270, 90, 0}, 1.1f);
+    Attach_BotAgent(PoolUtils::Spawn(path, EPoolType::Default), head ? &head->transform() : nullptr, {270, 90, 0}, 1.1f);
 }
 
 void BotAgent::AddBackPack() {
@@ -136,7 +136,7 @@ void BotAgent::AddBackPack() {
     engine::SceneObject* back = owner->_back.get();
     // Pack 35 is modelled lying on its side.
     const engine::Vector3 euler = data->back == 35 ? engine::Vector3(-180, 0, 90) : engine::Vector3(270, 90, 0);
-    Attach(PoolUtils::Spawn(path, EPoolType::Default), back ? &back->transform() : nullptr, euler, 1);
+    Attach_BotAgent(PoolUtils::Spawn(path, EPoolType::Default), back ? &back->transform() : nullptr, euler, 1);
 }
 
 void BotAgent::OnDestroy() {
@@ -211,7 +211,7 @@ void BotAgent::HurtPose(const char* attackClip, const char* attackState, const c
     if (!ani) return;
     const bool attack = engine::Random::Range(0, 2) == 0;
     _hurtAnimDuration = ani->GetPlayTimeLength(attack ? attackClip : idleClip);
-    ani->CrossFade(attack ? attackState : idleState, kFade);
+    ani->CrossFade(attack ? attackState : idleState, kFade_BotAgent);
 }
 
 void BotAgent::OnTaskEnter(AI_STATE state) {
@@ -219,7 +219,7 @@ void BotAgent::OnTaskEnter(AI_STATE state) {
     if (!ani) return;
     const SPawnType kind = Kind();
     const int civilian = _botAIConfig ? _botAIConfig->fCivilianType : 0;
-    auto fade = [ani](const std::string& s, float t = kFade) { ani->CrossFade(s, t); };
+    auto fade = [ani](const std::string& s, float t = kFade_BotAgent) { ani->CrossFade(s, t); };
     switch (state) {
         case AI_STATE::Idle:
             if (kind == SPawnType::TargetKill || kind == SPawnType::People)
@@ -331,8 +331,8 @@ void BotAgent::OnTaskQuit(AI_STATE state) {
 void BotAgent::RandomAnimation(const std::string& type) {
     ::AniAgent* ani = AniAgent();
     if (!ani) return;
-    if (type == "idle") ani->CrossFade(Numbered("Base.IdleRandom.State", 5), kFade);
-    else if (type == "move") ani->CrossFade(Numbered("Base.PatrolRandom.State", 5), kFade);
+    if (type == "idle") ani->CrossFade(Numbered("Base.IdleRandom.State", 5), kFade_BotAgent);
+    else if (type == "move") ani->CrossFade(Numbered("Base.PatrolRandom.State", 5), kFade_BotAgent);
 }
 
 // --- vehicles ---
@@ -341,7 +341,7 @@ void BotAgent::OnNotifyTakeOff(int vehicleType) { units::PlayTakeOff(*this, vehi
 
 void BotAgent::OnTakeOffFinish() {
     units::SetRootMotion(*this, false);
-    if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Hide.Crouch_R", kFade);
+    if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Hide.Crouch_R", kFade_BotAgent);
     EnableAI();
 }
 

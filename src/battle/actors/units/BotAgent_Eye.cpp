@@ -10,7 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotAgent_Eye>("BotAgent_Eye");
+const bool registered_BotAgent_Eye = engine::ComponentRegistry::Register<BotAgent_Eye>("BotAgent_Eye");
 }
 
 void BotAgent_Eye::Awake() {

@@ -17,8 +17,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotAgent_FixBomb>("BotAgent_FixBomb");
-constexpr float kDefaultCountdown = 15;  // seconds, when the way point gives none
+const bool registered_BotAgent_FixBomb = engine::ComponentRegistry::Register<BotAgent_FixBomb>("BotAgent_FixBomb");
+constexpr float kDefaultCountdown_BotAgent_FixBomb = 15;  // seconds, when the way point gives none
 constexpr float kBlastRadius = 100, kBlastDamage = 10000;
 
 float FirstFloat(const Options& options, float fallback) {
@@ -56,7 +56,7 @@ void BotAgent_FixBomb::OnBorn() {
 
 void BotAgent_FixBomb::OnWayPointTrigger(WayPointTriggerType type, WayPoint* point, const Options& options) {
     if (type != WayPointTriggerType::StartTimmer) return;
-    const float seconds = FirstFloat(options, kDefaultCountdown);
+    const float seconds = FirstFloat(options, kDefaultCountdown_BotAgent_FixBomb);
     if (point) {
         transform().setPosition(point->GetPosition());
         transform().setRotation(point->transform().rotation());

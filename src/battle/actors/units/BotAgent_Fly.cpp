@@ -8,7 +8,7 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotAgent_Fly>("BotAgent_Fly");
+const bool registered_BotAgent_Fly = engine::ComponentRegistry::Register<BotAgent_Fly>("BotAgent_Fly");
 constexpr float kExplosionSeconds = 1.5f;
 }
 

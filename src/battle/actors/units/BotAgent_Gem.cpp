@@ -12,7 +12,7 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotAgent_Gem>("BotAgent_Gem");
+const bool registered_BotAgent_Gem = engine::ComponentRegistry::Register<BotAgent_Gem>("BotAgent_Gem");
 constexpr float kBurstSeconds = 5;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotAgent_Gun>("BotAgent_Gun");
+const bool registered_BotAgent_Gun = engine::ComponentRegistry::Register<BotAgent_Gun>("BotAgent_Gun");
 
 bool Sighted(AI_STATE s) { return s == AI_STATE::Firing || s == AI_STATE::Detecting || s == AI_STATE::Aim; }
 }  // namespace

@@ -25,9 +25,9 @@
 using Wexlo::GROUP_ID;
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotAgent_Microbot>("BotAgent_Microbot");
+const bool registered_BotAgent_Microbot = engine::ComponentRegistry::Register<BotAgent_Microbot>("BotAgent_Microbot");
 
-constexpr float kFade = 0.1f;
+constexpr float kFade_BotAgent_Microbot = 0.1f;
 constexpr float kHurtSeconds = 0.5f;
 constexpr float kFarthest = 99999;  // squared metres: the first bound of the nearest search
 constexpr int kUnitClassSpared = 9;
@@ -185,12 +185,12 @@ void BotAgent_Microbot::OnPathMoveEnd() {
 bool BotAgent_Microbot::ChooseShootingPose(EHiddenPoseType pose, bool /*right*/, bool /*forceStand*/) {
     if (::AniAgent* ani = AniAgent()) {
         switch (pose) {
-            case EHiddenPoseType::None: ani->CrossFade("Base.Shot.Aim", kFade); break;
+            case EHiddenPoseType::None: ani->CrossFade("Base.Shot.Aim", kFade_BotAgent_Microbot); break;
             case EHiddenPoseType::Crouch_L:
-            case EHiddenPoseType::Stand_L: ani->CrossFade("Base.Shot.Crouch_L", kFade); break;
+            case EHiddenPoseType::Stand_L: ani->CrossFade("Base.Shot.Crouch_L", kFade_BotAgent_Microbot); break;
             case EHiddenPoseType::Crouch_R:
             case EHiddenPoseType::Stand_Shoot:
-            case EHiddenPoseType::Stand_R: ani->CrossFade("Base.Shot.Stand_R", kFade); break;
+            case EHiddenPoseType::Stand_R: ani->CrossFade("Base.Shot.Stand_R", kFade_BotAgent_Microbot); break;
             case EHiddenPoseType::Crouch: break;
         }
     }
@@ -201,7 +201,7 @@ bool BotAgent_Microbot::ChooseShootingPose(EHiddenPoseType pose, bool /*right*/,
 void BotAgent_Microbot::OnTaskEnter(AI_STATE state) {
     ::AniAgent* ani = AniAgent();
     if (!ani) return;
-    auto fade = [ani](const std::string& s) { ani->CrossFade(s, kFade); };
+    auto fade = [ani](const std::string& s) { ani->CrossFade(s, kFade_BotAgent_Microbot); };
     switch (state) {
         case AI_STATE::Idle: fade("Base.Idle"); break;
         case AI_STATE::Std:

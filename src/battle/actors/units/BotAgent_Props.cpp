@@ -6,7 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotAgent_Props>("BotAgent_Props");
+const bool registered_BotAgent_Props = engine::ComponentRegistry::Register<BotAgent_Props>("BotAgent_Props");
 }
 
 void BotAgent_Props::OnBorn() {

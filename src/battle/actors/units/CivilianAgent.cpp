@@ -22,9 +22,9 @@
 using Wexlo::BodyType;
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CivilianAgent>("CivilianAgent");
+const bool registered_CivilianAgent = engine::ComponentRegistry::Register<CivilianAgent>("CivilianAgent");
 
-constexpr float kExecution = 1000;  // damage from which a head kill is an execution
+constexpr float kExecution_CivilianAgent = 1000;  // damage from which a head kill is an execution
 constexpr int kUmbrella = 8;
 
 struct PropRow {
@@ -32,7 +32,7 @@ struct PropRow {
     const char* path;
     engine::Vector3 euler;
 };
-const PropRow kProps[] = {
+const PropRow kProps_CivilianAgent[] = {
     {2, "PVE/Prop/Briefcase", {334, 97, 111}},
     {3, "PVE/Prop/Phone", {30, 6, 278}},
     {4, "PVE/Prop/Smoke", {0, 45, 0}},
@@ -51,7 +51,7 @@ void CivilianAgent::OnBorn() {
 
 void CivilianAgent::HoldProp(int type) {
     const PropRow* row = nullptr;
-    for (const PropRow& r : kProps)
+    for (const PropRow& r : kProps_CivilianAgent)
         if (r.type == type) row = &r;
     ActionController* owner = AcOwner();
     if (!row || !owner) return;
@@ -116,7 +116,7 @@ void CivilianAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3& p
         owner->HPChange(static_cast<float>(static_cast<int>(owner->HitPoint().Max() * 0.011f)));
         owner->SetInvincible(true, 100);
     }
-    if (byLocal && weighted < kExecution)
+    if (byLocal && weighted < kExecution_CivilianAgent)
         if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowDamageText(d, point, static_cast<int>(zone), critical);
     auto& game = PVEGameManager::Instance();
     Wexlo::AIAgent* attackerAgent = attacker ? attacker->AIAgent() : nullptr;
@@ -138,7 +138,7 @@ void CivilianAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3& p
         if (_headshot && part) {
             if (auto* hitZone = part->GetComponent<Wexlo::HitTriggerAgent>(); hitZone && hitZone->CanBreak())
                 hitZone->OnBroken(part->transform().position());
-            if (weighted < kExecution) {
+            if (weighted < kExecution_CivilianAgent) {
                 if (UIAgent* bar = owner->SelfUIAgent()) bar->ShowShootHead();
                 kind = BattlePointType::HeadShot;
             } else {
@@ -153,7 +153,7 @@ void CivilianAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3& p
             if (RagdollAgent* ragdoll = owner->_ragdollAgent.get(); ragdoll && !IsCloseUpKill(attacker, false))
                 ragdoll->ShowDead(part, direction, 25, point);
         if (BotSndEffect* snd = botSndEffect.get()) {
-            if (weighted >= kExecution && !_hasHeadshotAni && _hasDeadAni) snd->PlayFloatSound();
+            if (weighted >= kExecution_CivilianAgent && !_hasHeadshotAni && _hasDeadAni) snd->PlayFloatSound();
             else snd->PlayDeadSound();
         }
     }

@@ -15,7 +15,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<JetAgent>("JetAgent");
+const bool registered_JetAgent = engine::ComponentRegistry::Register<JetAgent>("JetAgent");
 }
 
 void JetAgent::Awake() {

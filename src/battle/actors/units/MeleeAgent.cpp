@@ -31,18 +31,18 @@
 using Wexlo::GROUP_ID;
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<MeleeAgent>("MeleeAgent") &&
+const bool registered_MeleeAgent = engine::ComponentRegistry::Register<MeleeAgent>("MeleeAgent") &&
                         engine::ComponentRegistry::Register<MeleeAgent_dog>("MeleeAgent_dog");
 
-constexpr float kFade = 0.1f;
+constexpr float kFade_MeleeAgent = 0.1f;
 constexpr int kZombieAlert = 5, kOxAlert = 13;
 
-bool NameHas(const engine::SceneObject* obj, const char* part) {
+bool NameHas_MeleeAgent(const engine::SceneObject* obj, const char* part) {
     return obj && obj->name().find(part) != std::string::npos;
 }
 
 // `prefix` followed by a whole number drawn from first..last.
-std::string Numbered(const std::string& prefix, int first, int last) {
+std::string Numbered_MeleeAgent(const std::string& prefix, int first, int last) {
     return prefix + std::to_string(engine::Random::Range(first, last + 1));
 }
 
@@ -62,8 +62,8 @@ void MeleeAgent::Awake() {
     RegisterMethod("OnTakeOffFinish", [this] { OnTakeOffFinish(); });
     PVEUIManager* ui = PVEUIManager::Instance();
     if (!ui) return;
-    if (NameHas(gameObject(), "Zombie")) ui->ShowAIState(kZombieAlert);
-    else if (NameHas(gameObject(), "OX_Enemy")) ui->ShowAIState(kOxAlert);
+    if (NameHas_MeleeAgent(gameObject(), "Zombie")) ui->ShowAIState(kZombieAlert);
+    else if (NameHas_MeleeAgent(gameObject(), "OX_Enemy")) ui->ShowAIState(kOxAlert);
 }
 
 void MeleeAgent::Serialize(engine::Fields& f) {
@@ -235,22 +235,22 @@ void MeleeAgent::OnDie(bool isSuicide) {
 void MeleeAgent::OnTaskEnter(AI_STATE state) {
     ::AniAgent* ani = AniAgent();
     if (!ani) return;
-    auto fade = [ani](const std::string& s) { ani->CrossFade(s, kFade); };
+    auto fade = [ani](const std::string& s) { ani->CrossFade(s, kFade_MeleeAgent); };
     switch (state) {
         case AI_STATE::Idle: fade("Base.Idle"); break;
-        case AI_STATE::Move: fade(Numbered("Base.Run.Run", 1, 3)); break;
+        case AI_STATE::Move: fade(Numbered_MeleeAgent("Base.Run.Run", 1, 3)); break;
         case AI_STATE::Walk:
-        case AI_STATE::Flee: fade(Numbered("Base.Walk.Walk", 1, 3)); break;
-        case AI_STATE::RandomWalk: fade(Numbered("Base.PatrolRandom.State", 0, 4)); break;
+        case AI_STATE::Flee: fade(Numbered_MeleeAgent("Base.Walk.Walk", 1, 3)); break;
+        case AI_STATE::RandomWalk: fade(Numbered_MeleeAgent("Base.PatrolRandom.State", 0, 4)); break;
         case AI_STATE::Firing: fade("Base.Attack.Default"); break;
         case AI_STATE::Jump: fade("Base.Move.jump"); break;
         case AI_STATE::Dead: fade("Base.Dead.Default"); break;
-        case AI_STATE::HeadDead: fade(Numbered("Base.Dead.death_head", 0, 2)); break;
-        case AI_STATE::RArmDead: fade(Numbered("Base.Dead.death_arm_R", 0, 1)); break;
-        case AI_STATE::LArmDead: fade(Numbered("Base.Dead.death_arm_L", 0, 1)); break;
-        case AI_STATE::LLegDead: fade(Numbered("Base.Dead.death_leg_L", 0, 1)); break;
-        case AI_STATE::RLegDead: fade(Numbered("Base.Dead.death_leg_R", 0, 1)); break;
-        case AI_STATE::ChestDead: fade(Numbered("Base.Dead.death_chest", 0, 1)); break;
+        case AI_STATE::HeadDead: fade(Numbered_MeleeAgent("Base.Dead.death_head", 0, 2)); break;
+        case AI_STATE::RArmDead: fade(Numbered_MeleeAgent("Base.Dead.death_arm_R", 0, 1)); break;
+        case AI_STATE::LArmDead: fade(Numbered_MeleeAgent("Base.Dead.death_arm_L", 0, 1)); break;
+        case AI_STATE::LLegDead: fade(Numbered_MeleeAgent("Base.Dead.death_leg_L", 0, 1)); break;
+        case AI_STATE::RLegDead: fade(Numbered_MeleeAgent("Base.Dead.death_leg_R", 0, 1)); break;
+        case AI_STATE::ChestDead: fade(Numbered_MeleeAgent("Base.Dead.death_chest", 0, 1)); break;
         case AI_STATE::BrokenRight: EnterLimbState("Base.Hurt.hit_break_R", nullptr); break;
         case AI_STATE::BrokenLeft: EnterLimbState("Base.Hurt.hit_break_L", nullptr); break;
         case AI_STATE::BegGrab: fade("Base.Dead.Grab01"); break;

@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Umbrella>("Umbrella");
+const bool registered_Umbrella = engine::ComponentRegistry::Register<Umbrella>("Umbrella");
 }
 
 void Umbrella::Open() {

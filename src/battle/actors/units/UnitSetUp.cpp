@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-constexpr float kFade = 0.1f;
+constexpr float kFade_UnitSetUp = 0.1f;
 // Vehicle kinds a passenger is told when it gets off.
 constexpr int kTruck = 1, kHelicopter = 3, kElevator = 6;
 }  // namespace
@@ -52,19 +52,19 @@ void PlayTakeOff(Wexlo::AIBehaviorAgent& agent, int vehicleType) {
     switch (vehicleType) {
         case kTruck:
             SetRootMotion(agent, true);
-            if (ani) ani->CrossFade("Base.Jump_Down", kFade);
+            if (ani) ani->CrossFade("Base.Jump_Down", kFade_UnitSetUp);
             agent.Invoke("OnTakeOffFinish", 2);
             break;
         case kHelicopter:
             if (move) move->DropToSurface();
-            if (ani) ani->CrossFade("Base.Slip_Down", kFade);
+            if (ani) ani->CrossFade("Base.Slip_Down", kFade_UnitSetUp);
             break;
         case kElevator: {
             ActionController* owner = agent.AcOwner();
             const ActorData* data = owner ? owner->ConfigData().get() : nullptr;
             engine::SceneObject* spawn = data ? data->spawnPoint.get() : nullptr;
             if (move && spawn) move->TranslateToSpawnPos(&spawn->transform());
-            if (ani) ani->CrossFade("Base.Move.Default", kFade);
+            if (ani) ani->CrossFade("Base.Move.Default", kFade_UnitSetUp);
             break;
         }
         default: break;

@@ -18,9 +18,9 @@
 #include "engine/ui/CanvasGroup.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HealthIndicator>("HealthIndicator");
+const bool registered_HealthIndicator = engine::ComponentRegistry::Register<HealthIndicator>("HealthIndicator");
 
-CharSndEffect* PlayerSound() {
+CharSndEffect* PlayerSound_HealthIndicator() {
     ActionController* player = Wexlo::ActorManager::Instance().LocalPlayer();
     Wexlo::AIAgent* agent = player ? player->AIAgent() : nullptr;
     return agent ? agent->_sndEffect.get() : nullptr;
@@ -44,7 +44,7 @@ void HealthIndicator::OnPlayerHpChange(float curHp, int totalHp, int deltaHp) {
         startTime = engine::Time::time();
         if (pct <= lowHealthPercent && !isLowHealth) {
             isLowHealth = true;
-            if (CharSndEffect* snd = PlayerSound()) snd->PlayHeartBeat();
+            if (CharSndEffect* snd = PlayerSound_HealthIndicator()) snd->PlayHeartBeat();
             engine::Trace::Line("battle", "low health on at " + std::to_string(static_cast<int>(pct)) + "%");
             beHit = false;
             if (auto* t = tween.get()) t->FadeTo(0.8f, 0, lowHealthChangeTime);
@@ -63,7 +63,7 @@ void HealthIndicator::OnPlayerHpChange(float curHp, int totalHp, int deltaHp) {
         const float fraction = curHp / static_cast<float>(totalHp);
         if (auto* group = red->GetComponent<engine::CanvasGroup>()) group->setAlpha((1 - fraction) * 0.5f);
         if (fraction <= 0.7f)
-            if (CharSndEffect* snd = PlayerSound()) snd->PlayInjured();
+            if (CharSndEffect* snd = PlayerSound_HealthIndicator()) snd->PlayInjured();
     }
 }
 

@@ -6,23 +6,23 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PlayerBeHitShow>("PlayerBeHitShow");
+const bool registered_PlayerBeHitShow = engine::ComponentRegistry::Register<PlayerBeHitShow>("PlayerBeHitShow");
 
-void Clear(AlphaTween* t) {
+void Clear_PlayerBeHitShow(AlphaTween* t) {
     if (!t) return;
     t->SetAlpha(0);
     t->gameObject()->SetActive(true);
 }
 
-AlphaTween* At(const std::vector<engine::Ref<AlphaTween>>& list, int i) {
+AlphaTween* At_PlayerBeHitShow(const std::vector<engine::Ref<AlphaTween>>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
 }
 }  // namespace
 
 void PlayerBeHitShow::HideAll() {
-    for (auto& t : tween) Clear(t.get());
-    for (auto& t : Bulletholes) Clear(t.get());
-    Clear(at.get());
+    for (auto& t : tween) Clear_PlayerBeHitShow(t.get());
+    for (auto& t : Bulletholes) Clear_PlayerBeHitShow(t.get());
+    Clear_PlayerBeHitShow(at.get());
 }
 
 void PlayerBeHitShow::clawHit() {
@@ -39,8 +39,8 @@ void PlayerBeHitShow::JetHit() {
 void PlayerBeHitShow::Update() {
     if (!beHit || engine::Time::time() - starTime <= damageDuration) return;
     beHit = false;
-    if (auto* t = At(tween, tweenindex)) t->SetAlpha(0);
-    if (auto* t = At(Bulletholes, BulletholesIndex)) t->SetAlpha(0);
+    if (auto* t = At_PlayerBeHitShow(tween, tweenindex)) t->SetAlpha(0);
+    if (auto* t = At_PlayerBeHitShow(Bulletholes, BulletholesIndex)) t->SetAlpha(0);
     if (auto* t = at.get()) t->SetAlpha(0);
 }
 

@@ -11,12 +11,12 @@
 #include "engine/media/AudioSource.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WarningIndicator>("WarningIndicator");
+const bool registered_WarningIndicator = engine::ComponentRegistry::Register<WarningIndicator>("WarningIndicator");
 
-void Hide(engine::SceneObject* o) {
+void Hide_WarningIndicator(engine::SceneObject* o) {
     if (o) o->SetActive(false);
 }
-void Hide(engine::Graphic* g) {
+void Hide_WarningIndicator(engine::Graphic* g) {
     if (g) g->gameObject()->SetActive(false);
 }
 }  // namespace
@@ -24,23 +24,23 @@ void Hide(engine::Graphic* g) {
 void WarningIndicator::UpdateGrenadeAndRpg() {
     if (!onWarning || engine::Time::time() - startWarningTime < warningTime) return;
     onWarning = false;
-    Hide(warningGrenade.get());
-    Hide(warningRPG.get());
-    Hide(warningBoom.get());
-    Hide(warningJet.get());
-    Hide(warningAOE.get());
-    Hide(warningGemBot.get());
-    Hide(DestoryGemBot.get());
+    Hide_WarningIndicator(warningGrenade.get());
+    Hide_WarningIndicator(warningRPG.get());
+    Hide_WarningIndicator(warningBoom.get());
+    Hide_WarningIndicator(warningJet.get());
+    Hide_WarningIndicator(warningAOE.get());
+    Hide_WarningIndicator(warningGemBot.get());
+    Hide_WarningIndicator(DestoryGemBot.get());
 }
 
 void WarningIndicator::UpdateBossDisable() {
     if (!onDisableWarning || engine::Time::time() - startWarningTime < disableTime) return;
     onDisableWarning = false;
-    Hide(BossDisable.get());
+    Hide_WarningIndicator(BossDisable.get());
 }
 
 void WarningIndicator::UpdateBoss() {
-    if (onBossWarning && engine::Time::time() - startBossWarningTime >= bossWarningTime) Hide(warningGemBot.get());
+    if (onBossWarning && engine::Time::time() - startBossWarningTime >= bossWarningTime) Hide_WarningIndicator(warningGemBot.get());
 }
 
 void WarningIndicator::UpdateProps() {

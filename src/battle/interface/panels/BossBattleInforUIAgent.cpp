@@ -17,11 +17,11 @@
 #include "ui/widgets/ProgressBar.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BossBattleInforUIAgent>("BossBattleInforUIAgent");
+const bool registered_BossBattleInforUIAgent = engine::ComponentRegistry::Register<BossBattleInforUIAgent>("BossBattleInforUIAgent");
 
 constexpr int kSegments = 10;
 
-void SetShown(engine::SceneObject* o, bool on) {
+void SetShown_BossBattleInforUIAgent(engine::SceneObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 }  // namespace
@@ -112,7 +112,7 @@ void BossBattleInforUIAgent::UpdateBreakProgress(float p) {
 }
 
 void BossBattleInforUIAgent::GetBossProperty(int strikeType) {
-    if (strikeType == 0) SetShown(a.get(), false);
+    if (strikeType == 0) SetShown_BossBattleInforUIAgent(a.get(), false);
     if (BossPanel* panel = bosspanl.get()) panel->SetBossProperty(strikeType);
 }
 
@@ -124,7 +124,7 @@ float BossBattleInforUIAgent::BossHPText(float hp) {
 bool BossBattleInforUIAgent::SetBreakTime(bool isBreak, float time) {
     BossPanel* panel = bosspanl.get();
     if (panel) {
-        SetShown(panel->BreakShieldLight.get(), true);
+        SetShown_BossBattleInforUIAgent(panel->BreakShieldLight.get(), true);
         if (auto* fx = panel->Particle.get()) fx->Play();
     }
     StartCoroutine(BreakStart(isBreak));
@@ -138,7 +138,7 @@ bool BossBattleInforUIAgent::SetBreakTime(bool isBreak, float time) {
 engine::Routine BossBattleInforUIAgent::BreakStart(bool isBreak) {
     co_await engine::WaitSeconds(2);
     IsBreakTime = isBreak;
-    if (BossPanel* panel = bosspanl.get()) SetShown(panel->Loricae.get(), false);
+    if (BossPanel* panel = bosspanl.get()) SetShown_BossBattleInforUIAgent(panel->Loricae.get(), false);
 }
 
 void BossBattleInforUIAgent::Update() {
@@ -157,7 +157,7 @@ void BossBattleInforUIAgent::Update() {
 
 void BossBattleInforUIAgent::ReBreakProgress(float r) {
     BossPanel* panel = bosspanl.get();
-    if (panel) SetShown(panel->BreakShieldLight.get(), false);
+    if (panel) SetShown_BossBattleInforUIAgent(panel->BreakShieldLight.get(), false);
     IsBreakTime = true;
     if (BossBreakTimeTotal <= 0) return;
     engine::Text* text = panel ? panel->BreakTimeText.get() : nullptr;
@@ -165,7 +165,7 @@ void BossBattleInforUIAgent::ReBreakProgress(float r) {
     const float f = r / BossBreakTimeTotal * kSegments;
     const int n = static_cast<int>(std::floor(f));
     if (n >= kSegments) {
-        if (panel) SetShown(panel->Loricae.get(), true);
+        if (panel) SetShown_BossBattleInforUIAgent(panel->Loricae.get(), true);
         for (int i = 0; i < std::min<int>(n, static_cast<int>(_breakprogressArray.size())); ++i) Tint(i);
         if (text) text->gameObject()->SetActive(false);
         BossBreakTime = 0;

@@ -8,7 +8,7 @@
 #include "engine/media/ParticleSystem.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BossPanel>("BossPanel");
+const bool registered_BossPanel = engine::ComponentRegistry::Register<BossPanel>("BossPanel");
 }  // namespace
 
 void BossPanel::SetBossProperty(int id) {

@@ -7,7 +7,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BossUIAgent>("BossUIAgent");
+const bool registered_BossUIAgent = engine::ComponentRegistry::Register<BossUIAgent>("BossUIAgent");
 const bool registeredPanel = engine::ComponentRegistry::Register<BossUIPanel>("BossUIPanel");
 
 void ShowAll(std::vector<engine::Ref<engine::Image>>& images, bool on) {

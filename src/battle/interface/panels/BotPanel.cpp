@@ -11,9 +11,9 @@
 #include "ui/widgets/ProgressBar.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BotPanel>("BotPanel");
+const bool registered_BotPanel = engine::ComponentRegistry::Register<BotPanel>("BotPanel");
 
-void SetShown(engine::SceneObject* o, bool on) {
+void SetShown_BotPanel(engine::SceneObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 
@@ -34,15 +34,15 @@ BotPanel::BotPanel() {
 
 void BotPanel::ShowPanel() {
     if (bg && bg->activeSelf()) return;
-    SetShown(panel.get(), true);
+    SetShown_BotPanel(panel.get(), true);
     if (auto* bar = hpProgress.get()) bar->gameObject()->SetActive(true);
     if (hasIcon) PlaceIcon(icon.get(), {0, 0.5f}, {-10, 0});
     Invoke("HideAll", 1);
 }
 
 void BotPanel::HideParts() {
-    SetShown(bg.get(), false);
-    SetShown(panel.get(), false);
+    SetShown_BotPanel(bg.get(), false);
+    SetShown_BotPanel(panel.get(), false);
     if (auto* bar = hpProgress.get()) bar->gameObject()->SetActive(false);
     if (hasIcon) PlaceIcon(icon.get(), {0.5f, 0.5f}, {0, -10});
 }
@@ -57,7 +57,7 @@ void BotPanel::HidePanel(bool hideAll) {
     if (!ishide) return;
     HideParts();
     if (!hideAll) return;
-    SetShown(MARKKK.get(), false);
+    SetShown_BotPanel(MARKKK.get(), false);
     if (auto* i = icon.get()) i->gameObject()->SetActive(false);
     gameObject()->SetActive(false);
     engine::Trace::Line("battle", "panel " + (level ? level->text() : std::string()) + " removed");
@@ -65,13 +65,13 @@ void BotPanel::HidePanel(bool hideAll) {
 }
 
 void BotPanel::ShowWarning() {
-    SetShown(warning.get(), true);
+    SetShown_BotPanel(warning.get(), true);
     Invoke("EndWarning", 2);
 }
 
-void BotPanel::EndWarning() { SetShown(warning.get(), false); }
+void BotPanel::EndWarning() { SetShown_BotPanel(warning.get(), false); }
 
-void BotPanel::ShowShootHead() { SetShown(ShootHead.get(), true); }
+void BotPanel::ShowShootHead() { SetShown_BotPanel(ShootHead.get(), true); }
 
 void BotPanel::SetName(const std::string& text) {
     if (auto* t = botName.get()) t->setText(text);
@@ -96,7 +96,7 @@ void BotPanel::SetIcon(const std::string& path) {
 }
 
 void BotPanel::SetMark(int n) {
-    if (n != 0 && n - 1 < static_cast<int>(typemark.size()) && n > 0) SetShown(typemark[n - 1].get(), true);
+    if (n != 0 && n - 1 < static_cast<int>(typemark.size()) && n > 0) SetShown_BotPanel(typemark[n - 1].get(), true);
 }
 
 void BotPanel::SetProgress(float p) {

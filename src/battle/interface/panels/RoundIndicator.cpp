@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RoundIndicator>("RoundIndicator");
+const bool registered_RoundIndicator = engine::ComponentRegistry::Register<RoundIndicator>("RoundIndicator");
 }  // namespace
 
 int RoundIndicator::AddOnFinished(FinishHandler handler) {

@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AlphaTween>("AlphaTween");
+const bool registered_AlphaTween = engine::ComponentRegistry::Register<AlphaTween>("AlphaTween");
 
-void Fade(engine::Image* img, float src, float dst, float dur) {
+void Fade_AlphaTween(engine::Image* img, float src, float dst, float dur) {
     if (!img) return;
     img->setCanvasRendererAlpha(src);
     img->CrossFadeAlpha(dst, dur, false);
@@ -19,8 +19,8 @@ void AlphaTween::FadeTo(float src, float dst, float dur) {
     dstAlpha = dst;
     duration = dur;
     currDuration = 0;
-    Fade(image.get(), src, dst, dur);
-    Fade(image2.get(), src, dst, dur);
+    Fade_AlphaTween(image.get(), src, dst, dur);
+    Fade_AlphaTween(image2.get(), src, dst, dur);
 }
 
 void AlphaTween::SetAlpha(float alpha) {

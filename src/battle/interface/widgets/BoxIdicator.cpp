@@ -7,7 +7,7 @@
 #include "engine/core/Templates.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BoxIdicator>("BoxIdicator");
+const bool registered_BoxIdicator = engine::ComponentRegistry::Register<BoxIdicator>("BoxIdicator");
 }  // namespace
 
 void BoxIdicator::Start() {

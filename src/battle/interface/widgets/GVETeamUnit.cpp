@@ -8,12 +8,12 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<GVETeamUnit>("GVETeamUnit");
+const bool registered_GVETeamUnit = engine::ComponentRegistry::Register<GVETeamUnit>("GVETeamUnit");
 
-void SetShown(const engine::Ref<engine::SceneObject>& o, bool on) {
+void SetShown_GVETeamUnit(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
-void SetText(const engine::Ref<engine::Text>& t, int n) {
+void SetText_GVETeamUnit(const engine::Ref<engine::Text>& t, int n) {
     if (t) t->setText(std::to_string(n));
 }
 }  // namespace
@@ -23,35 +23,35 @@ void GVETeamUnit::SetHpPercent(float v) {
 }
 
 void GVETeamUnit::SetScore(int n) {
-    if (!isDead) SetText(score, n);
+    if (!isDead) SetText_GVETeamUnit(score, n);
 }
 
 void GVETeamUnit::MakeOffline() {
-    SetShown(deadPanel, false);
-    SetShown(offlineIcon, true);
+    SetShown_GVETeamUnit(deadPanel, false);
+    SetShown_GVETeamUnit(offlineIcon, true);
 }
 
 void GVETeamUnit::Revival() {
     isDead = false;
     duration = 0;
     deltaTime = 0;
-    SetShown(deadPanel, false);
+    SetShown_GVETeamUnit(deadPanel, false);
     if (progress) progress->setValue(1);
-    SetShown(coinArea, false);
-    SetShown(scoreArea, true);
+    SetShown_GVETeamUnit(coinArea, false);
+    SetShown_GVETeamUnit(scoreArea, true);
     if (score) score->gameObject()->SetActive(true);
 }
 
-void GVETeamUnit::RefreshCoin(int coin) { SetText(coinText, coin); }
+void GVETeamUnit::RefreshCoin(int coin) { SetText_GVETeamUnit(coinText, coin); }
 
 void GVETeamUnit::DeadAndStartTimmer(int seconds, int coins) {
-    SetText(coinText, coins);
+    SetText_GVETeamUnit(coinText, coins);
     isDead = true;
     duration = seconds;
     if (progress) progress->setValue(0);
-    SetShown(deadPanel, true);
-    SetShown(coinArea, true);
-    SetShown(scoreArea, false);
+    SetShown_GVETeamUnit(deadPanel, true);
+    SetShown_GVETeamUnit(coinArea, true);
+    SetShown_GVETeamUnit(scoreArea, false);
     if (score) score->gameObject()->SetActive(false);
 }
 
@@ -61,7 +61,7 @@ void GVETeamUnit::Update() {
     if (deltaTime < 1) return;
     deltaTime = 0;
     duration = std::max(duration - 1, 0);
-    SetText(deadTimmer, duration);
+    SetText_GVETeamUnit(deadTimmer, duration);
 }
 
 void GVETeamUnit::Serialize(engine::Fields& fields) {

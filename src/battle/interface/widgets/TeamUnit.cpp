@@ -8,9 +8,9 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TeamUnit>("TeamUnit");
+const bool registered_TeamUnit = engine::ComponentRegistry::Register<TeamUnit>("TeamUnit");
 
-void SetShown(engine::Behaviour* b, bool on) {
+void SetShown_TeamUnit(engine::Behaviour* b, bool on) {
     if (b) b->gameObject()->SetActive(on);
 }
 }  // namespace
@@ -23,27 +23,27 @@ void TeamUnit::Awake() {
                 break;
             }
     }
-    SetShown(weapon.get(), false);
-    SetShown(deadIcon.get(), false);
+    SetShown_TeamUnit(weapon.get(), false);
+    SetShown_TeamUnit(deadIcon.get(), false);
 }
 
 void TeamUnit::Init(int /*id*/, int /*type*/) {
     if (auto* w = weapon.get()) w->setSprite(engine::Resources::Load<engine::Sprite>("Textures/Common/WeaponSign/icon_rifle"));
-    SetShown(_beKilled.get(), false);
+    SetShown_TeamUnit(_beKilled.get(), false);
 }
 
 void TeamUnit::Kill(const std::string& tag) {
     if (tag == Tags::unit_target) return;
     lastKillTime = engine::Time::time();
     needShow = true;
-    SetShown(weapon.get(), true);
-    SetShown(deadIcon.get(), true);
+    SetShown_TeamUnit(weapon.get(), true);
+    SetShown_TeamUnit(deadIcon.get(), true);
 }
 
 void TeamUnit::OnKill() {
     if (auto* s = _skill.get()) s->SetActive(false);
-    SetShown(progress.get(), false);
-    SetShown(_beKilled.get(), true);
+    SetShown_TeamUnit(progress.get(), false);
+    SetShown_TeamUnit(_beKilled.get(), true);
 }
 
 void TeamUnit::CaskSkill(float cd) {
@@ -60,8 +60,8 @@ void TeamUnit::Dead() {
 
 void TeamUnit::Update() {
     if (!needShow || engine::Time::time() - lastKillTime <= 2) return;
-    SetShown(weapon.get(), false);
-    SetShown(deadIcon.get(), false);
+    SetShown_TeamUnit(weapon.get(), false);
+    SetShown_TeamUnit(deadIcon.get(), false);
     needShow = false;
 }
 

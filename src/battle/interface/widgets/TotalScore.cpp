@@ -10,7 +10,7 @@
 #include "ui/widgets/Label.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TotalScore>("TotalScore");
+const bool registered_TotalScore = engine::ComponentRegistry::Register<TotalScore>("TotalScore");
 const bool registeredCoins = engine::ComponentRegistry::Register<CoinCollecter>("CoinCollecter");
 }  // namespace
 

@@ -25,7 +25,7 @@ bool AddOnce(std::vector<engine::Ref<Pawn>>& hit, Pawn* pawn) {
 }
 
 namespace {
-std::string Line(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
+std::string Line_BlastHelpers(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
     std::string victims;
     for (auto& p : hit)
         if (p) victims += (victims.empty() ? "" : ", ") + p->gameObject()->name();
@@ -34,12 +34,12 @@ std::string Line(const std::string& name, const std::vector<engine::Ref<Pawn>>& 
 }  // namespace
 
 void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
-    engine::Trace::Line("battle", Line(name, hit));
+    engine::Trace::Line("battle", Line_BlastHelpers(name, hit));
 }
 
 void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit, float radius,
            const engine::Vector3& at) {
-    engine::Trace::Line("battle", Line(name, hit) + " within " + engine::Format::General(radius) + " of " + Point(at));
+    engine::Trace::Line("battle", Line_BlastHelpers(name, hit) + " within " + engine::Format::General(radius) + " of " + Point(at));
 }
 
 std::string Point(const engine::Vector3& at) {

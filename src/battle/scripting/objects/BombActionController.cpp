@@ -21,7 +21,7 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BombActionController>("BombActionController") &&
+const bool registered_BombActionController = engine::ComponentRegistry::Register<BombActionController>("BombActionController") &&
                         engine::ComponentRegistry::Register<BombTire>("BombTire");
 
 // Unit hit zones, units and the player's body.

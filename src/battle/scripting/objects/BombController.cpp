@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BombController>("BombController");
+const bool registered_BombController = engine::ComponentRegistry::Register<BombController>("BombController");
 }
 
 void BombController::Awake() { RegisterMethod("Release", [this] { Release(); }); }

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BombListener>("BombListener") &&
+const bool registered_BombListener = engine::ComponentRegistry::Register<BombListener>("BombListener") &&
                         engine::ComponentRegistry::Register<BunkerListerner>("BunkerListerner");
 }
 

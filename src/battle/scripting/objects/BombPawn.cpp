@@ -12,7 +12,7 @@
 #include "engine/physics/Physics.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BombPawn>("BombPawn");
+const bool registered_BombPawn = engine::ComponentRegistry::Register<BombPawn>("BombPawn");
 }
 
 void BombPawn::Bomb() {

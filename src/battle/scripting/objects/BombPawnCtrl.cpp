@@ -10,7 +10,7 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BombPawnCtrl>("BombPawnCtrl");
+const bool registered_BombPawnCtrl = engine::ComponentRegistry::Register<BombPawnCtrl>("BombPawnCtrl");
 }
 
 void BombPawnCtrl::OnHit(Pawn* attacker, float /*damage*/, const engine::Vector3& /*point*/,

@@ -26,26 +26,26 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered = ComponentRegistry::Register<GrenadeController>("GrenadeController") &&
+const bool registered_Explosive = ComponentRegistry::Register<GrenadeController>("GrenadeController") &&
                         ComponentRegistry::Register<PoisonController>("PoisonController") &&
                         ComponentRegistry::Register<RocketController>("RocketController") &&
                         ComponentRegistry::Register<BallController>("BallController") &&
                         ComponentRegistry::Register<BarrelController>("BarrelController") &&
                         ComponentRegistry::Register<CarController>("CarController");
 
-void Show(engine::Ref<engine::SceneObject>& obj, bool on) {
+void Show_Explosive(engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
 // A body that no longer moves by itself.
-void Freeze(engine::Rigidbody* body, bool stopVelocity) {
+void Freeze_Explosive(engine::Rigidbody* body, bool stopVelocity) {
     if (!body) return;
     if (stopVelocity) body->velocity = {0, 0, 0};
     body->isKinematic = true;
     body->useGravity = false;
 }
 
-int LayerOf(engine::Collider* c) { return c && c->gameObject() ? c->gameObject()->layer() : -1; }
+int LayerOf_Explosive(engine::Collider* c) { return c && c->gameObject() ? c->gameObject()->layer() : -1; }
 
 // Fired: the timer restarts and the collider lets everything through for the first moments.
 void Arm(float& timer, engine::Collider* collider) {
@@ -80,7 +80,7 @@ void Explosive::Boom() {
     if (ShouldShakeCamera()) ShakeCamera();
     DestroyRangDrawer();
     HideBody();
-    Show(_childEffect, false);
+    Show_Explosive(_childEffect, false);
     Invoke("Disapear", 2);
 }
 
@@ -130,7 +130,7 @@ void Explosive::ShakeCamera() {
 void Explosive::ShowExplodeEffect() { blast::SpawnEffect(_explodeEffect, transform().position(), 3.5f); }
 
 void Explosive::OnCollisionEnter(const engine::Collision& collision) {
-    const int layer = LayerOf(collision.collider);
+    const int layer = LayerOf_Explosive(collision.collider);
     if (_isActive && (layer == explosivelayers::kGround || layer == explosivelayers::kBunker)) Boom();
 }
 
@@ -161,7 +161,7 @@ void Explosive::HideBody() {
 }
 
 bool Explosive::IsThrowersOwn(engine::Collider* other) const {
-    const int layer = LayerOf(other);
+    const int layer = LayerOf_Explosive(other);
     Pawn* thrower = _acOwner.get();
     if (layer == explosivelayers::kUnit) return thrower && thrower->gameObject()->layer() == explosivelayers::kUnit;
     if (layer == explosivelayers::kHitZone) {
@@ -172,7 +172,7 @@ bool Explosive::IsThrowersOwn(engine::Collider* other) const {
 }
 
 bool Explosive::SetsOff(engine::Collider* other, bool bunkerNow) const {
-    switch (LayerOf(other)) {
+    switch (LayerOf_Explosive(other)) {
         case explosivelayers::kGround: return true;
         case explosivelayers::kBunker: return bunkerNow;
         case explosivelayers::kUnit:
@@ -201,7 +201,7 @@ void GrenadeController::Awake() {
     _collider = GetComponent<engine::Collider>();
     _rotate = gameObject()->GetComponentInChildren<Rotate>();
     if (_rotate) _rotate->setEnabled(false);
-    Show(_lightEffect, true);
+    Show_Explosive(_lightEffect, true);
 }
 
 void GrenadeController::Fire(const engine::Vector3& target) {
@@ -216,7 +216,7 @@ void GrenadeController::Update() { TickSleep(_timer, sleepTime, _isActive, _coll
 
 void GrenadeController::OnTriggerEnter(engine::Collider* other) {
     if (_isActive && SetsOff(other, _timer >= sleepTime) &&
-        (LayerOf(other) != explosivelayers::kGround || _timer >= sleepTime))
+        (LayerOf_Explosive(other) != explosivelayers::kGround || _timer >= sleepTime))
         ReadyBoom();
 }
 
@@ -234,7 +234,7 @@ void GrenadeController::ReadyBoom() {
     // One blast a throw, however many contacts set the fuse.
     if (_fuseSet) return;
     _fuseSet = true;
-    Freeze(GetComponent<engine::Rigidbody>(), false);
+    Freeze_Explosive(GetComponent<engine::Rigidbody>(), false);
     if (explodeDelayTime > 0 && _cdAudio && _audioSource) _audioSource->PlayOneShot(_cdAudio);
     if (_rotate) _rotate->setEnabled(false);
     _boomPosition = transform().position();
@@ -242,7 +242,7 @@ void GrenadeController::ReadyBoom() {
 }
 
 void GrenadeController::Boom() {
-    Show(_lightEffect, false);
+    Show_Explosive(_lightEffect, false);
     Explosive::Boom();
 }
 
@@ -260,7 +260,7 @@ void GrenadeController::Serialize(engine::Fields& f) {
 // --- poison ---
 
 void PoisonController::Boom() {
-    Show(_lightEffect, false);
+    Show_Explosive(_lightEffect, false);
     _isActive = false;
     ShowExplodeEffect();
     TakeDamage(PropManager::PropType::Bazooka);
@@ -301,15 +301,15 @@ void PoisonController::Serialize(engine::Fields& f) {
 
 void RocketController::Awake() {
     BaseAwake();
-    RegisterMethod("HideShell", [this] { Show(_rocketBullet, false); });
+    RegisterMethod("HideShell", [this] { Show_Explosive(_rocketBullet, false); });
     _collider = GetComponent<engine::Collider>();
-    Show(_trail, false);
+    Show_Explosive(_trail, false);
 }
 
 void RocketController::Fire(const engine::Vector3& target) {
     _isActive = true;
     Arm(_timer, _collider.get());
-    Show(_trail, true);
+    Show_Explosive(_trail, true);
     _movDirection = AimAt(target);
     if (_portEffect) {
         _portEffect->SetActive(true);
@@ -335,7 +335,7 @@ void RocketController::Boom() {
     PlayBoomAudio(1);
     if (ShouldShakeCamera()) ShakeCamera();
     DestroyRangDrawer();
-    Show(_trail, false);
+    Show_Explosive(_trail, false);
     Invoke("HideShell", 1.5f);
     engine::SceneObject::Destroy(gameObject(), 2);
 }
@@ -364,8 +364,8 @@ void BallController::Fire(const engine::Vector3& target) {
     _isActive = true;
     Arm(_timer, _collider.get());
     _movDirection = AimAt(target);
-    Show(_childEffect, true);
-    Show(_chargeEffect, false);
+    Show_Explosive(_childEffect, true);
+    Show_Explosive(_chargeEffect, false);
 }
 
 void BallController::Contact(engine::Collider* other) {
@@ -380,7 +380,7 @@ void BallController::OnCollisionEnter(const engine::Collision& collision) { Cont
 
 void BallController::StopBody() {
     if (_collider) _collider->setEnabled(false);
-    Freeze(GetComponent<engine::Rigidbody>(), true);
+    Freeze_Explosive(GetComponent<engine::Rigidbody>(), true);
 }
 
 void BallController::Boom() {
@@ -390,14 +390,14 @@ void BallController::Boom() {
     PlayBoomAudio(1);
     if (ShouldShakeCamera()) ShakeCamera();
     StopBody();
-    Show(_bodyEffect, false);
+    Show_Explosive(_bodyEffect, false);
     engine::SceneObject::Destroy(gameObject(), 3);
 }
 
 void BallController::KillSelf() {
     StopBody();
-    Show(_deadEffect, true);
-    Show(_bodyEffect, false);
+    Show_Explosive(_deadEffect, true);
+    Show_Explosive(_bodyEffect, false);
     engine::SceneObject::Destroy(gameObject(), 3);
 }
 
@@ -453,7 +453,7 @@ void CarController::Update() { TickSleep(_timer, sleepTime, _isActive, _collider
 void CarController::OnCollisionEnter(const engine::Collision& collision) {
     if (!_isActive) return;
     engine::Collider* other = collision.collider;
-    const int layer = LayerOf(other);
+    const int layer = LayerOf_Explosive(other);
     const bool setsOff = layer == explosivelayers::kGround || layer == explosivelayers::kHitZone ||
                          (layer == explosivelayers::kUnit && !IsThrowersOwn(other));
     if (!setsOff) return;

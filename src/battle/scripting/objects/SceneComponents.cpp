@@ -13,7 +13,7 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered = ComponentRegistry::Register<Rat>("Rat") && ComponentRegistry::Register<Rotate>("Rotate") &&
+const bool registered_SceneComponents = ComponentRegistry::Register<Rat>("Rat") && ComponentRegistry::Register<Rotate>("Rotate") &&
                         ComponentRegistry::Register<SceneVehicleMono>("SceneVehicleMono") &&
                         ComponentRegistry::Register<AttackUnits>("AttackUnits") &&
                         ComponentRegistry::Register<Gravitationalinduction>("Gravitationalinduction") &&

@@ -20,7 +20,7 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered = ComponentRegistry::Register<CageActionController>("CageActionController") &&
+const bool registered_SceneObjects = ComponentRegistry::Register<CageActionController>("CageActionController") &&
                         ComponentRegistry::Register<CageLock>("CageLock") &&
                         ComponentRegistry::Register<TreeActionController>("TreeActionController") &&
                         ComponentRegistry::Register<TreeHit>("TreeHit") &&
@@ -37,22 +37,22 @@ void CollectNamed(engine::SceneObject* obj, const std::string& name, std::vector
 }
 
 // The shot carried by a tree or gas event: attacker, damage, point, direction.
-struct Shot {
+struct Shot_SceneObjects {
     Pawn* attacker = nullptr;
     float damage = 0;
     engine::Vector3 point{0, 0, 0}, direction{0, 0, 0};
 };
 
 template <class T>
-T OptionAt(const Options& o, size_t i) {
+T OptionAt_SceneObjects(const Options& o, size_t i) {
     if (i >= o.size()) return T{};
     if (const T* v = std::any_cast<T>(&o[i])) return *v;
     return T{};
 }
 
-Shot ShotOf(const Options& o) {
-    return {OptionAt<Pawn*>(o, 0), OptionAt<float>(o, 1), OptionAt<engine::Vector3>(o, 2),
-            OptionAt<engine::Vector3>(o, 3)};
+Shot_SceneObjects ShotOf(const Options& o) {
+    return {OptionAt_SceneObjects<Pawn*>(o, 0), OptionAt_SceneObjects<float>(o, 1), OptionAt_SceneObjects<engine::Vector3>(o, 2),
+            OptionAt_SceneObjects<engine::Vector3>(o, 3)};
 }
 
 ActionController* RootController(engine::Collider* other) {
@@ -156,7 +156,7 @@ void TreeTrigger::OnDestroy() {
 
 MaybeOptions TreeTrigger::OnTreeHit(bool /*hasCallBack*/, const MaybeOptions& options) {
     if (!options || options->empty()) return std::nullopt;
-    const Shot shot = ShotOf(*options);
+    const Shot_SceneObjects shot = ShotOf(*options);
     targ = shot.attacker;
     damage = shot.damage;
     hitPoint = shot.point;
@@ -198,7 +198,7 @@ void ShengWuGuanTrigger::OnDestroy() {
 
 MaybeOptions ShengWuGuanTrigger::OnGasHit(bool /*hasCallBack*/, const MaybeOptions& options) {
     if (!options) return std::nullopt;
-    const Shot shot = ShotOf(*options);
+    const Shot_SceneObjects shot = ShotOf(*options);
     targ = shot.attacker;
     damage = shot.damage;
     hitPoint = shot.point;

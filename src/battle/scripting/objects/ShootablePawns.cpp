@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BallPawn>("BallPawn") &&
+const bool registered_ShootablePawns = engine::ComponentRegistry::Register<BallPawn>("BallPawn") &&
                         engine::ComponentRegistry::Register<ExPawn>("ExPawn");
 }
 

@@ -15,7 +15,7 @@
 #include "engine/physics/Collider.h"
 
 namespace {
-const bool registered =
+const bool registered_TargetController =
     engine::ComponentRegistry::Register<TargetController>("TargetController") &&
     engine::ComponentRegistry::Register<TargetController_BindSpawnPoint>("TargetController_BindSpawnPoint") &&
     engine::ComponentRegistry::Register<TargetActionController>("TargetActionController");

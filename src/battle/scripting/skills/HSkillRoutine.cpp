@@ -23,9 +23,9 @@
 #include "progression/tasks/SystemTaskEvent.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HSkillRoutine>("HSkillRoutine");
+const bool registered_HSkillRoutine = engine::ComponentRegistry::Register<HSkillRoutine>("HSkillRoutine");
 
-float Now() { return engine::Time::time(); }
+float Now_HSkillRoutine() { return engine::Time::time(); }
 }  // namespace
 
 void HSkillRoutine::InitWithData(Wexlo::AIAgent* owner, const Wexlo::SkillBase* row, float skillPower, int type) {
@@ -79,7 +79,7 @@ int HSkillRoutine::CalcSkillDamage(const Wexlo::SkillBase* row, float skillPower
 void HSkillRoutine::OnDestroy() { _owner.reset(); }
 
 void HSkillRoutine::Awake() {
-    _firstInitTime = Now();
+    _firstInitTime = Now_HSkillRoutine();
     _inFirstCD = true;
     _inCD = true;
 }
@@ -96,7 +96,7 @@ void HSkillRoutine::OnCancel() {
 
 void HSkillRoutine::DoCast() {
     EventDispatcher::SendEvent("SkillDoCast", Options{_id});
-    _lastCastTime = Now();
+    _lastCastTime = Now_HSkillRoutine();
     _inCD = true;
     Wexlo::AIAgent* owner = _owner.get();
     const bool local = owner && owner->IsLocalPlayer();
@@ -124,7 +124,7 @@ void HSkillRoutine::PrepareCast() {
     Wexlo::AIAgent* owner = _owner.get();
     if (!_inCD || (owner && owner->IsClientPlayer())) {
         if (owner) owner->_onSkill = true;
-        _startPrepareTime = Now();
+        _startPrepareTime = Now_HSkillRoutine();
         SetNextState(State::PREPARE);
     } else {
         _state = State::NONE;
@@ -145,7 +145,7 @@ bool HSkillRoutine::IsInSkillRange(engine::SceneObject* target) const {
 }
 
 void HSkillRoutine::Update() {
-    const float now = Now();
+    const float now = Now_HSkillRoutine();
     switch (_state) {
         case State::NONE:
             if (_inFirstCD) {
@@ -209,15 +209,15 @@ void HSkillRoutine::Cancel() {
 }
 
 float HSkillRoutine::GetCoolDownRestTime() const {
-    const float now = Now();
+    const float now = Now_HSkillRoutine();
     return now < _lastCastTime + _cdTime ? _cdTime - (now - _lastCastTime) : 0;
 }
 
-void HSkillRoutine::SetInCooldown() { _lastCastTime = Now(); }
+void HSkillRoutine::SetInCooldown() { _lastCastTime = Now_HSkillRoutine(); }
 
 void HSkillRoutine::SetInPreCooldown(float seconds) {
     _inCD = true;
-    _lastCastTime = Now() - _cdTime + seconds;
+    _lastCastTime = Now_HSkillRoutine() - _cdTime + seconds;
 }
 
 engine::Vector3 HSkillRoutine::GetPlayerAimPostion() {

@@ -22,13 +22,13 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<Attack>("Attack") &&
+const bool registered_Attack = engine::TaskRegistry::Register<Attack>("Attack") &&
                         engine::TaskRegistry::Register<Attack_Assault>("Attack_Assault") &&
                         engine::TaskRegistry::Register<Attack_Lansquent>("Attack_Lansquent");
 
 using engine::TaskStatus;
-using Stage = Attack::HAttackStage;
-using Phase = Attack::BrisvelStageType;
+using Stage_Attack = Attack::HAttackStage;
+using Phase_Attack = Attack::BrisvelStageType;
 
 constexpr float kWaitPose = 0.5f;      // seconds before the target is checked
 constexpr float kAssaultPose = 0.1f;   // seconds the assault's pose change takes
@@ -36,9 +36,9 @@ constexpr float kLansquentPose = 0.3f;
 constexpr float kMinShootingTime = 3;  // seconds
 constexpr int kBurstEnergy = 100000;
 
-float Now() { return engine::Time::time(); }
+float Now_Attack() { return engine::Time::time(); }
 
-void ShowBanner(Wexlo::AIState state) {
+void ShowBanner_Attack(Wexlo::AIState state) {
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowAIState(static_cast<int>(state));
 }
 
@@ -47,9 +47,9 @@ void ShowBanner(Wexlo::AIState state) {
 void ShowTargetBanner(const Pawn* target) {
     if (target->Type() == SPawnType::FriendlyForces || target->Type() == SPawnType::Car_FriendlyForces) {
         bool police = target->gameObject()->name().find("Police") != std::string::npos;
-        ShowBanner(police ? Wexlo::AIState::PoliceUnderFire : Wexlo::AIState::FriendUnderFire);
+        ShowBanner_Attack(police ? Wexlo::AIState::PoliceUnderFire : Wexlo::AIState::FriendUnderFire);
     } else if (target == Wexlo::ActorManager::Instance().LocalPlayer()) {
-        ShowBanner(Wexlo::AIState::Attack);
+        ShowBanner_Attack(Wexlo::AIState::Attack);
     }
 }
 }  // namespace
@@ -66,12 +66,12 @@ HWeapon* Attack::MasterWeapon() const {
     return weapons ? weapons->MasterWeapon() : nullptr;
 }
 
-float Attack::StageElapsed() const { return Now() - _attackStageTime; }
+float Attack::StageElapsed() const { return Now_Attack() - _attackStageTime; }
 
 void Attack::SwitchNextStage(HAttackStage stage) {
     if (stage == _atkStage) return;
     _atkStage = stage;
-    _attackStageTime = Now();
+    _attackStageTime = Now_Attack();
 }
 
 void Attack::OnAnimStart() {
@@ -100,7 +100,7 @@ void Attack::OnStart() {
     if (!target) return;
     _isFiring = true;
     OnAnimStart();
-    _stageStartTime = _attackStageTime = Now();
+    _stageStartTime = _attackStageTime = Now_Attack();
     if (ShowsBanner()) ShowTargetBanner(target);
 }
 
@@ -166,21 +166,21 @@ void Attack::BurstStep() {
     switch (_fireStage) {
         case BrisvelStageType::None:
             _fireStage = BrisvelStageType::Fire;
-            _stageStartTime = Now();
+            _stageStartTime = Now_Attack();
             startAttack();
             break;
         case BrisvelStageType::Fire:
-            if (Now() - _stageStartTime > _fireInterval) {
+            if (Now_Attack() - _stageStartTime > _fireInterval) {
                 stopAttack();
-                _stageStartTime = Now();
+                _stageStartTime = Now_Attack();
                 _fireStage = BrisvelStageType::StopFire;
             }
             break;
         case BrisvelStageType::StopFire:
-            if (Now() - _stageStartTime > _stopFireInterval) {
+            if (Now_Attack() - _stageStartTime > _stopFireInterval) {
                 startAttack();
                 _fireStage = BrisvelStageType::Fire;
-                _stageStartTime = Now();
+                _stageStartTime = Now_Attack();
             }
             break;
     }

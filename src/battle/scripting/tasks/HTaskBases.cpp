@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<HAction>("HAction") &&
+const bool registered_HTaskBases = engine::TaskRegistry::Register<HAction>("HAction") &&
                         engine::TaskRegistry::Register<HCanInterruptAction>("HCanInterruptAction") &&
                         engine::TaskRegistry::Register<HCanInterruptAction_Boss>("HCanInterruptAction_Boss") &&
                         engine::TaskRegistry::Register<Wexlo::HConditional>("Wexlo.HConditional") &&
@@ -17,7 +17,7 @@ const bool registered = engine::TaskRegistry::Register<HAction>("HAction") &&
                         engine::TaskRegistry::Register<RandomSingleSelector>("RandomSingleSelector");
 
 // The object itself first, then its children depth first, inactive ones included.
-Wexlo::AIBehaviorAgent* FindAgent(engine::SceneObject* o) {
+Wexlo::AIBehaviorAgent* FindAgent_HTaskBases(engine::SceneObject* o) {
     return o ? o->GetComponentInChildren<Wexlo::AIBehaviorAgent>(true) : nullptr;
 }
 
@@ -36,7 +36,7 @@ void HAction::Serialize(engine::Fields& f) {
 }
 
 void HAction::OnAwake() {
-    _aiAgent = FindAgent(gameObject());
+    _aiAgent = FindAgent_HTaskBases(gameObject());
     engine::SceneObject* o = gameObject();
     _uavAgent = o ? o->GetComponentInChildren<Helicopter>(true) : nullptr;
 }
@@ -75,13 +75,13 @@ void HConditional::Serialize(engine::Fields& f) {
 }
 
 void HConditional::OnAwake() {
-    _aiAgent = FindAgent(gameObject());
+    _aiAgent = FindAgent_HTaskBases(gameObject());
 }
 
 }  // namespace Wexlo
 
 void HSetAIEntryBehavior::OnAwake() {
-    _aiAgent = FindAgent(gameObject());
+    _aiAgent = FindAgent_HTaskBases(gameObject());
 }
 
 void HSetAIEntryBehavior::OnStart() {

@@ -10,7 +10,7 @@
 
 namespace Wexlo {
 namespace {
-const bool registered = engine::TaskRegistry::Register<SeekEnemy_Bot>("Wexlo.SeekEnemy_Bot") &&
+const bool registered_SeekEnemy_Bot = engine::TaskRegistry::Register<SeekEnemy_Bot>("Wexlo.SeekEnemy_Bot") &&
                         engine::TaskRegistry::Register<SeekEnemyOnlySetPawn_Bot>("Wexlo.SeekEnemyOnlySetPawn_Bot") &&
                         engine::TaskRegistry::Register<SeekEnemy_Boss>("Wexlo.SeekEnemy_Boss");
 

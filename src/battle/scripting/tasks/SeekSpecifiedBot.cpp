@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<SeekSpecifiedBot>("SeekSpecifiedBot");
+const bool registered_SeekSpecifiedBot = engine::TaskRegistry::Register<SeekSpecifiedBot>("SeekSpecifiedBot");
 }
 
 void SeekSpecifiedBot::Serialize(engine::Fields& f) {

@@ -16,11 +16,11 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<SetAttackTarget>("SetAttackTarget");
+const bool registered_SetAttackTarget = engine::TaskRegistry::Register<SetAttackTarget>("SetAttackTarget");
 
 using engine::TaskStatus;
 
-void ShowBanner(Wexlo::AIState state) {
+void ShowBanner_SetAttackTarget(Wexlo::AIState state) {
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowAIState(static_cast<int>(state));
 }
 
@@ -43,10 +43,10 @@ Pawn* SetAttackTarget::FindByDigit(int digit) const {
         case 1: return Wexlo::ActorManager::Instance().LocalPlayer();
         case 2: return agent->GetNearnestPawnByType(SPawnType::FriendlyForces);
         case 3:
-            ShowBanner(Wexlo::AIState::ProtectPeople);
+            ShowBanner_SetAttackTarget(Wexlo::AIState::ProtectPeople);
             return agent->GetNearnestPawnByType(SPawnType::People);
         case 4:
-            ShowBanner(Wexlo::AIState::ProtectHostage);
+            ShowBanner_SetAttackTarget(Wexlo::AIState::ProtectHostage);
             return agent->GetNearnestPawnByType(SPawnType::Hostage);
         case 5: return agent->GetNearnestPawnByType(SPawnType::Informer);
         case 6: return agent->GetNearnestPawnByType(SPawnType::Car_FriendlyForces);

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Elevator>("Elevator");
+const bool registered_Elevator = engine::ComponentRegistry::Register<Elevator>("Elevator");
 }
 
 void Elevator::Awake() {

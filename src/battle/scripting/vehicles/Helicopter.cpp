@@ -15,9 +15,9 @@
 #include <glm/geometric.hpp>
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Helicopter>("Helicopter");
+const bool registered_Helicopter = engine::ComponentRegistry::Register<Helicopter>("Helicopter");
 
-constexpr float kSearchRange = 100;
+constexpr float kSearchRange_Helicopter = 100;
 
 void ShowRope(const Vehicle::SeatInfo& seat, bool on) {
     if (engine::SceneObject* s = seat.seatPositionObject.get())
@@ -59,7 +59,7 @@ Pawn* Helicopter::GetTargetByType(int type) const {
 Pawn* Helicopter::GetNearnestPawnByType(SPawnType kind) const {
     const engine::Vector3 here = transform().position();
     Pawn* best = nullptr;
-    float bestDistance = kSearchRange;
+    float bestDistance = kSearchRange_Helicopter;
     for (const auto& ref : Pawn::AlivedPawns()) {
         Pawn* pawn = ref.get();
         if (!pawn || pawn->Type() != kind) continue;

@@ -14,8 +14,8 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HelicopterController>("HelicopterController");
-constexpr int kBuildingLayer = 10;
+const bool registered_HelicopterController = engine::ComponentRegistry::Register<HelicopterController>("HelicopterController");
+constexpr int kBuildingLayer_HelicopterController = 10;
 }  // namespace
 
 void HelicopterController::Serialize(engine::Fields& f) {
@@ -59,7 +59,7 @@ void HelicopterController::OnDead() {
 }
 
 void HelicopterController::OnTriggerEnter(engine::Collider* other) {
-    if (!isDroping || !other || other->gameObject()->layer() != kBuildingLayer) return;
+    if (!isDroping || !other || other->gameObject()->layer() != kBuildingLayer_HelicopterController) return;
     if (engine::Collider* c = mCollier.get()) c->setEnabled(false);
     StartCoroutine(CrashRoutine());
 }

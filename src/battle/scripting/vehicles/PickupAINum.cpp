@@ -16,7 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PickupAINum>("PickupAINum");
+const bool registered_PickupAINum = engine::ComponentRegistry::Register<PickupAINum>("PickupAINum");
 }
 
 void PickupAINum::Serialize(engine::Fields& f) {

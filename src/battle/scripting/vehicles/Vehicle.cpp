@@ -24,7 +24,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Vehicle>("Vehicle") &&
+const bool registered_Vehicle = engine::ComponentRegistry::Register<Vehicle>("Vehicle") &&
                         engine::ComponentRegistry::Register<Truck>("Truck");
 
 void SeatList(engine::Fields& f, const std::string& name, std::vector<Vehicle::SeatInfo>& seats) {

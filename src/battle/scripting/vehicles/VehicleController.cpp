@@ -40,24 +40,24 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<VehicleController>("VehicleController") &&
+const bool registered_VehicleController = engine::ComponentRegistry::Register<VehicleController>("VehicleController") &&
                         engine::ComponentRegistry::Register<VehicleControllerUnDeath>("VehicleControllerUnDeath");
 
 constexpr float kWreckStays = 12;  // seconds
 
-void Show(engine::SceneObject* o, bool on) {
+void Show_VehicleController(engine::SceneObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 
 // Only the bombs (a BombActionController or one of its kinds) hurt a bullet-proof vehicle.
 bool IsBombAttacker(const Pawn* attacker) { return dynamic_cast<const BombActionController*>(attacker) != nullptr; }
 // A tire bomb credits the one who shot it; any other attacker is its own killer.
-Wexlo::AIAgent* KillerOf(Pawn* attacker) {
+Wexlo::AIAgent* KillerOf_VehicleController(Pawn* attacker) {
     if (auto* tire = dynamic_cast<BombTire*>(attacker)) attacker = tire->Killer.get();
     return attacker ? attacker->AIAgent() : nullptr;
 }
 
-int Whole(float v) { return static_cast<int>(v); }
+int Whole_VehicleController(float v) { return static_cast<int>(v); }
 }  // namespace
 
 void VehicleController::Serialize(engine::Fields& f) {
@@ -188,16 +188,16 @@ void VehicleController::OnHit(Pawn* attacker, float damage, const engine::Vector
     if (VehicleMoveAgent* mover = _moveAgent.get()) mover->SpeedUp();
     if (_dead || !IsAlived()) return;
     if (!canBeShotByBullet && !IsBombAttacker(attacker)) return;
-    const float hp = ChangeHP(static_cast<float>(-Whole(damage)));
+    const float hp = ChangeHP(static_cast<float>(-Whole_VehicleController(damage)));
     if (UIAgent* bar = SelfUIAgent(); bar && _defaultHitPoint > 0) bar->UpdateHPProgress(hp / _defaultHitPoint);
     if (showCrashEffect && !hurtEffect && !crashEffect.empty() && HpPercent() <= 0.5f) Invoke("ShowSmoke", 0.2f);
     if (IsAlived()) return;
-    Wexlo::AIAgent* killer = KillerOf(attacker);
+    Wexlo::AIAgent* killer = KillerOf_VehicleController(attacker);
     PVEGameManager::Instance().OnKilled(killer, this, static_cast<int>(zone), point);
     if (killer && gameObject()->name() == "T64(Clone)") {
         for (auto& part : TankObj) {
-            Show(part.get(), false);
-            Show(BadTank.get(), true);
+            Show_VehicleController(part.get(), false);
+            Show_VehicleController(BadTank.get(), true);
         }
     }
     OnDead();
@@ -238,8 +238,8 @@ void VehicleController::OnDead() {
     _dead = true;
     if (VehicleMoveAgent* mover = _moveAgent.get()) mover->Disable();
     if (normalMesh && crashMesh) {
-        Show(normalMesh.get(), false);
-        Show(crashMesh.get(), true);
+        Show_VehicleController(normalMesh.get(), false);
+        Show_VehicleController(crashMesh.get(), true);
     }
     if (UIAgent* bar = SelfUIAgent()) bar->HidePanel(true);
     LeaveBattle();

@@ -15,7 +15,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<VehiclePart>("VehiclePart") &&
+const bool registered_VehiclePart = engine::ComponentRegistry::Register<VehiclePart>("VehiclePart") &&
                         engine::ComponentRegistry::Register<VehicleWeapon>("VehicleWeapon") &&
                         engine::ComponentRegistry::Register<VehicleMachineGun>("VehicleMachineGun");
 

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AIAttackPosition>("AIAttackPosition");
+const bool registered_AIAttackPosition = engine::ComponentRegistry::Register<AIAttackPosition>("AIAttackPosition");
 }
 
 void AIAttackPosition::Serialize(engine::Fields& f) {

@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AttackPoint>("AttackPoint");
+const bool registered_AttackPoint = engine::ComponentRegistry::Register<AttackPoint>("AttackPoint");
 }

@@ -8,7 +8,7 @@
 
 namespace Wexlo {
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CoverPoint>("Wexlo.CoverPoint");
+const bool registered_CoverPoint = engine::ComponentRegistry::Register<CoverPoint>("Wexlo.CoverPoint");
 }
 
 int CoverPoint::RandomPointIndex() const {

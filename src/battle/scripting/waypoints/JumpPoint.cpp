@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<JumpPoint>("JumpPoint");
+const bool registered_JumpPoint = engine::ComponentRegistry::Register<JumpPoint>("JumpPoint");
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Route>("Route");
+const bool registered_Route = engine::ComponentRegistry::Register<Route>("Route");
 }
 
 void Route::Serialize(engine::Fields& f) {

@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SpawnPoint>("SpawnPoint");
+const bool registered_SpawnPoint = engine::ComponentRegistry::Register<SpawnPoint>("SpawnPoint");
 }
 
 void SpawnPoint::Serialize(engine::Fields& f) {

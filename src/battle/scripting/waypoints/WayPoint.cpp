@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WayPoint>("WayPoint");
+const bool registered_WayPoint = engine::ComponentRegistry::Register<WayPoint>("WayPoint");
 }
 
 engine::Color WayPoint::GetPointColor() const {

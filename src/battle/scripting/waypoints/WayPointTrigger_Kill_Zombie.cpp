@@ -7,7 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered =
+const bool registered_WayPointTrigger_Kill_Zombie =
     engine::ComponentRegistry::Register<WayPointTrigger_Kill_Zombie>("WayPointTrigger_Kill_Zombie");
 }
 

@@ -12,19 +12,19 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WayPointTrigger_Monk>("WayPointTrigger_Monk");
+const bool registered_WayPointTrigger_Monk = engine::ComponentRegistry::Register<WayPointTrigger_Monk>("WayPointTrigger_Monk");
 
-constexpr float kFade = 0.1f;
+constexpr float kFade_WayPointTrigger_Monk = 0.1f;
 constexpr float kKill = 10000;
 
-float Speed(const Wexlo::AIBehaviorAgent& unit, bool hurried) {
+float Speed_WayPointTrigger_Monk(const Wexlo::AIBehaviorAgent& unit, bool hurried) {
     const ActionController* owner = unit.AcOwner();
     const ActorData* data = owner ? owner->ConfigData().get() : nullptr;
     return data ? (hurried ? data->speed2 : data->speed) : 0;
 }
 
 // The unit stops where it stands and its tree waits.
-void Hold(Wexlo::AIBehaviorAgent& unit) {
+void Hold_WayPointTrigger_Monk(Wexlo::AIBehaviorAgent& unit) {
     if (BotMoveAgent* move = unit._botMoveAgent.get()) move->PauseMove();
     if (engine::BehaviorTree* tree = unit.CurBt()) tree->DisableBehavior(true);
 }
@@ -42,13 +42,13 @@ bool WayPointTrigger_Monk::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject
     switch (Anim) {
         case AnimMonk::Idle:
             Fade("Base.Idle");
-            Hold(*unit);
+            Hold_WayPointTrigger_Monk(*unit);
             StartCoroutine(PauseFor(IdleTime));
             break;
         case AnimMonk::Walk: Walk(); break;
         case AnimMonk::Run: Run(); break;
         case AnimMonk::Defense:
-            Hold(*unit);
+            Hold_WayPointTrigger_Monk(*unit);
             Fade("Base.Defense");
             unit->StateMech().SetStateDirect(AI_STATE::Defense);
             StartCoroutine(PauseFor(DefenseTime));
@@ -59,20 +59,20 @@ bool WayPointTrigger_Monk::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject
 }
 
 void WayPointTrigger_Monk::Fade(const char* state) {
-    if (engine::Animator* animator = _animator.get()) animator->CrossFadeInFixedTime(state, kFade);
+    if (engine::Animator* animator = _animator.get()) animator->CrossFadeInFixedTime(state, kFade_WayPointTrigger_Monk);
 }
 
 void WayPointTrigger_Monk::Walk() {
     Wexlo::AIBehaviorAgent* unit = _enemy.get();
     if (!unit) return;
-    if (BotMoveAgent* move = unit->_botMoveAgent.get()) move->SetMoveSpeed(Speed(*unit, false));
+    if (BotMoveAgent* move = unit->_botMoveAgent.get()) move->SetMoveSpeed(Speed_WayPointTrigger_Monk(*unit, false));
     Fade("Base.Walk");
 }
 
 void WayPointTrigger_Monk::Run() {
     Wexlo::AIBehaviorAgent* unit = _enemy.get();
     if (!unit) return;
-    if (BotMoveAgent* move = unit->_botMoveAgent.get()) move->SetMoveSpeed(Speed(*unit, true));
+    if (BotMoveAgent* move = unit->_botMoveAgent.get()) move->SetMoveSpeed(Speed_WayPointTrigger_Monk(*unit, true));
     Fade("Base.Run");
 }
 
@@ -106,7 +106,7 @@ engine::Routine WayPointTrigger_Monk::AttackCycle() {
         Wexlo::AIBehaviorAgent* unit = _enemy.get();
         if (!unit) co_return;
         ChooseTarget();
-        Hold(*unit);
+        Hold_WayPointTrigger_Monk(*unit);
         Fade("Base.Attack");
         co_await engine::WaitSeconds(1);
         Pawn* target = _target.get();
@@ -115,7 +115,7 @@ engine::Routine WayPointTrigger_Monk::AttackCycle() {
             co_return;
         }
         if (Wexlo::AIAgent* agent = target->AIAgent()) {
-            if (auto* brain = dynamic_cast<Wexlo::AIBehaviorAgent*>(agent)) Hold(*brain);
+            if (auto* brain = dynamic_cast<Wexlo::AIBehaviorAgent*>(agent)) Hold_WayPointTrigger_Monk(*brain);
             agent->EnterHurtState(nullptr);
         }
         ++curAtkCount;

@@ -13,7 +13,7 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered =
+const bool registered_WayPointTrigger_NinjiaBehavior =
     engine::ComponentRegistry::Register<WayPointTrigger_NinjiaBehavior>("WayPointTrigger_NinjiaBehavior");
 
 constexpr float kEffectSeconds = 3;

@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered =
+const bool registered_WayPointTrigger_Spawn_Zombie =
     engine::ComponentRegistry::Register<WayPointTrigger_Spawn_Zombie>("WayPointTrigger_Spawn_Zombie");
 }
 

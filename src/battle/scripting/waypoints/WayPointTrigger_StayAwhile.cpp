@@ -13,7 +13,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered =
+const bool registered_WayPointTrigger_StayAwhile =
     engine::ComponentRegistry::Register<WayPointTrigger_StayAwhile>("WayPointTrigger_StayAwhile");
 }
 

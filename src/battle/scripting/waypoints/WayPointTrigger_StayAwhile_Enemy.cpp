@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered =
+const bool registered_WayPointTrigger_StayAwhile_Enemy =
     engine::ComponentRegistry::Register<WayPointTrigger_StayAwhile_Enemy>("WayPointTrigger_StayAwhile_Enemy");
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<WayPointTrigger_StayAwhile_Helicopter>(
+const bool registered_WayPointTrigger_StayAwhile_Helicopter = engine::ComponentRegistry::Register<WayPointTrigger_StayAwhile_Helicopter>(
     "WayPointTrigger_StayAwhile_Helicopter");
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered =
+const bool registered_WayPointTrigger_StayWander =
     engine::ComponentRegistry::Register<WayPointTrigger_StayWander>("WayPointTrigger_StayWander");
 }
 

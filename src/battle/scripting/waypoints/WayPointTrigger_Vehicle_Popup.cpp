@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered =
+const bool registered_WayPointTrigger_Vehicle_Popup =
     engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_Popup>("WayPointTrigger_Vehicle_Popup");
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered =
+const bool registered_WayPointTrigger_Vehicle_Stop =
     engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_Stop>("WayPointTrigger_Vehicle_Stop") &&
     engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_SwitchRoute>("WayPointTrigger_Vehicle_SwitchRoute");
 }

@@ -19,7 +19,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered =
+const bool registered_WayPointTrigger_Vehicle_TankShot =
     engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_TankShot>("WayPointTrigger_Vehicle_TankShot");
 
 constexpr float kShellDamage = 100;

@@ -18,7 +18,7 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SceneCarRun>("SceneCarRun");
+const bool registered_SceneCarRun = engine::ComponentRegistry::Register<SceneCarRun>("SceneCarRun");
 
 engine::TemplatePtr CarTemplate(const std::string& path) {
     auto it = SceneCarRun::mCarResources.find(path);

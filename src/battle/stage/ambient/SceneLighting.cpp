@@ -11,7 +11,7 @@
 #include "engine/media/ParticleSystem.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SceneLighting>("SceneLighting");
+const bool registered_SceneLighting = engine::ComponentRegistry::Register<SceneLighting>("SceneLighting");
 constexpr float kThunderDelay = 0.3f;  // seconds after the flash
 }  // namespace
 

@@ -8,13 +8,13 @@
 #include "engine/media/AudioSource.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SceneSoundEffectManager>("SceneSoundEffectManager");
+const bool registered_SceneSoundEffectManager = engine::ComponentRegistry::Register<SceneSoundEffectManager>("SceneSoundEffectManager");
 
 actorsound::Clip OrBuiltIn(const actorsound::Clip& clip, const char* path) {
     return clip ? clip : engine::Resources::Load<engine::AudioClip>(path);
 }
 
-const char* NameOf(SceneSoundEffect sse) {
+const char* NameOf_SceneSoundEffectManager(SceneSoundEffect sse) {
     switch (sse) {
     case SceneSoundEffect::CarBoomSE: return "CarBoomSE";
     case SceneSoundEffect::FalcrestAimSE: return "FalcrestAimSE";
@@ -64,7 +64,7 @@ void SceneSoundEffectManager::PlaySceneSEBySoundType(SceneSoundEffect sse) {
     // The civilian's shock follows the warning a moment later.
     if (sse == SceneSoundEffect::CivilianShockSE) source->PlayDelayed(1);
     else source->Play();
-    engine::Trace::Line("battle", std::string("scene sound ") + NameOf(sse) + " " + clip->name());
+    engine::Trace::Line("battle", std::string("scene sound ") + NameOf_SceneSoundEffectManager(sse) + " " + clip->name());
 }
 
 void SceneSoundEffectManager::Update() {

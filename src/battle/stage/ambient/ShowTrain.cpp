@@ -12,7 +12,7 @@
 #include "resources/ResManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShowTrain>("ShowTrain");
+const bool registered_ShowTrain = engine::ComponentRegistry::Register<ShowTrain>("ShowTrain");
 }  // namespace
 
 void ShowTrain::Start() { StartCoroutine(Run()); }

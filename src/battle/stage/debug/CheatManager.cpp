@@ -19,7 +19,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CheatManager>("CheatManager");
+const bool registered_CheatManager = engine::ComponentRegistry::Register<CheatManager>("CheatManager");
 
 template <class T>
 void SwitchAll(engine::SceneObject* root, bool on) {
@@ -35,15 +35,15 @@ std::vector<ActionController*> Actors() {
     return out;
 }
 
-float Percent(const engine::Ref<engine::Slider>& slider, float keep) { return slider ? slider->value() / 100 : keep; }
+float Percent_CheatManager(const engine::Ref<engine::Slider>& slider, float keep) { return slider ? slider->value() / 100 : keep; }
 
-void Note(const std::string& what) {
+void Note_CheatManager(const std::string& what) {
     engine::Trace::Line("battle", "debug panel: " + what);
 }
 
 // The override a slider set, for the trace.
 void NoteValue(const char* name, float value) {
-    Note(std::string(name) + " " + engine::Format::General(value));
+    Note_CheatManager(std::string(name) + " " + engine::Format::General(value));
 }
 }  // namespace
 
@@ -138,14 +138,14 @@ void CheatManager::OnDisableAllAI() {
 
 void CheatManager::OnCloseBattleUI() {
     if (auto* ui = PVEUIManager::Instance()) ui->Hide();
-    Note("battle interface hidden");
+    Note_CheatManager("battle interface hidden");
 }
 
 void CheatManager::OnShowBattleUI() {
     auto* ui = PVEUIManager::Instance();
     if (!ui) return;
     ui->Show();
-    Note("battle interface shown");
+    Note_CheatManager("battle interface shown");
     // The interface comes back over the panel: bring the panel to the front again.
     if (_cheatMenu) {
         _cheatMenu->SetActive(false);
@@ -158,13 +158,13 @@ void CheatManager::OnCloseBattleCamera() {
     if (!cam) return;
     _camObj = cam->gameObject();
     _camObj->SetActive(false);
-    Note("battle camera off");
+    Note_CheatManager("battle camera off");
 }
 
 void CheatManager::OnOpenBattleCamera() {
     if (!_camObj) return;
     _camObj->SetActive(true);
-    Note("battle camera on");
+    Note_CheatManager("battle camera on");
 }
 
 void CheatManager::OnClose3DModel() {
@@ -192,29 +192,29 @@ void CheatManager::Set60F() { engine::Time::setTargetFrameRate(60); }
 
 void CheatManager::OnCloseBloom() {
     _enableBloom = false;
-    Note("bloom override off");
+    Note_CheatManager("bloom override off");
 }
 
 void CheatManager::OnOpenBloom() {
     _enableBloom = true;
-    Note("bloom override on");
+    Note_CheatManager("bloom override on");
 }
 
 void CheatManager::OnScaleChange() {
-    NoteValue("colour scale", _colorScale = Percent(_slider, _colorScale));
+    NoteValue("colour scale", _colorScale = Percent_CheatManager(_slider, _colorScale));
 }
 void CheatManager::OnAgonyChange() {
-    NoteValue("agony tint", _agonyTint = Percent(_sliderAgony, _agonyTint));
+    NoteValue("agony tint", _agonyTint = Percent_CheatManager(_sliderAgony, _agonyTint));
 }
 void CheatManager::OnRedChange() {
-    NoteValue("red", _red = Percent(_redSlider, _red));
+    NoteValue("red", _red = Percent_CheatManager(_redSlider, _red));
 }
 void CheatManager::OnGreenChange() {
-    NoteValue("green", _green = Percent(_greenSlider, _green));
+    NoteValue("green", _green = Percent_CheatManager(_greenSlider, _green));
 }
 void CheatManager::OnBlueChange() {
-    NoteValue("blue", _blue = Percent(_blueSlider, _blue));
+    NoteValue("blue", _blue = Percent_CheatManager(_blueSlider, _blue));
 }
 void CheatManager::OnIntensityChange() {
-    NoteValue("intensity", Intensity = Percent(_IntensitySlider, Intensity));
+    NoteValue("intensity", Intensity = Percent_CheatManager(_IntensitySlider, Intensity));
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Templates.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SceneManager>("SceneManager");
+const bool registered_DebugSceneManager = engine::ComponentRegistry::Register<SceneManager>("SceneManager");
 const char* const kRightHand =
     "Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 R Clavicle/Bip01 R UpperArm/"
     "Bip01 R Forearm/Bip01 R Hand/hand_right_node";

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AutoDoorTimer>("AutoDoorTimer");
+const bool registered_AutoDoorTimer = engine::ComponentRegistry::Register<AutoDoorTimer>("AutoDoorTimer");
 }
 
 void AutoDoorTimer::Start() {

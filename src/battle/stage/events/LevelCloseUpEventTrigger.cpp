@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered =
+const bool registered_LevelCloseUpEventTrigger =
     engine::ComponentRegistry::Register<LevelCloseUpEventTrigger>("LevelCloseUpEventTrigger");
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered =
+const bool registered_WaveEventTrigger_KillAll =
     engine::ComponentRegistry::Register<WaveEventTrigger_KillAll>("WaveEventTrigger_KillAll");
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered =
+const bool registered_WaveEventTrigger_RunAwayToTank =
     engine::ComponentRegistry::Register<WaveEventTrigger_RunAwayToTank>("WaveEventTrigger_RunAwayToTank");
 }
 

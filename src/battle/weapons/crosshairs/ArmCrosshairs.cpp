@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Crosshair_Default>("Crosshair_Default") &&
+const bool registered_ArmCrosshairs = engine::ComponentRegistry::Register<Crosshair_Default>("Crosshair_Default") &&
                         engine::ComponentRegistry::Register<Crosshair_Other>("Crosshair_Other") &&
                         engine::ComponentRegistry::Register<Crosshair_Other1>("Crosshair_Other1") &&
                         engine::ComponentRegistry::Register<Crosshair_Lighting>("Crosshair_Lighting") &&

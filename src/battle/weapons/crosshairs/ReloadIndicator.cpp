@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ReloadIndicator>("ReloadIndicator");
+const bool registered_ReloadIndicator = engine::ComponentRegistry::Register<ReloadIndicator>("ReloadIndicator");
 }  // namespace
 
 void ReloadIndicator::Awake() {

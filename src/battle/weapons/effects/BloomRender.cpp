@@ -12,7 +12,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BloomRender>("BloomRender");
+const bool registered_BloomRender = engine::ComponentRegistry::Register<BloomRender>("BloomRender");
 }  // namespace
 
 BloomRender::BloomRender() { _bloomList.push_back(this); }

@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Camereffects>("Camereffects") &&
+const bool registered_CameraPasses = engine::ComponentRegistry::Register<Camereffects>("Camereffects") &&
                         engine::ComponentRegistry::Register<CamerGosiBlur>("CamerGosiBlur") &&
                         engine::ComponentRegistry::Register<SpeedLIne>("SpeedLIne") &&
                         engine::ComponentRegistry::Register<CamerBtEffectShader>("CamerBtEffectShader");

@@ -8,7 +8,7 @@
 #include "engine/device/Device.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<DeadEffect>("DeadEffect");
+const bool registered_DeadEffect = engine::ComponentRegistry::Register<DeadEffect>("DeadEffect");
 }  // namespace
 
 void DeadEffect::Serialize(engine::Fields& f) {

@@ -8,10 +8,10 @@
 #include "engine/core/Templates.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HitEffectManager>("HitEffectManager") &&
+const bool registered_HitEffectManager = engine::ComponentRegistry::Register<HitEffectManager>("HitEffectManager") &&
                         engine::ComponentRegistry::Register<HitBlood>("HitBlood");
 
-const char* NameOf(HitEffectManager::HitEffectType t) {
+const char* NameOf_HitEffectManager(HitEffectManager::HitEffectType t) {
     switch (t) {
     case HitEffectManager::HitEffectType::Stone: return "Stone";
     case HitEffectManager::HitEffectType::Metal: return "Metal";
@@ -20,7 +20,7 @@ const char* NameOf(HitEffectManager::HitEffectType t) {
     }
 }
 
-void Place(const std::string& path, const engine::Vector3& position, const engine::Quaternion& rotation) {
+void Place_HitEffectManager(const std::string& path, const engine::Vector3& position, const engine::Quaternion& rotation) {
     if (engine::TemplatePtr tpl = path.empty() ? nullptr : engine::Templates::Load(path))
         engine::Instantiate(tpl, position, rotation);
 }
@@ -37,7 +37,7 @@ void HitEffectManager::Serialize(engine::Fields& f) { FieldRecords(f, "EffectCon
 void HitEffectManager::Awake() {
     mgr = engine::Ref<HitEffectManager>(this);
     for (const auto& c : EffectConfigs) {
-        const std::string kind = NameOf(c.EffectType);
+        const std::string kind = NameOf_HitEffectManager(c.EffectType);
         if (hitEffectDic.contains(kind)) {
             engine::Log::Error("HitEffectManager: effect kind " + kind + " listed twice");
             continue;
@@ -50,6 +50,6 @@ void HitEffectManager::Awake() {
 void HitEffectManager::PlayEffect(const std::string& tag, const engine::Vector3& position,
                                   const engine::Quaternion& rotation, bool /*isLoop*/) {
     const std::string kind = hitEffectDic.contains(tag) ? tag : "Other";
-    if (auto it = hitEffectDic.find(kind); it != hitEffectDic.end()) Place(it->second, position, rotation);
-    if (auto it = holeEffectDic.find(kind); it != holeEffectDic.end()) Place(it->second, position, rotation);
+    if (auto it = hitEffectDic.find(kind); it != hitEffectDic.end()) Place_HitEffectManager(it->second, position, rotation);
+    if (auto it = holeEffectDic.find(kind); it != holeEffectDic.end()) Place_HitEffectManager(it->second, position, rotation);
 }

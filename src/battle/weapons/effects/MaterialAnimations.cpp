@@ -12,7 +12,7 @@
 #include "engine/media/Renderer.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ScrollUV>("ScrollUV") &&
+const bool registered_MaterialAnimations = engine::ComponentRegistry::Register<ScrollUV>("ScrollUV") &&
                         engine::ComponentRegistry::Register<ShaderMoveUV>("ShaderMoveUV") &&
                         engine::ComponentRegistry::Register<FlowUV>("FlowUV") &&
                         engine::ComponentRegistry::Register<FlashColor>("FlashColor") &&

@@ -8,7 +8,7 @@
 #include "engine/media/ParticleSystem.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<PlayEffect>("PlayEffect");
+const bool registered_PlayEffect = engine::ComponentRegistry::Register<PlayEffect>("PlayEffect");
 }  // namespace
 
 PlayEffect::PlayEffect() {

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RenderScreen>("RenderScreen");
+const bool registered_RenderScreen = engine::ComponentRegistry::Register<RenderScreen>("RenderScreen");
 }  // namespace
 
 void RenderScreen::Serialize(engine::Fields& f) { f.Ref("_deadEffect", _deadEffect); }

@@ -14,9 +14,9 @@
 #include "engine/physics/Collider.h"
 
 namespace {
-const bool registered =
+const bool registered_BulletFlyEffect_AnimationEvent =
     engine::ComponentRegistry::Register<BulletFlyEffect_AnimationEvent>("BulletFlyEffect_AnimationEvent");
-constexpr int kFirstTutorialStage = 100001;
+constexpr int kFirstTutorialStage_BulletFlyEffect_AnimationEvent = 100001;
 constexpr float kTutorialBulletSpeed = 30;
 
 float Length(const engine::Vector3& v) { return std::sqrt(engine::SqrMagnitude(v)); }
@@ -41,7 +41,7 @@ void BulletFlyEffect_AnimationEvent::MoveInit(const engine::Vector3& _end, std::
     end = _end;
     _AniEvent = std::move(Event);
     IsMove = true;
-    if (SectionManager::Instance().subLevelId == kFirstTutorialStage) BulletSpeed = kTutorialBulletSpeed;
+    if (SectionManager::Instance().subLevelId == kFirstTutorialStage_BulletFlyEffect_AnimationEvent) BulletSpeed = kTutorialBulletSpeed;
 }
 
 void BulletFlyEffect_AnimationEvent::Update() {

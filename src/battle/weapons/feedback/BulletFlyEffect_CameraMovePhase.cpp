@@ -29,16 +29,16 @@
 #include "progression/UserRoleManager.h"
 
 namespace {
-const bool registered =
+const bool registered_BulletFlyEffect_CameraMovePhase =
     engine::ComponentRegistry::Register<BulletFlyEffect_CameraMovePhase>("BulletFlyEffect_CameraMovePhase");
 
-constexpr int kFirstTutorialStage = 100001;  // the world keeps running there
+constexpr int kFirstTutorialStage_BulletFlyEffect_CameraMovePhase = 100001;  // the world keeps running there
 constexpr float kImpactTimeScale = 0.3f;
 constexpr float kReTimeDelay = 0.5f;  // seconds of game time after the impact
 constexpr float kCameraTurn = 3;      // slerp factor per real second
 constexpr int kShotgun = 5;
 
-std::string Text(const engine::Vector3& v) {
+std::string Text_BulletFlyEffect_CameraMovePhase(const engine::Vector3& v) {
     using engine::Format;
     return "(" + Format::General(v.x) + ", " + Format::General(v.y) + ", " + Format::General(v.z) + ")";
 }
@@ -60,7 +60,7 @@ bool Explodes(Pawn* victim) {
     return dynamic_cast<BombPawnCtrl*>(victim) || victim->Type() == SPawnType::UAV;
 }
 
-void Show(const engine::Ref<engine::SceneObject>& obj, bool on) {
+void Show_BulletFlyEffect_CameraMovePhase(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (engine::SceneObject* o = obj.get()) o->SetActive(on);
 }
 }  // namespace
@@ -96,9 +96,9 @@ void BulletFlyEffect_CameraMovePhase::OnEnable() {
     for (auto& ref : Pawn::AlivedPawns())
         if (Pawn* pawn = ref.get(); pawn && pawn->IsAlived())
             if (UIAgent* panel = pawn->SelfUIAgent()) panel->dieHidePanel(false);
-    Show(Effect, false);
-    Show(ExplodeEffect, false);
-    if (SectionManager::Instance().subLevelId != kFirstTutorialStage) engine::Time::setTimeScale(0);
+    Show_BulletFlyEffect_CameraMovePhase(Effect, false);
+    Show_BulletFlyEffect_CameraMovePhase(ExplodeEffect, false);
+    if (SectionManager::Instance().subLevelId != kFirstTutorialStage_BulletFlyEffect_CameraMovePhase) engine::Time::setTimeScale(0);
     Play(1, Closeup_01);
     if (PVELevelManager* level = PVELevelManager::Instance()) level->StopBgMusic();
     if (auto& role = UserRoleManager::Instance().userRoleInfo) PlayerMaterWeaponData = role->GetPrimaryWeapon();
@@ -120,7 +120,7 @@ void BulletFlyEffect_CameraMovePhase::SetFlyTrace(const engine::Vector3& start, 
     ShowAimDisplays(false);
     if (PVEUIManager* ui = PVEUIManager::Instance()) {
         ui->HideAttackControl(true);
-        Show(ui->ShootEffectImage, true);
+        Show_BulletFlyEffect_CameraMovePhase(ui->ShootEffectImage, true);
     }
     ExcuteFunction = std::move(endFuction);
     isMove = true;
@@ -128,7 +128,7 @@ void BulletFlyEffect_CameraMovePhase::SetFlyTrace(const engine::Vector3& start, 
     Play(0, Closeup_02);
     curtime = engine::Time::realtimeSinceStartup();
     if (engine::SceneObject* model = FlyingModel()) model->SetActive(true);
-    engine::Trace::Line("battle", "final kill: bullet camera from " + Text(start) + " to " + Text(end) + ", victim " +
+    engine::Trace::Line("battle", "final kill: bullet camera from " + Text_BulletFlyEffect_CameraMovePhase(start) + " to " + Text_BulletFlyEffect_CameraMovePhase(end) + ", victim " +
                                       (_pawn ? _pawn->gameObject()->name() : std::string("none")));
 }
 
@@ -159,7 +159,7 @@ void BulletFlyEffect_CameraMovePhase::Impact(const engine::Vector3& toEnd) {
     Invoke("ReTime", kReTimeDelay);
     isMove = false;
     engine::Time::setTimeScale(kImpactTimeScale);
-    engine::Trace::Line("battle", "final kill: impact at " + Text(_end) + ", time scale 0.3");
+    engine::Trace::Line("battle", "final kill: impact at " + Text_BulletFlyEffect_CameraMovePhase(_end) + ", time scale 0.3");
 
     if (ExcuteFunction) ExcuteFunction();
     PVELevelManager* level = PVELevelManager::Instance();
@@ -167,14 +167,14 @@ void BulletFlyEffect_CameraMovePhase::Impact(const engine::Vector3& toEnd) {
     if (PVEUIManager* ui = PVEUIManager::Instance()) {
         ui->Show();
         ui->HideAttackControl(true);
-        Show(ui->ShootEffectImage, false);
+        Show_BulletFlyEffect_CameraMovePhase(ui->ShootEffectImage, false);
     }
 
     Pawn* victim = _TargetyPawn.get();
     if (victim && Explodes(victim)) {
         PlayImpactClip(Closeup_05);
-        Show(ExplodeEffect, true);
-        Show(Effect, false);
+        Show_BulletFlyEffect_CameraMovePhase(ExplodeEffect, true);
+        Show_BulletFlyEffect_CameraMovePhase(Effect, false);
         engine::Trace::Line("battle", "final kill: " + victim->gameObject()->name() + " explodes");
     } else if (victim) {
         KillVictim(victim, toEnd);
@@ -261,9 +261,9 @@ bool BulletFlyEffect_CameraMovePhase::SpinsModel() const {
 }
 
 void BulletFlyEffect_CameraMovePhase::ShowBulletModels(bool on) {
-    Show(BulletGameObj, on);
-    Show(BulletLuGameObj, on);
-    Show(BulletDuGameObj, on);
+    Show_BulletFlyEffect_CameraMovePhase(BulletGameObj, on);
+    Show_BulletFlyEffect_CameraMovePhase(BulletLuGameObj, on);
+    Show_BulletFlyEffect_CameraMovePhase(BulletDuGameObj, on);
 }
 
 void BulletFlyEffect_CameraMovePhase::ApplyHolidaySkin() {

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered =
+const bool registered_BulletFlyEffect_Tail =
     engine::ComponentRegistry::Register<BulletFlyEffect_Tail>("BulletFlyEffect_Tail") &&
     engine::ComponentRegistry::Register<BulletFlyEffect_Tail_player>("BulletFlyEffect_Tail_player");
 }  // namespace

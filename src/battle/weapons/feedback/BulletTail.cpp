@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BulletTail>("BulletTail");
+const bool registered_BulletTail = engine::ComponentRegistry::Register<BulletTail>("BulletTail");
 }  // namespace
 
 void BulletTail::Awake() { _cacheTransform = &transform(); }

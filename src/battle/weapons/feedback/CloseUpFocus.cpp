@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CloseUpFocus>("CloseUpFocus");
+const bool registered_CloseUpFocus = engine::ComponentRegistry::Register<CloseUpFocus>("CloseUpFocus");
 }  // namespace

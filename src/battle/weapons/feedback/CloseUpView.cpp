@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<CloseUpView>("CloseUpView");
+const bool registered_CloseUpView = engine::ComponentRegistry::Register<CloseUpView>("CloseUpView");
 constexpr float kHandOverDelay = 1.4f;  // seconds of game time
 }  // namespace
 

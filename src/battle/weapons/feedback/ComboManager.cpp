@@ -19,18 +19,18 @@
 #include "ui/widgets/ProgressBar.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ComboManager>("ComboManager");
+const bool registered_ComboManager = engine::ComponentRegistry::Register<ComboManager>("ComboManager");
 
 template <class T>
-void Shown(const engine::Ref<T>& part, bool on) {
+void Shown_ComboManager(const engine::Ref<T>& part, bool on) {
     if (!part) return;
     if constexpr (std::is_same_v<T, engine::SceneObject>) part->SetActive(on);
     else part->gameObject()->SetActive(on);
 }
 
 const engine::Color kLightGrey{225 / 255.0f, 216 / 255.0f, 208 / 255.0f, 1};
-const engine::Color kRed{1, 0, 0, 1};
-const engine::Color kBlack{0, 0, 0, 1};
+const engine::Color kRed_ComboManager{1, 0, 0, 1};
+const engine::Color kBlack_ComboManager{0, 0, 0, 1};
 }  // namespace
 
 void ComboManager::Serialize(engine::Fields& f) {
@@ -56,12 +56,12 @@ void ComboManager::Awake() {
 }
 
 void ComboManager::HideAll() {
-    Shown(comboProgress, false);
-    Shown(comboHeadNum, false);
-    Shown(HRrightCombo, false);
-    Shown(rightComboBG, false);
-    Shown(leftComboBG, false);
-    Shown(killNum, false);
+    Shown_ComboManager(comboProgress, false);
+    Shown_ComboManager(comboHeadNum, false);
+    Shown_ComboManager(HRrightCombo, false);
+    Shown_ComboManager(rightComboBG, false);
+    Shown_ComboManager(leftComboBG, false);
+    Shown_ComboManager(killNum, false);
 }
 
 void ComboManager::Update() {
@@ -82,10 +82,10 @@ void ComboManager::Update() {
     if (OnTime) {
         Times += engine::Time::deltaTime();
         if (Times >= 1) {
-            Shown(comboHeadNum, false);
-            Shown(HRrightCombo, false);
-            Shown(leftComboBG, false);
-            Shown(killNum, false);
+            Shown_ComboManager(comboHeadNum, false);
+            Shown_ComboManager(HRrightCombo, false);
+            Shown_ComboManager(leftComboBG, false);
+            Shown_ComboManager(killNum, false);
             OnTime = false;
             Times = 0;
         }
@@ -102,8 +102,8 @@ void ComboManager::ShowComboInfo(int /*comboLevel*/, int /*score*/, int /*headsh
 }
 
 void ComboManager::HeadLabel(const char* text, const std::shared_ptr<engine::Sprite>& icon) {
-    Shown(comboHeadNum, true);
-    Shown(HRrightCombo, true);
+    Shown_ComboManager(comboHeadNum, true);
+    Shown_ComboManager(HRrightCombo, true);
     if (comboHeadNum) comboHeadNum->setText(text);
     if (HRrightCombo) HRrightCombo->setSprite(icon);
 }
@@ -113,11 +113,11 @@ void ComboManager::ShowKill(int killCount, int headshoot, int OnheadShot, engine
     auto record = std::make_shared<TaskEventData>();
     record->victim = victim;
     if (killCount < 1) {
-        Shown(killNum, false);
-        Shown(leftComboBG, false);
+        Shown_ComboManager(killNum, false);
+        Shown_ComboManager(leftComboBG, false);
     } else {
-        Shown(killNum, true);
-        Shown(leftComboBG, true);
+        Shown_ComboManager(killNum, true);
+        Shown_ComboManager(leftComboBG, true);
         if (killNum) killNum->setText(std::to_string(killCount));
     }
     MultipleComboList.push_back(record);
@@ -147,26 +147,26 @@ void ComboManager::ShowComboHitIcon(bool headshoot, int /*comboLevel*/) {
             comboHeadNum->setText(std::to_string(currHeadCombo));
             comboHeadNum->setColor(kLightGrey);
         }
-        Shown(rightComboBG, true);
-        if (rightComboBG) rightComboBG->setColor(kBlack);
+        Shown_ComboManager(rightComboBG, true);
+        if (rightComboBG) rightComboBG->setColor(kBlack_ComboManager);
     }
     if (currHeadCombo >= 5) {
-        Shown(comboHeadNum, false);
-        Shown(comboHeadNum, true);
-        Shown(HRrightCombo, true);
-        if (comboHeadNum) comboHeadNum->setColor(kRed);
+        Shown_ComboManager(comboHeadNum, false);
+        Shown_ComboManager(comboHeadNum, true);
+        Shown_ComboManager(HRrightCombo, true);
+        if (comboHeadNum) comboHeadNum->setColor(kRed_ComboManager);
     }
-    if (currHeadCombo >= 10 && rightComboBG) rightComboBG->setColor(kRed);
+    if (currHeadCombo >= 10 && rightComboBG) rightComboBG->setColor(kRed_ComboManager);
 }
 
 void ComboManager::ClearComboInfo() {
     currHeadCombo = 0;
-    Shown(HRrightCombo, false);
-    Shown(comboHeadNum, false);
-    Shown(rightComboBG, false);
-    Shown(leftComboBG, false);
-    Shown(comboSign, false);
-    Shown(comboProgress, false);
+    Shown_ComboManager(HRrightCombo, false);
+    Shown_ComboManager(comboHeadNum, false);
+    Shown_ComboManager(rightComboBG, false);
+    Shown_ComboManager(leftComboBG, false);
+    Shown_ComboManager(comboSign, false);
+    Shown_ComboManager(comboProgress, false);
 }
 
 void ComboManager::ClearCountKill() {

@@ -7,7 +7,7 @@
 #include "engine/media/LineRenderer.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LineRenderUtil>("LineRenderUtil");
+const bool registered_LineRenderUtil = engine::ComponentRegistry::Register<LineRenderUtil>("LineRenderUtil");
 }
 
 void LineRenderUtil::Awake() { _lineRender = gameObject()->GetComponent<engine::LineRenderer>(); }

@@ -20,7 +20,7 @@
 #include "ui/audio/UIAudioManager.h"
 
 namespace {
-bool SoundOn() { return UIAudioManager::Instance().BeEnabled(); }
+bool SoundOn_WeaponEffect() { return UIAudioManager::Instance().BeEnabled(); }
 }  // namespace
 
 WeaponEffect::WeaponEffect() {
@@ -115,7 +115,7 @@ engine::SceneObject* WeaponEffect::InitGrabEffect(HWeapon* wp) {
 // --- sounds ---
 
 void WeaponEffect::Shot(engine::AudioSource* source, const Clip& clip, float volume, float pitch, bool stopFirst) {
-    if (!source || !SoundOn()) return;
+    if (!source || !SoundOn_WeaponEffect()) return;
     if (stopFirst) source->Stop();
     source->pitch = pitch;
     if (!clip) return;
@@ -124,7 +124,7 @@ void WeaponEffect::Shot(engine::AudioSource* source, const Clip& clip, float vol
 
 void WeaponEffect::PlayShootSound() {
     Shot(audio.get(), shootSound, shootVolume, 1, true);
-    if (shootSound && audio && SoundOn()) engine::Trace::Line("battle", "sound " + shootSound->name());
+    if (shootSound && audio && SoundOn_WeaponEffect()) engine::Trace::Line("battle", "sound " + shootSound->name());
 }
 void WeaponEffect::PlayReloadSound(float speed) { Shot(audio.get(), reloadSound, reloadVolume, speed, false); }
 void WeaponEffect::PlayerBoltSound(float Speed) { Shot(audio.get(), PushSound, 1, Speed, false); }
@@ -214,7 +214,7 @@ void WeaponEffect::PlayEffectWhenHit(const engine::RaycastHit& hit) {
     engine::SpawnPool* pool = PoolUtils::GetPool(EPoolType::Effect);
     PoolUtils::Despawn(fx, 2, pool ? pool->gameObject() : nullptr, EPoolType::Effect);
     engine::AudioSource* source = fx->GetComponent<engine::AudioSource>();
-    if (!clip || !source || engine::Random::Range(0, 3) != 0 || !SoundOn()) return;
+    if (!clip || !source || engine::Random::Range(0, 3) != 0 || !SoundOn_WeaponEffect()) return;
     source->pitch = engine::Random::Range(0.7f, 1.3f);
     const float volume = engine::Random::Range(0.3f, 0.6f);
     source->PlayOneShot(clip, volume);

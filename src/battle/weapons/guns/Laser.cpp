@@ -12,7 +12,7 @@
 #include "engine/media/LineRenderer.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Laser>("Laser") &&
+const bool registered_Laser = engine::ComponentRegistry::Register<Laser>("Laser") &&
                         engine::ComponentRegistry::Register<LaserDrawer>("LaserDrawer");
 }
 

@@ -30,9 +30,9 @@
 #include "engine/media/LensFlare.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Weapon_Snipe>("Weapon_Snipe");
+const bool registered_Weapon_Snipe = engine::ComponentRegistry::Register<Weapon_Snipe>("Weapon_Snipe");
 
-float Now() { return engine::Time::realtimeSinceStartup(); }
+float Now_Weapon_Snipe() { return engine::Time::realtimeSinceStartup(); }
 
 const char* PhaseName(int phase) {
     static const char* const names[] = {"rise", "top", "fall", "bottom"};
@@ -127,7 +127,7 @@ void Weapon_Snipe::UpdateSway() {
 }
 
 void Weapon_Snipe::OnUpdateWeaponWhenPlayerHold() {
-    const float now = Now();
+    const float now = Now_Weapon_Snipe();
     if (now > lastChangeWaggleDirTime + dearingTime) {
         const size_t phase = static_cast<size_t>(BreathPhase);
         dearingTime = phase < breathTimes.size() ? breathTimes[phase] : 0;

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HeartBeatValue>("HeartBeatValue");
+const bool registered_HeartBeatValue = engine::ComponentRegistry::Register<HeartBeatValue>("HeartBeatValue");
 constexpr float kRollHeight = 20;  // canvas units a digit travels
 }  // namespace
 

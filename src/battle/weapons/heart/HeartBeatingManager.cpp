@@ -14,9 +14,9 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HeartBeatingManager>("HeartBeatingManager");
+const bool registered_HeartBeatingManager = engine::ComponentRegistry::Register<HeartBeatingManager>("HeartBeatingManager");
 
-const char* StateName(HeartSta sta) {
+const char* StateName_HeartBeatingManager(HeartSta sta) {
     switch (sta) {
         case HeartSta::Clam: return "calm";
         case HeartSta::Nervous: return "nervous";
@@ -112,7 +112,7 @@ void HeartBeatingManager::Update() {
         case HeartSta::HoldBreath: HoldStep(); break;
     }
     if (_hsta != before || HeatBeatValue != shownBefore)
-        engine::Trace::Line("battle", std::string("heart ") + StateName(_hsta) + " " + std::to_string(HeatBeatValue));
+        engine::Trace::Line("battle", std::string("heart ") + StateName_HeartBeatingManager(_hsta) + " " + std::to_string(HeatBeatValue));
 }
 
 void HeartBeatingManager::ChangState() {
@@ -151,7 +151,7 @@ void HeartBeatingManager::HoldStep() {
 void HeartBeatingManager::PlayerHoldBreathEnd() {
     _hsta = WhichHeartSta();
     IsRanHB = false;
-    engine::Trace::Line("battle", std::string("heart ") + StateName(_hsta) + " " + std::to_string(HeatBeatValue) +
+    engine::Trace::Line("battle", std::string("heart ") + StateName_HeartBeatingManager(_hsta) + " " + std::to_string(HeatBeatValue) +
                                       " after the hold");
     Invoke("HoldUpEnd", hbendUptime);
 }

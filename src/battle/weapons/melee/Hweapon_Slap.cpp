@@ -12,10 +12,10 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Hweapon_Slap>("Hweapon_Slap");
+const bool registered_Hweapon_Slap = engine::ComponentRegistry::Register<Hweapon_Slap>("Hweapon_Slap");
 
 constexpr float kRadius = 0.5f;  // of the sphere cast, metres
-constexpr float kReach = 0.5f;   // metres
+constexpr float kReach_Hweapon_Slap = 0.5f;   // metres
 }  // namespace
 
 void Hweapon_Slap::Attack() {
@@ -35,7 +35,7 @@ void Hweapon_Slap::Attack() {
 
 void Hweapon_Slap::OnRayCastHit(const engine::Vector3& o, const engine::Vector3& d, bool isCrit) {
     engine::RaycastHit hit;
-    engine::Physics::SphereCast(o, kRadius, d, hit, kReach, _layermask);
+    engine::Physics::SphereCast(o, kRadius, d, hit, kReach_Hweapon_Slap, _layermask);
     OnHit(hit, o, d, isCrit);  // the slap lands on the target whatever the cast met
 }
 

@@ -20,12 +20,12 @@
 #include "resources/ResManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Hweapon_grab>("Hweapon_grab");
+const bool registered_Hweapon_grab = engine::ComponentRegistry::Register<Hweapon_grab>("Hweapon_grab");
 
-constexpr float kReach = 1000;      // metres of the grab's ray
+constexpr float kReach_Hweapon_grab = 1000;      // metres of the grab's ray
 constexpr float kFarStrike = 10;    // above: the far strike
 constexpr float kHeadStrike = 1.5f;  // below: the head strike; between: the pull
-constexpr float kOverkill = 10000;  // added to the victim's health by a finishing blow
+constexpr float kOverkill_Hweapon_grab = 10000;  // added to the victim's health by a finishing blow
 
 void HideAttackControls(bool hide) {
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->HideAttackControl(hide);
@@ -33,7 +33,7 @@ void HideAttackControls(bool hide) {
 
 float FinishingDamage(const Pawn& victim) {
     const auto& data = victim.ConfigData();
-    return static_cast<float>(data ? data->hp() : 0) + kOverkill;
+    return static_cast<float>(data ? data->hp() : 0) + kOverkill_Hweapon_grab;
 }
 
 // A hit kept for a later moment of a move: its collider may be gone by then.
@@ -131,7 +131,7 @@ void Hweapon_grab::OnChecktHit(bool isCrit) {
 
 void Hweapon_grab::OnRayCastHit(const engine::Vector3& o, const engine::Vector3& d, bool isCrit) {
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(o + 0.5f * engine::Normalize(d), d, hit, kReach, _layermask))
+    if (engine::Physics::Raycast(o + 0.5f * engine::Normalize(d), d, hit, kReach_Hweapon_grab, _layermask))
         OnHit(hit, o, d, isCrit);
     else
         Miss();

@@ -5,7 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BulletAgent>("BulletAgent");
+const bool registered_BulletAgent = engine::ComponentRegistry::Register<BulletAgent>("BulletAgent");
 }
 
 void BulletAgent::Awake() {

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BulletBase>("BulletBase");
+const bool registered_BulletBase = engine::ComponentRegistry::Register<BulletBase>("BulletBase");
 }
 
 // --- hits ---

@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<HAttakcer>("HAttakcer");
+const bool registered_HAttakcer = engine::ComponentRegistry::Register<HAttakcer>("HAttakcer");
 }
 
 void HAttakcer::OnHitTarget(HDefender* target) { AttackUnits::OnHit(this, target); }

@@ -12,9 +12,9 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ParabolaDrawer>("ParabolaDrawer");
+const bool registered_ParabolaDrawer = engine::ComponentRegistry::Register<ParabolaDrawer>("ParabolaDrawer");
 
-constexpr float kStep = 0.05f;     // seconds between two points of the path
+constexpr float kStep_ParabolaDrawer = 0.05f;     // seconds between two points of the path
 constexpr float kLongest = 5;      // seconds of path at most
 constexpr float kAfterLanding = 1;  // seconds shown past the flight
 
@@ -45,13 +45,13 @@ void ParabolaDrawer::Draw(const engine::Vector3& start, const engine::Vector3& e
     const float h = Flat(velocity);
     // A throw with no sideways speed keeps the last length.
     if (h > 0.01f) drawDur = std::min(Flat(end - start) / h + kAfterLanding, kLongest);
-    const int count = static_cast<int>(drawDur / kStep);
+    const int count = static_cast<int>(drawDur / kStep_ParabolaDrawer);
     _changeColor = engine::Color{1, 1, 1, 1};
     if (!line) return;
     line->startColor = line->endColor = _changeColor;
     std::vector<engine::Vector3> points(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
-        const float t = kStep * static_cast<float>(i);
+        const float t = kStep_ParabolaDrawer * static_cast<float>(i);
         points[i] = start + velocity * t + 0.5f * engine::Physics::gravity * t * t;
     }
     line->SetPositions(points);

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AniCtrl>("AniCtrl") &&
+const bool registered_AnimationUtilities = engine::ComponentRegistry::Register<AniCtrl>("AniCtrl") &&
                         engine::ComponentRegistry::Register<AnimationManager>("AnimationManager") &&
                         engine::ComponentRegistry::Register<AnimatorTest>("AnimatorTest");
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/media/AudioSource.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AduioEventManger>("AduioEventManger") &&
+const bool registered_AudioUtilities = engine::ComponentRegistry::Register<AduioEventManger>("AduioEventManger") &&
                         engine::ComponentRegistry::Register<ShowAudio>("ShowAudio") &&
                         engine::ComponentRegistry::Register<AudioUtils>("AudioUtils");
 

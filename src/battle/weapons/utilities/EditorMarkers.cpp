@@ -6,7 +6,7 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered = ComponentRegistry::Register<ShowEnemyPoint>("ShowEnemyPoint") &&
+const bool registered_EditorMarkers = ComponentRegistry::Register<ShowEnemyPoint>("ShowEnemyPoint") &&
                         ComponentRegistry::Register<ShowEnemySpawnPos>("ShowEnemySpawnPos") &&
                         ComponentRegistry::Register<ShowEyePos>("ShowEyePos") &&
                         ComponentRegistry::Register<ShowHeroPoint>("ShowHeroPoint") &&

@@ -7,7 +7,7 @@
 #include "engine/media/LineRenderer.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<DrawLightning>("DrawLightning") &&
+const bool registered_LineUtilities = engine::ComponentRegistry::Register<DrawLightning>("DrawLightning") &&
                         engine::ComponentRegistry::Register<DrawLineUtil>("DrawLineUtil");
 }  // namespace
 

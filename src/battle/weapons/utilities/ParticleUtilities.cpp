@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AutoDestroy>("AutoDestroy") &&
+const bool registered_ParticleUtilities = engine::ComponentRegistry::Register<AutoDestroy>("AutoDestroy") &&
                         engine::ComponentRegistry::Register<DealyHide>("DealyHide") &&
                         engine::ComponentRegistry::Register<AutoPlayParticle>("AutoPlayParticle") &&
                         engine::ComponentRegistry::Register<ParticlePlayer>("ParticlePlayer") &&

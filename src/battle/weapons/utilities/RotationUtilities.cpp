@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AutoRotate>("AutoRotate") &&
+const bool registered_RotationUtilities = engine::ComponentRegistry::Register<AutoRotate>("AutoRotate") &&
                         engine::ComponentRegistry::Register<ItenRotate>("ItenRotate") &&
                         engine::ComponentRegistry::Register<FaceToCamera>("FaceToCamera");
 }  // namespace

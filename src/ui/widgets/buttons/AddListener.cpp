@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AddListener>("AddListener");
+const bool registered_AddListener = engine::ComponentRegistry::Register<AddListener>("AddListener");
 }
 
 AddListener::AddListener() {

@@ -12,7 +12,7 @@
 #include "ui/audio/UIAudioManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ButtonExtend>("ButtonExtend");
+const bool registered_ButtonExtend = engine::ComponentRegistry::Register<ButtonExtend>("ButtonExtend");
 }
 
 ButtonExtend::ButtonExtend() {

@@ -12,7 +12,7 @@
 #include "ui/audio/UIAudioManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ButtonFK>("ButtonFK");
+const bool registered_ButtonFK = engine::ComponentRegistry::Register<ButtonFK>("ButtonFK");
 }
 
 engine::Image* ButtonFK::image() const {

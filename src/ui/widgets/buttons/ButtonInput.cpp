@@ -10,7 +10,7 @@
 #include "platform/FalcrestSDKMgr.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ButtonInput>("ButtonInput");
+const bool registered_ButtonInput = engine::ComponentRegistry::Register<ButtonInput>("ButtonInput");
 }
 
 ButtonInput::ButtonInput() {

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ButtonTool>("ButtonTool");
+const bool registered_ButtonTool = engine::ComponentRegistry::Register<ButtonTool>("ButtonTool");
 }
 
 ButtonTool::ButtonTool() {

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<OverrideButton>("OverrideButton");
+const bool registered_OverrideButton = engine::ComponentRegistry::Register<OverrideButton>("OverrideButton");
 }
 
 void OverrideButton::SetHighLight(bool on) {

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<btngroup>("btngroup");
+const bool registered_btngroup = engine::ComponentRegistry::Register<btngroup>("btngroup");
 }
 
 btngroup::btngroup() {

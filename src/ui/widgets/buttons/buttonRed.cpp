@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<buttonRed>("buttonRed");
+const bool registered_buttonRed = engine::ComponentRegistry::Register<buttonRed>("buttonRed");
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AnimatorExtend>("AnimatorExtend");
+const bool registered_AnimatorExtend = engine::ComponentRegistry::Register<AnimatorExtend>("AnimatorExtend");
 }
 
 void AnimatorExtend::Awake() {

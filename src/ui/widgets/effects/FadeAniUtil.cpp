@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<FadeAniUtil>("FadeAniUtil");
+const bool registered_FadeAniUtil = engine::ComponentRegistry::Register<FadeAniUtil>("FadeAniUtil");
 }
 
 FadeAniUtil::FadeAniUtil() {

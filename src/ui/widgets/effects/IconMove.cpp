@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<IconMove>("IconMove");
+const bool registered_IconMove = engine::ComponentRegistry::Register<IconMove>("IconMove");
 }
 
 void IconMove::OnEnable() {

@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<JewelAni>("JewelAni");
+const bool registered_JewelAni = engine::ComponentRegistry::Register<JewelAni>("JewelAni");
 }
 
 JewelAni::JewelAni() {

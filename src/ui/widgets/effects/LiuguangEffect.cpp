@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LiuguangEffect>("LiuguangEffect");
+const bool registered_LiuguangEffect = engine::ComponentRegistry::Register<LiuguangEffect>("LiuguangEffect");
 }
 
 void LiuguangEffect::Awake() {

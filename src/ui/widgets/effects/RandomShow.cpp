@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RandomShow>("RandomShow");
+const bool registered_RandomShow = engine::ComponentRegistry::Register<RandomShow>("RandomShow");
 }
 
 void RandomShow::Start() {

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ShowBox>("ShowBox");
+const bool registered_ShowBox = engine::ComponentRegistry::Register<ShowBox>("ShowBox");
 }
 
 void ShowBox::Serialize(engine::Fields& f) {

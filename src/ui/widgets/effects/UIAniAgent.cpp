@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UIAniAgent>("UIAniAgent");
+const bool registered_UIAniAgent = engine::ComponentRegistry::Register<UIAniAgent>("UIAniAgent");
 }
 
 UIAniAgent::UIAniAgent() {

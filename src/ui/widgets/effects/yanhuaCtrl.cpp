@@ -7,7 +7,7 @@
 #include "engine/media/ParticleSystem.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<yanhuaCtrl>("yanhuaCtrl");
+const bool registered_yanhuaCtrl = engine::ComponentRegistry::Register<yanhuaCtrl>("yanhuaCtrl");
 constexpr int kMaxDraws = 10;
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AdaptiveScale>("AdaptiveScale");
+const bool registered_AdaptiveScale = engine::ComponentRegistry::Register<AdaptiveScale>("AdaptiveScale");
 
 // The boot scene's UI factor for this screen: short / long side against 40 / 71.
 float ScreenFactor() {

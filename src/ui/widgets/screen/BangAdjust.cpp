@@ -11,11 +11,11 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BangAdjust>("BangAdjust");
+const bool registered_BangAdjust = engine::ComponentRegistry::Register<BangAdjust>("BangAdjust");
 
 using Orientation = engine::ScreenOrientation;
 
-float Number(const std::any& v) {
+float Number_BangAdjust(const std::any& v) {
     if (const auto* f = std::any_cast<float>(&v)) return *f;
     if (const auto* d = std::any_cast<double>(&v)) return static_cast<float>(*d);
     if (const auto* i = std::any_cast<int>(&v)) return static_cast<float>(*i);
@@ -32,7 +32,7 @@ engine::RectTransform* Element(const std::any& v) {
     return obj ? obj->GetComponent<engine::RectTransform>() : nullptr;
 }
 
-std::string Name(engine::RectTransform* r) {
+std::string Name_BangAdjust(engine::RectTransform* r) {
     return r ? r->gameObject()->name() : "null";
 }
 
@@ -67,7 +67,7 @@ void BangAdjust::OnDestroy() {
 MaybeOptions BangAdjust::SetIsBang(bool, const MaybeOptions& options) {
     if (!options || options->size() < 2) return std::nullopt;
     const auto* isBang = std::any_cast<bool>(&(*options)[0]);
-    SetIsBang(isBang && *isBang, Number((*options)[1]));
+    SetIsBang(isBang && *isBang, Number_BangAdjust((*options)[1]));
     return std::nullopt;
 }
 
@@ -98,7 +98,7 @@ MaybeOptions BangAdjust::OnRegist(bool, const MaybeOptions& options) {
     if (!element) return std::nullopt;
     const auto* left = std::any_cast<bool>(&(*options)[0]);
     const bool isLeft = left && *left;
-    Debug::Log("Bang OnRegist isleft=" + std::string(isLeft ? "True" : "False") + " obj=" + Name(element));
+    Debug::Log("Bang OnRegist isleft=" + std::string(isLeft ? "True" : "False") + " obj=" + Name_BangAdjust(element));
     auto& list = isLeft ? mObjLeft : mObjRight;
     if (std::find(list.begin(), list.end(), element) != list.end()) return std::nullopt;
     list.emplace_back(element);
@@ -110,7 +110,7 @@ void BangAdjust::AdjustBang(bool isLeft, Orientation orientationPre, engine::Rec
     if (!element) return;
     const Orientation cur = engine::Device::Orientation();
     Debug::Log("Bang AdjustBang isLeft=" + std::string(isLeft ? "True" : "False") + " cur=" +
-               std::to_string(Code(cur)) + " pre=" + std::to_string(Code(orientationPre)) + " obj=" + Name(element));
+               std::to_string(Code(cur)) + " pre=" + std::to_string(Code(orientationPre)) + " obj=" + Name_BangAdjust(element));
     float shift = 0;
     if ((isLeft || !isFirst) && orientationPre != Orientation::LandscapeLeft && cur == Orientation::LandscapeLeft)
         shift = mBangPrecent;

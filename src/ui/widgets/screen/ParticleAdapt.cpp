@@ -5,7 +5,7 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ParticleAdapt>("ParticleAdapt");
+const bool registered_ParticleAdapt = engine::ComponentRegistry::Register<ParticleAdapt>("ParticleAdapt");
 }
 
 void ParticleAdapt::Start() {

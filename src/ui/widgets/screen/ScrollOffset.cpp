@@ -6,7 +6,7 @@
 #include "engine/media/Renderer.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ScrollOffset>("ScrollOffset");
+const bool registered_ScrollOffset = engine::ComponentRegistry::Register<ScrollOffset>("ScrollOffset");
 }
 
 void ScrollOffset::Start() {

@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UIScaleWithCanvasHeight>("UIScaleWithCanvasHeight");
+const bool registered_UIScaleWithCanvasHeight = engine::ComponentRegistry::Register<UIScaleWithCanvasHeight>("UIScaleWithCanvasHeight");
 }
 
 void UIScaleWithCanvasHeight::Start() {

@@ -8,7 +8,7 @@
 #include "ui/widgets/Label.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<OptionWidget>("OptionWidget");
+const bool registered_OptionWidget = engine::ComponentRegistry::Register<OptionWidget>("OptionWidget");
 }
 
 void OptionWidget::Awake() {

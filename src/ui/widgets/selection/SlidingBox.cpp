@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SlidingBox>("SlidingBox");
+const bool registered_SlidingBox = engine::ComponentRegistry::Register<SlidingBox>("SlidingBox");
 
 void MaterialField(engine::Fields& f, const std::string& name, std::shared_ptr<engine::Material>& m) {
     std::string path = m ? m->path() : "";

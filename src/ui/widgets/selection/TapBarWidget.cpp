@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TapBarWidget>("TapBarWidget");
+const bool registered_TapBarWidget = engine::ComponentRegistry::Register<TapBarWidget>("TapBarWidget");
 
 engine::Image* ImageOf(const engine::Ref<engine::Button>& button) {
     return button ? button->GetComponent<engine::Image>() : nullptr;

@@ -5,7 +5,7 @@
 #include "engine/device/ProgramSettings.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Hyperlink>("Hyperlink");
+const bool registered_Hyperlink = engine::ComponentRegistry::Register<Hyperlink>("Hyperlink");
 }
 
 Hyperlink::Hyperlink() {

@@ -3,5 +3,5 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ImageWithoutEvent>("ImageWithoutEvent");
+const bool registered_ImageWithoutEvent = engine::ComponentRegistry::Register<ImageWithoutEvent>("ImageWithoutEvent");
 }

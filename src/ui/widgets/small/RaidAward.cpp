@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<RaidAward>("RaidAward");
+const bool registered_RaidAward = engine::ComponentRegistry::Register<RaidAward>("RaidAward");
 }
 
 void RaidAward::Serialize(engine::Fields& f) {

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SelfDescription>("SelfDescription");
+const bool registered_SelfDescription = engine::ComponentRegistry::Register<SelfDescription>("SelfDescription");
 }
 
 void SelfDescription::Serialize(engine::Fields& f) {

@@ -5,7 +5,7 @@
 #include "ui/widgets/Label.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<TipsUtils>("TipsUtils");
+const bool registered_TipsUtils = engine::ComponentRegistry::Register<TipsUtils>("TipsUtils");
 }
 
 void TipsUtils::Serialize(engine::Fields& f) {

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<UIQuest>("UIQuest");
+const bool registered_UIQuest = engine::ComponentRegistry::Register<UIQuest>("UIQuest");
 }
 
 void UIQuest::Description(const std::string& text) {

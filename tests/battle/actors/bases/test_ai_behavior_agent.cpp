@@ -45,13 +45,13 @@
 namespace {
 
 using battletest::BattleTest;
-using Agent = Wexlo::AIBehaviorAgent;
-using F = HAIEventFlag;
+using Agent_AiBehaviorAgent = Wexlo::AIBehaviorAgent;
+using F_AiBehaviorAgent = HAIEventFlag;
 
 class BehaviorAgentTest : public BattleTest {
 protected:
-    battletest::Character<Agent> Soldier(bool bornAnim) {
-        auto c = MakeCharacter<Agent>("Soldier", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
+    battletest::Character<Agent_AiBehaviorAgent> Soldier(bool bornAnim) {
+        auto c = MakeCharacter<Agent_AiBehaviorAgent>("Soldier", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
             auto* tree = o->AddComponent<engine::BehaviorTree>();
             tree->startWhenEnabled = false;
             tree->Load({{"root", {{"task", "Wait"}, {"fields", {{"waitTime", 1000}}}}}});
@@ -61,7 +61,7 @@ protected:
         c.pawn->InitWithData(data);
         return c;
     }
-    static bool On(const Agent* a, F flag) { return a->Timer(flag) && a->Timer(flag)->IsTrigger(); }
+    static bool On(const Agent_AiBehaviorAgent* a, F_AiBehaviorAgent flag) { return a->Timer(flag) && a->Timer(flag)->IsTrigger(); }
 };
 
 TEST_F(BehaviorAgentTest, ABornAnimationHoldsTheTreeUntilItEnds) {
@@ -114,34 +114,34 @@ TEST_F(BehaviorAgentTest, CyclesFireEveryTenAndFifteenSeconds) {
     c.agent->_aiHelper = helper;
     c.agent->OnBorn();
     engine::Engine::RunSeconds(9.5);
-    EXPECT_FALSE(On(c.agent, F::ActiveThrowGrenade));
+    EXPECT_FALSE(On(c.agent, F_AiBehaviorAgent::ActiveThrowGrenade));
     engine::Engine::RunSeconds(1);
-    EXPECT_TRUE(On(c.agent, F::ActiveThrowGrenade));  // the 10 s cycle
-    EXPECT_FALSE(On(c.agent, F::ActiveAssault));
+    EXPECT_TRUE(On(c.agent, F_AiBehaviorAgent::ActiveThrowGrenade));  // the 10 s cycle
+    EXPECT_FALSE(On(c.agent, F_AiBehaviorAgent::ActiveAssault));
     engine::Engine::RunSeconds(5);
-    EXPECT_TRUE(On(c.agent, F::ActiveAssault));  // the 15 s cycle
+    EXPECT_TRUE(On(c.agent, F_AiBehaviorAgent::ActiveAssault));  // the 15 s cycle
 }
 
 struct EventCase {
     const char* name;
     std::vector<PlayerEvent> events;
-    std::vector<F> on;
-    std::vector<F> off;
+    std::vector<F_AiBehaviorAgent> on;
+    std::vector<F_AiBehaviorAgent> off;
 };
 
 TEST_F(BehaviorAgentTest, PlayerEventsArmTheirTimers) {
     const std::vector<EventCase> cases = {
-        {"aiming", {PlayerEvent::AimingStart}, {F::AvoidAim}, {F::AvoidShooting}},
-        {"aiming ended", {PlayerEvent::AimingStart, PlayerEvent::AimingEnd}, {}, {F::AvoidAim}},
-        {"shooting", {PlayerEvent::StartShootting, PlayerEvent::ShootingSound}, {F::AvoidShooting, F::PlayerAttack}, {}},
-        {"grenade and rocket", {PlayerEvent::ThrowGrenade, PlayerEvent::LaunchRocket}, {F::AvoidGrenade, F::AvoidRocket}, {}},
-        {"crouch then stand", {PlayerEvent::Crouch, PlayerEvent::Stand}, {}, {F::PlayerCrouching}},
-        {"health 2 after 3", {PlayerEvent::InHealth3, PlayerEvent::InHealth2}, {F::InHealth1, F::InHealth2}, {F::InHealth3}},
-        {"health 0", {PlayerEvent::InHealth3, PlayerEvent::InHealth0}, {}, {F::InHealth1, F::InHealth2, F::InHealth3}},
+        {"aiming", {PlayerEvent::AimingStart}, {F_AiBehaviorAgent::AvoidAim}, {F_AiBehaviorAgent::AvoidShooting}},
+        {"aiming ended", {PlayerEvent::AimingStart, PlayerEvent::AimingEnd}, {}, {F_AiBehaviorAgent::AvoidAim}},
+        {"shooting", {PlayerEvent::StartShootting, PlayerEvent::ShootingSound}, {F_AiBehaviorAgent::AvoidShooting, F_AiBehaviorAgent::PlayerAttack}, {}},
+        {"grenade and rocket", {PlayerEvent::ThrowGrenade, PlayerEvent::LaunchRocket}, {F_AiBehaviorAgent::AvoidGrenade, F_AiBehaviorAgent::AvoidRocket}, {}},
+        {"crouch then stand", {PlayerEvent::Crouch, PlayerEvent::Stand}, {}, {F_AiBehaviorAgent::PlayerCrouching}},
+        {"health 2 after 3", {PlayerEvent::InHealth3, PlayerEvent::InHealth2}, {F_AiBehaviorAgent::InHealth1, F_AiBehaviorAgent::InHealth2}, {F_AiBehaviorAgent::InHealth3}},
+        {"health 0", {PlayerEvent::InHealth3, PlayerEvent::InHealth0}, {}, {F_AiBehaviorAgent::InHealth1, F_AiBehaviorAgent::InHealth2, F_AiBehaviorAgent::InHealth3}},
         {"lansquenet order then end", {PlayerEvent::OrderLansquenetAttack, PlayerEvent::EndLansquenetAttack},
-         {F::EndLansquenetAttack}, {F::OrderLansquenetAttack}},
-        {"warning", {PlayerEvent::TrigerWarning}, {F::PlayerTrigerWarning}, {}},
-        {"weapon change does nothing", {PlayerEvent::StartChangeWeapon}, {}, {F::AvoidAim, F::AvoidShooting}},
+         {F_AiBehaviorAgent::EndLansquenetAttack}, {F_AiBehaviorAgent::OrderLansquenetAttack}},
+        {"warning", {PlayerEvent::TrigerWarning}, {F_AiBehaviorAgent::PlayerTrigerWarning}, {}},
+        {"weapon change does nothing", {PlayerEvent::StartChangeWeapon}, {}, {F_AiBehaviorAgent::AvoidAim, F_AiBehaviorAgent::AvoidShooting}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -163,18 +163,18 @@ TEST_F(BehaviorAgentTest, AnAvoidFlagPassesOnlyItsChanceAndWaitsItsReaction) {
     c.agent->OnBorn();
     c.agent->OnPlayerEvent(nullptr, PlayerEvent::AimingStart);
     engine::Engine::RunSeconds(1);
-    EXPECT_FALSE(c.agent->CheckEventIsTrigger(F::AvoidAim));
+    EXPECT_FALSE(c.agent->CheckEventIsTrigger(F_AiBehaviorAgent::AvoidAim));
     engine::Engine::RunSeconds(1);
-    EXPECT_TRUE(On(c.agent, F::AvoidAim));
-    EXPECT_FALSE(c.agent->CheckEventIsTrigger(F::AvoidAim));
-    EXPECT_FALSE(On(c.agent, F::AvoidAim));  // the failed draw reset it
+    EXPECT_TRUE(On(c.agent, F_AiBehaviorAgent::AvoidAim));
+    EXPECT_FALSE(c.agent->CheckEventIsTrigger(F_AiBehaviorAgent::AvoidAim));
+    EXPECT_FALSE(On(c.agent, F_AiBehaviorAgent::AvoidAim));  // the failed draw reset it
     config.fAvoidAimingProbability = 1;
     c.agent->OnPlayerEvent(nullptr, PlayerEvent::AimingStart);
     engine::Engine::RunSeconds(2);
-    EXPECT_TRUE(c.agent->CheckEventIsTrigger(F::AvoidAim));
-    EXPECT_TRUE(c.agent->CheckEventIsTrigger(F::AvoidAim));  // not reset by a pass
-    EXPECT_FLOAT_EQ(c.agent->GetReactionTime(F::AvoidAim), 1.5f);
-    EXPECT_FLOAT_EQ(c.agent->GetReactionTime(F::Idle), 0);
+    EXPECT_TRUE(c.agent->CheckEventIsTrigger(F_AiBehaviorAgent::AvoidAim));
+    EXPECT_TRUE(c.agent->CheckEventIsTrigger(F_AiBehaviorAgent::AvoidAim));  // not reset by a pass
+    EXPECT_FLOAT_EQ(c.agent->GetReactionTime(F_AiBehaviorAgent::AvoidAim), 1.5f);
+    EXPECT_FLOAT_EQ(c.agent->GetReactionTime(F_AiBehaviorAgent::Idle), 0);
 }
 
 // --- hits, damage and death ---
@@ -198,8 +198,8 @@ protected:
         paneltest::RegisterPanel();
     }
     // A soldier of 100 hit points that doubles head shots; `bones` gives it a ragdoll.
-    battletest::Character<Agent> Target(bool bones = false, bool deathAnimation = true) {
-        auto c = MakeCharacter<Agent>("Soldier", Wexlo::GROUP_ID::Enemy, [&](engine::SceneObject* o) {
+    battletest::Character<Agent_AiBehaviorAgent> Target(bool bones = false, bool deathAnimation = true) {
+        auto c = MakeCharacter<Agent_AiBehaviorAgent>("Soldier", Wexlo::GROUP_ID::Enemy, [&](engine::SceneObject* o) {
             auto* tree = o->AddComponent<engine::BehaviorTree>();
             tree->startWhenEnabled = false;
             tree->Load({{"root", {{"task", "Wait"}, {"fields", {{"waitTime", 1000}}}}}});
@@ -228,7 +228,7 @@ protected:
         c.agent->OnBorn();
         return c;
     }
-    static void Shoot(Pawn* attacker, battletest::Character<Agent>& victim, float damage, Wexlo::BodyType zone,
+    static void Shoot(Pawn* attacker, battletest::Character<Agent_AiBehaviorAgent>& victim, float damage, Wexlo::BodyType zone,
                       bool lockBlood = false) {
         victim.agent->OnHit(attacker, damage, {}, {0, 0, 1}, zone, nullptr, false, StrikeType::None, 0, lockBlood);
     }
@@ -252,7 +252,7 @@ TEST_F(BehaviorAgentHitTest, ZonesWeightTheDamage) {
     auto c = Target();
     Shoot(player.pawn, c, 30, Wexlo::BodyType::Head);
     EXPECT_FLOAT_EQ(c.pawn->HitPoint().Value(), 40);
-    auto other = MakeCharacter<Agent>("Other", Wexlo::GROUP_ID::Enemy);
+    auto other = MakeCharacter<Agent_AiBehaviorAgent>("Other", Wexlo::GROUP_ID::Enemy);
     Shoot(other.pawn, c, 10, Wexlo::BodyType::Limb);  // 6 from a soldier
     EXPECT_FLOAT_EQ(c.pawn->HitPoint().Value(), 34);
     EXPECT_TRUE(c.agent->WarningTriger);
@@ -440,8 +440,8 @@ TEST_F(BehaviorAgentTest, SkillsAreDrawnByWeight) {
     };
     const EquipSkillList skills = {skill(1, 1), skill(2, 0), skill(3, 3)};
     const std::vector<std::pair<int, int>> cases = {{0, 1}, {1, 3}, {2, 3}, {3, 3}, {4, -1}};
-    for (auto [r, id] : cases) EXPECT_EQ(Agent::PickSkillByWeight(skills, r), id) << r;
-    EXPECT_EQ(Agent::PickSkillByWeight({}, 0), -1);
+    for (auto [r, id] : cases) EXPECT_EQ(Agent_AiBehaviorAgent::PickSkillByWeight(skills, r), id) << r;
+    EXPECT_EQ(Agent_AiBehaviorAgent::PickSkillByWeight({}, 0), -1);
 }
 
 TEST_F(BehaviorAgentTest, AShootingPoseIsKeptThirtySeconds) {
@@ -479,12 +479,12 @@ public:
     static AIAttackPosition* Pos(const std::string& name) {
         return Find("Positions/" + name)->GetComponent<AIAttackPosition>();
     }
-    Agent* Unit() {
+    Agent_AiBehaviorAgent* Unit() {
         auto c = Soldier(false);
         c.agent->spawnPos = spawn;
         return c.agent;
     }
-    static void Occupy(Agent* unit, AIAttackPosition* pos) {
+    static void Occupy(Agent_AiBehaviorAgent* unit, AIAttackPosition* pos) {
         ASSERT_TRUE(unit->OnWillOccupyBunker(pos));
         ASSERT_TRUE(unit->OnMoveStart(pos));
         unit->OnMoveEnd(pos);
@@ -496,8 +496,8 @@ public:
     }
 
     SpawnPoint* spawn = nullptr;
-    Agent* a = nullptr;
-    Agent* b = nullptr;
+    Agent_AiBehaviorAgent* a = nullptr;
+    Agent_AiBehaviorAgent* b = nullptr;
 };
 
 TEST_F(AttackPositionTest, PositionsAreChosenByLevelReservedOnceAndReleased) {

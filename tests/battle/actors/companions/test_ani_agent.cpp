@@ -13,7 +13,7 @@ namespace {
 
 using battletest::BattleTest;
 
-const char* kController = R"({
+const char* kController_AniAgent = R"({
     "parameters": [{"name": "layer0", "type": "Int", "default": -1}, {"name": "layer1", "type": "Int", "default": -1}],
     "clips": [{"name": "idle", "length": 1, "loop": true}, {"name": "attack_head", "length": 0.6},
               {"name": "death", "length": 1}, {"name": "open_scope", "length": 0.5}],
@@ -31,7 +31,7 @@ class AniAgentTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        engine::AnimatorController::Register("Test/Soldier", nlohmann::json::parse(kController));
+        engine::AnimatorController::Register("Test/Soldier", nlohmann::json::parse(kController_AniAgent));
     }
     struct Rig {
         battletest::Character<> c;

@@ -9,14 +9,14 @@
 
 namespace {
 
-struct Body {
+struct Body_RagdollAgent {
     engine::SceneObject* root;
     engine::Rigidbody* chest;
     engine::Rigidbody* arm;
 };
 
 template <class Agent>
-Body Make() {
+Body_RagdollAgent Make_RagdollAgent() {
     auto* root = engine::SceneObject::Create("Soldier");
     root->SetActive(false);
     auto* bip = engine::SceneObject::Create("Bip01", root);
@@ -24,7 +24,7 @@ Body Make() {
     auto* spine = engine::SceneObject::Create("Bip01 Spine", pelvis);
     auto* spine1 = engine::SceneObject::Create("Bip01 Spine1", spine);
     auto* arm = engine::SceneObject::Create("Arm", spine1);
-    Body b{root, spine1->AddComponent<engine::Rigidbody>(), arm->AddComponent<engine::Rigidbody>()};
+    Body_RagdollAgent b{root, spine1->AddComponent<engine::Rigidbody>(), arm->AddComponent<engine::Rigidbody>()};
     spine1->AddComponent<engine::BoxCollider>();
     arm->AddComponent<engine::CapsuleCollider>();
     root->AddComponent<Agent>();
@@ -33,7 +33,7 @@ Body Make() {
 }
 
 TEST(RagdollAgentTest, DeathLoosensTheBonesAndPushesTheChestOrTheHitPart) {
-    auto b = Make<RagdollAgent>();
+    auto b = Make_RagdollAgent<RagdollAgent>();
     auto* agent = b.root->GetComponent<RagdollAgent>();
     EXPECT_EQ(agent->_chestRigidbody.get(), b.chest);
     EXPECT_EQ(agent->_allBones.size(), 2u);
@@ -60,7 +60,7 @@ TEST(RagdollAgentTest, DeathLoosensTheBonesAndPushesTheChestOrTheHitPart) {
 }
 
 TEST(RagdollAgentTest, TheFlyingVariantChangesNothing) {
-    auto b = Make<RagdollAgent_Fly>();
+    auto b = Make_RagdollAgent<RagdollAgent_Fly>();
     auto* agent = b.root->GetComponent<RagdollAgent_Fly>();
     EXPECT_TRUE(agent->_allBones.empty());
     agent->ShowDead(b.arm->gameObject(), {0, 0, 1}, 25, {});

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* kController = R"({
+const char* kController_PlayerChase = R"({
     "clips": [{"name": "idle", "length": 1, "loop": true}, {"name": "ride", "length": 1, "loop": true}],
     "layers": [{"name": "Base", "defaultState": "Base.Idle", "states": [
         {"name": "Idle", "clip": "idle"}, {"name": "Chase.Default", "clip": "ride"}]}]
@@ -23,7 +23,7 @@ class ChaseTest : public battletest::BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        engine::AnimatorController::Register("Test/Rider", nlohmann::json::parse(kController));
+        engine::AnimatorController::Register("Test/Rider", nlohmann::json::parse(kController_PlayerChase));
     }
     template <class Agent, class Extra>
     battletest::Character<Agent> Rigged(Wexlo::GROUP_ID side, Extra extra) {

@@ -11,12 +11,12 @@
 
 namespace {
 
-using Ally = BotAgent_Microbot;
+using Ally_AlliedSoldier = BotAgent_Microbot;
 
 class AllyTest : public unitkinds::UnitKindsTest {
 protected:
-    battletest::Character<Ally> MakeAlly(const std::string& name = "Ally_01") {
-        auto a = Unit<Ally>(name, SPawnType::FriendlyForces);
+    battletest::Character<Ally_AlliedSoldier> MakeAlly(const std::string& name = "Ally_01") {
+        auto a = Unit<Ally_AlliedSoldier>(name, SPawnType::FriendlyForces);
         a.agent->OnBorn();
         return a;
     }
@@ -35,7 +35,7 @@ protected:
 TEST_F(AllyTest, TheNearestEnemyIsTheTargetAndUnitClassNineIsNeverChosen) {
     auto a = MakeAlly();
     EXPECT_EQ(a.agent->_groupId, Wexlo::GROUP_ID::FriendlyForces);
-    EXPECT_EQ(a.agent->mercenaryType, Ally::ElansType::Assist);
+    EXPECT_EQ(a.agent->mercenaryType, Ally_AlliedSoldier::ElansType::Assist);
     EXPECT_EQ(a.agent->SeekEnemy(), nullptr);
 
     Enemy("Spared", 1, 9);
@@ -58,8 +58,8 @@ TEST_F(AllyTest, AnAllyIsNeverStaggered) {
 
 TEST_F(AllyTest, APoliceUnitShowsTheProtectAlertWhenCreated) {
     auto* ui = engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
-    auto police = Unit<Ally>("Police_01", SPawnType::FriendlyForces);
-    auto other = Unit<Ally>("Ally_01", SPawnType::FriendlyForces);
+    auto police = Unit<Ally_AlliedSoldier>("Police_01", SPawnType::FriendlyForces);
+    auto other = Unit<Ally_AlliedSoldier>("Ally_01", SPawnType::FriendlyForces);
     engine::Engine::RunFrames(2);
     EXPECT_TRUE(police.agent->isPolice);
     EXPECT_FALSE(other.agent->isPolice);
@@ -67,7 +67,7 @@ TEST_F(AllyTest, APoliceUnitShowsTheProtectAlertWhenCreated) {
 }
 
 TEST_F(AllyTest, AHurtInsideAnotherRestoresTheSpeedSavedFirst) {
-    auto a = MakeCharacter<Ally>("Ally_01", Wexlo::GROUP_ID::FriendlyForces, [](engine::SceneObject* o) {
+    auto a = MakeCharacter<Ally_AlliedSoldier>("Ally_01", Wexlo::GROUP_ID::FriendlyForces, [](engine::SceneObject* o) {
         o->AddComponent<engine::Animator>();
         o->AddComponent<AniAgent>();
         o->AddComponent<engine::NavMeshAgent>();

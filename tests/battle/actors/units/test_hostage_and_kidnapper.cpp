@@ -10,7 +10,7 @@
 
 namespace {
 
-using Hostage = BotAgent_Hostage;
+using Hostage_HostageAndKidnapper = BotAgent_Hostage;
 using Kidnap = BotAgent_Kidnap;
 using HS = BotAgent_Hostage::HostageState;
 
@@ -22,8 +22,8 @@ protected:
     }
     using TaskEventDataSlot = engine::Event<TaskEventData*>::Slot;
 
-    battletest::Character<Hostage> MakeHostage() {
-        auto h = Unit<Hostage>("Hostage_01", SPawnType::Hostage);
+    battletest::Character<Hostage_HostageAndKidnapper> MakeHostage() {
+        auto h = Unit<Hostage_HostageAndKidnapper>("Hostage_01", SPawnType::Hostage);
         auto* pos = engine::SceneObject::Create("KidnapAttackPos", h.obj);
         pos->AddComponent<AIAttackPosition>();
         h.agent->OnBorn();
@@ -37,11 +37,11 @@ protected:
         return k;
     }
     // Pauses the hostage at its way point and runs until it has called a kidnapper.
-    void Surrender(battletest::Character<Hostage>& h) {
+    void Surrender(battletest::Character<Hostage_HostageAndKidnapper>& h) {
         h.agent->OnWayPointTrigger(WayPointTriggerType::PauseBehaviour, nullptr, {});
         engine::Engine::RunFrames(3);
     }
-    void Reach(battletest::Character<Hostage>& h, battletest::Character<Kidnap>& k) {
+    void Reach(battletest::Character<Hostage_HostageAndKidnapper>& h, battletest::Character<Kidnap>& k) {
         h.agent->kidnapAttackPos->Owner = k.pawn;
         engine::Engine::RunFrames(1);
     }

@@ -25,7 +25,7 @@ namespace {
 
 using objectstest::Unit;
 using Wexlo::GROUP_ID;
-using State = HSkillRoutine::State;
+using State_EnemySkills = HSkillRoutine::State;
 
 class EnemySkillTest : public objectstest::ObjectsTest {
 protected:
@@ -98,10 +98,10 @@ TEST_F(EnemySkillTest, ABombCancelledBeforeItsThrowThrowsNothingAndCoolsDown) {
     bomb->_ball = ball.get();
     bomb->Cast(static_cast<engine::SceneObject*>(nullptr));
     engine::Engine::RunFrames(2);  // prepared, cast: the throw is pending
-    ASSERT_EQ(bomb->CurrentState(), State::POST);
+    ASSERT_EQ(bomb->CurrentState(), State_EnemySkills::POST);
     bomb->Cancel();
     engine::Engine::RunFrames(4);  // past the 0.3 s
-    EXPECT_EQ(bomb->CurrentState(), State::NONE);
+    EXPECT_EQ(bomb->CurrentState(), State_EnemySkills::NONE);
     EXPECT_TRUE(bomb->InCD());
     EXPECT_FALSE(bomb->_ball);
     EXPECT_FALSE(ball) << "the carried ball is destroyed";
@@ -157,7 +157,7 @@ TEST_F(EnemySkillTest, AnyEnemysDeathRemovesTheBombsMarker) {
     EXPECT_TRUE(bomb->_ball) << "another's death leaves the ball";
     EventDispatcher::SendEvent("SomeEnemyDead", Options{static_cast<Wexlo::AIAgent*>(boss.agent)});
     EXPECT_FALSE(bomb->_ball) << "the owner's death takes it without a blast";
-    EXPECT_EQ(bomb->CurrentState(), State::CANCEL);
+    EXPECT_EQ(bomb->CurrentState(), State_EnemySkills::CANCEL);
 }
 
 TEST_F(EnemySkillTest, AJetLandsWhereItsCastTargetStandsAtTheThrow) {
@@ -282,7 +282,7 @@ TEST_F(EnemySkillTest, ASlapShowsItsItemAtTwoThirdsAndHitsOnceAtItsPreparationTi
         EXPECT_EQ(slap->_hurtEffect, c.prepare < 1);
         engine::Engine::RunFrames(40);
         EXPECT_EQ(Hits(player, "hit 40 "), c.hits);
-        EXPECT_EQ(slap->CurrentState(), State::NONE) << "the cast completes";
+        EXPECT_EQ(slap->CurrentState(), State_EnemySkills::NONE) << "the cast completes";
     }
 }
 

@@ -21,7 +21,7 @@
 namespace {
 
 using battletest::BattleTest;
-using State = HSkillRoutine::State;
+using State_HskillRoutine = HSkillRoutine::State;
 
 // Notes the hooks the base runs.
 class NotingRoutine : public HSkillRoutine {
@@ -70,12 +70,12 @@ TEST_F(SkillRoutineTest, TheFirstCoolDownRefusesCastsUntilItRunsOut) {
     auto* r = Make();
     EXPECT_FALSE(r->CanUse());
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
-    EXPECT_EQ(r->CurrentState(), State::NONE);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::NONE);
     EXPECT_TRUE(r->journal.empty());
     Frames(4);  // 0.5 s of game time
     EXPECT_TRUE(r->CanUse());
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
-    EXPECT_EQ(r->CurrentState(), State::PREPARE);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::PREPARE);
     EXPECT_TRUE(owner->_onSkill);
 }
 
@@ -86,16 +86,16 @@ TEST_F(SkillRoutineTest, ACastPreparesForOneFrameThenCastsAndPostsForItsDuration
     Frames(5);
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
     Frames(1);
-    EXPECT_EQ(r->CurrentState(), State::CAST);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::CAST);
     EXPECT_EQ(r->journal, (std::vector<std::string>{"enter prepare", "prepare"}));
     Frames(1);  // the cast
-    EXPECT_EQ(r->CurrentState(), State::POST);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::POST);
     EXPECT_TRUE(r->InCD());
     Frames(4);  // 0.5 s after the cast: the last post frame ends it
-    EXPECT_EQ(r->CurrentState(), State::DONE);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::DONE);
     EXPECT_EQ(r->Count("post"), 4);
     Frames(1);
-    EXPECT_EQ(r->CurrentState(), State::NONE);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::NONE);
     EXPECT_EQ(r->Count("finish"), 1);
     EXPECT_FALSE(owner->_onSkill);
 }
@@ -105,7 +105,7 @@ TEST_F(SkillRoutineTest, ACastWithoutDurationEndsWithoutPosting) {
     Frames(5);
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
     Frames(2);
-    EXPECT_EQ(r->CurrentState(), State::DONE);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::DONE);
     Frames(1);
     EXPECT_EQ(r->Count("post"), 0);
     EXPECT_EQ(r->Count("finish"), 1);
@@ -116,7 +116,7 @@ TEST_F(SkillRoutineTest, ASecondCastWhilePreparingCastsAtOnce) {
     Frames(5);
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
-    EXPECT_EQ(r->CurrentState(), State::POST);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::POST);
     EXPECT_EQ(r->Count("prepare"), 0);
 }
 
@@ -125,10 +125,10 @@ TEST_F(SkillRoutineTest, ACastDuringTheCoolDownDoesNothingUntilItEnds) {
     Frames(5);
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
     Frames(7);  // cast, post, done, back to NONE: 0.75 s after the cast
-    ASSERT_EQ(r->CurrentState(), State::NONE);
+    ASSERT_EQ(r->CurrentState(), State_HskillRoutine::NONE);
     r->journal.clear();
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
-    EXPECT_EQ(r->CurrentState(), State::NONE);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::NONE);
     EXPECT_TRUE(r->journal.empty());
     EXPECT_FALSE(owner->_onSkill);
     EXPECT_FLOAT_EQ(r->GetCoolDownRestTime(), 1.375f);
@@ -141,7 +141,7 @@ TEST_F(SkillRoutineTest, ACastDuringTheCoolDownDoesNothingUntilItEnds) {
 TEST_F(SkillRoutineTest, AClientPlayersCastIgnoresTheCoolDown) {
     auto* r = Make(Wexlo::GROUP_ID::Player);
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
-    EXPECT_EQ(r->CurrentState(), State::PREPARE);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::PREPARE);
 }
 
 TEST_F(SkillRoutineTest, ClearingTheCoolDownFreesTheRoutineForGood) {
@@ -149,7 +149,7 @@ TEST_F(SkillRoutineTest, ClearingTheCoolDownFreesTheRoutineForGood) {
     r->ClearCD();  // also during the first cool-down
     EXPECT_TRUE(r->CanUse());
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
-    EXPECT_EQ(r->CurrentState(), State::PREPARE);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::PREPARE);
     Frames(8);
     EXPECT_EQ(r->GetCoolDownTime(), 0);
     EXPECT_TRUE(r->CanUse());
@@ -170,9 +170,9 @@ TEST_F(SkillRoutineTest, CancelPassesThroughCancelOnTheNextFrame) {
     Frames(5);
     r->Cast(static_cast<engine::SceneObject*>(nullptr));
     r->Cancel();
-    EXPECT_EQ(r->CurrentState(), State::CANCEL);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::CANCEL);
     Frames(1);
-    EXPECT_EQ(r->CurrentState(), State::NONE);
+    EXPECT_EQ(r->CurrentState(), State_HskillRoutine::NONE);
     EXPECT_EQ(r->Count("cancel"), 1);
     EXPECT_FALSE(owner->_onSkill);
 }

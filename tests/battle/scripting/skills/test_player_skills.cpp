@@ -26,7 +26,7 @@
 namespace {
 
 using battletest::BattleTest;
-using State = HSkillRoutine::State;
+using State_PlayerSkills = HSkillRoutine::State;
 
 class PlayerSkillTest : public BattleTest {
 protected:
@@ -77,7 +77,7 @@ protected:
         for (int i = 0; i < n; ++i) engine::Engine::Frame();
     }
     static void RunOut(HSkillRoutine* r) {
-        for (int i = 0; i < 200 && r->CurrentState() != State::NONE; ++i) engine::Engine::Frame();
+        for (int i = 0; i < 200 && r->CurrentState() != State_PlayerSkills::NONE; ++i) engine::Engine::Frame();
     }
 
     battletest::Character<battletest::NotingPlayer> player;
@@ -216,8 +216,8 @@ TEST_F(PlayerSkillTest, BurstingRoundsWithoutAnItemDoNothingAndStop) {
 TEST_F(PlayerSkillTest, TheFocusShotPreparesInItsCoolDownOnlyForAClientPlayer) {
     struct Case {
         Wexlo::GROUP_ID side;
-        State after;
-    } cases[] = {{Wexlo::GROUP_ID::Enemy, State::NONE}, {Wexlo::GROUP_ID::Player, State::PREPARE}};
+        State_PlayerSkills after;
+    } cases[] = {{Wexlo::GROUP_ID::Enemy, State_PlayerSkills::NONE}, {Wexlo::GROUP_ID::Player, State_PlayerSkills::PREPARE}};
     for (const Case& c : cases) {
         player.agent->_groupId = c.side;
         auto* r = Make<FocusAttackSkill>();

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Stage = Attack::HAttackStage;
+using Stage_Attack = Attack::HAttackStage;
 
 class AttackTest : public tasktest::TaskTest {
 protected:
@@ -25,7 +25,7 @@ protected:
         TaskTest::TearDown();
     }
     // Frames until the stage is reached; the game time it was reached at.
-    float RunToStage(Attack* task, Stage stage) {
+    float RunToStage(Attack* task, Stage_Attack stage) {
         for (int i = 0; i < 100 && task->_atkStage != stage; ++i) engine::Engine::RunFrames(1);
         EXPECT_EQ(task->_atkStage, stage);
         return engine::Time::time();
@@ -46,12 +46,12 @@ TEST_F(AttackTest, TheShootingTimeIsAtLeastThreeSecondsOfOneSecondBursts) {
     EXPECT_FLOAT_EQ(task->_fireInterval, 1);
     EXPECT_FLOAT_EQ(task->_stopFireInterval, 0);
 
-    const float attacking = RunToStage(task, Stage::Attacking);
+    const float attacking = RunToStage(task, Stage_Attack::Attacking);
     EXPECT_GT(attacking - task->_stageStartTime, 0.5f);  // the pose wait came first
     engine::Engine::RunFrames(1);
     EXPECT_TRUE(gun->IsFiring());
     EXPECT_EQ(unit.pawn->ConfigData()->sp(), 100000);
-    const float finished = RunToStage(task, Stage::FinishAttack);
+    const float finished = RunToStage(task, Stage_Attack::FinishAttack);
     EXPECT_FLOAT_EQ(finished - attacking, 3);
     EXPECT_EQ(bursts, 3);  // one a second, the next at once after each stop
     engine::Engine::RunFrames(1);
@@ -61,13 +61,13 @@ TEST_F(AttackTest, TheShootingTimeIsAtLeastThreeSecondsOfOneSecondBursts) {
 
     // A duration the asset forces is kept.
     task = Run<Attack>("Attack", {{"forceUseDuration", true}, {"duration", 8}});
-    const float from = RunToStage(task, Stage::Attacking);
-    EXPECT_FLOAT_EQ(RunToStage(task, Stage::FinishAttack) - from, 8);
+    const float from = RunToStage(task, Stage_Attack::Attacking);
+    EXPECT_FLOAT_EQ(RunToStage(task, Stage_Attack::FinishAttack) - from, 8);
 }
 
 TEST_F(AttackTest, ATargetThatDiesFailsTheNextTickAndStopsTheFire) {
     auto* task = Run<Attack>("Attack");
-    RunToStage(task, Stage::Attacking);
+    RunToStage(task, Stage_Attack::Attacking);
     engine::Engine::RunFrames(3);
     ASSERT_TRUE(gun->IsFiring());
     Kill(player.pawn);
@@ -86,7 +86,7 @@ TEST_F(AttackTest, ATargetThatDiesFailsTheNextTickAndStopsTheFire) {
 
 TEST_F(AttackTest, PausingStopsTheWeaponAndResumingInABurstRestartsIt) {
     auto* task = Run<Attack>("Attack");
-    RunToStage(task, Stage::Attacking);
+    RunToStage(task, Stage_Attack::Attacking);
     engine::Engine::RunFrames(2);
     ASSERT_TRUE(gun->IsFiring());
     tree->DisableBehavior(true);
@@ -126,7 +126,7 @@ TEST_F(AttackTest, TheVariantsBurstWithoutBannerOrEvents) {
     ASSERT_NE(lans, nullptr);
     EXPECT_FLOAT_EQ(lans->_stopFireInterval, 2);
     EXPECT_EQ(ui->currentState, 0);
-    RunToStage(lans, Stage::Attacking);  // an attackable target needs no pose change
+    RunToStage(lans, Stage_Attack::Attacking);  // an attackable target needs no pose change
     engine::Engine::RunFrames(1);
     EXPECT_TRUE(gun->IsFiring());
     EXPECT_EQ(bursts, 0);
@@ -136,7 +136,7 @@ TEST_F(AttackTest, TheVariantsBurstWithoutBannerOrEvents) {
     auto* assault = Run<Attack_Assault>("Attack_Assault");
     ASSERT_NE(assault, nullptr);
     EXPECT_FLOAT_EQ(assault->_stopFireInterval, 0);
-    RunToStage(assault, Stage::Attacking);
+    RunToStage(assault, Stage_Attack::Attacking);
     engine::Engine::RunFrames(1);
     EXPECT_TRUE(gun->IsFiring());
     EXPECT_EQ(bursts, 0);

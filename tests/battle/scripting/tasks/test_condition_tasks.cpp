@@ -13,7 +13,7 @@
 namespace {
 
 using engine::TaskStatus;
-using State = engine::BehaviorTree::State;
+using State_ConditionTasks = engine::BehaviorTree::State;
 
 class ConditionTest : public tasktest::TaskTest {
 protected:
@@ -28,11 +28,11 @@ protected:
     }
     TaskStatus Tick() {
         engine::Engine::RunFrames(1);
-        return tree->state() == State::Running ? TaskStatus::Running : tree->Result();
+        return tree->state() == State_ConditionTasks::Running ? TaskStatus::Running : tree->Result();
     }
     TaskStatus First(const std::string& task, nlohmann::json fields = nlohmann::json::object()) {
         Run<engine::Task>(task, fields);
-        return tree->state() == State::Running ? TaskStatus::Running : tree->Result();
+        return tree->state() == State_ConditionTasks::Running ? TaskStatus::Running : tree->Result();
     }
 };
 
@@ -150,7 +150,7 @@ TEST_F(ConditionTest, AFightIsSomeoneElsesUnlessTheUnitFiredAndOneHandlerIsKept)
         EventDispatcher::SendEvent("OnAttackStart", Options{shooter, static_cast<Pawn*>(player.pawn)});
     };
     auto* check = Run<CheckFight>("CheckFight");
-    EXPECT_EQ(tree->state(), State::Running);
+    EXPECT_EQ(tree->state(), State_ConditionTasks::Running);
     tree->Restart();  // a second start of the node
     engine::Engine::RunFrames(1);
     shot(other.pawn);

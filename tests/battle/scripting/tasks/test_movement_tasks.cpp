@@ -12,7 +12,7 @@
 namespace {
 
 using engine::TaskStatus;
-using State = engine::BehaviorTree::State;
+using State_MovementTasks = engine::BehaviorTree::State;
 
 class MovementTest : public tasktest::TaskTest {
 protected:
@@ -46,7 +46,7 @@ TEST_F(MovementTest, AWanderEndsAtTheFirstShotAndItsListenerGoes) {
     auto* task = Run<MWander>("MWander", {{"seed", 5}});
     EXPECT_EQ(unit.agent->StateMech().CurrentState(), AI_STATE::Walk);
     engine::Engine::RunFrames(16);
-    EXPECT_EQ(tree->state(), State::Running);
+    EXPECT_EQ(tree->state(), State_MovementTasks::Running);
     gun->StartFire();
     engine::Engine::RunFrames(1);
     EXPECT_EQ(tree->Result(), TaskStatus::Success);

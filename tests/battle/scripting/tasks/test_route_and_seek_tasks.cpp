@@ -19,7 +19,7 @@
 namespace {
 
 using engine::TaskStatus;
-using State = engine::BehaviorTree::State;
+using State_RouteAndSeekTasks = engine::BehaviorTree::State;
 
 std::vector<int> visits;
 
@@ -111,7 +111,7 @@ TEST_F(RouteTest, ALoopGoesBackAndForthAndNeverEnds) {
     MakeRoute(3);
     Run<MoveByWayPoints>("MoveByWayPoints", {{"loop", true}});
     Walk(25);
-    EXPECT_EQ(tree->state(), State::Running);
+    EXPECT_EQ(tree->state(), State_RouteAndSeekTasks::Running);
     ASSERT_GE(visits.size(), 7u);
     EXPECT_EQ(std::vector<int>(visits.begin(), visits.begin() + 7), (std::vector<int>{0, 1, 2, 1, 0, 1, 2}));
 }
@@ -120,7 +120,7 @@ TEST_F(RouteTest, ALoopingRouteOfOnePointStaysThereRunning) {
     MakeRoute(1);
     Run<MoveByWayPoints>("MoveByWayPoints", {{"loop", true}});
     Walk(6);
-    EXPECT_EQ(tree->state(), State::Running);
+    EXPECT_EQ(tree->state(), State_RouteAndSeekTasks::Running);
     EXPECT_EQ(visits, (std::vector<int>{0}));  // its scripts ran once
 }
 
@@ -150,7 +150,7 @@ TEST_F(RouteTest, TheWalkStopsOnASpecialPointTheAlarmAndFlagsBySwitch) {
         unit.agent->WarningTriger = k.warned;
         if (!k.warned) Fire(HAIEventFlag::AvoidShooting);
         engine::Engine::RunFrames(1);
-        EXPECT_EQ(tree->state() == State::Completed, k.stops);
+        EXPECT_EQ(tree->state() == State_RouteAndSeekTasks::Completed, k.stops);
         unit.agent->Timer(HAIEventFlag::AvoidShooting)->isTriggered = false;
     }
 }
@@ -261,7 +261,7 @@ TEST_F(RouteTest, EachHitOnTheWayBlinksToTheNextPositionAndPastTheLastNoneStarts
     EXPECT_EQ(shownAt[1], 2);
     EXPECT_EQ(shownAt[2], 4);
     EXPECT_LT(shownAt[3], 1000);  // a fourth hit: no point left, the unit stays in sight
-    EXPECT_EQ(tree->state(), State::Running);
+    EXPECT_EQ(tree->state(), State_RouteAndSeekTasks::Running);
 }
 
 }  // namespace

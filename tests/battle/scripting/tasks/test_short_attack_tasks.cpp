@@ -11,7 +11,7 @@
 namespace {
 
 using engine::TaskStatus;
-using State = engine::BehaviorTree::State;
+using State_ShortAttackTasks = engine::BehaviorTree::State;
 
 // A melee weapon that notes when its strikes land.
 class StrikeNoter : public HWeapon {

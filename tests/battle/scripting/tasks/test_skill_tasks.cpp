@@ -27,13 +27,13 @@ public:
     std::vector<engine::SceneObject*> castAt;
     std::vector<float> castTimes;
 };
-const bool registered = engine::ComponentRegistry::Register<KindRoutine>("Test.KindRoutine");
+const bool registered_SkillTasks = engine::ComponentRegistry::Register<KindRoutine>("Test.KindRoutine");
 
 class SkillTaskTest : public tasktest::TaskTest {
 protected:
     void SetUp() override {
         TaskTest::SetUp();
-        ASSERT_TRUE(registered);
+        ASSERT_TRUE(registered_SkillTasks);
         engine::Templates::Register("Prefabs/Skill/TestKind",
                                     {{"name", "TestKind"}, {"components", {{{"type", "Test.KindRoutine"}}}}});
     }

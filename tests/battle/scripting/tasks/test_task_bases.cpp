@@ -14,18 +14,18 @@
 namespace {
 
 using battletest::BattleTest;
-using Agent = Wexlo::AIBehaviorAgent;
-using F = HAIEventFlag;
+using Agent_TaskBases = Wexlo::AIBehaviorAgent;
+using F_TaskBases = HAIEventFlag;
 
-std::vector<std::string> ran;
+std::vector<std::string> ran_TaskBases;
 
 struct Leaf : HAction {
     engine::TaskStatus OnUpdate() override {
-        ran.push_back(name);
+        ran_TaskBases.push_back(name);
         return engine::TaskStatus::Failure;
     }
 };
-const bool registered = engine::TaskRegistry::Register<Leaf>("Test.Leaf");
+const bool registered_TaskBases = engine::TaskRegistry::Register<Leaf>("Test.Leaf");
 
 nlohmann::json LeafNode(const std::string& n) { return {{"task", "Test.Leaf"}, {"fields", {{"name", n}}}}; }
 
@@ -33,19 +33,19 @@ class TaskBasesTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        ran.clear();
-        c = MakeCharacter<Agent>("Soldier", Wexlo::GROUP_ID::Enemy);
+        ran_TaskBases.clear();
+        c = MakeCharacter<Agent_TaskBases>("Soldier", Wexlo::GROUP_ID::Enemy);
         c.pawn->InitWithData(Record(100));
         c.agent->_botAIConfig = &config;
         c.agent->InitEventTimers();
         tree = c.obj->AddComponent<engine::BehaviorTree>();
         tree->startWhenEnabled = false;
     }
-    void Fire(F flag, Pawn* attach = nullptr) {
+    void Fire(F_TaskBases flag, Pawn* attach = nullptr) {
         c.agent->Timer(flag)->ScheduleAfterDelay(0, 100, false, attach);
         c.agent->Timer(flag)->OnTick(0);
     }
-    battletest::Character<Agent> c;
+    battletest::Character<Agent_TaskBases> c;
     Wexlo::BotAIConfig config;
     engine::BehaviorTree* tree = nullptr;
 };
@@ -57,21 +57,21 @@ TEST_F(TaskBasesTest, InterruptionChecksStopAtTheFirstFiredFlag) {
     ASSERT_NE(task, nullptr);
     EXPECT_FALSE(task->CheckEventCondition());
 
-    auto other = MakeCharacter<Agent>("Player", Wexlo::GROUP_ID::LocalPlayer);
+    auto other = MakeCharacter<Agent_TaskBases>("Player", Wexlo::GROUP_ID::LocalPlayer);
     config.fAvoidGrenadeProbability = 0;  // the grenade roll fails
-    Fire(F::AvoidGrenade);
-    Fire(F::ActiveUseSkill, other.pawn);
+    Fire(F_TaskBases::AvoidGrenade);
+    Fire(F_TaskBases::ActiveUseSkill, other.pawn);
     EXPECT_TRUE(task->CheckEventCondition());
-    EXPECT_FALSE(c.agent->Timer(F::AvoidGrenade)->IsTrigger());  // reset by the failed roll
+    EXPECT_FALSE(c.agent->Timer(F_TaskBases::AvoidGrenade)->IsTrigger());  // reset by the failed roll
     EXPECT_EQ(c.agent->Target(), other.pawn);
     EXPECT_TRUE(task->CheckEventCondition());  // a pass does not reset the timer
 
-    task->evtFlags = {F::ActiveShooting, F::AvoidAim};
-    Fire(F::ActiveShooting);
-    Fire(F::AvoidAim);
+    task->evtFlags = {F_TaskBases::ActiveShooting, F_TaskBases::AvoidAim};
+    Fire(F_TaskBases::ActiveShooting);
+    Fire(F_TaskBases::AvoidAim);
     config.fAvoidAimingProbability = 0;
     EXPECT_TRUE(task->CheckEventCondition());
-    EXPECT_TRUE(c.agent->Timer(F::AvoidAim)->IsTrigger());  // never drawn
+    EXPECT_TRUE(c.agent->Timer(F_TaskBases::AvoidAim)->IsTrigger());  // never drawn
 }
 
 TEST_F(TaskBasesTest, WeightedChoiceSkipsZeroWeights) {
@@ -85,17 +85,17 @@ TEST_F(TaskBasesTest, WeightedChoiceSkipsZeroWeights) {
     EXPECT_EQ(sel->Choose(2), 2);
     tree->EnableBehavior();
     engine::Engine::RunFrames(1);
-    ASSERT_EQ(ran.size(), 1u);
-    EXPECT_NE(ran[0], "b");
+    ASSERT_EQ(ran_TaskBases.size(), 1u);
+    EXPECT_NE(ran_TaskBases[0], "b");
     EXPECT_EQ(tree->state(), engine::BehaviorTree::State::Completed);
 
-    ran.clear();
+    ran_TaskBases.clear();
     ASSERT_TRUE(tree->Load({{"root", {{"task", "RandomSingleSelector"},
                                       {"fields", {{"weights", {0, 0}}}},
                                       {"children", {LeafNode("a"), LeafNode("b")}}}}}));
     tree->EnableBehavior();
     engine::Engine::RunFrames(1);
-    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(ran_TaskBases.empty());
 }
 
 TEST_F(TaskBasesTest, EntryBehaviourRunsItsChildOnceAndEndsWithItsStatus) {
@@ -105,7 +105,7 @@ TEST_F(TaskBasesTest, EntryBehaviourRunsItsChildOnceAndEndsWithItsStatus) {
                                       {"children", {LeafNode("stand"), LeafNode("patrol"), LeafNode("route")}}}}}));
     tree->EnableBehavior();
     engine::Engine::RunFrames(2);
-    EXPECT_EQ(ran, (std::vector<std::string>{"patrol"}));
+    EXPECT_EQ(ran_TaskBases, (std::vector<std::string>{"patrol"}));
     EXPECT_EQ(tree->taskLog().back(), "end HSetAIEntryBehavior Failure");
 }
 

@@ -36,7 +36,7 @@ public:
     Pawn* found = nullptr;
 };
 
-class Marker : public WayPointTrigger {
+class Marker_ScriptedUnitTriggers : public WayPointTrigger {
 public:
     bool OnTrigger(WayPoint*, engine::SceneObject*) override {
         ++runs;
@@ -116,8 +116,8 @@ TEST_F(ScriptedTriggerTest, ABlinkReappearsAtItsPointAndRunsOnlyItsFirstScript) 
     auto* target = engine::SceneObject::Create("Far");
     target->transform().setPosition({10, 0, 0});
     target->AddComponent<WayPoint>();
-    auto* first = target->AddComponent<Marker>();
-    auto* second = target->AddComponent<Marker>();
+    auto* first = target->AddComponent<Marker_ScriptedUnitTriggers>();
+    auto* second = target->AddComponent<Marker_ScriptedUnitTriggers>();
     auto* trigger = engine::SceneObject::Create("P")->AddComponent<WayPointTrigger_NinjiaBehavior>();
     trigger->behavior = Behaviors::Blink;
     trigger->targetPoint = target;

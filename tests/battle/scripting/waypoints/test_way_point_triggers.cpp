@@ -29,24 +29,24 @@ namespace {
 using battletest::BattleTest;
 
 // The order in which the triggers ran.
-std::vector<std::string> order;
+std::vector<std::string> order_WayPointTriggers;
 
 // A unit's brain that notes the notices it gets.
-class Listener : public battletest::NotingAgent {
+class Listener_WayPointTriggers : public battletest::NotingAgent {
 public:
     void OnWayPointTrigger(WayPointTriggerType type, WayPoint* wayPoint, const Options& options) override {
         Note("notice " + std::to_string(static_cast<int>(type)) + " " +
              std::to_string(static_cast<int>(std::any_cast<float>(options.at(0)))));
-        order.push_back("notice");
+        order_WayPointTriggers.push_back("notice");
         noticedAt = wayPoint;
     }
     WayPoint* noticedAt = nullptr;
 };
 
-class Marker : public WayPointTrigger {
+class Marker_WayPointTriggers : public WayPointTrigger {
 public:
     bool OnTrigger(WayPoint* wayPoint, engine::SceneObject* sender) override {
-        order.push_back(mark + (wayPoint ? " at point" : " nowhere") + " by " + (sender ? sender->name() : "?"));
+        order_WayPointTriggers.push_back(mark + (wayPoint ? " at point" : " nowhere") + " by " + (sender ? sender->name() : "?"));
         return false;
     }
     std::string mark;
@@ -56,8 +56,8 @@ class WayPointTriggerTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        order.clear();
-        unit = MakeCharacter<Listener>("Walker", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
+        order_WayPointTriggers.clear();
+        unit = MakeCharacter<Listener_WayPointTriggers>("Walker", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
             o->AddComponent<engine::NavMeshAgent>();
             o->AddComponent<BotMoveAgent>()->SetMoveSpeed(2);
         });
@@ -79,31 +79,31 @@ protected:
         return point->AddComponent<T>();
     }
 
-    battletest::Character<Listener> unit;
+    battletest::Character<Listener_WayPointTriggers> unit;
 };
 
 TEST_F(WayPointTriggerTest, EveryTriggerOfThePointRunsInOrderWithThePointAndTheMover) {
     auto* point = engine::SceneObject::Create("Point");
     auto* wayPoint = Add<WayPoint>(point);
-    Add<Marker>(point)->mark = "first";
+    Add<Marker_WayPointTriggers>(point)->mark = "first";
     auto* notify = Add<WayPointTrigger_Notify>(point);
     notify->type = WayPointTriggerType::MovePathEnd;
     auto* stay = Add<WayPointTrigger_StayAwhile>(point);
     stay->UseRandomIdle = false;
-    Add<Marker>(point)->mark = "last";
+    Add<Marker_WayPointTriggers>(point)->mark = "last";
     WayPointTrigger::Dispatch(point, unit.obj);
-    EXPECT_EQ(order, (std::vector<std::string>{"first at point by Walker", "notice", "last at point by Walker"}));
+    EXPECT_EQ(order_WayPointTriggers, (std::vector<std::string>{"first at point by Walker", "notice", "last at point by Walker"}));
     EXPECT_EQ(unit.agent->Count("notice 1 15"), 1);
     EXPECT_EQ(unit.agent->noticedAt, wayPoint);
     EXPECT_EQ(Speed(), 0);  // the stay paused the walk; the later trigger still ran
 
     // A bare point hands no way point; a mover without a brain gets no notice.
-    order.clear();
+    order_WayPointTriggers.clear();
     auto* bare = engine::SceneObject::Create("Bare");
-    Add<Marker>(bare)->mark = "bare";
+    Add<Marker_WayPointTriggers>(bare)->mark = "bare";
     Add<WayPointTrigger_Notify>(bare);
     WayPointTrigger::Dispatch(bare, engine::SceneObject::Create("Crate"));
-    EXPECT_EQ(order, (std::vector<std::string>{"bare nowhere by Crate"}));
+    EXPECT_EQ(order_WayPointTriggers, (std::vector<std::string>{"bare nowhere by Crate"}));
 }
 
 TEST_F(WayPointTriggerTest, AStayIdlesOnGameTimeThenWalksOn) {

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kTag = 9;
+constexpr int kTag_BulletCamera = 9;
 
 class BulletCameraTest : public stagetest::StageTest {
 protected:
@@ -75,7 +75,7 @@ protected:
         obj->SetActive(true);
         auto data = std::make_shared<ActorData>();
         data->hp(100);
-        data->tag = kTag;
+        data->tag = kTag_BulletCamera;
         data->heatBeHit = data->chestBeHit = 1;
         pawn->InitWithData(data);
         return pawn;

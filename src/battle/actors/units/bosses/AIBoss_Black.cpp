@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AIBoss_Black>("AIBoss_Black");
+const bool registered_AIBoss_Black = engine::ComponentRegistry::Register<AIBoss_Black>("AIBoss_Black");
 }  // namespace
 
 void AIBoss_Black::OnDie(bool isSuicide) {

@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AIBoss_Eye>("AIBoss_Eye");
+const bool registered_AIBoss_Eye = engine::ComponentRegistry::Register<AIBoss_Eye>("AIBoss_Eye");
 constexpr float kFirstStepRate = 0.15f;  // share of the maximum health
 }  // namespace
 

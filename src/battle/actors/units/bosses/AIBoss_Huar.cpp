@@ -20,12 +20,11 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AIBoss_Huar>("AIBoss_Huar");
-constexpr float kFade = 0.1f;
-constexpr float kDefaultCountdown = 15;  // seconds
+const bool registered_AIBoss_Huar = engine::ComponentRegistry::Register<AIBoss_Huar>("AIBoss_Huar");
+constexpr float kFade_AIBoss_Huar = 0.1f;
+constexpr float kDefaultCountdown_AIBoss_Huar = 15;  // seconds
 constexpr float kKillDamage = 10000;
 
-using bosses::HealthRate;
 }  // namespace
 
 void AIBoss_Huar::Serialize(engine::Fields& f) {
@@ -72,14 +71,14 @@ void AIBoss_Huar::OnTaskEnter(AI_STATE state) {
     switch (state) {
         case AI_STATE::Roar:
             if (BotSndEffect* snd = botSndEffect.get()) snd->playCreazySound(0);
-            if (ani) ani->CrossFade("Base.Roar", kFade);
+            if (ani) ani->CrossFade("Base.Roar", kFade_AIBoss_Huar);
             break;
         case AI_STATE::Provocation:
-            if (ani) ani->CrossFade("Base.Provocation", kFade);
+            if (ani) ani->CrossFade("Base.Provocation", kFade_AIBoss_Huar);
             break;
         case AI_STATE::Born:
             if (BotSndEffect* snd = botSndEffect.get()) snd->PlaySpawnSound();
-            if (ani) ani->CrossFade("Base.Born", kFade);
+            if (ani) ani->CrossFade("Base.Born", kFade_AIBoss_Huar);
             break;
         default: break;
     }
@@ -106,7 +105,7 @@ void AIBoss_Huar::Update() {
 void AIBoss_Huar::CheckStage() {
     ActionController* owner = AcOwner();
     if (!owner || !owner->IsAlived() || _isBoomed) return;
-    const float rate = HealthRate(owner);
+    const float rate = bosses::HealthRate(owner);
     if (_curBehaviorState == BehaviorState::Stage1) {
         if (rate <= changeToStage2HpRate) ChangeBehaviorState(BehaviorState::Stage2);
     } else if (_curBehaviorState == BehaviorState::Stage2 && rate <= changeToStage3HpRate) {
@@ -136,7 +135,7 @@ void AIBoss_Huar::OnWayPointTrigger(WayPointTriggerType type, WayPoint* /*wayPoi
     if (type == WayPointTriggerType::StartTimmer) {
         RoundIndicator* r = _indicator.get();
         if (!r) return;
-        float seconds = kDefaultCountdown;
+        float seconds = kDefaultCountdown_AIBoss_Huar;
         if (!options.empty())
             if (const float* s = std::any_cast<float>(&options.front())) seconds = *s;
         r->Show();

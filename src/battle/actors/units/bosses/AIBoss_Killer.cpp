@@ -24,10 +24,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StageShowInfo, audioClip, stageS
 namespace {
 const bool registered = engine::ComponentRegistry::Register<AIBoss_Killer>("AIBoss_Killer");
 
-using bosses::FindNamed;
-using bosses::SetObjectIfPresent;
-
-using bosses::HealthRate;
 }  // namespace
 
 void AIBoss_Killer::Serialize(engine::Fields& f) {
@@ -48,12 +44,12 @@ void AIBoss_Killer::OnEnable() {
 
 void AIBoss_Killer::FindSceneObjects() {
     _found = true;
-    playerBunker01 = FindNamed(playerBunkerName01);
-    playerBunker02 = FindNamed(playerBunkerName02);
+    playerBunker01 = bosses::FindNamed(playerBunkerName01);
+    playerBunker02 = bosses::FindNamed(playerBunkerName02);
     ActionController* owner = AcOwner();
     const ActorData* data = owner ? owner->ConfigData().get() : nullptr;
     const auto* row = data ? Wexlo::DAO<Wexlo::BotBase>::GetById(data->dbid) : nullptr;
-    routeObject = row ? FindNamed(row->szRoute) : nullptr;
+    routeObject = row ? bosses::FindNamed(row->szRoute) : nullptr;
 }
 
 void AIBoss_Killer::OnBorn() {
@@ -69,7 +65,7 @@ void AIBoss_Killer::Update() {
     ActionController* owner = AcOwner();
     if (!owner || !owner->IsAlived() || _currentBehaviorType == BehaviorType::Phase3) return;
     const bool first = _currentBehaviorType == BehaviorType::Phase1;
-    if (HealthRate(owner) < (first ? p2HPRate : p3HPRate) && PlayStageShow())
+    if (bosses::HealthRate(owner) < (first ? p2HPRate : p3HPRate) && PlayStageShow())
         ChangeBehavior(first ? BehaviorType::Phase2 : BehaviorType::Phase3);
 }
 
@@ -143,8 +139,8 @@ void AIBoss_Killer::EnterShootingPhase(BehaviorType phase) {
         tree->setEnabled(true);
         engine::BehaviorManager::RestartBehavior(tree);
         tree->EnableBehavior();
-        SetObjectIfPresent(tree, "PlayerBunker1", playerBunker01.get());
-        SetObjectIfPresent(tree, "PlayerBunker2", playerBunker02.get());
+        bosses::SetObjectIfPresent(tree, "PlayerBunker1", playerBunker01.get());
+        bosses::SetObjectIfPresent(tree, "PlayerBunker2", playerBunker02.get());
     }
     if (phase == BehaviorType::Phase2)
         _isThrowPoison = tree && tree->variables().Has("IsThrowPoison") ? tree : nullptr;
@@ -160,7 +156,7 @@ void AIBoss_Killer::Change2Phase3() {
         tree->setEnabled(true);
         engine::BehaviorManager::RestartBehavior(tree);
         tree->EnableBehavior();
-        SetObjectIfPresent(tree, "Route", routeObject.get());
+        bosses::SetObjectIfPresent(tree, "Route", routeObject.get());
     }
     _currentBehaviorType = BehaviorType::Phase3;
     CurBt(tree);

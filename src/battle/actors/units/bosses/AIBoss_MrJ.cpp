@@ -13,9 +13,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AIBoss_MrJ>("AIBoss_MrJ");
-using bosses::FindNamed;
-using bosses::SetObjectIfPresent;
+const bool registered_AIBoss_MrJ = engine::ComponentRegistry::Register<AIBoss_MrJ>("AIBoss_MrJ");
 }  // namespace
 
 void AIBoss_MrJ::OnBorn() {
@@ -23,8 +21,8 @@ void AIBoss_MrJ::OnBorn() {
     ActionController* owner = AcOwner();
     const ActorData* data = owner ? owner->ConfigData().get() : nullptr;
     if (const auto* row = data ? Wexlo::DAO<Wexlo::BotBase>::GetById(data->dbid) : nullptr) {
-        _escapeWayPoint = FindNamed(row->szActionAttackPos);
-        _escapePath = FindNamed(row->szRoute);
+        _escapeWayPoint = bosses::FindNamed(row->szActionAttackPos);
+        _escapePath = bosses::FindNamed(row->szRoute);
     }
     _currentGroupType = BehaviorTreeGroup::Default;
 }
@@ -42,7 +40,7 @@ void AIBoss_MrJ::Escape() {
     engine::BehaviorManager::RestartBehavior(tree);
     tree->setEnabled(true);
     tree->EnableBehavior();
-    SetObjectIfPresent(tree, "EscapePosition", _escapeWayPoint.get());
+    bosses::SetObjectIfPresent(tree, "EscapePosition", _escapeWayPoint.get());
     if (tree->variables().Has("EscapePath")) {
         tree->SetVariable("EscapePath", engine::Ref<engine::SceneObject>(_escapePath.get()));
         _isEnterMoveStart = true;

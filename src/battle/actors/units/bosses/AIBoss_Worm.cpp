@@ -14,8 +14,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AIBoss_Worm>("AIBoss_Worm");
-constexpr float kFade = 0.1f;
+const bool registered_AIBoss_Worm = engine::ComponentRegistry::Register<AIBoss_Worm>("AIBoss_Worm");
+constexpr float kFade_AIBoss_Worm = 0.1f;
 constexpr const char* kHeadNode =
     "Dummy001/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bone001/Bone002/Bone003/Bone004/Bone005/"
     "Bone006/Bone007/Bone008/Bone009/Bone010/head_node02";
@@ -43,14 +43,14 @@ void AIBoss_Worm::OnTaskEnter(AI_STATE state) {
     ::AniAgent* ani = AniAgent();
     switch (state) {
         case AI_STATE::Idle:
-            if (ani) ani->CrossFade(engine::Random::value() < 0.5f ? "Base.Idle.Default" : "Base.Idle.Idle01", kFade);
+            if (ani) ani->CrossFade(engine::Random::value() < 0.5f ? "Base.Idle.Default" : "Base.Idle.Idle01", kFade_AIBoss_Worm);
             break;
         case AI_STATE::Dive:
-            if (ani) ani->CrossFade("Base.Dive.Default", kFade);
+            if (ani) ani->CrossFade("Base.Dive.Default", kFade_AIBoss_Worm);
             PlayBornEffect();
             break;
         case AI_STATE::CameOut:
-            if (ani) ani->CrossFade("Base.Born.Default", kFade);
+            if (ani) ani->CrossFade("Base.Born.Default", kFade_AIBoss_Worm);
             PlayBornEffect();
             break;
         default: BossAgent::OnTaskEnter(state); break;

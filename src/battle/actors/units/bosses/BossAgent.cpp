@@ -28,8 +28,8 @@
 using Wexlo::GROUP_ID;
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BossAgent>("BossAgent");
-constexpr float kFade = 0.1f;
+const bool registered_BossAgent = engine::ComponentRegistry::Register<BossAgent>("BossAgent");
+constexpr float kFade_BossAgent = 0.1f;
 constexpr float kActiveSkillPeriod = 10;  // seconds
 constexpr int kBossFlag = static_cast<int>(HFlagType::Boss);
 }  // namespace
@@ -150,7 +150,7 @@ void BossAgent::LookAtTarget() {
 void BossAgent::OnTaskEnter(AI_STATE state) {
     ::AniAgent* ani = AniAgent();
     auto fade = [ani](const char* s) {
-        if (ani) ani->CrossFade(s, kFade);
+        if (ani) ani->CrossFade(s, kFade_BossAgent);
     };
     switch (state) {
         case AI_STATE::Idle:
@@ -178,7 +178,7 @@ void BossAgent::EnterHurtState() {
     if (StateMech().CurrentState() == AI_STATE::Dead) return;
     DisableAI();
     bossAgent_isPlayingHurtAnim = true;
-    if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Hurt.Default", kFade);
+    if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Hurt.Default", kFade_BossAgent);
     Invoke("LeaveHurtState", bossAgent_hurtAnimDuration);
 }
 
@@ -186,7 +186,7 @@ void BossAgent::LeaveHurtState() {
     if (StateMech().CurrentState() == AI_STATE::Dead) return;
     if (_curBt || TreeOfGroup(0)) EnableAI();
     bossAgent_isPlayingHurtAnim = false;
-    if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Idle.Default", kFade);
+    if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Idle.Default", kFade_BossAgent);
 }
 
 int BossAgent::KillEveryOtherEnemy() {

@@ -16,8 +16,8 @@
 using Wexlo::GROUP_ID;
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<BossAgent_Ball>("BossAgent_Ball");
-constexpr float kFade = 0.1f;
+const bool registered_BossAgent_Ball = engine::ComponentRegistry::Register<BossAgent_Ball>("BossAgent_Ball");
+constexpr float kFade_BossAgent_Ball = 0.1f;
 constexpr float kInterruptPeriod = 10;  // seconds
 }  // namespace
 
@@ -53,14 +53,14 @@ void BossAgent_Ball::OnTaskEnter(AI_STATE state) {
     switch (state) {
         case AI_STATE::Idle:
         case AI_STATE::Hiding:
-            if (ani) ani->CrossFade("Base.Idle.Default", kFade);
+            if (ani) ani->CrossFade("Base.Idle.Default", kFade_BossAgent_Ball);
             break;
         case AI_STATE::Move:
-            if (ani) ani->CrossFade("Base.Move.Default", kFade);
+            if (ani) ani->CrossFade("Base.Move.Default", kFade_BossAgent_Ball);
             if (BotSndEffect* snd = botSndEffect.get()) snd->PlayStep();
             break;
         case AI_STATE::Firing:
-            if (ani) ani->CrossFade("Base.Attack.Default", kFade);
+            if (ani) ani->CrossFade("Base.Attack.Default", kFade_BossAgent_Ball);
             break;
         case AI_STATE::Detecting:
         case AI_STATE::Aim:
@@ -114,7 +114,7 @@ void BossAgent_Ball::EnterHurtState() {
         tree->setEnabled(false);
     }
     bossAgent_isPlayingHurtAnim = true;
-    if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Hurt.Default", kFade);
+    if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Hurt.Default", kFade_BossAgent_Ball);
     Invoke("LeaveHurtState", bossAgent_hurtAnimDuration);
 }
 
@@ -126,5 +126,5 @@ void BossAgent_Ball::LeaveHurtState() {
     bossAgent_isPlayingHurtAnim = false;
     const AI_STATE state = StateMech().CurrentState();
     if (!_onSkill && (state == AI_STATE::Idle || state == AI_STATE::Hiding))
-        if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Idle.Default", kFade);
+        if (::AniAgent* ani = AniAgent()) ani->CrossFade("Base.Idle.Default", kFade_BossAgent_Ball);
 }

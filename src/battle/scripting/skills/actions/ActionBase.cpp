@@ -11,7 +11,7 @@
 
 namespace Wexlo {
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ActionBase>("Wexlo.ActionBase");
+const bool registered_ActionBase = engine::ComponentRegistry::Register<ActionBase>("Wexlo.ActionBase");
 }  // namespace
 
 void ActionBase::Awake() { _aniCode = engine::AnimatorController::StringToHash("Base." + _aniName); }

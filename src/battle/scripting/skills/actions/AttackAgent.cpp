@@ -11,7 +11,7 @@
 
 namespace Wexlo {
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AttackAgent>("Wexlo.AttackAgent");
+const bool registered_AttackAgent = engine::ComponentRegistry::Register<AttackAgent>("Wexlo.AttackAgent");
 
 // [{"_name": "...", "_actions": [{"_name": "..."}], "_cdTime": 0, "_damageScale": 0}]
 std::vector<HSkillConfig> ReadConfigs(const nlohmann::json& list) {

@@ -11,7 +11,7 @@
 
 namespace Wexlo {
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AttackBase>("Wexlo.AttackBase");
+const bool registered_AttackBase = engine::ComponentRegistry::Register<AttackBase>("Wexlo.AttackBase");
 }  // namespace
 
 MMEffectAgent* AttackBase::EffectAgent() const {

@@ -18,12 +18,12 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered = ComponentRegistry::Register<SkillMeleeAtk>("SkillMeleeAtk") &&
+const bool registered_MeleeSkills = ComponentRegistry::Register<SkillMeleeAtk>("SkillMeleeAtk") &&
                         ComponentRegistry::Register<ZombieSkill_slap>("ZombieSkill_slap") &&
                         ComponentRegistry::Register<ShieldDefense>("ShieldDefense") &&
                         ComponentRegistry::Register<SkillBorn>("SkillBorn");
 
-float Now() { return engine::Time::time(); }
+float Now_MeleeSkills() { return engine::Time::time(); }
 
 // Spawns the item from the effect pool and fires it at the target; an object without an item goes
 // back to the pool after a while.
@@ -94,7 +94,7 @@ void ZombieSkill_slap::Cast(const engine::Vector3& destination) {
     _hurted = false;
     enemyskills::CrossFade(*this, "Base.Attack." + std::to_string(engine::Random::Range(0, 2)), 0.1f);
     if (!CanUse()) return;
-    actionStartTime = Now();
+    actionStartTime = Now_MeleeSkills();
     HSkillRoutine::Cast(static_cast<engine::SceneObject*>(nullptr));
 }
 
@@ -105,7 +105,7 @@ void ZombieSkill_slap::PrepareCast() {
         return;
     }
     if (owner) owner->_onSkill = true;
-    _startPrepareTime = Now();
+    _startPrepareTime = Now_MeleeSkills();
     SetNextState(State::PREPARE);
     if (BotSndEffect* snd = enemyskills::BotSound(*this)) snd->PlayAttack(-1);
 }
@@ -116,7 +116,7 @@ void ZombieSkill_slap::Update() {
     Wexlo::AIAgent* owner = _owner.get();
     Pawn* target = owner ? owner->Target() : nullptr;
     if (!target) return;
-    const float since = Now() - actionStartTime;
+    const float since = Now_MeleeSkills() - actionStartTime;
     if (!_hurtEffect && since >= _prepareDuration * 2 / 3) {
         _hurtEffect = true;
         PlaySkillEffect();

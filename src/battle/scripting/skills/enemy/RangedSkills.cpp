@@ -24,7 +24,7 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered = ComponentRegistry::Register<SkillFlyPoisonAtk>("SkillFlyPoisonAtk") &&
+const bool registered_RangedSkills = ComponentRegistry::Register<SkillFlyPoisonAtk>("SkillFlyPoisonAtk") &&
                         ComponentRegistry::Register<SkillFlySoundAtk>("SkillFlySoundAtk") &&
                         ComponentRegistry::Register<Needling>("Needling") &&
                         ComponentRegistry::Register<FireSpiderEX>("FireSpiderEX");
@@ -39,7 +39,7 @@ engine::Transform* StartPointOf(const HSkillRoutine& routine) {
     return routine.Owner() ? &routine.Owner()->transform() : nullptr;
 }
 
-engine::Vector3 PositionOf(const engine::Transform* t) { return t ? t->position() : engine::Vector3(0, 0, 0); }
+engine::Vector3 PositionOf_RangedSkills(const engine::Transform* t) { return t ? t->position() : engine::Vector3(0, 0, 0); }
 
 // The cast target's position, or the local player's.
 engine::Vector3 CastTargetPosition(const HSkillRoutine& routine) {
@@ -53,7 +53,7 @@ void SpawnPooledEffect(const std::string& path, const engine::Vector3& at, float
         PoolUtils::Despawn(effect, seconds, EPoolType::Effect);
 }
 
-void Discard(engine::Ref<engine::SceneObject>& obj) {
+void Discard_RangedSkills(engine::Ref<engine::SceneObject>& obj) {
     if (engine::SceneObject* o = obj.get()) {
         o->SetActive(false);
         engine::SceneObject::Destroy(o);
@@ -75,7 +75,7 @@ void SkillFlyPoisonAtk::PrepareCast() {
 
 void SkillFlyPoisonAtk::PlayPrepareEffect() {
     if (skillPrepareEffect.empty()) return;
-    const engine::Vector3 start = PositionOf(GetSkillStartPoint());
+    const engine::Vector3 start = PositionOf_RangedSkills(GetSkillStartPoint());
     _targetPosition = CastTargetPosition(*this);
     _startPoint = start + engine::Normalize(_targetPosition - start) * 0.1f;
     SpawnPooledEffect(skillPrepareEffect, _startPoint, _prepareDuration);
@@ -144,7 +144,7 @@ void SkillFlySoundAtk::PrepareCast() {
 void SkillFlySoundAtk::PlayPrepareEffect() {
     if (skillPrepareEffect.empty()) return;
     _targetPosition = CastTargetPosition(*this);
-    SpawnPooledEffect(skillPrepareEffect, PositionOf(GetSkillStartPoint()), _prepareDuration);
+    SpawnPooledEffect(skillPrepareEffect, PositionOf_RangedSkills(GetSkillStartPoint()), _prepareDuration);
 }
 
 void SkillFlySoundAtk::DoCast() {
@@ -163,7 +163,7 @@ void SkillFlySoundAtk::OnPost() {
 
 void SkillFlySoundAtk::RealSkillCast() {
     engine::TemplatePtr tpl = engine::Templates::Load(skillPrefab);
-    engine::SceneObject* blast = tpl ? engine::Instantiate(tpl, PositionOf(GetSkillStartPoint()), kNoTurn) : nullptr;
+    engine::SceneObject* blast = tpl ? engine::Instantiate(tpl, PositionOf_RangedSkills(GetSkillStartPoint()), kNoTurn) : nullptr;
     if (!blast) return;
     auto* item = blast->GetComponent<SkillItemLineToTarget>();
     if (!item) {
@@ -258,7 +258,7 @@ void Needling::OnCancel() {
     if (BotSndEffect* snd = enemyskills::BotSound(*this)) snd->StopPlayCharge();
     _lastCastTime = engine::Time::time();
     _inCD = true;
-    Discard(_needling);
+    Discard_RangedSkills(_needling);
     enemyskills::TraceCancel(*this);
 }
 
@@ -310,7 +310,7 @@ void FireSpiderEX::OnCancel() {
     CancelInvoke("FireNeedling");
     _lastCastTime = engine::Time::time();
     _inCD = true;
-    Discard(_needling);
+    Discard_RangedSkills(_needling);
     enemyskills::TraceCancel(*this);
 }
 

@@ -17,17 +17,17 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered = ComponentRegistry::Register<NeedlingController>("NeedlingController") &&
+const bool registered_SkillProjectiles = ComponentRegistry::Register<NeedlingController>("NeedlingController") &&
                         ComponentRegistry::Register<SpiderController>("SpiderController") &&
                         ComponentRegistry::Register<SkillItemLineToTarget>("SkillItemLineToTarget");
 
-constexpr float kLinger = 2;  // seconds from a burst to the object's removal
+constexpr float kLinger_SkillProjectiles = 2;  // seconds from a burst to the object's removal
 
-void Show(engine::Ref<engine::SceneObject>& obj, bool on) {
+void Show_SkillProjectiles(engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
-int LayerOf(engine::Collider* c) { return c && c->gameObject() ? c->gameObject()->layer() : -1; }
+int LayerOf_SkillProjectiles(engine::Collider* c) { return c && c->gameObject() ? c->gameObject()->layer() : -1; }
 }  // namespace
 
 // --- needle ---
@@ -35,7 +35,7 @@ int LayerOf(engine::Collider* c) { return c && c->gameObject() ? c->gameObject()
 void NeedlingController::Awake() {
     BaseAwake();
     _collider = GetComponent<engine::Collider>();
-    Show(_trail, false);
+    Show_SkillProjectiles(_trail, false);
 }
 
 void NeedlingController::Fire(const engine::Vector3& target) {
@@ -44,7 +44,7 @@ void NeedlingController::Fire(const engine::Vector3& target) {
     _pIdx = 0;
     _timeCounter = 0;
     if (_collider) _collider->isTrigger = true;
-    Show(_trail, true);
+    Show_SkillProjectiles(_trail, true);
     _movDirection = AimAt(target);
 }
 
@@ -61,7 +61,7 @@ void NeedlingController::Update() {
     if (_timer > _lifeTime) {
         _isActive = false;
         DestroyRangDrawer();
-        Show(_trail, false);
+        Show_SkillProjectiles(_trail, false);
         Disapear();
     }
 }
@@ -89,8 +89,8 @@ void NeedlingController::Boom() {
     PlayBoomAudio();
     if (ShouldShakeCamera()) ShakeCamera();
     DestroyRangDrawer();
-    Show(_trail, false);
-    Invoke("Disapear", kLinger);
+    Show_SkillProjectiles(_trail, false);
+    Invoke("Disapear", kLinger_SkillProjectiles);
 }
 
 void NeedlingController::OnDestroy() {
@@ -141,9 +141,9 @@ void SpiderController::Vanish() {
     if (engine::Renderer* skin = _skin.get()) skin->setEnabled(false);
     ShowExplodeEffect();
     PlayBoomAudio();
-    Show(_childEffect, false);
+    Show_SkillProjectiles(_childEffect, false);
     DestroyRangDrawer();
-    Invoke("Disapear", kLinger);
+    Invoke("Disapear", kLinger_SkillProjectiles);
 }
 
 void SpiderController::KillSelf() {
@@ -160,7 +160,7 @@ void SpiderController::Boom() {
 void SpiderController::OnTriggerEnter(engine::Collider* other) {
     if (!_isActive) return;
     // Cover stops it at once on a trigger contact; ground only on a collision.
-    const int layer = LayerOf(other);
+    const int layer = LayerOf_SkillProjectiles(other);
     if (layer == explosivelayers::kGround) return;
     if (SetsOff(other, true)) {
         _boomPosition = transform().position();
@@ -196,7 +196,7 @@ void SkillItemLineToTarget::Fire(const engine::Vector3& target) {
     Boom();
 }
 
-void SkillItemLineToTarget::ShowExplodeEffect() { blast::SpawnEffect(_explodeEffect, _boomPosition, kLinger); }
+void SkillItemLineToTarget::ShowExplodeEffect() { blast::SpawnEffect(_explodeEffect, _boomPosition, kLinger_SkillProjectiles); }
 
 void SkillItemLineToTarget::Boom() {
     _isActive = false;
@@ -206,7 +206,7 @@ void SkillItemLineToTarget::Boom() {
     if (ShouldShakeCamera()) ShakeCamera();
     DestroyRangDrawer();
     // Nothing else removes the blast: it goes once its sound has played.
-    engine::SceneObject::Destroy(gameObject(), kLinger);
+    engine::SceneObject::Destroy(gameObject(), kLinger_SkillProjectiles);
 }
 
 void SkillItemLineToTarget::OnDestroy() {

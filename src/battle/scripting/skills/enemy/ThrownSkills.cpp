@@ -18,7 +18,7 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered = ComponentRegistry::Register<ThrowSuperBomb>("ThrowSuperBomb") &&
+const bool registered_ThrownSkills = ComponentRegistry::Register<ThrowSuperBomb>("ThrowSuperBomb") &&
                         ComponentRegistry::Register<ZombieSkill_jet>("ZombieSkill_jet") &&
                         ComponentRegistry::Register<ZombieSkill_hjet>("ZombieSkill_hjet") &&
                         ComponentRegistry::Register<ZombieSkill_bomb>("ZombieSkill_bomb");
@@ -27,7 +27,7 @@ constexpr float kThrowDelay = 0.3f;
 constexpr int kWormSkill = 6037;
 
 // A carried object that will never fly.
-void Discard(engine::Ref<engine::SceneObject>& carried) {
+void Discard_ThrownSkills(engine::Ref<engine::SceneObject>& carried) {
     if (engine::SceneObject* obj = carried.get()) {
         obj->SetActive(false);
         engine::SceneObject::Destroy(obj);
@@ -156,7 +156,7 @@ void ThrowSuperBomb::OnCancel() {
     if (BotSndEffect* snd = enemyskills::BotSound(*this)) snd->StopPlayCharge();
     _lastCastTime = engine::Time::time();
     _inCD = true;
-    Discard(_ball);
+    Discard_ThrownSkills(_ball);
     enemyskills::TraceCancel(*this);
 }
 
@@ -244,7 +244,7 @@ void ZombieSkillJetBase::OnCancel() {
     CancelInvoke("ThrowJet");
     _lastCastTime = engine::Time::time();
     _inCD = true;
-    Discard(_jet);
+    Discard_ThrownSkills(_jet);
     enemyskills::TraceCancel(*this);
 }
 

@@ -21,15 +21,15 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<LineMoveToAtkController>("LineMoveToAtkController");
+const bool registered_LineMoveToAtkController = engine::ComponentRegistry::Register<LineMoveToAtkController>("LineMoveToAtkController");
 
 constexpr float kArrivedSquared = 0.1f;
-constexpr float kLinger = 2;  // seconds before the blob and its burst go back to the pool
+constexpr float kLinger_LineMoveToAtkController = 2;  // seconds before the blob and its burst go back to the pool
 
 float Squared(const engine::Vector3& d) { return d.x * d.x + d.y * d.y + d.z * d.z; }
 
 // The pawn a collider stands for: a hit zone's owner, else a pawn on its object.
-Pawn* PawnOf(engine::Collider* collider) {
+Pawn* PawnOf_LineMoveToAtkController(engine::Collider* collider) {
     engine::SceneObject* obj = collider ? collider->gameObject() : nullptr;
     if (!obj) return nullptr;
     if (auto* zone = obj->GetComponent<Wexlo::HitTriggerAgent>()) return zone->GetOwnerPawn();
@@ -69,7 +69,7 @@ void LineMoveToAtkController::Update() {
     }
     TakeDamage();
     if (engine::SceneObject* body = bodyEffect.get()) body->SetActive(false);
-    PoolUtils::Despawn(gameObject(), kLinger, EPoolType::Effect);
+    PoolUtils::Despawn(gameObject(), kLinger_LineMoveToAtkController, EPoolType::Effect);
     if (IsPlaySkillItemEffect()) PlaySkillItemEffect();
 }
 
@@ -78,7 +78,7 @@ void LineMoveToAtkController::TakeDamage() {
     auto* casterAc = dynamic_cast<ActionController*>(caster);
     std::vector<Pawn*> hit;
     for (engine::Collider* collider : engine::Physics::OverlapSphere(_posTarget, _damageRadius, engine::Physics::AllLayers)) {
-        Pawn* pawn = PawnOf(collider);
+        Pawn* pawn = PawnOf_LineMoveToAtkController(collider);
         if (!pawn || std::find(hit.begin(), hit.end(), pawn) != hit.end()) continue;
         auto* ac = dynamic_cast<ActionController*>(pawn);
         if (casterAc && ac && Wexlo::ActorManager::Instance().IsTeamMate(casterAc, ac)) continue;
@@ -94,7 +94,7 @@ void LineMoveToAtkController::PlaySkillItemEffect() {
     if (exploseEffect.empty()) return;
     if (engine::SceneObject* effect =
             PoolUtils::Spawn(exploseEffect, _posTarget, engine::Quaternion(1, 0, 0, 0), EPoolType::Effect))
-        PoolUtils::Despawn(effect, kLinger, EPoolType::Effect);
+        PoolUtils::Despawn(effect, kLinger_LineMoveToAtkController, EPoolType::Effect);
 }
 
 void LineMoveToAtkController::Serialize(engine::Fields& f) {

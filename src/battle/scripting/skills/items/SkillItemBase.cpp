@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<SkillItemBase>("SkillItemBase");
+const bool registered_SkillItemBase = engine::ComponentRegistry::Register<SkillItemBase>("SkillItemBase");
 }  // namespace
 
 void SkillItemBase::Fire() {

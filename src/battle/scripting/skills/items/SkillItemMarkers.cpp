@@ -5,5 +5,5 @@
 namespace {
 const bool slap = engine::ComponentRegistry::Register<Slap>("Slap");
 const bool bite = engine::ComponentRegistry::Register<Bite>("Bite");
-const bool ball = engine::ComponentRegistry::Register<ThrowBall>("ThrowBall");
+const bool ball_SkillItemMarkers = engine::ComponentRegistry::Register<ThrowBall>("ThrowBall");
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<AmmoBox>("AmmoBox");
+const bool registered_AmmoBox = engine::ComponentRegistry::Register<AmmoBox>("AmmoBox");
 constexpr int kEndless = 999;
 }  // namespace
 

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ArmorBursting>("ArmorBursting");
+const bool registered_ArmorBursting = engine::ComponentRegistry::Register<ArmorBursting>("ArmorBursting");
 }  // namespace
 
 void ArmorBursting::SwitchBullet(ActionController* /*pawn*/, bool /*onlyEffect*/) {

@@ -7,7 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<ArmorPiercing>("ArmorPiercing");
+const bool registered_ArmorPiercing = engine::ComponentRegistry::Register<ArmorPiercing>("ArmorPiercing");
 }  // namespace
 
 void ArmorPiercing::DoCast() {

@@ -8,7 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<DamageAdd>("DamageAdd");
+const bool registered_DamageAdd = engine::ComponentRegistry::Register<DamageAdd>("DamageAdd");
 }  // namespace
 
 void DamageAdd::AddDamange(Pawn* /*pawn*/, bool /*onlyEffect*/) {

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<EnergyKit>("EnergyKit");
+const bool registered_EnergyKit = engine::ComponentRegistry::Register<EnergyKit>("EnergyKit");
 }  // namespace
 
 EnergyKit::EnergyKit() { RegisterMethod("DespawnEffect", [this] { DespawnEffect(); }); }

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<FreezeTime>("FreezeTime");
+const bool registered_FreezeTime = engine::ComponentRegistry::Register<FreezeTime>("FreezeTime");
 }  // namespace
 
 void FreezeTime::TimeFreeze(Pawn* pawn, bool /*onlyEffect*/) {

@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Medkit>("Medkit");
+const bool registered_Medkit = engine::ComponentRegistry::Register<Medkit>("Medkit");
 }  // namespace
 
 Medkit::Medkit() { RegisterMethod("DespawnEffect", [this] { DespawnEffect(); }); }

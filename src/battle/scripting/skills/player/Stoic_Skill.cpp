@@ -13,9 +13,9 @@
 #include "engine/ui/Image.h"
 
 namespace {
-const bool registered = engine::ComponentRegistry::Register<Stoic_Skill>("Stoic_Skill");
+const bool registered_Stoic_Skill = engine::ComponentRegistry::Register<Stoic_Skill>("Stoic_Skill");
 
-void ShowMask(bool shown) {
+void ShowMask_Stoic_Skill(bool shown) {
     PVEUIManager* ui = PVEUIManager::Instance();
     if (engine::Image* mask = ui ? ui->Mask.get() : nullptr) mask->gameObject()->SetActive(shown);
 }
@@ -32,7 +32,7 @@ void Stoic_Skill::OnPrepare() {
     HSkillRoutine::OnPrepare();
     if (!playerskills::IsLocalOwner(*this)) return;
     Owner()->UseSkill(_skillBaseData);
-    ShowMask(true);
+    ShowMask_Stoic_Skill(true);
 }
 
 void Stoic_Skill::OnStoicSkill(Pawn* /*pawn*/, bool onlyEffect) {
@@ -55,6 +55,6 @@ void Stoic_Skill::DoCast() {
 }
 
 void Stoic_Skill::OnFinish() {
-    ShowMask(false);
+    ShowMask_Stoic_Skill(false);
     HSkillRoutine::OnFinish();
 }

@@ -14,7 +14,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<Aiming>("Aiming") &&
+const bool registered_AimTasks = engine::TaskRegistry::Register<Aiming>("Aiming") &&
                         engine::TaskRegistry::Register<AimingNinjia>("AimingNinjia") &&
                         engine::TaskRegistry::Register<DelayAiming>("DelayAiming");
 

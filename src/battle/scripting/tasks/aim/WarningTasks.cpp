@@ -19,7 +19,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<WarningAction>("WarningAction") &&
+const bool registered_WarningTasks = engine::TaskRegistry::Register<WarningAction>("WarningAction") &&
                         engine::TaskRegistry::Register<DelayWarningAction>("DelayWarningAction") &&
                         engine::TaskRegistry::Register<AITrigerWarning>("AITrigerWarning") &&
                         engine::TaskRegistry::Register<WaitResponseTime>("WaitResponseTime") &&
@@ -29,7 +29,7 @@ using engine::TaskStatus;
 constexpr float kWarningAfter = 1;  // seconds into the guard
 constexpr int kUmbrellaCivilian = 8;
 
-SPawnType KindOf(const Wexlo::AIBehaviorAgent* agent) {
+SPawnType KindOf_WarningTasks(const Wexlo::AIBehaviorAgent* agent) {
     return agent && agent->AcOwner() ? agent->AcOwner()->Type() : SPawnType::None;
 }
 
@@ -67,7 +67,7 @@ void WarningAction::BeginGuard() {
     float extra = config ? engine::Random::Range(0.0f, config->fRadomGuardTime) : 0;
     Delay = (guard + extra) * GuardFactor();
     if (BotMoveAgent* mover = tasks::Mover(agent)) mover->PauseMove();
-    SPawnType kind = KindOf(agent);
+    SPawnType kind = KindOf_WarningTasks(agent);
     if (kind != SPawnType::Animal) {
         tasks::Enter(agent, engine::Random::Range(0.0f, 1.0f) > 0.5f ? AI_STATE::SquatWarning : AI_STATE::StandWarning);
         tasks::ShowBanner(kind == SPawnType::People ? Wexlo::AIState::PeopleWarning : Wexlo::AIState::Warning);
@@ -81,7 +81,7 @@ void WarningAction::ShowWarning() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     if (!tasks::IsAlive(agent)) return;
     if (UIAgent* mark = agent->AcOwner()->SelfUIAgent()) mark->ShowWarning();
-    bool civilian = KindOf(agent) == SPawnType::People;
+    bool civilian = KindOf_WarningTasks(agent) == SPawnType::People;
     PlayScene(civilian ? SceneSoundEffect::CivilianShockSE : SceneSoundEffect::EnemyShockSE);
     engine::Trace::Line("battle", "warning mark " + tasks::UnitName(agent) + (civilian ? ": CivilianShockSE" : ": EnemyShockSE"));
 }

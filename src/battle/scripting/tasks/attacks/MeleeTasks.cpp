@@ -12,7 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<AttackZombie>("AttackZombie") &&
+const bool registered_MeleeTasks = engine::TaskRegistry::Register<AttackZombie>("AttackZombie") &&
                         engine::TaskRegistry::Register<AttackNinjaMelee>("AttackNinjaMelee") &&
                         engine::TaskRegistry::Register<AttackNinjiaBoss>("AttackNinjiaBoss") &&
                         engine::TaskRegistry::Register<BaluAttack>("BaluAttack");

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<AttackOnce>("AttackOnce") &&
+const bool registered_ShotTasks = engine::TaskRegistry::Register<AttackOnce>("AttackOnce") &&
                         engine::TaskRegistry::Register<AttackUntilReload>("AttackUntilReload") &&
                         engine::TaskRegistry::Register<FocusAttack>("FocusAttack") &&
                         engine::TaskRegistry::Register<AttackOnceOX>("AttackOnceOX");

@@ -10,7 +10,7 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<BlinkTo>("BlinkTo") &&
+const bool registered_BlinkTasks = engine::TaskRegistry::Register<BlinkTo>("BlinkTo") &&
                         engine::TaskRegistry::Register<MoveToLastAP>("MoveToLastAP");
 
 using engine::TaskStatus;
@@ -18,7 +18,7 @@ constexpr float kHiddenFor = 1;      // seconds out of sight
 constexpr float kVanishAfter = 0.2f;  // seconds from a hit to vanishing
 constexpr float kEffectFor = 1;
 
-std::string At(const engine::Vector3& p) {
+std::string At_BlinkTasks(const engine::Vector3& p) {
     return "(" + engine::Format::General(p.x) + ", " + engine::Format::General(p.y) + ", " +
            engine::Format::General(p.z) + ")";
 }
@@ -99,7 +99,7 @@ engine::Routine BlinkTo::Appear() {
     if (BotMoveAgent* mover = tasks::Mover(agent)) mover->ContinueMove(0);
     blink::Effect(*agent, to);
     flag = true;
-    engine::Trace::Line("battle", "blink " + tasks::UnitName(agent) + " to " + At(to));
+    engine::Trace::Line("battle", "blink " + tasks::UnitName(agent) + " to " + At_BlinkTasks(to));
 }
 
 TaskStatus BlinkTo::OnUpdate() {
@@ -156,6 +156,6 @@ engine::Routine MoveToLastAP::Blink() {
     tasks::Enter(agent, AI_STATE::Move);
     if (BotMoveAgent* mover = tasks::Mover(agent)) mover->ContinueMove(0);
     blink::Effect(*agent, to);
-    engine::Trace::Line("battle", "blink " + tasks::UnitName(agent) + " to position " + std::to_string(curIndex) + " " + At(to));
+    engine::Trace::Line("battle", "blink " + tasks::UnitName(agent) + " to position " + std::to_string(curIndex) + " " + At_BlinkTasks(to));
     ++curIndex;
 }

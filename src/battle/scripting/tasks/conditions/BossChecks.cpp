@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<CheckEventFlag_Boss>("CheckEventFlag_Boss") &&
+const bool registered_BossChecks = engine::TaskRegistry::Register<CheckEventFlag_Boss>("CheckEventFlag_Boss") &&
                         engine::TaskRegistry::Register<CheckBreaking>("CheckBreaking");
 }  // namespace
 

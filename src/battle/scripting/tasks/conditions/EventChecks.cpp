@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered =
+const bool registered_EventChecks =
     engine::TaskRegistry::Register<CheckPlayerFire>("CheckPlayerFire") &&
     engine::TaskRegistry::Register<CheckFoundBullet>("CheckFoundBullet") &&
     engine::TaskRegistry::Register<CheckBeHit>("CheckBeHit") &&
@@ -25,7 +25,7 @@ const bool registered =
 using engine::TaskStatus;
 constexpr float kLansAvoidChance = 0.2f;
 
-TaskStatus Waiting(bool returnFailure) { return returnFailure ? TaskStatus::Failure : TaskStatus::Running; }
+TaskStatus Waiting_EventChecks(bool returnFailure) { return returnFailure ? TaskStatus::Failure : TaskStatus::Running; }
 
 // The first option as a pawn; none for an empty or foreign option.
 Pawn* FirstPawn(const MaybeOptions& options) {
@@ -60,7 +60,7 @@ TaskStatus CheckPlayerFire::OnUpdate() {
     if (agent && agent->WarningTriger && flag) return TaskStatus::Success;
     // The check runs (with its effects) whatever the switch says.
     if (CheckEventCondition() && flag) return TaskStatus::Success;
-    return Waiting(ReturnFailure);
+    return Waiting_EventChecks(ReturnFailure);
 }
 
 // --- CheckFoundBullet ---
@@ -72,14 +72,14 @@ void CheckFoundBullet::Serialize(engine::Fields& f) {
 
 TaskStatus CheckFoundBullet::OnUpdate() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
-    if (!agent) return Waiting(ReturnFailure);
+    if (!agent) return Waiting_EventChecks(ReturnFailure);
     if (agent->WarningTriger) return TaskStatus::Success;
     if (agent->FoundBullet()) {
         agent->WarningTriger = true;
         engine::Trace::Line("battle", tasks::UnitName(agent) + " found a bullet: warned");
         return TaskStatus::Success;
     }
-    return Waiting(ReturnFailure);
+    return Waiting_EventChecks(ReturnFailure);
 }
 
 void CheckFoundBullet::OnEnd() {
@@ -96,7 +96,7 @@ void CheckBeHit::Serialize(engine::Fields& f) {
 TaskStatus CheckBeHit::OnUpdate() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     if (agent && agent->BeHit) return TaskStatus::Success;
-    return Waiting(flag);
+    return Waiting_EventChecks(flag);
 }
 
 // --- CheckFight ---
@@ -128,7 +128,7 @@ MaybeOptions CheckFight::OnAttackStart(bool, const MaybeOptions& options) {
 }
 
 TaskStatus CheckFight::OnUpdate() {
-    if (!_startFight) return Waiting(ReturnFailure);
+    if (!_startFight) return Waiting_EventChecks(ReturnFailure);
     Listen(false);
     return _selfFire ? TaskStatus::Failure : TaskStatus::Success;
 }

@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<FoundAnyAbnormal>("FoundAnyAbnormal") &&
+const bool registered_SightChecks = engine::TaskRegistry::Register<FoundAnyAbnormal>("FoundAnyAbnormal") &&
                         engine::TaskRegistry::Register<InLowHealthBot>("InLowHealthBot") &&
                         engine::TaskRegistry::Register<HasLowHealthBot>("HasLowHealthBot");
 
@@ -18,7 +18,7 @@ using engine::TaskStatus;
 constexpr float kMaxHeightAbove = 5;  // metres an ally may stand higher and still be seen
 constexpr float kAbnormalHealth = 0.95f;
 
-TaskStatus Waiting(bool returnFailure) { return returnFailure ? TaskStatus::Failure : TaskStatus::Running; }
+TaskStatus Waiting_SightChecks(bool returnFailure) { return returnFailure ? TaskStatus::Failure : TaskStatus::Running; }
 }  // namespace
 
 void FoundAnyAbnormal::Serialize(engine::Fields& f) {
@@ -67,7 +67,7 @@ TaskStatus FoundAnyAbnormal::OnUpdate() {
             return TaskStatus::Success;
         }
     }
-    return Waiting(ReturnFailure);
+    return Waiting_SightChecks(ReturnFailure);
 }
 
 void InLowHealthBot::Serialize(engine::Fields& f) {
@@ -82,14 +82,14 @@ void InLowHealthBot::OnStart() {
 
 TaskStatus InLowHealthBot::OnUpdate() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
-    if (!agent || !flag) return Waiting(ReturnFailure);
+    if (!agent || !flag) return Waiting_SightChecks(ReturnFailure);
     if (agent->WarningTriger) return TaskStatus::Success;
     if (agent->AcOwner() && agent->AcOwner()->IsInLowHealth(lowHeathPercent)) {
         agent->WarningTriger = true;
         if (BotMoveAgent* mover = tasks::Mover(agent)) mover->StopMove();
         return TaskStatus::Success;
     }
-    return Waiting(ReturnFailure);
+    return Waiting_SightChecks(ReturnFailure);
 }
 
 void HasLowHealthBot::Serialize(engine::Fields& f) {

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<CheckAIEntryType>("CheckAIEntryType") &&
+const bool registered_StateChecks = engine::TaskRegistry::Register<CheckAIEntryType>("CheckAIEntryType") &&
                         engine::TaskRegistry::Register<CheckAIEntryIsFight>("CheckAIEntryIsFight") &&
                         engine::TaskRegistry::Register<CheckAIType>("CheckAIType") &&
                         engine::TaskRegistry::Register<CheckHideType>("CheckHideType") &&
@@ -21,7 +21,7 @@ const bool registered = engine::TaskRegistry::Register<CheckAIEntryType>("CheckA
 using engine::TaskStatus;
 constexpr int kFightEntry = 3;
 
-TaskStatus Answer(bool yes) { return yes ? TaskStatus::Success : TaskStatus::Failure; }
+TaskStatus Answer_StateChecks(bool yes) { return yes ? TaskStatus::Success : TaskStatus::Failure; }
 }  // namespace
 
 void CheckAIEntryType::Serialize(engine::Fields& f) {
@@ -33,14 +33,14 @@ void CheckAIEntryType::OnStart() {
     if (const Wexlo::BotAIConfig* config = tasks::Config(_aiAgent.get())) entry = config->fEntryBehavior;
 }
 
-TaskStatus CheckAIEntryType::OnUpdate() { return Answer(entry == static_cast<int>(entryType)); }
+TaskStatus CheckAIEntryType::OnUpdate() { return Answer_StateChecks(entry == static_cast<int>(entryType)); }
 
 void CheckAIEntryIsFight::OnStart() {
     const Wexlo::BotAIConfig* config = tasks::Config(_aiAgent.get());
     result = config && config->fEntryBehavior == kFightEntry;
 }
 
-TaskStatus CheckAIEntryIsFight::OnUpdate() { return Answer(result); }
+TaskStatus CheckAIEntryIsFight::OnUpdate() { return Answer_StateChecks(result); }
 
 void CheckAIType::Serialize(engine::Fields& f) {
     HConditional::Serialize(f);
@@ -52,7 +52,7 @@ void CheckAIType::OnStart() {
     unitType = agent && agent->AcOwner() ? agent->AcOwner()->Type() : SPawnType::None;
 }
 
-TaskStatus CheckAIType::OnUpdate() { return Answer(unitType == type); }
+TaskStatus CheckAIType::OnUpdate() { return Answer_StateChecks(unitType == type); }
 
 void CheckHideType::Serialize(engine::Fields& f) {
     HConditional::Serialize(f);
@@ -62,7 +62,7 @@ void CheckHideType::Serialize(engine::Fields& f) {
 TaskStatus CheckHideType::OnUpdate() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     const AIAttackPosition* pos = agent ? agent->CurAtkBunker() : nullptr;
-    return Answer(!pos || pos->hidePoseType == type);
+    return Answer_StateChecks(!pos || pos->hidePoseType == type);
 }
 
 void CheckPointAttack::Serialize(engine::Fields& f) {
@@ -79,20 +79,20 @@ TaskStatus CheckPointAttack::OnUpdate() {
 TaskStatus CheckIsReloading::OnUpdate() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     HWeapon* weapon = agent ? agent->MasterWeapon() : nullptr;
-    return Answer(weapon && weapon->IsReloading());
+    return Answer_StateChecks(weapon && weapon->IsReloading());
 }
 
-TaskStatus IsSelfAlive::OnUpdate() { return Answer(tasks::IsAlive(_aiAgent.get())); }
+TaskStatus IsSelfAlive::OnUpdate() { return Answer_StateChecks(tasks::IsAlive(_aiAgent.get())); }
 
 TaskStatus IsTargetAlive::OnUpdate() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
-    return Answer(agent && agent->Target() && agent->Target()->IsAlived());
+    return Answer_StateChecks(agent && agent->Target() && agent->Target()->IsAlived());
 }
 
 namespace Wexlo {
 TaskStatus HasTarget::OnUpdate() {
     AIBehaviorAgent* agent = _aiAgent.get();
     Pawn* target = agent && agent->HasTarget() ? agent->Target() : nullptr;
-    return Answer(target && target->IsAlived() && target->gameObject()->activeInHierarchy());
+    return Answer_StateChecks(target && target->IsAlived() && target->gameObject()->activeInHierarchy());
 }
 }  // namespace Wexlo

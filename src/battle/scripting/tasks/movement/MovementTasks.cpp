@@ -11,7 +11,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<Wexlo::JumpTo>("Wexlo.JumpTo") &&
+const bool registered_MovementTasks = engine::TaskRegistry::Register<Wexlo::JumpTo>("Wexlo.JumpTo") &&
                         engine::TaskRegistry::Register<MWander>("MWander") &&
                         engine::TaskRegistry::Register<SpeedUp>("SpeedUp") &&
                         engine::TaskRegistry::Register<LansquenetMoveEvent>("LansquenetMoveEvent");

@@ -12,7 +12,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<MoveTo>("MoveTo") &&
+const bool registered_MoveTasks = engine::TaskRegistry::Register<MoveTo>("MoveTo") &&
                         engine::TaskRegistry::Register<MoveToAttackPos>("MoveToAttackPos") &&
                         engine::TaskRegistry::Register<MoveToAttackPos_vehicle>("MoveToAttackPos_vehicle") &&
                         engine::TaskRegistry::Register<MoveToAttackRange>("MoveToAttackRange") &&
@@ -28,13 +28,13 @@ constexpr float kReplanEvery = 1;  // seconds
 constexpr float kSameDestination = 1;  // metres
 constexpr float kBehindAngle = 90;  // degrees
 
-void Walk(Wexlo::AIBehaviorAgent* agent, const engine::Vector3& to) {
+void Walk_MoveTasks(Wexlo::AIBehaviorAgent* agent, const engine::Vector3& to) {
     if (BotMoveAgent* mover = tasks::Mover(agent)) mover->MoveTo(to);
 }
-void Walk(Wexlo::AIBehaviorAgent* agent, const engine::Vector3& to, float stoppingDistance) {
+void Walk_MoveTasks(Wexlo::AIBehaviorAgent* agent, const engine::Vector3& to, float stoppingDistance) {
     if (BotMoveAgent* mover = tasks::Mover(agent)) mover->MoveTo(to, stoppingDistance);
 }
-void StopWalk(Wexlo::AIBehaviorAgent* agent) {
+void StopWalk_MoveTasks(Wexlo::AIBehaviorAgent* agent) {
     if (BotMoveAgent* mover = tasks::Mover(agent)) mover->StopMove();
 }
 // Arrived: the move ends at the reserved position.
@@ -56,7 +56,7 @@ void MoveTo::OnStart() {
     isMoving = true;
     tasks::SetSpeed(agent, tasks::WalkSpeed(agent, true));
     tasks::Enter(agent, AI_STATE::Move);
-    Walk(agent, target->GetPosition());
+    Walk_MoveTasks(agent, target->GetPosition());
 }
 
 TaskStatus MoveTo::OnUpdate() {
@@ -74,12 +74,12 @@ void MoveToAttackPos::Serialize(engine::Fields& f) {
 void MoveToAttackPos::OnStart() {
     isMoving = false;
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
-    StopWalk(agent);
+    StopWalk_MoveTasks(agent);
     engine::SceneObject* obj = attackPos.Get().get();
     pos = obj ? obj->GetComponent<AIAttackPosition>() : nullptr;
     if (!agent || !pos || !agent->OnWillOccupyBunker(pos.get()) || !agent->OnMoveStart(pos.get())) return;
     targetWayPoint = pos.get();
-    Walk(agent, pos->GetPosition());
+    Walk_MoveTasks(agent, pos->GetPosition());
     isMoving = true;
     tasks::Enter(agent, AI_STATE::Move);
 }
@@ -94,7 +94,7 @@ TaskStatus MoveToAttackPos::OnUpdate() { return ArrivalTick(); }
 void MoveToAttackPos::OnEnd() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     if (!agent) return;
-    StopWalk(agent);
+    StopWalk_MoveTasks(agent);
     isMoving = false;
     tasks::Enter(agent, AI_STATE::Idle);
     if (ActionController* owner = agent->AcOwner(); owner && owner->IsInvincible()) owner->SetInvincible(false, 100);
@@ -117,14 +117,14 @@ void MoveToAttackPos_vehicle::OnAwake() {
 void MoveToAttackPos_vehicle::OnStart() {
     isMoving = false;
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
-    StopWalk(agent);
+    StopWalk_MoveTasks(agent);
     engine::SceneObject* obj = attackPos.Get().get();
     pos = obj ? obj->GetComponent<AIAttackPosition>() : nullptr;
     if (!agent || !pos) return;
     isMoving = true;
     _startTime = tasks::Now();
     tasks::Enter(agent, AI_STATE::Move);
-    Walk(agent, pos->GetPosition());
+    Walk_MoveTasks(agent, pos->GetPosition());
 }
 
 TaskStatus MoveToAttackPos_vehicle::OnUpdate() {
@@ -133,14 +133,14 @@ TaskStatus MoveToAttackPos_vehicle::OnUpdate() {
     _startTime = tasks::Now();
     if (_navAgent && _navAgent->isOnOffMeshLink()) return TaskStatus::Running;
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
-    if (pos) Walk(agent, pos->GetPosition());
+    if (pos) Walk_MoveTasks(agent, pos->GetPosition());
     return EndMove(agent);
 }
 
 void MoveToAttackPos_vehicle::OnEnd() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     if (!agent) return;
-    StopWalk(agent);
+    StopWalk_MoveTasks(agent);
     isMoving = false;
     tasks::Enter(agent, AI_STATE::Idle);
     agent->OnMoveEnd(agent->CurMovBunker());
@@ -163,7 +163,7 @@ void MoveToAttackRange::OnStart() {
         tasks::Refuse("MoveToAttackRange", agent, "no target");
         return;
     }
-    Walk(agent, target->gameObject()->transform().position(), Distance);
+    Walk_MoveTasks(agent, target->gameObject()->transform().position(), Distance);
 }
 
 TaskStatus MoveToAttackRange::OnUpdate() {
@@ -191,7 +191,7 @@ void MoveToTarget::OnStart() {
         return;
     }
     engine::Vector3 to = target->gameObject()->transform().position();
-    if (engine::Distance(agent->cachedTr()->position(), to) > distance) Walk(agent, to, distance);
+    if (engine::Distance(agent->cachedTr()->position(), to) > distance) Walk_MoveTasks(agent, to, distance);
 }
 
 TaskStatus MoveToTarget::OnUpdate() {
@@ -215,7 +215,7 @@ TaskStatus MoveToTarget::OnUpdate() {
     float m = engine::Distance(at, last);
     float a = engine::Angle(at - me, me - last);
     if (m < kSameDestination || a < kBehindAngle || d <= distance) return TaskStatus::Running;
-    Walk(agent, at, distance);
+    Walk_MoveTasks(agent, at, distance);
     return TaskStatus::Running;
 }
 
@@ -226,7 +226,7 @@ void MoveToSAP::OnStart() {
     if (BotMoveAgent* mover = tasks::Mover(agent)) mover->ContinueMove(0);
     tasks::Enter(agent, AI_STATE::Move);
     tasks::SetSpeed(agent, tasks::WalkSpeed(agent, true));
-    if (agent) Walk(agent, agent->specialAP);
+    if (agent) Walk_MoveTasks(agent, agent->specialAP);
 }
 
 TaskStatus MoveToSAP::OnUpdate() {
@@ -238,7 +238,7 @@ void MoveToLastAP1::OnStart() {
     if (!agent) return;
     tasks::SetSpeed(agent, tasks::WalkSpeed(agent, true));
     tasks::Enter(agent, AI_STATE::Move);
-    Walk(agent, agent->GetLastAttackPoint());
+    Walk_MoveTasks(agent, agent->GetLastAttackPoint());
 }
 
 TaskStatus MoveToLastAP1::OnUpdate() {
@@ -280,7 +280,7 @@ void AttackMoveToPos::OnStart() {
     lastMoveSpeed = tasks::WalkSpeed(agent, false);
     curAttacking = agent->Target();
     dstPosition = target->GetPosition();
-    Walk(agent, dstPosition);
+    Walk_MoveTasks(agent, dstPosition);
     isMoving = true;
     tasks::Enter(agent, AI_STATE::Move);
 }
@@ -324,7 +324,7 @@ void AttackMoveToPos::OnEnd() {
         ani->AngleHorizontal = ani->AngleVertical = 0;
         ani->UpdateChestRotation();
     }
-    StopWalk(agent);
+    StopWalk_MoveTasks(agent);
     tasks::SetSpeed(agent, lastMoveSpeed);
     Fire(false);
     tasks::Enter(agent, AI_STATE::Idle);

@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<Wexlo::RotateToTarget>("Wexlo.RotateToTarget") &&
+const bool registered_FacingTasks = engine::TaskRegistry::Register<Wexlo::RotateToTarget>("Wexlo.RotateToTarget") &&
                         engine::TaskRegistry::Register<RotateAnimation>("RotateAnimation") &&
                         engine::TaskRegistry::Register<LookAtTarget>("LookAtTarget") &&
                         engine::TaskRegistry::Register<RandomRotateToPlayer>("RandomRotateToPlayer");

@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered =
+const bool registered_PostureTasks =
     engine::TaskRegistry::Register<Stand>("Stand") && engine::TaskRegistry::Register<Stand_Boss>("Stand_Boss") &&
     engine::TaskRegistry::Register<Crounch>("Crounch") && engine::TaskRegistry::Register<HIdle>("HIdle") &&
     engine::TaskRegistry::Register<HAttack_Interrupt_Idle>("HAttack_Interrupt_Idle") &&
@@ -23,7 +23,7 @@ using engine::TaskStatus;
 constexpr float kCrouchPose = 1;  // seconds before a crouch may end
 constexpr int kGestureSender = 0, kGestureRoger = 1;
 
-bool Elapsed(float since, float seconds) { return tasks::Now() - since >= seconds; }
+bool Elapsed_PostureTasks(float since, float seconds) { return tasks::Now() - since >= seconds; }
 }  // namespace
 
 // --- Stand ---
@@ -71,7 +71,7 @@ void Stand_Boss::OnStart() {
 
 TaskStatus Stand_Boss::OnUpdate() {
     if (CheckBossEventCondition() || CheckEventCondition()) return TaskStatus::Failure;
-    return Elapsed(startTime, duration) ? TaskStatus::Success : TaskStatus::Running;
+    return Elapsed_PostureTasks(startTime, duration) ? TaskStatus::Success : TaskStatus::Running;
 }
 
 // --- Crounch ---
@@ -99,7 +99,7 @@ TaskStatus Crounch::OnUpdate() {
     if (pos && pos->hidePoseType == EHiddenPoseType::None) return TaskStatus::Success;
     waitPoseTotalTime += engine::Time::deltaTime();
     if (waitPoseTotalTime <= kCrouchPose) return TaskStatus::Running;
-    if (Elapsed(startTime, duration)) return TaskStatus::Success;
+    if (Elapsed_PostureTasks(startTime, duration)) return TaskStatus::Success;
     return CheckEventCondition() ? TaskStatus::Failure : TaskStatus::Running;
 }
 
@@ -116,7 +116,7 @@ void HIdle::OnStart() {
 }
 
 TaskStatus HIdle::OnUpdate() {
-    if (Elapsed(startTime, duration)) return TaskStatus::Success;
+    if (Elapsed_PostureTasks(startTime, duration)) return TaskStatus::Success;
     return CheckEventCondition() ? TaskStatus::Failure : TaskStatus::Running;
 }
 
@@ -167,7 +167,7 @@ void RandomIdle::OnStart() {
 }
 
 TaskStatus RandomIdle::OnUpdate() {
-    return Elapsed(startTime, actualDuration) ? TaskStatus::Success : TaskStatus::Running;
+    return Elapsed_PostureTasks(startTime, actualDuration) ? TaskStatus::Success : TaskStatus::Running;
 }
 
 }  // namespace Wexlo

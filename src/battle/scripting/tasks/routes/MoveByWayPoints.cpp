@@ -11,7 +11,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<MoveByWayPoints>("MoveByWayPoints");
+const bool registered_MoveByWayPoints = engine::TaskRegistry::Register<MoveByWayPoints>("MoveByWayPoints");
 
 using engine::TaskStatus;
 

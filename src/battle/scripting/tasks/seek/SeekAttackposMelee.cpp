@@ -16,7 +16,7 @@
 using engine::TaskStatus;
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<SeekAttackposMelee>("SeekAttackposMelee") &&
+const bool registered_SeekAttackposMelee = engine::TaskRegistry::Register<SeekAttackposMelee>("SeekAttackposMelee") &&
                         engine::TaskRegistry::Register<SeekAttackposVehicle>("SeekAttackposVehicle");
 
 constexpr int kHostageUnit = 9;

@@ -12,10 +12,10 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<SeekAttackposWormBoss>("SeekAttackposWormBoss");
+const bool registered_SeekAttackposWormBoss = engine::TaskRegistry::Register<SeekAttackposWormBoss>("SeekAttackposWormBoss");
 constexpr float kSamePlace = 0.00001f;
 
-AIAttackPosition* PositionOf(const engine::Ref<engine::SceneObject>& obj) {
+AIAttackPosition* PositionOf_SeekAttackposWormBoss(const engine::Ref<engine::SceneObject>& obj) {
     return obj ? obj->GetComponent<AIAttackPosition>() : nullptr;
 }
 
@@ -38,7 +38,7 @@ AIAttackPosition* SeekAttackposWormBoss::ChoosePosition(const SpawnPoint* spawn,
         return nullptr;
     int i = engine::Random::Range(0, static_cast<int>(level.size()));
     while (current && (!level[i] || LiesAt(level[i], current))) i = engine::Random::Range(0, static_cast<int>(level.size()));
-    AIAttackPosition* pos = PositionOf(level[i]);
+    AIAttackPosition* pos = PositionOf_SeekAttackposWormBoss(level[i]);
     return pos && !pos->WillBeUsed() ? pos : nullptr;
 }
 

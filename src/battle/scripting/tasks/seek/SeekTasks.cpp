@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<SeekBunker>("SeekBunker") &&
+const bool registered_SeekTasks = engine::TaskRegistry::Register<SeekBunker>("SeekBunker") &&
                         engine::TaskRegistry::Register<SeekMedBunker>("SeekMedBunker") &&
                         engine::TaskRegistry::Register<SeekPointOneByOne>("SeekPointOneByOne") &&
                         engine::TaskRegistry::Register<SeekRoutePointOneByOne>("SeekRoutePointOneByOne") &&

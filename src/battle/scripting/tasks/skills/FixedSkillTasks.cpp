@@ -9,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<LaunchRocket>("LaunchRocket") &&
+const bool registered_FixedSkillTasks = engine::TaskRegistry::Register<LaunchRocket>("LaunchRocket") &&
                         engine::TaskRegistry::Register<ThrowGrenade>("ThrowGrenade") &&
                         engine::TaskRegistry::Register<ThrowCar>("ThrowCar") &&
                         engine::TaskRegistry::Register<Stomp>("Stomp") &&
@@ -20,7 +20,7 @@ using engine::TaskStatus;
 
 AIPlayer* PlayerOf(Pawn* pawn) { return pawn ? dynamic_cast<AIPlayer*>(pawn->AIAgent()) : nullptr; }
 
-PVEWeaponManager* Holder(const Wexlo::AIBehaviorAgent* agent) { return agent ? agent->_weaponManager.get() : nullptr; }
+PVEWeaponManager* Holder_FixedSkillTasks(const Wexlo::AIBehaviorAgent* agent) { return agent ? agent->_weaponManager.get() : nullptr; }
 
 // The target agent's object; none without a target or an agent.
 engine::SceneObject* TargetAgentObject(const Wexlo::AIBehaviorAgent* agent) {
@@ -45,7 +45,7 @@ void LaunchRocket::OnStart() {
     _player = PlayerOf(_target.get());
     AIPlayer* player = _player.get();
     if (!player || player->IsInSwitchBunker() || !agent->CanLaunchRocket() || !agent->CurAtkBunker()) return;
-    PVEWeaponManager* holder = Holder(agent);
+    PVEWeaponManager* holder = Holder_FixedSkillTasks(agent);
     if (!holder) return;
     holder->ResetSkillParam(SkillType::RPG, _preDuration);
     _duration = agent->UseSkillByType(SkillType::RPG, PlayerCoverObject());

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered = engine::TaskRegistry::Register<WaitUseSkill>("WaitUseSkill") &&
+const bool registered_SkillTasks = engine::TaskRegistry::Register<WaitUseSkill>("WaitUseSkill") &&
                         engine::TaskRegistry::Register<CastSkill>("CastSkill") &&
                         engine::TaskRegistry::Register<UseSkillByIndex>("UseSkillByIndex") &&
                         engine::TaskRegistry::Register<UseSkillByRandom>("UseSkillByRandom");
@@ -20,7 +20,7 @@ const bool registered = engine::TaskRegistry::Register<WaitUseSkill>("WaitUseSki
 using engine::TaskStatus;
 constexpr float kWaitUseSkillLimit = 6;  // seconds
 
-PVEWeaponManager* Holder(const Wexlo::AIBehaviorAgent* agent) { return agent ? agent->_weaponManager.get() : nullptr; }
+PVEWeaponManager* Holder_SkillTasks(const Wexlo::AIBehaviorAgent* agent) { return agent ? agent->_weaponManager.get() : nullptr; }
 
 engine::SceneObject* TargetObject(const Wexlo::AIBehaviorAgent* agent) {
     Pawn* target = agent ? agent->Target() : nullptr;
@@ -149,7 +149,7 @@ void CastSkill::Serialize(engine::Fields& f) {
 void CastSkill::OnStart() {
     isAttacking = false;
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
-    PVEWeaponManager* holder = Holder(agent);
+    PVEWeaponManager* holder = Holder_SkillTasks(agent);
     if (!holder || !holder->CanUseSkillById(skillId)) return;
     tasks::Enter(agent, AI_STATE::Idle);
     targetPawn = agent->Target();
@@ -198,7 +198,7 @@ void UseSkillByIndex::OnStart() {
 
 TaskStatus UseSkillByIndex::OnUpdate() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
-    PVEWeaponManager* holder = Holder(agent);
+    PVEWeaponManager* holder = Holder_SkillTasks(agent);
     int index = skillIndex.Get();
     if (!holder || index < 0 || index >= static_cast<int>(holder->SkillList().size()) ||
         !holder->SkillList()[index]) {
@@ -249,14 +249,14 @@ void UseSkillByRandom::OnStart() {
     skillID = agent ? agent->GetRandomSkillID() : -1;
     if (skillID == -1) return;
     canInterrupt = agent->CheckSkillCanInterrupt(skillID);
-    PVEWeaponManager* holder = Holder(agent);
+    PVEWeaponManager* holder = Holder_SkillTasks(agent);
     _duration = holder ? holder->UseSkillByIdAndSetTarget(skillID, TargetObject(agent)) : 0;
 }
 
 TaskStatus UseSkillByRandom::OnUpdate() {
     if (skillID == -1) return TaskStatus::Failure;
     if (CheckBossEventCondition() && canInterrupt) {
-        if (PVEWeaponManager* holder = Holder(_aiAgent.get())) holder->StopSkillById(skillID);
+        if (PVEWeaponManager* holder = Holder_SkillTasks(_aiAgent.get())) holder->StopSkillById(skillID);
         return TaskStatus::Failure;
     }
     if (CheckEventCondition()) return TaskStatus::Failure;

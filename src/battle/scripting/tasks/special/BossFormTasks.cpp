@@ -10,13 +10,13 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered =
+const bool registered_BossFormTasks =
     engine::TaskRegistry::Register<CameOut>("CameOut") && engine::TaskRegistry::Register<Change>("Change");
 
 using engine::TaskStatus;
-constexpr float kInvincible = 3;  // seconds from the rise's start
+constexpr float kInvincible_BossFormTasks = 3;  // seconds from the rise's start
 
-bool Elapsed(float since, float seconds) { return tasks::Now() - since >= seconds; }
+bool Elapsed_BossFormTasks(float since, float seconds) { return tasks::Now() - since >= seconds; }
 
 bool IsEyeBoss(const Wexlo::AIBehaviorAgent* agent) { return dynamic_cast<const AIBoss_Eye*>(agent) != nullptr; }
 }  // namespace
@@ -34,12 +34,12 @@ void CameOut::OnStart() {
     if (AIBoss_Worm* worm = bossAI.get(); worm && worm->AcOwner())
         if (AIAttackPosition* point = worm->CurrBossAttackPoint())
             worm->AcOwner()->transform().setPosition(point->transform().position());
-    if (agent && agent->AcOwner()) agent->AcOwner()->SetInvincible(true, kInvincible);
+    if (agent && agent->AcOwner()) agent->AcOwner()->SetInvincible(true, kInvincible_BossFormTasks);
     tasks::Enter(agent, AI_STATE::CameOut);
     engine::Trace::Line("battle", tasks::UnitName(agent) + " comes out");
 }
 
-TaskStatus CameOut::OnUpdate() { return Elapsed(startTime, duration) ? TaskStatus::Success : TaskStatus::Running; }
+TaskStatus CameOut::OnUpdate() { return Elapsed_BossFormTasks(startTime, duration) ? TaskStatus::Success : TaskStatus::Running; }
 
 // --- Change ---
 
@@ -57,7 +57,7 @@ void Change::OnStart() {
 }
 
 TaskStatus Change::OnUpdate() {
-    return Elapsed(_startStageTime, duration) ? TaskStatus::Success : TaskStatus::Running;
+    return Elapsed_BossFormTasks(_startStageTime, duration) ? TaskStatus::Success : TaskStatus::Running;
 }
 
 void Change::OnEnd() {

@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered =
+const bool registered_SpecialTasks =
     engine::TaskRegistry::Register<Dive>("Dive") && engine::TaskRegistry::Register<Wexlo::Roar>("Wexlo.Roar") &&
     engine::TaskRegistry::Register<Breaking>("Breaking") && engine::TaskRegistry::Register<KillSelf>("KillSelf") &&
     engine::TaskRegistry::Register<Suicide>("Suicide") && engine::TaskRegistry::Register<Success>("Success") &&
@@ -19,11 +19,11 @@ const bool registered =
     engine::TaskRegistry::Register<AvoidGrenade>("AvoidGrenade");
 
 using engine::TaskStatus;
-constexpr float kInvincible = 3;     // seconds from a dive's start
+constexpr float kInvincible_SpecialTasks = 3;     // seconds from a dive's start
 constexpr float kShakeAfter = 1;     // seconds into the roar
 constexpr float kRoarTime = 1.5f;
 
-bool Elapsed(float since, float seconds) { return tasks::Now() - since >= seconds; }
+bool Elapsed_SpecialTasks(float since, float seconds) { return tasks::Now() - since >= seconds; }
 }  // namespace
 
 // --- Dive ---
@@ -50,13 +50,13 @@ void Dive::OnStart() {
         if (TaskLevel* level = TaskLevel::Instance()) level->FireEvent(eventID);
         engine::Trace::Line("battle", tasks::UnitName(agent) + " dives: level event " + std::to_string(eventID));
     }
-    if (agent && agent->AcOwner()) agent->AcOwner()->SetInvincible(true, kInvincible);
+    if (agent && agent->AcOwner()) agent->AcOwner()->SetInvincible(true, kInvincible_SpecialTasks);
     tasks::Enter(agent, AI_STATE::Dive);
 }
 
 TaskStatus Dive::OnUpdate() {
     if (!canTrigger) return TaskStatus::Failure;
-    return Elapsed(startTime, duration) ? TaskStatus::Success : TaskStatus::Running;
+    return Elapsed_SpecialTasks(startTime, duration) ? TaskStatus::Success : TaskStatus::Running;
 }
 
 // --- Roar ---
@@ -104,7 +104,7 @@ void Breaking::OnStart() {
 }
 
 TaskStatus Breaking::OnUpdate() {
-    if (!Elapsed(startTime, duration)) return TaskStatus::Running;
+    if (!Elapsed_SpecialTasks(startTime, duration)) return TaskStatus::Running;
     if (bState != BreakState::Exit) {
         bState = BreakState::Exit;
         if (Wexlo::AIBehaviorAgent* agent = _aiAgent.get()) agent->ExitBreaking();
@@ -129,7 +129,7 @@ void KillSelf::OnStart() {
 TaskStatus KillSelf::OnUpdate() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     if (!agent) return TaskStatus::Failure;
-    if (attackAni && !Elapsed(_attackStageTime, duration)) return TaskStatus::Running;
+    if (attackAni && !Elapsed_SpecialTasks(_attackStageTime, duration)) return TaskStatus::Running;
     // The dead do not die twice.
     if (agent->StateMech().CurrentState() != AI_STATE::FloatDeath && tasks::IsAlive(agent)) agent->AcOwner()->killSelf();
     return TaskStatus::Success;
@@ -153,7 +153,7 @@ void SwitchWeapon::OnStart() {
 }
 
 TaskStatus SwitchWeapon::OnUpdate() {
-    if (!Elapsed(_startTime, duration)) return CheckEventCondition() ? TaskStatus::Failure : TaskStatus::Running;
+    if (!Elapsed_SpecialTasks(_startTime, duration)) return CheckEventCondition() ? TaskStatus::Failure : TaskStatus::Running;
     return isfind ? TaskStatus::Success : TaskStatus::Failure;
 }
 
@@ -171,7 +171,7 @@ void WeaponReload::OnStart() {
 
 TaskStatus WeaponReload::OnUpdate() {
     if (!_isReloading) return TaskStatus::Success;
-    if (!Elapsed(_startTime, _duration)) return CheckEventCondition() ? TaskStatus::Failure : TaskStatus::Running;
+    if (!Elapsed_SpecialTasks(_startTime, _duration)) return CheckEventCondition() ? TaskStatus::Failure : TaskStatus::Running;
     return TaskStatus::Success;
 }
 
@@ -188,7 +188,7 @@ void FixBomb::OnStart() {
 }
 
 TaskStatus FixBomb::OnUpdate() {
-    return Elapsed(startTime, duration.Get()) ? TaskStatus::Success : TaskStatus::Running;
+    return Elapsed_SpecialTasks(startTime, duration.Get()) ? TaskStatus::Success : TaskStatus::Running;
 }
 
 void AvoidGrenade::Serialize(engine::Fields& f) {
