@@ -255,6 +255,10 @@ INSERT INTO "BotBase" ("id", "iLevel", "szPrefabPath", "iUnitType", "szDisplayNa
 -- killer (row 30) fights on AI row 31, runs the route "KillerRoute" in its last phase and is a
 -- boss kind (10) for the warning.
 UPDATE "BotBase" SET "iAIID" = 30, "iMainWeaponResId" = 2001 WHERE "id" = 3;
+-- The player's shots carry no fire strike (no spent energy ever rides on them), so "Boss_01" fights
+-- with an empty fire gauge: a hit outside a break opens the next 3 s break, and the damage it takes
+-- meanwhile stays whole.
+UPDATE "BotBase" SET "iStrickValue" = 0, "iStrickDamageFactor" = 1.0 WHERE "id" = 3;
 -- Melee fighters: the zombie (slap, flinches at 30 %, runs at its second speed below half its hit
 -- points), the attack dog, and the tougher zombie of later waves.
 INSERT INTO "BotWeapon" ("id", "type", "weaponid", "power") VALUES (4, 8, 2004, 10);

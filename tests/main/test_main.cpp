@@ -900,11 +900,13 @@ TEST_F(ProgramTest, TheTutorialLessonsScriptWinsLosesAndWinsTheBulletDropLessons
 TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThree) {
     const std::string content = ContentWithPlayer("player_two_stages_won.sql");
     ASSERT_FALSE(content.empty());
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "5600", "--script",
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "6800", "--script",
                          content + "/scripts/enemy-kinds.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
+    // Every animator parameter the units and props set (the umbrella's "Open" among them) exists.
+    EXPECT_EQ(run.err.find("does not exist"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("Error Occurred"), std::string::npos);
     ExpectInOrder(run.out,
                   {"StageStartService.stageStart {id=100103", "GoScene Level_1_3", "stage start 100103",
@@ -928,23 +930,29 @@ TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThre
                    "monk Police_01(Clone) blow 2 on Soldier_Gun(Clone)", "dead Soldier_Gun(Clone)",
                    "shot M24 zone=chest damage=120 on Kidnapper_01(Clone)", "dead Kidnapper_01(Clone)",
                    "wave all dead, event 1", "hostage Hostage_01(Clone): ring cancelled",
-                   "spawn Zombie_01(Clone) BotBase 34", "hostage Hostage_01(Clone): walks on",
+                   "ai state 5 held back: a danger banner is up", "spawn Zombie_01(Clone) BotBase 34",
+                   "hostage Hostage_01(Clone): walks on", "melee Zombie_01(Clone) takes Melee0 by Bunker1",
                    "path Zombie_01(Clone): (-2.00, 0.00, 30.00) -> (1.80, 0.05, 4.00)",
+                   "melee Zombie_01(Clone) takes Melee1 by Bunker1",
                    "path Zombie_01(Clone): (2.00, 0.00, 30.00) -> (4.20, 0.05, 4.00)",
                    "shot M24 zone=head damage=120 on Dog_01(Clone)", "dead Dog_01(Clone)",
                    "shot M24 zone=head damage=120 on Soldier_FixBomb(Clone)", "dead Soldier_FixBomb(Clone)",
                    "bomb setter Soldier_FixBomb(Clone): ring cancelled",
                    "Civilian_Umbrella(Clone) found a bullet: warned",
                    "civilian Civilian_Umbrella(Clone) drops the umbrella",
-                   "hostage Hostage_01(Clone): gone at its route end",
-                   "shot M24 zone=chest damage=120 on Zombie_01(Clone)", "Zombie_01(Clone) flinches",
+                   "hostage Hostage_01(Clone): gone at its route end", "ai state 6 shown: Settlement25 Settlement36",
+                   "slap Zombie_01(Clone) on Soldier damage 15", "shot M24 zone=chest damage=120 on Zombie_01(Clone)",
+                   "Zombie_01(Clone) flinches",
                    "Zombie_01(Clone) speeds up", "shot M24 zone=head damage=120 on Zombie_01(Clone)",
                    "dead Zombie_01(Clone)", "path Zombie_01(Clone): (4.18, 0.05, 4.29) -> (1.80, 0.05, 4.00)",
                    "shot M24 zone=head damage=120 on Zombie_01(Clone)", "dead Zombie_01(Clone)",
                    "wave all dead, event 2", "boss warning Boss_01(Clone)", "spawn Boss_01(Clone) BotBase 3",
                    "spawn Boss_Killer(Clone) BotBase 30", "spawn Jet_01(Clone) BotBase 43",
-                   "shot M24 zone=head damage=120 on Boss_01(Clone)", "dead Boss_01(Clone)",
-                   "boss Boss_01(Clone) died", "dead Boss_Killer(Clone)", "dead Jet_01(Clone)", "kill-all 2",
+                   "shot M24 zone=head damage=120 on Boss_01(Clone)", "boss Boss_01(Clone) event Breaking",
+                   "shot M24 zone=head damage=120 on Boss_Killer(Clone)", "boss Boss_01(Clone) event 3 taken",
+                   "boss break 3.0 s", "boss Boss_01(Clone) breaking over", "boss Boss_Killer(Clone) show 1",
+                   "boss Boss_Killer(Clone) phase 2", "shot M24 zone=head damage=120 on Boss_01(Clone)",
+                   "dead Boss_01(Clone)", "boss Boss_01(Clone) died", "dead Boss_Killer(Clone)", "dead Jet_01(Clone)", "kill-all 2",
                    "verdict win by objective 1001032", "Battle_Win_Event true"});
     // The kidnapper shot in the countdown spares the hostage: no murder, and it leaves alive.
     EXPECT_EQ(run.out.find("hostage Hostage_01(Clone): murdered"), std::string::npos);
@@ -962,6 +970,17 @@ TEST_F(ProgramTest, TheEnemyKindsScriptPlaysTheHostageAndTheCiviliansOfStageThre
     ASSERT_GE(first, 0);
     EXPECT_NEAR(second - first, 1.0, 0.05);
     EXPECT_EQ(run.out.find("damage=120 on Soldier_Gun(Clone)"), std::string::npos);
+    // Boss_01's first break lasts its 3 s and exits once before the next break is taken.
+    const std::string taken = "boss Boss_01(Clone) event 3 taken", over = "boss Boss_01(Clone) breaking over";
+    const size_t firstBreak = run.out.find(taken);
+    ASSERT_NE(firstBreak, std::string::npos);
+    const size_t nextBreak = run.out.find(taken, firstBreak + 1);
+    int exits = 0;
+    for (size_t at = run.out.find(over, firstBreak); at < nextBreak; at = run.out.find(over, at + 1)) ++exits;
+    EXPECT_EQ(exits, 1);
+    EXPECT_NEAR(timeOf(over) - timeOf(taken), 3.0, 0.05);
+    // The Killer left its first phase and no further: the boss's death took it.
+    EXPECT_EQ(run.out.find("boss Boss_Killer(Clone) phase 3"), std::string::npos);
 }
 
 // The side settlements script, on a player who has won the first chapter: blacklist 200101 is won

@@ -337,7 +337,11 @@ engine::Routine PVEUIManager::WaitTaskBtn(int state) {
     const int stage = SectionManager::Instance().subLevelId;
     if (stage == 100817 || stage == 100806 || stage == 100831) SetShown_PVEUIManager(Alertness, false);
     const Banner_PVEUIManager* banner = BannerOf(state);
-    if (!banner || (!banner->danger && CurrentIsDanger)) co_return;
+    if (!banner) co_return;
+    if (!banner->danger && CurrentIsDanger) {
+        engine::Trace::Line("battle", "ai state " + std::to_string(state) + " held back: a danger banner is up");
+        co_return;
+    }
     if (Des) Des->Key(banner->line1);
     if (Des1) Des1->Key(banner->line2);
     const engine::Color color = banner->danger ? DangerColor : AlertnessColor;

@@ -9,6 +9,7 @@
 #include "battle/weapons/melee/Hweapon_grab.h"
 #include "common/GlobalMiscData.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace {
@@ -51,6 +52,8 @@ void Hweapon_Slap::OnHitPawn(const engine::RaycastHit& /*hit*/, const engine::Ve
     if (GlobalMiscData::Instance().isPVPGame())
         if (Wexlo::AIAgent* other = target->AIAgent(); other && other->Side == agent->Side) return;
     const float damage = std::trunc(WeaponManagerDamage());
+    engine::Trace::Line("battle", "slap " + _owner->gameObject()->name() + " on " + target->gameObject()->name() +
+                                      " damage " + std::to_string(static_cast<long long>(damage)));
     target->OnHit(_owner.get(), damage, target->transform().position(), d, static_cast<Wexlo::BodyType>(0), nullptr,
                   false);
 }

@@ -26,7 +26,8 @@ TEST_F(UnitRecordsTest, CopiesOfTheSampleRowsAreWholeAndSeparate) {
     Wexlo::BotBase boss = Wexlo::BotBase::Copy(*bb);
     EXPECT_EQ(boss.id, 3);
     EXPECT_EQ(boss.szPrefabPath, "Boss_01");
-    EXPECT_EQ(boss.iStrickValue, 300);
+    EXPECT_EQ(boss.iStrickType, 1);
+    EXPECT_FLOAT_EQ(boss.iStrickDuration, 3.0f);
     EXPECT_FLOAT_EQ(boss.iStrickValueFactor, 0.8f);
     boss.szPrefabPath = "changed";
     EXPECT_EQ(bb->szPrefabPath, "Boss_01");

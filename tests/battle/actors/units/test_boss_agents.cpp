@@ -48,6 +48,33 @@ TEST_F(BossAgentTest, TheBreakEventStaysPendingUntilTakenAndIsNotRewrittenWhileB
     EXPECT_EQ(boss.agent->StateMech().CurrentState(), AI_STATE::ExitBreaking);
 }
 
+// Shots carry no strike, so only a boss born with an empty gauge of its kind breaks: every hit
+// outside the window opens one, and the refill after it (the rescale of an empty maximum) stays empty.
+TEST_F(BossAgentTest, ABossWithAnEmptyGaugeBreaksOnEachHitOutsideTheWindow) {
+    auto data = Record(1000, 0);
+    data->strick.sType = static_cast<int>(StrikeType::Fire);
+    data->strick.sValueFactor = 0.8f;
+    auto boss = Boss<AIBoss_ZombieEye>(data);
+    boss.agent->OnBorn();
+    auto player = MakeCharacter<battletest::NotingPlayer>("Soldier", Wexlo::GROUP_ID::LocalPlayer);
+    player.pawn->InitWithData(Record(100));
+    auto hit = [&] {
+        boss.pawn->OnHit(player.pawn, 10, {0, 1, 0}, {0, 0, 1}, Wexlo::BodyType::Chest, nullptr, false);
+    };
+
+    hit();
+    EXPECT_EQ(boss.agent->BossEvent(), HAIEventFlag_Boss::Breaking);
+    boss.agent->BossEvent(HAIEventFlag_Boss::None);  // the tree took it and runs the window
+    boss.agent->StateMech().SetNextState(AI_STATE::EnterBreaking, false);
+    hit();
+    EXPECT_EQ(boss.agent->BossEvent(), HAIEventFlag_Boss::None);
+
+    boss.agent->ExitBreaking();
+    EXPECT_TRUE(boss.pawn->IsStricked());
+    hit();
+    EXPECT_EQ(boss.agent->BossEvent(), HAIEventFlag_Boss::Breaking);
+}
+
 TEST_F(BossAgentTest, ALimbBrokenDuringTheLongHurtOnlyPlaysTheLimbState) {
     auto boss = Boss<AIBoss_ZombieEye>();
     boss.agent->OnBorn();

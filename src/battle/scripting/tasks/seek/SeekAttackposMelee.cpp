@@ -74,9 +74,16 @@ TaskStatus SeekAttackposMelee::OnUpdate() {
     Bunker* cover = PlayerCover();
     if (!melee || !cover) return TaskStatus::Failure;
     MeleeAttackPoint* candidate = cover->GetUnoccupiedMeleeAttackPoint(agent->cachedTr(), nullptr, kAnyRange);
+    const Pawn* holder = nullptr;  // the hostage whose point was taken instead of the cover's
     if (engine::Random::value() <= hitChance)
-        for (Pawn* hostage : Hostages()) candidate = hostage->gameObject()->GetComponentInChildren<MeleeAttackPoint>();
+        for (Pawn* hostage : Hostages()) {
+            candidate = hostage->gameObject()->GetComponentInChildren<MeleeAttackPoint>();
+            holder = hostage;
+        }
     if (!candidate) return TaskStatus::Failure;
+    const std::string by = (holder ? holder->gameObject() : cover->gameObject())->name();
+    engine::Trace::Line("battle",
+                        "melee " + tasks::UnitName(agent) + " takes " + candidate->gameObject()->name() + " by " + by);
     melee->CurrMeleeAttackPoint(candidate);
     agent->OnWillOccupyBunker(candidate);
     return TaskStatus::Success;
