@@ -5,7 +5,8 @@ The build joins the sources of each library and program into batches. Within one
 - a name declared file-locally (anonymous namespace, `static`, a namespace-scope constant) in one source
   may not be declared file-locally in another, nor be used unqualified there;
 - a game or engine source may not open a namespace (`using namespace`) or bring in a function
-  (`using ns::F;`) at namespace scope, unless CMakeLists.txt lists it in LONGSHOT_UNITY_ALONE.
+  (`using ns::F;`) at namespace scope, nor leave a macro defined, unless CMakeLists.txt lists it in
+  LONGSHOT_UNITY_ALONE.
 A file-local name that clashes carries its file's name instead: `Note` in PurchaseRoad.cpp is
 `Note_PurchaseRoad`.
   scripts/check-unity-names.py [SOURCE_ROOT]    checks SOURCE_ROOT (default: this script's tree)
@@ -201,6 +202,12 @@ def check(root):
                 owners[name].append((f, line))
             free[f] = unqualified(text)
             if target in ('engine', 'game'):
+                raw = open(os.path.join(root, f), encoding='utf-8', errors='replace').read()
+                undefined = set(re.findall(r'(?m)^\s*#\s*undef\s+(\w+)', raw))
+                for m in re.finditer(r'(?m)^\s*#\s*define\s+(\w+)', raw):
+                    if m.group(1) not in undefined:
+                        line = raw.count('\n', 0, m.start()) + 1
+                        problems.append(f'{f}:{line}: macro "{m.group(1)}" reaches the sources joined after it')
                 for stmt, line in usings:
                     m = re.match(r'using\s+([\w:]+)::(\w+)$', stmt)
                     calls = m and m.group(2) not in types and re.search(r'(?<![\w:.>])' + m.group(2) + r'\s*\(', text)
@@ -227,7 +234,7 @@ def self_test():
         write('src/ui/A.cpp', 'namespace {\nvoid Note(int) {}\nconst char* kText = "Note";\n}\n'
                               'static int Twice(int x) { return 2 * x; }\n')
         write('src/ui/B.cpp', 'namespace {\nvoid Note(const char*) {}\n}\nvoid Use() { Twice(1); }\n'
-                              'using namespace ui;\n')
+                              'using namespace ui;\n#define KEPT 1\n#define GONE 1\n#undef GONE\n')
         write('src/ui/C.cpp', '// Note, "kText": only words here\n#include "P.h"\nusing ui::P;\n'
                               'void P::Twice() {}\nvoid Use(P& p) { p.Twice(); P(); }\n')
         write('src/ui/P.h', 'namespace ui { struct P { void Twice(); }; }\n')
@@ -236,7 +243,8 @@ def self_test():
         found = check(root)
         expected = ['src/ui/A.cpp:2: file-local "Note" is declared again in src/ui/B.cpp',
                     'src/ui/A.cpp:5: file-local "Twice" is also used in src/ui/B.cpp',
-                    'src/ui/B.cpp:5: "using namespace ui" reaches the sources joined after it']
+                    'src/ui/B.cpp:5: "using namespace ui" reaches the sources joined after it',
+                    'src/ui/B.cpp:6: macro "KEPT" reaches the sources joined after it']
         if sorted(found) != sorted(expected):
             print('self-test failed; found:\n  ' + '\n  '.join(found), file=sys.stderr)
             return 1

@@ -94,3 +94,6 @@ Object::Object() : alive_(std::make_shared<bool>(true)), id_(NextId()) {}
 Object::~Object() { *alive_ = false; }
 
 }  // namespace engine
+
+// Joined sources after this one keep the pool.
+#undef LONGSHOT_PLAIN_HEAP
