@@ -198,10 +198,9 @@ void BM_SyncBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncBlock)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-const bool kRatios_Data =
-    bench::AddRatio({"configuration preload / raw SQLCipher reads", "BM_PreloadDataLayer", 1,
-                     "BM_PreloadRawSqlCipher", 1, 1.5}) &&
-    bench::AddRatio({"500-row sync block with table events / raw prepared REPLACEs", "BM_SyncBlock#datastore_ms",
-                     1, "BM_SyncBlock#raw_ms", 1, 1.2});
+const bool kRatios_Data = bench::AddRatio({"configuration preload / raw SQLCipher reads",
+                                           "BM_PreloadDataLayer", 1, "BM_PreloadRawSqlCipher", 1, 1.5}) &&
+                          bench::AddRatio({"500-row sync block with table events / raw prepared REPLACEs",
+                                           "BM_SyncBlock#datastore_ms", 1, "BM_SyncBlock#raw_ms", 1, 1.2});
 
 }  // namespace

@@ -98,6 +98,7 @@ const bool kRatios_Destroy =
     bench::AddRatio({"destroy objects per item, 10,000 against 1,000", "BM_DestroyObjects/10000", 10000,
                      "BM_DestroyObjects/1000", 1000, 2.0}) &&
     bench::AddRatio({"destroy template instances per item, 10,000 against 1,000",
-                     "BM_DestroyTemplateInstances/10000", 10000, "BM_DestroyTemplateInstances/1000", 1000, 2.0});
+                     "BM_DestroyTemplateInstances/10000", 10000, "BM_DestroyTemplateInstances/1000", 1000,
+                     2.0});
 
 }  // namespace

@@ -114,7 +114,8 @@ void BM_NavRawPaths(benchmark::State& state) {
 }
 BENCHMARK(BM_NavRawPaths)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-const bool kRatios_Navigation = bench::AddRatio({"1,000 agent paths on the sample level / raw Detour queries", "BM_NavAgentPaths",
-                                      kQueries, "BM_NavRawPaths", kQueries, 1.3});
+const bool kRatios_Navigation =
+    bench::AddRatio({"1,000 agent paths on the sample level / raw Detour queries", "BM_NavAgentPaths",
+                     kQueries, "BM_NavRawPaths", kQueries, 1.3});
 
 }  // namespace

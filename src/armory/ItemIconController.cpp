@@ -8,7 +8,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_ItemIconController = engine::ComponentRegistry::Register<ItemIconController>("ItemIconController");
+const bool registered_ItemIconController =
+    engine::ComponentRegistry::Register<ItemIconController>("ItemIconController");
 
 const char* PropTypeName(int type) {
     switch (static_cast<PropType>(type)) {

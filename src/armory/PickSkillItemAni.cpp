@@ -8,7 +8,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_PickSkillItemAni = engine::ComponentRegistry::Register<PickSkillItemAni>("PickSkillItemAni");
+const bool registered_PickSkillItemAni =
+    engine::ComponentRegistry::Register<PickSkillItemAni>("PickSkillItemAni");
 }
 
 void PickSkillItemAni::Awake() {

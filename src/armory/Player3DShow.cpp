@@ -244,7 +244,8 @@ void Player3DShow::OnWeaponLoaded(int id, const engine::TemplatePtr& tpl, int wt
         models->LoadWaponPartModel(id, root, wtype);
         // Two loads of one weapon overlapped: the later root replaces the earlier one for good.
         auto& registered_Player3DShow = models->CurentweaponPoolModel[id];
-        if (registered_Player3DShow && registered_Player3DShow.get() != root) engine::SceneObject::Destroy(registered_Player3DShow.get());
+        if (registered_Player3DShow && registered_Player3DShow.get() != root)
+            engine::SceneObject::Destroy(registered_Player3DShow.get());
         registered_Player3DShow = root;
     }
     holder->SetActive(true);

@@ -6,7 +6,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_PropColorBgWidget = engine::ComponentRegistry::Register<PropColorBgWidget>("PropColorBgWidget");
+const bool registered_PropColorBgWidget =
+    engine::ComponentRegistry::Register<PropColorBgWidget>("PropColorBgWidget");
 }
 
 void PropColorBgWidget::SetColor(PropColor color) {

@@ -33,8 +33,8 @@ namespace {
 using Index_StorageManager = PlayerDBTableNameIndex;
 
 std::shared_ptr<PropInfo> ConsumableFrom(const Wexlo::RowMap& row) {
-    return std::make_shared<PropInfo>(Wexlo::IntOf(row, "prop_id"), Wexlo::IntOf(row, "count"), Wexlo::IntOf(row, "equiped"),
-                                      Wexlo::IntOf(row, "equiped_count"));
+    return std::make_shared<PropInfo>(Wexlo::IntOf(row, "prop_id"), Wexlo::IntOf(row, "count"),
+                                      Wexlo::IntOf(row, "equiped"), Wexlo::IntOf(row, "equiped_count"));
 }
 
 constexpr int kPreviewRevision = 1101;  // the grade every display preview is shown in
@@ -86,11 +86,14 @@ template <class Each>
 void StorageManager::ForEachRegistration(Each each) {
     auto table = [](Index_StorageManager index) { return PlayerDBTableNames::GetTableName(index); };
     for (Index_StorageManager index :
-         {Index_StorageManager::player_avatar, Index_StorageManager::player_consumable, Index_StorageManager::player_material, Index_StorageManager::player_fragment})
+         {Index_StorageManager::player_avatar, Index_StorageManager::player_consumable,
+          Index_StorageManager::player_material, Index_StorageManager::player_fragment})
         each(table(index), engine::Handler::Of(this, &StorageManager::OnPropChange));
-    for (Index_StorageManager index : {Index_StorageManager::player_weapon, Index_StorageManager::player_skill})
+    for (Index_StorageManager index :
+         {Index_StorageManager::player_weapon, Index_StorageManager::player_skill})
         each(table(index), engine::Handler::Of(this, &StorageManager::OnWeaponChange));
-    for (Index_StorageManager index : {Index_StorageManager::player_lansq, Index_StorageManager::player_lansq_force})
+    for (Index_StorageManager index :
+         {Index_StorageManager::player_lansq, Index_StorageManager::player_lansq_force})
         each(table(index), engine::Handler::Of(this, &StorageManager::OnLansquenetChange));
     each(table(Index_StorageManager::player_team), engine::Handler::Of(this, &StorageManager::OnTeamChange));
     each(UIEventKeyDef::UI_SGWPP_ShowWeaponEnd,
@@ -360,7 +363,8 @@ MaybeOptions StorageManager::OnLansquenetChange(bool, const MaybeOptions& option
     std::string table;
     int type = 0;
     const Wexlo::RowMap* row = nullptr;
-    if (!Wexlo::ReadTableEvent(options, table, type, row) || type != static_cast<int>(DataStoreEventType::Update))
+    if (!Wexlo::ReadTableEvent(options, table, type, row) ||
+        type != static_cast<int>(DataStoreEventType::Update))
         return std::nullopt;
     const bool force = table == PlayerDBTableNames::GetTableName(Index_StorageManager::player_lansq_force);
     const int key = Wexlo::IntOf(*row, force ? "player_lansq_id" : "id");
@@ -507,22 +511,28 @@ void StorageManager::ReqEquipWeaponChange(int who, int type, int selectedId, con
     const UserRoleSrvData* role = Role_StorageManager();
     int pid = ServiceUtil::CurrentPlayerId();
     if (who >= 1) pid = role && who <= static_cast<int>(role->slots.size()) ? role->slots[who - 1] : 0;
-    ChangeWeaponService::Instance().changeWeapon(
-        {{"pid", Text_StorageManager(pid)}, {"type", Text_StorageManager(type)}, {"who", Text_StorageManager(who)}, {"id", Text_StorageManager(selectedId)}}, Then(succ));
+    ChangeWeaponService::Instance().changeWeapon({{"pid", Text_StorageManager(pid)},
+                                                  {"type", Text_StorageManager(type)},
+                                                  {"who", Text_StorageManager(who)},
+                                                  {"id", Text_StorageManager(selectedId)}},
+                                                 Then(succ));
 }
 
 void StorageManager::ReqItemSkillChange(int id, int /*playerId*/, int equiped, int equipedCount,
                                         const Done& succ, const Failed&) {
-    ChangeItmeSkillService::Instance().ChangeSkill({{"pid", Text_StorageManager(ServiceUtil::CurrentPlayerId())},
-                                                    {"id", Text_StorageManager(id)},
-                                                    {"equiped", Text_StorageManager(equiped)},
-                                                    {"equipedCount", Text_StorageManager(equipedCount)}},
-                                                   Then(succ));
+    ChangeItmeSkillService::Instance().ChangeSkill(
+        {{"pid", Text_StorageManager(ServiceUtil::CurrentPlayerId())},
+         {"id", Text_StorageManager(id)},
+         {"equiped", Text_StorageManager(equiped)},
+         {"equipedCount", Text_StorageManager(equipedCount)}},
+        Then(succ));
 }
 
 void StorageManager::ReqChangPrimaryAndSecondary(int changeType, const Done& succ, const Failed&) {
     ChangePrimaryToSecondary::Instance().ChangePrimaryAndSecondary(
-        {{"pid", Text_StorageManager(ServiceUtil::CurrentPlayerId())}, {"ChangeType", Text_StorageManager(changeType)}}, Then(succ));
+        {{"pid", Text_StorageManager(ServiceUtil::CurrentPlayerId())},
+         {"ChangeType", Text_StorageManager(changeType)}},
+        Then(succ));
 }
 
 void StorageManager::ReqWeaponSell(int weaponGid, const Done& succ, const Failed& err) {

@@ -8,7 +8,8 @@
 #include "progression/UserRoleManager.h"
 
 namespace {
-const bool registered_SubWeaponWidgetScrollRect = engine::ComponentRegistry::Register<SubWeaponWidgetScrollRect>("SubWeaponWidgetScrollRect");
+const bool registered_SubWeaponWidgetScrollRect =
+    engine::ComponentRegistry::Register<SubWeaponWidgetScrollRect>("SubWeaponWidgetScrollRect");
 const std::string kSelected_SubWeaponWidgetScrollRect = "UI_CWE_SubWeaponSelected";
 }  // namespace
 

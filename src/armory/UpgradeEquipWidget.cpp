@@ -11,7 +11,8 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered_UpgradeEquipWidget = engine::ComponentRegistry::Register<UpgradeEquipWidget>("UpgradeEquipWidget");
+const bool registered_UpgradeEquipWidget =
+    engine::ComponentRegistry::Register<UpgradeEquipWidget>("UpgradeEquipWidget");
 const std::string kRefresh = "UI_MRP_Refresh";
 }  // namespace
 

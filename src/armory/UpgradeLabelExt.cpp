@@ -5,7 +5,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_UpgradeLabelExt = engine::ComponentRegistry::Register<UpgradeLabelExt>("UpgradeLabelExt");
+const bool registered_UpgradeLabelExt =
+    engine::ComponentRegistry::Register<UpgradeLabelExt>("UpgradeLabelExt");
 using Wexlo::ConvertUtil;
 }  // namespace
 

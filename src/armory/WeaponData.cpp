@@ -504,8 +504,9 @@ WeaponData::Downloader WeaponData::StartWeaponDown() {
 
 namespace {
 // The listener rule of the progress and network notices: one listener at a time.
-void RegisterOne_WeaponData(WeaponData::DownloadCallback& remembered, engine::Event<const std::string&>& notice,
-                 const WeaponData::DownloadCallback& callback) {
+void RegisterOne_WeaponData(WeaponData::DownloadCallback& remembered,
+                            engine::Event<const std::string&>& notice,
+                            const WeaponData::DownloadCallback& callback) {
     if (remembered) return;
     remembered = callback;
     notice += callback;
@@ -519,7 +520,8 @@ void UnregisterRemembered(WeaponData::DownloadCallback& remembered, engine::Even
 }  // namespace
 
 void WeaponData::RegistrationDownLoad(const DownloadCallback& weaponloadingCallback) {
-    if (downloader) RegisterOne_WeaponData(_WeaponloadingCallback, downloader->OnDownLoading, weaponloadingCallback);
+    if (downloader)
+        RegisterOne_WeaponData(_WeaponloadingCallback, downloader->OnDownLoading, weaponloadingCallback);
 }
 
 void WeaponData::UnRegistrationDownLoad(const DownloadCallback& weaponloadingCallback) {
@@ -549,7 +551,8 @@ void WeaponData::UnRegistrationDownloadNetFail(const DownloadCallback& NetFaill)
 }
 
 void WeaponData::RegistrationDownloadNetNormal(const DownloadCallback& NetNormalCallback) {
-    if (downloader) RegisterOne_WeaponData(_WeaponloadNromalCallback, downloader->OnNetWorkNormal, NetNormalCallback);
+    if (downloader)
+        RegisterOne_WeaponData(_WeaponloadNromalCallback, downloader->OnNetWorkNormal, NetNormalCallback);
 }
 
 void WeaponData::UnRegistrationDownloadNetNormal(const DownloadCallback& NetNormalCallback) {

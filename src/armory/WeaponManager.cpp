@@ -215,7 +215,9 @@ const WeaponInfo* WeaponManager::RandomUnlockWeaponChapterUp(
     std::vector<const WeaponInfo*> candidates;
     for (const auto& [id, info] : WeaponLock) {
         if (info->chapterCanUse.empty() || info->chapterCanUse.back() < newest) continue;
-        if (Contains_WeaponManager(unContainSubType, info->s_type) || Contains_WeaponManager(unContainWeaponType, info->type)) continue;
+        if (Contains_WeaponManager(unContainSubType, info->s_type) ||
+            Contains_WeaponManager(unContainWeaponType, info->type))
+            continue;
         candidates.push_back(info);
     }
     const WeaponInfo* const* pick = Draw_WeaponManager(candidates);

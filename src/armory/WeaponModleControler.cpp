@@ -47,7 +47,8 @@ WeaponModleControler::WeaponModleControler() {
 // --- asset names ---
 
 std::string WeaponModleControler::BundlePath(const std::string& prefabName) {
-    return FrameWork::HotUpdate::HUtils::DataPath() + Constant::Path_Weapon + Lower_WeaponModleControler(prefabName);
+    return FrameWork::HotUpdate::HUtils::DataPath() + Constant::Path_Weapon +
+           Lower_WeaponModleControler(prefabName);
 }
 
 std::string WeaponModleControler::BundleAssetName(const std::string& prefabName, bool lobby, int partType,

@@ -51,7 +51,8 @@
 #include "ui/widgets/TextPower.h"
 
 namespace {
-const bool registered_WeaponPartInfoPage = engine::ComponentRegistry::Register<WeaponPartInfoPage>("WeaponPartInfoPage");
+const bool registered_WeaponPartInfoPage =
+    engine::ComponentRegistry::Register<WeaponPartInfoPage>("WeaponPartInfoPage");
 
 const std::string kPage_WeaponPartInfoPage = "WeaponPartInfoPage";
 constexpr engine::Color kRed_WeaponPartInfoPage{1, 0, 0, 1};
@@ -81,8 +82,12 @@ void SetText_WeaponPartInfoPage(const engine::Ref<engine::Text>& text, const std
 void SetColor_WeaponPartInfoPage(const engine::Ref<engine::Text>& text, const engine::Color& color) {
     if (text) text->setColor(color);
 }
-int64_t Money_WeaponPartInfoPage(PriceType type) { return UserRoleManager::Instance().GetMoneyWithType(type); }
-const Wexlo::WeaponPartInfo* Row_WeaponPartInfoPage(int rowId) { return Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(rowId); }
+int64_t Money_WeaponPartInfoPage(PriceType type) {
+    return UserRoleManager::Instance().GetMoneyWithType(type);
+}
+const Wexlo::WeaponPartInfo* Row_WeaponPartInfoPage(int rowId) {
+    return Wexlo::DAO<Wexlo::WeaponPartInfo>::GetById(rowId);
+}
 
 // The running upgrade shown for a part: the first item of that weapon and part.
 std::shared_ptr<PartUpgradeItem> RunningItem(int partId) {
@@ -97,7 +102,8 @@ const T* OptionAt_WeaponPartInfoPage(const MaybeOptions& options, size_t at) {
 }
 // A stage travels as a record pointer; an empty value or a null pointer means none.
 const Wexlo::StageLevel* StageOption(const MaybeOptions& options, size_t at) {
-    if (const auto* const* stage = OptionAt_WeaponPartInfoPage<const Wexlo::StageLevel*>(options, at)) return *stage;
+    if (const auto* const* stage = OptionAt_WeaponPartInfoPage<const Wexlo::StageLevel*>(options, at))
+        return *stage;
     if (auto* const* stage = OptionAt_WeaponPartInfoPage<Wexlo::StageLevel*>(options, at)) return *stage;
     return nullptr;
 }
@@ -175,12 +181,14 @@ void WeaponPartInfoPage::Init(const MaybeOptions& options) {
     }
     PageBase::Init(options);
     if (!weaponData) {
-        engine::Log::Error(kPage_WeaponPartInfoPage + ": opened with " + Listed(options) + ", no owned weapon to show");
+        engine::Log::Error(kPage_WeaponPartInfoPage + ": opened with " + Listed(options) +
+                           ", no owned weapon to show");
         StartCoroutine(BackLater());
         return;
     }
     if (PartId < 1 || PartId > 5) {
-        engine::Log::Error(kPage_WeaponPartInfoPage + ": part " + std::to_string(PartId) + " cannot be chosen here, part 1 instead");
+        engine::Log::Error(kPage_WeaponPartInfoPage + ": part " + std::to_string(PartId) +
+                           " cannot be chosen here, part 1 instead");
         PartId = 1;
     }
     _3dShow(WeaponDateID);
@@ -211,7 +219,9 @@ int WeaponPartInfoPage::CalcPartid(int weaponId) {
 std::optional<int> WeaponPartInfoPage::CalcMoney(const WeaponData& weapon, const Wexlo::StageLevel& stage) {
     std::vector<const Wexlo::WeaponPartInfo*> candidates;
     for (int t = 1; t <= 5; ++t)
-        if (const auto* next = Row_WeaponPartInfoPage(weapon.GetCurrentPartId(static_cast<E_PartType>(t)) + 1)) candidates.push_back(next);
+        if (const auto* next =
+                Row_WeaponPartInfoPage(weapon.GetCurrentPartId(static_cast<E_PartType>(t)) + 1))
+            candidates.push_back(next);
     if (candidates.empty()) return std::nullopt;
     const float P = static_cast<float>(weapon.power.Value());
     const float F = stage.fire;
@@ -265,7 +275,8 @@ void WeaponPartInfoPage::RefreshUI() {
     FlushInfo();
     if (!weaponData || !partinfo) return;
     for (auto& light : HightLight) SetActive_WeaponPartInfoPage(light, false);
-    if (PartId - 1 < static_cast<int>(HightLight.size())) SetActive_WeaponPartInfoPage(HightLight[PartId - 1], true);
+    if (PartId - 1 < static_cast<int>(HightLight.size()))
+        SetActive_WeaponPartInfoPage(HightLight[PartId - 1], true);
     IsHaveMsLevelupPart();
     const std::string minutes = Assert::Format(Wexlo::Localization::GetText("Weapon038"),
                                                {std::to_string(static_cast<int>(partinfo->time / 60))});
@@ -312,7 +323,8 @@ void WeaponPartInfoPage::FlushInfo() {
     if (Wexlo::WeaponPartInfo::LevelOf(id) < MaxLv && Row_WeaponPartInfoPage(id + 1)) {
         partinfo = Row_WeaponPartInfoPage(id + 1);
         SetActive_WeaponPartInfoPage(NoTopLevel, true);
-        SetText_WeaponPartInfoPage(ChangePower, "+" + std::to_string(weaponData->CalcPartUpPower(*weaponData, PartId)));
+        SetText_WeaponPartInfoPage(ChangePower,
+                                   "+" + std::to_string(weaponData->CalcPartUpPower(*weaponData, PartId)));
         SetColor_WeaponPartInfoPage(ChangePower, kGreen_WeaponPartInfoPage);
         SetText_WeaponPartInfoPage(LvNum, "LV" + std::to_string(partinfo->Level - 1));
         if (partinfo->cost_type == kGoldPriced) {
@@ -331,14 +343,18 @@ void WeaponPartInfoPage::FlushInfo() {
                 SetText_WeaponPartInfoPage(NewDim, std::to_string(needjewelvalue));
                 priceTrace += " or " + std::to_string(needjewelvalue) + " gems";
             } else if (Money_WeaponPartInfoPage(PriceType::Gold) < partinfo->cost_gold) {
-                SetColor_WeaponPartInfoPage(MoneyText, kRed_WeaponPartInfoPage);  // no gem rate: the gold price stays, in red
+                SetColor_WeaponPartInfoPage(
+                    MoneyText, kRed_WeaponPartInfoPage);  // no gem rate: the gold price stays, in red
             }
         } else {
             SetActive_WeaponPartInfoPage(CoinAndDim, false);
             ShowGroup(MoneyText, false);
             ShowGroup(JewelText, true);
             SetText_WeaponPartInfoPage(JewelText, std::to_string(partinfo->cost_gem));
-            SetColor_WeaponPartInfoPage(JewelText, Money_WeaponPartInfoPage(PriceType::Diamond) < partinfo->cost_gem ? kRed_WeaponPartInfoPage : textcolor);
+            SetColor_WeaponPartInfoPage(JewelText,
+                                        Money_WeaponPartInfoPage(PriceType::Diamond) < partinfo->cost_gem
+                                            ? kRed_WeaponPartInfoPage
+                                            : textcolor);
             priceTrace = std::to_string(partinfo->cost_gem) + " gems";
         }
         SetActive_WeaponPartInfoPage(MoneyImage, true);
@@ -359,9 +375,9 @@ void WeaponPartInfoPage::FlushInfo() {
     if (const auto* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(WeaponDateID))
         SetText_WeaponPartInfoPage(WeaponName, Wexlo::Localization::GetText(goods->name));
     ShowAttributeRows();
-    engine::Trace::Line("page", kPage_WeaponPartInfoPage + ": part " + std::to_string(PartId) + " of weapon " +
-                                    std::to_string(WeaponDateID) + " " + (LvNum ? LvNum->text() : std::string()) +
-                                    ", " + priceTrace);
+    engine::Trace::Line("page", kPage_WeaponPartInfoPage + ": part " + std::to_string(PartId) +
+                                    " of weapon " + std::to_string(WeaponDateID) + " " +
+                                    (LvNum ? LvNum->text() : std::string()) + ", " + priceTrace);
 }
 
 void WeaponPartInfoPage::ShowAttributeRows() {
@@ -390,8 +406,11 @@ void WeaponPartInfoPage::ShowAttributeRows() {
 MaybeOptions WeaponPartInfoPage::RefreshRed(bool, const MaybeOptions&) {
     SetColor_WeaponPartInfoPage(MoneyText, textcolor);
     if (!partinfo || Wexlo::WeaponPartInfo::LevelOf(id) >= MaxLv) return std::nullopt;
-    if (partinfo->cost_type == kGoldPriced && Money_WeaponPartInfoPage(PriceType::Gold) < partinfo->cost_gold) SetColor_WeaponPartInfoPage(MoneyText, kRed_WeaponPartInfoPage);
-    if (partinfo->cost_type == kGemPriced && Money_WeaponPartInfoPage(PriceType::Diamond) < partinfo->cost_gem) SetColor_WeaponPartInfoPage(MoneyText, kRed_WeaponPartInfoPage);
+    if (partinfo->cost_type == kGoldPriced && Money_WeaponPartInfoPage(PriceType::Gold) < partinfo->cost_gold)
+        SetColor_WeaponPartInfoPage(MoneyText, kRed_WeaponPartInfoPage);
+    if (partinfo->cost_type == kGemPriced &&
+        Money_WeaponPartInfoPage(PriceType::Diamond) < partinfo->cost_gem)
+        SetColor_WeaponPartInfoPage(MoneyText, kRed_WeaponPartInfoPage);
     return std::nullopt;
 }
 
@@ -447,7 +466,8 @@ void WeaponPartInfoPage::DownloadEnd(const std::string&) {
 void WeaponPartInfoPage::Update() {
     if (!downloader || !downloader->isDownloading) return;
     if (weaponDownSlider) weaponDownSlider->setValue(downloader->TotalProgress);
-    SetText_WeaponPartInfoPage(weaponDownText, DownloadText(downloader->CurrentSize(), downloader->TotalSize()));
+    SetText_WeaponPartInfoPage(weaponDownText,
+                               DownloadText(downloader->CurrentSize(), downloader->TotalSize()));
 }
 
 // --- leaving ---
@@ -509,7 +529,8 @@ const std::vector<std::pair<std::string, Handler_WeaponPartInfoPage>>& PageEvent
 
 void WeaponPartInfoPage::OnEnable() {
     if (MoneyText) textcolor = MoneyText->color();
-    for (const auto& [name, handler] : PageEvents_WeaponPartInfoPage()) EventDispatcher::RegEvent(name, engine::Handler::Of(this, handler));
+    for (const auto& [name, handler] : PageEvents_WeaponPartInfoPage())
+        EventDispatcher::RegEvent(name, engine::Handler::Of(this, handler));
     EventDispatcher::RegEvent(UIEventKeyDef::WeaponPartInfo_Refresh, engine::Handler::Of(this, &WeaponPartInfoPage::OnRefreshEvent));
     EventDispatcher::RegEvent(UIEventKeyDef::UI_Upgrade_TimeComplete_Show,
                               engine::Handler::Of(this, &WeaponPartInfoPage::OnRefreshEvent));
@@ -609,8 +630,9 @@ void WeaponPartInfoPage::OnUpgradeBtn(int i) {
             SubTutorialManager::Instance().InitSubTutorial(kSubTutorialDelayUpgrade, nullptr);
         SDK::FalcrestSDKMgr::GetInstance().gaManager.GunUp(WeaponDateID);
     }
-    engine::Trace::Line("page", kPage_WeaponPartInfoPage + ": part " + std::to_string(PartId) + " upgrade, cost type " +
-                                    std::to_string(i) + (timed ? ", timed" : ", at once"));
+    engine::Trace::Line("page", kPage_WeaponPartInfoPage + ": part " + std::to_string(PartId) +
+                                    " upgrade, cost type " + std::to_string(i) +
+                                    (timed ? ", timed" : ", at once"));
     engine::Ref<WeaponPartInfoPage> self(this);
     WeaponComponentUpgradeService::Instance().WeaponComponentUpgrade(
         {{"pid", std::to_string(ServiceUtil::CurrentPlayerId())},
@@ -677,8 +699,8 @@ void WeaponPartInfoPage::LevelIpReafashInfo() {
     std::string gain = ChangePower ? ChangePower->text() : std::string();
     if (!gain.empty() && gain.front() == '+') gain.erase(0, 1);
     const float g = gain.empty() ? 0.0f : std::strtof(gain.c_str(), nullptr);
-    engine::Trace::Line("page", kPage_WeaponPartInfoPage + ": level-up of part " + std::to_string(PartId) + ", +" +
-                                    std::to_string(static_cast<int>(g)) + " power");
+    engine::Trace::Line("page", kPage_WeaponPartInfoPage + ": level-up of part " + std::to_string(PartId) +
+                                    ", +" + std::to_string(static_cast<int>(g)) + " power");
 
     engine::Ref<TextPower> idle;
     for (auto& text : TextPower::_text)

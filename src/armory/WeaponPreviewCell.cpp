@@ -7,7 +7,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_WeaponPreviewCell = engine::ComponentRegistry::Register<WeaponPreviewCell>("WeaponPreviewCell");
+const bool registered_WeaponPreviewCell =
+    engine::ComponentRegistry::Register<WeaponPreviewCell>("WeaponPreviewCell");
 }
 
 void WeaponPreviewCell::Refresh(const MaybeOptions& options) {

@@ -11,7 +11,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_WeaponRecommendPage = engine::ComponentRegistry::Register<WeaponRecommendPage>("WeaponRecommendPage");
+const bool registered_WeaponRecommendPage =
+    engine::ComponentRegistry::Register<WeaponRecommendPage>("WeaponRecommendPage");
 }  // namespace
 
 WeaponRecommendPage::WeaponRecommendPage() {

@@ -43,7 +43,8 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered_WeaponSystemPage = engine::ComponentRegistry::Register<WeaponSystemPage>("WeaponSystemPage");
+const bool registered_WeaponSystemPage =
+    engine::ComponentRegistry::Register<WeaponSystemPage>("WeaponSystemPage");
 
 constexpr int kTutorialUpgradeWeaponPart = 4;  // the part-upgrade tutorial phase
 constexpr int kTaskUnlock = 3;                 // goods unlocked by a task hide the weapon's name
@@ -104,7 +105,8 @@ void RestartTween_WeaponSystemPage(const engine::Ref<engine::SceneObject>& obj) 
 }
 
 // A world move; the object is the tween's target.
-engine::TweenPtr MoveTo_WeaponSystemPage(engine::SceneObject* obj, const engine::Vector3& end, float duration) {
+engine::TweenPtr MoveTo_WeaponSystemPage(engine::SceneObject* obj, const engine::Vector3& end,
+                                         float duration) {
     engine::Transform* t = &obj->transform();
     return engine::Tweens::Vector([t] { return t->position(); }, [t](const engine::Vector3& v) { t->setPosition(v); },
                                   end, duration)
@@ -319,7 +321,8 @@ void WeaponSystemPage::Init(const MaybeOptions& options) {
     RefreshTabDiscounts();
     RefreshTabUpgradeCounters();
     SetActive(HintBtn, FalcrestView && FalcrestView->activeSelf());
-    EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_ShowBoltType, Options{std::any(InfoOf_WeaponSystemPage(weaponID))});
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_ShowBoltType,
+                               Options{std::any(InfoOf_WeaponSystemPage(weaponID))});
     RefreshPartButtonCounter();
     int position = 0;
     const int current = WeaponIdOf(CurrentWeaponData);
@@ -434,7 +437,8 @@ void WeaponSystemPage::OpenTab(Tab tab, int ID) {
     SetText(WeaponName, NameOf_WeaponSystemPage(InfoOf_WeaponSystemPage(id)));
     EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_RefreshWeaponPro,
                                Options{std::any(id), std::any(GetCurrentWeaponData(id))});
-    EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_ShowBoltType, Options{std::any(InfoOf_WeaponSystemPage(weaponID))});
+    EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_ShowBoltType,
+                               Options{std::any(InfoOf_WeaponSystemPage(weaponID))});
 }
 
 std::shared_ptr<WeaponData> WeaponSystemPage::GetCurrentWeaponData(int id) {
@@ -450,7 +454,8 @@ void WeaponSystemPage::BuildLists(const std::vector<std::array<int, 2>>& goods) 
     // 1. The listed goods, without those of no limit.
     std::vector<const Wexlo::PurchaseItem*> rows;
     for (const auto& entry : goods)
-        if (const Wexlo::PurchaseItem* row = GoodsOf_WeaponSystemPage(entry[0]); row && row->limit != 0) rows.push_back(row);
+        if (const Wexlo::PurchaseItem* row = GoodsOf_WeaponSystemPage(entry[0]); row && row->limit != 0)
+            rows.push_back(row);
     // 2. By order; equal orders are swapped each time they are compared.
     const size_t n = rows.size();
     for (size_t i = 0; i < n; ++i)
@@ -485,9 +490,9 @@ void WeaponSystemPage::BuildLists(const std::vector<std::array<int, 2>>& goods) 
     SetContentWidth(ShotgunContent.get(), STCellList.size());
     SetContentWidth(HandGunContent.get(), HDCellList.size());
     SetContentWidth(ARContent.get(), RFCellList.size());
-    engine::Trace::Line("page", kPage_WeaponSystemPage + ": " + std::to_string(weaponCells.size()) + " weapon cells (scoped " +
-                                    std::to_string(SNCellList.size()) + ", shotguns " +
-                                    std::to_string(STCellList.size()) + ", pistols " +
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": " + std::to_string(weaponCells.size()) +
+                                    " weapon cells (scoped " + std::to_string(SNCellList.size()) +
+                                    ", shotguns " + std::to_string(STCellList.size()) + ", pistols " +
                                     std::to_string(HDCellList.size()) + ", assault rifles " +
                                     std::to_string(RFCellList.size()) + ")");
 }
@@ -571,7 +576,8 @@ void WeaponSystemPage::SelectWeapon(int id) {
     if (_purchaseItem) ClickWDID = _purchaseItem->id;
     FlushInfo();
     flushequip(id);
-    engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(id) + " shown, " + mShownStatus);
+    engine::Trace::Line(
+        "page", kPage_WeaponSystemPage + ": weapon " + std::to_string(id) + " shown, " + mShownStatus);
     RefreshselectUi();
     if (_purchaseItem) weaponpos = _purchaseItem->order - 1;
     const int k = weaponConten ? weaponConten->gameObject()->transform().childCount() : 0;
@@ -597,8 +603,8 @@ void WeaponSystemPage::ShowModel(int id) {
         const auto bytes = WeaponDownloadOffer::SizeBytes(CurrentWeaponData->weaponInfo);
         Assert::Be(bytes.has_value(), "[WeaponSystemPage] no download size for the model {0}", prefab);
         SetText(EnterDownloadText, WeaponDownloadOffer::Text(CurrentWeaponData->weaponInfo));
-        engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(id) + " waits for the download of " +
-                                        curDownloadWeaponName);
+        engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(id) +
+                                        " waits for the download of " + curDownloadWeaponName);
         return;
     }
     SetActive(EnterDownloadBtn, false);
@@ -644,8 +650,8 @@ void WeaponSystemPage::ShowWeapon(int id) {
     SetActive(BtnsParent, false);
     if (playershow) playershow->gameObject()->SetActive(false);
     if (EnterModebtn) EnterModebtn->gameObject()->SetActive(false);
-    engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(id) + (running ? " follows" : " starts") +
-                                    " its model download");
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(id) +
+                                    (running ? " follows" : " starts") + " its model download");
 }
 
 engine::SceneObject* WeaponSystemPage::Turntable() const {
@@ -686,7 +692,8 @@ void WeaponSystemPage::WaitInitModel(int id) {
                     animator->CrossFade("WeaponPartShow", 0);
             SetActive(self->Xue, id == XueWeapon);
             SetActive(self->yanhuo, id == YanhuoWeapon);
-            engine::Trace::Line("page", kPage_WeaponSystemPage + ": model of weapon " + std::to_string(id) + " shown");
+            engine::Trace::Line(
+                "page", kPage_WeaponSystemPage + ": model of weapon " + std::to_string(id) + " shown");
         },
         0);
 }
@@ -720,7 +727,8 @@ void WeaponSystemPage::OnWeaponDownComplete(const std::string& name) {
     auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().TestDownloadQueue;
     if (!queue.empty()) queue.pop_front();
     const int id = CurrentWeaponData->weaponInfo->id;
-    engine::Trace::Line("page", kPage_WeaponSystemPage + ": model of weapon " + std::to_string(id) + " downloaded");
+    engine::Trace::Line("page",
+                        kPage_WeaponSystemPage + ": model of weapon " + std::to_string(id) + " downloaded");
     SetActive(weaponDown, false);
     if (EnterModebtn) EnterModebtn->gameObject()->SetActive(true);
     WaitInitModel(id);
@@ -815,7 +823,8 @@ void WeaponSystemPage::ExitWeaponmodel() {
             if (self->playershow) self->playershow->canClick = false;
             HudManager::Instance().HideWaitViewFull();
             if (self->Xuetransform && self->xueenterpos)
-                MoveTo_WeaponSystemPage(self->Xuetransform.get(), self->xueenterpos->transform().position(), 0.25f);
+                MoveTo_WeaponSystemPage(self->Xuetransform.get(), self->xueenterpos->transform().position(),
+                                        0.25f);
         });
     // 4.
     if (IsShowNoUnlock) {
@@ -892,7 +901,8 @@ void WeaponSystemPage::ChangeSGBulletClick() {
     SetActive(MiDanText, bomb);
     RestartTween_WeaponSystemPage(DuDanTouText);
     RestartTween_WeaponSystemPage(MiDanText);
-    engine::Trace::Line("page", kPage_WeaponSystemPage + ": shotgun ammunition " + (bomb ? "bomb" : "warhead"));
+    engine::Trace::Line("page",
+                        kPage_WeaponSystemPage + ": shotgun ammunition " + (bomb ? "bomb" : "warhead"));
 }
 
 engine::Routine WeaponSystemPage::HideMaskLater(float seconds) {
@@ -1184,7 +1194,8 @@ void WeaponSystemPage::OnBuyBtnClick(int clickType) {
         // canvas, so it is looked up on the pop-up itself.
         if (engine::Transform* bg = guide ? guide->transform().Find("bg") : nullptr)
             if (auto* button = bg->gameObject()->GetComponent<engine::Button>()) button->setEnabled(true);
-        engine::Trace::Line("page", kPage_WeaponSystemPage + ": gold buys weapon " + std::to_string(info->id) + " from chapter " +
+        engine::Trace::Line("page", kPage_WeaponSystemPage + ": gold buys weapon " +
+                                        std::to_string(info->id) + " from chapter " +
                                         std::to_string(firstChapter));
         return;
     }
@@ -1195,8 +1206,9 @@ void WeaponSystemPage::OnBuyBtnClick(int clickType) {
     // 4. to 6. The request.
     if (_buyingCount == 0) _buyingCount = 1;
     const float off = WeaponManager::Instance().GetWeaponPriceOff(_purchaseItem->id, priceType);
-    engine::Trace::Line("service", kPage_WeaponSystemPage + ": purchase of weapon " + std::to_string(_purchaseItem->id) + " for " +
-                                       std::to_string(price.Price) + (priceType == 1 ? " gold" : " diamonds"));
+    engine::Trace::Line("service",
+                        kPage_WeaponSystemPage + ": purchase of weapon " + std::to_string(_purchaseItem->id) +
+                            " for " + std::to_string(price.Price) + (priceType == 1 ? " gold" : " diamonds"));
     engine::Ref<WeaponSystemPage> self(this);
     StoreManager::Instance().ReqPurchaseGoodswithCount(
         _purchaseItem->id, _buyingCount, false, priceType, 1 - off,
@@ -1211,7 +1223,8 @@ void WeaponSystemPage::OnPurchased(const Currency& price) {
     if (!goods) return;
     const int priceType = static_cast<int>(price.PriceType);
     if (!GlobalMiscData::GetIsTutorialBattle())
-        PageManager::Instance().PopPage("WeaponBuySuc", Options{std::any(InfoOf_WeaponSystemPage(goods->id))});
+        PageManager::Instance().PopPage("WeaponBuySuc",
+                                        Options{std::any(InfoOf_WeaponSystemPage(goods->id))});
     if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
         if (CurrentWeaponData && CurrentWeaponData->weaponInfo)
             analytics->OnWeaponBuy(*CurrentWeaponData->weaponInfo, price);
@@ -1227,7 +1240,8 @@ void WeaponSystemPage::OnPurchased(const Currency& price) {
     UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Pay_success, 1.0f, false);
     EventDispatcher::SendEvent(UIEventKeyDef::UI_BUY_WEAPON_SUCCESS, Options{std::any(goods)});
     RefreshUi();
-    engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(goods->id) + " bought, " + mShownStatus);
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(goods->id) +
+                                    " bought, " + mShownStatus);
     EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_OnWeaponHave, std::nullopt);
     if (!WeaponManager::Instance().WeaponOffMost) HidWeaponOffMostIcon();
 }
@@ -1247,7 +1261,8 @@ void WeaponSystemPage::ReplaceBtnClicked() {
     const Wexlo::PurchaseItem* row = GoodsOf_WeaponSystemPage(clicknumber);
     if (!row) return;
     if (StageManager::Instance().IsStageLevelWin(row->unlock_num)) {
-        engine::Trace::Line("service", kPage_WeaponSystemPage + ": weapon " + std::to_string(clicknumber) + " to be the primary");
+        engine::Trace::Line("service", kPage_WeaponSystemPage + ": weapon " + std::to_string(clicknumber) +
+                                           " to be the primary");
         engine::Ref<WeaponSystemPage> self(this);
         StorageManager::Instance().ReqEquipWeaponChange(
             0, static_cast<int>(WeaponPosType::Primary), clicknumber,
@@ -1255,7 +1270,8 @@ void WeaponSystemPage::ReplaceBtnClicked() {
                 if (!self) return;
                 if (self->playershow) self->playershow->ModelDoudong();
                 self->RefreshUi();
-                engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " + std::to_string(self->ShowWeaponId) + " shown, " +
+                engine::Trace::Line("page", kPage_WeaponSystemPage + ": weapon " +
+                                                std::to_string(self->ShowWeaponId) + " shown, " +
                                                 self->mShownStatus);
                 UIAudioManager::Instance().PlayEffect(UIAudioDefs::UI_Equip, 1.0f, false);
             },
@@ -1275,8 +1291,8 @@ void WeaponSystemPage::partbtn(int partid) {
     HudManager::Instance().HideWaitViewDelayFull(0.2f);
     if (playershow) playershow->Deletemodel();
     const int part = GlobalMiscData::TutorialPhase() == kTutorialUpgradeWeaponPart ? 3 : partid;
-    engine::Trace::Line("page", kPage_WeaponSystemPage + ": part " + std::to_string(part) + " of weapon row " +
-                                    std::to_string(clicknumber));
+    engine::Trace::Line("page", kPage_WeaponSystemPage + ": part " + std::to_string(part) +
+                                    " of weapon row " + std::to_string(clicknumber));
     pages.GoPage("Weaponpartinfopage", Options{std::any(part), std::any(clicknumber), std::any(weaponpos)});
     EventDispatcher::SendEvent(UIEventKeyDef::ItemAutoRotate, std::nullopt);
 }

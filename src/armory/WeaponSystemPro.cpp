@@ -13,7 +13,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WeaponSystemPro = engine::ComponentRegistry::Register<WeaponSystemPro>("WeaponSystemPro");
+const bool registered_WeaponSystemPro =
+    engine::ComponentRegistry::Register<WeaponSystemPro>("WeaponSystemPro");
 const engine::Color kWhite_WeaponSystemPro{1, 1, 1, 1};
 
 std::string Units(const Wexlo::Attribute* ab) {

@@ -8,7 +8,8 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered_WeponPartSelect = engine::ComponentRegistry::Register<WeponPartSelect>("WeponPartSelect");
+const bool registered_WeponPartSelect =
+    engine::ComponentRegistry::Register<WeponPartSelect>("WeponPartSelect");
 
 const std::string kEmission = "_EMISSION";
 const std::string kEmissionColor = "_EmissionColor";

@@ -13,7 +13,8 @@
 #include "services/srvdata/WeaponSrvData.h"
 
 namespace {
-const bool registered_WidgetScrollRect = engine::ComponentRegistry::Register<WidgetScrollRect>("WidgetScrollRect");
+const bool registered_WidgetScrollRect =
+    engine::ComponentRegistry::Register<WidgetScrollRect>("WidgetScrollRect");
 const std::string kSelected_WidgetScrollRect = "UI_CWE_WeaponSelected";
 
 void DestroyCells(std::vector<engine::Ref<engine::SceneObject>>& cells) {

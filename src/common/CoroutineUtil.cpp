@@ -65,7 +65,8 @@ engine::RoutineHandle StartOnRoot_CoroutineUtil(engine::Routine routine) {
 
 }  // namespace
 
-engine::RoutineHandle CoroutineUtil::WaitUntil(std::function<bool()> predicate, Callback_CoroutineUtil callBack) {
+engine::RoutineHandle CoroutineUtil::WaitUntil(std::function<bool()> predicate,
+                                               Callback_CoroutineUtil callBack) {
     if (!predicate) {
         engine::Log::Error("CoroutineUtil.WaitUntil: no predicate");
         return {};
@@ -81,7 +82,8 @@ engine::RoutineHandle CoroutineUtil::WaitUntil(std::function<bool()> predicate, 
     return WaitUntil(std::move(predicate), std::move(done));
 }
 
-engine::RoutineHandle CoroutineUtil::WaitTime(float time, bool ignoreTimeScale, Callback_CoroutineUtil callBack) {
+engine::RoutineHandle CoroutineUtil::WaitTime(float time, bool ignoreTimeScale,
+                                              Callback_CoroutineUtil callBack) {
     return StartOnRoot_CoroutineUtil(TimedRoutine(time, ignoreTimeScale, std::move(callBack)));
 }
 
@@ -93,7 +95,8 @@ engine::RoutineHandle CoroutineUtil::WaitPerSecond(float startTime, float endTim
                            " is not positive");
         return {};
     }
-    return StartOnRoot_CoroutineUtil(StepRoutine(startTime, endTime, perTime, ignoreTimeScale, std::move(callBack)));
+    return StartOnRoot_CoroutineUtil(
+        StepRoutine(startTime, endTime, perTime, ignoreTimeScale, std::move(callBack)));
 }
 
 engine::RoutineHandle CoroutineUtil::WaitFixedUpdate(float time, OptionsCallback callBack,

@@ -33,14 +33,18 @@ std::string Two_StaticVoidCtrl(int64_t part) {
 
 std::string StaticVoidCtrl::ConvertTime(int64_t value) {
     const Clock c = Parts(value);
-    if (c.hours >= 1) return Two_StaticVoidCtrl(c.hours) + ": " + Two_StaticVoidCtrl(c.minutes) + ": " + Two_StaticVoidCtrl(c.seconds);
+    if (c.hours >= 1)
+        return Two_StaticVoidCtrl(c.hours) + ": " + Two_StaticVoidCtrl(c.minutes) + ": " +
+               Two_StaticVoidCtrl(c.seconds);
     if (c.minutes > 0) return "00:" + Two_StaticVoidCtrl(c.minutes) + ": " + Two_StaticVoidCtrl(c.seconds);
     return "00:00:" + Two_StaticVoidCtrl(c.seconds);
 }
 
 std::string StaticVoidCtrl::ConvertTimeNotH(int64_t value) {
     const Clock c = Parts(value);
-    if (c.hours >= 1) return Two_StaticVoidCtrl(c.hours) + " : " + Two_StaticVoidCtrl(c.minutes) + " : " + Two_StaticVoidCtrl(c.seconds);
+    if (c.hours >= 1)
+        return Two_StaticVoidCtrl(c.hours) + " : " + Two_StaticVoidCtrl(c.minutes) + " : " +
+               Two_StaticVoidCtrl(c.seconds);
     if (c.minutes > 0) return Two_StaticVoidCtrl(c.minutes) + " : " + Two_StaticVoidCtrl(c.seconds);
     return "00 : " + Two_StaticVoidCtrl(c.seconds);
 }

@@ -10,7 +10,9 @@ std::vector<void (*)()>& Made_Singleton() {
 }
 }  // namespace
 
-void detail::Track(void (*release)()) { Made_Singleton().push_back(release); }
+void detail::Track(void (*release)()) {
+    Made_Singleton().push_back(release);
+}
 
 void ResetSingletons() {
     // A destructor may reach another manager and make it again: that one is released too.

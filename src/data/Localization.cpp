@@ -319,7 +319,8 @@ bool Localization::ReadBuiltIn(const std::string& text) {
         std::string value = pieces[1];
         for (size_t p = 2; p < pieces.size(); ++p) value += "=" + pieces[p];
         std::string key = Lower_Localization(Trim_Localization(pieces[0]));
-        if (!_wordDict.emplace(key, LineBreaks(Trim_Localization(value))).second) Debug::LogError("RepeatKey:" + key);
+        if (!_wordDict.emplace(key, LineBreaks(Trim_Localization(value))).second)
+            Debug::LogError("RepeatKey:" + key);
     }
     return true;
 }
@@ -333,7 +334,9 @@ bool Localization::ReadLanguageFile(const std::string& path) {
     }
     for (const std::string& line : ReadLines(WithoutByteOrderMark(*text))) {
         const std::string trimmed = Trim_Localization(line);
-        if (trimmed.empty() || StartsWith_Localization(trimmed, "//") || StartsWith_Localization(trimmed, "#")) continue;
+        if (trimmed.empty() || StartsWith_Localization(trimmed, "//") ||
+            StartsWith_Localization(trimmed, "#"))
+            continue;
         const size_t equals = trimmed.find('=');
         if (equals == std::string::npos) {
             _loadError =
@@ -342,7 +345,8 @@ bool Localization::ReadLanguageFile(const std::string& path) {
             return false;
         }
         // Only the whole line is trimmed: blanks around "=" stay with the key and the text.
-        _wordDict.emplace(Lower_Localization(trimmed.substr(0, equals)), LineBreaks(trimmed.substr(equals + 1)));
+        _wordDict.emplace(Lower_Localization(trimmed.substr(0, equals)),
+                          LineBreaks(trimmed.substr(equals + 1)));
     }
     return true;
 }

@@ -3,5 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered_AuthorityIosCNPopPage = engine::ComponentRegistry::Register<AuthorityIosCNPopPage>("AuthorityIosCNPopPage");
+const bool registered_AuthorityIosCNPopPage =
+    engine::ComponentRegistry::Register<AuthorityIosCNPopPage>("AuthorityIosCNPopPage");
 }

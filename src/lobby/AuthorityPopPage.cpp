@@ -9,7 +9,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_AuthorityPopPage = engine::ComponentRegistry::Register<AuthorityPopPage>("AuthorityPopPage");
+const bool registered_AuthorityPopPage =
+    engine::ComponentRegistry::Register<AuthorityPopPage>("AuthorityPopPage");
 }
 
 AuthorityPopPage::AuthorityPopPage() {

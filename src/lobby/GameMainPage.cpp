@@ -131,8 +131,9 @@ void GameMainPage::Init(const MaybeOptions& options) {
     if (Libaobtn) Libaobtn->SetActive(false);
     if (TimeLibao) TimeLibao->SetActive(false);
 
-    auto rows = DataStore::Instance().Query("select * from player_module_status where player_id=? and type=?",
-                                            Options{std::any(kLocalPlayer_GameMainPage), std::any(SignRecord)});
+    auto rows =
+        DataStore::Instance().Query("select * from player_module_status where player_id=? and type=?",
+                                    Options{std::any(kLocalPlayer_GameMainPage), std::any(SignRecord)});
     if (!rows || rows->empty()) {
         engine::Settings::DeleteKey("FirseWin100103");
         std::tm epoch{};
@@ -398,8 +399,9 @@ void GameMainPage::poplibao(int id) {
 
 void GameMainPage::addDiamond() {
     // The reply's table events refresh the money displays.
-    CustomAddG::Instance().CustomAdd({{"playerId", std::to_string(kLocalPlayer_GameMainPage)}, {"Money", "30"}, {"MoneyType", "diamond"}},
-                                     [](const nlohmann::json&) {});
+    CustomAddG::Instance().CustomAdd(
+        {{"playerId", std::to_string(kLocalPlayer_GameMainPage)}, {"Money", "30"}, {"MoneyType", "diamond"}},
+        [](const nlohmann::json&) {});
 }
 
 // --- the rewarded video ---
@@ -531,8 +533,10 @@ E_AtmState GameMainPage::PigState() const {
 
 void GameMainPage::ChangeGoldBigState(E_AtmState state) {
     if (state == E_AtmState::None) {
-        Show_GameMainPage(BtnMoneyBox, false), Show_GameMainPage(PigTime, false), Show_GameMainPage(PigMoneyText, false), Show_GameMainPage(ImageValue, false);
-        Show_GameMainPage(PigLevel1, false), Show_GameMainPage(PigLevel2, false), Show_GameMainPage(PigLevel3, false);
+        Show_GameMainPage(BtnMoneyBox, false), Show_GameMainPage(PigTime, false),
+            Show_GameMainPage(PigMoneyText, false), Show_GameMainPage(ImageValue, false);
+        Show_GameMainPage(PigLevel1, false), Show_GameMainPage(PigLevel2, false),
+            Show_GameMainPage(PigLevel3, false);
         return;
     }
     if (state == E_AtmState::Unlock) {
@@ -552,7 +556,8 @@ void GameMainPage::ChangeGoldBigState(E_AtmState state) {
     Show_GameMainPage(PigLevel1, state == E_AtmState::Unlock);
     Show_GameMainPage(PigLevel2, state == E_AtmState::Half);
     Show_GameMainPage(PigLevel3, state == E_AtmState::Full);
-    Show_GameMainPage(PigMoneyText, true), Show_GameMainPage(ImageValue, true), Show_GameMainPage(BtnMoneyBox, true);
+    Show_GameMainPage(PigMoneyText, true), Show_GameMainPage(ImageValue, true),
+        Show_GameMainPage(BtnMoneyBox, true);
 }
 
 engine::Routine GameMainPage::MoneyBoxRefresh() {
@@ -586,12 +591,14 @@ void GameMainPage::GoldBigBtnOnClick() {
 
 void GameMainPage::IsShowFreeVideo() {
     if (AdvertisingManager::Instance().IsHaveFreeStoreVideo()) {
-        Show_GameMainPage(_FreeVideoIcon, true), Show_GameMainPage(ganTanHao, true), Show_GameMainPage(FreeStoreText, true), Show_GameMainPage(StoreText, false);
+        Show_GameMainPage(_FreeVideoIcon, true), Show_GameMainPage(ganTanHao, true),
+            Show_GameMainPage(FreeStoreText, true), Show_GameMainPage(StoreText, false);
         return;
     }
     const auto* fund = Fund_GameMainPage();
     Show_GameMainPage(ganTanHao, fund && fund->CanGetReward());
-    Show_GameMainPage(_FreeVideoIcon, false), Show_GameMainPage(FreeStoreText, false), Show_GameMainPage(StoreText, true);
+    Show_GameMainPage(_FreeVideoIcon, false), Show_GameMainPage(FreeStoreText, false),
+        Show_GameMainPage(StoreText, true);
 }
 
 void GameMainPage::CheckFundEntry() {

@@ -11,7 +11,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_GuideWomanPopPage = engine::ComponentRegistry::Register<GuideWomanPopPage>("GuideWomanPopPage");
+const bool registered_GuideWomanPopPage =
+    engine::ComponentRegistry::Register<GuideWomanPopPage>("GuideWomanPopPage");
 
 const std::string kPage_GuideWomanPopPage = "GuideWomanPopPage";
 
@@ -21,7 +22,8 @@ const T* At_GuideWomanPopPage(const Options& options, size_t i) {
 }
 
 void SetText_GuideWomanPopPage(const engine::Ref<engine::Text>& label, const Options& options, size_t i) {
-    if (const auto* text = At_GuideWomanPopPage<std::string>(options, i); text && label) label->setText(*text);
+    if (const auto* text = At_GuideWomanPopPage<std::string>(options, i); text && label)
+        label->setText(*text);
 }
 
 void NewbieGiftCheck() {
@@ -56,14 +58,17 @@ void GuideWomanPopPage::InitText(const Options& options) {
     // A button's action is read only when the button is shown.
     if (const bool* left = At_GuideWomanPopPage<bool>(options, 4)) {
         if (LeftBtn) LeftBtn->gameObject()->SetActive(*left);
-        if (const auto* action = At_GuideWomanPopPage<std::string>(options, 6); *left && action) leftAction_ = *action;
+        if (const auto* action = At_GuideWomanPopPage<std::string>(options, 6); *left && action)
+            leftAction_ = *action;
     }
     if (const bool* right = At_GuideWomanPopPage<bool>(options, 5)) {
         if (RightBtn) RightBtn->gameObject()->SetActive(*right);
-        if (const auto* action = At_GuideWomanPopPage<std::string>(options, 7); *right && action) rightAction_ = *action;
+        if (const auto* action = At_GuideWomanPopPage<std::string>(options, 7); *right && action)
+            rightAction_ = *action;
     }
-    engine::Trace::Line("popup", kPage_GuideWomanPopPage + " " + (Title ? "\"" + Title->text() + "\"" : std::string()) + " left=" +
-                                     (leftAction_.empty() ? "-" : leftAction_) +
+    engine::Trace::Line("popup", kPage_GuideWomanPopPage + " " +
+                                     (Title ? "\"" + Title->text() + "\"" : std::string()) +
+                                     " left=" + (leftAction_.empty() ? "-" : leftAction_) +
                                      " right=" + (rightAction_.empty() ? "-" : rightAction_));
 }
 
@@ -73,7 +78,8 @@ void GuideWomanPopPage::InitWeapon(const Options& options) {
     SetText_GuideWomanPopPage(Des, options, 2);
     SetText_GuideWomanPopPage(LeftBtnText, options, 3);
     SetText_GuideWomanPopPage(RightBtnText, options, 4);
-    engine::Trace::Line("popup", kPage_GuideWomanPopPage + " weapon " + std::to_string(weaponInfo ? weaponInfo->id : 0));
+    engine::Trace::Line(
+        "popup", kPage_GuideWomanPopPage + " weapon " + std::to_string(weaponInfo ? weaponInfo->id : 0));
 }
 
 void GuideWomanPopPage::OnLeftBtnClick() {

@@ -38,7 +38,8 @@ bool NeverBought() {
 }
 
 // Registers or drops a handler once, whichever way it is asked.
-void Listen_PopTiliPage(const std::string& event, const EventDispatcher::OnEvent& handler, bool& listening, bool on) {
+void Listen_PopTiliPage(const std::string& event, const EventDispatcher::OnEvent& handler, bool& listening,
+                        bool on) {
     if (on == listening) return;
     listening = on;
     if (on)
@@ -174,12 +175,13 @@ MaybeOptions PopTiliPage::OnVideoRefresh(bool, const MaybeOptions& options) {
 }
 
 void PopTiliPage::ListenTime(bool on) {
-    Listen_PopTiliPage(UIEventKeyDef::UI_EP_ChangeTime, engine::Handler::Of(this, &PopTiliPage::OnChangeTime), timeListening_, on);
+    Listen_PopTiliPage(UIEventKeyDef::UI_EP_ChangeTime, engine::Handler::Of(this, &PopTiliPage::OnChangeTime),
+                       timeListening_, on);
 }
 
 void PopTiliPage::ListenVideo(bool on) {
-    Listen_PopTiliPage(UIEventKeyDef::Data_RewardVideoRefrush, engine::Handler::Of(this, &PopTiliPage::OnVideoRefresh),
-           videoListening_, on);
+    Listen_PopTiliPage(UIEventKeyDef::Data_RewardVideoRefrush,
+                       engine::Handler::Of(this, &PopTiliPage::OnVideoRefresh), videoListening_, on);
 }
 
 void PopTiliPage::Serialize(engine::Fields& f) {

@@ -19,7 +19,8 @@
 
 namespace {
 
-const bool registered_PowerNotEnoughPopPage = engine::ComponentRegistry::Register<PowerNotEnoughPopPage>("PowerNotEnoughPopPage");
+const bool registered_PowerNotEnoughPopPage =
+    engine::ComponentRegistry::Register<PowerNotEnoughPopPage>("PowerNotEnoughPopPage");
 
 constexpr int kSideMode = 8, kMultiKill = 10, kFinalMode = 11;
 
@@ -80,7 +81,8 @@ void Route_PowerNotEnoughPopPage(const std::string& page, const MaybeOptions& op
 // The armory on a weapon's goods row; false when the weapon is not sold.
 bool OpenOnGoods(const std::shared_ptr<WeaponData>& weapon, std::any type) {
     if (!weapon || !weapon->_purchaseItem) return false;
-    Route_PowerNotEnoughPopPage("WeaponSystemPage", Options{std::any(weapon->_purchaseItem->order), std::move(type), std::any(0)});
+    Route_PowerNotEnoughPopPage(
+        "WeaponSystemPage", Options{std::any(weapon->_purchaseItem->order), std::move(type), std::any(0)});
     return true;
 }
 
@@ -107,8 +109,8 @@ bool PowerNotEnoughPopPage::IsContractForm() const {
 }
 
 bool PowerNotEnoughPopPage::IsStageForm() const {
-    return As<int>(_options, 0) && As<int>(_options, 1) && Number_PowerNotEnoughPopPage(_options, 3) && _options.size() > 4 &&
-           (As<bool>(_options, 4) || As<int>(_options, 4));
+    return As<int>(_options, 0) && As<int>(_options, 1) && Number_PowerNotEnoughPopPage(_options, 3) &&
+           _options.size() > 4 && (As<bool>(_options, 4) || As<int>(_options, 4));
 }
 
 float PowerNotEnoughPopPage::RequiredPower() const {
@@ -182,7 +184,8 @@ void PowerNotEnoughPopPage::InitContract() {
     }
     // The contract lobby has its own pair of buttons in place of sending and the contract's.
     if (entrance == "ContractLobbyPage")
-        for (const auto* button : {&SendTaskBtn, &GVELevelUpBtn, &GVEJumpWeaponSystemPage}) SetShown_PowerNotEnoughPopPage(*button, false);
+        for (const auto* button : {&SendTaskBtn, &GVELevelUpBtn, &GVEJumpWeaponSystemPage})
+            SetShown_PowerNotEnoughPopPage(*button, false);
 }
 
 void PowerNotEnoughPopPage::InitStage() {
@@ -253,7 +256,8 @@ void PowerNotEnoughPopPage::RefreshUI() {
     const auto& storage = StorageManager::Instance();
     const auto owned =
         IsBlackList ? storage.heightPowerofPlayersWeaponForSnipe() : storage.heightPowerofPlayersWeapon();
-    const bool ownsEnough = owned && static_cast<float>(Power_PowerNotEnoughPopPage(owned)) >= RequiredPower();
+    const bool ownsEnough =
+        owned && static_cast<float>(Power_PowerNotEnoughPopPage(owned)) >= RequiredPower();
     SetKey(Content, ownsEnough ? "Recommend1" : "Recommend3");
 }
 
@@ -264,7 +268,8 @@ void PowerNotEnoughPopPage::LevelUpBtnClick() {
     if (!IsStageForm()) return;
     if (PrimaryChapterReached()) {
         const UserRoleInfo* role = Role_PowerNotEnoughPopPage();
-        Route_PowerNotEnoughPopPage("Weaponpartinfopage", Options{std::any(role ? role->srvData.primary : 0), _options[2]});
+        Route_PowerNotEnoughPopPage("Weaponpartinfopage",
+                                    Options{std::any(role ? role->srvData.primary : 0), _options[2]});
         return;
     }
     const auto& storage = StorageManager::Instance();
@@ -291,7 +296,8 @@ void PowerNotEnoughPopPage::LevelUpBtnClick() {
 void PowerNotEnoughPopPage::OpenArmoryOn(const std::shared_ptr<WeaponData>& owned,
                                          const std::shared_ptr<WeaponData>& store, WeaponType storeType) {
     // An owned weapon that is not sold has no row to open on: the store's candidate serves then.
-    if (owned && static_cast<float>(Power_PowerNotEnoughPopPage(owned)) >= RequiredPower() && OpenOnGoods(owned, std::any(owned->type)))
+    if (owned && static_cast<float>(Power_PowerNotEnoughPopPage(owned)) >= RequiredPower() &&
+        OpenOnGoods(owned, std::any(owned->type)))
         return;
     if (OpenOnGoods(store, std::any(storeType))) return;
     Route_PowerNotEnoughPopPage("WeaponSystemPage", std::nullopt);
@@ -302,7 +308,8 @@ void PowerNotEnoughPopPage::EnterBtnClick() {
 }
 
 void PowerNotEnoughPopPage::GoWeaponSystem() {
-    Route_PowerNotEnoughPopPage("WeaponSystemPage", weaponID ? MaybeOptions(Options{std::any(weaponID)}) : std::nullopt);
+    Route_PowerNotEnoughPopPage("WeaponSystemPage",
+                                weaponID ? MaybeOptions(Options{std::any(weaponID)}) : std::nullopt);
     Close();
 }
 

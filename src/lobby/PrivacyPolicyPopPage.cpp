@@ -3,7 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered_PrivacyPolicyPopPage = engine::ComponentRegistry::Register<PrivacyPolicyPopPage>("PrivacyPolicyPopPage");
+const bool registered_PrivacyPolicyPopPage =
+    engine::ComponentRegistry::Register<PrivacyPolicyPopPage>("PrivacyPolicyPopPage");
 }
 
 PrivacyPolicyPopPage::PrivacyPolicyPopPage() {

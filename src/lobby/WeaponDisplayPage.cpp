@@ -48,7 +48,8 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered_WeaponDisplayPage = engine::ComponentRegistry::Register<WeaponDisplayPage>("WeaponDisplayPage");
+const bool registered_WeaponDisplayPage =
+    engine::ComponentRegistry::Register<WeaponDisplayPage>("WeaponDisplayPage");
 
 const engine::Color kWhite_WeaponDisplayPage{1, 1, 1, 1};
 

@@ -10,7 +10,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_BlackListModeCtrl = engine::ComponentRegistry::Register<BlackListModeCtrl>("BlackListModeCtrl");
+const bool registered_BlackListModeCtrl =
+    engine::ComponentRegistry::Register<BlackListModeCtrl>("BlackListModeCtrl");
 }
 
 void BlackListModeCtrl::ClickBlackList() {

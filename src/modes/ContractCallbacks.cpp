@@ -79,10 +79,10 @@ void OpenJump(const TypeView& view, bool typeMet, bool powerMet, int need) {
                                      (typeMet ? "met" : "not met") + ", power " + (powerMet ? "met" : "not met"));
     PageManager::Instance().PopPage(
         "PowerNotEnoughPopPage",
-        Options{std::any(kGve), std::any(std::string("JumpWeaponSystemPage")), std::any(typeMet), std::any(powerMet),
-                std::any(Wexlo::Localization::GetText(view.key)), std::any(view.sprite),
-                std::any(InfoOf_ContractCallbacks(view.suggestion)), std::any(StageManager::Instance().GVEEntranceName),
-                std::any(std::to_string(need))});
+        Options{std::any(kGve), std::any(std::string("JumpWeaponSystemPage")), std::any(typeMet),
+                std::any(powerMet), std::any(Wexlo::Localization::GetText(view.key)), std::any(view.sprite),
+                std::any(InfoOf_ContractCallbacks(view.suggestion)),
+                std::any(StageManager::Instance().GVEEntranceName), std::any(std::to_string(need))});
 }
 }  // namespace
 

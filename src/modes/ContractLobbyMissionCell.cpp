@@ -15,7 +15,8 @@
 #include "progression/UserRoleManager.h"
 
 namespace {
-const bool registered_ContractLobbyMissionCell = engine::ComponentRegistry::Register<ContractLobbyMissionCell>("ContractLobbyMissionCell");
+const bool registered_ContractLobbyMissionCell =
+    engine::ComponentRegistry::Register<ContractLobbyMissionCell>("ContractLobbyMissionCell");
 
 const engine::Color kRed_ContractLobbyMissionCell{1, 0, 0, 1};
 const engine::Color kGreen_ContractLobbyMissionCell{0, 1, 0, 1};
@@ -48,7 +49,8 @@ void ContractLobbyMissionCell::Init(bool isRefreshBtn, const Contract& contract,
     }
 
     if (PlayerName)
-        PlayerName->setText(Text_ContractLobbyMissionCell("contract23") + std::to_string(engine::Random::Range(100, 999)) + "****" +
+        PlayerName->setText(Text_ContractLobbyMissionCell("contract23") +
+                            std::to_string(engine::Random::Range(100, 999)) + "****" +
                             std::to_string(engine::Random::Range(100, 999)));
 
     UserRoleInfo* role = UserRoleManager::Instance().userRoleInfo.get();

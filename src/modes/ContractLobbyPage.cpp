@@ -19,7 +19,8 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered_ContractLobbyPage = engine::ComponentRegistry::Register<ContractLobbyPage>("ContractLobbyPage");
+const bool registered_ContractLobbyPage =
+    engine::ComponentRegistry::Register<ContractLobbyPage>("ContractLobbyPage");
 
 const char* const kCells = "SeveContractLobbyCell";
 const char* const kLeft = "GVEofDaily";

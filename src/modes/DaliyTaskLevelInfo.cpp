@@ -21,7 +21,8 @@
 #include "services/TargetRangeStartService.h"
 
 namespace {
-const bool registered_DaliyTaskLevelInfo = engine::ComponentRegistry::Register<DaliyTaskLevelInfo>("DaliyTaskLevelInfo");
+const bool registered_DaliyTaskLevelInfo =
+    engine::ComponentRegistry::Register<DaliyTaskLevelInfo>("DaliyTaskLevelInfo");
 constexpr int kGoldFactorRow = 39;
 }  // namespace
 

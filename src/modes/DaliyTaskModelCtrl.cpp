@@ -7,7 +7,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_DaliyTaskModelCtrl = engine::ComponentRegistry::Register<DaliyTaskModelCtrl>("DaliyTaskModelCtrl");
+const bool registered_DaliyTaskModelCtrl =
+    engine::ComponentRegistry::Register<DaliyTaskModelCtrl>("DaliyTaskModelCtrl");
 }
 
 void DaliyTaskModelCtrl::ClickDaliyTask() {

@@ -7,7 +7,8 @@
 #include "modes/ModePanelUi.h"
 
 namespace {
-const bool registered_DoubleLevelInfo = engine::ComponentRegistry::Register<DoubleLevelInfo>("DoubleLevelInfo");
+const bool registered_DoubleLevelInfo =
+    engine::ComponentRegistry::Register<DoubleLevelInfo>("DoubleLevelInfo");
 }
 
 const Wexlo::StageLevel* DoubleLevelInfo::PickStage(int chapterId) {

@@ -28,7 +28,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_LevelInfoWidget = engine::ComponentRegistry::Register<LevelInfoWidget>("LevelInfoWidget");
+const bool registered_LevelInfoWidget =
+    engine::ComponentRegistry::Register<LevelInfoWidget>("LevelInfoWidget");
 
 const engine::Color kRed_LevelInfoWidget{1, 0, 0, 1};
 const engine::Color kGreen_LevelInfoWidget{0, 1, 0, 1};
@@ -77,7 +78,8 @@ void LevelInfoWidget::Init(const MaybeOptions&) {
 }
 
 void LevelInfoWidget::ShowUI() {
-    sl = StageManager::Instance().GetLastUnLockedStageLevelOfChapter(CurrentChapterId_LevelInfoWidget(), ChapterType::Normal);
+    sl = StageManager::Instance().GetLastUnLockedStageLevelOfChapter(CurrentChapterId_LevelInfoWidget(),
+                                                                     ChapterType::Normal);
     if (!sl) return;
     CurrentLevelId = sl->id;
     LimitNum = sl->stage_no;
@@ -134,7 +136,8 @@ void LevelInfoWidget::EnterBattlePushGift() {
     if (!sl) return;
     const WeaponManager& weapons = WeaponManager::Instance();
     const auto& equipped = weapons.WeaponEquiped;
-    if (!weapons.IsWeaponCanUseForChapter(equipped ? equipped->weaponInfo : nullptr, CurrentChapterId_LevelInfoWidget())) {
+    if (!weapons.IsWeaponCanUseForChapter(equipped ? equipped->weaponInfo : nullptr,
+                                          CurrentChapterId_LevelInfoWidget())) {
         PowerNotEnough(*sl, std::any(1));
         return;
     }
@@ -163,8 +166,8 @@ void LevelInfoWidget::AttackBtnClicked() {
 void LevelInfoWidget::EnterBattle() {
     const int stageId = SectionManager::Instance().subLevelId;
     SDK::FalcrestSDKMgr::GetInstance().gaManager.NewProgressionEvent(
-        GAManager::GAProgressionStatus::start, "chapter" + std::to_string(CurrentChapterId_LevelInfoWidget()), "MainMission",
-        std::to_string(stageId));
+        GAManager::GAProgressionStatus::start, "chapter" + std::to_string(CurrentChapterId_LevelInfoWidget()),
+        "MainMission", std::to_string(stageId));
     FrameWork::HotUpdate::DownloadMgr::Instance().PauseAllDownload();
     engine::Trace::Line("download", "downloads paused");
     GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::SinglePVE;

@@ -11,7 +11,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_LevelPartWidget = engine::ComponentRegistry::Register<LevelPartWidget>("LevelPartWidget");
+const bool registered_LevelPartWidget =
+    engine::ComponentRegistry::Register<LevelPartWidget>("LevelPartWidget");
 }
 
 void LevelPartWidget::Init(const MaybeOptions& options) {

@@ -9,7 +9,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_MasterMissionModeCtrl = engine::ComponentRegistry::Register<MasterMissionModeCtrl>("MasterMissionModeCtrl");
+const bool registered_MasterMissionModeCtrl =
+    engine::ComponentRegistry::Register<MasterMissionModeCtrl>("MasterMissionModeCtrl");
 }
 
 void MasterMissionModeCtrl::ClickThread() {

@@ -5,7 +5,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_MoUltimateReward = engine::ComponentRegistry::Register<MoUltimateReward>("MoUltimateReward");
+const bool registered_MoUltimateReward =
+    engine::ComponentRegistry::Register<MoUltimateReward>("MoUltimateReward");
 }
 
 void MoUltimateReward::OnClickMoUltimateReward() {

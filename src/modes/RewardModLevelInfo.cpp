@@ -27,7 +27,8 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered_RewardModLevelInfo = engine::ComponentRegistry::Register<RewardModLevelInfo>("RewardModLevelInfo");
+const bool registered_RewardModLevelInfo =
+    engine::ComponentRegistry::Register<RewardModLevelInfo>("RewardModLevelInfo");
 
 const engine::Color kRed_RewardModLevelInfo{1, 0, 0, 1};
 const engine::Color kWhite_RewardModLevelInfo{1, 1, 1, 1};

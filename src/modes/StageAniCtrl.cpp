@@ -173,7 +173,9 @@ std::vector<StageMSChangeCtrl*> StageAniCtrl::Cards() const {
 
 void StageAniCtrl::Place() {
     for (size_t i = 0; i < trans.size(); ++i)
-        if (trans[i]) SetX_StageAniCtrl(trans[i]->transform(), static_cast<float>(i + 1) * MovePos - static_cast<float>(chaper) * MovePos);
+        if (trans[i])
+            SetX_StageAniCtrl(trans[i]->transform(),
+                              static_cast<float>(i + 1) * MovePos - static_cast<float>(chaper) * MovePos);
 }
 
 void StageAniCtrl::RefreshCards() {

@@ -28,7 +28,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_StageMSChangeCtrl = engine::ComponentRegistry::Register<StageMSChangeCtrl>("StageMSChangeCtrl");
+const bool registered_StageMSChangeCtrl =
+    engine::ComponentRegistry::Register<StageMSChangeCtrl>("StageMSChangeCtrl");
 
 using FrameWork::HotUpdate::HUtils;
 constexpr int64_t kMegabyte = 1048576;
@@ -100,7 +101,8 @@ void StageMSChangeCtrl::RefashUI() {
 
     auto* offer = Package::PackageManager::Instance().GetPackage(Package::E_Package::TimeLimit);
     auto* timeLimit = dynamic_cast<Package::PackageTimeLimit*>(offer);
-    SetActive_StageMSChangeCtrl(FlashGiftBagObj, chaper == 1 && timeLimit && timeLimit->IsCountDown() && timeLimit->IsEnable());
+    SetActive_StageMSChangeCtrl(
+        FlashGiftBagObj, chaper == 1 && timeLimit && timeLimit->IsCountDown() && timeLimit->IsEnable());
 
     if (Activity::ActivityManager::Instance().GetDefaultActivityGroupIsAcvive()) {
         SetActive_StageMSChangeCtrl(ActivityLevel, true);
@@ -131,7 +133,8 @@ void StageMSChangeCtrl::RefashUI() {
 
 void StageMSChangeCtrl::RefreshContractEntry() {
     auto& stages = StageManager::Instance();
-    SetActive_StageMSChangeCtrl(ContractMode, stages.GetNewestChapterUnLocked() > 1 && stages.ReturnChapterIsDownload());
+    SetActive_StageMSChangeCtrl(ContractMode,
+                                stages.GetNewestChapterUnLocked() > 1 && stages.ReturnChapterIsDownload());
 }
 
 // --- buttons ---

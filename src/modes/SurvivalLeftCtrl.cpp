@@ -14,7 +14,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_SurvivalLeftCtrl = engine::ComponentRegistry::Register<SurvivalLeftCtrl>("SurvivalLeftCtrl");
+const bool registered_SurvivalLeftCtrl =
+    engine::ComponentRegistry::Register<SurvivalLeftCtrl>("SurvivalLeftCtrl");
 
 struct Slot_SurvivalLeftCtrl {
     int itemId;

@@ -31,7 +31,8 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered_SurvivalModePage = engine::ComponentRegistry::Register<SurvivalModePage>("SurvivalModePage");
+const bool registered_SurvivalModePage =
+    engine::ComponentRegistry::Register<SurvivalModePage>("SurvivalModePage");
 
 constexpr int kPlayNoAd_SurvivalModePage = 8;  // the advert state "nothing to play"
 
@@ -227,8 +228,12 @@ void SurvivalModePage::TweenExit() {
 // --- panels ---
 
 std::vector<engine::SceneObject*> SurvivalModePage::Panels() const {
-    return {ObjectOf_SurvivalModePage(infowidget.get()),    ObjectOf_SurvivalModePage(Rm.get()),            ObjectOf_SurvivalModePage(DoubleKillInfo.get()),
-            ObjectOf_SurvivalModePage(blacklistmodel.get()), ObjectOf_SurvivalModePage(taskLevelInfo.get()), ObjectOf_SurvivalModePage(ultimateRewardInfo.get()),
+    return {ObjectOf_SurvivalModePage(infowidget.get()),
+            ObjectOf_SurvivalModePage(Rm.get()),
+            ObjectOf_SurvivalModePage(DoubleKillInfo.get()),
+            ObjectOf_SurvivalModePage(blacklistmodel.get()),
+            ObjectOf_SurvivalModePage(taskLevelInfo.get()),
+            ObjectOf_SurvivalModePage(ultimateRewardInfo.get()),
             ObjectOf_SurvivalModePage(rewardModLevelInfo.get())};
 }
 

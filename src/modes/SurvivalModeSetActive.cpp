@@ -8,7 +8,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_SurvivalModeSetActive = engine::ComponentRegistry::Register<SurvivalModeSetActive>("SurvivalModeSetActive");
+const bool registered_SurvivalModeSetActive =
+    engine::ComponentRegistry::Register<SurvivalModeSetActive>("SurvivalModeSetActive");
 
 const bool* FirstBool(const MaybeOptions& options) {
     return options && !options->empty() ? std::any_cast<bool>(&options->front()) : nullptr;

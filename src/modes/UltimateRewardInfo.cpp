@@ -7,7 +7,8 @@
 #include "modes/ModePanelUi.h"
 
 namespace {
-const bool registered_UltimateRewardInfo = engine::ComponentRegistry::Register<UltimateRewardInfo>("UltimateRewardInfo");
+const bool registered_UltimateRewardInfo =
+    engine::ComponentRegistry::Register<UltimateRewardInfo>("UltimateRewardInfo");
 }
 
 const Wexlo::StageLevel* UltimateRewardInfo::PickStage(int chapterId) {

@@ -16,9 +16,13 @@
 namespace SDK {
 namespace {
 
-FalcrestSDKMgr& Sdk_AdmobSDK() { return FalcrestSDKMgr::GetInstance(); }
+FalcrestSDKMgr& Sdk_AdmobSDK() {
+    return FalcrestSDKMgr::GetInstance();
+}
 
-void Note_AdmobSDK(const std::string& what) { engine::Trace::Line("sdk", "advert " + what); }
+void Note_AdmobSDK(const std::string& what) {
+    engine::Trace::Line("sdk", "advert " + what);
+}
 
 }  // namespace
 
@@ -43,7 +47,8 @@ void AdmobSDK::UIThread_AdmobRewardVideoonRewarded() {
         AdvertisingManager::Instance().HandOver(std::move(VideoCallBack));
         VideoCallBack = nullptr;
     }
-    if (Sdk_AdmobSDK().MyAnalytics) Sdk_AdmobSDK().MyAnalytics->OnRewardVideoRewarded(CurrentVideoAdvertisementType);
+    if (Sdk_AdmobSDK().MyAnalytics)
+        Sdk_AdmobSDK().MyAnalytics->OnRewardVideoRewarded(CurrentVideoAdvertisementType);
 }
 
 void AdmobSDK::UIThread_AdmobRewardVideoPlayStart() {
@@ -54,7 +59,8 @@ void AdmobSDK::UIThread_AdmobRewardVideoPlayStart() {
 void AdmobSDK::UIThread_AdmobRewardVideoStateChange(int state) {
     Note_AdmobSDK("AdmobRewardVideoStateChange " + std::to_string(state));
     const auto adState = static_cast<E_AdState>(state);
-    if (Sdk_AdmobSDK().MyAnalytics) Sdk_AdmobSDK().MyAnalytics->OnRewardStateChange(CurrentVideoAdvertisementType, adState);
+    if (Sdk_AdmobSDK().MyAnalytics)
+        Sdk_AdmobSDK().MyAnalytics->OnRewardStateChange(CurrentVideoAdvertisementType, adState);
     if (adState != E_AdState::PlayNoAd) return;
     EventDispatcher::SendEvent(UIEventKeyDef::StorePageLS_FalseVideo, Options{});
     // The screens read the state as a plain number.

@@ -30,13 +30,21 @@ namespace {
 
 constexpr int kCooldownBase = 900;  // countdown id of a placement's cool-down: 900 + placement
 
-SDK::FalcrestSDKMgr& Sdk_AdvertisingManager() { return SDK::FalcrestSDKMgr::GetInstance(); }
+SDK::FalcrestSDKMgr& Sdk_AdvertisingManager() {
+    return SDK::FalcrestSDKMgr::GetInstance();
+}
 
-int Id_AdvertisingManager(AdvertisementType type) { return static_cast<int>(type); }
+int Id_AdvertisingManager(AdvertisementType type) {
+    return static_cast<int>(type);
+}
 
-std::string Name_AdvertisingManager(int type) { return std::to_string(type); }
+std::string Name_AdvertisingManager(int type) {
+    return std::to_string(type);
+}
 
-void Note_AdvertisingManager(const std::string& text) { engine::Trace::Line("advert", text); }
+void Note_AdvertisingManager(const std::string& text) {
+    engine::Trace::Line("advert", text);
+}
 
 // A countdown that is not running, or has reached its end.
 bool Ended(int id) {
@@ -145,7 +153,8 @@ void AdvertisingManager::TimeStartForOtherCD(int type) {
     if (!row) return;
     const int id = kCooldownBase + type;
     TimeManager::Instance().SetTimeUpdate(id, static_cast<int32_t>(row->cd));
-    Note_AdvertisingManager("countdown " + std::to_string(id) + ": " + std::to_string(static_cast<int32_t>(row->cd)) + " s");
+    Note_AdvertisingManager("countdown " + std::to_string(id) + ": " +
+                            std::to_string(static_cast<int32_t>(row->cd)) + " s");
 }
 
 const Wexlo::Advertising* AdvertisingManager::GetAdvertisingObj(int type) const { return Row(type); }
@@ -248,14 +257,16 @@ void AdvertisingManager::PlayNoLimitVideoAdvertisiment(AdvertisementType type, R
 }
 
 void AdvertisingManager::RewardEvent(int64_t gold, int64_t gem, AdvertisementType adType, RewardCallback callback) {
-    Note_AdvertisingManager("AddReward gold " + std::to_string(gold) + " gems " + std::to_string(gem) + " for video " + Name_AdvertisingManager(Id_AdvertisingManager(adType)));
+    Note_AdvertisingManager("AddReward gold " + std::to_string(gold) + " gems " + std::to_string(gem) +
+                            " for video " + Name_AdvertisingManager(Id_AdvertisingManager(adType)));
     DGAddService::Instance().AddReward(gold, gem, [gold, gem, adType, callback](const AddMoney& money) {
         if (auto& analytics = Sdk_AdvertisingManager().MyAnalytics) {
             if (gold > 0) analytics->OnEarnGoldVideo(gold, adType);
             if (gem > 0) analytics->OnEarnDiamondVideo(gem, adType);
         }
-        Note_AdvertisingManager("video " + Name_AdvertisingManager(Id_AdvertisingManager(adType)) + " paid gold " + std::to_string(money.Gold) + " gems " +
-             std::to_string(money.Gem));
+        Note_AdvertisingManager("video " + Name_AdvertisingManager(Id_AdvertisingManager(adType)) +
+                                " paid gold " + std::to_string(money.Gold) + " gems " +
+                                std::to_string(money.Gem));
         if (callback) callback(money);
     });
 }
@@ -278,7 +289,8 @@ void AdvertisingManager::Show(AdvertisementType type, AdvertisementType marker, 
         Sdk_AdvertisingManager().gaManager.AdvertismentComplete(type, marker);
         if (paid) paid();
     };
-    if (Sdk_AdvertisingManager().MyAdmobSDK) Sdk_AdvertisingManager().MyAdmobSDK->ShowVideo(continuation, type, marker);
+    if (Sdk_AdvertisingManager().MyAdmobSDK)
+        Sdk_AdvertisingManager().MyAdmobSDK->ShowVideo(continuation, type, marker);
 }
 
 void AdvertisingManager::CountThenShow(int views, AdvertisementType type, AdvertisementType marker,
@@ -334,7 +346,8 @@ void AdvertisingManager::PlayAdvertisement(AdvertisementType type) {
     Note_AdvertisingManager("interstitial armed for " + Name_AdvertisingManager(rowId));
     InsertAdvertisementCallBack = [this, rowId] {
         TimeStartForInsert(static_cast<AdvertisementType>(rowId));
-        if (Sdk_AdvertisingManager().MyAdmobSDK) Sdk_AdvertisingManager().MyAdmobSDK->ShowInterstitial(InterstitialType::Default);
+        if (Sdk_AdvertisingManager().MyAdmobSDK)
+            Sdk_AdvertisingManager().MyAdmobSDK->ShowInterstitial(InterstitialType::Default);
     };
 }
 
@@ -376,9 +389,11 @@ void AdvertisingManager::WelfareAdvertising() {
     }
     RandomReward = engine::Random::value();
     const AddMoney amounts = RandomOffer();
-    Note_AdvertisingManager("random video offer: gold " + std::to_string(amounts.Gold) + " gems " + std::to_string(amounts.Gem));
+    Note_AdvertisingManager("random video offer: gold " + std::to_string(amounts.Gold) + " gems " +
+                            std::to_string(amounts.Gem));
     PageManager::Instance().PopPage("VideoRandomPopPage", Options{std::any(amounts.Gold), std::any(amounts.Gem)});
-    if (auto& analytics = Sdk_AdvertisingManager().MyAnalytics) analytics->OnRewardBtnEnable(AdvertisementType::TaskPageRandom);
+    if (auto& analytics = Sdk_AdvertisingManager().MyAnalytics)
+        analytics->OnRewardBtnEnable(AdvertisementType::TaskPageRandom);
     PassTask = false;
 }
 

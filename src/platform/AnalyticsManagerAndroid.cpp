@@ -11,7 +11,8 @@ namespace {
 using engine::Host;
 
 // A report that fails in the plug-in is lost, never the flow that made it.
-void Call_AnalyticsManagerAndroid(const std::string& instance, const std::string& method, const std::vector<Host::Value>& args = {}) {
+void Call_AnalyticsManagerAndroid(const std::string& instance, const std::string& method,
+                                  const std::vector<Host::Value>& args = {}) {
     try {
         Host::CallVoid(instance, method, args);
     } catch (const engine::HostError& e) {

@@ -14,7 +14,9 @@
 namespace {
 const bool registered_BrokerClient = engine::ComponentRegistry::Register<BrokerClient>("BrokerClient");
 
-float Now_BrokerClient() { return engine::Time::realtimeSinceStartup(); }
+float Now_BrokerClient() {
+    return engine::Time::realtimeSinceStartup();
+}
 
 // A reply may run to megabytes: the log gets its size and its first bytes, kept on one line.
 constexpr size_t kLoggedPrefix = 64;
@@ -64,7 +66,8 @@ void BrokerClient::OnApplicationQuit() { CloseConnection(); }
 void BrokerClient::Public(const std::string& topicId, const std::string& data,
                           std::function<void(const std::string&)> cb, float retryTime, bool needConnect) {
     const int n = MsgId();
-    mTopics.emplace_back(topicId + "/" + std::to_string(n), data, std::move(cb), retryTime, needConnect, Now_BrokerClient());
+    mTopics.emplace_back(topicId + "/" + std::to_string(n), data, std::move(cb), retryTime, needConnect,
+                         Now_BrokerClient());
     if (!IsConnected()) Connect();
 }
 

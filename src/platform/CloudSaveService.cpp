@@ -79,7 +79,7 @@ I ParseOr(const std::string& text, I fallback) {
 
 // The value of a column in a row text of a described table; "" when there is none.
 std::string Field_CloudSaveService(const std::string& table, const std::vector<std::string>& fields,
-                  const std::string& column) {
+                                   const std::string& column) {
     const auto& tables = DataStore::Instance().PlayerTables();
     auto desc = tables.find(table);
     if (desc == tables.end()) return "";
@@ -180,7 +180,8 @@ std::string CloudSaveService::CheckSavedText(const std::string& text) {
         for (size_t i = 0; i < columns.size(); ++i)
             if (!DataStore::getColumnValue(columns[i].second, fields[i], tbl, true))
                 return tbl + ": " + columns[i].first + " is not a " + columns[i].second;
-        if (Field_CloudSaveService(tbl, fields, OwnerColumn(tbl)) != player) return tbl + ": a row of another player";
+        if (Field_CloudSaveService(tbl, fields, OwnerColumn(tbl)) != player)
+            return tbl + ": a row of another player";
     }
     return "";
 }

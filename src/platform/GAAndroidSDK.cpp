@@ -24,11 +24,12 @@ void GAAndroidSDK::AddDesignEvents(const std::string& eventName, float eventValu
 
 void GAAndroidSDK::AddProgressionEvents(int gAProgressionStatus, const std::string& chapter,
                                         const std::string& model, const std::string& stageLevel) {
-    Report_GAAndroidSDK("addProgressionEvent", {static_cast<int32_t>(gAProgressionStatus), chapter, model, stageLevel});
+    Report_GAAndroidSDK("addProgressionEvent",
+                        {static_cast<int32_t>(gAProgressionStatus), chapter, model, stageLevel});
 }
 
 void GAAndroidSDK::AddResourceEvents(int gAResourceFlowType, const std::string& currency, float amount,
                                      const std::string& itemType, const std::string& itemId) {
     Report_GAAndroidSDK("addResourceEvent",
-           {static_cast<int32_t>(gAResourceFlowType), currency, amount, itemType, itemId});
+                        {static_cast<int32_t>(gAResourceFlowType), currency, amount, itemType, itemId});
 }

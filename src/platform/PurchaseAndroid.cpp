@@ -24,7 +24,8 @@ void PurchaseAndroid::Init() {
 }
 
 void PurchaseAndroid::Buy(const std::string& productId) {
-    if (!Call_PurchaseAndroid("Purchase", {productId})) Complete({productId, SDK::PurchaseResult::Failed, ""});
+    if (!Call_PurchaseAndroid("Purchase", {productId}))
+        Complete({productId, SDK::PurchaseResult::Failed, ""});
 }
 
 void PurchaseAndroid::AcknowledgeInStore(const std::string& orderId) {

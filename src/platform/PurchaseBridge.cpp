@@ -105,9 +105,9 @@ void PurchaseBridge::Complete(const Purchase& purchase) {
         }
     }
     Note_PurchaseBridge(Describe_PurchaseBridge(purchase) + ": " +
-         (purchase.result == PurchaseResult::Purchased   ? "purchased"
-          : purchase.result == PurchaseResult::Cancelled ? "cancelled"
-                                                         : "failed"));
+                        (purchase.result == PurchaseResult::Purchased   ? "purchased"
+                         : purchase.result == PurchaseResult::Cancelled ? "cancelled"
+                                                                        : "failed"));
     if (Offer(purchase)) return;
     if (purchase.result != PurchaseResult::Purchased) return;
     const bool held = std::any_of(unowned_.begin(), unowned_.end(),

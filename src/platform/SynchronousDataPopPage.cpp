@@ -9,7 +9,8 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered_SynchronousDataPopPage = engine::ComponentRegistry::Register<SynchronousDataPopPage>("SynchronousDataPopPage");
+const bool registered_SynchronousDataPopPage =
+    engine::ComponentRegistry::Register<SynchronousDataPopPage>("SynchronousDataPopPage");
 
 nlohmann::json SummaryAt(const MaybeOptions& options, size_t i) {
     if (!options || options->size() <= i) return nlohmann::json::object();
@@ -17,14 +18,16 @@ nlohmann::json SummaryAt(const MaybeOptions& options, size_t i) {
     return nlohmann::json::object();
 }
 
-void Show_SynchronousDataPopPage(const engine::Ref<Label>& label, const std::string& key, const std::string& value) {
+void Show_SynchronousDataPopPage(const engine::Ref<Label>& label, const std::string& key,
+                                 const std::string& value) {
     if (label) label->Text(Wexlo::Localization::GetText(key) + value);
 }
 
 void ShowSide(const nlohmann::json& summary, const engine::Ref<Label>& level, const engine::Ref<Label>& gold,
               const engine::Ref<Label>& gem, const engine::Ref<Label>& weapon) {
     Show_SynchronousDataPopPage(level, "number4", std::to_string(summary.value("level", 0)));
-    Show_SynchronousDataPopPage(gold, "number5", TopMenu::ConverInfo(TopMenu::ConvertInt(summary.value("gold", int64_t{0}))));
+    Show_SynchronousDataPopPage(gold, "number5",
+                                TopMenu::ConverInfo(TopMenu::ConvertInt(summary.value("gold", int64_t{0}))));
     Show_SynchronousDataPopPage(gem, "number6", std::to_string(summary.value("gem", int64_t{0})));
     Show_SynchronousDataPopPage(weapon, "number7", std::to_string(summary.value("weapon", 0)));
 }

@@ -20,7 +20,8 @@
 namespace SDK {
 namespace {
 
-const bool registered_UACommunication = engine::ComponentRegistry::Register<UACommunication>("UACommunication");
+const bool registered_UACommunication =
+    engine::ComponentRegistry::Register<UACommunication>("UACommunication");
 
 // The callback's text; a host message always carries one, a test may send none.
 std::string TextOf_UACommunication(const std::any& arg) {
@@ -47,8 +48,9 @@ void Dropped(const std::string& callback, const std::string& text, const std::st
     engine::Trace::Line("error", callback + " '" + text + "' dropped: " + why);
 }
 
-FalcrestSDKMgr& Sdk_UACommunication() { return FalcrestSDKMgr::GetInstance(); }
-
+FalcrestSDKMgr& Sdk_UACommunication() {
+    return FalcrestSDKMgr::GetInstance();
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ UACommunication::UACommunication() {
         RegisterMethod(name, [this, method] { (this->*method)(); });
     };
     auto text = [this](const char* name, void (UACommunication::*method)(const std::string&)) {
-        RegisterMethod(name, [this, method](const std::any& arg) { (this->*method)(TextOf_UACommunication(arg)); });
+        RegisterMethod(name,
+                       [this, method](const std::any& arg) { (this->*method)(TextOf_UACommunication(arg)); });
     };
     plain("UIThread_AdmobRewardVideoPlayStart", &UACommunication::UIThread_AdmobRewardVideoPlayStart);
     plain("UIThread_AdmobRewardVideoonRewarded", &UACommunication::UIThread_AdmobRewardVideoonRewarded);
@@ -84,11 +87,13 @@ UACommunication::UACommunication() {
 void UACommunication::Awake() { engine::SceneObject::DontDestroyOnLoad(gameObject()); }
 
 void UACommunication::UIThread_AdmobRewardVideoPlayStart() {
-    if (Sdk_UACommunication().MyAdmobSDK) Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobRewardVideoPlayStart();
+    if (Sdk_UACommunication().MyAdmobSDK)
+        Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobRewardVideoPlayStart();
 }
 
 void UACommunication::UIThread_AdmobRewardVideoonRewarded() {
-    if (Sdk_UACommunication().MyAdmobSDK) Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobRewardVideoonRewarded();
+    if (Sdk_UACommunication().MyAdmobSDK)
+        Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobRewardVideoonRewarded();
 }
 
 void UACommunication::UIThread_AdmobRewardVideoClose() {
@@ -98,9 +103,11 @@ void UACommunication::UIThread_AdmobRewardVideoClose() {
 void UACommunication::UIThread_AdmobRewardVideoStateChange(const std::string& state) {
     int32_t value = 0;
     if (!ParseNumber(state, value)) return Dropped("UIThread_AdmobRewardVideoStateChange", state, "not a number");
-    if (!InRange_UACommunication(value, static_cast<int32_t>(E_AdState::CallShow), static_cast<int32_t>(E_AdState::PlayNoAd)))
+    if (!InRange_UACommunication(value, static_cast<int32_t>(E_AdState::CallShow),
+                                 static_cast<int32_t>(E_AdState::PlayNoAd)))
         return Dropped("UIThread_AdmobRewardVideoStateChange", state, "not an advert state");
-    if (Sdk_UACommunication().MyAdmobSDK) Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobRewardVideoStateChange(value);
+    if (Sdk_UACommunication().MyAdmobSDK)
+        Sdk_UACommunication().MyAdmobSDK->UIThread_AdmobRewardVideoStateChange(value);
 }
 
 void UACommunication::UIThread_AdmobInterstitialClose() {
@@ -120,7 +127,8 @@ void UACommunication::OnInputValueChange(const std::string& value) {
 }
 
 void UACommunication::OnInputShowChange(const std::string& strIsShow) {
-    if (Sdk_UACommunication().MyCommonClass) Sdk_UACommunication().MyCommonClass->OnInputShowChange(strIsShow);
+    if (Sdk_UACommunication().MyCommonClass)
+        Sdk_UACommunication().MyCommonClass->OnInputShowChange(strIsShow);
 }
 
 void UACommunication::IsEU(const std::string& state) {

@@ -11,7 +11,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_VideoRandomPopPage = engine::ComponentRegistry::Register<VideoRandomPopPage>("VideoRandomPopPage");
+const bool registered_VideoRandomPopPage =
+    engine::ComponentRegistry::Register<VideoRandomPopPage>("VideoRandomPopPage");
 
 int IntOption_VideoRandomPopPage(const MaybeOptions& options, size_t i) {
     if (!options || options->size() <= i) return 0;

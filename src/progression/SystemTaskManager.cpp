@@ -28,8 +28,9 @@ int IntOf_SystemTaskManager(const Wexlo::RowMap& row, const char* column) {
 }
 
 TaskServerData ServerDataOf(const Wexlo::RowMap& row) {
-    return TaskServerData(IntOf_SystemTaskManager(row, "task_id"), IntOf_SystemTaskManager(row, "param1"), IntOf_SystemTaskManager(row, "param2"),
-                          IntOf_SystemTaskManager(row, "param3"), IntOf_SystemTaskManager(row, "status"));
+    return TaskServerData(IntOf_SystemTaskManager(row, "task_id"), IntOf_SystemTaskManager(row, "param1"),
+                          IntOf_SystemTaskManager(row, "param2"), IntOf_SystemTaskManager(row, "param3"),
+                          IntOf_SystemTaskManager(row, "status"));
 }
 
 template <class Task, class Record>
@@ -52,9 +53,9 @@ bool CountAbove0(const Wexlo::Rows& rows) {
 
 template <class Choose>
 std::shared_ptr<SysShowInGameTask> InGameTask(int series, Choose choose) {
-    const Wexlo::Rows rows =
-        Select_SystemTaskManager("select * from player_daily_task where player_id={0} and series={1} and status=1",
-               {PlayerId_SystemTaskManager(), std::to_string(series)});
+    const Wexlo::Rows rows = Select_SystemTaskManager(
+        "select * from player_daily_task where player_id={0} and series={1} and status=1",
+        {PlayerId_SystemTaskManager(), std::to_string(series)});
     if (rows.empty()) return nullptr;
     const TaskServerData data = ServerDataOf(rows.front());
     const Wexlo::DailyTask* record = Wexlo::DAO<Wexlo::DailyTask>::GetById(data.id);
@@ -89,17 +90,17 @@ void SystemTaskManager::Release() {
 // --- task lists ---
 
 std::vector<std::shared_ptr<SysDailyTask>> SystemTaskManager::GetDailyTask() {
-    return BuildList_SystemTaskManager<SysDailyTask, Wexlo::DailyTask>(
-        Select_SystemTaskManager("select * from player_daily_task where player_id={0} and (status=1 or status=2) "
-               "order by status desc, series",
-               {PlayerId_SystemTaskManager()}));
+    return BuildList_SystemTaskManager<SysDailyTask, Wexlo::DailyTask>(Select_SystemTaskManager(
+        "select * from player_daily_task where player_id={0} and (status=1 or status=2) "
+        "order by status desc, series",
+        {PlayerId_SystemTaskManager()}));
 }
 
 std::vector<std::shared_ptr<SysMainTask>> SystemTaskManager::GetMainTask() {
-    return BuildList_SystemTaskManager<SysMainTask, Wexlo::MainTask>(
-        Select_SystemTaskManager("select * from player_main_task where player_id={0} and (status=1 or status=2) "
-               "order by status desc, task_id",
-               {PlayerId_SystemTaskManager()}));
+    return BuildList_SystemTaskManager<SysMainTask, Wexlo::MainTask>(Select_SystemTaskManager(
+        "select * from player_main_task where player_id={0} and (status=1 or status=2) "
+        "order by status desc, task_id",
+        {PlayerId_SystemTaskManager()}));
 }
 
 bool SystemTaskManager::HasDailyTaskToClaim() {
@@ -119,7 +120,8 @@ bool SystemTaskManager::CheckHasCompleteTask(TaskMode mode) {
     else
         return false;
     return CountAbove0(
-        Select_SystemTaskManager("select count(1) as c from {0} where player_id={1} and status=2", {table, PlayerId_SystemTaskManager()}));
+        Select_SystemTaskManager("select count(1) as c from {0} where player_id={1} and status=2",
+                                 {table, PlayerId_SystemTaskManager()}));
 }
 
 bool SystemTaskManager::CheckHasCompleteDailyTask(int type) {
@@ -142,8 +144,9 @@ bool SystemTaskManager::CheckHasCompleteMainTask() {
 }
 
 bool SystemTaskManager::CheckHasCompleteSomeMainTask() {
-    return Select_SystemTaskManager("select * from player_main_task where player_id={0} and task_id=1001 and status <> 3",
-                  {PlayerId_SystemTaskManager()})
+    return Select_SystemTaskManager(
+               "select * from player_main_task where player_id={0} and task_id=1001 and status <> 3",
+               {PlayerId_SystemTaskManager()})
         .empty();
 }
 

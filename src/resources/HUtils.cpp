@@ -165,8 +165,9 @@ void HUtils::CheckFiles() {
     const std::string folder = DataPath();
     for (size_t i = 2; i < lines->size(); ++i) {
         const std::string& entry = (*lines)[i];
-        if (entry.empty() || StartsWith_HUtils(entry, "weaponMap.json") || Contains_HUtils(entry, "manifest") ||
-            StartsWith_HUtils(entry, "ios") || StartsWith_HUtils(entry, "android"))
+        if (entry.empty() || StartsWith_HUtils(entry, "weaponMap.json") ||
+            Contains_HUtils(entry, "manifest") || StartsWith_HUtils(entry, "ios") ||
+            StartsWith_HUtils(entry, "android"))
             continue;
         const std::string listName = ReplaceAll(Fields(entry)[0], ".txt", "");
         auto listText = LoadList(listName);

@@ -59,8 +59,9 @@ std::shared_ptr<LightingScenarioData> LightingScenarioData::FromJson(const std::
                 info.rendererPath = r.value("rendererPath", std::string());
                 info.lightmapIndex = engine::IntegerOr(r, "lightmapIndex", -1);
                 if (auto os = r.find("lightmapOffsetScale"); os != r.end() && os->is_object())
-                    info.lightmapOffsetScale = engine::Vector4(Num_LightingScenarioData(*os, "x", 1), Num_LightingScenarioData(*os, "y", 1),
-                                                               Num_LightingScenarioData(*os, "z", 0), Num_LightingScenarioData(*os, "w", 0));
+                    info.lightmapOffsetScale = engine::Vector4(
+                        Num_LightingScenarioData(*os, "x", 1), Num_LightingScenarioData(*os, "y", 1),
+                        Num_LightingScenarioData(*os, "z", 0), Num_LightingScenarioData(*os, "w", 0));
                 d->rendererInfos.push_back(std::move(info));
             }
         }
@@ -83,7 +84,8 @@ std::shared_ptr<LightingScenarioData> LightingScenarioData::FromJson(const std::
             d->fog.Enable = f->value("Enable", false);
             if (auto c = f->find("Color"); c != f->end() && c->is_object())
                 d->fog.Color =
-                    engine::Color{Num_LightingScenarioData(*c, "r", 1), Num_LightingScenarioData(*c, "g", 1), Num_LightingScenarioData(*c, "b", 1), Num_LightingScenarioData(*c, "a", 1)};
+                    engine::Color{Num_LightingScenarioData(*c, "r", 1), Num_LightingScenarioData(*c, "g", 1),
+                                  Num_LightingScenarioData(*c, "b", 1), Num_LightingScenarioData(*c, "a", 1)};
             d->fog.Mode = engine::IntegerOr(*f, "Mode", 3);
             d->fog.Start = Num_LightingScenarioData(*f, "Start", 0);
             d->fog.End = Num_LightingScenarioData(*f, "End", 300);

@@ -252,7 +252,8 @@ void ResManager::UnloadBundle(const std::string& name, bool unloadAllLoadedObjec
 std::string ResManager::LoadScene(const std::string& scenePath) {
     std::string fileName = scenePath.substr(scenePath.find_last_of('/') + 1);
     std::string sceneName = fileName.substr(0, fileName.find_last_of('.'));
-    std::string key = Lower_ResManager(!scenePath.empty() && scenePath[0] == '/' ? scenePath : "Assets/" + scenePath);
+    std::string key =
+        Lower_ResManager(!scenePath.empty() && scenePath[0] == '/' ? scenePath : "Assets/" + scenePath);
     if (auto it = assetsMap.find(key); it != assetsMap.end()) LoadBundle(it->second);
     return sceneName;
 }

@@ -78,7 +78,7 @@ engine::Routine ResMgr::StartLoadAsset(std::string assetPath, MaybeOptions args,
         co_return;
     }
     std::string abPath = Lower_ResMgr(HotUpdate::HUtils::GetPlatform() + "/" +
-                               HotUpdate::HUtils::GetGameVersionName() + "/" + assetPath);
+                                      HotUpdate::HUtils::GetGameVersionName() + "/" + assetPath);
     co_await LoadAB(fileName, abPath, nullptr, args, std::move(onAssetComplete), cache);
 }
 
@@ -112,9 +112,9 @@ engine::Routine ResMgr::StartLoadScene(std::string sceneName, SceneComplete call
         tell(engine::SceneManager::ActiveSceneName() == sceneName);
         co_return;
     }
-    auto request = engine::AssetBundle::LoadFromUrlAsync(
-        Assert::Format("file:///{0}{1}{2}",
-                       {HotUpdate::HUtils::DataPath(), HotUpdate::HConstant::PATH_SCENE, Lower_ResMgr(sceneName)}));
+    auto request = engine::AssetBundle::LoadFromUrlAsync(Assert::Format(
+        "file:///{0}{1}{2}",
+        {HotUpdate::HUtils::DataPath(), HotUpdate::HConstant::PATH_SCENE, Lower_ResMgr(sceneName)}));
     co_await request;
     if (!request->assetBundle) {
         // The bundle is there but does not open: the caller must not wait for a scene that never comes.

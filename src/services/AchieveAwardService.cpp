@@ -57,7 +57,8 @@ T_PlayerAchivement AchieveAwardService::unlockAchivement(const Wexlo::Achivement
         if (auto all = Wexlo::DAO<Wexlo::Achivement>::GetAllInfos("Achivement"))
             for (const Wexlo::Achivement* same : *all) {
                 if (same->type != unlockAchive.type) continue;
-                if (auto mine = PlayerRow_AchieveAwardService(playerId, same->id)) best = std::max(best, mine->Param1());
+                if (auto mine = PlayerRow_AchieveAwardService(playerId, same->id))
+                    best = std::max(best, mine->Param1());
             }
         row.Param1(best);
         row.Status(best < unlockAchive.param1 ? Constant::achieve_proceed : Constant::achieve_finish);
@@ -73,7 +74,9 @@ T_PlayerAchivement AchieveAwardService::unlockAchivement(const Wexlo::Achivement
 }
 
 void AchieveAwardService::achieveAward(const ServiceRequest& request, const ServiceSuccess& succ) {
-    auto reply = [&](const nlohmann::json& answer) { ServiceUtil::Reply(kService_AchieveAwardService, request, answer, succ); };
+    auto reply = [&](const nlohmann::json& answer) {
+        ServiceUtil::Reply(kService_AchieveAwardService, request, answer, succ);
+    };
     auto error = [&](int code) { reply(ServiceUtil::ErrorReply(code)); };
 
     const auto id = ServiceUtil::RequiredInt(request, "id");

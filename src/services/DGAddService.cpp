@@ -119,7 +119,8 @@ void DGAddService::AddCurrency(const Currency& currency, const PlayerModuleStatu
                                const AddMoneyCallback& succ, const MessageCallback& fail) {
     const auto key = GetMoneyString(currency.PriceType);
     if (!key) {
-        Debug::LogError(std::string("Add Curreny Error, Can't Operate Money PriceType:") + NameOf_DGAddService(currency.PriceType));
+        Debug::LogError(std::string("Add Curreny Error, Can't Operate Money PriceType:") +
+                        NameOf_DGAddService(currency.PriceType));
         if (fail) fail("");
         return;
     }
@@ -149,7 +150,8 @@ void DGAddService::AddCurrency(const std::optional<std::vector<Currency>>& curre
     for (const Currency& currency : *currencies) {
         const auto key = GetMoneyString(currency.PriceType);
         if (!key)
-            return refuse(std::string("Add Curreny Error, Can't Operate Money PriceType:") + NameOf_DGAddService(currency.PriceType));
+            return refuse(std::string("Add Curreny Error, Can't Operate Money PriceType:") +
+                          NameOf_DGAddService(currency.PriceType));
         request.try_emplace(*key, std::to_string(currency.Price));  // each price type at most once
     }
     Send(std::move(request), succ);

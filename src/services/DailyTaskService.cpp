@@ -34,9 +34,10 @@ nlohmann::json UpdateOf(const std::vector<T_PlayerDailyTask>& rows) {
     return update;
 }
 
-void Answer_DailyTaskService(const std::string& operation, const ServiceRequest& request, const nlohmann::json& sync,
-            const ServiceSuccess& succ) {
-    ServiceUtil::Reply(kService_DailyTaskService + operation, request, {{"ec", ServiceErrorCode::Success}, {"sync", sync}}, succ);
+void Answer_DailyTaskService(const std::string& operation, const ServiceRequest& request,
+                             const nlohmann::json& sync, const ServiceSuccess& succ) {
+    ServiceUtil::Reply(kService_DailyTaskService + operation, request,
+                       {{"ec", ServiceErrorCode::Success}, {"sync", sync}}, succ);
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ void DailyTaskService::WriteRows(const std::string& operation, const ServiceRequ
         return;
     }
     // The rows go with the settlement's own reply; this one only answers the call.
-    ServiceUtil::Reply(kService_DailyTaskService + operation, request, {{"ec", ServiceErrorCode::Success}}, nullptr);
+    ServiceUtil::Reply(kService_DailyTaskService + operation, request, {{"ec", ServiceErrorCode::Success}},
+                       nullptr);
     joining_->rows = std::move(rows);
     if (succ) joining_->written.push_back(succ);
 }
@@ -91,7 +93,8 @@ void DailyTaskService::CompleteDailyTaskForHandle(int taskId, const ServiceSucce
         row.Status(2);
         row.Param2(task->param2);
     }
-    Answer_DailyTaskService("CompleteDailyTaskForHandle", {{"taskId", std::to_string(taskId)}}, {{"update", UpdateOf(rows)}}, succ);
+    Answer_DailyTaskService("CompleteDailyTaskForHandle", {{"taskId", std::to_string(taskId)}},
+                            {{"update", UpdateOf(rows)}}, succ);
 }
 
 // --- the day's rows ---
@@ -100,8 +103,8 @@ void DailyTaskService::InitDailyTaskService(const ServiceSuccess& succ) {
     const int playerId = ServiceUtil::CurrentPlayerId();
     if (playerId == 0) {
         // Without a signed-in role there is no player to make rows for.
-        ServiceUtil::Reply(kService_DailyTaskService + "InitDailyTaskService", {}, ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow),
-                           succ);
+        ServiceUtil::Reply(kService_DailyTaskService + "InitDailyTaskService", {},
+                           ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow), succ);
         return;
     }
     const int first = ToolUtil::getRateInRange(0, 9);
@@ -150,7 +153,8 @@ void DailyTaskService::DeleteDailyTaskService(const ServiceSuccess& succ) {
         });
         return;
     }
-    Answer_DailyTaskService("DeleteDailyTaskService", {}, {{"update", nlohmann::json::array()}, {"delete", UpdateOf(rows)}}, succ);
+    Answer_DailyTaskService("DeleteDailyTaskService", {},
+                            {{"update", nlohmann::json::array()}, {"delete", UpdateOf(rows)}}, succ);
 }
 
 // --- award ---
@@ -224,7 +228,8 @@ void DailyTaskService::CheckDailyTask(int victimTag, int taskType) {
 void DailyTaskService::UpdateTargetDailyTaskService(const ServiceSuccess& succ) {
     if (KillTargetPlayer_DailyTask.empty()) return;
     if (!joining_) {
-        Answer_DailyTaskService("UpdateTargetDailyTaskService", {}, {{"update", UpdateOf(KillTargetPlayer_DailyTask)}}, succ);
+        Answer_DailyTaskService("UpdateTargetDailyTaskService", {},
+                                {{"update", UpdateOf(KillTargetPlayer_DailyTask)}}, succ);
         return;
     }
     // The copies replace their rows, as their own write would have.

@@ -47,13 +47,13 @@ void LastloginServer::LastLoginLocation(const ServiceRequest& request, const Ser
                                         const ServiceFail&) {
     const auto pid = ServiceUtil::RequiredInt(request, "pid");
     if (!pid) {
-        ServiceUtil::Reply(kService_LastloginServer + "LastLoginLocation", request, ServiceUtil::ErrorReply(ServiceErrorCode::BadParameter),
-                           succ);
+        ServiceUtil::Reply(kService_LastloginServer + "LastLoginLocation", request,
+                           ServiceUtil::ErrorReply(ServiceErrorCode::BadParameter), succ);
         return;
     }
     if (!PlayerRow_LastloginServer(*pid)) {
-        ServiceUtil::Reply(kService_LastloginServer + "LastLoginLocation", request, ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow),
-                           succ);
+        ServiceUtil::Reply(kService_LastloginServer + "LastLoginLocation", request,
+                           ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow), succ);
         return;
     }
     CheckNewLoginRefresh(*pid, succ);
@@ -99,7 +99,8 @@ void LastloginServer::RefreshDay(int playerId) {
     WriteRecord_LastloginServer(rolePlayer, 202);
     const PlayerModuleStatus* level = UserRoleManager::Instance().GetPlayerModuleStatus(
         static_cast<int>(E_PlayerModuleStatusType::levelMoudle));
-    WriteRecord_LastloginServer(rolePlayer, static_cast<int>(E_PlayerModuleStatusType::levelMoudle), level ? level->int2 : 0);
+    WriteRecord_LastloginServer(rolePlayer, static_cast<int>(E_PlayerModuleStatusType::levelMoudle),
+                                level ? level->int2 : 0);
     module_state::AddModule_State(Constant::Advertisement);
     DialManager::Instance().RefillDay();
 }

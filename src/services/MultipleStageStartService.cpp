@@ -25,7 +25,8 @@ MultipleStageStartService& MultipleStageStartService::Instance() {
 
 void MultipleStageStartService::stageStart(const ServiceRequest& request, const ServiceSuccess& succ,
                                            const ServiceFail&, const ServiceFail&) {
-    BattleStartCore::Run("MultipleStageStartService.stageStart", false, Charge_MultipleStageStartService, MultipleRow, request, succ);
+    BattleStartCore::Run("MultipleStageStartService.stageStart", false, Charge_MultipleStageStartService,
+                         MultipleRow, request, succ);
 }
 
 void MultipleStageStartService::stageStartAD(const ServiceRequest& request, const ServiceSuccess& succ,

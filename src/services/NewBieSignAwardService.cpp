@@ -21,7 +21,8 @@ const Wexlo::NewbieSignAward* HolidayRow(int day) {
 }
 
 // The claim both sign-ins share; `counted` adds the newcomer's claim counter.
-void Claim_NewBieSignAwardService(const std::string& op, const ServiceRequest& request, const ServiceSuccess& succ, bool counted) {
+void Claim_NewBieSignAwardService(const std::string& op, const ServiceRequest& request,
+                                  const ServiceSuccess& succ, bool counted) {
     auto reply = [&](const nlohmann::json& answer) {
         ServiceUtil::Reply(kService_NewBieSignAwardService + op, request, answer, succ);
     };

@@ -36,7 +36,9 @@ private:
     int KillGoldBase() override { return base_; }
     void BeforeHandOff() override { AdvertisingManager::Instance().PlayAdvertisement(AdvertisementType::RewardPass); }
     // The loss names the priced stage, not the played one.
-    void BeforeLoss() override { Progression_RewardEndService(GAManager::GAProgressionStatus::fail, stage_->id); }
+    void BeforeLoss() override {
+        Progression_RewardEndService(GAManager::GAProgressionStatus::fail, stage_->id);
+    }
 
     int base_ = 0;
 };

@@ -55,7 +55,8 @@ Taking TakeCounted(const std::string& table, int itemId, int playerId, int count
     return taking;
 }
 
-Taking Take_SellItemService(const Wexlo::Props& props, const ServiceRequest& request, int playerId, int count) {
+Taking Take_SellItemService(const Wexlo::Props& props, const ServiceRequest& request, int playerId,
+                            int count) {
     auto& util = ServiceUtil::Instance();
     switch (static_cast<PropType>(props.type)) {
         case PropType::Weapon:

@@ -26,7 +26,7 @@ namespace {
 
 template <class Row>
 void AddCounted_ServiceUtil(const RowBuffer<Row>& rows, const std::string& table, nlohmann::json& update,
-                nlohmann::json& remove) {
+                            nlohmann::json& remove) {
     for (const auto& [key, row] : rows)
         (row.Count() < 1 ? remove : update).push_back(ServiceUtil::SyncEntry(table, row));
 }

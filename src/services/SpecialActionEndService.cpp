@@ -53,7 +53,9 @@ private:
                                                    Constant::tbl_gve_level, *record_, force);
     }
     void BeforeHandOff() override { AdvertisingManager::Instance().PlayAdvertisement(AdvertisementType::BlackPass); }
-    void BeforeLoss() override { Progression_SpecialActionEndService(GAManager::GAProgressionStatus::fail, stageId_); }
+    void BeforeLoss() override {
+        Progression_SpecialActionEndService(GAManager::GAProgressionStatus::fail, stageId_);
+    }
 
     std::optional<T_PlayerGveStage> record_;
     int base_ = 0;

@@ -19,7 +19,7 @@ double FreshDraw() {
 
 template <class Row>
 void AddCounted_StageEndCommon(const RowBuffer<Row>& rows, const std::string& table, nlohmann::json& update,
-                nlohmann::json& remove) {
+                               nlohmann::json& remove) {
     for (const auto& [key, row] : rows)
         (row.Count() >= 1 ? update : remove).push_back(ServiceUtil::SyncEntry(table, row));
 }

@@ -35,7 +35,8 @@ private:
     bool ChecksProps() const override { return GlobalMiscData::TutorialPhase() != 7; }
 
     void BeginWin() override {
-        if (stageId_ != 100001) Progression_StageEndService(GAManager::GAProgressionStatus::complete, stageId_);
+        if (stageId_ != 100001)
+            Progression_StageEndService(GAManager::GAProgressionStatus::complete, stageId_);
         int raidReported = 0;
         LocalDataManager::Instance().GetValue(kNewbieRaidFinish, raidReported);
         if (raidReported == 0) {

@@ -34,8 +34,9 @@ private:
     }
     void BeginWin() override {
         if (!Contract())
-            Analytics_TargetRangeEndService().NewProgressionEvent(GAManager::GAProgressionStatus::complete, ChapterNameOf(), "DailyTasks",
-                                            std::to_string(stageId_));
+            Analytics_TargetRangeEndService().NewProgressionEvent(GAManager::GAProgressionStatus::complete,
+                                                                  ChapterNameOf(), "DailyTasks",
+                                                                  std::to_string(stageId_));
         const Wexlo::StaticValue* factor = Wexlo::DAO<Wexlo::StaticValue>::GetById(kTargetRangeGoldFactor);
         if (!factor) Abandon("no StaticValue row 39");
         base_ = stage_->gold_base * static_cast<int>(factor->value);
@@ -53,7 +54,8 @@ private:
     void PayContract() {
         const std::optional<StageManager::ContractOrder> contract = StageManager::SavedContract();
         if (!contract) {
-            engine::Trace::Line("service", kOperation_TargetRangeEndService + " no readable contract: no diamonds");
+            engine::Trace::Line("service",
+                                kOperation_TargetRangeEndService + " no readable contract: no diamonds");
             return;
         }
         int reward = (*contract)[5];
@@ -68,8 +70,9 @@ private:
     void BeforeHandOff() override { AdvertisingManager::Instance().PlayAdvertisement(AdvertisementType::RewardPass); }
     void BeforeLoss() override {
         if (!Contract()) {
-            Analytics_TargetRangeEndService().NewProgressionEvent(GAManager::GAProgressionStatus::fail, ChapterNameOf(), "DailyTasks",
-                                            std::to_string(stage_->id));
+            Analytics_TargetRangeEndService().NewProgressionEvent(GAManager::GAProgressionStatus::fail,
+                                                                  ChapterNameOf(), "DailyTasks",
+                                                                  std::to_string(stage_->id));
             return;
         }
         const std::string& entrance = StageManager::Instance().GVEEntranceName;

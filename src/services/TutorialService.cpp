@@ -16,7 +16,9 @@ TutorialService& TutorialService::Instance() {
 
 void TutorialService::RecordTutorial(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail&,
                                      const ServiceFail&) {
-    auto reply = [&](const nlohmann::json& answer) { ServiceUtil::Reply(kService_TutorialService, request, answer, succ, true); };
+    auto reply = [&](const nlohmann::json& answer) {
+        ServiceUtil::Reply(kService_TutorialService, request, answer, succ, true);
+    };
     const auto pid = ServiceUtil::RequiredInt(request, "pid");
     const auto tutorialId = ServiceUtil::RequiredInt(request, "tutorial_id");
     const auto phaseId = ServiceUtil::RequiredInt(request, "tutorialphase_id");

@@ -36,7 +36,8 @@ std::optional<std::map<int, int>> ParseUses(const std::string& text) {
         const size_t equals = piece.find('=');
         int id = 0, count = 0;
         if (equals == std::string::npos || !WholeNumber_UseItemService(piece.substr(0, equals), id) ||
-            !WholeNumber_UseItemService(piece.substr(equals + 1), count) || count < 1 || !uses.emplace(id, count).second)
+            !WholeNumber_UseItemService(piece.substr(equals + 1), count) || count < 1 ||
+            !uses.emplace(id, count).second)
             return std::nullopt;
         start = end + 1;
     }

@@ -29,11 +29,16 @@ struct LevelColumn_WeaponComponentUpgradeService {
     void (T_PlayerWeapon::*set)(int);
 };
 constexpr LevelColumn_WeaponComponentUpgradeService kLevels_WeaponComponentUpgradeService[] = {
-    {&T_PlayerWeapon::lvCrit, &T_PlayerWeapon::lvCrit},         {&T_PlayerWeapon::lvRof, &T_PlayerWeapon::lvRof},
-    {&T_PlayerWeapon::lvAmmo, &T_PlayerWeapon::lvAmmo},         {&T_PlayerWeapon::lvPrecise, &T_PlayerWeapon::lvPrecise},
-    {&T_PlayerWeapon::lvPenetrate, &T_PlayerWeapon::lvPenetrate}, {&T_PlayerWeapon::lvRecoil, &T_PlayerWeapon::lvRecoil},
+    {&T_PlayerWeapon::lvCrit, &T_PlayerWeapon::lvCrit},
+    {&T_PlayerWeapon::lvRof, &T_PlayerWeapon::lvRof},
+    {&T_PlayerWeapon::lvAmmo, &T_PlayerWeapon::lvAmmo},
+    {&T_PlayerWeapon::lvPrecise, &T_PlayerWeapon::lvPrecise},
+    {&T_PlayerWeapon::lvPenetrate, &T_PlayerWeapon::lvPenetrate},
+    {&T_PlayerWeapon::lvRecoil, &T_PlayerWeapon::lvRecoil},
 };
-const LevelColumn_WeaponComponentUpgradeService* Column_WeaponComponentUpgradeService(int part) { return part >= 0 && part < 6 ? &kLevels_WeaponComponentUpgradeService[part] : nullptr; }
+const LevelColumn_WeaponComponentUpgradeService* Column_WeaponComponentUpgradeService(int part) {
+    return part >= 0 && part < 6 ? &kLevels_WeaponComponentUpgradeService[part] : nullptr;
+}
 
 std::optional<T_PlayerWeapon> WeaponRow(int weaponId) {
     return Wexlo::DAO<T_PlayerWeapon>::GetInfoWithCondition(Constant::tbl_player_weapon,
@@ -154,7 +159,8 @@ void WeaponComponentUpgradeService::WeaponComponentUpgradeCompletet(const Servic
     if (!weapon) return error(ServiceErrorCode::NotOwned);
 
     int level = 0;  // a part outside 0 ... 5 raises nothing
-    if (const LevelColumn_WeaponComponentUpgradeService* column = Column_WeaponComponentUpgradeService(*part)) {
+    if (const LevelColumn_WeaponComponentUpgradeService* column =
+            Column_WeaponComponentUpgradeService(*part)) {
         level = ((*weapon).*column->get)() + 1;
         ((*weapon).*column->set)(level);
     }

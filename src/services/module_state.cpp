@@ -11,8 +11,8 @@
 namespace {
 
 // Every answer of this service carries "em" "".
-void Answer_module_state(const std::string& operation, const ServiceRequest& request, int ec, const ServiceSuccess& succ,
-            nlohmann::json sync = nullptr) {
+void Answer_module_state(const std::string& operation, const ServiceRequest& request, int ec,
+                         const ServiceSuccess& succ, nlohmann::json sync = nullptr) {
     nlohmann::json reply{{"ec", ec}, {"em", ""}};
     if (!sync.is_null()) reply["sync"] = std::move(sync);
     ServiceUtil::Reply(operation, request, reply, succ);
@@ -42,7 +42,8 @@ void module_state::UpdateModule_State(int playerId, const PlayerModuleStatus* re
         return Answer_module_state(op, traced, ServiceErrorCode::BadParameter, succ);
     if (!Wexlo::DAO<T_Player>::GetInfoWithCondition("player", {std::string("id"), playerId}))
         return Answer_module_state(op, traced, ServiceErrorCode::MissingRow, succ);
-    Answer_module_state(op, traced, ServiceErrorCode::Success, succ, UpdateMoudle(StatusRow(playerId, *record)));
+    Answer_module_state(op, traced, ServiceErrorCode::Success, succ,
+                        UpdateMoudle(StatusRow(playerId, *record)));
 }
 
 T_PlayerMouduleStatus module_state::StatusRow(int playerId, const PlayerModuleStatus& record) {
@@ -65,7 +66,9 @@ void module_state::UpdateModule_State(const ServiceRequest& request, const Servi
     for (int i = 0; i < 6; ++i) values[i] = ServiceUtil::IntParam(request, "Int_" + std::to_string(i + 1));
     bool wellFormed = pid && type;
     for (auto& v : values) wellFormed = wellFormed && v.has_value();
-    if (!wellFormed) return Answer_module_state("module_state.UpdateModule_State", request, ServiceErrorCode::BadParameter, succ);
+    if (!wellFormed)
+        return Answer_module_state("module_state.UpdateModule_State", request, ServiceErrorCode::BadParameter,
+                                   succ);
     record.type = *type;
     record.int1 = *values[0], record.int2 = *values[1], record.int3 = *values[2];
     record.int4 = *values[3], record.int5 = *values[4], record.int6 = *values[5];

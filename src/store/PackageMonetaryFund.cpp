@@ -168,7 +168,8 @@ int PackageMonetaryFund::LocalSeconds() {
     return static_cast<int>(std::trunc(TimeUtil::GetTotalSecound(TimeUtil::GetLocalTimeNow(false))));
 }
 
-std::optional<PackageMonetaryFund::DayWord> PackageMonetaryFund::WordOf(Type_PackageMonetaryFund type, int index, PlayerModuleStatus& info,
+std::optional<PackageMonetaryFund::DayWord> PackageMonetaryFund::WordOf(Type_PackageMonetaryFund type,
+                                                                        int index, PlayerModuleStatus& info,
                                                                         PlayerModuleStatus& info1) {
     const bool gold = type == Type_PackageMonetaryFund::Gold;
     if (index < 0 || index >= MaxDays) return std::nullopt;
@@ -179,7 +180,8 @@ std::optional<PackageMonetaryFund::DayWord> PackageMonetaryFund::WordOf(Type_Pac
     return DayWord{true, words[block], index - 31 - block * 32};
 }
 
-std::vector<int> PackageMonetaryFund::BuildData(Type_PackageMonetaryFund type, int days, const PlayerModuleStatus& info,
+std::vector<int> PackageMonetaryFund::BuildData(Type_PackageMonetaryFund type, int days,
+                                                const PlayerModuleStatus& info,
                                                 const PlayerModuleStatus& info1) {
     PlayerModuleStatus a = info, b = info1;
     std::vector<int> data(std::max(days, 0), 0);
@@ -192,7 +194,9 @@ std::vector<int> PackageMonetaryFund::BuildData(Type_PackageMonetaryFund type, i
 // --- buying ---
 
 const Wexlo::Recharge* PackageMonetaryFund::RechargeOf(Type_PackageMonetaryFund type) const {
-    return type == Type_PackageMonetaryFund::Gold ? GoldRecharge : type == Type_PackageMonetaryFund::Diamond ? DiamondRecharge : nullptr;
+    return type == Type_PackageMonetaryFund::Gold      ? GoldRecharge
+           : type == Type_PackageMonetaryFund::Diamond ? DiamondRecharge
+                                                       : nullptr;
 }
 
 void PackageMonetaryFund::BuyGoldFund(const ResultCallback& result) {
@@ -207,7 +211,8 @@ void PackageMonetaryFund::BuyFund(Type_PackageMonetaryFund type, const ResultCal
     const Wexlo::Recharge* product = RechargeOf(type);
     const bool bought = type == Type_PackageMonetaryFund::Gold ? IsBuyGold() : IsBuyDiamond();
     if (!product || bought) {
-        Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " fund not for sale: " + (bought ? "bought already" : "no product"));
+        Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) +
+                                 " fund not for sale: " + (bought ? "bought already" : "no product"));
         if (result) result(false);
         return;
     }
@@ -221,7 +226,8 @@ void PackageMonetaryFund::GrantFund(Type_PackageMonetaryFund type, const std::fu
     const bool bought = type == Type_PackageMonetaryFund::Gold ? IsBuyGold() : IsBuyDiamond();
     if (!product || !PMS || bought) {
         // A second payment for a bought fund grants nothing; left unacknowledged, the store returns it.
-        Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " fund: nothing to grant" + (bought ? " (bought already)" : ""));
+        Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " fund: nothing to grant" +
+                                 (bought ? " (bought already)" : ""));
         written(false);
         return;
     }
@@ -287,7 +293,8 @@ void PackageMonetaryFund::Claim(Type_PackageMonetaryFund type, const ResultCallb
     const bool gold = type == Type_PackageMonetaryFund::Gold;
     const Wexlo::promotion* info = gold ? GoldFundInfo : DiamondFundInfo;
     if (!info || !(gold ? CanGetGoldReward() : CanGetDiamReward()) || !PMS || !PMS1) {
-        Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " claim refused: nothing to claim today");
+        Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) +
+                                 " claim refused: nothing to claim today");
         if (result) result(false);
         return;
     }
@@ -304,7 +311,8 @@ void PackageMonetaryFund::Claim(Type_PackageMonetaryFund type, const ResultCallb
         [this, record, record1, type, index, result](const AddMoney&) {
             PMS = record, PMS1 = record1;
             RefreshSignInfo();
-            Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " day " + std::to_string(index) + " claimed");
+            Note_PackageMonetaryFund(std::string(NameOf_PackageMonetaryFund(type)) + " day " +
+                                     std::to_string(index) + " claimed");
             if (result) result(true);
         },
         [result](const std::string&) {

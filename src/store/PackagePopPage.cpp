@@ -54,7 +54,8 @@ void PackagePopPage::Init(const MaybeOptions& options) {
     const int weapon = PromotionOffer::ChooseWeapon(*pt);
     if (pt->weapon != 0 && StorageManager::Instance().GetWeaponData(weapon)) {
         // An offer of an owned weapon never shows, and the trigger may push another at once.
-        Note_PackagePopPage("promotion " + std::to_string(pt->id) + ": weapon " + std::to_string(weapon) + " owned, closed");
+        Note_PackagePopPage("promotion " + std::to_string(pt->id) + ": weapon " + std::to_string(weapon) +
+                            " owned, closed");
         closedAtOnce = true;
         PopPageBase::Close();
         PushgitManager::Instance().CleverCD();
@@ -77,7 +78,7 @@ void PackagePopPage::Init(const MaybeOptions& options) {
     if (options->size() == 3)
         if (const bool* twice = std::any_cast<bool>(&(*options)[2])) TwiceSure = *twice;
     Note_PackagePopPage("promotion " + std::to_string(pt->id) + " weapon " + std::to_string(weapon) +
-         (CloseTime > 0 ? " countdown " + engine::Format::General(CloseTime) + " s" : ""));
+                        (CloseTime > 0 ? " countdown " + engine::Format::General(CloseTime) + " s" : ""));
 }
 
 engine::Ref<engine::SceneObject> PackagePopPage::PanelOf(int promotionId) const {
@@ -163,13 +164,16 @@ MaybeOptions PackagePopPage::ClosePageFunction(bool, const MaybeOptions&) {
 void PackagePopPage::OnEnable() {
     PopPageBase::OnEnable();
     EventDispatcher::RegEvent(kOpenInfo_PackagePopPage, engine::Handler::Of(this, &PackagePopPage::OpenInfo));
-    EventDispatcher::RegEvent(kClosePage_PackagePopPage, engine::Handler::Of(this, &PackagePopPage::ClosePageFunction));
+    EventDispatcher::RegEvent(kClosePage_PackagePopPage,
+                              engine::Handler::Of(this, &PackagePopPage::ClosePageFunction));
     transform().SetAsLastSibling();
 }
 
 void PackagePopPage::OnDisable() {
-    EventDispatcher::UnRegEvent(kOpenInfo_PackagePopPage, engine::Handler::Of(this, &PackagePopPage::OpenInfo));
-    EventDispatcher::UnRegEvent(kClosePage_PackagePopPage, engine::Handler::Of(this, &PackagePopPage::ClosePageFunction));
+    EventDispatcher::UnRegEvent(kOpenInfo_PackagePopPage,
+                                engine::Handler::Of(this, &PackagePopPage::OpenInfo));
+    EventDispatcher::UnRegEvent(kClosePage_PackagePopPage,
+                                engine::Handler::Of(this, &PackagePopPage::ClosePageFunction));
     PopPageBase::OnDisable();
 }
 

@@ -107,7 +107,8 @@ bool PackagePushWeapon::OnPlace(E_PushPlace place, const MaybeOptions&) {
                     PMS->LastPushPlayeLv(level);
                     PMS->WinTime(0);
                     Save();
-                    Note_PackagePushWeapon("level " + std::to_string(level) + " offers weapon " + std::to_string(id));
+                    Note_PackagePushWeapon("level " + std::to_string(level) + " offers weapon " +
+                                           std::to_string(id));
                     return true;
                 }
                 break;
@@ -127,7 +128,8 @@ bool PackagePushWeapon::OnPlace(E_PushPlace place, const MaybeOptions&) {
             if (won && weapons.GetIsEnoughMoneyBugWeapon(id, 1 - discount, diamond)) continue;
             if (!won && weapons.WeaponUnlock().Contains(id)) continue;
             if (Choose(id, discount)) {
-                Note_PackagePushWeapon("row " + std::to_string(r->id) + " offers weapon " + std::to_string(id));
+                Note_PackagePushWeapon("row " + std::to_string(r->id) + " offers weapon " +
+                                       std::to_string(id));
                 return true;
             }
             break;  // a weapon the catalogue does not know ends the row

@@ -75,7 +75,8 @@ bool PackageReLogin::OnPlace(E_PushPlace place, const MaybeOptions& options) {
     PMS->CurrentId(NextPush->id);
     PMS->PushTime(static_cast<int>(std::trunc(TimeUtil::GetLocalTS())));
     isPushToday = true;
-    Note_PackageReLogin("pushed row " + std::to_string(NextPush->id) + " (promotion " + std::to_string(NextPush->promotion) + ")");
+    Note_PackageReLogin("pushed row " + std::to_string(NextPush->id) + " (promotion " +
+                        std::to_string(NextPush->promotion) + ")");
     UpdateSaveData(*PMS, nullptr);
     return true;
 }

@@ -158,8 +158,9 @@ void PackageTimeLimit::GetNewPackage() {
         PMS->TimeHide(Now() + Config_Promotion->countdown);
     }
     PMS->Chapter(StageManager::Instance().GetNewestChapterUnLocked());
-    Note_PackageTimeLimit(std::string(mIsEnable ? "offers weapon " + std::to_string(Weapon->id) : "nothing to offer") +
-         " in chapter " + std::to_string(PMS->Chapter()));
+    Note_PackageTimeLimit(
+        std::string(mIsEnable ? "offers weapon " + std::to_string(Weapon->id) : "nothing to offer") +
+        " in chapter " + std::to_string(PMS->Chapter()));
     Save();
     if (Config_Promotion && Config_Promotion->countdown > 0 &&
         std::find(CountDownChapter.begin(), CountDownChapter.end(), PMS->Chapter()) != CountDownChapter.end())
@@ -168,7 +169,8 @@ void PackageTimeLimit::GetNewPackage() {
 
 void PackageTimeLimit::StartCoundDown() {
     mIsCountDown = true;
-    Note_PackageTimeLimit("counts down " + std::to_string(std::max(0, (PMS ? PMS->TimeHide() : 0) - Now())) + " s");
+    Note_PackageTimeLimit("counts down " + std::to_string(std::max(0, (PMS ? PMS->TimeHide() : 0) - Now())) +
+                          " s");
     // Never stopped: a later offer or a purchase leaves it to run to its own end.
     PackageManager::Instance().CountDown(
         PMS ? PMS->TimeHide() : 0, 0.1f, [this](int left) { OnTimeUpdate(left); }, [this] { OnTimeOut(); });

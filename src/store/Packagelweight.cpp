@@ -91,11 +91,13 @@ void Packagelweight::Init(const MaybeOptions& options) {
     SetText_Packagelweight(JewelText, "X" + std::to_string(pt->diamond));
     if (pt->gold == 0) {
         Show_Packagelweight(LineOf(CoinText), false);
-        Show_Packagelweight(IconGoldBox.get(), false), Show_Packagelweight(GoldJewelBox.get(), false), Show_Packagelweight(IconJewelBox.get(), true);
+        Show_Packagelweight(IconGoldBox.get(), false), Show_Packagelweight(GoldJewelBox.get(), false),
+            Show_Packagelweight(IconJewelBox.get(), true);
     }
     if (pt->diamond == 0) {
         Show_Packagelweight(LineOf(JewelText), false);
-        Show_Packagelweight(IconJewelBox.get(), false), Show_Packagelweight(GoldJewelBox.get(), false), Show_Packagelweight(IconGoldBox.get(), true);
+        Show_Packagelweight(IconJewelBox.get(), false), Show_Packagelweight(GoldJewelBox.get(), false),
+            Show_Packagelweight(IconGoldBox.get(), true);
     }
     if (const Wexlo::Recharge* product = PromotionOffer::ProductOf(p); product && Xianjia)
         if (auto& bridge = SDK::FalcrestSDKMgr::GetInstance().MyCommonClass) {
@@ -114,7 +116,9 @@ void Packagelweight::Init(const MaybeOptions& options) {
     const Wexlo::WeaponInfo* weaponInfo = Wexlo::DAO<Wexlo::WeaponInfo>::GetById(weaponid);
     const Wexlo::PurchaseItem* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(weaponid);
     if (weaponInfo && (p == 2 || p == 3 || p == 4 || p == 5 || p == 9)) {
-        SetText_Packagelweight(WeaponName, "<color=#FF0000FF>" + Wexlo::Localization::GetText(weaponInfo->name) + "</color> X 1");
+        SetText_Packagelweight(
+            WeaponName,
+            "<color=#FF0000FF>" + Wexlo::Localization::GetText(weaponInfo->name) + "</color> X 1");
         if (WeaponIcon && goods)
             WeaponIcon->setSprite(Wexlo::ResUtil::GetPropIconByIconName(goods->icon + "UINew", true, true));
         if ((p == 3 || p == 9) && WeaponIcon && IConPos) {
@@ -127,7 +131,9 @@ void Packagelweight::Init(const MaybeOptions& options) {
     }
     Show_Packagelweight(timeobj.get(), pt->countdown != 0);
     if (p == 4) {
-        SetText_Packagelweight(CoinNumber, Money_Packagelweight(StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(pt->gold))));
+        SetText_Packagelweight(
+            CoinNumber,
+            Money_Packagelweight(StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(pt->gold))));
         SetText_Packagelweight(JewelNumber, Money_Packagelweight(pt->diamond));
         if (WeaponImage && goods)
             WeaponImage->setSprite(Wexlo::ResUtil::GetPropIconByIconName(goods->icon + "UINew", true, false));
@@ -210,7 +216,8 @@ void Packagelweight::EpMaxLibao() {
         HudManager::Instance().PopOneBtnNotice(
             {Wexlo::Localization::GetText("Equip010"), Wexlo::Localization::GetText("Equip008"),
              [] { PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); }});
-        Note_Packagelweight("energy pack: " + std::to_string(diamonds) + " diamonds, " + std::to_string(pt->gem) + " asked");
+        Note_Packagelweight("energy pack: " + std::to_string(diamonds) + " diamonds, " +
+                            std::to_string(pt->gem) + " asked");
         return;
     }
     const int playerId = ServiceUtil::CurrentPlayerId();

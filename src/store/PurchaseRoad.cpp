@@ -85,7 +85,9 @@ void PurchaseRoad::Buy(const std::string& productId, const Finished& finished) {
     SDK::PurchaseBridge* store = Store_PurchaseRoad();
     if (!HasGrant(productId) || IsBuying(productId) || !store) {
         Note_PurchaseRoad("buy '" + productId + "' refused: " +
-             (!HasGrant(productId) ? "nothing grants it" : IsBuying(productId) ? "already buying" : "no store"));
+                          (!HasGrant(productId)  ? "nothing grants it"
+                           : IsBuying(productId) ? "already buying"
+                                                 : "no store"));
         if (finished) finished(false);
         return;
     }

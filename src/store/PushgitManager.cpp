@@ -45,7 +45,8 @@ int PlayerId_PushgitManager() {
 
 // A module-state write of six values whose answer nobody waits for.
 void WriteRecord_PushgitManager(int type, const int (&values)[6]) {
-    ServiceRequest request{{"pid", std::to_string(PlayerId_PushgitManager())}, {"type", std::to_string(type)}};
+    ServiceRequest request{{"pid", std::to_string(PlayerId_PushgitManager())},
+                           {"type", std::to_string(type)}};
     for (int i = 0; i < 6; ++i) request["Int_" + std::to_string(i + 1)] = std::to_string(values[i]);
     module_state::UpdateModule_State(request, [](const nlohmann::json&) {});
 }
@@ -398,7 +399,8 @@ bool PushgitManager::RangJungle(float a, const std::string& range) {
     if (range == "0") return false;
     const size_t comma = range.find(',');
     const auto lo = Number_PushgitManager(range.substr(0, comma));
-    const auto hi = comma == std::string::npos ? std::optional<float>(0.0f) : Number_PushgitManager(range.substr(comma + 1));
+    const auto hi = comma == std::string::npos ? std::optional<float>(0.0f)
+                                               : Number_PushgitManager(range.substr(comma + 1));
     // An unreadable range matches nothing.
     if (!lo || !hi) return false;
     return *lo <= a && a <= *hi;

@@ -15,7 +15,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_StoreGetAwardPopPage = engine::ComponentRegistry::Register<StoreGetAwardPopPage>("StoreGetAwardPopPage");
+const bool registered_StoreGetAwardPopPage =
+    engine::ComponentRegistry::Register<StoreGetAwardPopPage>("StoreGetAwardPopPage");
 
 bool IsWeaponProps(const Wexlo::Props* props) {
     return props && props->type == 1;

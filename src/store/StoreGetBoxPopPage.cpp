@@ -11,7 +11,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_StoreGetBoxPopPage = engine::ComponentRegistry::Register<StoreGetBoxPopPage>("StoreGetBoxPopPage");
+const bool registered_StoreGetBoxPopPage =
+    engine::ComponentRegistry::Register<StoreGetBoxPopPage>("StoreGetBoxPopPage");
 
 void Note_StoreGetBoxPopPage(const std::string& text) {
     engine::Trace::Line("popup", "StoreGetBoxPopPage " + text);
@@ -60,7 +61,8 @@ void StoreGetBoxPopPage::Init(const MaybeOptions& options) {
         if (boxShow) boxShow->Init(icon);
     }
     if (boxShow) boxShow->PlayDown();
-    Note_StoreGetBoxPopPage("box " + std::to_string(_goodsId) + " with " + std::to_string(_awardinfoList.size()) + " awards");
+    Note_StoreGetBoxPopPage("box " + std::to_string(_goodsId) + " with " +
+                            std::to_string(_awardinfoList.size()) + " awards");
 }
 
 void StoreGetBoxPopPage::PlayBox() {

@@ -6,7 +6,8 @@
 #include "store/StoreManager.h"
 
 namespace {
-const bool registered_StoreGetGiftPackPopPage = engine::ComponentRegistry::Register<StoreGetGiftPackPopPage>("StoreGetGiftPackPopPage");
+const bool registered_StoreGetGiftPackPopPage =
+    engine::ComponentRegistry::Register<StoreGetGiftPackPopPage>("StoreGetGiftPackPopPage");
 }
 
 StoreGetGiftPackPopPage::StoreGetGiftPackPopPage() {

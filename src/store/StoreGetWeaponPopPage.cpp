@@ -14,7 +14,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_StoreGetWeaponPopPage = engine::ComponentRegistry::Register<StoreGetWeaponPopPage>("StoreGetWeaponPopPage");
+const bool registered_StoreGetWeaponPopPage =
+    engine::ComponentRegistry::Register<StoreGetWeaponPopPage>("StoreGetWeaponPopPage");
 
 int IntAt_StoreGetWeaponPopPage(const MaybeOptions& options, size_t i) {
     if (!options || options->size() <= i) return 0;
@@ -53,7 +54,8 @@ void StoreGetWeaponPopPage::Init(const MaybeOptions& options) {
     }
     if (starLvWidget) starLvWidget->SetShowLv(_propsRev ? _propsRev->star : 0);
     if (frame) frame->setColor(color);
-    Note_StoreGetWeaponPopPage("shows weapon " + std::to_string(_weaponId) + " revision " + std::to_string(_revId));
+    Note_StoreGetWeaponPopPage("shows weapon " + std::to_string(_weaponId) + " revision " +
+                               std::to_string(_revId));
     EventDispatcher::SendEvent(kShowEvent, Options{std::any(this)});
 }
 

@@ -5,7 +5,8 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered_StoreGiftDetailPopPage = engine::ComponentRegistry::Register<StoreGiftDetailPopPage>("StoreGiftDetailPopPage");
+const bool registered_StoreGiftDetailPopPage =
+    engine::ComponentRegistry::Register<StoreGiftDetailPopPage>("StoreGiftDetailPopPage");
 }
 
 StoreGiftDetailPopPage::StoreGiftDetailPopPage() {

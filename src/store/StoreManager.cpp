@@ -199,12 +199,15 @@ void StoreManager::ReqPurchaseGoodswithCount(int goodsId, int count, bool isFree
 
 void StoreManager::ReqShopGoodsList(int storeType, int subStoreType, const ListCallback& succ, const ErrorCallback&) {
     GetShopListService::Instance().shopList(
-        {{"pid", std::to_string(PlayerId_StoreManager())}, {"type", std::to_string(storeType)}, {"stype", std::to_string(subStoreType)}},
+        {{"pid", std::to_string(PlayerId_StoreManager())},
+         {"type", std::to_string(storeType)},
+         {"stype", std::to_string(subStoreType)}},
         [succ](const nlohmann::json& data) {
             std::vector<std::array<int, 2>> list;
             if (data.is_array())
                 for (const auto& pair : data)
-                    if (pair.is_array() && pair.size() >= 2) list.push_back({pair[0].get<int>(), pair[1].get<int>()});
+                    if (pair.is_array() && pair.size() >= 2)
+                        list.push_back({pair[0].get<int>(), pair[1].get<int>()});
             if (succ) succ(list);
         });
 }
@@ -228,8 +231,8 @@ void StoreManager::ReqMoneyChange(const std::vector<std::optional<Currency>>& pr
         if (fail) fail(0);
         return;
     }
-    auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(Constant::tbl_player_money,
-                                                                 {std::string("player_id"), PlayerId_StoreManager()});
+    auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(
+        Constant::tbl_player_money, {std::string("player_id"), PlayerId_StoreManager()});
     if (!money) {
         DataManager::Instance().handleData(ServiceUtil::ErrorReply(ServiceErrorCode::MissingRow), true, false, nullptr,
                                            fail);
@@ -318,8 +321,8 @@ PurchaseLock StoreManager::IsLockPurchase(int goodsId) {
             break;
         case 2: {
             auto row = Wexlo::DAO<T_PlayerAchivement>::GetInfoWithCondition(
-                Constant::tbl_player_achivement,
-                {std::string("player_id"), PlayerId_StoreManager(), std::string("achive_id"), goods.unlock_num});
+                Constant::tbl_player_achivement, {std::string("player_id"), PlayerId_StoreManager(),
+                                                  std::string("achive_id"), goods.unlock_num});
             if (row && (row->Status() == 2 || row->Status() == 3)) {
                 result.islock = true;
             } else {
@@ -398,9 +401,10 @@ std::shared_ptr<WeaponData> StoreManager::BestWeapon(std::shared_ptr<WeaponData>
 }
 
 std::shared_ptr<WeaponData> StoreManager::GetUnlockWeaponMaxPower(int maxChapter) {
-    return BestWeapon(StorageManager::Instance().heightPowerofPlayersWeapon(), [maxChapter](const WeaponData& w) {
-        return OfType(w, WeaponType::Snipe) && UsableBy(w, maxChapter) && Open_StoreManager(w);
-    });
+    return BestWeapon(
+        StorageManager::Instance().heightPowerofPlayersWeapon(), [maxChapter](const WeaponData& w) {
+            return OfType(w, WeaponType::Snipe) && UsableBy(w, maxChapter) && Open_StoreManager(w);
+        });
 }
 
 std::shared_ptr<WeaponData> StoreManager::GetUnlockIsActiveWeaponMaxPower(int maxChapter) {

@@ -293,7 +293,8 @@ TEST_F(GameRootTest, PauseAndResume) {
     size_t from = engine::Trace::Captured().size();
     engine::Engine::Pause(false);
     EXPECT_FALSE(root->IsApplicationPause);
-    EXPECT_EQ(Traced_GameRoot({"tick"}, from), (std::vector<std::string>{"tick WeaponPartUpgradeManager.ResetTime"}));
+    EXPECT_EQ(Traced_GameRoot({"tick"}, from),
+              (std::vector<std::string>{"tick WeaponPartUpgradeManager.ResetTime"}));
     EXPECT_TRUE(audio->BackgroundSource()->isPlaying());
 
     root->PauseGame();

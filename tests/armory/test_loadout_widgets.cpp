@@ -40,9 +40,10 @@ class WeaponWidgetTest : public armorytest::ArmoryTest {
 protected:
     void SetUp() override {
         ArmoryTest::SetUp();
-        Open(kConfig_LoadoutWidgets, armorytest::kPlayerWeaponTable +
-                          "INSERT INTO player_weapon (id, player_id, weapon_id, star, level, equiped) "
-                          "VALUES (7, 39, 1001, 1, 4, 1);");
+        Open(kConfig_LoadoutWidgets,
+             armorytest::kPlayerWeaponTable +
+                 "INSERT INTO player_weapon (id, player_id, weapon_id, star, level, equiped) "
+                 "VALUES (7, 39, 1001, 1, 4, 1);");
         auto& storage = StorageManager::Instance();
         storage.Init();
         storage.InitWeaponData();

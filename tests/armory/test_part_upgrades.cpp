@@ -102,9 +102,13 @@ TEST_P(PartRestart, TheRecordCarriesTheTimerNeverLongerThanOneDuration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, PartRestart,
-                         ::testing::Values(RestartCase{"Later", kT0_PartUpgrades + 200, static_cast<int32_t>(kT0_PartUpgrades + 600)},
-                                           RestartCase{"ClockSetBack", kT0_PartUpgrades - 1000, static_cast<int32_t>(kT0_PartUpgrades - 400)}),
-                         [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(RestartCase{"Later", kT0_PartUpgrades + 200,
+                                                       static_cast<int32_t>(kT0_PartUpgrades + 600)},
+                                           RestartCase{"ClockSetBack", kT0_PartUpgrades - 1000,
+                                                       static_cast<int32_t>(kT0_PartUpgrades - 400)}),
+                         [](const ::testing::TestParamInfo<RestartCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PartUpgradeTest, NoNextLevelRowStartsNothingAndClearsTheRecord) {
     Parts().Upgrade(kWeapon_PartUpgrades, 6, 0, nullptr);  // no such part type

@@ -154,7 +154,8 @@ TEST_F(CatalogueTest, ABoughtFeaturedWeaponLosesItsDiscountUntilTheNextDayDrawsA
     EXPECT_EQ(c.GetWeaponPrice(featured, 1, false), 1000);
     EXPECT_TRUE(c.WeaponLock.Contains(featured));  // kept for the run
     const int type = c.WeaponAll.Find(featured)[0]->type;
-    for (int id : Ids_WeaponManager(c.mWeaponLockAllType[static_cast<WeaponType>(type)])) EXPECT_NE(id, featured);
+    for (int id : Ids_WeaponManager(c.mWeaponLockAllType[static_cast<WeaponType>(type)]))
+        EXPECT_NE(id, featured);
 
     // The next sign-in of the same day keeps the stored draw and still gives no discount.
     c.Init();

@@ -48,8 +48,10 @@ protected:
         engine::Resources::Register("Materials/gun", std::make_shared<engine::Material>("gun"));
         for (int id : {50011, 50012, 50013, 50021}) {
             const std::string type = std::to_string(id / 10 % 10);
-            engine::Templates::Register("weapon/Gun/UI/" + type + "/" + std::to_string(id), Part_WeaponModleControler("ui"));
-            engine::Templates::Register("weapon/Gun/Fight/" + type + "/" + std::to_string(id), Part_WeaponModleControler("fight"));
+            engine::Templates::Register("weapon/Gun/UI/" + type + "/" + std::to_string(id),
+                                        Part_WeaponModleControler("ui"));
+            engine::Templates::Register("weapon/Gun/Fight/" + type + "/" + std::to_string(id),
+                                        Part_WeaponModleControler("fight"));
         }
         StorageManager::Instance().Init();
         models = StorageManager::Instance().weaponModleController.get();

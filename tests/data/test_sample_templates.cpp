@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 using namespace sourcescan;
 using Names = std::map<std::string, std::string>;  // name -> where it was found, for the failure message
 
-void AddLiterals_SampleTemplates(const std::string& text, const std::regex& literal, const std::string& where, Names& names) {
+void AddLiterals_SampleTemplates(const std::string& text, const std::regex& literal, const std::string& where,
+                                 Names& names) {
     for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
         names.emplace((*it)[1].str(), where);
 }
@@ -47,7 +48,8 @@ Opened OpenedByTheCode() {
                 AddLiterals_SampleTemplates(first, literal, where, opened.pages);
             } else {
                 AddLiterals_SampleTemplates(first, literal, where, opened.scenes);
-                if (name == "GoScene") AddLiterals_SampleTemplates(Argument(args, 1), pageOption, where, opened.pages);
+                if (name == "GoScene")
+                    AddLiterals_SampleTemplates(Argument(args, 1), pageOption, where, opened.pages);
             }
         }
         AddLiterals_SampleTemplates(code, sceneConstant, where, opened.scenes);

@@ -86,18 +86,16 @@ TEST_F(AttributionTest, EntriesSendTheirOwnNamesAndValues) {
     adjust.Login3DaysEvent();
     adjust.WatchedInterstitial();
     adjust.ShareFB();
-    EXPECT_EQ(Sent(), (Lines_Attribution{"Tutorials <secret>", "Login3DaysEvent <secret>", "Interstitial <secret>",
-                             "ShareFB <secret>+1"}));
+    EXPECT_EQ(Sent(), (Lines_Attribution{"Tutorials <secret>", "Login3DaysEvent <secret>",
+                                         "Interstitial <secret>", "ShareFB <secret>+1"}));
 }
 
 TEST_F(AttributionTest, TheThirdFifthAndSeventhVideoOfADeviceAreMilestones) {
     SDK::AnalyticsManagerAndroid plugin;
     plugin.Init();
     const Lines_Attribution expected[] = {
-        {"RewardVideo <secret>", "RewardVideoUser <secret>"},
-        {"RewardVideo <secret>"},
-        {"RewardVideo <secret>", "rewardvideo3 <secret>"},
-        {"RewardVideo <secret>"},
+        {"RewardVideo <secret>", "RewardVideoUser <secret>"}, {"RewardVideo <secret>"},
+        {"RewardVideo <secret>", "rewardvideo3 <secret>"},    {"RewardVideo <secret>"},
         {"RewardVideo <secret>", "rewardvideo5 <secret>"},
     };
     for (const auto& lines : expected) {

@@ -110,8 +110,8 @@ TEST_F(GAManagerTest, RememberedModesKeepTheirMemoryInDeviceKeysAcrossARestart) 
     Key::CalculateSendEvent("Total", 2);
     Key::RecordSendEvent("First", 7);
     Key::SingleSendEvent("Once");
-    EXPECT_EQ(sent,
-              (Sent_GaManager{{"Total", 2}, {"Total", 4}, {"First", 0}, {"First", 5}, {"Once", 1}, {"Total", 6}}));
+    EXPECT_EQ(sent, (Sent_GaManager{
+                        {"Total", 2}, {"Total", 4}, {"First", 0}, {"First", 5}, {"Once", 1}, {"Total", 6}}));
 }
 
 }  // namespace

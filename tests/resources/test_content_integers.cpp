@@ -18,8 +18,13 @@ struct Case_ContentIntegers {
     bool loads;
 };
 
-const Case_ContentIntegers kCases[] = {{"12", true}, {"12.0", true}, {"-7", true},     {"1e30", false},
-                       {"-1e30", false}, {"2147483648", false}, {"18446744073709551615", false}};
+const Case_ContentIntegers kCases[] = {{"12", true},
+                                       {"12.0", true},
+                                       {"-7", true},
+                                       {"1e30", false},
+                                       {"-1e30", false},
+                                       {"2147483648", false},
+                                       {"18446744073709551615", false}};
 
 TEST(ContentIntegers, OutOfRangeNumbersRefuseTheFileThatHoldsThem) {
     engine::Log::SetEcho(false);

@@ -30,7 +30,8 @@ class LoadoutServiceTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        StartServices("CREATE TABLE Props (id INTEGER);", servicetest::kWithoutSampleProps + kPlayer_LoadoutServices);
+        StartServices("CREATE TABLE Props (id INTEGER);",
+                      servicetest::kWithoutSampleProps + kPlayer_LoadoutServices);
         auto& role = UserRoleManager::Instance().userRoleInfo->srvData;
         role.primary = 1001, role.secondary = 1003, role.primarySkill = 3003, role.secondarySkill = 3002;
         engine::Trace::Capture(true);

@@ -208,7 +208,7 @@ TEST_F(ShopTest, OnlyADateLaterThanTheLatestSeenRefreshesTheDay) {
         {"the next day", kMay1_Shop + 86400, true, "122"},
         {"later that day", kMay1_Shop + 86400 + 3600, false, "122"},
         {"the last day of the year", 1798675200, true, "365"},  // 2026-12-31 00:00
-        {"a new year's first day", 1798761600, true, "1"},     // 2027-01-01 00:00
+        {"a new year's first day", 1798761600, true, "1"},      // 2027-01-01 00:00
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -29,7 +29,8 @@ const char* kCopies = R"(INSERT INTO player_weapon (id, player_id, weapon_id, st
   (1501, 39, 1001, 1, 1, 0, 0), (1502, 39, 1001, 1, 1, 0, 0), (1503, 39, 1001, 1, 1, 0, 0),
   (1504, 39, 1001, 2, 2, 0, 0), (1505, 39, 1001, 1, 1, 1, 0), (1506, 39, 1001, 1, 1, 0, 2),
   (1601, 39, 1002, 1, 1, 0, 0), (1701, 40, 1001, 1, 1, 0, 0))";
-const std::string kPlayer_WeaponStarUpgradeService = std::string("UPDATE player_money SET gold = 100000;\n") + kCopies + R"(;
+const std::string kPlayer_WeaponStarUpgradeService =
+    std::string("UPDATE player_money SET gold = 100000;\n") + kCopies + R"(;
 INSERT INTO player_skill (id, player_id, skill_id, star, appraise, locked, equiped) VALUES
   (12001, 39, 12001, 1, 2, 0, 0), (12002, 39, 12001, 1, 1, 0, 0);
 )";

@@ -6,7 +6,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_PartLevelUpAniCtr = engine::ComponentRegistry::Register<PartLevelUpAniCtr>("PartLevelUpAniCtr");
+const bool registered_PartLevelUpAniCtr =
+    engine::ComponentRegistry::Register<PartLevelUpAniCtr>("PartLevelUpAniCtr");
 }
 
 PartLevelUpAniCtr::PartLevelUpAniCtr() {

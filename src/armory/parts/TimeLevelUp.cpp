@@ -76,7 +76,9 @@ void TimeLevelUp::TimeChang(float seconds) {
     if (!partUpgradeItem || !DimText) return;
     const int price = partUpgradeItem->CureentConsumGem();
     DimText->setText(std::to_string(price));
-    DimText->setColor(UserRoleManager::Instance().GetMoneyWithType(PriceType::Diamond) < price ? kShort_TimeLevelUp : kPayable);
+    DimText->setColor(UserRoleManager::Instance().GetMoneyWithType(PriceType::Diamond) < price
+                          ? kShort_TimeLevelUp
+                          : kPayable);
 }
 
 void TimeLevelUp::ShowReady() {

@@ -24,7 +24,8 @@ const engine::Color kRed_BagBuyPopPage{1, 0, 0, 1}, kBlack{0, 0, 0, 1};
 constexpr int kMaxCount = 99;
 
 template <class T>
-std::shared_ptr<T> LoadAsset_BagBuyPopPage(engine::Fields& f, const std::string& name, const std::shared_ptr<T>& now) {
+std::shared_ptr<T> LoadAsset_BagBuyPopPage(engine::Fields& f, const std::string& name,
+                                           const std::shared_ptr<T>& now) {
     std::string path = now ? now->path() : std::string();
     f.Asset(name, path);
     if (f.reading() && !path.empty()) return engine::Resources::Load<T>(path);
@@ -176,7 +177,8 @@ void BagBuyPopPage::Serialize(engine::Fields& f) {
     BlackOrWhite = LoadAsset_BagBuyPopPage(f, "BlackOrWhite", BlackOrWhite);
     None = LoadAsset_BagBuyPopPage(f, "None", None);
     bg = LoadAsset_BagBuyPopPage(f, "bg", bg), low = LoadAsset_BagBuyPopPage(f, "low", low);
-    minesprite = LoadAsset_BagBuyPopPage(f, "minesprite", minesprite), plussprite = LoadAsset_BagBuyPopPage(f, "plussprite", plussprite);
+    minesprite = LoadAsset_BagBuyPopPage(f, "minesprite", minesprite),
+    plussprite = LoadAsset_BagBuyPopPage(f, "plussprite", plussprite);
     f.RefList("PropIcon", PropIcon);
     std::string row = obj ? obj->path : "";
     f.Asset("obj", row);

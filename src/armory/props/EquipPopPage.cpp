@@ -63,7 +63,8 @@ void EquipPopPage::RefreshUi() {
 
 void EquipPopPage::ClickItem(int slot) {
     // 1. The slot's prop comes out first.
-    if (const int current = PropSlots::SlotProp(slot); current != 0) PropSlots::Request(kPage_EquipPopPage, current, slot, 0);
+    if (const int current = PropSlots::SlotProp(slot); current != 0)
+        PropSlots::Request(kPage_EquipPopPage, current, slot, 0);
     // 2. The whole held count goes in.
     const int c = PropSlots::HeldCount(pi.id);
     if (c > 0) {

@@ -8,7 +8,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_EquipPropPopPage = engine::ComponentRegistry::Register<EquipPropPopPage>("EquipPropPopPage");
+const bool registered_EquipPropPopPage =
+    engine::ComponentRegistry::Register<EquipPropPopPage>("EquipPropPopPage");
 const std::string kPage_EquipPropPopPage = "EquipPropPopPage";
 
 void Show_EquipPropPopPage(const engine::Ref<engine::SceneObject>& obj, bool on) {
@@ -76,19 +77,23 @@ void EquipPropPopPage::ClickItem(int index) {
     const bool taken = PropSlots::SlotProp(chosenSlot) != 0;
     Show_EquipPropPopPage(c.HightLight, true), Show_EquipPropPopPage(o.HightLight, false);
     Show_EquipPropPopPage(c.ChangeBtn, taken), Show_EquipPropPopPage(c.EquipBtn, !taken);
-    Show_EquipPropPopPage(o.ChangeBtn, false), Show_EquipPropPopPage(o.EquipBtn, false), Show_EquipPropPopPage(c.JiaoHuanbtn, false), Show_EquipPropPopPage(o.JiaoHuanbtn, false);
+    Show_EquipPropPopPage(o.ChangeBtn, false), Show_EquipPropPopPage(o.EquipBtn, false),
+        Show_EquipPropPopPage(c.JiaoHuanbtn, false), Show_EquipPropPopPage(o.JiaoHuanbtn, false);
     if (item.id != 0 && PropSlots::SlotProp(chosenSlot) == item.id) {
-        Show_EquipPropPopPage(c.Equiped, true), Show_EquipPropPopPage(o.Equiped, false), Show_EquipPropPopPage(c.ChangeBtn, false), Show_EquipPropPopPage(c.EquipBtn, false);
+        Show_EquipPropPopPage(c.Equiped, true), Show_EquipPropPopPage(o.Equiped, false),
+            Show_EquipPropPopPage(c.ChangeBtn, false), Show_EquipPropPopPage(c.EquipBtn, false);
     } else {
         Show_EquipPropPopPage(c.Equiped, false), Show_EquipPropPopPage(o.Equiped, false);
     }
-    if (item.id != 0 && PropSlots::SlotProp(otherSlot) == item.id) Show_EquipPropPopPage(c.JiaoHuanbtn, true), Show_EquipPropPopPage(o.JiaoHuanbtn, false);
+    if (item.id != 0 && PropSlots::SlotProp(otherSlot) == item.id)
+        Show_EquipPropPopPage(c.JiaoHuanbtn, true), Show_EquipPropPopPage(o.JiaoHuanbtn, false);
 }
 
 void EquipPropPopPage::AfterChange(bool hideEquiped) {
     RefashUI();
     SlotWidgets& c = Chosen();
-    Show_EquipPropPopPage(c.ChangeBtn, false), Show_EquipPropPopPage(c.EquipBtn, false), Show_EquipPropPopPage(c.HightLight, false), Show_EquipPropPopPage(c.JiaoHuanbtn, false);
+    Show_EquipPropPopPage(c.ChangeBtn, false), Show_EquipPropPopPage(c.EquipBtn, false),
+        Show_EquipPropPopPage(c.HightLight, false), Show_EquipPropPopPage(c.JiaoHuanbtn, false);
     if (hideEquiped) Show_EquipPropPopPage(c.Equiped, false);
     EventDispatcher::SendEvent("BuyItemChangeInfo", std::nullopt);
 }
@@ -112,15 +117,21 @@ void EquipPropPopPage::ChangeBtnClicked() {
         if (self) self->AfterChange(true);
     };
     if (pos == 1 && both) {
-        PropSlots::Request(kPage_EquipPropPopPage, A, 1, 0), PropSlots::Request(kPage_EquipPropPopPage, B, 2, 0);
-        PropSlots::Request(kPage_EquipPropPopPage, B, 1, b), PropSlots::Request(kPage_EquipPropPopPage, A, 2, a, done);
+        PropSlots::Request(kPage_EquipPropPopPage, A, 1, 0),
+            PropSlots::Request(kPage_EquipPropPopPage, B, 2, 0);
+        PropSlots::Request(kPage_EquipPropPopPage, B, 1, b),
+            PropSlots::Request(kPage_EquipPropPopPage, A, 2, a, done);
     } else if (pos == 1) {
-        PropSlots::Request(kPage_EquipPropPopPage, g, 1, 0), PropSlots::Request(kPage_EquipPropPopPage, g, 2, a, done);
+        PropSlots::Request(kPage_EquipPropPopPage, g, 1, 0),
+            PropSlots::Request(kPage_EquipPropPopPage, g, 2, a, done);
     } else if (both) {
-        PropSlots::Request(kPage_EquipPropPopPage, B, 2, 0), PropSlots::Request(kPage_EquipPropPopPage, A, 1, 0);
-        PropSlots::Request(kPage_EquipPropPopPage, A, 2, a), PropSlots::Request(kPage_EquipPropPopPage, B, 1, b, done);
+        PropSlots::Request(kPage_EquipPropPopPage, B, 2, 0),
+            PropSlots::Request(kPage_EquipPropPopPage, A, 1, 0);
+        PropSlots::Request(kPage_EquipPropPopPage, A, 2, a),
+            PropSlots::Request(kPage_EquipPropPopPage, B, 1, b, done);
     } else {
-        PropSlots::Request(kPage_EquipPropPopPage, g, 2, 0), PropSlots::Request(kPage_EquipPropPopPage, g, 1, b, done);
+        PropSlots::Request(kPage_EquipPropPopPage, g, 2, 0),
+            PropSlots::Request(kPage_EquipPropPopPage, g, 1, b, done);
     }
 }
 

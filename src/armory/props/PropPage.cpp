@@ -219,7 +219,8 @@ void PropPage::TraceHighlight() const {
     for (const auto& cell : iw)
         if (cell && cell->Select && cell->Select->activeSelf())
             lit += (lit.empty() ? "" : ", ") + std::to_string(cell->_goodsId);
-    engine::Trace::Line("page", kPage_PropPage + ": highlighted " + (lit.empty() ? std::string("none") : lit));
+    engine::Trace::Line("page",
+                        kPage_PropPage + ": highlighted " + (lit.empty() ? std::string("none") : lit));
 }
 
 // --- showing goods ---
@@ -275,7 +276,8 @@ void PropPage::RefreshUi(int g) {
         engine::Trace::Line("page", kPage_PropPage + ": goods " + std::to_string(g) + " shown, held " +
                                         std::to_string(PropSlots::HeldCount(g)) + ", slots [" + bar + "]");
     } catch (const std::exception& e) {
-        engine::Log::Error(kPage_PropPage + ": refresh of goods " + std::to_string(g) + " stopped: " + e.what());
+        engine::Log::Error(kPage_PropPage + ": refresh of goods " + std::to_string(g) +
+                           " stopped: " + e.what());
     }
 }
 
@@ -298,10 +300,12 @@ void PropPage::RefreshButtons(int g) {
     const auto held = PropSlots::Held(g);
     const PropInfo e = held ? *held : PropInfo();
     if (e.count == 0) {
-        SetActive_PropPage(DeleteBtn, false), SetActive_PropPage(EquipEdBtn, false), SetActive_PropPage(Equipbtn, false);
+        SetActive_PropPage(DeleteBtn, false), SetActive_PropPage(EquipEdBtn, false),
+            SetActive_PropPage(Equipbtn, false);
         SetActive_PropPage(ShowLanWei, false), SetActive_PropPage(BuyBtn, true);
     } else if (e.equiped < 1) {
-        SetActive_PropPage(ShowLanWei, false), SetActive_PropPage(DeleteBtn, false), SetActive_PropPage(EquipEdBtn, false);
+        SetActive_PropPage(ShowLanWei, false), SetActive_PropPage(DeleteBtn, false),
+            SetActive_PropPage(EquipEdBtn, false);
         SetActive_PropPage(Equipbtn, true);
     } else {
         SetActive_PropPage(DeleteBtn, true), SetActive_PropPage(ShowLanWei, true);
@@ -380,7 +384,8 @@ void PropPage::OnPurchasedOne(const Wexlo::PurchaseItem& goods) {
         if (a.goodsId != goods.id) continue;
         SDK::FalcrestSDKMgr::GetInstance().gaManager.NewResourceEvent(GAManager::GAResourceFlowType::source, "Gems",
                                                                      a.amount, a.name, std::to_string(goods.id));
-        engine::Trace::Line("page", kPage_PropPage + ": analytics \"" + a.name + "\" \"" + std::to_string(goods.id) + "\" " +
+        engine::Trace::Line("page", kPage_PropPage + ": analytics \"" + a.name + "\" \"" +
+                                        std::to_string(goods.id) + "\" " +
                                         std::to_string(static_cast<int>(a.amount)));
     }
 }

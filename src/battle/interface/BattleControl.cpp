@@ -69,7 +69,9 @@ void SetText_BattleControl(const engine::Ref<engine::Text>& t, const std::string
     if (t) t->setText(s);
 }
 
-std::string TextOf_BattleControl(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string(); }
+std::string TextOf_BattleControl(const engine::Ref<engine::Text>& t) {
+    return t ? t->text() : std::string();
+}
 
 void Tint_BattleControl(const engine::Ref<engine::SceneObject>& o, const engine::Color& c) {
     if (auto* image = o ? o->GetComponent<engine::Image>() : nullptr) image->setColor(c);
@@ -548,13 +550,21 @@ void BattleControl::HideBtBtn() {
     BtManager::IsShowbtbtn(false);
 }
 
-void BattleControl::PlayerReloadHideBtn(bool ishide) { Show_BattleControl(btn_bt, ishide); }
+void BattleControl::PlayerReloadHideBtn(bool ishide) {
+    Show_BattleControl(btn_bt, ishide);
+}
 
-void BattleControl::ShowSkillMask(bool isshow) { Show_BattleControl(skillMask, isshow); }
+void BattleControl::ShowSkillMask(bool isshow) {
+    Show_BattleControl(skillMask, isshow);
+}
 
-void BattleControl::BtStateHideReload() { Show_BattleControl(reloadBt, false); }
+void BattleControl::BtStateHideReload() {
+    Show_BattleControl(reloadBt, false);
+}
 
-void BattleControl::BtStateShowReload() { Show_BattleControl(reloadBt, true); }
+void BattleControl::BtStateShowReload() {
+    Show_BattleControl(reloadBt, true);
+}
 
 // --- move-on between stage phases ---
 
@@ -624,7 +634,8 @@ void BattleControl::InitWeapons(HWeapon* w) {
 void BattleControl::OnSliderValueChanged() {
     RootGasMask(false, true);
     HeartChanged* gauge = HeartChanged::Instance();
-    if (!BtManager::IsInBt() && gauge && gauge->ProcessImage) Show_BattleControl(gauge->Heart, gauge->ProcessImage->fillAmount() != 1);
+    if (!BtManager::IsInBt() && gauge && gauge->ProcessImage)
+        Show_BattleControl(gauge->Heart, gauge->ProcessImage->fillAmount() != 1);
     HWeapon* master = PrimaryWeapon();
     if (master && master->IsReloading()) return;
     if (player && (player->isMovinging() || player->IsMoving())) return;
@@ -782,7 +793,8 @@ void BattleControl::InitItemCount(const EquipSkillList& skills) {
         if (!button) continue;
         button->Init(*s, this);
         for (size_t slot = 0; slot < 3 && slot < positions.size(); ++slot)
-            Show_BattleControl(positions[slot], positions[slot] && positions[slot]->transform().childCount() > 0);
+            Show_BattleControl(positions[slot],
+                               positions[slot] && positions[slot]->transform().childCount() > 0);
         engine::Ref<SkillUIItem> ref = button;
         if (auto* b = obj->GetComponent<engine::Button>())
             b->onClick().AddListener([this, key, ref] { OnSkillTap(key, ref.get()); });

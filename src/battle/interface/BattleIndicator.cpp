@@ -47,10 +47,11 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered_BattleIndicator = engine::ComponentRegistry::Register<BattleIndicator>("BattleIndicator");
+const bool registered_BattleIndicator =
+    engine::ComponentRegistry::Register<BattleIndicator>("BattleIndicator");
 
-using Wexlo::Localization;
 using Wexlo::LevelResult;
+using Wexlo::Localization;
 
 void SetLabel(const engine::Ref<Label>& label, const std::string& text) {
     if (label) label->Text(text);
@@ -66,7 +67,9 @@ int FirstTaskCount() {
     return tasks.empty() || !tasks.front() ? 0 : tasks.front()->CompleteCount();
 }
 
-Label* At_BattleIndicator(const std::vector<engine::Ref<Label>>& list, size_t i) { return i < list.size() ? list[i].get() : nullptr; }
+Label* At_BattleIndicator(const std::vector<engine::Ref<Label>>& list, size_t i) {
+    return i < list.size() ? list[i].get() : nullptr;
+}
 engine::SceneObject* At_BattleIndicator(const std::vector<engine::Ref<engine::SceneObject>>& list, size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
 }
@@ -94,7 +97,8 @@ void BattleIndicator::Awake() {
 void BattleIndicator::OnEnable() {
     if (UserRoleInfo* role = UserRoleManager::Instance().userRoleInfo.get())
         role->DaliyTaskModelHitEnemy = [this](int value) { DaliyTaskModelHitEnemy(value); };
-    battlepage::SetShown(DaliyTask, GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::TargetRange);
+    battlepage::SetShown(DaliyTask,
+                         GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::TargetRange);
     if (!_firstShown) {
         _firstShown = true;
         SetFrendPro(1);
@@ -134,7 +138,9 @@ void BattleIndicator::DrawTaskRow(const LevelResult& r) {
             battlepage::SetShown(TaskPartParent, true);
             SetLabel(TaskLabel, *objective);
             switch ((*contract)[2]) {
-                case 1: battlepage::SetShown(TaskPartParent, false); break;
+                case 1:
+                    battlepage::SetShown(TaskPartParent, false);
+                    break;
                 case 2: SetLabel(TaskPartLabel, Localization::GetText("contract3")); break;
                 case 3: SetLabel(TaskPartLabel, Localization::GetText("contract4")); break;
                 case 4: SetLabel(TaskPartLabel, Localization::GetText("contract2")); break;
@@ -193,7 +199,8 @@ void BattleIndicator::DrawTaskRow(const LevelResult& r) {
             const int n = FirstTaskCount();
             const int target = std::max(r.param2, 1);
             if (!IsInitTask && n >= target) return MoveOn();
-            if (r.param2 <= 1) battlepage::SetShown(TaskNumCount, false);
+            if (r.param2 <= 1)
+                battlepage::SetShown(TaskNumCount, false);
             else setCount(shownCount(n), r.param2);
             break;
         }
@@ -329,12 +336,17 @@ void BattleIndicator::BtVulaZero() {
 }
 
 void BattleIndicator::ShowBtBullet(int k) {
-    for (int i = 0; i < static_cast<int>(btbullet.size()); ++i) battlepage::SetShown(btbullet[i].get(), i < k);
+    for (int i = 0; i < static_cast<int>(btbullet.size()); ++i)
+        battlepage::SetShown(btbullet[i].get(), i < k);
 }
 
-void BattleIndicator::ShBtmask(bool on) { battlepage::SetShown(btmask, on); }
+void BattleIndicator::ShBtmask(bool on) {
+    battlepage::SetShown(btmask, on);
+}
 
-void BattleIndicator::HideShowBTshow(bool on) { battlepage::SetShown(btshow, on); }
+void BattleIndicator::HideShowBTshow(bool on) {
+    battlepage::SetShown(btshow, on);
+}
 
 // --- fire-delay ring ---
 

@@ -28,7 +28,9 @@ namespace {
 const bool registered_BtManager = engine::ComponentRegistry::Register<BtManager>("BtManager");
 
 BattleIndicator* Indicator() { return BattleIndicator::Current(); }
-BattleControl* Control_BtManager() { return BattleControl::Instance(); }
+BattleControl* Control_BtManager() {
+    return BattleControl::Instance();
+}
 
 void Shown_BtManager(const engine::Ref<engine::SceneObject>& o, bool on) {
     if (o) o->SetActive(on);

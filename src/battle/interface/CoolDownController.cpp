@@ -7,7 +7,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_CoolDownController = engine::ComponentRegistry::Register<CoolDownController>("CoolDownController");
+const bool registered_CoolDownController =
+    engine::ComponentRegistry::Register<CoolDownController>("CoolDownController");
 }  // namespace
 
 void CoolDownController::Awake() { _image = GetComponent<engine::Image>(); }

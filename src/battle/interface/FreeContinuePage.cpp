@@ -15,7 +15,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_FreeContinuePage = engine::ComponentRegistry::Register<FreeContinuePage>("FreeContinuePage");
+const bool registered_FreeContinuePage =
+    engine::ComponentRegistry::Register<FreeContinuePage>("FreeContinuePage");
 
 }  // namespace
 

@@ -46,7 +46,9 @@ using Wexlo::Localization;
 
 constexpr const char* kFirstLose = "FirstLose";
 
-void Note_LosePage(const std::string& text) { engine::Trace::Line("page", "LosePage " + text); }
+void Note_LosePage(const std::string& text) {
+    engine::Trace::Line("page", "LosePage " + text);
+}
 
 using Handler_LosePage = MaybeOptions (LosePage::*)(bool, const MaybeOptions&);
 const std::vector<std::pair<const std::string*, Handler_LosePage>>& PageEvents_LosePage() {
@@ -89,11 +91,13 @@ LosePage::LosePage() {
 
 void LosePage::OnAwake() {
     PageBase::OnAwake();
-    for (const auto& [name, handler] : PageEvents_LosePage()) EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
+    for (const auto& [name, handler] : PageEvents_LosePage())
+        EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
 }
 
 void LosePage::OnPageDestroy() {
-    for (const auto& [name, handler] : PageEvents_LosePage()) EventDispatcher::UnRegEvent(*name, engine::Handler::Of(this, handler));
+    for (const auto& [name, handler] : PageEvents_LosePage())
+        EventDispatcher::UnRegEvent(*name, engine::Handler::Of(this, handler));
     PageBase::OnPageDestroy();
 }
 
@@ -181,8 +185,9 @@ void LosePage::Reason() {
             battlepage::SetText(WhyLoseDesc, Localization::GetText(prompt));
         }
     }
-    Note_LosePage("why " + why + " \"" + (WhyLose ? WhyLose->text() : "") + "\", hint " +
-         (shownPrompt.empty() ? "-" : shownPrompt + " \"" + (WhyLoseDesc ? WhyLoseDesc->text() : "") + "\""));
+    Note_LosePage(
+        "why " + why + " \"" + (WhyLose ? WhyLose->text() : "") + "\", hint " +
+        (shownPrompt.empty() ? "-" : shownPrompt + " \"" + (WhyLoseDesc ? WhyLoseDesc->text() : "") + "\""));
 }
 
 // --- the ways on ---

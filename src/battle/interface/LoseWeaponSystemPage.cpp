@@ -31,11 +31,14 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered_LoseWeaponSystemPage = engine::ComponentRegistry::Register<LoseWeaponSystemPage>("LoseWeaponSystemPage");
+const bool registered_LoseWeaponSystemPage =
+    engine::ComponentRegistry::Register<LoseWeaponSystemPage>("LoseWeaponSystemPage");
 
 constexpr const char* kPage_LoseWeaponSystemPage = "LoseWeaponSystemPage";
 
-void Note_LoseWeaponSystemPage(const std::string& text) { engine::Trace::Line("popup", std::string(kPage_LoseWeaponSystemPage) + " " + text); }
+void Note_LoseWeaponSystemPage(const std::string& text) {
+    engine::Trace::Line("popup", std::string(kPage_LoseWeaponSystemPage) + " " + text);
+}
 
 float FactorOption_LoseWeaponSystemPage(const std::any& option) {
     if (const auto* f = std::any_cast<float>(&option)) return *f;
@@ -44,7 +47,8 @@ float FactorOption_LoseWeaponSystemPage(const std::any& option) {
 }
 
 using Handler_LoseWeaponSystemPage = MaybeOptions (LoseWeaponSystemPage::*)(bool, const MaybeOptions&);
-const std::vector<std::pair<const std::string*, Handler_LoseWeaponSystemPage>>& PageEvents_LoseWeaponSystemPage() {
+const std::vector<std::pair<const std::string*, Handler_LoseWeaponSystemPage>>&
+PageEvents_LoseWeaponSystemPage() {
     static const std::vector<std::pair<const std::string*, Handler_LoseWeaponSystemPage>> events = {
         {&UIEventKeyDef::UI_TopMenu_LosePageBackBtnClick, &LoseWeaponSystemPage::BackBtnClick},
         {&UIEventKeyDef::UI_LoseWeaponSystemPage_Close, &LoseWeaponSystemPage::CloseEvent},
@@ -77,17 +81,20 @@ void LoseWeaponSystemPage::OnAwake() {
     ShowTopBar();
     battlepage::SetShown(engine::SceneObject::Find("BattleUI/TopMenu/TopMenu(Clone)/Setting"), false);
     // The battle's own bar names its settings button this way.
-    battlepage::SetShown(engine::SceneObject::Find("BattleUI/BattleTopMenuUIRoot/TopMenu(Clone)/Config"), false);
+    battlepage::SetShown(engine::SceneObject::Find("BattleUI/BattleTopMenuUIRoot/TopMenu(Clone)/Config"),
+                         false);
     cg = canvasGroup;
 }
 
 void LoseWeaponSystemPage::OnEnable() {
     ShowTopBar();
-    for (const auto& [name, handler] : PageEvents_LoseWeaponSystemPage()) EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
+    for (const auto& [name, handler] : PageEvents_LoseWeaponSystemPage())
+        EventDispatcher::RegEvent(*name, engine::Handler::Of(this, handler));
 }
 
 void LoseWeaponSystemPage::OnDisable() {
-    for (const auto& [name, handler] : PageEvents_LoseWeaponSystemPage()) EventDispatcher::UnRegEvent(*name, engine::Handler::Of(this, handler));
+    for (const auto& [name, handler] : PageEvents_LoseWeaponSystemPage())
+        EventDispatcher::UnRegEvent(*name, engine::Handler::Of(this, handler));
 }
 
 void LoseWeaponSystemPage::OnPageDestroy() {
@@ -123,7 +130,8 @@ void LoseWeaponSystemPage::Start() {
     const std::string name = Wexlo::Localization::GetText(weaponInfo->name);
     battlepage::SetText(WeaponCellName, name);
     battlepage::SetText(WeaponName, name);
-    battlepage::SetText(WeaponCellChapter, Assert::Format(Wexlo::Localization::GetText("Equip033"), {weaponInfo->chaptershow}));
+    battlepage::SetText(WeaponCellChapter,
+                        Assert::Format(Wexlo::Localization::GetText("Equip033"), {weaponInfo->chaptershow}));
     if (Dis == 1) {
         battlepage::SetShown(DisIcon, false);
         battlepage::SetShown(JewelLastPrice, false);
@@ -144,8 +152,8 @@ void LoseWeaponSystemPage::Start() {
     const int64_t shown = OneTimeDiscount::ShownPrice(Dis, full);
     battlepage::SetText(JewelLastPrice, std::to_string(full));
     battlepage::SetText(JewelPrice, TopMenu::ConverInfo(TopMenu::ConvertInt(shown)));
-    Note_LoseWeaponSystemPage("weapon " + std::to_string(weaponInfo->id) + " off " + off + ", diamonds " + std::to_string(full) + " -> " +
-         std::to_string(shown));
+    Note_LoseWeaponSystemPage("weapon " + std::to_string(weaponInfo->id) + " off " + off + ", diamonds " +
+                              std::to_string(full) + " -> " + std::to_string(shown));
 }
 
 void LoseWeaponSystemPage::isShowDownload() {
@@ -204,7 +212,8 @@ void LoseWeaponSystemPage::BuyClick(int clickType) {
             EventDispatcher::SendEvent(UIEventKeyDef::UI_BUY_WEAPON_SUCCESS, Options{std::any(goods)});
             EventDispatcher::SendEvent(UIEventKeyDef::UI_WeaponSystem_OnWeaponHave, Options{});
             PageManager::Instance().PopPage("WeaponBuySuc", Options{std::any(info)});
-            Note_LoseWeaponSystemPage("bought weapon " + std::to_string(info->id) + " for " + std::to_string(price.Price));
+            Note_LoseWeaponSystemPage("bought weapon " + std::to_string(info->id) + " for " +
+                                      std::to_string(price.Price));
             if (self) self->gameObject()->SetActive(false);
         });
 }

@@ -64,7 +64,9 @@ template <class T>
 void SetShown_PVEUIManager(const engine::Ref<T>& c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
-void SetShown_PVEUIManager(const engine::Ref<engine::SceneObject>& obj, bool on) { SetShown_PVEUIManager(obj.get(), on); }
+void SetShown_PVEUIManager(const engine::Ref<engine::SceneObject>& obj, bool on) {
+    SetShown_PVEUIManager(obj.get(), on);
+}
 
 bool IsShown(const engine::Ref<engine::SceneObject>& obj) { return obj && obj->activeInHierarchy(); }
 
@@ -310,7 +312,9 @@ void PVEUIManager::UIClose() {
     for (auto& obj : gameObjects) SetShown_PVEUIManager(obj, false);
 }
 
-void PVEUIManager::ColBtEffect(bool show) { SetShown_PVEUIManager(btimage, show); }
+void PVEUIManager::ColBtEffect(bool show) {
+    SetShown_PVEUIManager(btimage, show);
+}
 
 void PVEUIManager::RefreshAmmo() { StartCoroutine(WaitWeapon()); }
 
@@ -339,7 +343,8 @@ engine::Routine PVEUIManager::WaitTaskBtn(int state) {
     const Banner_PVEUIManager* banner = BannerOf(state);
     if (!banner) co_return;
     if (!banner->danger && CurrentIsDanger) {
-        engine::Trace::Line("battle", "ai state " + std::to_string(state) + " held back: a danger banner is up");
+        engine::Trace::Line("battle",
+                            "ai state " + std::to_string(state) + " held back: a danger banner is up");
         co_return;
     }
     if (Des) Des->Key(banner->line1);
@@ -370,7 +375,9 @@ MaybeOptions PVEUIManager::TaskShowClose(bool, const MaybeOptions&) {
     return std::nullopt;
 }
 
-void PVEUIManager::CloseGasMaskImageBlack() { SetShown_PVEUIManager(GasMaskImageBlack, false); }
+void PVEUIManager::CloseGasMaskImageBlack() {
+    SetShown_PVEUIManager(GasMaskImageBlack, false);
+}
 
 void PVEUIManager::ShowTalkFarm(const engine::Color& upColor, const std::string& up, const engine::Color& downColor,
                                 const std::string& down) {

@@ -35,7 +35,9 @@ const bool registered_PausePage = engine::ComponentRegistry::Register<PausePage>
 
 using GameMode_PausePage = GlobalMiscData::GameMode;
 
-GameMode_PausePage Mode_PausePage() { return GlobalMiscData::Instance()._gameMode; }
+GameMode_PausePage Mode_PausePage() {
+    return GlobalMiscData::Instance()._gameMode;
+}
 }  // namespace
 
 PausePage::PausePage() {

@@ -115,7 +115,8 @@ void TaskShowPage::Texts() {
     }
     const Wexlo::Stage* stage = SectionManager::Instance().stage;
     battlepage::SetText(TaskShowText, stage ? Localization::GetText(stage->desc) : "");
-    battlepage::SetText(TaskTargetText, _levelResult.empty() ? "" : Localization::GetText(_levelResult.front().desc));
+    battlepage::SetText(TaskTargetText,
+                        _levelResult.empty() ? "" : Localization::GetText(_levelResult.front().desc));
     battlepage::SetText(TaskStageName, stage ? Localization::GetText(stage->name) : "");
 }
 

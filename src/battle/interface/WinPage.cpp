@@ -56,7 +56,7 @@ namespace {
 const bool registered_WinPage = engine::ComponentRegistry::Register<WinPage>("WinPage");
 
 using GameMode_WinPage = GlobalMiscData::GameMode;
-constexpr int kPlayNoAd_WinPage = 8;    // the advert state "nothing to play"
+constexpr int kPlayNoAd_WinPage = 8;  // the advert state "nothing to play"
 constexpr int kHoliday = 2;     // StageLevel.cre_bace of a holiday stage
 const engine::Color kWhite_WinPage{1, 1, 1, 1};
 
@@ -277,7 +277,8 @@ void WinPage::Show(const LevelUpData& levelUpData, const std::optional<std::vect
     SetShown_WinPage(LevelAwardObj.get(), true);
     for (auto& o : obj) SetShown_WinPage(o.get(), true);
 
-    const bool offer = Mode_WinPage() != GameMode_WinPage::BlackList && Mode_WinPage() != GameMode_WinPage::TargetRange &&
+    const bool offer = Mode_WinPage() != GameMode_WinPage::BlackList &&
+                       Mode_WinPage() != GameMode_WinPage::TargetRange &&
                        AdvertisingManager::Instance().IsPlayVideo(DoubleRewardPlacement) &&
                        StageManager::Instance().IsStageLevelWin(VideoStage);
     if (offer)
@@ -348,7 +349,9 @@ void WinPage::GoldRows(const std::vector<SrvAward>& awards, const std::vector<Ki
             ZongCoin = G * (1 + bonus);
             SetText_WinPage(GoldText.get(), "+" + FloatText(ZongCoin));
             SetText_WinPage(DoubleCoin.get(), "+" + FloatText(ZongCoin));
-            SetText_WinPage(VIPAward.get(), "+" + std::to_string(static_cast<int>(ZongCoin - static_cast<float>(award.count))));
+            SetText_WinPage(
+                VIPAward.get(),
+                "+" + std::to_string(static_cast<int>(ZongCoin - static_cast<float>(award.count))));
             SetColor_WinPage(VIP.get(), kWhite_WinPage);
             SetColor_WinPage(VipAwardValue.get(), kWhite_WinPage);
             rewardNum = static_cast<int64_t>(ZongCoin);
@@ -431,7 +434,8 @@ void WinPage::ContractStage() {
     SetText_WinPage(LevelAwardValue.get(), std::to_string(rewardNum));
     SetText_WinPage(GoldText.get(), std::to_string(rewardNum));
     for (auto* o : {JewelIcon.get(), AwardJewelIcon.get(), EnterBtn.get()}) SetShown_WinPage(o, true);
-    for (auto* o : {CoinIcon.get(), AwardCoinIcon.get(), isVideoEnter.get(), button.get()}) SetShown_WinPage(o, false);
+    for (auto* o : {CoinIcon.get(), AwardCoinIcon.get(), isVideoEnter.get(), button.get()})
+        SetShown_WinPage(o, false);
 }
 
 // --- continue, OK, tasks ---
@@ -459,9 +463,12 @@ void WinPage::OnClickAgain() {
         return;  // the page stays for the achievement
     }
     if (levelUp) {
-        PopLevelUpView(PlayerLevel_WinPage(), [] {
-            if (PVEUIManager* battle = PVEUIManager::Instance()) battle->GoPreparePage();
-        }, true);
+        PopLevelUpView(
+            PlayerLevel_WinPage(),
+            [] {
+                if (PVEUIManager* battle = PVEUIManager::Instance()) battle->GoPreparePage();
+            },
+            true);
     } else {
         GoMissionMap();
     }

@@ -8,13 +8,15 @@ namespace {
 
 using Event_ChapterItem = engine::Event<const std::string&>;
 
-void RegisterOne_ChapterItem(ChapterItem::Callback& kept, Event_ChapterItem& event, const ChapterItem::Callback& listener) {
+void RegisterOne_ChapterItem(ChapterItem::Callback& kept, Event_ChapterItem& event,
+                             const ChapterItem::Callback& listener) {
     if (kept) return;
     kept = listener;
     event += listener;
 }
 
-void UnregisterOne(ChapterItem::Callback& kept, Event_ChapterItem& event, const ChapterItem::Callback& listener) {
+void UnregisterOne(ChapterItem::Callback& kept, Event_ChapterItem& event,
+                   const ChapterItem::Callback& listener) {
     if (!kept) return;
     kept = ChapterItem::Callback();
     event -= listener;
@@ -43,10 +45,12 @@ void ChapterItem::RegistrationDownLoadComplete(const Callback& loadCompleteCallb
     RegisterOne_ChapterItem(_loadCompleteCallback, _downLoadComplate, loadCompleteCallback);
 }
 void ChapterItem::RegistrationDownLoadFail(const Callback& loadFaillCallback) {
-    if (downloader) RegisterOne_ChapterItem(_loadFaillCallback, downloader->OnNetWorkTooLower, loadFaillCallback);
+    if (downloader)
+        RegisterOne_ChapterItem(_loadFaillCallback, downloader->OnNetWorkTooLower, loadFaillCallback);
 }
 void ChapterItem::RegistrationDownLoadNormal(const Callback& NetNomralCallback) {
-    if (downloader) RegisterOne_ChapterItem(_NetNomralCallback, downloader->OnNetWorkNormal, NetNomralCallback);
+    if (downloader)
+        RegisterOne_ChapterItem(_NetNomralCallback, downloader->OnNetWorkNormal, NetNomralCallback);
 }
 void ChapterItem::UnRegistrationDownLoad(const Callback& loadingCallback) {
     if (downloader) UnregisterOne(_loadingCallback, downloader->OnDownLoading, loadingCallback);

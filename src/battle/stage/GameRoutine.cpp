@@ -46,7 +46,9 @@ namespace {
 const bool registered_GameRoutine = engine::ComponentRegistry::Register<GameRoutine>("GameRoutine");
 
 using GameMode_GameRoutine = GlobalMiscData::GameMode;
-GameMode_GameRoutine CurMode() { return GlobalMiscData::Instance()._gameMode; }
+GameMode_GameRoutine CurMode() {
+    return GlobalMiscData::Instance()._gameMode;
+}
 }  // namespace
 
 void GameRoutine::Serialize(engine::Fields& f) {
@@ -126,8 +128,8 @@ void GameRoutine::SetUpPlayer() {
     const auto* level = PVELevelManager::Instance();
     const bool debug = level && level->isDebug;
     const int rowId = SectionManager::Instance().stageLevel ? SectionManager::Instance().stageLevel->id : 0;
-    const bool outOfVerdict =
-        CurMode() == GameMode_GameRoutine::PVP || CurMode() == GameMode_GameRoutine::Challenge || rowId == 1020 || rowId == 1030;
+    const bool outOfVerdict = CurMode() == GameMode_GameRoutine::PVP ||
+                              CurMode() == GameMode_GameRoutine::Challenge || rowId == 1020 || rowId == 1030;
     if (debug || !outOfVerdict) RegisterGameEvent();
     StartGame();
     TutorialManager::CreateUITutorial();

@@ -19,7 +19,8 @@
 #include "platform/FalcrestSDKMgr.h"
 
 namespace {
-const bool registered_GameRoutineAnimation = engine::ComponentRegistry::Register<GameRoutineAnimation>("GameRoutineAnimation");
+const bool registered_GameRoutineAnimation =
+    engine::ComponentRegistry::Register<GameRoutineAnimation>("GameRoutineAnimation");
 
 // The length of the animator's first clip; 0 without one.
 float ClipLength(const engine::Animator* animator) {
@@ -40,7 +41,9 @@ void SetBattleView(bool on) {
                         on ? "battle camera and interface back" : "battle camera and interface hidden");
 }
 
-GAManager& Analytics_GameRoutineAnimation() { return SDK::FalcrestSDKMgr::GetInstance().gaManager; }
+GAManager& Analytics_GameRoutineAnimation() {
+    return SDK::FalcrestSDKMgr::GetInstance().gaManager;
+}
 }  // namespace
 
 void BatchAnimators::Serialize(engine::Fields& f) {

@@ -52,7 +52,8 @@
 #include "data/Localization.h"
 
 namespace {
-const bool registered_PVELevelManager = engine::ComponentRegistry::Register<PVELevelManager>("PVELevelManager");
+const bool registered_PVELevelManager =
+    engine::ComponentRegistry::Register<PVELevelManager>("PVELevelManager");
 }
 
 void PVELevelManager::Awake() {

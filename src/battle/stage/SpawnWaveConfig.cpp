@@ -20,7 +20,9 @@
 
 namespace {
 
-bool Elapsed_SpawnWaveConfig(float since, float interval) { return engine::Time::time() - since >= interval; }
+bool Elapsed_SpawnWaveConfig(float since, float interval) {
+    return engine::Time::time() - since >= interval;
+}
 
 void TeammateEvents(engine::Fields& f, std::vector<TeammateReceiveEventID>& ids) {
     std::vector<int> raw;
@@ -37,7 +39,9 @@ void TeammateEvents(engine::Fields& f, std::vector<TeammateReceiveEventID>& ids)
 
 // --- items ---
 
-bool SpawnItem::CanSpawn(float lastSpawnTime) const { return Elapsed_SpawnWaveConfig(lastSpawnTime, _intervalTime); }
+bool SpawnItem::CanSpawn(float lastSpawnTime) const {
+    return Elapsed_SpawnWaveConfig(lastSpawnTime, _intervalTime);
+}
 
 void SpawnItem::Serialize(engine::Fields& f) {
     f.Ref("_spawnPoint", _spawnPoint);
@@ -53,7 +57,9 @@ void SpawnItem::Serialize(engine::Fields& f) {
     f.Field("InCustody", InCustody);
 }
 
-bool VehicleItem::CanSpawn(float lastSpawnTime) const { return Elapsed_SpawnWaveConfig(lastSpawnTime, _intervalTime); }
+bool VehicleItem::CanSpawn(float lastSpawnTime) const {
+    return Elapsed_SpawnWaveConfig(lastSpawnTime, _intervalTime);
+}
 
 void VehicleItem::Serialize(engine::Fields& f) {
     f.Field("dbid", dbid);

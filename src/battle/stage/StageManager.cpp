@@ -107,14 +107,14 @@ void StageManager::InitStageResultData() {
 }
 
 void StageManager::InitGveStageResultData() {
-    BlackList = Wexlo::DAO<T_PlayerGveStage>::GetInfosWithCondition(Constant::tbl_gve_level,
-                                                                    {std::string("player_id"), kLocalPlayer_StageManager});
+    BlackList = Wexlo::DAO<T_PlayerGveStage>::GetInfosWithCondition(
+        Constant::tbl_gve_level, {std::string("player_id"), kLocalPlayer_StageManager});
 }
 
 void StageManager::InitMultipleStageResultData() {
     multipleStageDict.clear();
-    auto rows = Wexlo::DAO<T_PlayerMultipleStage>::GetInfosWithCondition(Constant::tbl_multiple_level,
-                                                                        {std::string("player_id"), kLocalPlayer_StageManager});
+    auto rows = Wexlo::DAO<T_PlayerMultipleStage>::GetInfosWithCondition(
+        Constant::tbl_multiple_level, {std::string("player_id"), kLocalPlayer_StageManager});
     if (!rows) return;
     for (const auto& row : *rows) {
         MultipleStage stage;
@@ -486,7 +486,9 @@ bool ChapterDownloaded(int id) {
     return id == 1 || FrameWork::HotUpdate::HUtils::IsDownloaded("chapter" + std::to_string(id));
 }
 
-const Wexlo::StageLevel* Row_StageManager(int id) { return Wexlo::DAO<Wexlo::StageLevel>::GetById(id); }
+const Wexlo::StageLevel* Row_StageManager(int id) {
+    return Wexlo::DAO<Wexlo::StageLevel>::GetById(id);
+}
 
 void Keep(const std::string& key, const Wexlo::StageLevel* pick) {
     engine::Settings::SetInt(key, pick->id);
@@ -546,7 +548,8 @@ std::vector<const Wexlo::StageLevel*> StageManager::NoLockOfBlock(int block, int
         for (const auto* s : AllStageLevels())
             if (InBlock(s->id, block) && s->chapter_id == Cid && !IsStageLevelLocked(s->id)) list.push_back(s);
     if (!list.empty()) return list;
-    const auto* row = Row_StageManager(RandomInt(1, fallback.top) + _newestChapterIdUnLocked * fallback.step + fallback.base);
+    const auto* row = Row_StageManager(RandomInt(1, fallback.top) + _newestChapterIdUnLocked * fallback.step +
+                                       fallback.base);
     if (!row) row = Row_StageManager(fallback.last);
     if (row) list.push_back(row);
     return list;

@@ -205,7 +205,8 @@ void TaskLevel::InitBotAddDicV() {
     for (auto& wave : _waves) {
         for (auto& item : wave._spawnItems) {
             const auto* bb = Wexlo::DAO<Wexlo::BotBase>::GetById(item._dbId);
-            if (!bb || Trim_TaskLevel(bb->szPrefabPath).empty()) break;  // the rest of this wave comes on demand
+            if (!bb || Trim_TaskLevel(bb->szPrefabPath).empty())
+                break;  // the rest of this wave comes on demand
             auto tpl = LoadTemplate("ai/" + bb->szPrefabPath);
             engine::SceneObject* obj = tpl ? engine::Instantiate(tpl) : nullptr;
             if (!obj) break;

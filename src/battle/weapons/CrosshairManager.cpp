@@ -17,7 +17,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_CrosshairManager = engine::ComponentRegistry::Register<CrosshairManager>("CrosshairManager");
+const bool registered_CrosshairManager =
+    engine::ComponentRegistry::Register<CrosshairManager>("CrosshairManager");
 }
 
 void CrosshairManager::Serialize(engine::Fields& f) {

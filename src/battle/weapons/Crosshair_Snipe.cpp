@@ -28,7 +28,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_Crosshair_Snipe = engine::ComponentRegistry::Register<Crosshair_Snipe>("Crosshair_Snipe");
+const bool registered_Crosshair_Snipe =
+    engine::ComponentRegistry::Register<Crosshair_Snipe>("Crosshair_Snipe");
 
 const engine::Color kGreen_Crosshair_Snipe{0, 1, 0, 1};
 const engine::Color kRed_Crosshair_Snipe{1, 0, 0, 1};

@@ -109,20 +109,28 @@ struct Shooting {
 Shooting SideOf(Wexlo::GROUP_ID group) {
     using G = Wexlo::GROUP_ID;
     switch (group) {
-        case G::Player: return {AimerKind::Player, Mask_HWeapon({8, 9, 10})};
-        case G::LocalPlayer: return {AimerKind::Player, Mask_HWeapon({9, 10, 14, 16, 21})};
+        case G::Player:
+            return {AimerKind::Player, Mask_HWeapon({8, 9, 10})};
+        case G::LocalPlayer:
+            return {AimerKind::Player, Mask_HWeapon({9, 10, 14, 16, 21})};
         case G::Enemy: {
             // Enemies hit each other only where the level allows friendly fire.
             const TaskLevel* level = TaskLevel::Instance();
-            if (level && level->IsEnemyFriendlyFire) return {AimerKind::Bot, Mask_HWeapon({8, 9, 10, 14, 16, 21})};
+            if (level && level->IsEnemyFriendlyFire)
+                return {AimerKind::Bot, Mask_HWeapon({8, 9, 10, 14, 16, 21})};
             return {AimerKind::Bot, Mask_HWeapon({8, 9, 10, 16, 21})};
         }
         case G::Lansquenet:
-        case G::OfflineTeamPlayer: return {AimerKind::Bot, Mask_HWeapon({9, 10, 14})};
-        case G::OfflinePlayer: return {AimerKind::Bot, Mask_HWeapon({8, 9, 10})};
-        case G::Executioner: return {AimerKind::Executioner, Mask_HWeapon({8, 9, 10, 16})};
-        case G::FriendlyForces: return {AimerKind::Bot, Mask_HWeapon({9, 10, 14, 16})};
-        default: return {AimerKind::Bot, Mask_HWeapon({9, 10})};
+        case G::OfflineTeamPlayer:
+            return {AimerKind::Bot, Mask_HWeapon({9, 10, 14})};
+        case G::OfflinePlayer:
+            return {AimerKind::Bot, Mask_HWeapon({8, 9, 10})};
+        case G::Executioner:
+            return {AimerKind::Executioner, Mask_HWeapon({8, 9, 10, 16})};
+        case G::FriendlyForces:
+            return {AimerKind::Bot, Mask_HWeapon({9, 10, 14, 16})};
+        default:
+            return {AimerKind::Bot, Mask_HWeapon({9, 10})};
     }
 }
 

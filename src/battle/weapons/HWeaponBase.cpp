@@ -37,7 +37,9 @@
 namespace {
 const bool registered_HWeaponBase = engine::ComponentRegistry::Register<HWeaponBase>("HWeaponBase");
 
-float Now_HWeaponBase() { return engine::Time::realtimeSinceStartup(); }
+float Now_HWeaponBase() {
+    return engine::Time::realtimeSinceStartup();
+}
 
 // The bolt rifle locks the zoom between a shot and the end of its bolt cycle.
 void EnableZoomSlider(bool on) {

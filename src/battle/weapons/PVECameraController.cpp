@@ -32,11 +32,13 @@
 using engine::Mathf;
 
 namespace {
-const bool registered_PVECameraController = engine::ComponentRegistry::Register<PVECameraController>("PVECameraController");
+const bool registered_PVECameraController =
+    engine::ComponentRegistry::Register<PVECameraController>("PVECameraController");
 
 constexpr const char* kCameraMoveEvent_PVECameraController = "CameraMoveEvent";
 constexpr const char* kUICameraTemplate = "Prefabs/uiCamera";
-constexpr int kFirstStage_PVECameraController = 100001;  // the new player's first battle: the scope never sways there
+constexpr int kFirstStage_PVECameraController =
+    100001;  // the new player's first battle: the scope never sways there
 }  // namespace
 
 // --- creation and destruction ---
@@ -61,14 +63,16 @@ void PVECameraController::Awake() {
         engine::Log::Error(std::string("PVECameraController: no template ") + kUICameraTemplate);
     }
 
-    EventDispatcher::RegEvent(kCameraMoveEvent_PVECameraController, engine::Handler::Of(this, &PVECameraController::OnCameraMove));
+    EventDispatcher::RegEvent(kCameraMoveEvent_PVECameraController,
+                              engine::Handler::Of(this, &PVECameraController::OnCameraMove));
     _registered = true;
 }
 
 void PVECameraController::OnDestroy() {
     if (_instance.get() == this) _instance = nullptr;
     if (_registered)
-        EventDispatcher::UnRegEvent(kCameraMoveEvent_PVECameraController, engine::Handler::Of(this, &PVECameraController::OnCameraMove));
+        EventDispatcher::UnRegEvent(kCameraMoveEvent_PVECameraController,
+                                    engine::Handler::Of(this, &PVECameraController::OnCameraMove));
     _registered = false;
 }
 
@@ -217,7 +221,8 @@ void PVECameraController::WaggleCamera(float deltaX, float deltaY) {
     _waggleDeltaY = 1;
     const AI_STATE state = PlayerState();
     const bool moving = state == AI_STATE::Move || state == AI_STATE::Moveing;
-    if (moving || SectionManager::Instance().subLevelId == kFirstStage_PVECameraController || !isBeWaggle) return;
+    if (moving || SectionManager::Instance().subLevelId == kFirstStage_PVECameraController || !isBeWaggle)
+        return;
     RefreshCamera(Mathf::Clamp(_baseRotation.x + deltaX, _minX, _maxX),
                   Mathf::Clamp(_baseRotation.y + deltaY, _minY, _maxY));
 }

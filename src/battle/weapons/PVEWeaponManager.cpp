@@ -25,7 +25,8 @@
 #include "resources/ResMgr.h"
 
 namespace {
-const bool registered_PVEWeaponManager = engine::ComponentRegistry::Register<PVEWeaponManager>("PVEWeaponManager");
+const bool registered_PVEWeaponManager =
+    engine::ComponentRegistry::Register<PVEWeaponManager>("PVEWeaponManager");
 
 const char* kGunFull = "weaponManager's gun is full, can't add more gun";
 
@@ -33,7 +34,9 @@ std::string WeaponPath(const Wexlo::WeaponInfo& info) {
     return Assert::Format("{0}{1}/weapon_{2}", {Constant::Path_Weapon, info.prefab_name, info.prefab_name});
 }
 
-engine::SceneObject* ObjectOf_PVEWeaponManager(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
+engine::SceneObject* ObjectOf_PVEWeaponManager(engine::Transform* t) {
+    return t ? t->gameObject() : nullptr;
+}
 }  // namespace
 
 // --- set-up ---

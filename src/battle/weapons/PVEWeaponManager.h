@@ -126,7 +126,8 @@ public:
     std::array<engine::Ref<HWeapon>, 3> _weaponMap;  // by HandType
     std::vector<engine::Ref<HSkillRoutine>> _skills;
     std::array<engine::Ref<engine::SceneObject>, 7> _itemMap;  // by ItemWeaponType; nothing fills it
-    std::vector<engine::Ref<HSkillRoutine>> weaponSkills;    // the weapon's own skills, not the actor's _skills; empty
+    std::vector<engine::Ref<HSkillRoutine>>
+        weaponSkills;  // the weapon's own skills, not the actor's _skills; empty
     std::array<engine::Ref<engine::SceneObject>, 7> _weaponSkillsMap;
     std::vector<engine::Ref<HSkillRoutine>> tutorial_skills;
     float _equipWeaponTimer = 0, _putDownWeaponTimer = 0, _afterEquipTimer = 0, _readyPutDownTimer = 0;  // seconds

@@ -8,11 +8,10 @@
 
 namespace engine {
 namespace {
-const bool registered_Task = TaskRegistry::Register<SequenceTask>("Sequence") &&
-                        TaskRegistry::Register<SelectorTask>("Selector") &&
-                        TaskRegistry::Register<ParallelTask>("Parallel") &&
-                        TaskRegistry::Register<InverterTask>("Inverter") &&
-                        TaskRegistry::Register<RepeaterTask>("Repeater") && TaskRegistry::Register<WaitTask>("Wait");
+const bool registered_Task =
+    TaskRegistry::Register<SequenceTask>("Sequence") && TaskRegistry::Register<SelectorTask>("Selector") &&
+    TaskRegistry::Register<ParallelTask>("Parallel") && TaskRegistry::Register<InverterTask>("Inverter") &&
+    TaskRegistry::Register<RepeaterTask>("Repeater") && TaskRegistry::Register<WaitTask>("Wait");
 }  // namespace
 
 const char* TaskStatusName(TaskStatus s) {

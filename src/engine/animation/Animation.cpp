@@ -167,7 +167,9 @@ void Animation::Record(const std::string& kind, const std::string& name, const s
 void Animation::UpdateAll() {
     auto snapshot = R_Animation().players;
     for (auto* a : snapshot) {
-        if (std::find(R_Animation().players.begin(), R_Animation().players.end(), a) == R_Animation().players.end()) continue;
+        if (std::find(R_Animation().players.begin(), R_Animation().players.end(), a) ==
+            R_Animation().players.end())
+            continue;
         if (!a->IsAlive() || !a->isActiveAndEnabled()) continue;
         a->Tick(Time::deltaTime());
     }

@@ -224,7 +224,8 @@ float Animator::GetLayerWeight(int layer) const {
 void Animator::SetLayerWeight(int layer, float weight) {
     bool known = layer >= 0 && layer < static_cast<int>(layerWeights_.size());
     if (known) layerWeights_[layer] = weight;
-    Record("SetLayerWeight", known ? GetLayerName(layer) : std::to_string(layer), Num_Animator(weight), layer, !known);
+    Record("SetLayerWeight", known ? GetLayerName(layer) : std::to_string(layer), Num_Animator(weight), layer,
+           !known);
 }
 
 // --- playback ---
@@ -362,7 +363,9 @@ void Animator::UpdateAll() {
     auto snapshot = R_Animator().animators;
     for (auto* a : snapshot) {
         // Destroyed ones leave the registry when their memory goes; skip them meanwhile.
-        if (std::find(R_Animator().animators.begin(), R_Animator().animators.end(), a) == R_Animator().animators.end()) continue;
+        if (std::find(R_Animator().animators.begin(), R_Animator().animators.end(), a) ==
+            R_Animator().animators.end())
+            continue;
         if (!a->IsAlive() || !a->controller_ || !a->isActiveAndEnabled()) continue;
         float dt = a->updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
                                                                       : Time::deltaTime();

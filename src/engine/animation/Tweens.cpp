@@ -235,7 +235,7 @@ int Tweens::KillById(const std::string& id, bool complete) {
 
 int Tweens::KillTarget(const Object* target, bool complete, const std::string& id) {
     return ForEach_Tweens([&](const Tween& t) { return t.HasTarget(target) && (id.empty() || t.id() == id); },
-                   [&](Tween& t) { t.Kill(complete); });
+                          [&](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::KillAll(bool complete) {
@@ -259,7 +259,8 @@ int Tweens::RestartById(const std::string& id) {
 }
 
 bool Tweens::IsTweening(const Object* target) {
-    return ForEach_Tweens([&](const Tween& t) { return t.HasTarget(target) && t.IsPlaying(); }, [](Tween&) {}) > 0;
+    return ForEach_Tweens([&](const Tween& t) { return t.HasTarget(target) && t.IsPlaying(); },
+                          [](Tween&) {}) > 0;
 }
 
 int Tweens::ActiveCount() {

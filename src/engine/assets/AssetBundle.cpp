@@ -300,7 +300,8 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     }
     taken_.clear();
     Destroy();
-    std::erase_if(S_AssetBundle().open, [this](const std::shared_ptr<AssetBundle>& b) { return b.get() == this; });
+    std::erase_if(S_AssetBundle().open,
+                  [this](const std::shared_ptr<AssetBundle>& b) { return b.get() == this; });
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::AsOpenBundle(const AssetPtr& obj) {

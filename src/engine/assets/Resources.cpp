@@ -124,7 +124,8 @@ std::vector<AssetPtr> Resources::LoadAll(const std::string& folder, AssetType ty
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path, AssetType type) {
     auto request = std::make_shared<ResourceRequest>();
-    S_Resources().async.Schedule(request, [request, path, type] { request->asset = Resources::Load(path, type); });
+    S_Resources().async.Schedule(request,
+                                 [request, path, type] { request->asset = Resources::Load(path, type); });
     return request;
 }
 

@@ -32,7 +32,8 @@ State_ImageEffect& S_ImageEffect() {
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height) {
     auto& list = S_ImageEffect().temporaries;
-    list.push_back(std::make_unique<RenderTexture>(width, height, "temp#" + std::to_string(++S_ImageEffect().counter)));
+    list.push_back(
+        std::make_unique<RenderTexture>(width, height, "temp#" + std::to_string(++S_ImageEffect().counter)));
     return list.back().get();
 }
 
@@ -40,7 +41,9 @@ void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
     std::erase_if(S_ImageEffect().temporaries, [&](const auto& t) { return t.get() == texture; });
 }
 
-int RenderTexture::TemporaryCount() { return static_cast<int>(S_ImageEffect().temporaries.size()); }
+int RenderTexture::TemporaryCount() {
+    return static_cast<int>(S_ImageEffect().temporaries.size());
+}
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     if (name.empty()) return nullptr;
@@ -53,8 +56,12 @@ void Shader::SetSupported(const std::string& name, bool supported) {
     if (auto shader = Find(name)) shader->isSupported = supported;
 }
 
-bool SystemInfo::supportsImageEffects() { return S_ImageEffect().imageEffects; }
-void SystemInfo::SetSupportsImageEffects(bool on) { S_ImageEffect().imageEffects = on; }
+bool SystemInfo::supportsImageEffects() {
+    return S_ImageEffect().imageEffects;
+}
+void SystemInfo::SetSupportsImageEffects(bool on) {
+    S_ImageEffect().imageEffects = on;
+}
 
 void Graphics::Blit(RenderTexture* source, RenderTexture* destination, Material* material, int pass) {
     const int w = destination ? destination->width : Device::ScreenWidth();
@@ -66,7 +73,9 @@ void Graphics::Blit(RenderTexture* source, RenderTexture* destination, Material*
                      material ? material->name() : "", pass, w, h});
 }
 
-const std::vector<Graphics::BlitRecord>& Graphics::Blits() { return S_ImageEffect().blits; }
+const std::vector<Graphics::BlitRecord>& Graphics::Blits() {
+    return S_ImageEffect().blits;
+}
 
 void Graphics::ClearRecords() {
     S_ImageEffect().blits.clear();
@@ -83,7 +92,9 @@ ImageEffect::ImageEffect() {
     }
 }
 
-ImageEffect::~ImageEffect() { std::erase(S_ImageEffect().effects, this); }
+ImageEffect::~ImageEffect() {
+    std::erase(S_ImageEffect().effects, this);
+}
 
 void ImageEffect::RenderAll() {
     if (S_ImageEffect().effects.empty()) return;

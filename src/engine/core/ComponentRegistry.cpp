@@ -29,7 +29,9 @@ std::unique_ptr<Behaviour> ComponentRegistry::Create(const std::string& classNam
     return it->second();
 }
 
-bool ComponentRegistry::Has(const std::string& className) { return R_ComponentRegistry().factories.count(className) > 0; }
+bool ComponentRegistry::Has(const std::string& className) {
+    return R_ComponentRegistry().factories.count(className) > 0;
+}
 
 std::string ComponentRegistry::NameOf(const std::type_info& type) {
     auto it = R_ComponentRegistry().names.find(std::type_index(type));

@@ -139,7 +139,9 @@ void Engine::Quit() {
     L_Engine().quit = true;
 }
 
-bool Engine::QuitRequested() { return L_Engine().quit; }
+bool Engine::QuitRequested() {
+    return L_Engine().quit;
+}
 
 void Engine::Reset() {
     auto roots = Lifecycle::Roots();  // a copy: destroying edits the list

@@ -77,7 +77,8 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
 // --- DateTime ---
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > calendar::DaysInMonth(year, month))
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > calendar::DaysInMonth(year, month))
         return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
     const int64_t days = calendar::DaysFromCivil(year, month, day) + kDaysTo1970;

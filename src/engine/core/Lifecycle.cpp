@@ -80,7 +80,9 @@ private:
     size_t begin_, end_;
 };
 
-Behaviour* Raw_Lifecycle(const std::unique_ptr<Behaviour>& c) { return c.get(); }
+Behaviour* Raw_Lifecycle(const std::unique_ptr<Behaviour>& c) {
+    return c.get();
+}
 SceneObject* Same(SceneObject* o) { return o; }
 
 }  // namespace

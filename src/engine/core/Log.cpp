@@ -39,15 +39,23 @@ void Log::Exception(const std::string& where, const std::exception& e) {
     Write("exception", where + ": " + e.what());
 }
 void Log::Exception(const std::string& where) { Write("exception", where + ": unknown exception"); }
-const std::vector<std::string>& Log::Lines() { return State_Log().lines; }
+const std::vector<std::string>& Log::Lines() {
+    return State_Log().lines;
+}
 bool Log::Contains(const std::string& fragment) {
     for (auto& l : State_Log().lines)
         if (l.find(fragment) != std::string::npos) return true;
     return false;
 }
-void Log::ClearLines() { State_Log().lines.clear(); }
-void Log::SetEcho(bool echo) { State_Log().echo = echo; }
-void Log::Reset() { State_Log() = LogState{}; }
+void Log::ClearLines() {
+    State_Log().lines.clear();
+}
+void Log::SetEcho(bool echo) {
+    State_Log().echo = echo;
+}
+void Log::Reset() {
+    State_Log() = LogState{};
+}
 
 void Trace::Enable(bool on) { TState().enabled = on; }
 bool Trace::Enabled() { return TState().enabled; }

@@ -49,7 +49,9 @@ double Closed(std::mt19937& g) {
 
 }  // namespace
 
-void Random::Reset() { Raw_Random() = RandomState{}; }
+void Random::Reset() {
+    Raw_Random() = RandomState{};
+}
 
 void Random::InitState(int seed) {
     Seed(Raw_Random(), seed);

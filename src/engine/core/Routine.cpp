@@ -111,7 +111,8 @@ void Finish_Routine(RoutineState& st) {
     if (st.done) return;
     st.done = true;
     --S_Routine().live;
-    if (st.inTimeQueue) (st.wait == WaitKind::RealTime ? S_Routine().realTime : S_Routine().gameTime).NoteEnded();
+    if (st.inTimeQueue)
+        (st.wait == WaitKind::RealTime ? S_Routine().realTime : S_Routine().gameTime).NoteEnded();
     st.wait = WaitKind::None;
     st.poll = nullptr;
     if (st.handle) {
@@ -315,10 +316,13 @@ void Routines::StopAll(Behaviour* host) {
 }
 
 void Routines::StopByName(Behaviour* host, const std::string& name) {
-    StopWhere(host ? host->routines_ : S_Routine().hostless, [&name](const RoutineState& st) { return st.name == name; });
+    StopWhere(host ? host->routines_ : S_Routine().hostless,
+              [&name](const RoutineState& st) { return st.name == name; });
 }
 
-int Routines::Count() { return S_Routine().live; }
+int Routines::Count() {
+    return S_Routine().live;
+}
 
 void Routines::RunPass(detail::WakePass pass) {
     auto& s = S_Routine();
@@ -341,16 +345,19 @@ void Routines::RunPass(detail::WakePass pass) {
     const int frame = Time::frameCount();
     switch (pass) {
         case detail::WakePass::Update:
-            Collect_Routine(s.everyFrame, ready, [frame](const RoutineState& st) { return st.suspendFrame < frame; });
+            Collect_Routine(s.everyFrame, ready,
+                            [frame](const RoutineState& st) { return st.suspendFrame < frame; });
             s.gameTime.TakeDue(Time::timeAsDouble(), frame, ready);
             s.realTime.TakeDue(Time::realtimeAsDouble(), frame, ready);
             break;
         case detail::WakePass::EndOfFrame:
-            Collect_Routine(s.endOfFrame, ready, [frame](const RoutineState& st) { return st.suspendFrame <= frame; });
+            Collect_Routine(s.endOfFrame, ready,
+                            [frame](const RoutineState& st) { return st.suspendFrame <= frame; });
             break;
         case detail::WakePass::FixedStep: {
             long steps = s.fixedSteps;
-            Collect_Routine(s.fixedStep, ready, [steps](const RoutineState& st) { return st.suspendFixedStep < steps; });
+            Collect_Routine(s.fixedStep, ready,
+                            [steps](const RoutineState& st) { return st.suspendFixedStep < steps; });
             break;
         }
     }
@@ -384,8 +391,12 @@ void Routines::RunPass(detail::WakePass pass) {
     if (ready.capacity() > s.spare.capacity()) s.spare.swap(ready);
 }
 
-void Routines::NoteFixedStep() { ++S_Routine().fixedSteps; }
-long Routines::FixedStepCount() { return S_Routine().fixedSteps; }
+void Routines::NoteFixedStep() {
+    ++S_Routine().fixedSteps;
+}
+long Routines::FixedStepCount() {
+    return S_Routine().fixedSteps;
+}
 
 void Routines::Reset() {
     ReleaseAll();

@@ -101,7 +101,9 @@ void SwitchPass() {
 
 }  // namespace
 
-void SceneManager::LoadScene(const std::string& name) { S_CoreSceneManager().pending.push_back({name, nullptr}); }
+void SceneManager::LoadScene(const std::string& name) {
+    S_CoreSceneManager().pending.push_back({name, nullptr});
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
@@ -110,12 +112,22 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-std::string SceneManager::ActiveSceneName() { return S_CoreSceneManager().active; }
+std::string SceneManager::ActiveSceneName() {
+    return S_CoreSceneManager().active;
+}
 bool SceneManager::Exists(const std::string& name) { return FindScene(name).has_value(); }
-void SceneManager::SetAsyncLoadFrames(int frames) { S_CoreSceneManager().asyncFrames = std::max(1, frames); }
-Event<std::string>& SceneManager::SceneLoaded() { return S_CoreSceneManager().loaded; }
-void SceneManager::Register(const std::string& name, nlohmann::json scene) { S_CoreSceneManager().registered[name] = std::move(scene); }
-void SceneManager::AddSource(Source source) { S_CoreSceneManager().sources.push_back(std::move(source)); }
+void SceneManager::SetAsyncLoadFrames(int frames) {
+    S_CoreSceneManager().asyncFrames = std::max(1, frames);
+}
+Event<std::string>& SceneManager::SceneLoaded() {
+    return S_CoreSceneManager().loaded;
+}
+void SceneManager::Register(const std::string& name, nlohmann::json scene) {
+    S_CoreSceneManager().registered[name] = std::move(scene);
+}
+void SceneManager::AddSource(Source source) {
+    S_CoreSceneManager().sources.push_back(std::move(source));
+}
 
 void SceneManager::Reset() {
     auto& s = S_CoreSceneManager();

@@ -21,31 +21,58 @@ Clock& C_Time() {
 }
 }  // namespace
 
-float Time::deltaTime() { return static_cast<float>(C_Time().step * C_Time().scale); }
-float Time::unscaledDeltaTime() { return static_cast<float>(C_Time().step); }
-double Time::unscaledDeltaAsDouble() { return C_Time().step; }
-float Time::time() { return static_cast<float>(C_Time().time); }
-double Time::timeAsDouble() { return C_Time().time; }
-float Time::realtimeSinceStartup() { return static_cast<float>(C_Time().realtime); }
-double Time::realtimeAsDouble() { return C_Time().realtime; }
-int Time::frameCount() { return C_Time().frame; }
-float Time::fixedDeltaTime() { return static_cast<float>(C_Time().fixedStep); }
+float Time::deltaTime() {
+    return static_cast<float>(C_Time().step * C_Time().scale);
+}
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(C_Time().step);
+}
+double Time::unscaledDeltaAsDouble() {
+    return C_Time().step;
+}
+float Time::time() {
+    return static_cast<float>(C_Time().time);
+}
+double Time::timeAsDouble() {
+    return C_Time().time;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(C_Time().realtime);
+}
+double Time::realtimeAsDouble() {
+    return C_Time().realtime;
+}
+int Time::frameCount() {
+    return C_Time().frame;
+}
+float Time::fixedDeltaTime() {
+    return static_cast<float>(C_Time().fixedStep);
+}
 void Time::setFixedDeltaTime(float step) {
     if (!(step > 0)) {
-        Log::Warning("fixed step " + std::to_string(step) + " refused; keeping " + std::to_string(C_Time().fixedStep));
+        Log::Warning("fixed step " + std::to_string(step) + " refused; keeping " +
+                     std::to_string(C_Time().fixedStep));
         return;
     }
     C_Time().fixedStep = step;
 }
-float Time::timeScale() { return static_cast<float>(C_Time().scale); }
-void Time::setTimeScale(float scale) { C_Time().scale = scale < 0 ? 0 : scale; }
-int Time::targetFrameRate() { return C_Time().targetFps; }
+float Time::timeScale() {
+    return static_cast<float>(C_Time().scale);
+}
+void Time::setTimeScale(float scale) {
+    C_Time().scale = scale < 0 ? 0 : scale;
+}
+int Time::targetFrameRate() {
+    return C_Time().targetFps;
+}
 void Time::setTargetFrameRate(int fps) {
     C_Time().targetFps = fps;
     Trace::Line("device", "target frame rate " + std::to_string(fps));
 }
 int64_t Time::TickCountMs() { return DeviceClock::TickCountMs(); }
-float Time::frameStep() { return static_cast<float>(C_Time().step); }
+float Time::frameStep() {
+    return static_cast<float>(C_Time().step);
+}
 void Time::setFrameStep(float step) {
     if (step > 0) C_Time().step = step;
 }
@@ -66,7 +93,11 @@ bool Time::TakeFixedStep() {
     }
     return false;
 }
-double Time::fixedTime() { return C_Time().fixedTime; }
-void Time::Reset() { C_Time() = Clock{}; }
+double Time::fixedTime() {
+    return C_Time().fixedTime;
+}
+void Time::Reset() {
+    C_Time() = Clock{};
+}
 
 }  // namespace engine

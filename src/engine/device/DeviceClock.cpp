@@ -80,7 +80,9 @@ void DeviceClock::SetZoneOffset(int seconds) {
     S_DeviceClock().zoneOffset = seconds;
 }
 
-void DeviceClock::Reset() { S_DeviceClock() = ClockState{}; }
+void DeviceClock::Reset() {
+    S_DeviceClock() = ClockState{};
+}
 
 bool DeviceClock::ParseInstant(const std::string& text, double& utcSeconds) {
     double plain = 0;

@@ -71,7 +71,7 @@ std::string Redact(std::string text) {
 }
 
 void Note_Host(const std::string& target, const std::string& method, const Args& args,
-          const std::vector<size_t>& secretArgs = {}) {
+               const std::vector<size_t>& secretArgs = {}) {
     std::vector<std::string> texts;
     std::string line = target + "." + method;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -100,7 +100,9 @@ bool Installed(const std::string& packageName) {
     return packageName == PackageName() || InList(ProgramSettings::GetString("installed_packages"), packageName);
 }
 
-Host::Value Nothing(const Args&) { return {}; }
+Host::Value Nothing(const Args&) {
+    return {};
+}
 
 void Back(const std::string& method, const std::string& text = "") {
     Host::SendCallback(Host::kReceiver, method, text);
@@ -232,7 +234,8 @@ const Table& Methods() {
             if (!bytes) throw HostError("GetFreeDiskSpace: the file system cannot be read");
             return *bytes;
         }};
-        activity["IsLogined"] = {[](const Args&) -> Host::Value { return ProgramSettings::GetBool("signed_in"); }};
+        activity["IsLogined"] = {
+            [](const Args&) -> Host::Value { return ProgramSettings::GetBool("signed_in"); }};
         auto login = [](const Args&) -> Host::Value {
             Back(ProgramSettings::GetBool("signed_in") ? "LoginSuccessCallBack" : "LoginFailCallBack");
             return {};
@@ -267,9 +270,12 @@ const Table& Methods() {
         auto& common = t[Host::kCommonClass];
         common["CheckAppInstalled"] = {Nothing};
         common["RevocationUMP"] = {Nothing};
-        common["GetServerUrl"] = {[](const Args&) -> Host::Value { return ProgramSettings::GetString("download_url"); }};
-        common["GetArea"] = {[](const Args&) -> Host::Value { return ProgramSettings::GetString("region", "en_US"); }};
-        common["ShowProtocol"] = {[](const Args&) -> Host::Value { return ProgramSettings::GetBool("show_protocol"); }};
+        common["GetServerUrl"] = {
+            [](const Args&) -> Host::Value { return ProgramSettings::GetString("download_url"); }};
+        common["GetArea"] = {
+            [](const Args&) -> Host::Value { return ProgramSettings::GetString("region", "en_US"); }};
+        common["ShowProtocol"] = {
+            [](const Args&) -> Host::Value { return ProgramSettings::GetBool("show_protocol"); }};
         common["IsEU"] = {[](const Args&) -> Host::Value {
             Back("IsEU", ProgramSettings::GetBool("is_eu") ? "true" : "false");
             return {};
@@ -366,31 +372,38 @@ const bool hostCommand = [] {
 
 }  // namespace
 
-Host::Value Host::Invoke(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+Host::Value Host::Invoke(const std::string& target, const std::string& method,
+                         const std::vector<Host::Value>& args) {
     return Run_Host(target, method, args);
 }
 
-Host::Value Host::InvokeStatic(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+Host::Value Host::InvokeStatic(const std::string& target, const std::string& method,
+                               const std::vector<Host::Value>& args) {
     return Run_Host(target, method, args);
 }
 
-void Host::CallVoid(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+void Host::CallVoid(const std::string& target, const std::string& method,
+                    const std::vector<Host::Value>& args) {
     Run_Host(target, method, args);
 }
 
-bool Host::CallBool(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+bool Host::CallBool(const std::string& target, const std::string& method,
+                    const std::vector<Host::Value>& args) {
     return As<bool>(Run_Host(target, method, args), target, method, "a bool");
 }
 
-int32_t Host::CallInt(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+int32_t Host::CallInt(const std::string& target, const std::string& method,
+                      const std::vector<Host::Value>& args) {
     return As<int32_t>(Run_Host(target, method, args), target, method, "an int");
 }
 
-int64_t Host::CallLong(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+int64_t Host::CallLong(const std::string& target, const std::string& method,
+                       const std::vector<Host::Value>& args) {
     return As<int64_t>(Run_Host(target, method, args), target, method, "a long");
 }
 
-std::string Host::CallString(const std::string& target, const std::string& method, const std::vector<Host::Value>& args) {
+std::string Host::CallString(const std::string& target, const std::string& method,
+                             const std::vector<Host::Value>& args) {
     return As<std::string>(Run_Host(target, method, args), target, method, "a text");
 }
 
@@ -457,11 +470,19 @@ void Host::DeliverCallbacks() {
     }
 }
 
-const std::vector<Host::Callback>& Host::PendingCallbacks() { return St_Host().pending; }
-const std::vector<Host::Callback>& Host::DeliveredCallbacks() { return St_Host().delivered; }
+const std::vector<Host::Callback>& Host::PendingCallbacks() {
+    return St_Host().pending;
+}
+const std::vector<Host::Callback>& Host::DeliveredCallbacks() {
+    return St_Host().delivered;
+}
 
-void Host::SetAnswer(const std::string& method, Host::Value answer) { St_Host().answers[method] = std::move(answer); }
-void Host::SetHandler(const std::string& method, Handler handler) { St_Host().handlers[method] = std::move(handler); }
+void Host::SetAnswer(const std::string& method, Host::Value answer) {
+    St_Host().answers[method] = std::move(answer);
+}
+void Host::SetHandler(const std::string& method, Handler handler) {
+    St_Host().handlers[method] = std::move(handler);
+}
 
 void Host::SetFailing(const std::string& method, bool failing) {
     if (failing)
@@ -511,7 +532,9 @@ std::optional<std::string> Host::getLaunchIntentForPackage(const std::string& pa
 
 void Host::startActivity(const std::string& intent) { CallVoid(kActivity, "startActivity", {intent}); }
 
-const std::vector<Host::Call>& Host::Calls() { return St_Host().calls; }
+const std::vector<Host::Call>& Host::Calls() {
+    return St_Host().calls;
+}
 
 int Host::CallCount(const std::string& method) {
     int n = 0;
@@ -519,6 +542,8 @@ int Host::CallCount(const std::string& method) {
     return n;
 }
 
-void Host::ClearCalls() { St_Host().calls.clear(); }
+void Host::ClearCalls() {
+    St_Host().calls.clear();
+}
 
 }  // namespace engine

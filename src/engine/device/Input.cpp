@@ -20,27 +20,49 @@ State_Input& St_Input() {
 }
 }  // namespace
 
-bool Input::GetKeyDown(KeyCode key) { return St_Input().down.count(key) > 0; }
-void Input::Reset() { St_Input() = State_Input{}; }
-bool Input::GetKey(KeyCode key) { return St_Input().held.count(key) > 0 || St_Input().down.count(key) > 0; }
-bool Input::GetKeyUp(KeyCode key) { return St_Input().up.count(key) > 0; }
-int Input::touchCount() { return static_cast<int>(St_Input().touches.size()); }
+bool Input::GetKeyDown(KeyCode key) {
+    return St_Input().down.count(key) > 0;
+}
+void Input::Reset() {
+    St_Input() = State_Input{};
+}
+bool Input::GetKey(KeyCode key) {
+    return St_Input().held.count(key) > 0 || St_Input().down.count(key) > 0;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return St_Input().up.count(key) > 0;
+}
+int Input::touchCount() {
+    return static_cast<int>(St_Input().touches.size());
+}
 Touch Input::GetTouch(int index) {
     auto& t = St_Input().touches;
     if (index < 0 || index >= static_cast<int>(t.size())) return {};
     return t[index];
 }
-Vector2 Input::mousePosition() { return St_Input().mouse; }
-bool Input::anyTouchThisFrame() { return St_Input().touchedThisFrame; }
+Vector2 Input::mousePosition() {
+    return St_Input().mouse;
+}
+bool Input::anyTouchThisFrame() {
+    return St_Input().touchedThisFrame;
+}
 
-void Input::PressKey(KeyCode key) { St_Input().pendingPress.push_back(key); }
-void Input::HoldKey(KeyCode key) { St_Input().pendingHold.push_back(key); }
-void Input::ReleaseKey(KeyCode key) { St_Input().pendingRelease.push_back(key); }
+void Input::PressKey(KeyCode key) {
+    St_Input().pendingPress.push_back(key);
+}
+void Input::HoldKey(KeyCode key) {
+    St_Input().pendingHold.push_back(key);
+}
+void Input::ReleaseKey(KeyCode key) {
+    St_Input().pendingRelease.push_back(key);
+}
 void Input::SetTouches(const std::vector<Touch>& touches) {
     St_Input().pendingTouches = touches;
     St_Input().touchesPending = true;
 }
-void Input::SetMousePosition(const Vector2& p) { St_Input().mouse = p; }
+void Input::SetMousePosition(const Vector2& p) {
+    St_Input().mouse = p;
+}
 
 KeyCode Input::KeyFromName(const std::string& raw) {
     std::string name = raw;

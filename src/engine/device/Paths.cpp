@@ -289,7 +289,9 @@ void Paths::FailCopiesAfter(int64_t bytes, const std::string& destinationEnding)
     S_Paths().copyLimitEnding = destinationEnding;
 }
 
-void Paths::Reset() { S_Paths() = PathState{}; }
+void Paths::Reset() {
+    S_Paths() = PathState{};
+}
 
 bool Paths::Move(const std::string& source, const std::string& destination) {
     if (!Exists(source) || destination.empty()) return false;

@@ -51,7 +51,9 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-void ProgramSettings::Reset() { S_ProgramSettings() = ProgramState{}; }
+void ProgramSettings::Reset() {
+    S_ProgramSettings() = ProgramState{};
+}
 
 bool ProgramSettings::Load(const std::string& path) {
     auto& s = S_ProgramSettings();

@@ -145,8 +145,12 @@ void Script::RegisterCommand(const std::string& verb, Command command, Check che
     else
         s.checks.erase(verb);
 }
-bool Script::HasCommand(const std::string& verb) { return St_Script().commands.count(verb) > 0; }
-bool Script::Pending() { return St_Script().next < St_Script().steps.size(); }
+bool Script::HasCommand(const std::string& verb) {
+    return St_Script().commands.count(verb) > 0;
+}
+bool Script::Pending() {
+    return St_Script().next < St_Script().steps.size();
+}
 
 void Script::RunDue() {
     auto& s = St_Script();

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 const bool registered_Renderer = ComponentRegistry::Register<MeshRenderer>("MeshRenderer") &&
-                        ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+                                 ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
 }  // namespace
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {

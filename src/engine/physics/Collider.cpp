@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 const bool registered_Collider = ComponentRegistry::Register<BoxCollider>("BoxCollider") &&
-                        ComponentRegistry::Register<SphereCollider>("SphereCollider") &&
-                        ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+                                 ComponentRegistry::Register<SphereCollider>("SphereCollider") &&
+                                 ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
 
 // Kept for the whole run: colliders destroyed at exit still leave it.
 std::vector<Collider*>& Live_Collider() {

@@ -140,7 +140,8 @@ std::vector<Collider*> Touching(const Vector3& centre, float radius, int mask) {
     return cb.found;
 }
 
-std::vector<RaycastHit> Ray_Physics(const Vector3& origin, const Vector3& direction, float maxDistance, int mask, bool all) {
+std::vector<RaycastHit> Ray_Physics(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                    int mask, bool all) {
     if (glm::dot(direction, direction) < 1e-12f || !(maxDistance > 0)) return {};
     World& w = World::Get();
     w.Sync();
@@ -152,8 +153,8 @@ std::vector<RaycastHit> Ray_Physics(const Vector3& origin, const Vector3& direct
     return cb.hits;
 }
 
-std::vector<RaycastHit> Sweep_Physics(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
-                              int mask, bool all) {
+std::vector<RaycastHit> Sweep_Physics(const Vector3& origin, float radius, const Vector3& direction,
+                                      float maxDistance, int mask, bool all) {
     if (radius <= 0) return Ray_Physics(origin, direction, maxDistance, mask, all);
     if (glm::dot(direction, direction) < 1e-12f) return {};
     Vector3 rd = glm::normalize(direction);

@@ -52,7 +52,9 @@ int Depth_World(const Transform& t) {
     return d;
 }
 
-float MaxAbs_World(float x, float y) { return std::max(std::abs(x), std::abs(y)); }
+float MaxAbs_World(float x, float y) {
+    return std::max(std::abs(x), std::abs(y));
+}
 
 // The body a collider moves with, if that body is in use.
 BodySlot* ResolveBody(const Collider& c) {
@@ -425,8 +427,7 @@ void World::BuildBody(BodySlot& b) {
     Rigidbody& r = *b.owner;
     if (!b.wanted || !r.isActiveAndEnabled()) {
         // Its colliders find their next body, or stand alone.
-        for (ColliderSlot* s : std::vector<ColliderSlot*>(b.attached))
-            Enqueue_World(s, queuedColliders_);
+        for (ColliderSlot* s : std::vector<ColliderSlot*>(b.attached)) Enqueue_World(s, queuedColliders_);
         return;
     }
     RebuildCompound(b);

@@ -6,7 +6,8 @@
 
 namespace engine {
 namespace {
-const bool registered_VerticalLayoutGroup = ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+const bool registered_VerticalLayoutGroup =
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
 }
 
 void VerticalLayoutGroup::SetLayout() {

@@ -8,7 +8,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_CooperationModePage = engine::ComponentRegistry::Register<CooperationModePage>("CooperationModePage");
+const bool registered_CooperationModePage =
+    engine::ComponentRegistry::Register<CooperationModePage>("CooperationModePage");
 }
 
 CooperationModePage::CooperationModePage() {

@@ -5,7 +5,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_FriendInfoWidget = engine::ComponentRegistry::Register<FriendInfoWidget>("FriendInfoWidget");
+const bool registered_FriendInfoWidget =
+    engine::ComponentRegistry::Register<FriendInfoWidget>("FriendInfoWidget");
 }
 
 void FriendInfoWidget::Refresh(const std::string& icon, int vip) {

@@ -7,7 +7,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_PlayerIconWidget = engine::ComponentRegistry::Register<PlayerIconWidget>("PlayerIconWidget");
+const bool registered_PlayerIconWidget =
+    engine::ComponentRegistry::Register<PlayerIconWidget>("PlayerIconWidget");
 }
 
 void PlayerIconWidget::Awake() {

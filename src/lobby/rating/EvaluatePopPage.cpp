@@ -10,7 +10,8 @@
 #include "engine/device/Settings.h"
 
 namespace {
-const bool registered_EvaluatePopPage = engine::ComponentRegistry::Register<EvaluatePopPage>("EvaluatePopPage");
+const bool registered_EvaluatePopPage =
+    engine::ComponentRegistry::Register<EvaluatePopPage>("EvaluatePopPage");
 
 constexpr int kLastStar = 4;
 constexpr int kHighestMarkingStar = 2;  // three stars or fewer mark the prompt

@@ -27,9 +27,13 @@ void ActivitySign::Init(E_Activity type, std::shared_ptr<ActivityGroup> group) {
     CheckSignData();
 }
 
-std::string ActivitySign::Read() { return SignRecord::Read(PMS, kType_ActivitySign); }
+std::string ActivitySign::Read() {
+    return SignRecord::Read(PMS, kType_ActivitySign);
+}
 
-void ActivitySign::Write(const engine::DateTime& dt, int daynum) { SignRecord::Write(PMS, kType_ActivitySign, dt, daynum); }
+void ActivitySign::Write(const engine::DateTime& dt, int daynum) {
+    SignRecord::Write(PMS, kType_ActivitySign, dt, daynum);
+}
 
 std::string ActivitySign::GetPMS() {
     if (!PMS) Read();

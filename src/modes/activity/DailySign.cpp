@@ -17,9 +17,13 @@ void DailySign::Init(E_Activity type, std::shared_ptr<ActivityGroup> group) {
     Read();
 }
 
-std::string DailySign::Read() { return SignRecord::Read(PMS, kType_DailySign); }
+std::string DailySign::Read() {
+    return SignRecord::Read(PMS, kType_DailySign);
+}
 
-void DailySign::Write(const engine::DateTime& dt, int daynum) { SignRecord::Write(PMS, kType_DailySign, dt, daynum); }
+void DailySign::Write(const engine::DateTime& dt, int daynum) {
+    SignRecord::Write(PMS, kType_DailySign, dt, daynum);
+}
 
 std::string DailySign::GetPMS() {
     if (!PMS) Read();

@@ -68,7 +68,8 @@ void DialManager::Refill() {
     dailyLimit_ = row->num;
     remainedTimesToday = row->num;
     RefreshDialTimes(row->num);
-    TraceLine_DialManager("new day: " + std::to_string(row->num) + " spins for group " + std::to_string(group));
+    TraceLine_DialManager("new day: " + std::to_string(row->num) + " spins for group " +
+                          std::to_string(group));
 }
 
 void DialManager::CreateList(int group) {
@@ -90,9 +91,9 @@ void DialManager::InitDialInfo(int group, int id) {
     freeCd = row ? row->cd : 0;
     remainedTimesToday = SavedTimes();
     CompleteTime = SavedTime();
-    TraceLine_DialManager("group " + std::to_string(group) + ", " + std::to_string(dialList.size()) + " slots, price " +
-              PriceText(price) + ", " + std::to_string(remainedTimesToday) + " spins left, free at " +
-              std::to_string(CompleteTime));
+    TraceLine_DialManager("group " + std::to_string(group) + ", " + std::to_string(dialList.size()) +
+                          " slots, price " + PriceText(price) + ", " + std::to_string(remainedTimesToday) +
+                          " spins left, free at " + std::to_string(CompleteTime));
 }
 
 PriceType DialManager::GetPriceTypeById(const std::string& id) {
@@ -214,8 +215,8 @@ void DialManager::IssueReward(int place) {
 
 void DialManager::Grant(const Dial& slot, const std::function<void()>& landed) {
     const int amount = slot.GetNum();
-    TraceLine_DialManager("grant place " + std::to_string(slot.place) + ": goods " + std::to_string(slot.ID) + " x " +
-              std::to_string(amount));
+    TraceLine_DialManager("grant place " + std::to_string(slot.place) + ": goods " + std::to_string(slot.ID) +
+                          " x " + std::to_string(amount));
     if (slot.ID == Dial::DiamondId || slot.ID == Dial::GoldId) {
         const bool gold = slot.ID == Dial::GoldId;
         DGAddService::Instance().AddReward(gold ? amount : 0, gold ? 0 : amount, [landed](const AddMoney& added) {

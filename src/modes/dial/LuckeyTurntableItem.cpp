@@ -6,7 +6,8 @@
 #include "modes/dial/DialManager.h"
 
 namespace {
-const bool registered_LuckeyTurntableItem = engine::ComponentRegistry::Register<LuckeyTurntableItem>("LuckeyTurntableItem");
+const bool registered_LuckeyTurntableItem =
+    engine::ComponentRegistry::Register<LuckeyTurntableItem>("LuckeyTurntableItem");
 }
 
 void LuckeyTurntableItem::Init() {

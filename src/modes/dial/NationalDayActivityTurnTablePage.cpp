@@ -106,7 +106,8 @@ void NationalDayActivityTurnTablePage::OnBtnPlayClicked() {
     // Drawn before anything is asked for, so a place the ring can not show costs nothing.
     const int count = dials.GetRandomReward(haveWeapon, 1);
     if (count < 1 || !dials.GetDialByItemId(count) || GetItemIdByDialId(count) < 0) {
-        TraceLine_NationalDayActivityTurnTablePage("place " + std::to_string(count) + " has no slot or view, no spin");
+        TraceLine_NationalDayActivityTurnTablePage("place " + std::to_string(count) +
+                                                   " has no slot or view, no spin");
         return;
     }
     if (!dials.TryDraw(nullptr, [this] { PopCoinNotEnough(); })) {

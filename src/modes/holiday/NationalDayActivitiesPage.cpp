@@ -131,10 +131,11 @@ void NationalDayActivitiesPage::Init(const MaybeOptions&) {
         if (ModeFull(true) && ModeFull(false) && StartBtn) StartBtn->setInteractable(false);
         CurZombiLevelNum = pms ? pms->int1 : 0;
         CurDarkAgeLevelNum = pms ? pms->int2 : 0;
-        SetText_NationalDayActivitiesPage(CurZombiLevelNumText,
-                Wexlo::Localization::GetText("festival14") + std::to_string(CurZombiLevelNum) + "/3");
-        SetText_NationalDayActivitiesPage(CurDarkAgeLevelNumText,
-                Wexlo::Localization::GetText("festival14") + std::to_string(CurDarkAgeLevelNum) + "/3");
+        SetText_NationalDayActivitiesPage(CurZombiLevelNumText, Wexlo::Localization::GetText("festival14") +
+                                                                    std::to_string(CurZombiLevelNum) + "/3");
+        SetText_NationalDayActivitiesPage(
+            CurDarkAgeLevelNumText,
+            Wexlo::Localization::GetText("festival14") + std::to_string(CurDarkAgeLevelNum) + "/3");
     }
     RefreshSignState();
     CheckIsPopSignPage();
@@ -220,7 +221,8 @@ void NationalDayActivitiesPage::RefreshLevelInfo() {
         SetText_NationalDayActivitiesPage(LevelDes, Wexlo::Localization::GetText(stage->desc));
         SetText_NationalDayActivitiesPage(LevelName, Wexlo::Localization::GetText(stage->name));
     }
-    if (CurStageLevel->cre_bace == kHolidayStage_NationalDayActivitiesPage) SetText_NationalDayActivitiesPage(LevelAward, std::to_string(CurStageLevel->gold_base));
+    if (CurStageLevel->cre_bace == kHolidayStage_NationalDayActivitiesPage)
+        SetText_NationalDayActivitiesPage(LevelAward, std::to_string(CurStageLevel->gold_base));
 }
 
 // --- tabs ---
@@ -371,7 +373,8 @@ void NationalDayActivitiesPage::Downloading(const std::string&) {
     auto chapter = StageManager::Instance().GetChapterDownLoad();
     if (!chapter) return;
     if (DownloadSlider) DownloadSlider->setValue(chapter->TotalProgress);
-    SetText_NationalDayActivitiesPage(DownloadText, Percent_NationalDayActivitiesPage(chapter->TotalProgress));
+    SetText_NationalDayActivitiesPage(DownloadText,
+                                      Percent_NationalDayActivitiesPage(chapter->TotalProgress));
 }
 
 void NationalDayActivitiesPage::DownLoadFaill(const std::string&) {
@@ -398,7 +401,8 @@ void NationalDayActivitiesPage::Update() {
     }
     if (downloader->TotalProgress != 0) {
         SetShown_NationalDayActivitiesPage(DownloadText.get(), true);
-        SetText_NationalDayActivitiesPage(DownloadText, Percent_NationalDayActivitiesPage(downloader->TotalProgress));
+        SetText_NationalDayActivitiesPage(DownloadText,
+                                          Percent_NationalDayActivitiesPage(downloader->TotalProgress));
         if (DownloadSlider) DownloadSlider->setValue(downloader->TotalProgress);
     } else {
         if (DownloadSlider) DownloadSlider->setValue(0);

@@ -20,7 +20,8 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered_NationalDaySign7PopPage = engine::ComponentRegistry::Register<NationalDaySign7PopPage>("NationalDaySign7PopPage");
+const bool registered_NationalDaySign7PopPage =
+    engine::ComponentRegistry::Register<NationalDaySign7PopPage>("NationalDaySign7PopPage");
 
 constexpr const char* kClosePage_NationalDaySign7PopPage = "NationalDaySign7PopPage_ClosePage";
 constexpr const char* kAwardPopUp = "ActivityAwardShowPage";
@@ -43,12 +44,14 @@ NationalDaySign7PopPage::NationalDaySign7PopPage() {
 void NationalDaySign7PopPage::OnEnable() {
     if (_listening) return;
     _listening = true;
-    EventDispatcher::RegEvent(kClosePage_NationalDaySign7PopPage, engine::Handler::Of(this, &NationalDaySign7PopPage::ClosePage));
+    EventDispatcher::RegEvent(kClosePage_NationalDaySign7PopPage,
+                              engine::Handler::Of(this, &NationalDaySign7PopPage::ClosePage));
 }
 
 void NationalDaySign7PopPage::OnPageDestroy() {
     if (_listening)
-        EventDispatcher::UnRegEvent(kClosePage_NationalDaySign7PopPage, engine::Handler::Of(this, &NationalDaySign7PopPage::ClosePage));
+        EventDispatcher::UnRegEvent(kClosePage_NationalDaySign7PopPage,
+                                    engine::Handler::Of(this, &NationalDaySign7PopPage::ClosePage));
     _listening = false;
     PopPageBase::OnPageDestroy();
 }

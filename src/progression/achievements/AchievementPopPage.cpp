@@ -7,7 +7,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_AchievementPopPage = engine::ComponentRegistry::Register<AchievementPopPage>("AchievementPopPage");
+const bool registered_AchievementPopPage =
+    engine::ComponentRegistry::Register<AchievementPopPage>("AchievementPopPage");
 }  // namespace
 
 AchievementPopPage::AchievementPopPage() {

@@ -14,7 +14,8 @@
 
 namespace {
 
-const bool registered_AchievementsItem = engine::ComponentRegistry::Register<AchievementsItem>("AchievementsItem");
+const bool registered_AchievementsItem =
+    engine::ComponentRegistry::Register<AchievementsItem>("AchievementsItem");
 
 void Paint(const engine::Ref<Label>& label, const engine::Color& color) {
     if (label && label->OriginalText()) label->OriginalText()->setColor(color);

@@ -27,7 +27,8 @@
 
 namespace {
 
-const bool registered_AchievementsPopPage = engine::ComponentRegistry::Register<AchievementsPopPage>("AchievementsPopPage");
+const bool registered_AchievementsPopPage =
+    engine::ComponentRegistry::Register<AchievementsPopPage>("AchievementsPopPage");
 
 constexpr int kGold_AchievementsPopPage = 900001, kDiamond = 900002, kHolidayCoin = 900003;
 constexpr int kProps_AchievementsPopPage[] = {200001, 200002, 200003, 200004};
@@ -113,7 +114,8 @@ void AchievementsPopPage::ApplyOptions(const Options& options) {
     }
     if (const bool* money = std::any_cast<bool>(&first)) {
         if (*money) {
-            const int diamonds = IntAt_AchievementsPopPage(options, 1), gold = IntAt_AchievementsPopPage(options, 2);
+            const int diamonds = IntAt_AchievementsPopPage(options, 1),
+                      gold = IntAt_AchievementsPopPage(options, 2);
             if (diamonds > 0) Add(kDiamond, 0, diamonds, true);
             if (gold > 0) Add(kGold_AchievementsPopPage, 0, gold, true);
             if (options.size() > 3) {
@@ -122,21 +124,29 @@ void AchievementsPopPage::ApplyOptions(const Options& options) {
             }
         } else {
             for (size_t i = 0; i < 4; ++i)
-                if (IntAt_AchievementsPopPage(options, i + 1) > 0) Add(kProps_AchievementsPopPage[i], 0, IntAt_AchievementsPopPage(options, i + 1), true);
+                if (IntAt_AchievementsPopPage(options, i + 1) > 0)
+                    Add(kProps_AchievementsPopPage[i], 0, IntAt_AchievementsPopPage(options, i + 1), true);
         }
         return;
     }
     if (const auto* currency = std::any_cast<Currency>(&first)) {
-        const int id = currency->PriceType == PriceType::Diamond  ? kDiamond
+        const int id = currency->PriceType == PriceType::Diamond    ? kDiamond
                        : currency->PriceType == PriceType::Clg_Gold ? kHolidayCoin
                                                                     : kGold_AchievementsPopPage;
         Add(id, 0, static_cast<int>(currency->Price), true);
         return;
     }
     if (options.size() > 7) {
-        const int money[] = {kGold_AchievementsPopPage, kDiamond, kHolidayCoin, kProps_AchievementsPopPage[0], kProps_AchievementsPopPage[1], kProps_AchievementsPopPage[2], kProps_AchievementsPopPage[3]};
+        const int money[] = {kGold_AchievementsPopPage,
+                             kDiamond,
+                             kHolidayCoin,
+                             kProps_AchievementsPopPage[0],
+                             kProps_AchievementsPopPage[1],
+                             kProps_AchievementsPopPage[2],
+                             kProps_AchievementsPopPage[3]};
         for (size_t i = 0; i < 7; ++i)
-            if (IntAt_AchievementsPopPage(options, i) > 0) Add(money[i], 0, IntAt_AchievementsPopPage(options, i), true);
+            if (IntAt_AchievementsPopPage(options, i) > 0)
+                Add(money[i], 0, IntAt_AchievementsPopPage(options, i), true);
         // The weapon ids come as one text or as a list of texts (the redeem page's).
         std::vector<int> weapons;
         if (const auto* text = std::any_cast<std::string>(&options[7])) weapons = WeaponIds(*text);
@@ -149,15 +159,22 @@ void AchievementsPopPage::ApplyOptions(const Options& options) {
     }
     switch (options.size()) {
         case 3:
-            if (IntAt_AchievementsPopPage(options, 0) != 0) Add(kGold_AchievementsPopPage, 0, IntAt_AchievementsPopPage(options, 0), true);
-            if (IntAt_AchievementsPopPage(options, 1) != 0) Add(kDiamond, 0, IntAt_AchievementsPopPage(options, 1), true);
-            if (IntAt_AchievementsPopPage(options, 2) != 0) Add(kHolidayCoin, 0, IntAt_AchievementsPopPage(options, 2), true);
+            if (IntAt_AchievementsPopPage(options, 0) != 0)
+                Add(kGold_AchievementsPopPage, 0, IntAt_AchievementsPopPage(options, 0), true);
+            if (IntAt_AchievementsPopPage(options, 1) != 0)
+                Add(kDiamond, 0, IntAt_AchievementsPopPage(options, 1), true);
+            if (IntAt_AchievementsPopPage(options, 2) != 0)
+                Add(kHolidayCoin, 0, IntAt_AchievementsPopPage(options, 2), true);
             break;
         case 2:
-            if (IntAt_AchievementsPopPage(options, 0) != 0) Add(kGold_AchievementsPopPage, 0, IntAt_AchievementsPopPage(options, 0), true);
-            if (IntAt_AchievementsPopPage(options, 1) != 0) Add(kDiamond, 0, IntAt_AchievementsPopPage(options, 1), true);
+            if (IntAt_AchievementsPopPage(options, 0) != 0)
+                Add(kGold_AchievementsPopPage, 0, IntAt_AchievementsPopPage(options, 0), true);
+            if (IntAt_AchievementsPopPage(options, 1) != 0)
+                Add(kDiamond, 0, IntAt_AchievementsPopPage(options, 1), true);
             break;
-        case 1: Add(kDiamond, 0, IntAt_AchievementsPopPage(options, 0), true); break;
+        case 1:
+            Add(kDiamond, 0, IntAt_AchievementsPopPage(options, 0), true);
+            break;
         default: break;  // four to seven plain options show nothing
     }
 }
@@ -194,7 +211,8 @@ void AchievementsPopPage::RefreshUI() {
         if (_Recharge->diamond >= 1)
             Add(kDiamond, 0, m * _Recharge->diamond, true);
         else if (_Recharge->gold > 0)
-            Add(kGold_AchievementsPopPage, 0, StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(_Recharge->gold)) * m, true);
+            Add(kGold_AchievementsPopPage, 0,
+                StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(_Recharge->gold)) * m, true);
         SetText("float041");
     }
 }

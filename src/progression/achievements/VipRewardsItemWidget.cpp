@@ -15,7 +15,8 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered_VipRewardsItemWidget = engine::ComponentRegistry::Register<VipRewardsItemWidget>("VipRewardsItemWidget");
+const bool registered_VipRewardsItemWidget =
+    engine::ComponentRegistry::Register<VipRewardsItemWidget>("VipRewardsItemWidget");
 constexpr int kGold_VipRewardsItemWidget = 900001;
 }  // namespace
 

@@ -5,7 +5,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_AwardFloatInfoWidget = engine::ComponentRegistry::Register<AwardFloatInfoWidget>("AwardFloatInfoWidget");
+const bool registered_AwardFloatInfoWidget =
+    engine::ComponentRegistry::Register<AwardFloatInfoWidget>("AwardFloatInfoWidget");
 }
 
 void AwardFloatInfoWidget::Refresh(const Wexlo::Props* props) {

@@ -8,7 +8,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_AwardWidget_Touchable = engine::ComponentRegistry::Register<AwardWidget_Touchable>("AwardWidget_Touchable");
+const bool registered_AwardWidget_Touchable =
+    engine::ComponentRegistry::Register<AwardWidget_Touchable>("AwardWidget_Touchable");
 
 int IntAt_AwardWidget_Touchable(const MaybeOptions& options, size_t i) {
     if (!options || options->size() <= i) return 0;

@@ -11,7 +11,8 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered_MissionCompletePage = engine::ComponentRegistry::Register<MissionCompletePage>("MissionCompletePage");
+const bool registered_MissionCompletePage =
+    engine::ComponentRegistry::Register<MissionCompletePage>("MissionCompletePage");
 }
 
 MissionCompletePage::MissionCompletePage() {

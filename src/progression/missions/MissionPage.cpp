@@ -184,8 +184,8 @@ void MissionPage::TraceDaily() const {
     std::string ids;
     for (const auto& task : _dailyTasks) ids += (ids.empty() ? "" : ", ") + std::to_string(task->serverData.id);
     const bool daily = dailyRect && dailyRect->gameObject()->activeSelf();
-    engine::Trace::Line("page", kPage_MissionPage + ": " + (daily ? "daily" : "main") + " tab, " + std::to_string(_dailyTasks.size()) +
-                                    " daily cells [" + ids + "]");
+    engine::Trace::Line("page", kPage_MissionPage + ": " + (daily ? "daily" : "main") + " tab, " +
+                                    std::to_string(_dailyTasks.size()) + " daily cells [" + ids + "]");
 }
 
 void MissionPage::Serialize(engine::Fields& fields) {

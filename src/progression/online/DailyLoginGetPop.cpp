@@ -17,7 +17,8 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered_DailyLoginGetPop = engine::ComponentRegistry::Register<DailyLoginGetPop>("DailyLoginGetPop");
+const bool registered_DailyLoginGetPop =
+    engine::ComponentRegistry::Register<DailyLoginGetPop>("DailyLoginGetPop");
 
 int IntAt_DailyLoginGetPop(const MaybeOptions& options, size_t i) {
     if (!options || options->size() <= i) return 0;

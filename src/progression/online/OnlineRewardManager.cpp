@@ -97,9 +97,9 @@ void OnlineRewardManager::GetReward() {
     carried.int1 = next->id;
     carried.int2 = static_cast<int>(OnlineState::Update);
     const Wexlo::OnlineReward following = *next;
-    engine::Trace::Line("progress", "online reward: take " + RowText_OnlineRewardManager(current) + " -> " + std::to_string(gold) +
-                                        " gold, " + std::to_string(gems) + " diamonds with record 801 = " +
-                                        std::to_string(following.id));
+    engine::Trace::Line("progress", "online reward: take " + RowText_OnlineRewardManager(current) + " -> " +
+                                        std::to_string(gold) + " gold, " + std::to_string(gems) +
+                                        " diamonds with record 801 = " + std::to_string(following.id));
     DGAddService::Instance().AddReward(
         gold, gems, carried,
         [this, following, gold, gems](const AddMoney& added) {
@@ -117,8 +117,8 @@ void OnlineRewardManager::Stored(const Wexlo::OnlineReward& row, const std::func
     if (callback) callback();
     SDK::PostLocalNotification("Push004", "Push003", row.cd);
     TakeRecord();
-    engine::Trace::Line("progress", "online reward: record 801 = " + RowText_OnlineRewardManager(row) + ", countdown 602 of " +
-                                        std::to_string(row.cd) + " s");
+    engine::Trace::Line("progress", "online reward: record 801 = " + RowText_OnlineRewardManager(row) +
+                                        ", countdown 602 of " + std::to_string(row.cd) + " s");
 }
 
 void OnlineRewardManager::ShowReward(const AddMoney& added) {

@@ -32,7 +32,8 @@
 #include "ui/widgets/buttons/ButtonInput.h"
 
 namespace {
-const bool registered_CDKExchangePopPage = engine::ComponentRegistry::Register<CDKExchangePopPage>("CDKExchangePopPage");
+const bool registered_CDKExchangePopPage =
+    engine::ComponentRegistry::Register<CDKExchangePopPage>("CDKExchangePopPage");
 
 constexpr int kDefaultAmountCap = 1000000;
 constexpr double kTipsSeconds = 3;

@@ -12,7 +12,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_Sign7ItemWidget = engine::ComponentRegistry::Register<Sign7ItemWidget>("Sign7ItemWidget");
+const bool registered_Sign7ItemWidget =
+    engine::ComponentRegistry::Register<Sign7ItemWidget>("Sign7ItemWidget");
 
 constexpr int kGold_Sign7ItemWidget = 900001;
 constexpr int kDiamond_Sign7ItemWidget = 900002;

@@ -10,7 +10,8 @@
 #include "engine/core/Templates.h"
 
 namespace {
-const bool registered_SignAwardDetail = engine::ComponentRegistry::Register<SignAwardDetail>("SignAwardDetail");
+const bool registered_SignAwardDetail =
+    engine::ComponentRegistry::Register<SignAwardDetail>("SignAwardDetail");
 
 // The n-th item of a gift row (1 to 5); none past the record's last item.
 const int* ItemField(const Wexlo::SignAccAward& row, int n, int part) {

@@ -8,7 +8,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_SignRewardItem0 = engine::ComponentRegistry::Register<SignRewardItem0>("SignRewardItem0");
+const bool registered_SignRewardItem0 =
+    engine::ComponentRegistry::Register<SignRewardItem0>("SignRewardItem0");
 }
 
 SignRewardItem0::SignRewardItem0() {

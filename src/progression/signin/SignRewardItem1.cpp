@@ -7,7 +7,8 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_SignRewardItem1 = engine::ComponentRegistry::Register<SignRewardItem1>("SignRewardItem1");
+const bool registered_SignRewardItem1 =
+    engine::ComponentRegistry::Register<SignRewardItem1>("SignRewardItem1");
 
 void SetShown_SignRewardItem1(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);

@@ -93,9 +93,11 @@ void TutorialBulletLesson::UnregisterStep() {
     if (!stepRegistered_) return;
     stepRegistered_ = false;
     if (auto* full = dynamic_cast<TutorialBulletFull*>(this))
-        EventDispatcher::UnRegEvent(StepEvent_TutorialBulletFull(), engine::Handler::Of(full, &TutorialBulletFull::OnStep));
+        EventDispatcher::UnRegEvent(StepEvent_TutorialBulletFull(),
+                                    engine::Handler::Of(full, &TutorialBulletFull::OnStep));
     if (auto* sc = dynamic_cast<TutorialBulletFullSc*>(this))
-        EventDispatcher::UnRegEvent(StepEvent_TutorialBulletFull(), engine::Handler::Of(sc, &TutorialBulletFullSc::OnStep));
+        EventDispatcher::UnRegEvent(StepEvent_TutorialBulletFull(),
+                                    engine::Handler::Of(sc, &TutorialBulletFullSc::OnStep));
 }
 
 void TutorialBulletLesson::GameEventFuction(PVEGameEvents::GameEventSender*, PVEGameEvents::GameEventArgs*) {
@@ -121,7 +123,8 @@ void TutorialBulletFull::Begin(const engine::TemplatePtr& tpl, TutorialManager* 
     BattleControl* control = OpenLesson(tpl, manager, tutorialExcute);
     if (!control) return;
     p1Parent = ParentOf(control->P1.get());
-    EventDispatcher::RegEvent(StepEvent_TutorialBulletFull(), engine::Handler::Of(this, &TutorialBulletFull::OnStep));
+    EventDispatcher::RegEvent(StepEvent_TutorialBulletFull(),
+                              engine::Handler::Of(this, &TutorialBulletFull::OnStep));
     stepRegistered_ = true;
 }
 
@@ -173,7 +176,8 @@ void TutorialBulletFull::BeforeEnd() {
 
 void TutorialBulletFullSc::Begin(const engine::TemplatePtr& tpl, TutorialManager* manager) {
     if (!OpenLesson(tpl, manager, tutorialExcute)) return;
-    EventDispatcher::RegEvent(StepEvent_TutorialBulletFull(), engine::Handler::Of(this, &TutorialBulletFullSc::OnStep));
+    EventDispatcher::RegEvent(StepEvent_TutorialBulletFull(),
+                              engine::Handler::Of(this, &TutorialBulletFullSc::OnStep));
     stepRegistered_ = true;
 }
 

@@ -36,7 +36,8 @@ void ReturnArmoryModels() {
 }  // namespace
 
 void TutorialEquipWeapon::Begin(const engine::TemplatePtr& tpl, TutorialManager* manager) {
-    PageBase* page = BeginOnHub(tpl, manager, "Prefabs/Tutorial/TutorialEquipWeapon", kPhase_TutorialEquipWeapon);
+    PageBase* page =
+        BeginOnHub(tpl, manager, "Prefabs/Tutorial/TutorialEquipWeapon", kPhase_TutorialEquipWeapon);
     if (!_uiRoot) return;
     pb = page;
     if (TutorialStep == kArmoryStep) PageManager::Instance().GoPage("WeaponSystemPage", std::nullopt);

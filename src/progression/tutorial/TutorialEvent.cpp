@@ -19,7 +19,8 @@
 namespace {
 const bool registered_TutorialEvent = engine::ComponentRegistry::Register<TutorialEvent>("TutorialEvent");
 const bool btRegistered = engine::ComponentRegistry::Register<TutorialEventBt>("TutorialEventBt");
-const bool subRegistered_TutorialEvent = engine::ComponentRegistry::Register<TutorialSubEvent>("TutorialSubEvent");
+const bool subRegistered_TutorialEvent =
+    engine::ComponentRegistry::Register<TutorialSubEvent>("TutorialSubEvent");
 
 void SendButtonEvent(const MaybeOptions& options = Options{}) {
     EventDispatcher::SendEvent(TutorialEventName(TutorialEventType::TutorialButtonEvent), options);

@@ -9,7 +9,8 @@
 
 namespace {
 const bool registered_TutorialExcute = engine::ComponentRegistry::Register<TutorialExcute>("TutorialExcute");
-const bool subRegistered_TutorialExcute = engine::ComponentRegistry::Register<TutorialSubExcute>("TutorialSubExcute");
+const bool subRegistered_TutorialExcute =
+    engine::ComponentRegistry::Register<TutorialSubExcute>("TutorialSubExcute");
 
 // Shows only panel `index`; false when there is no such panel.
 bool ShowOnly(const std::vector<engine::Ref<engine::SceneObject>>& panels, int index) {

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kTemplate_TutorialHeartbeat = "Prefabs/Tutorial/TutorialHeartbeat";
 constexpr int kLessonEvent = 1;       // the level's scripted event the lesson waits for
 constexpr float kAimedFor = 0.5f;     // seconds of game time after that event
-constexpr int kNextPhase_TutorialHeartbeat = 4;         // the part upgrade in the lobby
+constexpr int kNextPhase_TutorialHeartbeat = 4;  // the part upgrade in the lobby
 
 using namespace TutorialBattleScreen;
 

@@ -24,7 +24,8 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered_TutorialManager = engine::ComponentRegistry::Register<TutorialManager>("TutorialManager");
+const bool registered_TutorialManager =
+    engine::ComponentRegistry::Register<TutorialManager>("TutorialManager");
 
 constexpr int kRecordType = static_cast<int>(E_PlayerModuleStatusType::Tutorial);
 const char* kObjectName = "TutorialManager";
@@ -46,7 +47,8 @@ bool TutorialManager::CreateUITutorial() {
     engine::SceneObject* obj = engine::SceneObject::Create(kObjectName);
     obj->AddComponent<engine::AudioSource>();
     obj->AddComponent<TutorialManager>();
-    Note_TutorialManager("manager created in phase " + std::to_string(phase) + " " + TutorialPhaseName(phase));
+    Note_TutorialManager("manager created in phase " + std::to_string(phase) + " " +
+                         TutorialPhaseName(phase));
     return true;
 }
 
@@ -108,8 +110,8 @@ void TutorialManager::InitTutorial() {
     step = record && record->int1 == phase ? record->int2 : 0;
     _phases = CreatePhase(phase);
     if (!_phases) return;
-    Note_TutorialManager("phase " + std::to_string(phase) + " " + TutorialPhaseName(phase) + " begins at step " +
-         std::to_string(step));
+    Note_TutorialManager("phase " + std::to_string(phase) + " " + TutorialPhaseName(phase) +
+                         " begins at step " + std::to_string(step));
     _phases->Begin(nullptr, this);
 }
 
@@ -125,7 +127,8 @@ void TutorialManager::TutorialSave(int phase, int step, bool isEnd) {
         {"Int_5", "0"},
         {"Int_6", "0"},
     };
-    Note_TutorialManager("save {" + std::to_string(phase) + ", " + std::to_string(step) + ", " + (isEnd ? "1" : "0") + "}");
+    Note_TutorialManager("save {" + std::to_string(phase) + ", " + std::to_string(step) + ", " +
+                         (isEnd ? "1" : "0") + "}");
     module_state::UpdateModule_State(request, [](const nlohmann::json&) {});
 }
 

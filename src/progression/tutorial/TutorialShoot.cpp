@@ -52,7 +52,8 @@ void TutorialShoot::Begin(const engine::TemplatePtr& tpl, TutorialManager* manag
     Show(PauseObject(control), false);
     BecomePageTutorial();
 
-    EventDispatcher::RegEvent(kCameraMoveEvent_TutorialShoot, engine::Handler::Of(this, &TutorialShoot::OnCameraMove));
+    EventDispatcher::RegEvent(kCameraMoveEvent_TutorialShoot,
+                              engine::Handler::Of(this, &TutorialShoot::OnCameraMove));
     PVEGameEvents::Instance().OnGameWin += engine::Handler::Of(this, &TutorialShoot::OnGameWin);
     EventDispatcher::RegEvent(TutorialEventName(TutorialEventType::TutorialButtonEvent),
                               engine::Handler::Of(this, &TutorialShoot::OnStep));
@@ -181,7 +182,8 @@ void TutorialShoot::TakeTarget(Pawn* target) {
 }
 
 void TutorialShoot::UnregisterBus() {
-    EventDispatcher::UnRegEvent(kCameraMoveEvent_TutorialShoot, engine::Handler::Of(this, &TutorialShoot::OnCameraMove));
+    EventDispatcher::UnRegEvent(kCameraMoveEvent_TutorialShoot,
+                                engine::Handler::Of(this, &TutorialShoot::OnCameraMove));
     EventDispatcher::UnRegEvent(TutorialEventName(TutorialEventType::TutorialButtonEvent),
                                 engine::Handler::Of(this, &TutorialShoot::OnStep));
 }

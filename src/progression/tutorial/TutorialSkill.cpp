@@ -183,7 +183,8 @@ void TutorialSkillSecond::Begin(const engine::TemplatePtr& tpl, TutorialManager*
     BecomePageTutorial();
     PVEGameEvents::Instance().OnGameWin += engine::Handler::Of(this, &TutorialSkillSecond::OnGameWin);
     endRegistered_ = true;
-    EventDispatcher::RegEvent(StepEvent_TutorialSkill(), engine::Handler::Of(this, &TutorialSkillSecond::OnStep));
+    EventDispatcher::RegEvent(StepEvent_TutorialSkill(),
+                              engine::Handler::Of(this, &TutorialSkillSecond::OnStep));
     EventDispatcher::RegEvent(MoveEndEvent(), engine::Handler::Of(this, &TutorialSkillSecond::OnMoveEnd));
     busRegistered_ = true;
     _uiRoot = Root();
@@ -291,7 +292,8 @@ void TutorialSkillSecond::OnGameWin(PVEGameEvents::GameEventSender*, PVEGameEven
 void TutorialSkillSecond::UnregisterBus() {
     if (!busRegistered_) return;
     busRegistered_ = false;
-    EventDispatcher::UnRegEvent(StepEvent_TutorialSkill(), engine::Handler::Of(this, &TutorialSkillSecond::OnStep));
+    EventDispatcher::UnRegEvent(StepEvent_TutorialSkill(),
+                                engine::Handler::Of(this, &TutorialSkillSecond::OnStep));
     EventDispatcher::UnRegEvent(MoveEndEvent(), engine::Handler::Of(this, &TutorialSkillSecond::OnMoveEnd));
 }
 
@@ -322,7 +324,8 @@ void TutorialSkillThird::Begin(const engine::TemplatePtr& tpl, TutorialManager* 
     killRegistered_ = true;
     PVEGameEvents::Instance().OnGameWin += engine::Handler::Of(this, &TutorialSkillThird::OnGameWin);
     endRegistered_ = true;
-    EventDispatcher::RegEvent(StepEvent_TutorialSkill(), engine::Handler::Of(this, &TutorialSkillThird::OnStep));
+    EventDispatcher::RegEvent(StepEvent_TutorialSkill(),
+                              engine::Handler::Of(this, &TutorialSkillThird::OnStep));
     stepRegistered_ = true;
     _uiRoot = Root();
     tutorialExcute = LayOverlay("Prefabs/Tutorial/TutorialSkillThird", _uiRoot.get());
@@ -402,7 +405,8 @@ void TutorialSkillThird::Unregister() {
     if (endRegistered_)
         PVEGameEvents::Instance().OnGameWin -= engine::Handler::Of(this, &TutorialSkillThird::OnGameWin);
     if (stepRegistered_)
-        EventDispatcher::UnRegEvent(StepEvent_TutorialSkill(), engine::Handler::Of(this, &TutorialSkillThird::OnStep));
+        EventDispatcher::UnRegEvent(StepEvent_TutorialSkill(),
+                                    engine::Handler::Of(this, &TutorialSkillThird::OnStep));
     killRegistered_ = endRegistered_ = stepRegistered_ = false;
 }
 

@@ -113,7 +113,8 @@ std::optional<UserRoleSrvData> UserRoleSrvData::CreateWithPlayerDB() {
     role.diamond_acc = srvdata::RowInt(row, "diamond_acc");
     const char* equips[] = {"lv_helmet", "lv_vest", "lv_uniform", "lv_boot", "lv_glove"};
     for (size_t i = 0; i < role.equips.size(); ++i) role.equips[i] = srvdata::RowInt(row, equips[i]);
-    for (size_t i = 0; i < role.slots.size(); ++i) role.slots[i] = srvdata::RowInt(row, ("slot" + std::to_string(i + 1)).c_str());
+    for (size_t i = 0; i < role.slots.size(); ++i)
+        role.slots[i] = srvdata::RowInt(row, ("slot" + std::to_string(i + 1)).c_str());
     role.pvp_xp = srvdata::RowInt(row, "pvp_xp");
     role.tz = srvdata::RowInt(row, "tz");
     role.create_time = srvdata::RowInt(row, "create_time");

@@ -13,7 +13,9 @@ int RowInt_WeaponSrvData(const nlohmann::json& json, const char* column) {
     return it != json.end() && it->is_number() ? it->get<int>() : 0;
 }
 
-int RowInt_WeaponSrvData(const Wexlo::RowMap& row, const char* column) { return srvdata::RowInt(row, column); }
+int RowInt_WeaponSrvData(const Wexlo::RowMap& row, const char* column) {
+    return srvdata::RowInt(row, column);
+}
 
 // Both sources name the same columns.
 template <class Source>

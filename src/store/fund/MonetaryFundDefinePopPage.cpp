@@ -5,7 +5,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_MonetaryFundDefinePopPage = engine::ComponentRegistry::Register<MonetaryFundDefinePopPage>("MonetaryFundDefinePopPage");
+const bool registered_MonetaryFundDefinePopPage =
+    engine::ComponentRegistry::Register<MonetaryFundDefinePopPage>("MonetaryFundDefinePopPage");
 }
 
 MonetaryFundDefinePopPage::MonetaryFundDefinePopPage() {

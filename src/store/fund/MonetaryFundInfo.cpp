@@ -13,7 +13,8 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered_MonetaryFundInfo = engine::ComponentRegistry::Register<MonetaryFundInfo>("MonetaryFundInfo");
+const bool registered_MonetaryFundInfo =
+    engine::ComponentRegistry::Register<MonetaryFundInfo>("MonetaryFundInfo");
 
 void SetText_MonetaryFundInfo(engine::Text* text, const std::string& value) {
     if (text) text->setText(value);

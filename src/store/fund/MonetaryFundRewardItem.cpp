@@ -8,7 +8,8 @@
 #include "store/PackageManager.h"
 
 namespace {
-const bool registered_MonetaryFundRewardItem = engine::ComponentRegistry::Register<MonetaryFundRewardItem>("MonetaryFundRewardItem");
+const bool registered_MonetaryFundRewardItem =
+    engine::ComponentRegistry::Register<MonetaryFundRewardItem>("MonetaryFundRewardItem");
 }
 
 namespace fundview {

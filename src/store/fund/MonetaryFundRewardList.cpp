@@ -13,7 +13,8 @@
 #include "ui/widgets/buttons/ButtonTool.h"
 
 namespace {
-const bool registered_MonetaryFundRewardList = engine::ComponentRegistry::Register<MonetaryFundRewardList>("MonetaryFundRewardList");
+const bool registered_MonetaryFundRewardList =
+    engine::ComponentRegistry::Register<MonetaryFundRewardList>("MonetaryFundRewardList");
 using fundview::FundType;
 }  // namespace
 

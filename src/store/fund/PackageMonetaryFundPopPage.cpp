@@ -33,7 +33,8 @@ void PackageMonetaryFundPopPage::GoAward() {
     if (PVEUIManager::Instance()) {
         // The scene change clears the pop-ups, this one with them.
         engine::Trace::Line("popup", "fund reward asked from battle: to the lobby's store, fund tab");
-        pages.GoScene("UIScene", Options{std::string("StorePageLS"), kFundTab_PackageMonetaryFundPopPage, true});
+        pages.GoScene("UIScene",
+                      Options{std::string("StorePageLS"), kFundTab_PackageMonetaryFundPopPage, true});
         return;
     }
     engine::Trace::Line("popup", "fund reward asked: the store's fund tab");

@@ -92,7 +92,10 @@ void AtmPageNew::RefashUI() {
 
 void AtmPageNew::ShowRow(bool tip, bool hint, bool ok, bool cancel, bool buy, bool quit) {
     pigview::Show(mTextTip, tip);
-    if (mTextHit) pigview::Show(mTextHit->transform().parent() ? mTextHit->transform().parent()->gameObject() : mTextHit->gameObject(), hint);
+    if (mTextHit)
+        pigview::Show(mTextHit->transform().parent() ? mTextHit->transform().parent()->gameObject()
+                                                     : mTextHit->gameObject(),
+                      hint);
     pigview::Show(mBtnOk, ok);
     pigview::Show(mBtnCancle, cancel);
     pigview::Show(mBtnBuy, buy);

@@ -6,7 +6,8 @@
 #include "progression/UserRoleManager.h"
 
 namespace {
-const bool registered_CommandoAideView = engine::ComponentRegistry::Register<CommandoAideView>("CommandoAideView");
+const bool registered_CommandoAideView =
+    engine::ComponentRegistry::Register<CommandoAideView>("CommandoAideView");
 }  // namespace
 
 void CommandoAideView::Init(const MaybeOptions& options) {

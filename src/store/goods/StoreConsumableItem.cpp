@@ -5,7 +5,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_StoreConsumableItem = engine::ComponentRegistry::Register<StoreConsumableItem>("StoreConsumableItem");
+const bool registered_StoreConsumableItem =
+    engine::ComponentRegistry::Register<StoreConsumableItem>("StoreConsumableItem");
 }  // namespace
 
 StoreConsumableItem::StoreConsumableItem() {

@@ -8,7 +8,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_StoreFragmentItem = engine::ComponentRegistry::Register<StoreFragmentItem>("StoreFragmentItem");
+const bool registered_StoreFragmentItem =
+    engine::ComponentRegistry::Register<StoreFragmentItem>("StoreFragmentItem");
 }  // namespace
 
 StoreFragmentItem::StoreFragmentItem() {

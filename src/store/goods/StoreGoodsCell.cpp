@@ -55,7 +55,8 @@ std::string StoreGoodsCell::GetRemainTimeDesc(int end) {
 }
 
 std::string StoreGoodsCell::LimitText(int limit, int boughtCount) {
-    return Text_StoreGoodsCell("shop017") + "\n" + std::to_string(limit - boughtCount) + "/" + std::to_string(limit);
+    return Text_StoreGoodsCell("shop017") + "\n" + std::to_string(limit - boughtCount) + "/" +
+           std::to_string(limit);
 }
 
 std::string StoreGoodsCell::SwitchStar(int stars) {

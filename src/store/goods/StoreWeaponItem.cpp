@@ -14,7 +14,8 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered_StoreWeaponItem = engine::ComponentRegistry::Register<StoreWeaponItem>("StoreWeaponItem");
+const bool registered_StoreWeaponItem =
+    engine::ComponentRegistry::Register<StoreWeaponItem>("StoreWeaponItem");
 
 bool ReadsAsZero(const std::string& text) {
     int value = -1;

@@ -7,7 +7,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_WeaponItemStore = engine::ComponentRegistry::Register<WeaponItemStore>("WeaponItemStore");
+const bool registered_WeaponItemStore =
+    engine::ComponentRegistry::Register<WeaponItemStore>("WeaponItemStore");
 }  // namespace
 
 void WeaponItemStore::Init(const Wexlo::SqlDataBase* record) {

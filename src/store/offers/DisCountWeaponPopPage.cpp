@@ -13,7 +13,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_DisCountWeaponPopPage = engine::ComponentRegistry::Register<DisCountWeaponPopPage>("DisCountWeaponPopPage");
+const bool registered_DisCountWeaponPopPage =
+    engine::ComponentRegistry::Register<DisCountWeaponPopPage>("DisCountWeaponPopPage");
 
 void Note_DisCountWeaponPopPage(const std::string& text) {
     engine::Trace::Line("page", "DisCountWeaponPopPage " + text);
@@ -42,8 +43,9 @@ void DisCountWeaponPopPage::RefreshData() {
         priceIcon->setSprite(purchaseItem->price_type == static_cast<int>(PriceType::Gold)
                                  ? Wexlo::ResUtil::GetGoldImg()
                                  : Wexlo::ResUtil::GetDiamondImg());
-    Note_DisCountWeaponPopPage("offers goods " + std::to_string(GoodsId) + " for " + std::to_string(purchaseItem->price) + " of price type " +
-         std::to_string(purchaseItem->price_type));
+    Note_DisCountWeaponPopPage("offers goods " + std::to_string(GoodsId) + " for " +
+                               std::to_string(purchaseItem->price) + " of price type " +
+                               std::to_string(purchaseItem->price_type));
 }
 
 void DisCountWeaponPopPage::ClickBuy() {

@@ -29,7 +29,8 @@
 #include "ui/widgets/TopMenu.h"
 
 namespace {
-const bool registered_OneTimeDiscount = engine::ComponentRegistry::Register<OneTimeDiscount>("OneTimeDiscount");
+const bool registered_OneTimeDiscount =
+    engine::ComponentRegistry::Register<OneTimeDiscount>("OneTimeDiscount");
 
 constexpr int kNewbieWeapon = 101022;  // the tutorial's offer, followed by its own reports
 
@@ -147,8 +148,8 @@ void OneTimeDiscount::Init(const MaybeOptions& options) {
     const int64_t full = FullPrice(static_cast<int>(PriceType::Diamond));
     if (JewelLastPrice) JewelLastPrice->setText(std::to_string(full));
     if (JewelPrice) JewelPrice->setText(TopMenu::ConverInfo(TopMenu::ConvertInt(ShownPrice(DisNum, full))));
-    Note_OneTimeDiscount("offers weapon " + std::to_string(weaponInfo->id) + " at " + engine::Format::General(DisNum) + " of " +
-         std::to_string(full));
+    Note_OneTimeDiscount("offers weapon " + std::to_string(weaponInfo->id) + " at " +
+                         engine::Format::General(DisNum) + " of " + std::to_string(full));
     isShowDownload();
 }
 
@@ -187,7 +188,8 @@ void OneTimeDiscount::BuyClick(int clickType) {
     if (!weaponInfo || !PI) return;
     if (offerview::Owns(weaponInfo->id)) {
         // Already in the arsenal (bought through another offer meanwhile): a second charge buys nothing.
-        Note_OneTimeDiscount("weapon " + std::to_string(weaponInfo->id) + " is owned already: nothing bought");
+        Note_OneTimeDiscount("weapon " + std::to_string(weaponInfo->id) +
+                             " is owned already: nothing bought");
         return;
     }
     const Currency price(static_cast<PriceType>(clickType), ChargedPrice(DisNum, FullPrice(clickType)));
@@ -217,13 +219,15 @@ void OneTimeDiscount::BuyClick(int clickType) {
 // --- the other buttons ---
 
 void OneTimeDiscount::DetailClick() {
-    if (weaponInfo && weaponInfo->id == kNewbieWeapon) Report_OneTimeDiscount(SDK::GAEventKey::NewbieM25Check);
+    if (weaponInfo && weaponInfo->id == kNewbieWeapon)
+        Report_OneTimeDiscount(SDK::GAEventKey::NewbieM25Check);
     PageManager::Instance().PopPage("LoseWeaponSystemPage",
                                     Options{std::any(weaponInfo), std::any(DisNum), std::any(false)});
 }
 
 void OneTimeDiscount::CloseBtnClick() {
-    if (weaponInfo && weaponInfo->id == kNewbieWeapon) Report_OneTimeDiscount(SDK::GAEventKey::NewbieM25Close);
+    if (weaponInfo && weaponInfo->id == kNewbieWeapon)
+        Report_OneTimeDiscount(SDK::GAEventKey::NewbieM25Close);
     offerview::SetShown(img_bg.get(), false);
     offerview::SetShown(ClosePage.get(), true);
 }

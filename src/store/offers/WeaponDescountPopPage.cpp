@@ -26,7 +26,8 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered_WeaponDescountPopPage = engine::ComponentRegistry::Register<WeaponDescountPopPage>("WeaponDescountPopPage");
+const bool registered_WeaponDescountPopPage =
+    engine::ComponentRegistry::Register<WeaponDescountPopPage>("WeaponDescountPopPage");
 
 const engine::Color kGreen_WeaponDescountPopPage{0, 1, 0, 1};
 
@@ -106,7 +107,8 @@ void WeaponDescountPopPage::Init(const MaybeOptions& options) {
     const auto h2 = ParseHeads(stage->hitheadnum2);
     const auto h3 = ParseHeads(stage->hitheadnum3);
     const std::string ranges[] = {Formatted("task10", {std::to_string(At_WeaponDescountPopPage(h1, 1))}),
-                                  Formatted("task7", {std::to_string(At_WeaponDescountPopPage(h2, 0)), std::to_string(At_WeaponDescountPopPage(h2, 1))}),
+                                  Formatted("task7", {std::to_string(At_WeaponDescountPopPage(h2, 0)),
+                                                      std::to_string(At_WeaponDescountPopPage(h2, 1))}),
                                   Formatted("task9", {std::to_string(At_WeaponDescountPopPage(h3, 0))})};
     const float discounts[] = {stage->discount1, stage->discount2, stage->discount3};
     level = HeadshotLevel(headshots, h2);
@@ -137,7 +139,8 @@ void WeaponDescountPopPage::Init(const MaybeOptions& options) {
     const float d = discounts[level - 1] / 10.0f;
     money = DiscountedPrice(discounts[level - 1], price);
     SetText_WeaponDescountPopPage(currentPrice, std::to_string(money));
-    SetText_WeaponDescountPopPage(discountText, Formatted("Equip024", {engine::Format::General((1.0f - d) * 100.0f) + "%"}));
+    SetText_WeaponDescountPopPage(
+        discountText, Formatted("Equip024", {engine::Format::General((1.0f - d) * 100.0f) + "%"}));
     SetText_WeaponDescountPopPage(headshotText, Formatted("task8", {std::to_string(headshots)}));
     engine::Trace::Line("popup", "WeaponDescountPopPage offers weapon " + std::to_string(weaponInfo->id) + " for " +
                                      std::to_string(money) + " (band " + std::to_string(level) + ")");

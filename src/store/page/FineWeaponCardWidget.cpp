@@ -18,7 +18,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_FineWeaponCardWidget = engine::ComponentRegistry::Register<FineWeaponCardWidget>("FineWeaponCardWidget");
+const bool registered_FineWeaponCardWidget =
+    engine::ComponentRegistry::Register<FineWeaponCardWidget>("FineWeaponCardWidget");
 
 std::string Text_FineWeaponCardWidget(const std::string& key) {
     return Wexlo::Localization::GetText(key);
@@ -78,16 +79,19 @@ void FineWeaponCardWidget::RefreshUI() {
     if (saleLabel && _buyOne && _buyTen && _buyOne->price != 0) {
         const float times = static_cast<float>(_buyTen->price) * 0.1f / static_cast<float>(_buyOne->price);
         // The saving's text carries its own "%" after the number.
-        saleLabel->Text(Assert::Format(Text_FineWeaponCardWidget("shop011"), {std::to_string(SalePercent(times))}));
+        saleLabel->Text(
+            Assert::Format(Text_FineWeaponCardWidget("shop011"), {std::to_string(SalePercent(times))}));
     }
 }
 
 std::string FineWeaponCardWidget::Tip() const {
-    if (!IsGoldCard()) return Assert::Format(Text_FineWeaponCardWidget("shop051"), {std::to_string(_MiddleBuyOneShowTimes)});
+    if (!IsGoldCard())
+        return Assert::Format(Text_FineWeaponCardWidget("shop051"), {std::to_string(_MiddleBuyOneShowTimes)});
     const int left = _freeBuyData.maxFreeTimes - _freeBuyData.boughtTimes;
     const char* format = left > 0 ? "{0}: <color=white>{1}/{2}</color>"
                                   : "{0}: <color=red>{1}</color><color=white>/{2}</color>";
-    return Assert::Format(format, {Text_FineWeaponCardWidget("shop012"), std::to_string(left), std::to_string(_freeBuyData.maxFreeTimes)});
+    return Assert::Format(format, {Text_FineWeaponCardWidget("shop012"), std::to_string(left),
+                                   std::to_string(_freeBuyData.maxFreeTimes)});
 }
 
 int FineWeaponCardWidget::SalePercent(float times) {

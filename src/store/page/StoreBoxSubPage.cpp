@@ -5,7 +5,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_StoreBoxSubPage = engine::ComponentRegistry::Register<StoreBoxSubPage>("StoreBoxSubPage");
+const bool registered_StoreBoxSubPage =
+    engine::ComponentRegistry::Register<StoreBoxSubPage>("StoreBoxSubPage");
 }
 
 StoreBoxSubPage::StoreBoxSubPage() : StoreListSubPage(SubStoreType::Box, UIEventKeyDef::UI_SP_StoreItemSoldOut) {}

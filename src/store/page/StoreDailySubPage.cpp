@@ -10,7 +10,8 @@
 #include "ui/popups/SimplePopPage.h"
 
 namespace {
-const bool registered_StoreDailySubPage = engine::ComponentRegistry::Register<StoreDailySubPage>("StoreDailySubPage");
+const bool registered_StoreDailySubPage =
+    engine::ComponentRegistry::Register<StoreDailySubPage>("StoreDailySubPage");
 }
 
 StoreDailySubPage::StoreDailySubPage()

@@ -4,7 +4,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_StoreFineWeaponSubPage = engine::ComponentRegistry::Register<StoreFineWeaponSubPage>("StoreFineWeaponSubPage");
+const bool registered_StoreFineWeaponSubPage =
+    engine::ComponentRegistry::Register<StoreFineWeaponSubPage>("StoreFineWeaponSubPage");
 }
 
 void StoreFineWeaponSubPage::Init(const MaybeOptions& options) {

@@ -5,7 +5,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_StoreGiftSubPage = engine::ComponentRegistry::Register<StoreGiftSubPage>("StoreGiftSubPage");
+const bool registered_StoreGiftSubPage =
+    engine::ComponentRegistry::Register<StoreGiftSubPage>("StoreGiftSubPage");
 }
 
 StoreGiftSubPage::StoreGiftSubPage() : StoreListSubPage(SubStoreType::Gift, UIEventKeyDef::UI_SP_StoreItemSoldOut) {}

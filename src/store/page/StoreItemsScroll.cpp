@@ -11,7 +11,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_StoreItemsScroll = engine::ComponentRegistry::Register<StoreItemsScroll>("StoreItemsScroll");
+const bool registered_StoreItemsScroll =
+    engine::ComponentRegistry::Register<StoreItemsScroll>("StoreItemsScroll");
 }
 
 StoreItemsScroll::StoreItemsScroll()

@@ -9,7 +9,8 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_StoreItemsSubPage = engine::ComponentRegistry::Register<StoreItemsSubPage>("StoreItemsSubPage");
+const bool registered_StoreItemsSubPage =
+    engine::ComponentRegistry::Register<StoreItemsSubPage>("StoreItemsSubPage");
 
 int TagOf(const std::any& value) {
     if (const auto* tag = std::any_cast<StoreItemsSubPage::WidgetBtnTag>(&value)) return static_cast<int>(*tag);

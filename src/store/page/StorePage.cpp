@@ -99,7 +99,8 @@ void StorePage::DrawTab(int tag, bool chosen) {
         const std::string& sprite = chosen ? btnSpriteLight : btnSpriteNormal;
         if (!sprite.empty()) image->SetSprite(sprite);
     }
-    if (engine::Text* caption = At_StorePage(btnText, tag)) caption->setColor(chosen ? CaptionLight : CaptionNormal);
+    if (engine::Text* caption = At_StorePage(btnText, tag))
+        caption->setColor(chosen ? CaptionLight : CaptionNormal);
     if (WidgetBase* page = At_StorePage(subPages, tag)) page->gameObject()->SetActive(chosen);
     if (engine::SceneObject* highlight = At_StorePage(frame, tag)) highlight->SetActive(chosen);
 }

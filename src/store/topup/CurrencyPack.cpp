@@ -96,7 +96,8 @@ void CurrencyPack::Grant(int rowId, const std::function<void(bool written)>& wri
         },
         [rowId, written, answered](int code) {
             *answered = true;
-            Note_CurrencyPack("pack " + std::to_string(rowId) + " grant refused (" + std::to_string(code) + ")");
+            Note_CurrencyPack("pack " + std::to_string(rowId) + " grant refused (" + std::to_string(code) +
+                              ")");
             written(false);
         });
     if (!*answered) written(false);

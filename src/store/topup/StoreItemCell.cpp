@@ -208,7 +208,8 @@ void StoreItemCell::OnlyOneCurrency(bool diamonds) {
 
 void StoreItemCell::RefreshUi() {
     if (!r) return;
-    if (CurrencyPack::IsGold(*r) || CurrencyPack::IsDiamond(*r)) SetText_StoreItemCell(Name, CurrencyPack::Name(*r));
+    if (CurrencyPack::IsGold(*r) || CurrencyPack::IsDiamond(*r))
+        SetText_StoreItemCell(Name, CurrencyPack::Name(*r));
     if (_Double) Active_StoreItemCell(DoubleRewardObj, CurrencyPack::FirstPending(*r));
     engine::Ref<engine::Text> price = _Price_Cn;
     Wexlo::Localization::Instance().GetDetailes(r->google_play, [price](const std::string& text) {
@@ -254,8 +255,9 @@ void StoreItemCell::OnClick() {
         EventDispatcher::SendEvent("WeaponSystem_RefreshRed");
         if (!self) return;
         self->RefreshUi();
-        Note_StoreItemCell("StoreItemCell pack " + std::to_string(rowId) + " granted; first-purchase marker " +
-             (self->DoubleRewardObj && self->DoubleRewardObj->activeSelf() ? "shown" : "hidden"));
+        Note_StoreItemCell(
+            "StoreItemCell pack " + std::to_string(rowId) + " granted; first-purchase marker " +
+            (self->DoubleRewardObj && self->DoubleRewardObj->activeSelf() ? "shown" : "hidden"));
     });
 }
 

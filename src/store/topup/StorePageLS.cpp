@@ -219,7 +219,10 @@ void StorePageLS::Show(int tab) {
         int tab;
         engine::Ref<engine::SceneObject>& container;
         engine::Ref<engine::SceneObject>& image;
-    } tabs[] = {{0, COIN, CoinImage}, {1, Domin, DominImage}, {2, Libao, LibaoImage}, {3, _Video, FreeImage},
+    } tabs[] = {{0, COIN, CoinImage},
+                {1, Domin, DominImage},
+                {2, Libao, LibaoImage},
+                {3, _Video, FreeImage},
                 {kFundTab_StorePageLS, Fund, FundImage}};
     for (const auto& t : tabs) {
         Active_StorePageLS(t.container, t.tab == shown);
@@ -274,8 +277,9 @@ MaybeOptions StorePageLS::OnOpenPopPage(bool, const MaybeOptions& options) {
     const std::optional<Options> reward = RewardOptions(options);
     if (!reward) return std::nullopt;
     const auto* row = std::any_cast<Wexlo::Recharge>(&reward->front());
-    Note_StorePageLS("StorePageLS: reward pop-up for pack " + (row ? std::to_string(row->id) : std::string("?")) +
-         (std::any_cast<bool>(reward->at(1)) ? ", doubled" : ""));
+    Note_StorePageLS("StorePageLS: reward pop-up for pack " +
+                     (row ? std::to_string(row->id) : std::string("?")) +
+                     (std::any_cast<bool>(reward->at(1)) ? ", doubled" : ""));
     if (newachi) {
         newachi->gameObject()->SetActive(true);
         newachi->Init(*reward);

@@ -21,7 +21,8 @@
 #include "ui/popups/HudManager.h"
 
 namespace {
-const bool registered_StorePopupLackMoney = engine::ComponentRegistry::Register<StorePopupLackMoney>("StorePopupLackMoney");
+const bool registered_StorePopupLackMoney =
+    engine::ComponentRegistry::Register<StorePopupLackMoney>("StorePopupLackMoney");
 
 void Note_StorePopupLackMoney(const std::string& text) {
     engine::Trace::Line("store", text);
@@ -138,7 +139,7 @@ void StorePopupLackMoney::Init(const MaybeOptions& options) {
         shown += (shown.empty() ? "" : ", ") + std::to_string(row->id);
     }
     Note_StorePopupLackMoney("StorePopupLackMoney " + std::string(gold ? "gold" : "diamonds") + " gap " +
-         std::to_string(static_cast<int64_t>(gap)) + ": packs " + shown);
+                             std::to_string(static_cast<int64_t>(gap)) + ": packs " + shown);
 }
 
 void StorePopupLackMoney::OnExit() {
@@ -168,7 +169,8 @@ void StorePopupLackMoney::OnBuy(const Wexlo::Recharge& row, int itemId) {
         }
         const Wexlo::Recharge* bought = Wexlo::DAO<Wexlo::Recharge>::GetById(rowId);
         if (!bought) return;
-        Note_StorePopupLackMoney("StorePopupLackMoney bought pack " + std::to_string(rowId) + (doubled ? " doubled" : ""));
+        Note_StorePopupLackMoney("StorePopupLackMoney bought pack " + std::to_string(rowId) +
+                                 (doubled ? " doubled" : ""));
         PageManager::Instance().PopPage("NewAchievementsPopPage", Options{std::any(*bought), std::any(doubled)});
         if (self) self->Close();
     });

@@ -4,7 +4,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_TopupGiftPopPage = engine::ComponentRegistry::Register<TopupGiftPopPage>("TopupGiftPopPage");
+const bool registered_TopupGiftPopPage =
+    engine::ComponentRegistry::Register<TopupGiftPopPage>("TopupGiftPopPage");
 }  // namespace
 
 TopupGiftPopPage::TopupGiftPopPage() {

@@ -6,7 +6,8 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered_TopupGiftWidget = engine::ComponentRegistry::Register<TopupGiftWidget>("TopupGiftWidget");
+const bool registered_TopupGiftWidget =
+    engine::ComponentRegistry::Register<TopupGiftWidget>("TopupGiftWidget");
 }  // namespace
 
 TopupGiftWidget::TopupGiftWidget() {

@@ -19,7 +19,8 @@ const bool registered_AudioManager = engine::ComponentRegistry::Register<AudioMa
 constexpr float kNearSquared = 400;
 constexpr float kNearVolume = 0.6666667f;
 
-void ClipField_AudioManager(engine::Fields& f, const std::string& name, std::shared_ptr<engine::AudioClip>& clip) {
+void ClipField_AudioManager(engine::Fields& f, const std::string& name,
+                            std::shared_ptr<engine::AudioClip>& clip) {
     std::string path = clip ? clip->path() : "";
     f.Asset(name, path);
     if (f.reading() && !path.empty()) clip = engine::Resources::Load<engine::AudioClip>(path);

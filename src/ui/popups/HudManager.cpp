@@ -27,7 +27,8 @@ std::string Text_HudManager(const std::string& key) {
     return Wexlo::Localization::GetText(key);
 }
 
-SimplePopPage::Options Notice(Style_HudManager style, const std::string& titleKey, const std::string& content) {
+SimplePopPage::Options Notice(Style_HudManager style, const std::string& titleKey,
+                              const std::string& content) {
     SimplePopPage::Options o;
     o.style = style;
     if (!titleKey.empty()) o.title = Text_HudManager(titleKey);
@@ -193,9 +194,9 @@ void HudManager::PopNotEnouphCoupon(int goodsId, Callback retry) {
                            " for the coupon notice");
         return;
     }
-    SimplePopPage::Options o =
-        Notice(Style_HudManager::TwoBtn, "warn001",
-               Assert::Format(Text_HudManager("warn023"), {goods->price_text, std::to_string(goods->item1_num)}));
+    SimplePopPage::Options o = Notice(
+        Style_HudManager::TwoBtn, "warn001",
+        Assert::Format(Text_HudManager("warn023"), {goods->price_text, std::to_string(goods->item1_num)}));
     o.tipLBtn = Text_HudManager("button001");
     o.tipRBtn = Text_HudManager("button002");
     o.actionRBtn = std::move(retry);
@@ -222,8 +223,9 @@ void HudManager::PopResetTimeOver() {
 }
 
 void HudManager::PopResetTimeUseDiamond(int diamond, int count, Callback retry) {
-    SimplePopPage::Options o = Notice(
-        Style_HudManager::TwoBtn, "", Assert::Format(Text_HudManager("warn020"), {std::to_string(diamond), std::to_string(count)}));
+    SimplePopPage::Options o =
+        Notice(Style_HudManager::TwoBtn, "",
+               Assert::Format(Text_HudManager("warn020"), {std::to_string(diamond), std::to_string(count)}));
     o.tipLBtn = Text_HudManager("button001");
     o.tipRBtn = Text_HudManager("button002");
     o.actionRBtn = std::move(retry);

@@ -6,7 +6,8 @@
 #include "engine/ui/Graphic.h"
 
 namespace {
-const bool registered_SimpleAlertWidget = engine::ComponentRegistry::Register<SimpleAlertWidget>("SimpleAlertWidget");
+const bool registered_SimpleAlertWidget =
+    engine::ComponentRegistry::Register<SimpleAlertWidget>("SimpleAlertWidget");
 }
 
 SimpleAlertWidget::SimpleAlertWidget() {

@@ -4,7 +4,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_SimpleAlertWidget1 = engine::ComponentRegistry::Register<SimpleAlertWidget1>("SimpleAlertWidget1");
+const bool registered_SimpleAlertWidget1 =
+    engine::ComponentRegistry::Register<SimpleAlertWidget1>("SimpleAlertWidget1");
 }
 
 void SimpleAlertWidget1::SetTitle(const std::string& title) {

@@ -24,7 +24,8 @@
 
 namespace {
 
-const bool registered_UserLevelUpView = engine::ComponentRegistry::Register<UserLevelUpView>("UserLevelUpView");
+const bool registered_UserLevelUpView =
+    engine::ComponentRegistry::Register<UserLevelUpView>("UserLevelUpView");
 
 template <class T>
 void SetShown_UserLevelUpView(const engine::Ref<T>& ref, bool shown) {

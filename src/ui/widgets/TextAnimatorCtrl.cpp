@@ -5,7 +5,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_TextAnimatorCtrl = engine::ComponentRegistry::Register<TextAnimatorCtrl>("TextAnimatorCtrl");
+const bool registered_TextAnimatorCtrl =
+    engine::ComponentRegistry::Register<TextAnimatorCtrl>("TextAnimatorCtrl");
 }
 
 void TextAnimatorCtrl::OnEnable() {

@@ -80,12 +80,13 @@ std::string TimeCountDown::FormatTime() const {
     const int64_t seconds = (_ts.ticks / second) % 60;
     switch (_displayType) {
         case TimeDisplayType::h_m_s:
-            return _preWord + Two_TimeCountDown(totalHours) + ":" + Two_TimeCountDown(minutes) + ":" + Two_TimeCountDown(seconds) + _sufWord;
+            return _preWord + Two_TimeCountDown(totalHours) + ":" + Two_TimeCountDown(minutes) + ":" +
+                   Two_TimeCountDown(seconds) + _sufWord;
         case TimeDisplayType::d:
             return _preWord + std::to_string(days + 1) + _sufWord;
         case TimeDisplayType::d_h_m_s:
-            return _preWord + std::to_string(days) + "day " + Two_TimeCountDown(hours) + ":" + Two_TimeCountDown(minutes) + ":" +
-                   Two_TimeCountDown(seconds) + _sufWord;
+            return _preWord + std::to_string(days) + "day " + Two_TimeCountDown(hours) + ":" +
+                   Two_TimeCountDown(minutes) + ":" + Two_TimeCountDown(seconds) + _sufWord;
         case TimeDisplayType::d_h_m: {
             // Under a minute still reads as one minute, never as nothing left.
             const int64_t shownMinutes = minutes == 0 && seconds > 0 ? 1 : minutes;

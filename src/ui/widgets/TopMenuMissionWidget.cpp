@@ -5,7 +5,8 @@
 #include "ui/navigation/PageManager.h"
 
 namespace {
-const bool registered_TopMenuMissionWidget = engine::ComponentRegistry::Register<TopMenuMissionWidget>("TopMenuMissionWidget");
+const bool registered_TopMenuMissionWidget =
+    engine::ComponentRegistry::Register<TopMenuMissionWidget>("TopMenuMissionWidget");
 }
 
 TopMenuMissionWidget::TopMenuMissionWidget() {

@@ -57,9 +57,11 @@ protected:
             " \"task_phase\" INTEGER NOT NULL DEFAULT 0, \"desc_prompt\" TEXT NOT NULL DEFAULT '');";
         if (!rows.empty())
             sql += "INSERT INTO LevelResult (id, type, param1, param2, task_phase) VALUES " + rows + ";" +
-                   "UPDATE LevelResult SET level_id = " + std::to_string(kStage_BattleIndicator) + ", \"desc\" = 'd' || id, ctype = 1;";
+                   "UPDATE LevelResult SET level_id = " + std::to_string(kStage_BattleIndicator) +
+                   ", \"desc\" = 'd' || id, ctype = 1;";
         Start(sql, "");
-        SectionManager::Instance().SetSubLevelId(kStage_BattleIndicator);  // no stage row needed: only the id is read
+        SectionManager::Instance().SetSubLevelId(
+            kStage_BattleIndicator);  // no stage row needed: only the id is read
         Wexlo::LevelResult row;
         row.type = 5;
         TaskManager::Instance().AddTask<CountedTask>(row);

@@ -52,14 +52,16 @@ const json* Find_BattleScreenContent(const json& object, const std::string& name
 }
 
 TEST(BattleScreenContent, TheSkillButtonCarriesItsIconSecondAndTheSlotsStartEmpty) {
-    const json button = Read_BattleScreenContent(kContent_BattleScreenContent / "Prefabs/Pve/Skill_UI_Item.json");
+    const json button =
+        Read_BattleScreenContent(kContent_BattleScreenContent / "Prefabs/Pve/Skill_UI_Item.json");
     ASSERT_FALSE(button.is_discarded());
     EXPECT_NE(Component_BattleScreenContent(button, "SkillUIItem"), nullptr);
     EXPECT_NE(Component_BattleScreenContent(button, "Button"), nullptr);
     ASSERT_GE(button["children"].size(), 2u);
     EXPECT_NE(Component_BattleScreenContent(button["children"][1], "Image"), nullptr);  // the slot's icon
 
-    const json screen = Read_BattleScreenContent(kContent_BattleScreenContent / "Prefabs/Pve/BattleUI_PVE.json");
+    const json screen =
+        Read_BattleScreenContent(kContent_BattleScreenContent / "Prefabs/Pve/BattleUI_PVE.json");
     for (const char* slot : {"P1", "P2", "P3"}) {
         const json* s = Find_BattleScreenContent(screen, slot);
         ASSERT_NE(s, nullptr) << slot;
@@ -97,7 +99,8 @@ TEST(BattleScreenContent, TheSoldierCarriesAPanelOverAHeadHighAnchor) {
 }
 
 TEST(BattleScreenContent, TheEntryMaskTakesTouchesUntilItsClipEnds) {
-    const json screen = Read_BattleScreenContent(kContent_BattleScreenContent / "Prefabs/Pve/BattleUI_PVE.json");
+    const json screen =
+        Read_BattleScreenContent(kContent_BattleScreenContent / "Prefabs/Pve/BattleUI_PVE.json");
     // First, so drawn behind the controls: it takes only the touches that miss them.
     ASSERT_FALSE(screen["children"].empty());
     const json* mask = &screen["children"][0];
@@ -107,7 +110,8 @@ TEST(BattleScreenContent, TheEntryMaskTakesTouchesUntilItsClipEnds) {
     EXPECT_NE(Component_BattleScreenContent(*mask, "AnimationUtil"), nullptr);
     const json* animator = Component_BattleScreenContent(*mask, "Animator");
     ASSERT_NE(animator, nullptr);
-    const json controller = Read_BattleScreenContent(kContent_BattleScreenContent / ((*animator)["fields"].value("controller", "") + ".controller.json"));
+    const json controller = Read_BattleScreenContent(
+        kContent_BattleScreenContent / ((*animator)["fields"].value("controller", "") + ".controller.json"));
     ASSERT_FALSE(controller.is_discarded());
     const std::string first = controller["layers"][0].value("defaultState", "");
     std::string clipName;
@@ -124,7 +128,8 @@ TEST(BattleScreenContent, TheEntryMaskTakesTouchesUntilItsClipEnds) {
 }
 
 TEST(BattleScreenContent, ThePlayerHasTheStatesAndTheMaskTheScreenPlays) {
-    const json controller = Read_BattleScreenContent(kContent_BattleScreenContent / "ai/Animators/Player.controller.json");
+    const json controller =
+        Read_BattleScreenContent(kContent_BattleScreenContent / "ai/Animators/Player.controller.json");
     std::set<std::string> paths, exits;
     for (const auto& layer : controller["layers"])
         for (const auto& s : layer["states"]) {
@@ -135,8 +140,10 @@ TEST(BattleScreenContent, ThePlayerHasTheStatesAndTheMaskTheScreenPlays) {
         EXPECT_TRUE(paths.contains(state)) << state;
     EXPECT_TRUE(exits.contains("Base.GasMask:DeathAniamtion"));  // its exit ends the freeze
 
-    const json player = Read_BattleScreenContent(kContent_BattleScreenContent / "Characters/Prefabs/Soldier_PVE.json");
-    const json* ai = Component_BattleScreenContent(player, "AIPlayerChase");  // the player's character on every stage
+    const json player =
+        Read_BattleScreenContent(kContent_BattleScreenContent / "Characters/Prefabs/Soldier_PVE.json");
+    const json* ai =
+        Component_BattleScreenContent(player, "AIPlayerChase");  // the player's character on every stage
     ASSERT_NE(ai, nullptr);
     const json* mask = Find_BattleScreenContent(player, "GasMask");
     ASSERT_NE(mask, nullptr);

@@ -86,11 +86,13 @@ TEST_F(LosePageTest, ShowsTheFailedObjectiveItsHintAndTheRetryCost) {
     LosePage* page = Lose();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(PVEUIManager::Instance()->CurrentPage, "LosePage");
-    for (const Case& c : {Case{"player dead", 1001012, M_LosePage::SinglePVE, false, "task_player_dead", "tip_take_cover", " 5", "5"},
-                          Case{"prompt 0", 1001011, M_LosePage::SinglePVE, false, "task_kill_target", "", " 5", "5"},
-                          Case{"none failed", 0, M_LosePage::SinglePVE, false, "", "", " 5", "5"},
-                          Case{"contract", 1001012, M_LosePage::GVE, false, "task_player_dead", "tip_take_cover", " 1", " 1"},
-                          Case{"wrong part", 1001012, M_LosePage::GVE, true, "cond016", "prompt128", " 1", " 1"}}) {
+    for (const Case& c :
+         {Case{"player dead", 1001012, M_LosePage::SinglePVE, false, "task_player_dead", "tip_take_cover",
+               " 5", "5"},
+          Case{"prompt 0", 1001011, M_LosePage::SinglePVE, false, "task_kill_target", "", " 5", "5"},
+          Case{"none failed", 0, M_LosePage::SinglePVE, false, "", "", " 5", "5"},
+          Case{"contract", 1001012, M_LosePage::GVE, false, "task_player_dead", "tip_take_cover", " 1", " 1"},
+          Case{"wrong part", 1001012, M_LosePage::GVE, true, "cond016", "prompt128", " 1", " 1"}}) {
         SCOPED_TRACE(c.what);
         if (c.objective) Fail(c.objective);
         else TaskManager::Instance().CurFailtask.reset();

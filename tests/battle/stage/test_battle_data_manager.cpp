@@ -24,8 +24,8 @@ const Case_BattleDataManager kCases_BattleDataManager[] = {
      {{false, false, 1, 0, 0}, {true, false, 2, 2, 0}, {true, false, 3, 3, 0}}},
     {"two lone kills: the opening level counts only when the next kill comes",
      {{false, false, 1, 0, 0}, {false, false, 1, 1, 0}}},
-    {"head, head, body, head", {{false, true, 1, 0, 1}, {true, true, 2, 2, 2}, {true, false, 3, 3, 0},
-                                {false, true, 1, 3, 1}}},
+    {"head, head, body, head",
+     {{false, true, 1, 0, 1}, {true, true, 2, 2, 2}, {true, false, 3, 3, 0}, {false, true, 1, 3, 1}}},
 };
 
 TEST(BattleDataManagerTest, KillsCountChainsAndHeadShotSeries) {

@@ -36,7 +36,8 @@ const fs::path kContent_BattleSceneContent = fs::path(LONGSHOT_SOURCE_DIR) / "co
 TEST(BattleSceneContent, EveryBattleSceneRootCarriesTheHeartModelFirst) {
     int battles = 0;
     for (const auto& entry : fs::directory_iterator(kContent_BattleSceneContent / "scenes")) {
-        for (const auto& root : Read_BattleSceneContent(entry.path()).value("objects", nlohmann::json::array())) {
+        for (const auto& root :
+             Read_BattleSceneContent(entry.path()).value("objects", nlohmann::json::array())) {
             if (!Types(root).contains("PVELevelManager")) continue;
             ++battles;
             const auto& components = root["components"];
@@ -49,7 +50,8 @@ TEST(BattleSceneContent, EveryBattleSceneRootCarriesTheHeartModelFirst) {
 
 // One crosshair of each kind under the manager, the arm kinds with their four arms.
 TEST(BattleSceneContent, TheBattleScreenHoldsOneCrosshairOfEachKind) {
-    const auto screen = Read_BattleSceneContent(kContent_BattleSceneContent / "Prefabs/Pve/BattleUI_PVE.json");
+    const auto screen =
+        Read_BattleSceneContent(kContent_BattleSceneContent / "Prefabs/Pve/BattleUI_PVE.json");
     ASSERT_FALSE(screen.is_discarded());
     const nlohmann::json* manager = nullptr;
     for (const auto& child : screen["children"])
@@ -91,7 +93,8 @@ TEST(BattleSceneContent, TheScopeOverlaysDivisorsAreNotZero) {
 
 TEST(BattleSceneContent, EveryBattleSceneCarriesItsSlowMotionSoundsAndBloomEntry) {
     std::set<std::string> lit;
-    const auto lightSet = Read_BattleSceneContent(kContent_BattleSceneContent / "Data/SceneLightSet.asset.json");
+    const auto lightSet =
+        Read_BattleSceneContent(kContent_BattleSceneContent / "Data/SceneLightSet.asset.json");
     for (const auto& d : lightSet["data"]["_details"]) lit.insert(d.value("cfgName", ""));
     int battles = 0;
     for (const auto& entry : fs::directory_iterator(kContent_BattleSceneContent / "scenes")) {
@@ -109,7 +112,8 @@ TEST(BattleSceneContent, EveryBattleSceneCarriesItsSlowMotionSoundsAndBloomEntry
     }
     EXPECT_GE(battles, 2);
 
-    const auto player = Read_BattleSceneContent(kContent_BattleSceneContent / "Characters/Prefabs/Soldier_PVE.json");
+    const auto player =
+        Read_BattleSceneContent(kContent_BattleSceneContent / "Characters/Prefabs/Soldier_PVE.json");
     bool rig = false;
     for (const auto& child : player["children"]) {
         const auto types = Types(child);
@@ -180,7 +184,8 @@ TEST(BattleSceneContent, TheCharacterTestSceneArmsATemplateWithARightHand) {
     ASSERT_NE(setup, nullptr);
     const auto& fields = (*setup)["fields"];
     EXPECT_TRUE(fs::exists(kContent_BattleSceneContent / (fields.value("gunPrefab", "") + ".json")));
-    const auto body = Read_BattleSceneContent(kContent_BattleSceneContent / (fields.value("charactorPrefab", "") + ".json"));
+    const auto body = Read_BattleSceneContent(kContent_BattleSceneContent /
+                                              (fields.value("charactorPrefab", "") + ".json"));
     ASSERT_FALSE(body.is_discarded());
     const nlohmann::json* node = &body;
     for (const char* bone :
@@ -198,7 +203,8 @@ TEST(BattleSceneContent, TheCharacterTestSceneArmsATemplateWithARightHand) {
 TEST(BattleSceneContent, FlyingCharactersStopWithinAStepOfFlight) {
     int flyers = 0;
     for (const char* path : {"Characters/Prefabs/Soldier_PVE.json", "ai/Soldier_01.json"}) {
-        for (const auto& c : Read_BattleSceneContent(kContent_BattleSceneContent / path).value("components", nlohmann::json::array())) {
+        for (const auto& c : Read_BattleSceneContent(kContent_BattleSceneContent / path)
+                                 .value("components", nlohmann::json::array())) {
             const std::string type = c.value("type", "");
             if (type != "AutoPhysical" && type != "AutoPhusicalCharacter") continue;
             ++flyers;
@@ -212,7 +218,8 @@ TEST(BattleSceneContent, FlyingCharactersStopWithinAStepOfFlight) {
 
 TEST(BattleSceneContent, TheContractPropsAreNumberedOneToTwentyOne) {
     for (int n = 1; n <= 21; ++n) {
-        const auto prop = Read_BattleSceneContent(kContent_BattleSceneContent / "PVE/GVEProp" / ("Part_" + std::to_string(n) + ".json"));
+        const auto prop = Read_BattleSceneContent(kContent_BattleSceneContent / "PVE/GVEProp" /
+                                                  ("Part_" + std::to_string(n) + ".json"));
         ASSERT_FALSE(prop.is_discarded()) << n;
         EXPECT_EQ(prop.value("name", ""), "Part_" + std::to_string(n));
     }
@@ -221,7 +228,8 @@ TEST(BattleSceneContent, TheContractPropsAreNumberedOneToTwentyOne) {
 // The low-health overlay plays the heartbeat through the player's sound holder: the player carries
 // one with a clip that exists, and his agent is wired to it.
 TEST(BattleSceneContent, ThePlayerCarriesTheSoundHolderOfTheHeartbeat) {
-    const auto player = Read_BattleSceneContent(kContent_BattleSceneContent / "Characters/Prefabs/Soldier_PVE.json");
+    const auto player =
+        Read_BattleSceneContent(kContent_BattleSceneContent / "Characters/Prefabs/Soldier_PVE.json");
     const nlohmann::json* sound = Component_BattleSceneContent(player, "CharSndEffect");
     ASSERT_NE(sound, nullptr);
     const std::string clip = (*sound)["fields"].value("heartbeat", "");

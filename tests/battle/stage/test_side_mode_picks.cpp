@@ -45,7 +45,8 @@ protected:
     static UserRoleManager& roles() { return UserRoleManager::Instance(); }
     // The bands' static values 32 to 35.
     void Open(const std::string& bands = "(32, 0.8), (33, 0.6), (34, 0.4), (35, 0.2)") {
-        Start(std::string(kConfig_SideModePicks) + "INSERT INTO StaticValue VALUES " + bands + ";", "CREATE TABLE player (id INTEGER);");
+        Start(std::string(kConfig_SideModePicks) + "INSERT INTO StaticValue VALUES " + bands + ";",
+              "CREATE TABLE player (id INTEGER);");
         DBListManager::Instance().Init();
     }
     void OpenChapter2() {

@@ -49,8 +49,9 @@ protected:
 
     // An enemy whose head zone the grab's ray (from the origin along +z) meets after `distance` m.
     ProbePawn* EnemyAt(float distance, bool canBePulled = true) {
-        ProbePawn* enemy = MakeTarget<Fighter_MeleeWeapons>("Enemy", {0, 0, 0.5f + distance + 0.3f},
-                                               {{"Head", Wexlo::BodyType::Head, {0, 0, 0}, 0.3f}}, &brain);
+        ProbePawn* enemy =
+            MakeTarget<Fighter_MeleeWeapons>("Enemy", {0, 0, 0.5f + distance + 0.3f},
+                                             {{"Head", Wexlo::BodyType::Head, {0, 0, 0}, 0.3f}}, &brain);
         enemy->_head = enemy->transform().Find("Head")->gameObject();
         if (canBePulled) flight = enemy->gameObject()->AddComponent<AutoPhysical>();
         return enemy;

@@ -35,8 +35,10 @@ struct Side {
         engine::RectTransform::Ensure(marks)->setSizeDelta({300, 20});
         engine::SceneObject* panel = Child_WindMarks(root, "WindValue");
         Child_WindMarks(panel, "TextValue")->AddComponent<engine::Text>();
-        for (int i = 0; i < 4; ++i) ctrl->mMarkValue.emplace_back(Child_WindMarks(marks, "Label")->AddComponent<engine::Text>());
-        for (int i = 0; i < 6; ++i) ctrl->mMark.emplace_back(engine::RectTransform::Ensure(Child_WindMarks(marks, "Mark")));
+        for (int i = 0; i < 4; ++i)
+            ctrl->mMarkValue.emplace_back(Child_WindMarks(marks, "Label")->AddComponent<engine::Text>());
+        for (int i = 0; i < 6; ++i)
+            ctrl->mMark.emplace_back(engine::RectTransform::Ensure(Child_WindMarks(marks, "Mark")));
         auto* aim = engine::RectTransform::Ensure(Child_WindMarks(root, "Aim"));
         aim->setAnchoredPosition({10, 5});
         ctrl->mAimMark = aim;

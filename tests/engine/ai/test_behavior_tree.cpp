@@ -50,7 +50,8 @@ struct Counter_BehaviorTree : Action {
     }
 };
 
-const bool registered_BehaviorTree = TaskRegistry::Register<Probe>("Test.Probe") && TaskRegistry::Register<Counter_BehaviorTree>("Test.Counter");
+const bool registered_BehaviorTree = TaskRegistry::Register<Probe>("Test.Probe") &&
+                                     TaskRegistry::Register<Counter_BehaviorTree>("Test.Counter");
 
 nlohmann::json P_BehaviorTree(const std::string& name, int result = 2, int ticks = 0) {
     return {{"task", "Test.Probe"}, {"name", name}, {"fields", {{"result", result}, {"ticks", ticks}}}};
@@ -87,15 +88,26 @@ struct CompositeCase {
 TEST_F(TreeTest, CompositesRunTheirChildren) {
     using S = BehaviorTree::State;
     std::vector<CompositeCase> cases = {
-        {"sequence stops at a failure", Node("Sequence", {P_BehaviorTree("a"), P_BehaviorTree("b", 1), P_BehaviorTree("c")}),
-         {"a.start", "a.update", "a.end", "b.start", "b.update", "b.end"}, S::Completed},
-        {"selector stops at a success", Node("Selector", {P_BehaviorTree("a", 1), P_BehaviorTree("b"), P_BehaviorTree("c")}),
-         {"a.start", "a.update", "a.end", "b.start", "b.update", "b.end"}, S::Completed},
-        {"inverter", Node("Inverter", {P_BehaviorTree("a", 2)}), {"a.start", "a.update", "a.end"}, S::Completed},
-        {"parallel ends the others on a failure", Node("Parallel", {P_BehaviorTree("a", 2, 5), P_BehaviorTree("b", 1)}),
-         {"a.start", "a.update", "b.start", "b.update", "b.end", "a.end"}, S::Completed},
-        {"repeater runs once per tick", Node("Repeater", {P_BehaviorTree("a")}, {{"count", 2}}),
-         {"a.start", "a.update", "a.end", "a.start", "a.update", "a.end"}, S::Completed},
+        {"sequence stops at a failure",
+         Node("Sequence", {P_BehaviorTree("a"), P_BehaviorTree("b", 1), P_BehaviorTree("c")}),
+         {"a.start", "a.update", "a.end", "b.start", "b.update", "b.end"},
+         S::Completed},
+        {"selector stops at a success",
+         Node("Selector", {P_BehaviorTree("a", 1), P_BehaviorTree("b"), P_BehaviorTree("c")}),
+         {"a.start", "a.update", "a.end", "b.start", "b.update", "b.end"},
+         S::Completed},
+        {"inverter",
+         Node("Inverter", {P_BehaviorTree("a", 2)}),
+         {"a.start", "a.update", "a.end"},
+         S::Completed},
+        {"parallel ends the others on a failure",
+         Node("Parallel", {P_BehaviorTree("a", 2, 5), P_BehaviorTree("b", 1)}),
+         {"a.start", "a.update", "b.start", "b.update", "b.end", "a.end"},
+         S::Completed},
+        {"repeater runs once per tick",
+         Node("Repeater", {P_BehaviorTree("a")}, {{"count", 2}}),
+         {"a.start", "a.update", "a.end", "a.start", "a.update", "a.end"},
+         S::Completed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +148,8 @@ TEST_F(TreeTest, PauseKeepsThePlaceAndDisableStartsFromTheRoot) {
     tree->DisableBehavior(false);
     tree->EnableBehavior();
     Engine::RunFrames(1);
-    EXPECT_EQ(calls_BehaviorTree, (std::vector<std::string>{"b.end", "a.start", "a.update", "a.end", "b.start", "b.update"}));
+    EXPECT_EQ(calls_BehaviorTree,
+              (std::vector<std::string>{"b.end", "a.start", "a.update", "a.end", "b.start", "b.update"}));
 
     calls_BehaviorTree.clear();
     BehaviorManager::RestartBehavior(tree);
@@ -169,7 +182,8 @@ TEST_F(TreeTest, SharedVariablesBindByName) {
 }
 
 TEST_F(TreeTest, WaitCountsGameTimeButNotPausedTime) {
-    LoadRoot(Node("Sequence", {{{"task", "Wait"}, {"fields", {{"waitTime", 0.5}}}}, P_BehaviorTree("after")}));
+    LoadRoot(
+        Node("Sequence", {{{"task", "Wait"}, {"fields", {{"waitTime", 0.5}}}}, P_BehaviorTree("after")}));
     Time::setTimeScale(1);
     tree->EnableBehavior();
     double start = Time::timeAsDouble();
@@ -193,7 +207,8 @@ TEST_F(TreeTest, UnknownTaskOrBadShapeIsAContentError) {
     EXPECT_TRUE(Log::Contains("unknown task class Wexlo.Nobody"));
     EXPECT_FALSE(tree->loaded());
     EXPECT_FALSE(tree->Load({{"root", Node("Test.Probe", {P_BehaviorTree("a")})}}, "trees/bad"));
-    EXPECT_FALSE(tree->Load({{"root", Node("Inverter", {P_BehaviorTree("a"), P_BehaviorTree("b")})}}, "trees/bad"));
+    EXPECT_FALSE(
+        tree->Load({{"root", Node("Inverter", {P_BehaviorTree("a"), P_BehaviorTree("b")})}}, "trees/bad"));
     EXPECT_FALSE(tree->LoadText("{", "trees/bad"));
     tree->EnableBehavior();  // an empty tree does nothing
     Engine::RunFrames(1);

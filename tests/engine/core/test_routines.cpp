@@ -33,7 +33,6 @@ struct Host_Routines : Behaviour {
     }
 };
 
-
 class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -32,8 +32,8 @@ struct Mark : Behaviour {};
 struct Extra : Behaviour {};
 
 const bool registered_TemplateVariants = ComponentRegistry::Register<Brain>("Variant.Brain") &&
-                        ComponentRegistry::Register<Mark>("Variant.Mark") &&
-                        ComponentRegistry::Register<Extra>("Variant.Extra");
+                                         ComponentRegistry::Register<Mark>("Variant.Mark") &&
+                                         ComponentRegistry::Register<Extra>("Variant.Extra");
 
 class TemplateVariantTest : public ::testing::Test {
 protected:

@@ -39,7 +39,9 @@ struct Gun : Behaviour {
         f.Ref("muzzle", muzzle);
         f.Ref("self", self);
     }
-    void Awake() override { journal_Templates.push_back("Gun.Awake muzzle=" + std::string(muzzle ? muzzle->name() : "none")); }
+    void Awake() override {
+        journal_Templates.push_back("Gun.Awake muzzle=" + std::string(muzzle ? muzzle->name() : "none"));
+    }
 };
 
 struct Finder : Behaviour {
@@ -47,11 +49,13 @@ struct Finder : Behaviour {
     void Serialize(Fields& f) override { f.Field("target", target); }
     void Awake() override { journal_Templates.push_back("Finder.Awake " + name()); }
     void Start() override {
-        journal_Templates.push_back(std::string("Finder.Start found=") + (SceneObject::Find(target) ? "yes" : "no"));
+        journal_Templates.push_back(std::string("Finder.Start found=") +
+                                    (SceneObject::Find(target) ? "yes" : "no"));
     }
 };
 
-const bool registered_Templates = ComponentRegistry::Register<Gun>("Gun") && ComponentRegistry::Register<Finder>("Finder");
+const bool registered_Templates =
+    ComponentRegistry::Register<Gun>("Gun") && ComponentRegistry::Register<Finder>("Finder");
 
 nlohmann::json GunTemplate() {
     return nlohmann::json::parse(R"({
@@ -133,8 +137,9 @@ TEST_F(TemplateTest, SceneStartsAfterEveryObjectExistsAndSurvivorStays) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Battle");
     EXPECT_FALSE(looseRef);
     Engine::Frame();
-    EXPECT_EQ(journal_Templates, (std::vector<std::string>{"Finder.Awake First", "Finder.Awake Second",
-                                                 "Finder.Start found=yes", "Finder.Start found=yes"}));
+    EXPECT_EQ(journal_Templates,
+              (std::vector<std::string>{"Finder.Awake First", "Finder.Awake Second", "Finder.Start found=yes",
+                                        "Finder.Start found=yes"}));
 
     auto op = SceneManager::LoadSceneAsync("Lobby");
     op->allowSceneActivation = false;

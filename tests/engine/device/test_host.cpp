@@ -132,7 +132,7 @@ TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
     Engine::Frame();                // the script queues its callback during this frame start
     Engine::Frame();
     EXPECT_EQ(received_Host, (std::vector<std::string>{"ProductDetailes gem_1|US$0.99", "SetBang false|0",
-                                                  "SetBang true|80", "SetBang false|0"}));
+                                                       "SetBang true|80", "SetBang false|0"}));
     EXPECT_TRUE(Host::PendingCallbacks().empty());
 
     // A bought order comes back at every start until it is acknowledged.
@@ -147,8 +147,9 @@ TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
     Host::CallVoid(Host::kActivity, "AcknowledgePurchase", {"GPA.1"});
     Host::CallVoid(Host::kActivity, "QueryPurchases");
     Host::DeliverCallbacks();
-    EXPECT_EQ(received_Host, (std::vector<std::string>{"OnPurchaseResult gem_1|0|GPA.1", "OnPurchaseResult gem_1|1|",
-                                                  "OnPurchaseResult gem_1|0|GPA.1"}));
+    EXPECT_EQ(received_Host,
+              (std::vector<std::string>{"OnPurchaseResult gem_1|0|GPA.1", "OnPurchaseResult gem_1|1|",
+                                        "OnPurchaseResult gem_1|0|GPA.1"}));
     ProgramSettings::Set("purchase_result", nullptr);
     ProgramSettings::Set("price.gem_1", nullptr);
     SceneObject::Destroy(object);

@@ -33,7 +33,8 @@ std::vector<std::string> journal_CanvasUi;
 struct Clicks : Behaviour {
     Clicks() {
         RegisterMethod("OnTagged", [](const std::any& a) {
-            journal_CanvasUi.push_back("tagged " + std::to_string(a.has_value() ? std::any_cast<int>(a) : -1));
+            journal_CanvasUi.push_back("tagged " +
+                                       std::to_string(a.has_value() ? std::any_cast<int>(a) : -1));
         });
         RegisterMethod("OnPlain", [] { journal_CanvasUi.push_back("plain"); });
     }
@@ -332,7 +333,8 @@ TEST_F(CanvasUiTest, EventTriggerEntriesByNumberedKind) {
     auto* root = Instantiate(Templates::Load("UI/TestTrigger"));
     auto* aim = root->transform().Find("Aim")->gameObject();
     auto* trigger = aim->GetComponent<EventTrigger>();
-    trigger->AddEntry(EventTriggerType::PointerDown, [](PointerEventData) { journal_CanvasUi.push_back("down"); });
+    trigger->AddEntry(EventTriggerType::PointerDown,
+                      [](PointerEventData) { journal_CanvasUi.push_back("down"); });
     EventSystem::Tap(aim);
     EXPECT_EQ(journal_CanvasUi, (std::vector<std::string>{"down", "plain"}));
 
@@ -606,9 +608,12 @@ TEST_F(CanvasUiTest, ScriptedPressHoldsAcrossFramesUntilTheLift) {
     auto* fire = MakeRect("Fire", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0});
     fire->gameObject()->AddComponent<Image>();
     auto* trigger = fire->gameObject()->AddComponent<EventTrigger>();
-    trigger->AddEntry(EventTriggerType::PointerDown, [](PointerEventData) { journal_CanvasUi.push_back("down"); });
-    trigger->AddEntry(EventTriggerType::PointerUp, [](PointerEventData) { journal_CanvasUi.push_back("up"); });
-    trigger->AddEntry(EventTriggerType::PointerClick, [](PointerEventData) { journal_CanvasUi.push_back("click"); });
+    trigger->AddEntry(EventTriggerType::PointerDown,
+                      [](PointerEventData) { journal_CanvasUi.push_back("down"); });
+    trigger->AddEntry(EventTriggerType::PointerUp,
+                      [](PointerEventData) { journal_CanvasUi.push_back("up"); });
+    trigger->AddEntry(EventTriggerType::PointerClick,
+                      [](PointerEventData) { journal_CanvasUi.push_back("click"); });
     auto* other = MakeRect("Other", canvas, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {0, 0});
     other->gameObject()->AddComponent<Image>();
 

@@ -19,7 +19,8 @@ namespace {
 using activitytest::Groups;
 using Activity::E_Activity;
 
-constexpr int kHolidaySign_NationalDaySign7PopPage = static_cast<int>(E_PlayerModuleStatusType::NationalDaySignInfo);
+constexpr int kHolidaySign_NationalDaySign7PopPage =
+    static_cast<int>(E_PlayerModuleStatusType::NationalDaySignInfo);
 
 // Seven days of group 1 (the fourth a bag of gold and diamonds) and a day of group 2.
 const std::string kAwards = R"(

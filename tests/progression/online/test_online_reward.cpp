@@ -176,7 +176,8 @@ class OnlineRestart : public OnlineRewardTest, public ::testing::WithParamInterf
 
 TEST_P(OnlineRestart, KeepsTheStoredEndWhetherItHasPassedOrNot) {
     const RestartCase& c = GetParam();
-    Start(Record_OnlineReward(Constant::OnlineReward, 2) + Record_OnlineReward(Constant::OnlineRewardTimeID, c.end, 600));
+    Start(Record_OnlineReward(Constant::OnlineReward, 2) +
+          Record_OnlineReward(Constant::OnlineRewardTimeID, c.end, 600));
     Online().InitOnlineReward();
     EXPECT_EQ(Online().GetOnlineState()->OnlineR.id, 2);
     ASSERT_TRUE(Online().GetOnlineUpdateTime());

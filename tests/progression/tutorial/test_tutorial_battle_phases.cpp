@@ -47,7 +47,9 @@ namespace {
 
 struct Record_TutorialBattlePhases {
     int phase = -1, step = -1, ended = -1;
-    bool operator==(const Record_TutorialBattlePhases& o) const { return phase == o.phase && step == o.step && ended == o.ended; }
+    bool operator==(const Record_TutorialBattlePhases& o) const {
+        return phase == o.phase && step == o.step && ended == o.ended;
+    }
 };
 
 // One lesson in its battle: the stage loaded with the in-memory phase set, so the battle start

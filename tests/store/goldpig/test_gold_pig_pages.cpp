@@ -51,10 +51,11 @@ protected:
     }
     // A level-1 pig holding `amount` in `state`; the pop-up's templates under the pop-up root.
     void Start(int amount, E_AtmState pigState) {
-        StartServices(kConfig_GoldPigPages,
-                      "INSERT INTO player_stage_level (player_id, stage_level_id, status) VALUES (39, 100108, 1);"
-                      "INSERT INTO player_module_status (player_id, type, int1, int2, int3) VALUES (39, 305, 1, " +
-                          std::to_string(amount) + ", " + std::to_string(static_cast<int>(pigState)) + ");");
+        StartServices(
+            kConfig_GoldPigPages,
+            "INSERT INTO player_stage_level (player_id, stage_level_id, status) VALUES (39, 100108, 1);"
+            "INSERT INTO player_module_status (player_id, type, int1, int2, int3) VALUES (39, 305, 1, " +
+                std::to_string(amount) + ", " + std::to_string(static_cast<int>(pigState)) + ");");
         UserRoleManager::Instance().InitPlayerModuleStatus();
         StageManager::Instance().InitStageResultData();
         ATMManager::Instance().InitAtmData();

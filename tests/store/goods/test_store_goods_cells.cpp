@@ -32,7 +32,8 @@ TEST_F(GoodsTest, RemainingTimeIsWholeDaysHoursOrMinutesAndEmptyUnderAMinute) {
     } cases[] = {{59, ""},       {60, "1m"},     {3599, "59m"}, {3600, "1h"},
                  {86399, "23h"}, {86400, "1d"},  {-30, ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(StoreGoodsCell::GetRemainTimeDesc(static_cast<int>(kNow_StoreGoodsCells) + c.left), c.text) << c.left;
+        EXPECT_EQ(StoreGoodsCell::GetRemainTimeDesc(static_cast<int>(kNow_StoreGoodsCells) + c.left), c.text)
+            << c.left;
 }
 
 TEST_F(GoodsTest, GiftShowsItsLimitLeftAndItsShareOff) {

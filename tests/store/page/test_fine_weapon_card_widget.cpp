@@ -37,9 +37,9 @@ protected:
     }
     // Free gold draws taken, the last one now.
     void TakeGoldDraws(int count) {
-        DataStoreSinge::DataStore_Instance().excuteSql("update player_daily_stats set ggacha_count = " +
-                                                       std::to_string(count) + ", ggacha_time = " +
-                                                       std::to_string(static_cast<int64_t>(kNow_FineWeaponCardWidget)));
+        DataStoreSinge::DataStore_Instance().excuteSql(
+            "update player_daily_stats set ggacha_count = " + std::to_string(count) +
+            ", ggacha_time = " + std::to_string(static_cast<int64_t>(kNow_FineWeaponCardWidget)));
         gold->Init(std::nullopt);
         engine::Engine::RunFrames(1);
     }

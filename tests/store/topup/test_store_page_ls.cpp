@@ -182,7 +182,8 @@ TEST_F(StorePageTest_StorePageLs, TheOwnerOfWeapon104024NeverSeesOfferRow304) {
     EXPECT_EQ(Rows(page->Libao), (std::vector<int>{0, 303}));
 }
 
-TEST_F(StorePageTest_StorePageLs, OnlyTheGemVideoAvailableAtTheFirstShowingGivesOneVideoCellForThePageObjectsLife) {
+TEST_F(StorePageTest_StorePageLs,
+       OnlyTheGemVideoAvailableAtTheFirstShowingGivesOneVideoCellForThePageObjectsLife) {
     Begin();
     AdvertisingManager::Instance().TimeStartForOtherCD(12);
     StorePageLS* page = Go(Options{std::any(3)});

@@ -49,13 +49,15 @@
 
 namespace Wexlo {
 namespace {
-const bool registered_AIBehaviorAgent = engine::ComponentRegistry::Register<AIBehaviorAgent>("Wexlo.AIBehaviorAgent");
+const bool registered_AIBehaviorAgent =
+    engine::ComponentRegistry::Register<AIBehaviorAgent>("Wexlo.AIBehaviorAgent");
 constexpr float Forever = 9999;
-constexpr float kFade_AIBehaviorAgent = 0.1f;         // body and arm cross-fades, seconds
-constexpr float kExecution_AIBehaviorAgent = 1000;    // zone-weighted damage from which a head shot is an execution
+constexpr float kFade_AIBehaviorAgent = 0.1f;  // body and arm cross-fades, seconds
+constexpr float kExecution_AIBehaviorAgent =
+    1000;                               // zone-weighted damage from which a head shot is an execution
 constexpr float kPutAwayDelay = 13.5f;  // seconds from the destroy animation to hiding the body
 constexpr float kPoseHold = 30;       // seconds of game time a shooting pose is kept at least
-constexpr float kSearchRange_AIBehaviorAgent = 100;   // target searches
+constexpr float kSearchRange_AIBehaviorAgent = 100;  // target searches
 const char* const kUnitDead = "OnUnitDead";
 
 // The kill camera waits for the last wave, except in the many-targets mode.
@@ -534,7 +536,8 @@ void AIBehaviorAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3&
                 ragdoll->ShowDead(part, direction, 25, point);
         }
         if (BotSndEffect* snd = botSndEffect.get()) {
-            if (weighted >= kExecution_AIBehaviorAgent && _hasDeadAni && !_hasHeadshotAni) snd->PlayFloatSound();
+            if (weighted >= kExecution_AIBehaviorAgent && _hasDeadAni && !_hasHeadshotAni)
+                snd->PlayFloatSound();
             else snd->PlayDeadSound();
         }
     }
@@ -597,7 +600,8 @@ engine::Routine AIBehaviorAgent::LeaveHurtState() {
         case AI_STATE::StandWarning:
         case AI_STATE::Defense: StateMech().SetNextState(beforeHurtState, true); break;
         default:
-            if (!NameHas_AIBehaviorAgent(gameObject(), "Monk01")) StateMech().SetNextState(AI_STATE::Idle, false);
+            if (!NameHas_AIBehaviorAgent(gameObject(), "Monk01"))
+                StateMech().SetNextState(AI_STATE::Idle, false);
             break;
     }
     _isPlayingHurtAnim = false;

@@ -36,10 +36,11 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_ActionController = engine::ComponentRegistry::Register<ActionController>("ActionController");
+const bool registered_ActionController =
+    engine::ComponentRegistry::Register<ActionController>("ActionController");
 
 constexpr int kNewbieStage = 100001;  // newcomer kills count after this stage...
-constexpr int kFirstStage_ActionController = 100101;   // ...and until this one is won
+constexpr int kFirstStage_ActionController = 100101;  // ...and until this one is won
 constexpr float kHealShare = 0.2f;    // of the record's hit points, per healing step
 constexpr int kHealSteps = 5;
 

@@ -22,7 +22,8 @@
 
 namespace Wexlo {
 namespace {
-const bool registered_HitTriggerAgent = engine::ComponentRegistry::Register<HitTriggerAgent>("Wexlo.HitTriggerAgent");
+const bool registered_HitTriggerAgent =
+    engine::ComponentRegistry::Register<HitTriggerAgent>("Wexlo.HitTriggerAgent");
 
 // The effects pack's transparent rim light, recognised by its shader name.
 constexpr const char* RimLightShader = "Effects/RimLightTransparent";

@@ -22,8 +22,9 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_AutoPhysical = engine::ComponentRegistry::Register<AutoPhysical>("AutoPhysical") &&
-                        engine::ComponentRegistry::Register<AutoPhusicalCharacter>("AutoPhusicalCharacter");
+const bool registered_AutoPhysical =
+    engine::ComponentRegistry::Register<AutoPhysical>("AutoPhysical") &&
+    engine::ComponentRegistry::Register<AutoPhusicalCharacter>("AutoPhusicalCharacter");
 
 constexpr float kOverkill_AutoPhysical = 10000;  // on top of the record's hp: the head strike always kills
 

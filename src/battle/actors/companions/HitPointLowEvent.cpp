@@ -6,7 +6,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_HitPointLowEvent = engine::ComponentRegistry::Register<HitPointLowEvent>("HitPointLowEvent");
+const bool registered_HitPointLowEvent =
+    engine::ComponentRegistry::Register<HitPointLowEvent>("HitPointLowEvent");
 }  // namespace
 
 void HitPointLowEvent::Start() {

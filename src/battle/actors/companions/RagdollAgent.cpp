@@ -8,8 +8,9 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-const bool registered_RagdollAgent = engine::ComponentRegistry::Register<RagdollAgent>("RagdollAgent") &&
-                        engine::ComponentRegistry::Register<RagdollAgent_Fly>("RagdollAgent_Fly");
+const bool registered_RagdollAgent =
+    engine::ComponentRegistry::Register<RagdollAgent>("RagdollAgent") &&
+    engine::ComponentRegistry::Register<RagdollAgent_Fly>("RagdollAgent_Fly");
 
 const char* const ChestPaths[] = {
     "Dummy001/Bip01/Bip01 Pelvis/Bip01 Spine",

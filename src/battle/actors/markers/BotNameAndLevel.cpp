@@ -6,7 +6,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_BotNameAndLevel = engine::ComponentRegistry::Register<BotNameAndLevel>("BotNameAndLevel");
+const bool registered_BotNameAndLevel =
+    engine::ComponentRegistry::Register<BotNameAndLevel>("BotNameAndLevel");
 }
 
 void BotNameAndLevel::Serialize(engine::Fields& f) {

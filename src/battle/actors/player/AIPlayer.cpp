@@ -71,7 +71,9 @@ bool IsSnipe(const HWeapon* w) { return w && w->IsSnipeGun(); }
 // The weapon's template name ("M24"), as the reload and bolt states are named.
 std::string TemplateName(const HWeapon* w) { return w->WeaponInfo() ? w->WeaponInfo()->prefab_name : w->gameObject()->name(); }
 
-std::string Num_AIPlayer(float v) { return std::to_string(static_cast<int>(v)); }
+std::string Num_AIPlayer(float v) {
+    return std::to_string(static_cast<int>(v));
+}
 }  // namespace
 
 // --- creation ---
@@ -165,7 +167,8 @@ void AIPlayer::OnWeaponCreated(HWeapon* weapon) {
         CrossFade("Base.Move.MoveUp", 1);
     }
     weapon->SkmShow();
-    engine::Trace::Line("battle", "player weapon " + weapon->gameObject()->name() + " hp " + Num_AIPlayer(hp) +
+    engine::Trace::Line("battle", "player weapon " + weapon->gameObject()->name() + " hp " +
+                                      Num_AIPlayer(hp) +
                                       (pawn->_hitPoint.Min() > 0 ? " (boss stage: at least 1)" : ""));
 }
 
@@ -737,7 +740,8 @@ void AIPlayer::OnHit(Pawn* attacker, float damage, const engine::Vector3& /*poin
     if (ui) ui->OnPlayerBeHit(attacker, pawn);
     const float recordHp = pawn->ConfigData() ? static_cast<float>(pawn->ConfigData()->hp()) : 0;
     if (ui) ui->OnPlayerHpChange(pawn->_hitPoint.Value(), recordHp, -d);
-    engine::Trace::Line("battle", "player hit " + Num_AIPlayer(-d) + " hp " + Num_AIPlayer(pawn->_hitPoint.Value()));
+    engine::Trace::Line("battle",
+                        "player hit " + Num_AIPlayer(-d) + " hp " + Num_AIPlayer(pawn->_hitPoint.Value()));
     if (!pawn->IsAlived()) OnDie(false);
 }
 

@@ -38,7 +38,8 @@ engine::Quaternion LookFrom(const engine::Vector3& from, const engine::Vector3& 
 // From 3 units above the point, at most 6 units straight down onto a building; else the point.
 engine::Vector3 DropToGround(const engine::Vector3& point) {
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(point + engine::Vector3(0, 3, 0), {0, -1, 0}, hit, 6, 1 << kBuildingLayer_BunkerMover))
+    if (engine::Physics::Raycast(point + engine::Vector3(0, 3, 0), {0, -1, 0}, hit, 6,
+                                 1 << kBuildingLayer_BunkerMover))
         return hit.point;
     return point;
 }

@@ -46,7 +46,8 @@ constexpr const char* kBleedBone =
     "Dummy001/Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/Bip01 Neck/Bip01 L Clavicle";
 constexpr int kBriefcaseStage = 100101;
 
-void Attach_BotAgent(engine::SceneObject* prop, engine::Transform* parent, const engine::Vector3& euler, float scale) {
+void Attach_BotAgent(engine::SceneObject* prop, engine::Transform* parent, const engine::Vector3& euler,
+                     float scale) {
     if (!prop || !parent) return;
     prop->transform().SetParent(parent, false);
     prop->transform().setLocalPosition(engine::Vector3(0));
@@ -99,8 +100,8 @@ void BotAgent::OnBorn() {
     if (owner && gameObject()->name().find("Official") != std::string::npos &&
         SectionManager::Instance().CurLevelId() == kBriefcaseStage) {
         engine::SceneObject* hand = owner->_leftHand.get();
-        Attach_BotAgent(PoolUtils::Spawn("PVE/Prop/Briefcase", EPoolType::Default), hand ? &hand->transform() : nullptr,
-               {334, 97, 111}, 1);
+        Attach_BotAgent(PoolUtils::Spawn("PVE/Prop/Briefcase", EPoolType::Default),
+                        hand ? &hand->transform() : nullptr, {334, 97, 111}, 1);
     }
     AIBehaviorAgent::OnBorn();
     if (UIAgent* bar = owner ? owner->SelfUIAgent() : nullptr)
@@ -125,7 +126,8 @@ void BotAgent::AddHat() {
     if (!data || data->head == 0) return;
     const std::string path = (IsGve() ? "PVE/GVEProp/Part_" : "PVE/Prop/Hat_") + std::to_string(data->head);
     engine::SceneObject* head = owner->_head.get();
-    Attach_BotAgent(PoolUtils::Spawn(path, EPoolType::Default), head ? &head->transform() : nullptr, {270, 90, 0}, 1.1f);
+    Attach_BotAgent(PoolUtils::Spawn(path, EPoolType::Default), head ? &head->transform() : nullptr,
+                    {270, 90, 0}, 1.1f);
 }
 
 void BotAgent::AddBackPack() {
@@ -136,7 +138,8 @@ void BotAgent::AddBackPack() {
     engine::SceneObject* back = owner->_back.get();
     // Pack 35 is modelled lying on its side.
     const engine::Vector3 euler = data->back == 35 ? engine::Vector3(-180, 0, 90) : engine::Vector3(270, 90, 0);
-    Attach_BotAgent(PoolUtils::Spawn(path, EPoolType::Default), back ? &back->transform() : nullptr, euler, 1);
+    Attach_BotAgent(PoolUtils::Spawn(path, EPoolType::Default), back ? &back->transform() : nullptr, euler,
+                    1);
 }
 
 void BotAgent::OnDestroy() {
@@ -331,8 +334,10 @@ void BotAgent::OnTaskQuit(AI_STATE state) {
 void BotAgent::RandomAnimation(const std::string& type) {
     ::AniAgent* ani = AniAgent();
     if (!ani) return;
-    if (type == "idle") ani->CrossFade(Numbered("Base.IdleRandom.State", 5), kFade_BotAgent);
-    else if (type == "move") ani->CrossFade(Numbered("Base.PatrolRandom.State", 5), kFade_BotAgent);
+    if (type == "idle")
+        ani->CrossFade(Numbered("Base.IdleRandom.State", 5), kFade_BotAgent);
+    else if (type == "move")
+        ani->CrossFade(Numbered("Base.PatrolRandom.State", 5), kFade_BotAgent);
 }
 
 // --- vehicles ---

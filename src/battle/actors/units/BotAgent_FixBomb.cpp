@@ -17,7 +17,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_BotAgent_FixBomb = engine::ComponentRegistry::Register<BotAgent_FixBomb>("BotAgent_FixBomb");
+const bool registered_BotAgent_FixBomb =
+    engine::ComponentRegistry::Register<BotAgent_FixBomb>("BotAgent_FixBomb");
 constexpr float kDefaultCountdown_BotAgent_FixBomb = 15;  // seconds, when the way point gives none
 constexpr float kBlastRadius = 100, kBlastDamage = 10000;
 

@@ -24,7 +24,8 @@
 using Wexlo::GROUP_ID;
 
 namespace {
-const bool registered_BotAgent_Hostage = engine::ComponentRegistry::Register<BotAgent_Hostage>("BotAgent_Hostage");
+const bool registered_BotAgent_Hostage =
+    engine::ComponentRegistry::Register<BotAgent_Hostage>("BotAgent_Hostage");
 
 constexpr float kTurnDone = 0.5f;      // degrees
 constexpr float kCountdown = 10;       // seconds from the seizure to the murder

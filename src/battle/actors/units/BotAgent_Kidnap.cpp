@@ -10,7 +10,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_BotAgent_Kidnap = engine::ComponentRegistry::Register<BotAgent_Kidnap>("BotAgent_Kidnap");
+const bool registered_BotAgent_Kidnap =
+    engine::ComponentRegistry::Register<BotAgent_Kidnap>("BotAgent_Kidnap");
 }
 
 void BotAgent_Kidnap::OnReloadStart(HWeapon* weapon) {

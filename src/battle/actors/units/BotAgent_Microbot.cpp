@@ -25,7 +25,8 @@
 using Wexlo::GROUP_ID;
 
 namespace {
-const bool registered_BotAgent_Microbot = engine::ComponentRegistry::Register<BotAgent_Microbot>("BotAgent_Microbot");
+const bool registered_BotAgent_Microbot =
+    engine::ComponentRegistry::Register<BotAgent_Microbot>("BotAgent_Microbot");
 
 constexpr float kFade_BotAgent_Microbot = 0.1f;
 constexpr float kHurtSeconds = 0.5f;
@@ -185,12 +186,18 @@ void BotAgent_Microbot::OnPathMoveEnd() {
 bool BotAgent_Microbot::ChooseShootingPose(EHiddenPoseType pose, bool /*right*/, bool /*forceStand*/) {
     if (::AniAgent* ani = AniAgent()) {
         switch (pose) {
-            case EHiddenPoseType::None: ani->CrossFade("Base.Shot.Aim", kFade_BotAgent_Microbot); break;
+            case EHiddenPoseType::None:
+                ani->CrossFade("Base.Shot.Aim", kFade_BotAgent_Microbot);
+                break;
             case EHiddenPoseType::Crouch_L:
-            case EHiddenPoseType::Stand_L: ani->CrossFade("Base.Shot.Crouch_L", kFade_BotAgent_Microbot); break;
+            case EHiddenPoseType::Stand_L:
+                ani->CrossFade("Base.Shot.Crouch_L", kFade_BotAgent_Microbot);
+                break;
             case EHiddenPoseType::Crouch_R:
             case EHiddenPoseType::Stand_Shoot:
-            case EHiddenPoseType::Stand_R: ani->CrossFade("Base.Shot.Stand_R", kFade_BotAgent_Microbot); break;
+            case EHiddenPoseType::Stand_R:
+                ani->CrossFade("Base.Shot.Stand_R", kFade_BotAgent_Microbot);
+                break;
             case EHiddenPoseType::Crouch: break;
         }
     }

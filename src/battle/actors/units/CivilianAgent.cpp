@@ -33,10 +33,8 @@ struct PropRow {
     engine::Vector3 euler;
 };
 const PropRow kProps_CivilianAgent[] = {
-    {2, "PVE/Prop/Briefcase", {334, 97, 111}},
-    {3, "PVE/Prop/Phone", {30, 6, 278}},
-    {4, "PVE/Prop/Smoke", {0, 45, 0}},
-    {kUmbrella, "PVE/Prop/Umbrella", {0, 0, 0}},
+    {2, "PVE/Prop/Briefcase", {334, 97, 111}}, {3, "PVE/Prop/Phone", {30, 6, 278}},
+    {4, "PVE/Prop/Smoke", {0, 45, 0}},         {kUmbrella, "PVE/Prop/Umbrella", {0, 0, 0}},
     {10, "PVE/Prop/Golf", {0, 0, 0}},
 };
 }  // namespace
@@ -153,7 +151,8 @@ void CivilianAgent::OnHit(Pawn* attacker, float damage, const engine::Vector3& p
             if (RagdollAgent* ragdoll = owner->_ragdollAgent.get(); ragdoll && !IsCloseUpKill(attacker, false))
                 ragdoll->ShowDead(part, direction, 25, point);
         if (BotSndEffect* snd = botSndEffect.get()) {
-            if (weighted >= kExecution_CivilianAgent && !_hasHeadshotAni && _hasDeadAni) snd->PlayFloatSound();
+            if (weighted >= kExecution_CivilianAgent && !_hasHeadshotAni && _hasDeadAni)
+                snd->PlayFloatSound();
             else snd->PlayDeadSound();
         }
     }

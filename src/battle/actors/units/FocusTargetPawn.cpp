@@ -3,5 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered_FocusTargetPawn = engine::ComponentRegistry::Register<FocusTargetPawn>("FocusTargetPawn");
+const bool registered_FocusTargetPawn =
+    engine::ComponentRegistry::Register<FocusTargetPawn>("FocusTargetPawn");
 }  // namespace

@@ -32,7 +32,7 @@ using Wexlo::GROUP_ID;
 
 namespace {
 const bool registered_MeleeAgent = engine::ComponentRegistry::Register<MeleeAgent>("MeleeAgent") &&
-                        engine::ComponentRegistry::Register<MeleeAgent_dog>("MeleeAgent_dog");
+                                   engine::ComponentRegistry::Register<MeleeAgent_dog>("MeleeAgent_dog");
 
 constexpr float kFade_MeleeAgent = 0.1f;
 constexpr int kZombieAlert = 5, kOxAlert = 13;
@@ -62,8 +62,10 @@ void MeleeAgent::Awake() {
     RegisterMethod("OnTakeOffFinish", [this] { OnTakeOffFinish(); });
     PVEUIManager* ui = PVEUIManager::Instance();
     if (!ui) return;
-    if (NameHas_MeleeAgent(gameObject(), "Zombie")) ui->ShowAIState(kZombieAlert);
-    else if (NameHas_MeleeAgent(gameObject(), "OX_Enemy")) ui->ShowAIState(kOxAlert);
+    if (NameHas_MeleeAgent(gameObject(), "Zombie"))
+        ui->ShowAIState(kZombieAlert);
+    else if (NameHas_MeleeAgent(gameObject(), "OX_Enemy"))
+        ui->ShowAIState(kOxAlert);
 }
 
 void MeleeAgent::Serialize(engine::Fields& f) {
@@ -238,19 +240,37 @@ void MeleeAgent::OnTaskEnter(AI_STATE state) {
     auto fade = [ani](const std::string& s) { ani->CrossFade(s, kFade_MeleeAgent); };
     switch (state) {
         case AI_STATE::Idle: fade("Base.Idle"); break;
-        case AI_STATE::Move: fade(Numbered_MeleeAgent("Base.Run.Run", 1, 3)); break;
+        case AI_STATE::Move:
+            fade(Numbered_MeleeAgent("Base.Run.Run", 1, 3));
+            break;
         case AI_STATE::Walk:
-        case AI_STATE::Flee: fade(Numbered_MeleeAgent("Base.Walk.Walk", 1, 3)); break;
-        case AI_STATE::RandomWalk: fade(Numbered_MeleeAgent("Base.PatrolRandom.State", 0, 4)); break;
+        case AI_STATE::Flee:
+            fade(Numbered_MeleeAgent("Base.Walk.Walk", 1, 3));
+            break;
+        case AI_STATE::RandomWalk:
+            fade(Numbered_MeleeAgent("Base.PatrolRandom.State", 0, 4));
+            break;
         case AI_STATE::Firing: fade("Base.Attack.Default"); break;
         case AI_STATE::Jump: fade("Base.Move.jump"); break;
         case AI_STATE::Dead: fade("Base.Dead.Default"); break;
-        case AI_STATE::HeadDead: fade(Numbered_MeleeAgent("Base.Dead.death_head", 0, 2)); break;
-        case AI_STATE::RArmDead: fade(Numbered_MeleeAgent("Base.Dead.death_arm_R", 0, 1)); break;
-        case AI_STATE::LArmDead: fade(Numbered_MeleeAgent("Base.Dead.death_arm_L", 0, 1)); break;
-        case AI_STATE::LLegDead: fade(Numbered_MeleeAgent("Base.Dead.death_leg_L", 0, 1)); break;
-        case AI_STATE::RLegDead: fade(Numbered_MeleeAgent("Base.Dead.death_leg_R", 0, 1)); break;
-        case AI_STATE::ChestDead: fade(Numbered_MeleeAgent("Base.Dead.death_chest", 0, 1)); break;
+        case AI_STATE::HeadDead:
+            fade(Numbered_MeleeAgent("Base.Dead.death_head", 0, 2));
+            break;
+        case AI_STATE::RArmDead:
+            fade(Numbered_MeleeAgent("Base.Dead.death_arm_R", 0, 1));
+            break;
+        case AI_STATE::LArmDead:
+            fade(Numbered_MeleeAgent("Base.Dead.death_arm_L", 0, 1));
+            break;
+        case AI_STATE::LLegDead:
+            fade(Numbered_MeleeAgent("Base.Dead.death_leg_L", 0, 1));
+            break;
+        case AI_STATE::RLegDead:
+            fade(Numbered_MeleeAgent("Base.Dead.death_leg_R", 0, 1));
+            break;
+        case AI_STATE::ChestDead:
+            fade(Numbered_MeleeAgent("Base.Dead.death_chest", 0, 1));
+            break;
         case AI_STATE::BrokenRight: EnterLimbState("Base.Hurt.hit_break_R", nullptr); break;
         case AI_STATE::BrokenLeft: EnterLimbState("Base.Hurt.hit_break_L", nullptr); break;
         case AI_STATE::BegGrab: fade("Base.Dead.Grab01"); break;

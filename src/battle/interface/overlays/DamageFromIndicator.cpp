@@ -14,7 +14,8 @@
 #include "engine/core/Templates.h"
 
 namespace {
-const bool registered_DamageFromIndicator = engine::ComponentRegistry::Register<DamageFromIndicator>("DamageFromIndicator");
+const bool registered_DamageFromIndicator =
+    engine::ComponentRegistry::Register<DamageFromIndicator>("DamageFromIndicator");
 
 float Yaw(const engine::Quaternion& q) { return engine::EulerAngles(q).y; }
 

@@ -18,7 +18,8 @@
 #include "engine/ui/CanvasGroup.h"
 
 namespace {
-const bool registered_HealthIndicator = engine::ComponentRegistry::Register<HealthIndicator>("HealthIndicator");
+const bool registered_HealthIndicator =
+    engine::ComponentRegistry::Register<HealthIndicator>("HealthIndicator");
 
 CharSndEffect* PlayerSound_HealthIndicator() {
     ActionController* player = Wexlo::ActorManager::Instance().LocalPlayer();

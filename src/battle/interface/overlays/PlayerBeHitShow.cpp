@@ -6,7 +6,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_PlayerBeHitShow = engine::ComponentRegistry::Register<PlayerBeHitShow>("PlayerBeHitShow");
+const bool registered_PlayerBeHitShow =
+    engine::ComponentRegistry::Register<PlayerBeHitShow>("PlayerBeHitShow");
 
 void Clear_PlayerBeHitShow(AlphaTween* t) {
     if (!t) return;

@@ -11,7 +11,8 @@
 #include "engine/media/AudioSource.h"
 
 namespace {
-const bool registered_WarningIndicator = engine::ComponentRegistry::Register<WarningIndicator>("WarningIndicator");
+const bool registered_WarningIndicator =
+    engine::ComponentRegistry::Register<WarningIndicator>("WarningIndicator");
 
 void Hide_WarningIndicator(engine::SceneObject* o) {
     if (o) o->SetActive(false);
@@ -40,7 +41,8 @@ void WarningIndicator::UpdateBossDisable() {
 }
 
 void WarningIndicator::UpdateBoss() {
-    if (onBossWarning && engine::Time::time() - startBossWarningTime >= bossWarningTime) Hide_WarningIndicator(warningGemBot.get());
+    if (onBossWarning && engine::Time::time() - startBossWarningTime >= bossWarningTime)
+        Hide_WarningIndicator(warningGemBot.get());
 }
 
 void WarningIndicator::UpdateProps() {

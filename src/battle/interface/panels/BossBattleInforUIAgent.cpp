@@ -17,7 +17,8 @@
 #include "ui/widgets/ProgressBar.h"
 
 namespace {
-const bool registered_BossBattleInforUIAgent = engine::ComponentRegistry::Register<BossBattleInforUIAgent>("BossBattleInforUIAgent");
+const bool registered_BossBattleInforUIAgent =
+    engine::ComponentRegistry::Register<BossBattleInforUIAgent>("BossBattleInforUIAgent");
 
 constexpr int kSegments = 10;
 

@@ -4,7 +4,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_BossBreakingTime = engine::ComponentRegistry::Register<BossBreakingTime>("BossBreakingTime");
+const bool registered_BossBreakingTime =
+    engine::ComponentRegistry::Register<BossBreakingTime>("BossBreakingTime");
 }  // namespace
 
 engine::Event<float, bool>& BossBreakingTime::GetBrekingTime() {

@@ -69,9 +69,13 @@ void BotPanel::ShowWarning() {
     Invoke("EndWarning", 2);
 }
 
-void BotPanel::EndWarning() { SetShown_BotPanel(warning.get(), false); }
+void BotPanel::EndWarning() {
+    SetShown_BotPanel(warning.get(), false);
+}
 
-void BotPanel::ShowShootHead() { SetShown_BotPanel(ShootHead.get(), true); }
+void BotPanel::ShowShootHead() {
+    SetShown_BotPanel(ShootHead.get(), true);
+}
 
 void BotPanel::SetName(const std::string& text) {
     if (auto* t = botName.get()) t->setText(text);
@@ -96,7 +100,8 @@ void BotPanel::SetIcon(const std::string& path) {
 }
 
 void BotPanel::SetMark(int n) {
-    if (n != 0 && n - 1 < static_cast<int>(typemark.size()) && n > 0) SetShown_BotPanel(typemark[n - 1].get(), true);
+    if (n != 0 && n - 1 < static_cast<int>(typemark.size()) && n > 0)
+        SetShown_BotPanel(typemark[n - 1].get(), true);
 }
 
 void BotPanel::SetProgress(float p) {

@@ -42,7 +42,9 @@ void GVETeamUnit::Revival() {
     if (score) score->gameObject()->SetActive(true);
 }
 
-void GVETeamUnit::RefreshCoin(int coin) { SetText_GVETeamUnit(coinText, coin); }
+void GVETeamUnit::RefreshCoin(int coin) {
+    SetText_GVETeamUnit(coinText, coin);
+}
 
 void GVETeamUnit::DeadAndStartTimmer(int seconds, int coins) {
     SetText_GVETeamUnit(coinText, coins);

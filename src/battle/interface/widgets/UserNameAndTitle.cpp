@@ -5,7 +5,8 @@
 
 namespace Wexlo {
 namespace {
-const bool registered_UserNameAndTitle = engine::ComponentRegistry::Register<UserNameAndTitle>("Wexlo.UserNameAndTitle");
+const bool registered_UserNameAndTitle =
+    engine::ComponentRegistry::Register<UserNameAndTitle>("Wexlo.UserNameAndTitle");
 
 template <class T>
 T* Child(engine::SceneObject* root, const std::string& path) {

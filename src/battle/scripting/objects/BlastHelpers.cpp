@@ -39,7 +39,8 @@ void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit) {
 
 void Trace(const std::string& name, const std::vector<engine::Ref<Pawn>>& hit, float radius,
            const engine::Vector3& at) {
-    engine::Trace::Line("battle", Line_BlastHelpers(name, hit) + " within " + engine::Format::General(radius) + " of " + Point(at));
+    engine::Trace::Line("battle", Line_BlastHelpers(name, hit) + " within " +
+                                      engine::Format::General(radius) + " of " + Point(at));
 }
 
 std::string Point(const engine::Vector3& at) {

@@ -21,8 +21,9 @@
 #include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
-const bool registered_BombActionController = engine::ComponentRegistry::Register<BombActionController>("BombActionController") &&
-                        engine::ComponentRegistry::Register<BombTire>("BombTire");
+const bool registered_BombActionController =
+    engine::ComponentRegistry::Register<BombActionController>("BombActionController") &&
+    engine::ComponentRegistry::Register<BombTire>("BombTire");
 
 // Unit hit zones, units and the player's body.
 constexpr int kBlastMask = 0x20C000;

@@ -8,7 +8,7 @@
 
 namespace {
 const bool registered_BombListener = engine::ComponentRegistry::Register<BombListener>("BombListener") &&
-                        engine::ComponentRegistry::Register<BunkerListerner>("BunkerListerner");
+                                     engine::ComponentRegistry::Register<BunkerListerner>("BunkerListerner");
 }
 
 void BombListener::Awake() { EventDispatcher::RegEvent(_Event, engine::Handler::Of(this, &BombListener::OnEvent)); }

@@ -27,11 +27,11 @@
 namespace {
 using engine::ComponentRegistry;
 const bool registered_Explosive = ComponentRegistry::Register<GrenadeController>("GrenadeController") &&
-                        ComponentRegistry::Register<PoisonController>("PoisonController") &&
-                        ComponentRegistry::Register<RocketController>("RocketController") &&
-                        ComponentRegistry::Register<BallController>("BallController") &&
-                        ComponentRegistry::Register<BarrelController>("BarrelController") &&
-                        ComponentRegistry::Register<CarController>("CarController");
+                                  ComponentRegistry::Register<PoisonController>("PoisonController") &&
+                                  ComponentRegistry::Register<RocketController>("RocketController") &&
+                                  ComponentRegistry::Register<BallController>("BallController") &&
+                                  ComponentRegistry::Register<BarrelController>("BarrelController") &&
+                                  ComponentRegistry::Register<CarController>("CarController");
 
 void Show_Explosive(engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -45,7 +45,9 @@ void Freeze_Explosive(engine::Rigidbody* body, bool stopVelocity) {
     body->useGravity = false;
 }
 
-int LayerOf_Explosive(engine::Collider* c) { return c && c->gameObject() ? c->gameObject()->layer() : -1; }
+int LayerOf_Explosive(engine::Collider* c) {
+    return c && c->gameObject() ? c->gameObject()->layer() : -1;
+}
 
 // Fired: the timer restarts and the collider lets everything through for the first moments.
 void Arm(float& timer, engine::Collider* collider) {

@@ -13,7 +13,7 @@
 namespace {
 using engine::ComponentRegistry;
 const bool registered_Launchers = ComponentRegistry::Register<Bazooka>("Bazooka") &&
-                        ComponentRegistry::Register<BallLauncher>("BallLauncher");
+                                  ComponentRegistry::Register<BallLauncher>("BallLauncher");
 
 constexpr float kRocketSpeed = 15;
 
@@ -25,7 +25,9 @@ const RocketKind kKinds[] = {{"Item/fire_rocket", "Arms_Grenade_muzzle"},
                              {"Item/ice_rocket", "Arms_Ice_muzzle"},
                              {"Item/light_rocket", "Arms_D_muzzle"}};
 
-const RocketKind* KindOf_Launchers(int attribute) { return attribute >= 1 && attribute <= 3 ? &kKinds[attribute - 1] : nullptr; }
+const RocketKind* KindOf_Launchers(int attribute) {
+    return attribute >= 1 && attribute <= 3 ? &kKinds[attribute - 1] : nullptr;
+}
 
 engine::SceneObject* Port(engine::SceneObject* launcher) {
     engine::Transform* port = launcher->transform().Find("port");
@@ -40,8 +42,8 @@ void HangAtPort(engine::SceneObject* obj, engine::SceneObject* port) {
 }
 
 // Launches the loaded object at the velocity and hands it to its controller.
-RocketController* Launch_Launchers(engine::SceneObject* obj, const engine::Vector3& velocity, int skillId, float damage,
-                         float range, Pawn* thrower) {
+RocketController* Launch_Launchers(engine::SceneObject* obj, const engine::Vector3& velocity, int skillId,
+                                   float damage, float range, Pawn* thrower) {
     obj->transform().SetParent(nullptr, true);
     enemyskills::Launch(obj, false, velocity);
     auto* controller = obj->GetComponent<RocketController>();
@@ -84,8 +86,8 @@ void Bazooka::Fire(const engine::Vector3& target, int skillId, float damage, flo
     engine::SceneObject* rocket = _rocket.get();
     if (!rocket) return;
     const engine::Vector3 from = _port ? _port->transform().position() : transform().position();
-    RocketController* controller =
-        Launch_Launchers(rocket, engine::Normalize(target - from) * kRocketSpeed, skillId, damage, range, _acOwner.get());
+    RocketController* controller = Launch_Launchers(rocket, engine::Normalize(target - from) * kRocketSpeed,
+                                                    skillId, damage, range, _acOwner.get());
     if (!controller) return;
     if (engine::SceneObject* marker = Marker(controller->_damageRadius)) {
         marker->transform().setPosition(target);
@@ -112,7 +114,8 @@ void BallLauncher::Fire(const engine::Vector3& target, int skillId, float damage
     if (!ball) return;
     const engine::Vector3 from = _port ? _port->transform().position() : transform().position();
     // Covers the distance in one second.
-    RocketController* controller = Launch_Launchers(ball, target - from, skillId, damage, range, _acOwner.get());
+    RocketController* controller =
+        Launch_Launchers(ball, target - from, skillId, damage, range, _acOwner.get());
     if (!controller) return;
     if (engine::SceneObject* marker = Marker(controller->_damageRadius)) {
         marker->transform().setPosition(marker->transform().position() + target);

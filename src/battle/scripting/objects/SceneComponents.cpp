@@ -13,11 +13,12 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered_SceneComponents = ComponentRegistry::Register<Rat>("Rat") && ComponentRegistry::Register<Rotate>("Rotate") &&
-                        ComponentRegistry::Register<SceneVehicleMono>("SceneVehicleMono") &&
-                        ComponentRegistry::Register<AttackUnits>("AttackUnits") &&
-                        ComponentRegistry::Register<Gravitationalinduction>("Gravitationalinduction") &&
-                        ComponentRegistry::Register<Jet>("Jet");
+const bool registered_SceneComponents =
+    ComponentRegistry::Register<Rat>("Rat") && ComponentRegistry::Register<Rotate>("Rotate") &&
+    ComponentRegistry::Register<SceneVehicleMono>("SceneVehicleMono") &&
+    ComponentRegistry::Register<AttackUnits>("AttackUnits") &&
+    ComponentRegistry::Register<Gravitationalinduction>("Gravitationalinduction") &&
+    ComponentRegistry::Register<Jet>("Jet");
 }  // namespace
 
 // --- rat ---

@@ -20,14 +20,15 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered_SceneObjects = ComponentRegistry::Register<CageActionController>("CageActionController") &&
-                        ComponentRegistry::Register<CageLock>("CageLock") &&
-                        ComponentRegistry::Register<TreeActionController>("TreeActionController") &&
-                        ComponentRegistry::Register<TreeHit>("TreeHit") &&
-                        ComponentRegistry::Register<TreeTrigger>("TreeTrigger") &&
-                        ComponentRegistry::Register<ShengWuGuanActionController>("ShengWuGuanActionController") &&
-                        ComponentRegistry::Register<ShengWuGuanTrigger>("ShengWuGuanTrigger") &&
-                        ComponentRegistry::Register<SceneObjActionController>("SceneObjActionController");
+const bool registered_SceneObjects =
+    ComponentRegistry::Register<CageActionController>("CageActionController") &&
+    ComponentRegistry::Register<CageLock>("CageLock") &&
+    ComponentRegistry::Register<TreeActionController>("TreeActionController") &&
+    ComponentRegistry::Register<TreeHit>("TreeHit") &&
+    ComponentRegistry::Register<TreeTrigger>("TreeTrigger") &&
+    ComponentRegistry::Register<ShengWuGuanActionController>("ShengWuGuanActionController") &&
+    ComponentRegistry::Register<ShengWuGuanTrigger>("ShengWuGuanTrigger") &&
+    ComponentRegistry::Register<SceneObjActionController>("SceneObjActionController");
 
 // Active objects of the scene with the name, in hierarchy order.
 void CollectNamed(engine::SceneObject* obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
@@ -51,8 +52,8 @@ T OptionAt_SceneObjects(const Options& o, size_t i) {
 }
 
 Shot_SceneObjects ShotOf(const Options& o) {
-    return {OptionAt_SceneObjects<Pawn*>(o, 0), OptionAt_SceneObjects<float>(o, 1), OptionAt_SceneObjects<engine::Vector3>(o, 2),
-            OptionAt_SceneObjects<engine::Vector3>(o, 3)};
+    return {OptionAt_SceneObjects<Pawn*>(o, 0), OptionAt_SceneObjects<float>(o, 1),
+            OptionAt_SceneObjects<engine::Vector3>(o, 2), OptionAt_SceneObjects<engine::Vector3>(o, 3)};
 }
 
 ActionController* RootController(engine::Collider* other) {

@@ -7,7 +7,7 @@
 
 namespace {
 const bool registered_ShootablePawns = engine::ComponentRegistry::Register<BallPawn>("BallPawn") &&
-                        engine::ComponentRegistry::Register<ExPawn>("ExPawn");
+                                       engine::ComponentRegistry::Register<ExPawn>("ExPawn");
 }
 
 void ShootablePawn::InitWithData(std::shared_ptr<ActorData> /*data*/) {

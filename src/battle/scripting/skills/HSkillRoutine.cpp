@@ -25,7 +25,9 @@
 namespace {
 const bool registered_HSkillRoutine = engine::ComponentRegistry::Register<HSkillRoutine>("HSkillRoutine");
 
-float Now_HSkillRoutine() { return engine::Time::time(); }
+float Now_HSkillRoutine() {
+    return engine::Time::time();
+}
 }  // namespace
 
 void HSkillRoutine::InitWithData(Wexlo::AIAgent* owner, const Wexlo::SkillBase* row, float skillPower, int type) {
@@ -213,7 +215,9 @@ float HSkillRoutine::GetCoolDownRestTime() const {
     return now < _lastCastTime + _cdTime ? _cdTime - (now - _lastCastTime) : 0;
 }
 
-void HSkillRoutine::SetInCooldown() { _lastCastTime = Now_HSkillRoutine(); }
+void HSkillRoutine::SetInCooldown() {
+    _lastCastTime = Now_HSkillRoutine();
+}
 
 void HSkillRoutine::SetInPreCooldown(float seconds) {
     _inCD = true;

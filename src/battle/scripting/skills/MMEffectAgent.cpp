@@ -9,7 +9,8 @@
 
 namespace Wexlo {
 namespace {
-const bool registered_MMEffectAgent = engine::ComponentRegistry::Register<MMEffectAgent>("Wexlo.MMEffectAgent");
+const bool registered_MMEffectAgent =
+    engine::ComponentRegistry::Register<MMEffectAgent>("Wexlo.MMEffectAgent");
 
 bool IsBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });

@@ -23,8 +23,8 @@
 
 namespace {
 const bool registered_Attack = engine::TaskRegistry::Register<Attack>("Attack") &&
-                        engine::TaskRegistry::Register<Attack_Assault>("Attack_Assault") &&
-                        engine::TaskRegistry::Register<Attack_Lansquent>("Attack_Lansquent");
+                               engine::TaskRegistry::Register<Attack_Assault>("Attack_Assault") &&
+                               engine::TaskRegistry::Register<Attack_Lansquent>("Attack_Lansquent");
 
 using engine::TaskStatus;
 using Stage_Attack = Attack::HAttackStage;
@@ -36,7 +36,9 @@ constexpr float kLansquentPose = 0.3f;
 constexpr float kMinShootingTime = 3;  // seconds
 constexpr int kBurstEnergy = 100000;
 
-float Now_Attack() { return engine::Time::time(); }
+float Now_Attack() {
+    return engine::Time::time();
+}
 
 void ShowBanner_Attack(Wexlo::AIState state) {
     if (PVEUIManager* ui = PVEUIManager::Instance()) ui->ShowAIState(static_cast<int>(state));
@@ -66,7 +68,9 @@ HWeapon* Attack::MasterWeapon() const {
     return weapons ? weapons->MasterWeapon() : nullptr;
 }
 
-float Attack::StageElapsed() const { return Now_Attack() - _attackStageTime; }
+float Attack::StageElapsed() const {
+    return Now_Attack() - _attackStageTime;
+}
 
 void Attack::SwitchNextStage(HAttackStage stage) {
     if (stage == _atkStage) return;

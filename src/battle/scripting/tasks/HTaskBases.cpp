@@ -9,12 +9,13 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_HTaskBases = engine::TaskRegistry::Register<HAction>("HAction") &&
-                        engine::TaskRegistry::Register<HCanInterruptAction>("HCanInterruptAction") &&
-                        engine::TaskRegistry::Register<HCanInterruptAction_Boss>("HCanInterruptAction_Boss") &&
-                        engine::TaskRegistry::Register<Wexlo::HConditional>("Wexlo.HConditional") &&
-                        engine::TaskRegistry::Register<HSetAIEntryBehavior>("HSetAIEntryBehavior") &&
-                        engine::TaskRegistry::Register<RandomSingleSelector>("RandomSingleSelector");
+const bool registered_HTaskBases =
+    engine::TaskRegistry::Register<HAction>("HAction") &&
+    engine::TaskRegistry::Register<HCanInterruptAction>("HCanInterruptAction") &&
+    engine::TaskRegistry::Register<HCanInterruptAction_Boss>("HCanInterruptAction_Boss") &&
+    engine::TaskRegistry::Register<Wexlo::HConditional>("Wexlo.HConditional") &&
+    engine::TaskRegistry::Register<HSetAIEntryBehavior>("HSetAIEntryBehavior") &&
+    engine::TaskRegistry::Register<RandomSingleSelector>("RandomSingleSelector");
 
 // The object itself first, then its children depth first, inactive ones included.
 Wexlo::AIBehaviorAgent* FindAgent_HTaskBases(engine::SceneObject* o) {

@@ -10,9 +10,10 @@
 
 namespace Wexlo {
 namespace {
-const bool registered_SeekEnemy_Bot = engine::TaskRegistry::Register<SeekEnemy_Bot>("Wexlo.SeekEnemy_Bot") &&
-                        engine::TaskRegistry::Register<SeekEnemyOnlySetPawn_Bot>("Wexlo.SeekEnemyOnlySetPawn_Bot") &&
-                        engine::TaskRegistry::Register<SeekEnemy_Boss>("Wexlo.SeekEnemy_Boss");
+const bool registered_SeekEnemy_Bot =
+    engine::TaskRegistry::Register<SeekEnemy_Bot>("Wexlo.SeekEnemy_Bot") &&
+    engine::TaskRegistry::Register<SeekEnemyOnlySetPawn_Bot>("Wexlo.SeekEnemyOnlySetPawn_Bot") &&
+    engine::TaskRegistry::Register<SeekEnemy_Boss>("Wexlo.SeekEnemy_Boss");
 
 using engine::TaskStatus;
 }  // namespace

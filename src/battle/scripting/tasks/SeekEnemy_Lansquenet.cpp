@@ -7,7 +7,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_SeekEnemy_Lansquenet = engine::TaskRegistry::Register<SeekEnemy_Lansquenet>("SeekEnemy_Lansquenet");
+const bool registered_SeekEnemy_Lansquenet =
+    engine::TaskRegistry::Register<SeekEnemy_Lansquenet>("SeekEnemy_Lansquenet");
 }
 
 void SeekEnemy_Lansquenet::Serialize(engine::Fields& f) {

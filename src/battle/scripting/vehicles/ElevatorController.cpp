@@ -17,7 +17,8 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered_ElevatorController = engine::ComponentRegistry::Register<ElevatorController>("ElevatorController");
+const bool registered_ElevatorController =
+    engine::ComponentRegistry::Register<ElevatorController>("ElevatorController");
 }
 
 void ElevatorController::Serialize(engine::Fields& f) {

@@ -6,7 +6,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_ElevatorMoveAgent = engine::ComponentRegistry::Register<ElevatorMoveAgent>("ElevatorMoveAgent");
+const bool registered_ElevatorMoveAgent =
+    engine::ComponentRegistry::Register<ElevatorMoveAgent>("ElevatorMoveAgent");
 }
 
 void ElevatorMoveAgent::Serialize(engine::Fields& f) { f.Field("moveDuration", moveDuration); }

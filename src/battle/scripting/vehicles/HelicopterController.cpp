@@ -14,7 +14,8 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered_HelicopterController = engine::ComponentRegistry::Register<HelicopterController>("HelicopterController");
+const bool registered_HelicopterController =
+    engine::ComponentRegistry::Register<HelicopterController>("HelicopterController");
 constexpr int kBuildingLayer_HelicopterController = 10;
 }  // namespace
 

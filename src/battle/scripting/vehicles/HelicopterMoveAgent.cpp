@@ -10,7 +10,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_HelicopterMoveAgent = engine::ComponentRegistry::Register<HelicopterMoveAgent>("HelicopterMoveAgent");
+const bool registered_HelicopterMoveAgent =
+    engine::ComponentRegistry::Register<HelicopterMoveAgent>("HelicopterMoveAgent");
 
 bool HasScripts(engine::SceneObject* point) {
     return point && !point->GetComponents<WayPointTrigger>().empty();

@@ -10,7 +10,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_MachineGunController = engine::ComponentRegistry::Register<MachineGunController>("MachineGunController");
+const bool registered_MachineGunController =
+    engine::ComponentRegistry::Register<MachineGunController>("MachineGunController");
 }
 
 void MachineGunController::Awake() {

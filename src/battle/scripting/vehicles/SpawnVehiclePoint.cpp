@@ -13,7 +13,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_SpawnVehiclePoint = engine::ComponentRegistry::Register<SpawnVehiclePoint>("SpawnVehiclePoint");
+const bool registered_SpawnVehiclePoint =
+    engine::ComponentRegistry::Register<SpawnVehiclePoint>("SpawnVehiclePoint");
 }
 
 void SpawnVehiclePoint::Serialize(engine::Fields& f) {

@@ -25,7 +25,7 @@
 
 namespace {
 const bool registered_Vehicle = engine::ComponentRegistry::Register<Vehicle>("Vehicle") &&
-                        engine::ComponentRegistry::Register<Truck>("Truck");
+                                engine::ComponentRegistry::Register<Truck>("Truck");
 
 void SeatList(engine::Fields& f, const std::string& name, std::vector<Vehicle::SeatInfo>& seats) {
     std::vector<engine::Ref<engine::SceneObject>> objects;

@@ -40,8 +40,9 @@
 #include "resources/ResUtil.h"
 
 namespace {
-const bool registered_VehicleController = engine::ComponentRegistry::Register<VehicleController>("VehicleController") &&
-                        engine::ComponentRegistry::Register<VehicleControllerUnDeath>("VehicleControllerUnDeath");
+const bool registered_VehicleController =
+    engine::ComponentRegistry::Register<VehicleController>("VehicleController") &&
+    engine::ComponentRegistry::Register<VehicleControllerUnDeath>("VehicleControllerUnDeath");
 
 constexpr float kWreckStays = 12;  // seconds
 
@@ -57,7 +58,9 @@ Wexlo::AIAgent* KillerOf_VehicleController(Pawn* attacker) {
     return attacker ? attacker->AIAgent() : nullptr;
 }
 
-int Whole_VehicleController(float v) { return static_cast<int>(v); }
+int Whole_VehicleController(float v) {
+    return static_cast<int>(v);
+}
 }  // namespace
 
 void VehicleController::Serialize(engine::Fields& f) {

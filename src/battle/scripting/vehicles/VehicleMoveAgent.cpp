@@ -10,7 +10,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace {
-const bool registered_VehicleMoveAgent = engine::ComponentRegistry::Register<VehicleMoveAgent>("VehicleMoveAgent");
+const bool registered_VehicleMoveAgent =
+    engine::ComponentRegistry::Register<VehicleMoveAgent>("VehicleMoveAgent");
 }
 
 void VehicleMoveAgent::Awake() {

@@ -15,9 +15,10 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_VehiclePart = engine::ComponentRegistry::Register<VehiclePart>("VehiclePart") &&
-                        engine::ComponentRegistry::Register<VehicleWeapon>("VehicleWeapon") &&
-                        engine::ComponentRegistry::Register<VehicleMachineGun>("VehicleMachineGun");
+const bool registered_VehiclePart =
+    engine::ComponentRegistry::Register<VehiclePart>("VehiclePart") &&
+    engine::ComponentRegistry::Register<VehicleWeapon>("VehicleWeapon") &&
+    engine::ComponentRegistry::Register<VehicleMachineGun>("VehicleMachineGun");
 
 // The 3D platform's equality: the rotations are within a hair of each other.
 bool SameRotation(const engine::Quaternion& a, const engine::Quaternion& b) {

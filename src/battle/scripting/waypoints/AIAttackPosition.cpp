@@ -4,7 +4,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_AIAttackPosition = engine::ComponentRegistry::Register<AIAttackPosition>("AIAttackPosition");
+const bool registered_AIAttackPosition =
+    engine::ComponentRegistry::Register<AIAttackPosition>("AIAttackPosition");
 }
 
 void AIAttackPosition::Serialize(engine::Fields& f) {

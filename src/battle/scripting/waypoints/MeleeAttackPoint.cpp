@@ -6,7 +6,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_MeleeAttackPoint = engine::ComponentRegistry::Register<MeleeAttackPoint>("MeleeAttackPoint");
+const bool registered_MeleeAttackPoint =
+    engine::ComponentRegistry::Register<MeleeAttackPoint>("MeleeAttackPoint");
 }
 
 void MeleeAttackPoint::Serialize(engine::Fields& f) {

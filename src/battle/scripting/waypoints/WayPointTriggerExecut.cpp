@@ -9,7 +9,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WayPointTriggerExecut = engine::ComponentRegistry::Register<WayPointTriggerExecut>("WayPointTriggerExecut");
+const bool registered_WayPointTriggerExecut =
+    engine::ComponentRegistry::Register<WayPointTriggerExecut>("WayPointTriggerExecut");
 constexpr float kResumeDelay = 3;  // seconds
 }  // namespace
 

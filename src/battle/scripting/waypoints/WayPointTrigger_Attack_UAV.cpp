@@ -15,7 +15,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_WayPointTrigger_Attack_UAV = engine::ComponentRegistry::Register<WayPointTrigger_Attack_UAV>("WayPointTrigger_Attack_UAV");
+const bool registered_WayPointTrigger_Attack_UAV =
+    engine::ComponentRegistry::Register<WayPointTrigger_Attack_UAV>("WayPointTrigger_Attack_UAV");
 }
 
 void WayPointTrigger_Attack_UAV::Serialize(engine::Fields& f) {

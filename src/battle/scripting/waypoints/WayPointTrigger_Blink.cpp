@@ -6,7 +6,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WayPointTrigger_Blink = engine::ComponentRegistry::Register<WayPointTrigger_Blink>("WayPointTrigger_Blink");
+const bool registered_WayPointTrigger_Blink =
+    engine::ComponentRegistry::Register<WayPointTrigger_Blink>("WayPointTrigger_Blink");
 }
 
 void WayPointTrigger_Blink::Awake() {

@@ -6,7 +6,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WayPointTrigger_Bomb = engine::ComponentRegistry::Register<WayPointTrigger_Bomb>("WayPointTrigger_Bomb");
+const bool registered_WayPointTrigger_Bomb =
+    engine::ComponentRegistry::Register<WayPointTrigger_Bomb>("WayPointTrigger_Bomb");
 }
 
 void WayPointTrigger_Bomb::Awake() { RegisterMethod("TriggerBomb", [this] { TriggerBomb(); }); }

@@ -18,7 +18,8 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace {
-const bool registered_WayPointTrigger_Climb = engine::ComponentRegistry::Register<WayPointTrigger_Climb>("WayPointTrigger_Climb");
+const bool registered_WayPointTrigger_Climb =
+    engine::ComponentRegistry::Register<WayPointTrigger_Climb>("WayPointTrigger_Climb");
 }
 
 void WayPointTrigger_Climb::Listen(bool on) {

@@ -8,7 +8,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WayPointTrigger_Explode = engine::ComponentRegistry::Register<WayPointTrigger_Explode>("WayPointTrigger_Explode");
+const bool registered_WayPointTrigger_Explode =
+    engine::ComponentRegistry::Register<WayPointTrigger_Explode>("WayPointTrigger_Explode");
 }
 
 bool WayPointTrigger_Explode::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject* sender) {

@@ -12,7 +12,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WayPointTrigger_Monk = engine::ComponentRegistry::Register<WayPointTrigger_Monk>("WayPointTrigger_Monk");
+const bool registered_WayPointTrigger_Monk =
+    engine::ComponentRegistry::Register<WayPointTrigger_Monk>("WayPointTrigger_Monk");
 
 constexpr float kFade_WayPointTrigger_Monk = 0.1f;
 constexpr float kKill = 10000;
@@ -59,20 +60,23 @@ bool WayPointTrigger_Monk::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject
 }
 
 void WayPointTrigger_Monk::Fade(const char* state) {
-    if (engine::Animator* animator = _animator.get()) animator->CrossFadeInFixedTime(state, kFade_WayPointTrigger_Monk);
+    if (engine::Animator* animator = _animator.get())
+        animator->CrossFadeInFixedTime(state, kFade_WayPointTrigger_Monk);
 }
 
 void WayPointTrigger_Monk::Walk() {
     Wexlo::AIBehaviorAgent* unit = _enemy.get();
     if (!unit) return;
-    if (BotMoveAgent* move = unit->_botMoveAgent.get()) move->SetMoveSpeed(Speed_WayPointTrigger_Monk(*unit, false));
+    if (BotMoveAgent* move = unit->_botMoveAgent.get())
+        move->SetMoveSpeed(Speed_WayPointTrigger_Monk(*unit, false));
     Fade("Base.Walk");
 }
 
 void WayPointTrigger_Monk::Run() {
     Wexlo::AIBehaviorAgent* unit = _enemy.get();
     if (!unit) return;
-    if (BotMoveAgent* move = unit->_botMoveAgent.get()) move->SetMoveSpeed(Speed_WayPointTrigger_Monk(*unit, true));
+    if (BotMoveAgent* move = unit->_botMoveAgent.get())
+        move->SetMoveSpeed(Speed_WayPointTrigger_Monk(*unit, true));
     Fade("Base.Run");
 }
 

@@ -5,7 +5,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_WayPointTrigger_Notify = engine::ComponentRegistry::Register<WayPointTrigger_Notify>("WayPointTrigger_Notify");
+const bool registered_WayPointTrigger_Notify =
+    engine::ComponentRegistry::Register<WayPointTrigger_Notify>("WayPointTrigger_Notify");
 }
 
 bool WayPointTrigger_Notify::OnTrigger(WayPoint* wayPoint, engine::SceneObject* sender) {

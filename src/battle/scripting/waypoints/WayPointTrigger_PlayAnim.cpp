@@ -8,7 +8,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WayPointTrigger_PlayAnim = engine::ComponentRegistry::Register<WayPointTrigger_PlayAnim>("WayPointTrigger_PlayAnim");
+const bool registered_WayPointTrigger_PlayAnim =
+    engine::ComponentRegistry::Register<WayPointTrigger_PlayAnim>("WayPointTrigger_PlayAnim");
 }
 
 void WayPointTrigger_PlayAnim::Awake() {

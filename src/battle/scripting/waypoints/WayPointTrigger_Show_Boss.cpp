@@ -5,7 +5,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_WayPointTrigger_Show_Boss = engine::ComponentRegistry::Register<WayPointTrigger_Show_Boss>("WayPointTrigger_Show_Boss");
+const bool registered_WayPointTrigger_Show_Boss =
+    engine::ComponentRegistry::Register<WayPointTrigger_Show_Boss>("WayPointTrigger_Show_Boss");
 }
 
 void WayPointTrigger_Show_Boss::Awake() {

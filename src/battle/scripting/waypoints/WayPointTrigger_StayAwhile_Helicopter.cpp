@@ -9,8 +9,9 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_WayPointTrigger_StayAwhile_Helicopter = engine::ComponentRegistry::Register<WayPointTrigger_StayAwhile_Helicopter>(
-    "WayPointTrigger_StayAwhile_Helicopter");
+const bool registered_WayPointTrigger_StayAwhile_Helicopter =
+    engine::ComponentRegistry::Register<WayPointTrigger_StayAwhile_Helicopter>(
+        "WayPointTrigger_StayAwhile_Helicopter");
 }
 
 void WayPointTrigger_StayAwhile_Helicopter::Serialize(engine::Fields& f) { f.Field("stayTime", stayTime); }

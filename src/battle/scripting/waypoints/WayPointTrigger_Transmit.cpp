@@ -8,7 +8,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_WayPointTrigger_Transmit = engine::ComponentRegistry::Register<WayPointTrigger_Transmit>("WayPointTrigger_Transmit");
+const bool registered_WayPointTrigger_Transmit =
+    engine::ComponentRegistry::Register<WayPointTrigger_Transmit>("WayPointTrigger_Transmit");
 constexpr int kStagePass = 1;
 }  // namespace
 

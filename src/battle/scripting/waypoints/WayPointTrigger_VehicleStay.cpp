@@ -11,7 +11,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WayPointTrigger_VehicleStay = engine::ComponentRegistry::Register<WayPointTrigger_VehicleStay>("WayPointTrigger_VehicleStay");
+const bool registered_WayPointTrigger_VehicleStay =
+    engine::ComponentRegistry::Register<WayPointTrigger_VehicleStay>("WayPointTrigger_VehicleStay");
 }
 
 bool WayPointTrigger_VehicleStay::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject* sender) {

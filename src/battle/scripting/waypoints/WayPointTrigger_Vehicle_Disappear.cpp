@@ -11,7 +11,9 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WayPointTrigger_Vehicle_Disappear = engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_Disappear>("WayPointTrigger_Vehicle_Disappear");
+const bool registered_WayPointTrigger_Vehicle_Disappear =
+    engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_Disappear>(
+        "WayPointTrigger_Vehicle_Disappear");
 }
 
 bool WayPointTrigger_Vehicle_Disappear::OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject* sender) {

@@ -12,7 +12,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WayPointTrigger_Vehicle_Ride = engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_Ride>("WayPointTrigger_Vehicle_Ride");
+const bool registered_WayPointTrigger_Vehicle_Ride =
+    engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_Ride>("WayPointTrigger_Vehicle_Ride");
 }
 
 void WayPointTrigger_Vehicle_Ride::Awake() {

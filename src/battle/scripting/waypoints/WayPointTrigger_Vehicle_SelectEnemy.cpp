@@ -11,7 +11,9 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WayPointTrigger_Vehicle_SelectEnemy = engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_SelectEnemy>("WayPointTrigger_Vehicle_SelectEnemy");
+const bool registered_WayPointTrigger_Vehicle_SelectEnemy =
+    engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_SelectEnemy>(
+        "WayPointTrigger_Vehicle_SelectEnemy");
 }
 
 void WayPointTrigger_Vehicle_SelectEnemy::Serialize(engine::Fields& f) { f.Field("priority", priority); }

@@ -14,7 +14,8 @@
 namespace {
 const bool registered_WayPointTrigger_Vehicle_Stop =
     engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_Stop>("WayPointTrigger_Vehicle_Stop") &&
-    engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_SwitchRoute>("WayPointTrigger_Vehicle_SwitchRoute");
+    engine::ComponentRegistry::Register<WayPointTrigger_Vehicle_SwitchRoute>(
+        "WayPointTrigger_Vehicle_SwitchRoute");
 }
 
 void WayPointTrigger_Vehicle_Stop::Serialize(engine::Fields& f) {

@@ -8,7 +8,8 @@
 #include "engine/media/AudioSource.h"
 
 namespace {
-const bool registered_SceneSoundEffectManager = engine::ComponentRegistry::Register<SceneSoundEffectManager>("SceneSoundEffectManager");
+const bool registered_SceneSoundEffectManager =
+    engine::ComponentRegistry::Register<SceneSoundEffectManager>("SceneSoundEffectManager");
 
 actorsound::Clip OrBuiltIn(const actorsound::Clip& clip, const char* path) {
     return clip ? clip : engine::Resources::Load<engine::AudioClip>(path);
@@ -64,7 +65,8 @@ void SceneSoundEffectManager::PlaySceneSEBySoundType(SceneSoundEffect sse) {
     // The civilian's shock follows the warning a moment later.
     if (sse == SceneSoundEffect::CivilianShockSE) source->PlayDelayed(1);
     else source->Play();
-    engine::Trace::Line("battle", std::string("scene sound ") + NameOf_SceneSoundEffectManager(sse) + " " + clip->name());
+    engine::Trace::Line(
+        "battle", std::string("scene sound ") + NameOf_SceneSoundEffectManager(sse) + " " + clip->name());
 }
 
 void SceneSoundEffectManager::Update() {

@@ -35,7 +35,9 @@ std::vector<ActionController*> Actors() {
     return out;
 }
 
-float Percent_CheatManager(const engine::Ref<engine::Slider>& slider, float keep) { return slider ? slider->value() / 100 : keep; }
+float Percent_CheatManager(const engine::Ref<engine::Slider>& slider, float keep) {
+    return slider ? slider->value() / 100 : keep;
+}
 
 void Note_CheatManager(const std::string& what) {
     engine::Trace::Line("battle", "debug panel: " + what);

@@ -5,7 +5,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_WaveEventTrigger = engine::ComponentRegistry::Register<WaveEventTrigger>("WaveEventTrigger");
+const bool registered_WaveEventTrigger =
+    engine::ComponentRegistry::Register<WaveEventTrigger>("WaveEventTrigger");
 }
 
 void WaveDeadListener::OnWaveAllDead(const Wexlo::EventArgs* args) {

@@ -10,11 +10,12 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-const bool registered_ArmCrosshairs = engine::ComponentRegistry::Register<Crosshair_Default>("Crosshair_Default") &&
-                        engine::ComponentRegistry::Register<Crosshair_Other>("Crosshair_Other") &&
-                        engine::ComponentRegistry::Register<Crosshair_Other1>("Crosshair_Other1") &&
-                        engine::ComponentRegistry::Register<Crosshair_Lighting>("Crosshair_Lighting") &&
-                        engine::ComponentRegistry::Register<Crosshair_Rocket>("Crosshair_Rocket");
+const bool registered_ArmCrosshairs =
+    engine::ComponentRegistry::Register<Crosshair_Default>("Crosshair_Default") &&
+    engine::ComponentRegistry::Register<Crosshair_Other>("Crosshair_Other") &&
+    engine::ComponentRegistry::Register<Crosshair_Other1>("Crosshair_Other1") &&
+    engine::ComponentRegistry::Register<Crosshair_Lighting>("Crosshair_Lighting") &&
+    engine::ComponentRegistry::Register<Crosshair_Rocket>("Crosshair_Rocket");
 
 const char* const kArms[] = {"up", "down", "left", "right"};
 

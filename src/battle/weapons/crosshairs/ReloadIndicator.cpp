@@ -7,7 +7,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_ReloadIndicator = engine::ComponentRegistry::Register<ReloadIndicator>("ReloadIndicator");
+const bool registered_ReloadIndicator =
+    engine::ComponentRegistry::Register<ReloadIndicator>("ReloadIndicator");
 }  // namespace
 
 void ReloadIndicator::Awake() {

@@ -5,10 +5,11 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_CameraPasses = engine::ComponentRegistry::Register<Camereffects>("Camereffects") &&
-                        engine::ComponentRegistry::Register<CamerGosiBlur>("CamerGosiBlur") &&
-                        engine::ComponentRegistry::Register<SpeedLIne>("SpeedLIne") &&
-                        engine::ComponentRegistry::Register<CamerBtEffectShader>("CamerBtEffectShader");
+const bool registered_CameraPasses =
+    engine::ComponentRegistry::Register<Camereffects>("Camereffects") &&
+    engine::ComponentRegistry::Register<CamerGosiBlur>("CamerGosiBlur") &&
+    engine::ComponentRegistry::Register<SpeedLIne>("SpeedLIne") &&
+    engine::ComponentRegistry::Register<CamerBtEffectShader>("CamerBtEffectShader");
 }  // namespace
 
 void Camereffects::Serialize(engine::Fields& f) {

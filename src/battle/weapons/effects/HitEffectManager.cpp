@@ -8,8 +8,9 @@
 #include "engine/core/Templates.h"
 
 namespace {
-const bool registered_HitEffectManager = engine::ComponentRegistry::Register<HitEffectManager>("HitEffectManager") &&
-                        engine::ComponentRegistry::Register<HitBlood>("HitBlood");
+const bool registered_HitEffectManager =
+    engine::ComponentRegistry::Register<HitEffectManager>("HitEffectManager") &&
+    engine::ComponentRegistry::Register<HitBlood>("HitBlood");
 
 const char* NameOf_HitEffectManager(HitEffectManager::HitEffectType t) {
     switch (t) {
@@ -20,7 +21,8 @@ const char* NameOf_HitEffectManager(HitEffectManager::HitEffectType t) {
     }
 }
 
-void Place_HitEffectManager(const std::string& path, const engine::Vector3& position, const engine::Quaternion& rotation) {
+void Place_HitEffectManager(const std::string& path, const engine::Vector3& position,
+                            const engine::Quaternion& rotation) {
     if (engine::TemplatePtr tpl = path.empty() ? nullptr : engine::Templates::Load(path))
         engine::Instantiate(tpl, position, rotation);
 }
@@ -50,6 +52,8 @@ void HitEffectManager::Awake() {
 void HitEffectManager::PlayEffect(const std::string& tag, const engine::Vector3& position,
                                   const engine::Quaternion& rotation, bool /*isLoop*/) {
     const std::string kind = hitEffectDic.contains(tag) ? tag : "Other";
-    if (auto it = hitEffectDic.find(kind); it != hitEffectDic.end()) Place_HitEffectManager(it->second, position, rotation);
-    if (auto it = holeEffectDic.find(kind); it != holeEffectDic.end()) Place_HitEffectManager(it->second, position, rotation);
+    if (auto it = hitEffectDic.find(kind); it != hitEffectDic.end())
+        Place_HitEffectManager(it->second, position, rotation);
+    if (auto it = holeEffectDic.find(kind); it != holeEffectDic.end())
+        Place_HitEffectManager(it->second, position, rotation);
 }

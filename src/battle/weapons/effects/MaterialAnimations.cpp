@@ -12,12 +12,13 @@
 #include "engine/media/Renderer.h"
 
 namespace {
-const bool registered_MaterialAnimations = engine::ComponentRegistry::Register<ScrollUV>("ScrollUV") &&
-                        engine::ComponentRegistry::Register<ShaderMoveUV>("ShaderMoveUV") &&
-                        engine::ComponentRegistry::Register<FlowUV>("FlowUV") &&
-                        engine::ComponentRegistry::Register<FlashColor>("FlashColor") &&
-                        engine::ComponentRegistry::Register<SimLight>("SimLight") &&
-                        engine::ComponentRegistry::Register<UpdateMatrix>("UpdateMatrix");
+const bool registered_MaterialAnimations =
+    engine::ComponentRegistry::Register<ScrollUV>("ScrollUV") &&
+    engine::ComponentRegistry::Register<ShaderMoveUV>("ShaderMoveUV") &&
+    engine::ComponentRegistry::Register<FlowUV>("FlowUV") &&
+    engine::ComponentRegistry::Register<FlashColor>("FlashColor") &&
+    engine::ComponentRegistry::Register<SimLight>("SimLight") &&
+    engine::ComponentRegistry::Register<UpdateMatrix>("UpdateMatrix");
 }  // namespace
 
 void ScrollUV::ScrollSpeed::Serialize(engine::Fields& f) {

@@ -5,7 +5,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_WaterWaveEffect = engine::ComponentRegistry::Register<WaterWaveEffect>("WaterWaveEffect");
+const bool registered_WaterWaveEffect =
+    engine::ComponentRegistry::Register<WaterWaveEffect>("WaterWaveEffect");
 }  // namespace
 
 void WaterWaveEffect::Serialize(engine::Fields& f) {

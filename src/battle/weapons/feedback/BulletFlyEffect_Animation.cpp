@@ -9,7 +9,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_BulletFlyEffect_Animation = engine::ComponentRegistry::Register<BulletFlyEffect_Animation>("BulletFlyEffect_Animation");
+const bool registered_BulletFlyEffect_Animation =
+    engine::ComponentRegistry::Register<BulletFlyEffect_Animation>("BulletFlyEffect_Animation");
 constexpr int kBulletCameraLayer = 20;  // the victim is drawn by the rig's camera alone
 }  // namespace
 

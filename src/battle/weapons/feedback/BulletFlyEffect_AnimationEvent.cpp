@@ -41,7 +41,8 @@ void BulletFlyEffect_AnimationEvent::MoveInit(const engine::Vector3& _end, std::
     end = _end;
     _AniEvent = std::move(Event);
     IsMove = true;
-    if (SectionManager::Instance().subLevelId == kFirstTutorialStage_BulletFlyEffect_AnimationEvent) BulletSpeed = kTutorialBulletSpeed;
+    if (SectionManager::Instance().subLevelId == kFirstTutorialStage_BulletFlyEffect_AnimationEvent)
+        BulletSpeed = kTutorialBulletSpeed;
 }
 
 void BulletFlyEffect_AnimationEvent::Update() {

@@ -13,7 +13,8 @@
 #include "engine/physics/Collider.h"
 
 namespace {
-const bool registered_BulletFlyEffect_CameraMove = engine::ComponentRegistry::Register<BulletFlyEffect_CameraMove>("BulletFlyEffect_CameraMove");
+const bool registered_BulletFlyEffect_CameraMove =
+    engine::ComponentRegistry::Register<BulletFlyEffect_CameraMove>("BulletFlyEffect_CameraMove");
 constexpr float kFlightTime = 0.3f;  // s of the whole flight at top speed
 constexpr int kActorLayer = 14;
 }  // namespace

@@ -98,7 +98,8 @@ void BulletFlyEffect_CameraMovePhase::OnEnable() {
             if (UIAgent* panel = pawn->SelfUIAgent()) panel->dieHidePanel(false);
     Show_BulletFlyEffect_CameraMovePhase(Effect, false);
     Show_BulletFlyEffect_CameraMovePhase(ExplodeEffect, false);
-    if (SectionManager::Instance().subLevelId != kFirstTutorialStage_BulletFlyEffect_CameraMovePhase) engine::Time::setTimeScale(0);
+    if (SectionManager::Instance().subLevelId != kFirstTutorialStage_BulletFlyEffect_CameraMovePhase)
+        engine::Time::setTimeScale(0);
     Play(1, Closeup_01);
     if (PVELevelManager* level = PVELevelManager::Instance()) level->StopBgMusic();
     if (auto& role = UserRoleManager::Instance().userRoleInfo) PlayerMaterWeaponData = role->GetPrimaryWeapon();
@@ -128,7 +129,9 @@ void BulletFlyEffect_CameraMovePhase::SetFlyTrace(const engine::Vector3& start, 
     Play(0, Closeup_02);
     curtime = engine::Time::realtimeSinceStartup();
     if (engine::SceneObject* model = FlyingModel()) model->SetActive(true);
-    engine::Trace::Line("battle", "final kill: bullet camera from " + Text_BulletFlyEffect_CameraMovePhase(start) + " to " + Text_BulletFlyEffect_CameraMovePhase(end) + ", victim " +
+    engine::Trace::Line("battle", "final kill: bullet camera from " +
+                                      Text_BulletFlyEffect_CameraMovePhase(start) + " to " +
+                                      Text_BulletFlyEffect_CameraMovePhase(end) + ", victim " +
                                       (_pawn ? _pawn->gameObject()->name() : std::string("none")));
 }
 
@@ -159,7 +162,8 @@ void BulletFlyEffect_CameraMovePhase::Impact(const engine::Vector3& toEnd) {
     Invoke("ReTime", kReTimeDelay);
     isMove = false;
     engine::Time::setTimeScale(kImpactTimeScale);
-    engine::Trace::Line("battle", "final kill: impact at " + Text_BulletFlyEffect_CameraMovePhase(_end) + ", time scale 0.3");
+    engine::Trace::Line(
+        "battle", "final kill: impact at " + Text_BulletFlyEffect_CameraMovePhase(_end) + ", time scale 0.3");
 
     if (ExcuteFunction) ExcuteFunction();
     PVELevelManager* level = PVELevelManager::Instance();

@@ -6,7 +6,8 @@
 #include "engine/media/LineRenderer.h"
 
 namespace {
-const bool registered_BulletFlyEffect_LineRender = engine::ComponentRegistry::Register<BulletFlyEffect_LineRender>("BulletFlyEffect_LineRender");
+const bool registered_BulletFlyEffect_LineRender =
+    engine::ComponentRegistry::Register<BulletFlyEffect_LineRender>("BulletFlyEffect_LineRender");
 }  // namespace
 
 void BulletFlyEffect_LineRender::Awake() {

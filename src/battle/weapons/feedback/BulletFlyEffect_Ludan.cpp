@@ -8,7 +8,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_BulletFlyEffect_Ludan = engine::ComponentRegistry::Register<BulletFlyEffect_Ludan>("BulletFlyEffect_Ludan");
+const bool registered_BulletFlyEffect_Ludan =
+    engine::ComponentRegistry::Register<BulletFlyEffect_Ludan>("BulletFlyEffect_Ludan");
 }  // namespace
 
 void BulletFlyEffect_Ludan::Start() {

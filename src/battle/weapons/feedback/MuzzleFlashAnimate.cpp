@@ -7,7 +7,8 @@
 #include "engine/media/ParticleSystem.h"
 
 namespace {
-const bool registered_MuzzleFlashAnimate = engine::ComponentRegistry::Register<MuzzleFlashAnimate>("MuzzleFlashAnimate");
+const bool registered_MuzzleFlashAnimate =
+    engine::ComponentRegistry::Register<MuzzleFlashAnimate>("MuzzleFlashAnimate");
 }  // namespace
 
 void MuzzleFlashAnimate::Serialize(engine::Fields& f) { f.Field("lifeTime", lifeTime); }

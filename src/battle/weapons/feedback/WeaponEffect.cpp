@@ -20,7 +20,9 @@
 #include "ui/audio/UIAudioManager.h"
 
 namespace {
-bool SoundOn_WeaponEffect() { return UIAudioManager::Instance().BeEnabled(); }
+bool SoundOn_WeaponEffect() {
+    return UIAudioManager::Instance().BeEnabled();
+}
 }  // namespace
 
 WeaponEffect::WeaponEffect() {
@@ -124,7 +126,8 @@ void WeaponEffect::Shot(engine::AudioSource* source, const Clip& clip, float vol
 
 void WeaponEffect::PlayShootSound() {
     Shot(audio.get(), shootSound, shootVolume, 1, true);
-    if (shootSound && audio && SoundOn_WeaponEffect()) engine::Trace::Line("battle", "sound " + shootSound->name());
+    if (shootSound && audio && SoundOn_WeaponEffect())
+        engine::Trace::Line("battle", "sound " + shootSound->name());
 }
 void WeaponEffect::PlayReloadSound(float speed) { Shot(audio.get(), reloadSound, reloadVolume, speed, false); }
 void WeaponEffect::PlayerBoltSound(float Speed) { Shot(audio.get(), PushSound, 1, Speed, false); }

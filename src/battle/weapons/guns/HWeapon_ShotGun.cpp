@@ -11,7 +11,8 @@
 #include "engine/ui/Slider.h"
 
 namespace {
-const bool registered_HWeapon_ShotGun = engine::ComponentRegistry::Register<HWeapon_ShotGun>("HWeapon_ShotGun");
+const bool registered_HWeapon_ShotGun =
+    engine::ComponentRegistry::Register<HWeapon_ShotGun>("HWeapon_ShotGun");
 constexpr float kDefaultSpread = 0.1475f;
 }  // namespace
 

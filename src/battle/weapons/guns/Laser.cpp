@@ -13,7 +13,7 @@
 
 namespace {
 const bool registered_Laser = engine::ComponentRegistry::Register<Laser>("Laser") &&
-                        engine::ComponentRegistry::Register<LaserDrawer>("LaserDrawer");
+                              engine::ComponentRegistry::Register<LaserDrawer>("LaserDrawer");
 }
 
 // --- the shared animation ---

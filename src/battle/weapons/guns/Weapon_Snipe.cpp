@@ -32,7 +32,9 @@
 namespace {
 const bool registered_Weapon_Snipe = engine::ComponentRegistry::Register<Weapon_Snipe>("Weapon_Snipe");
 
-float Now_Weapon_Snipe() { return engine::Time::realtimeSinceStartup(); }
+float Now_Weapon_Snipe() {
+    return engine::Time::realtimeSinceStartup();
+}
 
 const char* PhaseName(int phase) {
     static const char* const names[] = {"rise", "top", "fall", "bottom"};

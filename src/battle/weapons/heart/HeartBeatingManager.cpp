@@ -14,7 +14,8 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered_HeartBeatingManager = engine::ComponentRegistry::Register<HeartBeatingManager>("HeartBeatingManager");
+const bool registered_HeartBeatingManager =
+    engine::ComponentRegistry::Register<HeartBeatingManager>("HeartBeatingManager");
 
 const char* StateName_HeartBeatingManager(HeartSta sta) {
     switch (sta) {
@@ -112,7 +113,8 @@ void HeartBeatingManager::Update() {
         case HeartSta::HoldBreath: HoldStep(); break;
     }
     if (_hsta != before || HeatBeatValue != shownBefore)
-        engine::Trace::Line("battle", std::string("heart ") + StateName_HeartBeatingManager(_hsta) + " " + std::to_string(HeatBeatValue));
+        engine::Trace::Line("battle", std::string("heart ") + StateName_HeartBeatingManager(_hsta) + " " +
+                                          std::to_string(HeatBeatValue));
 }
 
 void HeartBeatingManager::ChangState() {
@@ -151,8 +153,8 @@ void HeartBeatingManager::HoldStep() {
 void HeartBeatingManager::PlayerHoldBreathEnd() {
     _hsta = WhichHeartSta();
     IsRanHB = false;
-    engine::Trace::Line("battle", std::string("heart ") + StateName_HeartBeatingManager(_hsta) + " " + std::to_string(HeatBeatValue) +
-                                      " after the hold");
+    engine::Trace::Line("battle", std::string("heart ") + StateName_HeartBeatingManager(_hsta) + " " +
+                                      std::to_string(HeatBeatValue) + " after the hold");
     Invoke("HoldUpEnd", hbendUptime);
 }
 

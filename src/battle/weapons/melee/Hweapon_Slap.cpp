@@ -16,7 +16,7 @@ namespace {
 const bool registered_Hweapon_Slap = engine::ComponentRegistry::Register<Hweapon_Slap>("Hweapon_Slap");
 
 constexpr float kRadius = 0.5f;  // of the sphere cast, metres
-constexpr float kReach_Hweapon_Slap = 0.5f;   // metres
+constexpr float kReach_Hweapon_Slap = 0.5f;  // metres
 }  // namespace
 
 void Hweapon_Slap::Attack() {
@@ -52,8 +52,9 @@ void Hweapon_Slap::OnHitPawn(const engine::RaycastHit& /*hit*/, const engine::Ve
     if (GlobalMiscData::Instance().isPVPGame())
         if (Wexlo::AIAgent* other = target->AIAgent(); other && other->Side == agent->Side) return;
     const float damage = std::trunc(WeaponManagerDamage());
-    engine::Trace::Line("battle", "slap " + _owner->gameObject()->name() + " on " + target->gameObject()->name() +
-                                      " damage " + std::to_string(static_cast<long long>(damage)));
+    engine::Trace::Line("battle", "slap " + _owner->gameObject()->name() + " on " +
+                                      target->gameObject()->name() + " damage " +
+                                      std::to_string(static_cast<long long>(damage)));
     target->OnHit(_owner.get(), damage, target->transform().position(), d, static_cast<Wexlo::BodyType>(0), nullptr,
                   false);
 }

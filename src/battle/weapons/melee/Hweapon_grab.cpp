@@ -22,7 +22,7 @@
 namespace {
 const bool registered_Hweapon_grab = engine::ComponentRegistry::Register<Hweapon_grab>("Hweapon_grab");
 
-constexpr float kReach_Hweapon_grab = 1000;      // metres of the grab's ray
+constexpr float kReach_Hweapon_grab = 1000;  // metres of the grab's ray
 constexpr float kFarStrike = 10;    // above: the far strike
 constexpr float kHeadStrike = 1.5f;  // below: the head strike; between: the pull
 constexpr float kOverkill_Hweapon_grab = 10000;  // added to the victim's health by a finishing blow

@@ -3,7 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered_MessageReciever = engine::ComponentRegistry::Register<MessageReciever>("MessageReciever");
+const bool registered_MessageReciever =
+    engine::ComponentRegistry::Register<MessageReciever>("MessageReciever");
 }
 
 void MessageReciever::Awake() { _self = gameObject(); }

@@ -14,7 +14,7 @@
 namespace {
 const bool registered_ParabolaDrawer = engine::ComponentRegistry::Register<ParabolaDrawer>("ParabolaDrawer");
 
-constexpr float kStep_ParabolaDrawer = 0.05f;     // seconds between two points of the path
+constexpr float kStep_ParabolaDrawer = 0.05f;  // seconds between two points of the path
 constexpr float kLongest = 5;      // seconds of path at most
 constexpr float kAfterLanding = 1;  // seconds shown past the flight
 

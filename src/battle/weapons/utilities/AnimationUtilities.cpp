@@ -7,9 +7,10 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_AnimationUtilities = engine::ComponentRegistry::Register<AniCtrl>("AniCtrl") &&
-                        engine::ComponentRegistry::Register<AnimationManager>("AnimationManager") &&
-                        engine::ComponentRegistry::Register<AnimatorTest>("AnimatorTest");
+const bool registered_AnimationUtilities =
+    engine::ComponentRegistry::Register<AniCtrl>("AniCtrl") &&
+    engine::ComponentRegistry::Register<AnimationManager>("AnimationManager") &&
+    engine::ComponentRegistry::Register<AnimatorTest>("AnimatorTest");
 }  // namespace
 
 AniCtrl::AniCtrl() {

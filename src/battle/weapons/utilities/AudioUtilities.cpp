@@ -6,9 +6,10 @@
 #include "engine/media/AudioSource.h"
 
 namespace {
-const bool registered_AudioUtilities = engine::ComponentRegistry::Register<AduioEventManger>("AduioEventManger") &&
-                        engine::ComponentRegistry::Register<ShowAudio>("ShowAudio") &&
-                        engine::ComponentRegistry::Register<AudioUtils>("AudioUtils");
+const bool registered_AudioUtilities =
+    engine::ComponentRegistry::Register<AduioEventManger>("AduioEventManger") &&
+    engine::ComponentRegistry::Register<ShowAudio>("ShowAudio") &&
+    engine::ComponentRegistry::Register<AudioUtils>("AudioUtils");
 
 template <class T>
 bool Inside(const std::vector<T>& list, int i) {

@@ -8,7 +8,7 @@
 
 namespace {
 const bool registered_LineUtilities = engine::ComponentRegistry::Register<DrawLightning>("DrawLightning") &&
-                        engine::ComponentRegistry::Register<DrawLineUtil>("DrawLineUtil");
+                                      engine::ComponentRegistry::Register<DrawLineUtil>("DrawLineUtil");
 }  // namespace
 
 void DrawLightning::Awake() { lr = gameObject()->GetComponent<engine::LineRenderer>(); }

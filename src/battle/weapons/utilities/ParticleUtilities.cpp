@@ -11,12 +11,12 @@
 #include "engine/ui/Image.h"
 
 namespace {
-const bool registered_ParticleUtilities = engine::ComponentRegistry::Register<AutoDestroy>("AutoDestroy") &&
-                        engine::ComponentRegistry::Register<DealyHide>("DealyHide") &&
-                        engine::ComponentRegistry::Register<AutoPlayParticle>("AutoPlayParticle") &&
-                        engine::ComponentRegistry::Register<ParticlePlayer>("ParticlePlayer") &&
-                        engine::ComponentRegistry::Register<ParticleSystemCtrl>("ParticleSystemCtrl");
-
+const bool registered_ParticleUtilities =
+    engine::ComponentRegistry::Register<AutoDestroy>("AutoDestroy") &&
+    engine::ComponentRegistry::Register<DealyHide>("DealyHide") &&
+    engine::ComponentRegistry::Register<AutoPlayParticle>("AutoPlayParticle") &&
+    engine::ComponentRegistry::Register<ParticlePlayer>("ParticlePlayer") &&
+    engine::ComponentRegistry::Register<ParticleSystemCtrl>("ParticleSystemCtrl");
 
 float StateLength(engine::Animator* animator) {
     if (!animator || !animator->gameObject()->activeInHierarchy()) return 0;

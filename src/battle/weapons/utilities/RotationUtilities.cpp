@@ -9,8 +9,8 @@
 
 namespace {
 const bool registered_RotationUtilities = engine::ComponentRegistry::Register<AutoRotate>("AutoRotate") &&
-                        engine::ComponentRegistry::Register<ItenRotate>("ItenRotate") &&
-                        engine::ComponentRegistry::Register<FaceToCamera>("FaceToCamera");
+                                          engine::ComponentRegistry::Register<ItenRotate>("ItenRotate") &&
+                                          engine::ComponentRegistry::Register<FaceToCamera>("FaceToCamera");
 }  // namespace
 
 void AutoRotate::Serialize(engine::Fields& f) {

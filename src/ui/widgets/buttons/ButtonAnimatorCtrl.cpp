@@ -6,7 +6,8 @@
 #include "engine/ui/Image.h"
 
 namespace {
-const bool registered_ButtonAnimatorCtrl = engine::ComponentRegistry::Register<ButtonAnimatorCtrl>("ButtonAnimatorCtrl");
+const bool registered_ButtonAnimatorCtrl =
+    engine::ComponentRegistry::Register<ButtonAnimatorCtrl>("ButtonAnimatorCtrl");
 }
 
 void ButtonAnimatorCtrl::Start() {

@@ -6,7 +6,8 @@
 #include "engine/ui/Canvas.h"
 
 namespace {
-const bool registered_AutoUpdateRenderOrder = engine::ComponentRegistry::Register<AutoUpdateRenderOrder>("AutoUpdateRenderOrder");
+const bool registered_AutoUpdateRenderOrder =
+    engine::ComponentRegistry::Register<AutoUpdateRenderOrder>("AutoUpdateRenderOrder");
 }
 
 void AutoUpdateRenderOrder::OnEnable() {

@@ -98,7 +98,8 @@ MaybeOptions BangAdjust::OnRegist(bool, const MaybeOptions& options) {
     if (!element) return std::nullopt;
     const auto* left = std::any_cast<bool>(&(*options)[0]);
     const bool isLeft = left && *left;
-    Debug::Log("Bang OnRegist isleft=" + std::string(isLeft ? "True" : "False") + " obj=" + Name_BangAdjust(element));
+    Debug::Log("Bang OnRegist isleft=" + std::string(isLeft ? "True" : "False") +
+               " obj=" + Name_BangAdjust(element));
     auto& list = isLeft ? mObjLeft : mObjRight;
     if (std::find(list.begin(), list.end(), element) != list.end()) return std::nullopt;
     list.emplace_back(element);
@@ -109,8 +110,9 @@ MaybeOptions BangAdjust::OnRegist(bool, const MaybeOptions& options) {
 void BangAdjust::AdjustBang(bool isLeft, Orientation orientationPre, engine::RectTransform* element, bool isFirst) {
     if (!element) return;
     const Orientation cur = engine::Device::Orientation();
-    Debug::Log("Bang AdjustBang isLeft=" + std::string(isLeft ? "True" : "False") + " cur=" +
-               std::to_string(Code(cur)) + " pre=" + std::to_string(Code(orientationPre)) + " obj=" + Name_BangAdjust(element));
+    Debug::Log("Bang AdjustBang isLeft=" + std::string(isLeft ? "True" : "False") +
+               " cur=" + std::to_string(Code(cur)) + " pre=" + std::to_string(Code(orientationPre)) +
+               " obj=" + Name_BangAdjust(element));
     float shift = 0;
     if ((isLeft || !isFirst) && orientationPre != Orientation::LandscapeLeft && cur == Orientation::LandscapeLeft)
         shift = mBangPrecent;

@@ -4,7 +4,8 @@
 #include "engine/device/Device.h"
 
 namespace {
-const bool registered_ScaleWithScreenHeight = engine::ComponentRegistry::Register<ScaleWithScreenHeight>("ScaleWithScreenHeight");
+const bool registered_ScaleWithScreenHeight =
+    engine::ComponentRegistry::Register<ScaleWithScreenHeight>("ScaleWithScreenHeight");
 constexpr float kWide = 16.0f / 9.0f;
 }  // namespace
 

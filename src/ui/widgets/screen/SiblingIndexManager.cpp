@@ -3,7 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered_SiblingIndexManager = engine::ComponentRegistry::Register<SiblingIndexManager>("SiblingIndexManager");
+const bool registered_SiblingIndexManager =
+    engine::ComponentRegistry::Register<SiblingIndexManager>("SiblingIndexManager");
 }
 
 void SiblingIndexManager::Reg(const std::string& path, int /*index*/) {

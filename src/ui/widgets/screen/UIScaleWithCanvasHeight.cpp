@@ -4,7 +4,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-const bool registered_UIScaleWithCanvasHeight = engine::ComponentRegistry::Register<UIScaleWithCanvasHeight>("UIScaleWithCanvasHeight");
+const bool registered_UIScaleWithCanvasHeight =
+    engine::ComponentRegistry::Register<UIScaleWithCanvasHeight>("UIScaleWithCanvasHeight");
 }
 
 void UIScaleWithCanvasHeight::Start() {

@@ -3,5 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered_ImageWithoutEvent = engine::ComponentRegistry::Register<ImageWithoutEvent>("ImageWithoutEvent");
+const bool registered_ImageWithoutEvent =
+    engine::ComponentRegistry::Register<ImageWithoutEvent>("ImageWithoutEvent");
 }

@@ -4,7 +4,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_SelfDescription = engine::ComponentRegistry::Register<SelfDescription>("SelfDescription");
+const bool registered_SelfDescription =
+    engine::ComponentRegistry::Register<SelfDescription>("SelfDescription");
 }
 
 void SelfDescription::Serialize(engine::Fields& f) {

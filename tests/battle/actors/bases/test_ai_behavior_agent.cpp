@@ -51,17 +51,20 @@ using F_AiBehaviorAgent = HAIEventFlag;
 class BehaviorAgentTest : public BattleTest {
 protected:
     battletest::Character<Agent_AiBehaviorAgent> Soldier(bool bornAnim) {
-        auto c = MakeCharacter<Agent_AiBehaviorAgent>("Soldier", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
-            auto* tree = o->AddComponent<engine::BehaviorTree>();
-            tree->startWhenEnabled = false;
-            tree->Load({{"root", {{"task", "Wait"}, {"fields", {{"waitTime", 1000}}}}}});
-        });
+        auto c = MakeCharacter<Agent_AiBehaviorAgent>(
+            "Soldier", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
+                auto* tree = o->AddComponent<engine::BehaviorTree>();
+                tree->startWhenEnabled = false;
+                tree->Load({{"root", {{"task", "Wait"}, {"fields", {{"waitTime", 1000}}}}}});
+            });
         auto data = Record(100);
         data->needBornAnim(bornAnim);
         c.pawn->InitWithData(data);
         return c;
     }
-    static bool On(const Agent_AiBehaviorAgent* a, F_AiBehaviorAgent flag) { return a->Timer(flag) && a->Timer(flag)->IsTrigger(); }
+    static bool On(const Agent_AiBehaviorAgent* a, F_AiBehaviorAgent flag) {
+        return a->Timer(flag) && a->Timer(flag)->IsTrigger();
+    }
 };
 
 TEST_F(BehaviorAgentTest, ABornAnimationHoldsTheTreeUntilItEnds) {
@@ -131,17 +134,43 @@ struct EventCase {
 
 TEST_F(BehaviorAgentTest, PlayerEventsArmTheirTimers) {
     const std::vector<EventCase> cases = {
-        {"aiming", {PlayerEvent::AimingStart}, {F_AiBehaviorAgent::AvoidAim}, {F_AiBehaviorAgent::AvoidShooting}},
-        {"aiming ended", {PlayerEvent::AimingStart, PlayerEvent::AimingEnd}, {}, {F_AiBehaviorAgent::AvoidAim}},
-        {"shooting", {PlayerEvent::StartShootting, PlayerEvent::ShootingSound}, {F_AiBehaviorAgent::AvoidShooting, F_AiBehaviorAgent::PlayerAttack}, {}},
-        {"grenade and rocket", {PlayerEvent::ThrowGrenade, PlayerEvent::LaunchRocket}, {F_AiBehaviorAgent::AvoidGrenade, F_AiBehaviorAgent::AvoidRocket}, {}},
-        {"crouch then stand", {PlayerEvent::Crouch, PlayerEvent::Stand}, {}, {F_AiBehaviorAgent::PlayerCrouching}},
-        {"health 2 after 3", {PlayerEvent::InHealth3, PlayerEvent::InHealth2}, {F_AiBehaviorAgent::InHealth1, F_AiBehaviorAgent::InHealth2}, {F_AiBehaviorAgent::InHealth3}},
-        {"health 0", {PlayerEvent::InHealth3, PlayerEvent::InHealth0}, {}, {F_AiBehaviorAgent::InHealth1, F_AiBehaviorAgent::InHealth2, F_AiBehaviorAgent::InHealth3}},
-        {"lansquenet order then end", {PlayerEvent::OrderLansquenetAttack, PlayerEvent::EndLansquenetAttack},
-         {F_AiBehaviorAgent::EndLansquenetAttack}, {F_AiBehaviorAgent::OrderLansquenetAttack}},
+        {"aiming",
+         {PlayerEvent::AimingStart},
+         {F_AiBehaviorAgent::AvoidAim},
+         {F_AiBehaviorAgent::AvoidShooting}},
+        {"aiming ended",
+         {PlayerEvent::AimingStart, PlayerEvent::AimingEnd},
+         {},
+         {F_AiBehaviorAgent::AvoidAim}},
+        {"shooting",
+         {PlayerEvent::StartShootting, PlayerEvent::ShootingSound},
+         {F_AiBehaviorAgent::AvoidShooting, F_AiBehaviorAgent::PlayerAttack},
+         {}},
+        {"grenade and rocket",
+         {PlayerEvent::ThrowGrenade, PlayerEvent::LaunchRocket},
+         {F_AiBehaviorAgent::AvoidGrenade, F_AiBehaviorAgent::AvoidRocket},
+         {}},
+        {"crouch then stand",
+         {PlayerEvent::Crouch, PlayerEvent::Stand},
+         {},
+         {F_AiBehaviorAgent::PlayerCrouching}},
+        {"health 2 after 3",
+         {PlayerEvent::InHealth3, PlayerEvent::InHealth2},
+         {F_AiBehaviorAgent::InHealth1, F_AiBehaviorAgent::InHealth2},
+         {F_AiBehaviorAgent::InHealth3}},
+        {"health 0",
+         {PlayerEvent::InHealth3, PlayerEvent::InHealth0},
+         {},
+         {F_AiBehaviorAgent::InHealth1, F_AiBehaviorAgent::InHealth2, F_AiBehaviorAgent::InHealth3}},
+        {"lansquenet order then end",
+         {PlayerEvent::OrderLansquenetAttack, PlayerEvent::EndLansquenetAttack},
+         {F_AiBehaviorAgent::EndLansquenetAttack},
+         {F_AiBehaviorAgent::OrderLansquenetAttack}},
         {"warning", {PlayerEvent::TrigerWarning}, {F_AiBehaviorAgent::PlayerTrigerWarning}, {}},
-        {"weapon change does nothing", {PlayerEvent::StartChangeWeapon}, {}, {F_AiBehaviorAgent::AvoidAim, F_AiBehaviorAgent::AvoidShooting}},
+        {"weapon change does nothing",
+         {PlayerEvent::StartChangeWeapon},
+         {},
+         {F_AiBehaviorAgent::AvoidAim, F_AiBehaviorAgent::AvoidShooting}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -199,22 +228,24 @@ protected:
     }
     // A soldier of 100 hit points that doubles head shots; `bones` gives it a ragdoll.
     battletest::Character<Agent_AiBehaviorAgent> Target(bool bones = false, bool deathAnimation = true) {
-        auto c = MakeCharacter<Agent_AiBehaviorAgent>("Soldier", Wexlo::GROUP_ID::Enemy, [&](engine::SceneObject* o) {
-            auto* tree = o->AddComponent<engine::BehaviorTree>();
-            tree->startWhenEnabled = false;
-            tree->Load({{"root", {{"task", "Wait"}, {"fields", {{"waitTime", 1000}}}}}});
-            o->AddComponent<engine::NavMeshAgent>();
-            o->AddComponent<BotMoveAgent>()->SetMoveSpeed(2);
-            o->AddComponent<UIAgent>()->panelPrefab = paneltest::kPanel;
-            if (!bones) return;
-            auto* chest = engine::SceneObject::Create("Bip01 Spine1",
-                                                      engine::SceneObject::Create("Bip01 Spine",
-                                                                                  engine::SceneObject::Create("Bip01 Pelvis",
-                                                                                                              engine::SceneObject::Create("Bip01", o))));
-            chest->AddComponent<engine::Rigidbody>();
-            chest->AddComponent<engine::BoxCollider>();
-            o->AddComponent<RagdollAgent>();
-        });
+        auto c = MakeCharacter<Agent_AiBehaviorAgent>(
+            "Soldier", Wexlo::GROUP_ID::Enemy, [&](engine::SceneObject* o) {
+                auto* tree = o->AddComponent<engine::BehaviorTree>();
+                tree->startWhenEnabled = false;
+                tree->Load({{"root", {{"task", "Wait"}, {"fields", {{"waitTime", 1000}}}}}});
+                o->AddComponent<engine::NavMeshAgent>();
+                o->AddComponent<BotMoveAgent>()->SetMoveSpeed(2);
+                o->AddComponent<UIAgent>()->panelPrefab = paneltest::kPanel;
+                if (!bones) return;
+                auto* chest = engine::SceneObject::Create(
+                    "Bip01 Spine1",
+                    engine::SceneObject::Create(
+                        "Bip01 Spine", engine::SceneObject::Create("Bip01 Pelvis",
+                                                                   engine::SceneObject::Create("Bip01", o))));
+                chest->AddComponent<engine::Rigidbody>();
+                chest->AddComponent<engine::BoxCollider>();
+                o->AddComponent<RagdollAgent>();
+            });
         c.agent->_hasDeadAni = deathAnimation;
         c.pawn->Type(SPawnType::Assault);  // keeps the zone's death state
         auto data = Record(100);
@@ -228,8 +259,8 @@ protected:
         c.agent->OnBorn();
         return c;
     }
-    static void Shoot(Pawn* attacker, battletest::Character<Agent_AiBehaviorAgent>& victim, float damage, Wexlo::BodyType zone,
-                      bool lockBlood = false) {
+    static void Shoot(Pawn* attacker, battletest::Character<Agent_AiBehaviorAgent>& victim, float damage,
+                      Wexlo::BodyType zone, bool lockBlood = false) {
         victim.agent->OnHit(attacker, damage, {}, {0, 0, 1}, zone, nullptr, false, StrikeType::None, 0, lockBlood);
     }
 

@@ -24,7 +24,8 @@ Body_RagdollAgent Make_RagdollAgent() {
     auto* spine = engine::SceneObject::Create("Bip01 Spine", pelvis);
     auto* spine1 = engine::SceneObject::Create("Bip01 Spine1", spine);
     auto* arm = engine::SceneObject::Create("Arm", spine1);
-    Body_RagdollAgent b{root, spine1->AddComponent<engine::Rigidbody>(), arm->AddComponent<engine::Rigidbody>()};
+    Body_RagdollAgent b{root, spine1->AddComponent<engine::Rigidbody>(),
+                        arm->AddComponent<engine::Rigidbody>()};
     spine1->AddComponent<engine::BoxCollider>();
     arm->AddComponent<engine::CapsuleCollider>();
     root->AddComponent<Agent>();

@@ -67,12 +67,13 @@ TEST_F(AllyTest, APoliceUnitShowsTheProtectAlertWhenCreated) {
 }
 
 TEST_F(AllyTest, AHurtInsideAnotherRestoresTheSpeedSavedFirst) {
-    auto a = MakeCharacter<Ally_AlliedSoldier>("Ally_01", Wexlo::GROUP_ID::FriendlyForces, [](engine::SceneObject* o) {
-        o->AddComponent<engine::Animator>();
-        o->AddComponent<AniAgent>();
-        o->AddComponent<engine::NavMeshAgent>();
-        o->AddComponent<BotMoveAgent>();
-    });
+    auto a = MakeCharacter<Ally_AlliedSoldier>("Ally_01", Wexlo::GROUP_ID::FriendlyForces,
+                                               [](engine::SceneObject* o) {
+                                                   o->AddComponent<engine::Animator>();
+                                                   o->AddComponent<AniAgent>();
+                                                   o->AddComponent<engine::NavMeshAgent>();
+                                                   o->AddComponent<BotMoveAgent>();
+                                               });
     a.pawn->InitWithData(Record(100));
     auto* nav = a.obj->GetComponent<engine::NavMeshAgent>();
     nav->speed = 3;

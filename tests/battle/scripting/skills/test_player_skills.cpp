@@ -77,7 +77,8 @@ protected:
         for (int i = 0; i < n; ++i) engine::Engine::Frame();
     }
     static void RunOut(HSkillRoutine* r) {
-        for (int i = 0; i < 200 && r->CurrentState() != State_PlayerSkills::NONE; ++i) engine::Engine::Frame();
+        for (int i = 0; i < 200 && r->CurrentState() != State_PlayerSkills::NONE; ++i)
+            engine::Engine::Frame();
     }
 
     battletest::Character<battletest::NotingPlayer> player;
@@ -217,7 +218,8 @@ TEST_F(PlayerSkillTest, TheFocusShotPreparesInItsCoolDownOnlyForAClientPlayer) {
     struct Case {
         Wexlo::GROUP_ID side;
         State_PlayerSkills after;
-    } cases[] = {{Wexlo::GROUP_ID::Enemy, State_PlayerSkills::NONE}, {Wexlo::GROUP_ID::Player, State_PlayerSkills::PREPARE}};
+    } cases[] = {{Wexlo::GROUP_ID::Enemy, State_PlayerSkills::NONE},
+                 {Wexlo::GROUP_ID::Player, State_PlayerSkills::PREPARE}};
     for (const Case& c : cases) {
         player.agent->_groupId = c.side;
         auto* r = Make<FocusAttackSkill>();

@@ -46,7 +46,8 @@ public:
 class Marker_WayPointTriggers : public WayPointTrigger {
 public:
     bool OnTrigger(WayPoint* wayPoint, engine::SceneObject* sender) override {
-        order_WayPointTriggers.push_back(mark + (wayPoint ? " at point" : " nowhere") + " by " + (sender ? sender->name() : "?"));
+        order_WayPointTriggers.push_back(mark + (wayPoint ? " at point" : " nowhere") + " by " +
+                                         (sender ? sender->name() : "?"));
         return false;
     }
     std::string mark;
@@ -57,10 +58,11 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         order_WayPointTriggers.clear();
-        unit = MakeCharacter<Listener_WayPointTriggers>("Walker", Wexlo::GROUP_ID::Enemy, [](engine::SceneObject* o) {
-            o->AddComponent<engine::NavMeshAgent>();
-            o->AddComponent<BotMoveAgent>()->SetMoveSpeed(2);
-        });
+        unit = MakeCharacter<Listener_WayPointTriggers>("Walker", Wexlo::GROUP_ID::Enemy,
+                                                        [](engine::SceneObject* o) {
+                                                            o->AddComponent<engine::NavMeshAgent>();
+                                                            o->AddComponent<BotMoveAgent>()->SetMoveSpeed(2);
+                                                        });
         unit.pawn->InitWithData(Record(100));
     }
     float Speed() const { return unit.obj->GetComponent<BotMoveAgent>()->CurrentMoveSpeed(); }
@@ -92,7 +94,8 @@ TEST_F(WayPointTriggerTest, EveryTriggerOfThePointRunsInOrderWithThePointAndTheM
     stay->UseRandomIdle = false;
     Add<Marker_WayPointTriggers>(point)->mark = "last";
     WayPointTrigger::Dispatch(point, unit.obj);
-    EXPECT_EQ(order_WayPointTriggers, (std::vector<std::string>{"first at point by Walker", "notice", "last at point by Walker"}));
+    EXPECT_EQ(order_WayPointTriggers,
+              (std::vector<std::string>{"first at point by Walker", "notice", "last at point by Walker"}));
     EXPECT_EQ(unit.agent->Count("notice 1 15"), 1);
     EXPECT_EQ(unit.agent->noticedAt, wayPoint);
     EXPECT_EQ(Speed(), 0);  // the stay paused the walk; the later trigger still ran

@@ -43,7 +43,9 @@ void AIBoss_Worm::OnTaskEnter(AI_STATE state) {
     ::AniAgent* ani = AniAgent();
     switch (state) {
         case AI_STATE::Idle:
-            if (ani) ani->CrossFade(engine::Random::value() < 0.5f ? "Base.Idle.Default" : "Base.Idle.Idle01", kFade_AIBoss_Worm);
+            if (ani)
+                ani->CrossFade(engine::Random::value() < 0.5f ? "Base.Idle.Default" : "Base.Idle.Idle01",
+                               kFade_AIBoss_Worm);
             break;
         case AI_STATE::Dive:
             if (ani) ani->CrossFade("Base.Dive.Default", kFade_AIBoss_Worm);

@@ -4,7 +4,8 @@
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
-const bool registered_AIBoss_ZombieEye = engine::ComponentRegistry::Register<AIBoss_ZombieEye>("AIBoss_ZombieEye");
+const bool registered_AIBoss_ZombieEye =
+    engine::ComponentRegistry::Register<AIBoss_ZombieEye>("AIBoss_ZombieEye");
 }  // namespace
 
 void AIBoss_ZombieEye::Awake() {

@@ -7,7 +7,8 @@
 #include "engine/core/Fields.h"
 
 namespace {
-const bool registered_BossEscapeTimer = engine::ComponentRegistry::Register<BossEscapeTimer>("BossEscapeTimer");
+const bool registered_BossEscapeTimer =
+    engine::ComponentRegistry::Register<BossEscapeTimer>("BossEscapeTimer");
 }  // namespace
 
 void BossEscapeTimer::Start() {

@@ -19,11 +19,13 @@
 namespace {
 using engine::ComponentRegistry;
 const bool registered_MeleeSkills = ComponentRegistry::Register<SkillMeleeAtk>("SkillMeleeAtk") &&
-                        ComponentRegistry::Register<ZombieSkill_slap>("ZombieSkill_slap") &&
-                        ComponentRegistry::Register<ShieldDefense>("ShieldDefense") &&
-                        ComponentRegistry::Register<SkillBorn>("SkillBorn");
+                                    ComponentRegistry::Register<ZombieSkill_slap>("ZombieSkill_slap") &&
+                                    ComponentRegistry::Register<ShieldDefense>("ShieldDefense") &&
+                                    ComponentRegistry::Register<SkillBorn>("SkillBorn");
 
-float Now_MeleeSkills() { return engine::Time::time(); }
+float Now_MeleeSkills() {
+    return engine::Time::time();
+}
 
 // Spawns the item from the effect pool and fires it at the target; an object without an item goes
 // back to the pool after a while.

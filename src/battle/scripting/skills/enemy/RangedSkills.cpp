@@ -25,9 +25,9 @@
 namespace {
 using engine::ComponentRegistry;
 const bool registered_RangedSkills = ComponentRegistry::Register<SkillFlyPoisonAtk>("SkillFlyPoisonAtk") &&
-                        ComponentRegistry::Register<SkillFlySoundAtk>("SkillFlySoundAtk") &&
-                        ComponentRegistry::Register<Needling>("Needling") &&
-                        ComponentRegistry::Register<FireSpiderEX>("FireSpiderEX");
+                                     ComponentRegistry::Register<SkillFlySoundAtk>("SkillFlySoundAtk") &&
+                                     ComponentRegistry::Register<Needling>("Needling") &&
+                                     ComponentRegistry::Register<FireSpiderEX>("FireSpiderEX");
 
 constexpr float kLaunchDelay = 0.3f;
 constexpr float kSoundBlastRadius = 2;  // whatever the marker shows
@@ -39,7 +39,9 @@ engine::Transform* StartPointOf(const HSkillRoutine& routine) {
     return routine.Owner() ? &routine.Owner()->transform() : nullptr;
 }
 
-engine::Vector3 PositionOf_RangedSkills(const engine::Transform* t) { return t ? t->position() : engine::Vector3(0, 0, 0); }
+engine::Vector3 PositionOf_RangedSkills(const engine::Transform* t) {
+    return t ? t->position() : engine::Vector3(0, 0, 0);
+}
 
 // The cast target's position, or the local player's.
 engine::Vector3 CastTargetPosition(const HSkillRoutine& routine) {
@@ -163,7 +165,8 @@ void SkillFlySoundAtk::OnPost() {
 
 void SkillFlySoundAtk::RealSkillCast() {
     engine::TemplatePtr tpl = engine::Templates::Load(skillPrefab);
-    engine::SceneObject* blast = tpl ? engine::Instantiate(tpl, PositionOf_RangedSkills(GetSkillStartPoint()), kNoTurn) : nullptr;
+    engine::SceneObject* blast =
+        tpl ? engine::Instantiate(tpl, PositionOf_RangedSkills(GetSkillStartPoint()), kNoTurn) : nullptr;
     if (!blast) return;
     auto* item = blast->GetComponent<SkillItemLineToTarget>();
     if (!item) {

@@ -17,9 +17,10 @@
 
 namespace {
 using engine::ComponentRegistry;
-const bool registered_SkillProjectiles = ComponentRegistry::Register<NeedlingController>("NeedlingController") &&
-                        ComponentRegistry::Register<SpiderController>("SpiderController") &&
-                        ComponentRegistry::Register<SkillItemLineToTarget>("SkillItemLineToTarget");
+const bool registered_SkillProjectiles =
+    ComponentRegistry::Register<NeedlingController>("NeedlingController") &&
+    ComponentRegistry::Register<SpiderController>("SpiderController") &&
+    ComponentRegistry::Register<SkillItemLineToTarget>("SkillItemLineToTarget");
 
 constexpr float kLinger_SkillProjectiles = 2;  // seconds from a burst to the object's removal
 
@@ -27,7 +28,9 @@ void Show_SkillProjectiles(engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
-int LayerOf_SkillProjectiles(engine::Collider* c) { return c && c->gameObject() ? c->gameObject()->layer() : -1; }
+int LayerOf_SkillProjectiles(engine::Collider* c) {
+    return c && c->gameObject() ? c->gameObject()->layer() : -1;
+}
 }  // namespace
 
 // --- needle ---
@@ -196,7 +199,9 @@ void SkillItemLineToTarget::Fire(const engine::Vector3& target) {
     Boom();
 }
 
-void SkillItemLineToTarget::ShowExplodeEffect() { blast::SpawnEffect(_explodeEffect, _boomPosition, kLinger_SkillProjectiles); }
+void SkillItemLineToTarget::ShowExplodeEffect() {
+    blast::SpawnEffect(_explodeEffect, _boomPosition, kLinger_SkillProjectiles);
+}
 
 void SkillItemLineToTarget::Boom() {
     _isActive = false;

@@ -19,9 +19,9 @@
 namespace {
 using engine::ComponentRegistry;
 const bool registered_ThrownSkills = ComponentRegistry::Register<ThrowSuperBomb>("ThrowSuperBomb") &&
-                        ComponentRegistry::Register<ZombieSkill_jet>("ZombieSkill_jet") &&
-                        ComponentRegistry::Register<ZombieSkill_hjet>("ZombieSkill_hjet") &&
-                        ComponentRegistry::Register<ZombieSkill_bomb>("ZombieSkill_bomb");
+                                     ComponentRegistry::Register<ZombieSkill_jet>("ZombieSkill_jet") &&
+                                     ComponentRegistry::Register<ZombieSkill_hjet>("ZombieSkill_hjet") &&
+                                     ComponentRegistry::Register<ZombieSkill_bomb>("ZombieSkill_bomb");
 
 constexpr float kThrowDelay = 0.3f;
 constexpr int kWormSkill = 6037;

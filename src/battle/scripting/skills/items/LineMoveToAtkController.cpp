@@ -21,10 +21,12 @@
 #include "resources/PoolUtils.h"
 
 namespace {
-const bool registered_LineMoveToAtkController = engine::ComponentRegistry::Register<LineMoveToAtkController>("LineMoveToAtkController");
+const bool registered_LineMoveToAtkController =
+    engine::ComponentRegistry::Register<LineMoveToAtkController>("LineMoveToAtkController");
 
 constexpr float kArrivedSquared = 0.1f;
-constexpr float kLinger_LineMoveToAtkController = 2;  // seconds before the blob and its burst go back to the pool
+constexpr float kLinger_LineMoveToAtkController =
+    2;  // seconds before the blob and its burst go back to the pool
 
 float Squared(const engine::Vector3& d) { return d.x * d.x + d.y * d.y + d.z * d.z; }
 

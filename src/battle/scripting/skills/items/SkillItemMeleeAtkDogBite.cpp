@@ -11,7 +11,8 @@
 #include "engine/media/ParticleSystem.h"
 
 namespace {
-const bool registered_SkillItemMeleeAtkDogBite = engine::ComponentRegistry::Register<SkillItemMeleeAtkDogBite>("SkillItemMeleeAtkDogBite");
+const bool registered_SkillItemMeleeAtkDogBite =
+    engine::ComponentRegistry::Register<SkillItemMeleeAtkDogBite>("SkillItemMeleeAtkDogBite");
 }  // namespace
 
 void SkillItemMeleeAtkDogBite::Init(const Options& options) {

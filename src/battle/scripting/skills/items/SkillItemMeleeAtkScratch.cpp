@@ -5,7 +5,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_SkillItemMeleeAtkScratch = engine::ComponentRegistry::Register<SkillItemMeleeAtkScratch>("SkillItemMeleeAtkScratch");
+const bool registered_SkillItemMeleeAtkScratch =
+    engine::ComponentRegistry::Register<SkillItemMeleeAtkScratch>("SkillItemMeleeAtkScratch");
 }  // namespace
 
 void SkillItemMeleeAtkScratch::Init(const Options& options) {

@@ -8,7 +8,8 @@
 #include "engine/media/ParticleSystem.h"
 
 namespace {
-const bool registered_SkillParticalySystem = engine::ComponentRegistry::Register<SkillParticalySystem>("SkillParticalySystem");
+const bool registered_SkillParticalySystem =
+    engine::ComponentRegistry::Register<SkillParticalySystem>("SkillParticalySystem");
 }  // namespace
 
 void SkillParticalySystem::OnEnable() {

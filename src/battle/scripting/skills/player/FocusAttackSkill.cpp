@@ -7,7 +7,8 @@
 #include "engine/core/Time.h"
 
 namespace {
-const bool registered_FocusAttackSkill = engine::ComponentRegistry::Register<FocusAttackSkill>("FocusAttackSkill");
+const bool registered_FocusAttackSkill =
+    engine::ComponentRegistry::Register<FocusAttackSkill>("FocusAttackSkill");
 }  // namespace
 
 void FocusAttackSkill::PrepareCast() {

@@ -15,8 +15,8 @@
 
 namespace {
 const bool registered_AimTasks = engine::TaskRegistry::Register<Aiming>("Aiming") &&
-                        engine::TaskRegistry::Register<AimingNinjia>("AimingNinjia") &&
-                        engine::TaskRegistry::Register<DelayAiming>("DelayAiming");
+                                 engine::TaskRegistry::Register<AimingNinjia>("AimingNinjia") &&
+                                 engine::TaskRegistry::Register<DelayAiming>("DelayAiming");
 
 using engine::TaskStatus;
 constexpr float kNinjaAim = 0.1f;  // seconds

@@ -19,11 +19,12 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_WarningTasks = engine::TaskRegistry::Register<WarningAction>("WarningAction") &&
-                        engine::TaskRegistry::Register<DelayWarningAction>("DelayWarningAction") &&
-                        engine::TaskRegistry::Register<AITrigerWarning>("AITrigerWarning") &&
-                        engine::TaskRegistry::Register<WaitResponseTime>("WaitResponseTime") &&
-                        engine::TaskRegistry::Register<WaitSecends>("WaitSecends");
+const bool registered_WarningTasks =
+    engine::TaskRegistry::Register<WarningAction>("WarningAction") &&
+    engine::TaskRegistry::Register<DelayWarningAction>("DelayWarningAction") &&
+    engine::TaskRegistry::Register<AITrigerWarning>("AITrigerWarning") &&
+    engine::TaskRegistry::Register<WaitResponseTime>("WaitResponseTime") &&
+    engine::TaskRegistry::Register<WaitSecends>("WaitSecends");
 
 using engine::TaskStatus;
 constexpr float kWarningAfter = 1;  // seconds into the guard

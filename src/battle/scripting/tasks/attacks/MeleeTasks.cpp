@@ -13,9 +13,9 @@
 
 namespace {
 const bool registered_MeleeTasks = engine::TaskRegistry::Register<AttackZombie>("AttackZombie") &&
-                        engine::TaskRegistry::Register<AttackNinjaMelee>("AttackNinjaMelee") &&
-                        engine::TaskRegistry::Register<AttackNinjiaBoss>("AttackNinjiaBoss") &&
-                        engine::TaskRegistry::Register<BaluAttack>("BaluAttack");
+                                   engine::TaskRegistry::Register<AttackNinjaMelee>("AttackNinjaMelee") &&
+                                   engine::TaskRegistry::Register<AttackNinjiaBoss>("AttackNinjiaBoss") &&
+                                   engine::TaskRegistry::Register<BaluAttack>("BaluAttack");
 
 using engine::TaskStatus;
 constexpr float kZombieWindUp = 1;  // seconds

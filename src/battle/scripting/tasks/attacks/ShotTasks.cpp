@@ -9,9 +9,9 @@
 
 namespace {
 const bool registered_ShotTasks = engine::TaskRegistry::Register<AttackOnce>("AttackOnce") &&
-                        engine::TaskRegistry::Register<AttackUntilReload>("AttackUntilReload") &&
-                        engine::TaskRegistry::Register<FocusAttack>("FocusAttack") &&
-                        engine::TaskRegistry::Register<AttackOnceOX>("AttackOnceOX");
+                                  engine::TaskRegistry::Register<AttackUntilReload>("AttackUntilReload") &&
+                                  engine::TaskRegistry::Register<FocusAttack>("FocusAttack") &&
+                                  engine::TaskRegistry::Register<AttackOnceOX>("AttackOnceOX");
 
 using engine::TaskStatus;
 constexpr float kShotTime = 0.5f;  // seconds

@@ -11,7 +11,7 @@
 
 namespace {
 const bool registered_BlinkTasks = engine::TaskRegistry::Register<BlinkTo>("BlinkTo") &&
-                        engine::TaskRegistry::Register<MoveToLastAP>("MoveToLastAP");
+                                   engine::TaskRegistry::Register<MoveToLastAP>("MoveToLastAP");
 
 using engine::TaskStatus;
 constexpr float kHiddenFor = 1;      // seconds out of sight
@@ -156,6 +156,7 @@ engine::Routine MoveToLastAP::Blink() {
     tasks::Enter(agent, AI_STATE::Move);
     if (BotMoveAgent* mover = tasks::Mover(agent)) mover->ContinueMove(0);
     blink::Effect(*agent, to);
-    engine::Trace::Line("battle", "blink " + tasks::UnitName(agent) + " to position " + std::to_string(curIndex) + " " + At_BlinkTasks(to));
+    engine::Trace::Line("battle", "blink " + tasks::UnitName(agent) + " to position " +
+                                      std::to_string(curIndex) + " " + At_BlinkTasks(to));
     ++curIndex;
 }

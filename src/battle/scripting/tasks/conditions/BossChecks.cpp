@@ -6,8 +6,9 @@
 #include "engine/core/Log.h"
 
 namespace {
-const bool registered_BossChecks = engine::TaskRegistry::Register<CheckEventFlag_Boss>("CheckEventFlag_Boss") &&
-                        engine::TaskRegistry::Register<CheckBreaking>("CheckBreaking");
+const bool registered_BossChecks =
+    engine::TaskRegistry::Register<CheckEventFlag_Boss>("CheckEventFlag_Boss") &&
+    engine::TaskRegistry::Register<CheckBreaking>("CheckBreaking");
 }  // namespace
 
 void CheckEventFlag_Boss::Serialize(engine::Fields& f) {

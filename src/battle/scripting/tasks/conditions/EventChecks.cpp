@@ -25,7 +25,9 @@ const bool registered_EventChecks =
 using engine::TaskStatus;
 constexpr float kLansAvoidChance = 0.2f;
 
-TaskStatus Waiting_EventChecks(bool returnFailure) { return returnFailure ? TaskStatus::Failure : TaskStatus::Running; }
+TaskStatus Waiting_EventChecks(bool returnFailure) {
+    return returnFailure ? TaskStatus::Failure : TaskStatus::Running;
+}
 
 // The first option as a pawn; none for an empty or foreign option.
 Pawn* FirstPawn(const MaybeOptions& options) {

@@ -11,14 +11,16 @@
 
 namespace {
 const bool registered_SightChecks = engine::TaskRegistry::Register<FoundAnyAbnormal>("FoundAnyAbnormal") &&
-                        engine::TaskRegistry::Register<InLowHealthBot>("InLowHealthBot") &&
-                        engine::TaskRegistry::Register<HasLowHealthBot>("HasLowHealthBot");
+                                    engine::TaskRegistry::Register<InLowHealthBot>("InLowHealthBot") &&
+                                    engine::TaskRegistry::Register<HasLowHealthBot>("HasLowHealthBot");
 
 using engine::TaskStatus;
 constexpr float kMaxHeightAbove = 5;  // metres an ally may stand higher and still be seen
 constexpr float kAbnormalHealth = 0.95f;
 
-TaskStatus Waiting_SightChecks(bool returnFailure) { return returnFailure ? TaskStatus::Failure : TaskStatus::Running; }
+TaskStatus Waiting_SightChecks(bool returnFailure) {
+    return returnFailure ? TaskStatus::Failure : TaskStatus::Running;
+}
 }  // namespace
 
 void FoundAnyAbnormal::Serialize(engine::Fields& f) {

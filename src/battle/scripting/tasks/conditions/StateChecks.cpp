@@ -8,20 +8,23 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_StateChecks = engine::TaskRegistry::Register<CheckAIEntryType>("CheckAIEntryType") &&
-                        engine::TaskRegistry::Register<CheckAIEntryIsFight>("CheckAIEntryIsFight") &&
-                        engine::TaskRegistry::Register<CheckAIType>("CheckAIType") &&
-                        engine::TaskRegistry::Register<CheckHideType>("CheckHideType") &&
-                        engine::TaskRegistry::Register<CheckPointAttack>("CheckPointAttack") &&
-                        engine::TaskRegistry::Register<CheckIsReloading>("CheckIsReloading") &&
-                        engine::TaskRegistry::Register<IsSelfAlive>("IsSelfAlive") &&
-                        engine::TaskRegistry::Register<IsTargetAlive>("IsTargetAlive") &&
-                        engine::TaskRegistry::Register<Wexlo::HasTarget>("Wexlo.HasTarget");
+const bool registered_StateChecks =
+    engine::TaskRegistry::Register<CheckAIEntryType>("CheckAIEntryType") &&
+    engine::TaskRegistry::Register<CheckAIEntryIsFight>("CheckAIEntryIsFight") &&
+    engine::TaskRegistry::Register<CheckAIType>("CheckAIType") &&
+    engine::TaskRegistry::Register<CheckHideType>("CheckHideType") &&
+    engine::TaskRegistry::Register<CheckPointAttack>("CheckPointAttack") &&
+    engine::TaskRegistry::Register<CheckIsReloading>("CheckIsReloading") &&
+    engine::TaskRegistry::Register<IsSelfAlive>("IsSelfAlive") &&
+    engine::TaskRegistry::Register<IsTargetAlive>("IsTargetAlive") &&
+    engine::TaskRegistry::Register<Wexlo::HasTarget>("Wexlo.HasTarget");
 
 using engine::TaskStatus;
 constexpr int kFightEntry = 3;
 
-TaskStatus Answer_StateChecks(bool yes) { return yes ? TaskStatus::Success : TaskStatus::Failure; }
+TaskStatus Answer_StateChecks(bool yes) {
+    return yes ? TaskStatus::Success : TaskStatus::Failure;
+}
 }  // namespace
 
 void CheckAIEntryType::Serialize(engine::Fields& f) {
@@ -33,14 +36,18 @@ void CheckAIEntryType::OnStart() {
     if (const Wexlo::BotAIConfig* config = tasks::Config(_aiAgent.get())) entry = config->fEntryBehavior;
 }
 
-TaskStatus CheckAIEntryType::OnUpdate() { return Answer_StateChecks(entry == static_cast<int>(entryType)); }
+TaskStatus CheckAIEntryType::OnUpdate() {
+    return Answer_StateChecks(entry == static_cast<int>(entryType));
+}
 
 void CheckAIEntryIsFight::OnStart() {
     const Wexlo::BotAIConfig* config = tasks::Config(_aiAgent.get());
     result = config && config->fEntryBehavior == kFightEntry;
 }
 
-TaskStatus CheckAIEntryIsFight::OnUpdate() { return Answer_StateChecks(result); }
+TaskStatus CheckAIEntryIsFight::OnUpdate() {
+    return Answer_StateChecks(result);
+}
 
 void CheckAIType::Serialize(engine::Fields& f) {
     HConditional::Serialize(f);
@@ -52,7 +59,9 @@ void CheckAIType::OnStart() {
     unitType = agent && agent->AcOwner() ? agent->AcOwner()->Type() : SPawnType::None;
 }
 
-TaskStatus CheckAIType::OnUpdate() { return Answer_StateChecks(unitType == type); }
+TaskStatus CheckAIType::OnUpdate() {
+    return Answer_StateChecks(unitType == type);
+}
 
 void CheckHideType::Serialize(engine::Fields& f) {
     HConditional::Serialize(f);
@@ -82,7 +91,9 @@ TaskStatus CheckIsReloading::OnUpdate() {
     return Answer_StateChecks(weapon && weapon->IsReloading());
 }
 
-TaskStatus IsSelfAlive::OnUpdate() { return Answer_StateChecks(tasks::IsAlive(_aiAgent.get())); }
+TaskStatus IsSelfAlive::OnUpdate() {
+    return Answer_StateChecks(tasks::IsAlive(_aiAgent.get()));
+}
 
 TaskStatus IsTargetAlive::OnUpdate() {
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();

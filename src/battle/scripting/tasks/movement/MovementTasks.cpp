@@ -11,10 +11,11 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace {
-const bool registered_MovementTasks = engine::TaskRegistry::Register<Wexlo::JumpTo>("Wexlo.JumpTo") &&
-                        engine::TaskRegistry::Register<MWander>("MWander") &&
-                        engine::TaskRegistry::Register<SpeedUp>("SpeedUp") &&
-                        engine::TaskRegistry::Register<LansquenetMoveEvent>("LansquenetMoveEvent");
+const bool registered_MovementTasks =
+    engine::TaskRegistry::Register<Wexlo::JumpTo>("Wexlo.JumpTo") &&
+    engine::TaskRegistry::Register<MWander>("MWander") &&
+    engine::TaskRegistry::Register<SpeedUp>("SpeedUp") &&
+    engine::TaskRegistry::Register<LansquenetMoveEvent>("LansquenetMoveEvent");
 
 using engine::TaskStatus;
 

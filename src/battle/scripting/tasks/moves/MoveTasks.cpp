@@ -12,16 +12,17 @@
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace {
-const bool registered_MoveTasks = engine::TaskRegistry::Register<MoveTo>("MoveTo") &&
-                        engine::TaskRegistry::Register<MoveToAttackPos>("MoveToAttackPos") &&
-                        engine::TaskRegistry::Register<MoveToAttackPos_vehicle>("MoveToAttackPos_vehicle") &&
-                        engine::TaskRegistry::Register<MoveToAttackRange>("MoveToAttackRange") &&
-                        engine::TaskRegistry::Register<MoveToTarget>("MoveToTarget") &&
-                        engine::TaskRegistry::Register<MoveToSAP>("MoveToSAP") &&
-                        engine::TaskRegistry::Register<MoveToLastAP1>("MoveToLastAP1") &&
-                        engine::TaskRegistry::Register<MoveToBunker>("MoveToBunker") &&
-                        engine::TaskRegistry::Register<MoveToBunker_Team>("MoveToBunker_Team") &&
-                        engine::TaskRegistry::Register<AttackMoveToPos>("AttackMoveToPos");
+const bool registered_MoveTasks =
+    engine::TaskRegistry::Register<MoveTo>("MoveTo") &&
+    engine::TaskRegistry::Register<MoveToAttackPos>("MoveToAttackPos") &&
+    engine::TaskRegistry::Register<MoveToAttackPos_vehicle>("MoveToAttackPos_vehicle") &&
+    engine::TaskRegistry::Register<MoveToAttackRange>("MoveToAttackRange") &&
+    engine::TaskRegistry::Register<MoveToTarget>("MoveToTarget") &&
+    engine::TaskRegistry::Register<MoveToSAP>("MoveToSAP") &&
+    engine::TaskRegistry::Register<MoveToLastAP1>("MoveToLastAP1") &&
+    engine::TaskRegistry::Register<MoveToBunker>("MoveToBunker") &&
+    engine::TaskRegistry::Register<MoveToBunker_Team>("MoveToBunker_Team") &&
+    engine::TaskRegistry::Register<AttackMoveToPos>("AttackMoveToPos");
 
 using engine::TaskStatus;
 constexpr float kReplanEvery = 1;  // seconds

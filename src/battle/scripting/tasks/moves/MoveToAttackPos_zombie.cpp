@@ -11,7 +11,8 @@
 using engine::TaskStatus;
 
 namespace {
-const bool registered_MoveToAttackPos_zombie = engine::TaskRegistry::Register<MoveToAttackPos_zombie>("MoveToAttackPos_zombie");
+const bool registered_MoveToAttackPos_zombie =
+    engine::TaskRegistry::Register<MoveToAttackPos_zombie>("MoveToAttackPos_zombie");
 }
 
 void MoveToAttackPos_zombie::Serialize(engine::Fields& f) {

@@ -10,10 +10,11 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_FacingTasks = engine::TaskRegistry::Register<Wexlo::RotateToTarget>("Wexlo.RotateToTarget") &&
-                        engine::TaskRegistry::Register<RotateAnimation>("RotateAnimation") &&
-                        engine::TaskRegistry::Register<LookAtTarget>("LookAtTarget") &&
-                        engine::TaskRegistry::Register<RandomRotateToPlayer>("RandomRotateToPlayer");
+const bool registered_FacingTasks =
+    engine::TaskRegistry::Register<Wexlo::RotateToTarget>("Wexlo.RotateToTarget") &&
+    engine::TaskRegistry::Register<RotateAnimation>("RotateAnimation") &&
+    engine::TaskRegistry::Register<LookAtTarget>("LookAtTarget") &&
+    engine::TaskRegistry::Register<RandomRotateToPlayer>("RandomRotateToPlayer");
 
 using engine::TaskStatus;
 

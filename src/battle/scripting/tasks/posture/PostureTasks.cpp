@@ -10,7 +10,8 @@
 
 namespace {
 const bool registered_PostureTasks =
-    engine::TaskRegistry::Register<Stand>("Stand") && engine::TaskRegistry::Register<Stand_Boss>("Stand_Boss") &&
+    engine::TaskRegistry::Register<Stand>("Stand") &&
+    engine::TaskRegistry::Register<Stand_Boss>("Stand_Boss") &&
     engine::TaskRegistry::Register<Crounch>("Crounch") && engine::TaskRegistry::Register<HIdle>("HIdle") &&
     engine::TaskRegistry::Register<HAttack_Interrupt_Idle>("HAttack_Interrupt_Idle") &&
     engine::TaskRegistry::Register<HHostageInterruptIdle>("HHostageInterruptIdle") &&
@@ -23,7 +24,9 @@ using engine::TaskStatus;
 constexpr float kCrouchPose = 1;  // seconds before a crouch may end
 constexpr int kGestureSender = 0, kGestureRoger = 1;
 
-bool Elapsed_PostureTasks(float since, float seconds) { return tasks::Now() - since >= seconds; }
+bool Elapsed_PostureTasks(float since, float seconds) {
+    return tasks::Now() - since >= seconds;
+}
 }  // namespace
 
 // --- Stand ---

@@ -16,8 +16,9 @@
 using engine::TaskStatus;
 
 namespace {
-const bool registered_SeekAttackposMelee = engine::TaskRegistry::Register<SeekAttackposMelee>("SeekAttackposMelee") &&
-                        engine::TaskRegistry::Register<SeekAttackposVehicle>("SeekAttackposVehicle");
+const bool registered_SeekAttackposMelee =
+    engine::TaskRegistry::Register<SeekAttackposMelee>("SeekAttackposMelee") &&
+    engine::TaskRegistry::Register<SeekAttackposVehicle>("SeekAttackposVehicle");
 
 constexpr int kHostageUnit = 9;
 constexpr float kAnyRange = 9999;
@@ -82,8 +83,8 @@ TaskStatus SeekAttackposMelee::OnUpdate() {
         }
     if (!candidate) return TaskStatus::Failure;
     const std::string by = (holder ? holder->gameObject() : cover->gameObject())->name();
-    engine::Trace::Line("battle",
-                        "melee " + tasks::UnitName(agent) + " takes " + candidate->gameObject()->name() + " by " + by);
+    engine::Trace::Line("battle", "melee " + tasks::UnitName(agent) + " takes " +
+                                      candidate->gameObject()->name() + " by " + by);
     melee->CurrMeleeAttackPoint(candidate);
     agent->OnWillOccupyBunker(candidate);
     return TaskStatus::Success;

@@ -12,7 +12,8 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_SeekAttackposWormBoss = engine::TaskRegistry::Register<SeekAttackposWormBoss>("SeekAttackposWormBoss");
+const bool registered_SeekAttackposWormBoss =
+    engine::TaskRegistry::Register<SeekAttackposWormBoss>("SeekAttackposWormBoss");
 constexpr float kSamePlace = 0.00001f;
 
 AIAttackPosition* PositionOf_SeekAttackposWormBoss(const engine::Ref<engine::SceneObject>& obj) {

@@ -8,11 +8,12 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_SeekTasks = engine::TaskRegistry::Register<SeekBunker>("SeekBunker") &&
-                        engine::TaskRegistry::Register<SeekMedBunker>("SeekMedBunker") &&
-                        engine::TaskRegistry::Register<SeekPointOneByOne>("SeekPointOneByOne") &&
-                        engine::TaskRegistry::Register<SeekRoutePointOneByOne>("SeekRoutePointOneByOne") &&
-                        engine::TaskRegistry::Register<SeekRetreatPoints>("SeekRetreatPoints");
+const bool registered_SeekTasks =
+    engine::TaskRegistry::Register<SeekBunker>("SeekBunker") &&
+    engine::TaskRegistry::Register<SeekMedBunker>("SeekMedBunker") &&
+    engine::TaskRegistry::Register<SeekPointOneByOne>("SeekPointOneByOne") &&
+    engine::TaskRegistry::Register<SeekRoutePointOneByOne>("SeekRoutePointOneByOne") &&
+    engine::TaskRegistry::Register<SeekRetreatPoints>("SeekRetreatPoints");
 
 using engine::TaskStatus;
 

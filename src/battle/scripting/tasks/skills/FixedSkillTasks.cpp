@@ -9,18 +9,20 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_FixedSkillTasks = engine::TaskRegistry::Register<LaunchRocket>("LaunchRocket") &&
-                        engine::TaskRegistry::Register<ThrowGrenade>("ThrowGrenade") &&
-                        engine::TaskRegistry::Register<ThrowCar>("ThrowCar") &&
-                        engine::TaskRegistry::Register<Stomp>("Stomp") &&
-                        engine::TaskRegistry::Register<Cure>("Cure") &&
-                        engine::TaskRegistry::Register<OrderSwitchSkillWeapon>("OrderSwitchSkillWeapon");
+const bool registered_FixedSkillTasks =
+    engine::TaskRegistry::Register<LaunchRocket>("LaunchRocket") &&
+    engine::TaskRegistry::Register<ThrowGrenade>("ThrowGrenade") &&
+    engine::TaskRegistry::Register<ThrowCar>("ThrowCar") && engine::TaskRegistry::Register<Stomp>("Stomp") &&
+    engine::TaskRegistry::Register<Cure>("Cure") &&
+    engine::TaskRegistry::Register<OrderSwitchSkillWeapon>("OrderSwitchSkillWeapon");
 
 using engine::TaskStatus;
 
 AIPlayer* PlayerOf(Pawn* pawn) { return pawn ? dynamic_cast<AIPlayer*>(pawn->AIAgent()) : nullptr; }
 
-PVEWeaponManager* Holder_FixedSkillTasks(const Wexlo::AIBehaviorAgent* agent) { return agent ? agent->_weaponManager.get() : nullptr; }
+PVEWeaponManager* Holder_FixedSkillTasks(const Wexlo::AIBehaviorAgent* agent) {
+    return agent ? agent->_weaponManager.get() : nullptr;
+}
 
 // The target agent's object; none without a target or an agent.
 engine::SceneObject* TargetAgentObject(const Wexlo::AIBehaviorAgent* agent) {

@@ -13,14 +13,16 @@
 
 namespace {
 const bool registered_SkillTasks = engine::TaskRegistry::Register<WaitUseSkill>("WaitUseSkill") &&
-                        engine::TaskRegistry::Register<CastSkill>("CastSkill") &&
-                        engine::TaskRegistry::Register<UseSkillByIndex>("UseSkillByIndex") &&
-                        engine::TaskRegistry::Register<UseSkillByRandom>("UseSkillByRandom");
+                                   engine::TaskRegistry::Register<CastSkill>("CastSkill") &&
+                                   engine::TaskRegistry::Register<UseSkillByIndex>("UseSkillByIndex") &&
+                                   engine::TaskRegistry::Register<UseSkillByRandom>("UseSkillByRandom");
 
 using engine::TaskStatus;
 constexpr float kWaitUseSkillLimit = 6;  // seconds
 
-PVEWeaponManager* Holder_SkillTasks(const Wexlo::AIBehaviorAgent* agent) { return agent ? agent->_weaponManager.get() : nullptr; }
+PVEWeaponManager* Holder_SkillTasks(const Wexlo::AIBehaviorAgent* agent) {
+    return agent ? agent->_weaponManager.get() : nullptr;
+}
 
 engine::SceneObject* TargetObject(const Wexlo::AIBehaviorAgent* agent) {
     Pawn* target = agent ? agent->Target() : nullptr;

@@ -16,7 +16,9 @@ const bool registered_BossFormTasks =
 using engine::TaskStatus;
 constexpr float kInvincible_BossFormTasks = 3;  // seconds from the rise's start
 
-bool Elapsed_BossFormTasks(float since, float seconds) { return tasks::Now() - since >= seconds; }
+bool Elapsed_BossFormTasks(float since, float seconds) {
+    return tasks::Now() - since >= seconds;
+}
 
 bool IsEyeBoss(const Wexlo::AIBehaviorAgent* agent) { return dynamic_cast<const AIBoss_Eye*>(agent) != nullptr; }
 }  // namespace
@@ -39,7 +41,9 @@ void CameOut::OnStart() {
     engine::Trace::Line("battle", tasks::UnitName(agent) + " comes out");
 }
 
-TaskStatus CameOut::OnUpdate() { return Elapsed_BossFormTasks(startTime, duration) ? TaskStatus::Success : TaskStatus::Running; }
+TaskStatus CameOut::OnUpdate() {
+    return Elapsed_BossFormTasks(startTime, duration) ? TaskStatus::Success : TaskStatus::Running;
+}
 
 // --- Change ---
 

@@ -10,20 +10,25 @@
 #include "engine/core/SceneObject.h"
 
 namespace {
-const bool registered_SpecialTasks =
-    engine::TaskRegistry::Register<Dive>("Dive") && engine::TaskRegistry::Register<Wexlo::Roar>("Wexlo.Roar") &&
-    engine::TaskRegistry::Register<Breaking>("Breaking") && engine::TaskRegistry::Register<KillSelf>("KillSelf") &&
-    engine::TaskRegistry::Register<Suicide>("Suicide") && engine::TaskRegistry::Register<Success>("Success") &&
-    engine::TaskRegistry::Register<SwitchWeapon>("SwitchWeapon") &&
-    engine::TaskRegistry::Register<WeaponReload>("WeaponReload") && engine::TaskRegistry::Register<FixBomb>("FixBomb") &&
-    engine::TaskRegistry::Register<AvoidGrenade>("AvoidGrenade");
+const bool registered_SpecialTasks = engine::TaskRegistry::Register<Dive>("Dive") &&
+                                     engine::TaskRegistry::Register<Wexlo::Roar>("Wexlo.Roar") &&
+                                     engine::TaskRegistry::Register<Breaking>("Breaking") &&
+                                     engine::TaskRegistry::Register<KillSelf>("KillSelf") &&
+                                     engine::TaskRegistry::Register<Suicide>("Suicide") &&
+                                     engine::TaskRegistry::Register<Success>("Success") &&
+                                     engine::TaskRegistry::Register<SwitchWeapon>("SwitchWeapon") &&
+                                     engine::TaskRegistry::Register<WeaponReload>("WeaponReload") &&
+                                     engine::TaskRegistry::Register<FixBomb>("FixBomb") &&
+                                     engine::TaskRegistry::Register<AvoidGrenade>("AvoidGrenade");
 
 using engine::TaskStatus;
-constexpr float kInvincible_SpecialTasks = 3;     // seconds from a dive's start
+constexpr float kInvincible_SpecialTasks = 3;  // seconds from a dive's start
 constexpr float kShakeAfter = 1;     // seconds into the roar
 constexpr float kRoarTime = 1.5f;
 
-bool Elapsed_SpecialTasks(float since, float seconds) { return tasks::Now() - since >= seconds; }
+bool Elapsed_SpecialTasks(float since, float seconds) {
+    return tasks::Now() - since >= seconds;
+}
 }  // namespace
 
 // --- Dive ---
@@ -153,7 +158,8 @@ void SwitchWeapon::OnStart() {
 }
 
 TaskStatus SwitchWeapon::OnUpdate() {
-    if (!Elapsed_SpecialTasks(_startTime, duration)) return CheckEventCondition() ? TaskStatus::Failure : TaskStatus::Running;
+    if (!Elapsed_SpecialTasks(_startTime, duration))
+        return CheckEventCondition() ? TaskStatus::Failure : TaskStatus::Running;
     return isfind ? TaskStatus::Success : TaskStatus::Failure;
 }
 
@@ -171,7 +177,8 @@ void WeaponReload::OnStart() {
 
 TaskStatus WeaponReload::OnUpdate() {
     if (!_isReloading) return TaskStatus::Success;
-    if (!Elapsed_SpecialTasks(_startTime, _duration)) return CheckEventCondition() ? TaskStatus::Failure : TaskStatus::Running;
+    if (!Elapsed_SpecialTasks(_startTime, _duration))
+        return CheckEventCondition() ? TaskStatus::Failure : TaskStatus::Running;
     return TaskStatus::Success;
 }
 
