@@ -196,13 +196,13 @@ def check(root):
         joined = [f for f in sources if f not in single]
         owners, free = collections.defaultdict(list), {}
         for f in joined:
-            text = blank_literals(open(os.path.join(root, f), encoding='utf-8', errors='replace').read())
+            raw = open(os.path.join(root, f), encoding='utf-8', errors='replace').read()
+            text = blank_literals(raw)
             names, usings = file_locals(text)
             for name, line in names:
                 owners[name].append((f, line))
             free[f] = unqualified(text)
             if target in ('engine', 'game'):
-                raw = open(os.path.join(root, f), encoding='utf-8', errors='replace').read()
                 undefined = set(re.findall(r'(?m)^\s*#\s*undef\s+(\w+)', raw))
                 for m in re.finditer(r'(?m)^\s*#\s*define\s+(\w+)', raw):
                     if m.group(1) not in undefined:

@@ -95,5 +95,5 @@ Object::~Object() { *alive_ = false; }
 
 }  // namespace engine
 
-// Joined sources after this one keep the pool.
+// For this source alone: the build joins it with others.
 #undef LONGSHOT_PLAIN_HEAP
