@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <regex>
 
 #include "core/Assert.h"
 #include "engine/core/Format.h"
@@ -121,21 +120,17 @@ void ToolUtil::getTodayNumOfYearAtNet(std::function<void(int)> succed, std::func
 }
 
 int ToolUtil::DayOfYearOfDateText(const std::string& text) {
-    static const std::regex us(R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(\s.*)?$)");
-    static const std::regex iso(R"(^\s*(\d{4})[-/](\d{1,2})[-/](\d{1,2})([\sT].*)?$)");
-    std::smatch m;
-    int y, mo, d;
-    if (std::regex_match(text, m, us)) {
-        mo = std::stoi(m[1]);
-        d = std::stoi(m[2]);
-        y = std::stoi(m[3]);
-    } else if (std::regex_match(text, m, iso)) {
-        y = std::stoi(m[1]);
-        mo = std::stoi(m[2]);
-        d = std::stoi(m[3]);
-    } else {
-        return 0;
+    size_t pos = 0;
+    auto date = engine::Format::ScanDay(text, pos);
+    if (!date) return 0;
+    // After the day: nothing, or a separator and the rest of the line.
+    if (pos < text.size()) {
+        const char c = text[pos];
+        const bool space = c == ' ' || (c >= '\t' && c <= '\r');
+        if (!space && (date->monthFirst || c != 'T')) return 0;
+        if (text.find_first_of("\r\n", pos + 1) != std::string::npos) return 0;
     }
+    const int y = date->year, mo = date->month, d = date->day;
     if (mo < 1 || mo > 12 || d < 1 || d > engine::calendar::DaysInMonth(y, mo)) return 0;
     return engine::calendar::DayOfYear(y, mo, d);
 }

@@ -1,7 +1,5 @@
 #include "resources/ABManifestLoader.h"
 
-#include <regex>
-
 #include "core/KeptInstance.h"
 #include "core/Singleton.h"
 #include "engine/assets/Resources.h"
@@ -28,6 +26,18 @@ bool SafeName(const std::string& name) {
     return engine::Paths::IsInside(HUtils::DataPath(), name);
 }
 
+// The first "<tag>...:" at or after `from` whose colon stands on the tag's own line: where it
+// begins and one past its colon, or npos. Scanned by hand, since downloaded text can be long.
+std::pair<size_t, size_t> FindMarked(const std::string& text, const std::string& tag, size_t from) {
+    for (size_t at = text.find(tag, from); at != std::string::npos; at = text.find(tag, from)) {
+        size_t stop = text.find_first_of(":\r\n", at + tag.size());
+        if (stop == std::string::npos) break;
+        if (text[stop] == ':') return {at, stop + 1};
+        from = stop;  // no tag before the line's end can close on this line either
+    }
+    return {std::string::npos, std::string::npos};
+}
+
 }  // namespace
 
 ABManifestLoader& ABManifestLoader::GetInstance() {
@@ -50,13 +60,17 @@ engine::Routine ABManifestLoader::StartInit() {
 }
 
 void ABManifestLoader::ReadManifestText(const std::string& text) {
-    static const std::regex infoPattern("Info_.*?:");
-    static const std::regex dependencyPattern("Dependency_.*?:");
-    std::sregex_token_iterator chunk(text.begin(), text.end(), infoPattern, -1), end;
-    if (chunk == end) return;
-    ++chunk;  // the text before the first info block
-    for (; chunk != end; ++chunk) {
-        std::string block = *chunk;
+    // The blocks between the "Info_…:" marks; the text before the first mark is no block.
+    std::vector<std::string> blocks;
+    auto mark = FindMarked(text, "Info_", 0);
+    if (mark.first == std::string::npos) return;
+    while (mark.first != std::string::npos) {
+        auto next = FindMarked(text, "Info_", mark.second);
+        blocks.push_back(text.substr(mark.second, next.first == std::string::npos ? std::string::npos
+                                                                                : next.first - mark.second));
+        mark = next;
+    }
+    for (std::string& block : blocks) {
         for (size_t at = block.find("Dependencies:\n"); at != std::string::npos;
              at = block.find("Dependencies:\n"))
             block.erase(at, 14);
@@ -78,7 +92,14 @@ void ABManifestLoader::ReadManifestText(const std::string& text) {
         for (size_t i = 1; i < lines.size(); ++i) {
             std::string line = TrimStart(lines[i]);
             if (line.find("Dependency_") == std::string::npos) continue;
-            std::string dep = Trim_ABManifestLoader(std::regex_replace(line, dependencyPattern, ""));
+            std::string bare;
+            size_t kept = 0;
+            for (auto dep = FindMarked(line, "Dependency_", 0); dep.first != std::string::npos;
+                 dep = FindMarked(line, "Dependency_", kept)) {
+                bare += line.substr(kept, dep.first - kept);
+                kept = dep.second;
+            }
+            std::string dep = Trim_ABManifestLoader(bare + line.substr(kept));
             if (SafeName(dep)) deps.push_back(dep);
         }
         if (name.empty() || !SafeName(name) || dic.count(name)) continue;

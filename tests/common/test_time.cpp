@@ -138,8 +138,21 @@ TEST_F(ClockTest, EveryTextFormat) {
     // Dates read back, and texts that name no date.
     EXPECT_EQ(Format::ParseDate(Format::GeneralDate(At(2026, 12, 31, 0, 0, 0))), At(2026, 12, 31));
     EXPECT_EQ(Format::ParseDate("2/29/2028 12:30 PM"), At(2028, 2, 29, 12, 30));
-    for (const char* bad : {"2/29/2027", "13/1/2026", "", "2026-05-01 25:00:00", "1/1/2026 13:00:00 PM"})
+    EXPECT_EQ(Format::ParseDate(" 2026-05-01T13:05:09.5Z "), At(2026, 5, 1, 13, 5, 9).AddSeconds(0.5));
+    EXPECT_EQ(Format::ParseDate("2026/5/1 Z"), At(2026, 5, 1));
+    EXPECT_EQ(Format::ParseDate("5/1/2026 1:05 am"), At(2026, 5, 1, 1, 5));
+    for (const char* bad : {"2/29/2027", "13/1/2026", "", "2026-05-01 25:00:00", "1/1/2026 13:00:00 PM",
+                            "2026-05-01T", "2026-05-01 12:30:", "5/1/2026x", "123/1/2026", "2026-05-01 1:2.5",
+                            "2026-05-01 12:30:45.12345678", "5/1/2026 PM"})
         EXPECT_FALSE(Format::ParseDate(bad)) << bad;
+    // A server reply of any length is read without recursion.
+    for (char fill : {' ', '7'}) {
+        const std::string huge(1 << 20, fill);
+        EXPECT_FALSE(Format::ParseDate(huge));
+        EXPECT_FALSE(TimeUtil::ParseServerSeconds(huge));
+    }
+    EXPECT_EQ(Format::ParseDate("5/1/2026" + std::string(1 << 20, ' ')), At(2026, 5, 1));
+    EXPECT_FALSE(Format::ParseDate("5/1/2026 " + std::string(1 << 20, '7')));
 
     std::string error;
     EXPECT_EQ(TimeUtil::Format("2019:9:1:8:30:0", ':'), At(2019, 9, 1, 8, 30));

@@ -78,8 +78,12 @@ TEST(ToolUtil, DayNumbers) {
     EXPECT_EQ(ToolUtil::DayOfYearOfDateText("12/31/2024 11:59:59 PM"), 366);
     EXPECT_EQ(ToolUtil::DayOfYearOfDateText("2023-03-01 00:00:00"), 60);
     EXPECT_EQ(ToolUtil::DayOfYearOfDateText("2024/03/01"), 61);
-    for (const char* bad : {"", "no net", "2/30/2024 1:00:00 AM", "2023-13-01 00:00:00"})
+    EXPECT_EQ(ToolUtil::DayOfYearOfDateText("2024-03-01T08:00"), 61);
+    for (const char* bad : {"", "no net", "2/30/2024 1:00:00 AM", "2023-13-01 00:00:00", "3/1/2024T08:00",
+                            "2024-03-01x", "2024-03-01 a\nb"})
         EXPECT_EQ(ToolUtil::DayOfYearOfDateText(bad), 0) << bad;
+    for (char fill : {' ', '7'}) EXPECT_EQ(ToolUtil::DayOfYearOfDateText(std::string(1 << 20, fill)), 0);
+    EXPECT_EQ(ToolUtil::DayOfYearOfDateText("2024-03-01 " + std::string(1 << 20, '7')), 61);
 }
 
 }  // namespace

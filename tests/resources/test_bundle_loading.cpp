@@ -174,6 +174,18 @@ TEST_F(BundleLoadingTest, ManifestGivesEachBundlesDependenciesInLineOrder) {
     EXPECT_EQ(manifest.RetrivaAllAssetName("weapon/m24/weapon_m24"),
               (std::vector<std::string>{"weapon/weapons_depends", "common/shaders"}));
     EXPECT_EQ(manifest.RetrivaAllAssetName("ui/outgame2"), (std::vector<std::string>{"common/shaders"}));
+
+    // A downloaded manifest of any length is read in one pass: nothing in it names a bundle.
+    for (char fill : {' ', '7'}) {
+        manifest.dic.clear();
+        manifest.ReadManifestText(std::string(1 << 20, fill));
+        manifest.ReadManifestText("Info_" + std::string(1 << 20, fill));
+        EXPECT_TRUE(manifest.dic.empty());
+    }
+    std::string lines;
+    for (int i = 0; i < 100'000; ++i) lines += "Info_ Dependency_\n";
+    manifest.ReadManifestText(lines + "Info_0:\n  Name: a/b\n  Dependency_0: Dependency_1: c/d\n");
+    EXPECT_EQ(manifest.RetrivaAllAssetName("a/b"), (std::vector<std::string>{"c/d"}));
 }
 
 TEST_F(BundleLoadingTest, CatalogueOpensDependenciesBeforeTheirDependant) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <regex>
 
 namespace engine {
 
@@ -211,35 +210,116 @@ std::string Format::GeneralDate(const DateTime& value) {
     return Date(value, "M/d/yyyy h:mm:ss tt");
 }
 
+namespace {
+// Plain scanning of outside date texts: a backtracking regex recursed once a character and
+// overflowed the stack on a long server reply.
+bool Space_Format(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool Digit_Format(char c) { return c >= '0' && c <= '9'; }
+
+void SkipSpaces_Format(std::string_view text, size_t& pos) {
+    while (pos < text.size() && Space_Format(text[pos])) ++pos;
+}
+
+// `min` to `max` digits and no more; -1 when the text does not hold them at `pos`.
+int Digits_Format(std::string_view text, size_t& pos, size_t min, size_t max, size_t* count = nullptr) {
+    size_t at = pos;
+    int value = 0;
+    while (at < text.size() && Digit_Format(text[at]) && at - pos < max) value = value * 10 + (text[at++] - '0');
+    if (at - pos < min || (at < text.size() && Digit_Format(text[at]))) return -1;
+    if (count) *count = at - pos;
+    pos = at;
+    return value;
+}
+}  // namespace
+
+std::optional<Format::CalendarDay> Format::ScanDay(std::string_view text, size_t& pos) {
+    size_t at = pos;
+    SkipSpaces_Format(text, at);
+    size_t lead = 0;
+    int first = Digits_Format(text, at, 1, 4, &lead);
+    if (first < 0 || lead == 3 || at >= text.size()) return std::nullopt;
+    CalendarDay day;
+    day.monthFirst = lead <= 2;
+    const char sep = text[at];
+    if (day.monthFirst ? sep != '/' : sep != '-' && sep != '/') return std::nullopt;
+    ++at;
+    int second = Digits_Format(text, at, 1, 2);
+    if (second < 0 || at >= text.size()) return std::nullopt;
+    const char sep2 = text[at];
+    if (day.monthFirst ? sep2 != '/' : sep2 != '-' && sep2 != '/') return std::nullopt;
+    ++at;
+    int third = day.monthFirst ? Digits_Format(text, at, 4, 4) : Digits_Format(text, at, 1, 2);
+    if (third < 0) return std::nullopt;
+    if (day.monthFirst)
+        day.month = first, day.day = second, day.year = third;
+    else
+        day.year = first, day.month = second, day.day = third;
+    pos = at;
+    return day;
+}
+
 std::optional<DateTime> Format::ParseDate(const std::string& text) {
-    static const std::regex us(
-        R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?(?:\s*([AaPp][Mm]))?)?\s*$)");
-    static const std::regex iso(
-        R"(^\s*(\d{4})[-/](\d{1,2})[-/](\d{1,2})(?:[ T](\d{1,2}):(\d{1,2})(?::(\d{1,2})(?:\.(\d{1,7}))?)?)?\s*Z?\s*$)");
-    std::smatch m;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    std::string_view in = text;
+    size_t pos = 0;
+    auto day = ScanDay(in, pos);
+    if (!day) return std::nullopt;
+    int hour = 0, minute = 0, second = 0;
     int64_t fraction = 0;  // ticks
-    auto number = [&](int i) { return m[i].matched ? std::stoi(m[i].str()) : 0; };
-    if (std::regex_match(text, m, us)) {
-        month = number(1), day = number(2), year = number(3);
-        hour = number(4), minute = number(5), second = number(6);
-        if (m[7].matched) {
-            if (hour < 1 || hour > 12) return std::nullopt;
-            const bool pm = m[7].str()[0] == 'P' || m[7].str()[0] == 'p';
-            hour = hour % 12 + (pm ? 12 : 0);
+    // "h:mm[:ss]" from `at`, which ends after it; nothing read when it is not there.
+    bool withSeconds = false;
+    auto clock = [&](size_t& at) {
+        size_t scan = at;
+        int h = Digits_Format(in, scan, 1, 2);
+        if (h < 0 || scan >= in.size() || in[scan] != ':') return false;
+        ++scan;
+        int m = Digits_Format(in, scan, 1, 2);
+        if (m < 0) return false;
+        hour = h, minute = m;
+        size_t colon = scan;
+        if (colon < in.size() && in[colon] == ':') {
+            ++colon;
+            int s = Digits_Format(in, colon, 1, 2);
+            if (s >= 0) second = s, scan = colon, withSeconds = true;
         }
-    } else if (std::regex_match(text, m, iso)) {
-        year = number(1), month = number(2), day = number(3);
-        hour = number(4), minute = number(5), second = number(6);
-        if (m[7].matched) {
-            std::string digits = m[7].str();
-            digits.append(7 - digits.size(), '0');
-            fraction = std::stoll(digits);
+        at = scan;
+        return true;
+    };
+    if (day->monthFirst) {
+        size_t at = pos;
+        SkipSpaces_Format(in, at);
+        if (at < in.size() && at > pos) {
+            if (!clock(at)) return std::nullopt;
+            size_t mark = at;
+            SkipSpaces_Format(in, mark);
+            if (mark + 1 < in.size() && (in[mark] == 'A' || in[mark] == 'a' || in[mark] == 'P' || in[mark] == 'p') &&
+                (in[mark + 1] == 'M' || in[mark + 1] == 'm')) {
+                if (hour < 1 || hour > 12) return std::nullopt;
+                hour = hour % 12 + (in[mark] == 'P' || in[mark] == 'p' ? 12 : 0);
+                at = mark + 2;
+            }
         }
+        pos = at;
     } else {
-        return std::nullopt;
+        size_t at = pos + 1;
+        if (pos < in.size() && (in[pos] == ' ' || in[pos] == 'T') && clock(at)) {
+            size_t point = at, digits = 0;
+            if (withSeconds && point < in.size() && in[point] == '.') {
+                ++point;
+                int value = Digits_Format(in, point, 1, 7, &digits);
+                if (value >= 0) {
+                    fraction = value;
+                    for (; digits < 7; ++digits) fraction *= 10;
+                    at = point;
+                }
+            }
+            pos = at;
+        }
+        SkipSpaces_Format(in, pos);
+        if (pos < in.size() && in[pos] == 'Z') ++pos;
     }
-    auto date = DateTime::FromParts(year, month, day, hour, minute, second);
+    SkipSpaces_Format(in, pos);
+    if (pos != in.size()) return std::nullopt;
+    auto date = DateTime::FromParts(day->year, day->month, day->day, hour, minute, second);
     if (!date) return std::nullopt;
     date->ticks += fraction;
     return date;

@@ -3,6 +3,7 @@
 // with the resolution the game's clock works in (100 ns ticks, no zone: UTC by convention).
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <string>
 
 namespace engine {
@@ -91,6 +92,13 @@ public:
     // "yyyy-MM-dd" or "yyyy/MM/dd" with an optional " " or "T" time "HH:mm[:ss[.fff]]" and an
     // optional "Z". Nothing when the text is none of them or names no real date.
     static std::optional<DateTime> ParseDate(const std::string& text);
+    // The day that opens a date text in either form, after leading white space; `pos` ends after
+    // it. The day is not checked against the calendar.
+    struct CalendarDay {
+        int year = 0, month = 0, day = 0;
+        bool monthFirst = false;  // "M/d/yyyy"
+    };
+    static std::optional<CalendarDay> ScanDay(std::string_view text, size_t& pos);
 };
 
 }  // namespace engine

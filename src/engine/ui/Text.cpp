@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
-#include <regex>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -35,8 +34,41 @@ std::vector<std::string> Lines(const std::string& s) {
 
 std::string Text::VisibleText() const {
     if (!richText_) return text_;
-    static const std::regex tags("</?(color|b|i|size|material)(=[^>]*)?>");
-    return std::regex_replace(text_, tags, "");
+    // The tags are cut by hand: texts can come from outside, and a regex recursed once a character.
+    static const std::string_view names[] = {"color", "b", "i", "size", "material"};
+    std::string out;
+    out.reserve(text_.size());
+    size_t at = 0;
+    bool closed = true;
+    while (at < text_.size()) {
+        size_t open = text_.find('<', at);
+        if (open == std::string::npos) break;
+        out.append(text_, at, open - at);
+        size_t name = open + 1 + (open + 1 < text_.size() && text_[open + 1] == '/');
+        size_t end = std::string::npos;
+        for (std::string_view tag : names) {
+            if (text_.compare(name, tag.size(), tag) != 0) continue;
+            size_t after = name + tag.size();
+            if (after < text_.size() && text_[after] == '>') end = after;
+            else if (after < text_.size() && text_[after] == '=') {
+                end = text_.find('>', after);
+                if (end == std::string::npos) closed = false;
+            }
+            break;
+        }
+        if (!closed) {  // no ">" is left, so no later tag can close either
+            at = open;
+            break;
+        }
+        if (end == std::string::npos) {
+            out += '<';
+            at = open + 1;
+        } else {
+            at = end + 1;
+        }
+    }
+    if (at < text_.size()) out.append(text_, at, std::string::npos);
+    return out;
 }
 
 float Text::preferredWidth() const {

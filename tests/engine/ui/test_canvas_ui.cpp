@@ -558,6 +558,23 @@ TEST_F(CanvasUiTest, TextPreferredSizeUsesTheFixedMetric) {
     }
     text->setText("<color=#E69800FF>100</color>");
     EXPECT_EQ(text->text(), "<color=#E69800FF>100</color>");
+
+    // Only the known tags are cut; outside texts of any length are read in one pass.
+    const std::pair<std::string, std::string> visible[] = {
+        {"<b>a</b><i>b</i><size=40>c</size><material=1>d</material>", "abcd"},
+        {"<bold>x</bold> 1 < 2 <color=red", "<bold>x</bold> 1 < 2 <color=red"},
+        {"<<b>>", "<>"},
+        {std::string(1 << 20, ' '), std::string(1 << 20, ' ')},
+        {std::string(1 << 20, '7'), std::string(1 << 20, '7')},
+    };
+    for (auto& [shown, seen] : visible) {
+        text->setText(shown);
+        EXPECT_EQ(text->VisibleText(), seen) << shown.substr(0, 40);
+    }
+    std::string unclosed;
+    for (int i = 0; i < 100'000; ++i) unclosed += "<b=";
+    text->setText(unclosed);
+    EXPECT_EQ(text->VisibleText(), unclosed);
 }
 
 TEST_F(CanvasUiTest, ImageAndMaterialState) {
