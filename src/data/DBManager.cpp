@@ -1,5 +1,10 @@
 #include "data/DBManager.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "core/CommonConstants.h"
@@ -28,10 +33,17 @@ private:
 // Player tables added after the first release: a file without one gains it empty, as packaged.
 const std::set<std::string> kLateTables = {"player_purchase_order"};
 
+// Why a file opened read-only cannot be written, as the system says it.
+std::string WhyUnwritable(const std::string& path) {
+    if (::access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+    return "it opened read-only";
+}
+
 }  // namespace
 
 FrameWork::LoadToken DBManager::Init() {
     _failure.clear();
+    _keyedFiles.clear();
     _session = std::make_unique<DBSession>();
     _rootPath = engine::Paths::PackageFolder();
     if (_encrpted == 1) {
@@ -60,13 +72,15 @@ FrameWork::LoadToken DBManager::Init() {
         Fail("DBManager: can not create the folder " + data + "/DB");
         return pending;
     }
-    if (!CopyFileFromStreamingAssetsToPersistentDataPath(_dataDBName)) {
-        Fail("DBManager: can not copy " + _rootPath + _dataDBName + " to " + _systemDBPath);
+    std::string error;
+    if (!CopyFileFromStreamingAssetsToPersistentDataPath(_dataDBName, error)) {
+        Fail("DBManager: can not copy " + _rootPath + _dataDBName + " to " + _systemDBPath + ": " + error);
         return pending;
     }
     if (!engine::Paths::Exists(_systemPlayerPath) &&
-        !CopyFileFromStreamingAssetsToPersistentDataPath("/DB/" + _playerDBName)) {
-        Fail("DBManager: can not copy " + _rootPath + "/DB/" + _playerDBName + " to " + _systemPlayerPath);
+        !CopyFileFromStreamingAssetsToPersistentDataPath("/DB/" + _playerDBName, error)) {
+        Fail("DBManager: can not copy " + _rootPath + "/DB/" + _playerDBName + " to " + _systemPlayerPath +
+             ": " + error);
         return pending;
     }
     if (!Open()) return pending;
@@ -80,50 +94,80 @@ FrameWork::LoadToken DBManager::Init() {
 
 bool DBManager::Open() {
     if (!_session) return false;
-    bool opened = _session->Open(_systemDBPath, _password) || _session->Open(_systemDBPath, _password);
+    auto open = [this] {
+        if (!_password.empty()) _keyedFiles.push_back(_systemDBPath);
+        return _session->Open(_systemDBPath, _password);
+    };
+    bool opened = open() || open();
     if (!opened) return Fail("DBManager: can not open db : " + _systemDBPath + ": " + _session->Errmsg());
     if (!Attach())
         return Fail("DBManager: attach playerDB failed: " + _systemPlayerPath + ": " + LastError() +
                     "; it is kept as it is");
-    return HasPlayerTables();
+    // Judged whole and writable before anything is written into it.
+    auto late = LateTablesToAdd();
+    if (!late) return false;
+    if (_session->IsReadOnly("player"))
+        return Fail("DBManager: the player file " + _systemPlayerPath + " cannot be written (" +
+                    WhyUnwritable(_systemPlayerPath) + "); it is kept as it is");
+    for (const auto& [table, sql] : *late) {
+        if (!executeUpdate(sql))
+            return Fail("DBManager: the player file " + _systemPlayerPath + " could not gain the table " +
+                        table + ": " + LastError());
+        engine::Log::Info("DBManager: the player file gained the table " + table);
+    }
+    return true;
 }
 
-bool DBManager::HasPlayerTables() {
+std::optional<std::map<std::string, std::string>> DBManager::LateTablesToAdd() {
+    auto found = TablesIn("player");
+    auto damaged = [this](const std::string& why) {
+        // Refused and left as it is: what it holds may still be recovered.
+        Fail("DBManager: the player file " + _systemPlayerPath + " is damaged (" + why +
+             "); it is kept as it is");
+        return std::nullopt;
+    };
+    if (!found) return damaged(LastError());
+    // A file holding every late table beside tables of its own came whole from a release that had
+    // them: the packaged file, whose key derivation is a good part of the start, stays closed. An
+    // empty file holds none, and one holding nothing but late tables was never whole.
+    const bool lacksLate = std::any_of(kLateTables.begin(), kLateTables.end(),
+                                       [&](const std::string& table) { return !found->count(table); });
+    const bool ownTables = std::any_of(found->begin(), found->end(),
+                                       [](const std::string& table) { return !kLateTables.count(table); });
+    if (!lacksLate && ownTables) return std::map<std::string, std::string>{};
+
     // The packaged player file is the schema of record: the schema text is built from it.
     const std::string packaged = _rootPath + "/DB/" + _playerDBName;
-    auto expected = engine::Paths::IsFile(packaged) ? TablesOf(packaged, "packaged") : std::nullopt;
-    if (!expected)
-        return Fail("DBManager: can not read the tables of the packaged player file " + packaged);
-    auto found = TablesIn("player");
+    auto expected = engine::Paths::IsFile(packaged) ? PackagedTables(packaged) : std::nullopt;
+    if (!expected) {
+        Fail("DBManager: can not read the tables of the packaged player file " + packaged);
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> late;
     std::string missing;
-    for (const auto& table : *expected)
-        if (found && !found->count(table) && !AddLateTable(packaged, table))
-            missing += (missing.empty() ? "" : ", ") + table;
-    if (!found || !missing.empty())
-        // Refused like a damaged file and left as it is: what it holds may still be recovered.
-        return Fail("DBManager: the player file " + _systemPlayerPath + " is damaged (" +
-                    (found ? "no table " + missing : LastError()) + "); it is kept as it is");
-    return true;
-}
-
-bool DBManager::AddLateTable(const std::string& packaged, const std::string& table) {
-    if (!kLateTables.count(table) || !AttachAs(packaged, "packaged")) return false;
-    auto rows = execute("SELECT sql FROM packaged.sqlite_master WHERE type = 'table' AND name = ?", {table});
-    execute("DETACH packaged");
     const std::string prefix = "CREATE TABLE ";
-    if (!rows || rows->size() != 1) return false;
-    std::string sql = std::any_cast<std::string>(rows->front().at("sql"));
-    if (sql.rfind(prefix, 0) != 0) return false;
-    sql.insert(prefix.size(), "player.");
-    if (!executeUpdate(sql)) return false;
-    engine::Log::Info("DBManager: the player file gained the table " + table);
-    return true;
+    for (const auto& [table, sql] : *expected) {
+        if (found->count(table)) continue;
+        if (kLateTables.count(table) && sql.rfind(prefix, 0) == 0)
+            late[table] = std::string(sql).insert(prefix.size(), "player.");
+        else
+            missing += (missing.empty() ? "" : ", ") + table;
+    }
+    if (!missing.empty()) return damaged("no table " + missing);
+    return late;
 }
 
-std::optional<std::set<std::string>> DBManager::TablesOf(const std::string& file, const std::string& schema) {
-    if (!AttachAs(file, schema)) return std::nullopt;
-    auto tables = TablesIn(schema);
-    execute("DETACH " + schema);
+std::optional<std::map<std::string, std::string>> DBManager::PackagedTables(const std::string& file) {
+    if (!AttachAs(file, "packaged")) return std::nullopt;
+    auto rows = execute("SELECT name, sql FROM packaged.sqlite_master WHERE type = 'table'");
+    execute("DETACH packaged");
+    if (!rows) return std::nullopt;
+    std::map<std::string, std::string> tables;
+    for (const auto& row : *rows) {
+        const auto* name = std::any_cast<std::string>(&row.at("name"));
+        const auto* sql = std::any_cast<std::string>(&row.at("sql"));
+        if (name) tables[*name] = sql ? *sql : "";
+    }
     return tables;
 }
 
@@ -143,6 +187,7 @@ bool DBManager::Attach() {
 }
 
 bool DBManager::AttachAs(const std::string& file, const std::string& schema) {
+    if (!_password.empty()) _keyedFiles.push_back(file);
     if (_password.empty()) return execute("ATTACH ? AS " + schema, {file}).has_value();
     return execute("ATTACH ? AS " + schema + " KEY ?", {file, _password}).has_value();
 }
@@ -207,9 +252,15 @@ bool DBManager::CreateMultipleStageDB() {
 }
 
 bool DBManager::CopyFileFromStreamingAssetsToPersistentDataPath(const std::string& relativePath) {
+    std::string error;
+    return CopyFileFromStreamingAssetsToPersistentDataPath(relativePath, error);
+}
+
+bool DBManager::CopyFileFromStreamingAssetsToPersistentDataPath(const std::string& relativePath,
+                                                                std::string& error) {
     const std::string destination = engine::Paths::DataFolder() + relativePath;
     engine::Paths::CreateFolder(std::filesystem::path(destination).parent_path().string());
-    return engine::Paths::Copy(engine::Paths::PackageFolder() + relativePath, destination);
+    return engine::Paths::Copy(engine::Paths::PackageFolder() + relativePath, destination, error);
 }
 
 bool DBManager::Fail(const std::string& message) {

@@ -2,10 +2,12 @@
 // Owns the one connection of the run: the configuration database opened with its key and the
 // player database attached to it as schema "player". Every statement of the game goes through
 // execute / executeUpdate on the main thread.
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/AsyncLoadProcess.h"
 #include "core/Options.h"
@@ -23,8 +25,12 @@ public:
     FrameWork::LoadToken Init();
     bool Failed() const { return !_failure.empty(); }
     const std::string& FailureReason() const { return _failure; }  // "" when none
+    // The files the last Init opened with the key, in order, once per opening: each opening
+    // derives the key again, a good part of the start's time.
+    const std::vector<std::string>& KeyedFiles() const { return _keyedFiles; }
     // Opens the configuration file and attaches the player file; a player file without every
-    // table of the packaged one (a copy cut short) is refused and left untouched.
+    // table of the packaged one (a copy cut short), or one that cannot be written, is refused and
+    // left untouched. An older file gains the late tables it lacks.
     bool Open();
     bool Attach();
     void OnDestroy();
@@ -48,6 +54,8 @@ public:
     bool CreateMultipleStageDB();
     // Whole or not at all: a failed copy leaves the data folder's file as it was.
     bool CopyFileFromStreamingAssetsToPersistentDataPath(const std::string& relativePath);
+    // The same, with why it failed ("No space left on device", ...) in `error`.
+    bool CopyFileFromStreamingAssetsToPersistentDataPath(const std::string& relativePath, std::string& error);
     const std::string& GetSystemDBPath() const { return _systemDBPath; }
     const std::string& GetPlayerDBPath() const { return _systemPlayerPath; }
     bool BackupPlayer() { return true; }
@@ -55,13 +63,14 @@ public:
 private:
     bool Fail(const std::string& message);
     bool AttachAs(const std::string& file, const std::string& schema);
-    bool HasPlayerTables();
-    // Creates a late table missing from the player file the way the packaged file has it; false
-    // for any other table or when that failed.
-    bool AddLateTable(const std::string& packaged, const std::string& table);
-    // Table names of an attached schema, or of a file attached for the look only.
+    // Judges the attached player file without writing to it: the statements creating the late
+    // tables it lacks, the way the packaged file has them (table -> statement); nothing, with the
+    // failure set, when it lacks any other table of the packaged file.
+    std::optional<std::map<std::string, std::string>> LateTablesToAdd();
+    // Table names of an attached schema.
     std::optional<std::set<std::string>> TablesIn(const std::string& schema);
-    std::optional<std::set<std::string>> TablesOf(const std::string& file, const std::string& schema);
+    // Table name -> creating statement of a file attached for the look only.
+    std::optional<std::map<std::string, std::string>> PackagedTables(const std::string& file);
 
     std::unique_ptr<Wexlo::DBSession> _session;
     std::string _dataDBName;        // configuration file relative to the folder, "/DB/..."
@@ -73,4 +82,5 @@ private:
     int _encrpted = 1;      // 1 keyed files, 0 plain files
     std::string _password;  // the key from the settings; never logged
     std::string _failure;   // why the last Init or Open could not open the databases; "" when it could
+    std::vector<std::string> _keyedFiles;  // opened with the key by the last Init
 };

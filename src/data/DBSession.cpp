@@ -36,6 +36,10 @@ bool DBSession::Open(const std::string& dbPath, const std::string& pwd) {
     return true;
 }
 
+bool DBSession::IsReadOnly(const std::string& schema) const {
+    return _connection && sqlite3_db_readonly(_connection, schema.c_str()) == 1;
+}
+
 void DBSession::Close() {
     if (_openStatement) Finalize(_openStatement);
     if (_connection) sqlite3_close(_connection);

@@ -27,6 +27,9 @@ public:
     bool Open(const std::string& dbPath, const std::string& pwd);
     void Close();
     bool IsOpen() const { return _connection != nullptr; }
+    // True when the file of that schema ("main", an attached one) opened read-only: the system
+    // refused to open it for writing.
+    bool IsReadOnly(const std::string& schema) const;
     // The connection's last error, or why the last Open failed.
     std::string Errmsg() const;
     sqlite3* Connection() const { return _connection; }

@@ -1,11 +1,15 @@
 // The keyed connection: open, attach, copies into the data folder, cell typing and binding.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <any>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Assert.h"
 #include "data/DBManager.h"
@@ -27,6 +31,10 @@ const char* kPlayer_DbAccess =
     "CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER);"
     "INSERT INTO player_money VALUES (39, 1200);"
     "CREATE TABLE shared (id INTEGER, side TEXT); INSERT INTO shared VALUES (1, 'player');";
+// A table the player file gained after its first release.
+const char* kLateTable_DbAccess =
+    "CREATE TABLE \"player_purchase_order\" (\"order_id\" TEXT NOT NULL, "
+    "\"product_id\" TEXT NOT NULL DEFAULT '', PRIMARY KEY (\"order_id\"));";
 
 int64_t Gold() {
     auto rows = DBManager::Instance().execute("SELECT gold FROM player_money WHERE player_id = 39");
@@ -82,6 +90,7 @@ TEST_F(DataTest, AMissingKeySettingOrPackageFileStopsTheStart) {
     std::filesystem::remove(package_ + "/DB/player_lock.db");
     EXPECT_FALSE(DBManager::Instance().Init()->IsDone());
     EXPECT_TRUE(engine::Log::Contains("can not copy"));
+    EXPECT_TRUE(engine::Log::Contains("player_lock.db: the source is no file"));
 }
 
 TEST_F(DataTest, TheConfigurationIsRefreshedEveryStartAndThePlayerFileKept) {
@@ -104,6 +113,8 @@ TEST_F(DataTest, AFirstCopyCutShortLeavesNoPlayerFileAndTheNextStartCopiesItWhol
     engine::Paths::FailCopiesAfter(1000, "/player_lock.db");  // the disk fills during the copy
     EXPECT_FALSE(DBManager::Instance().Init()->IsDone());
     EXPECT_TRUE(engine::Log::Contains("can not copy"));
+    EXPECT_TRUE(engine::Log::Contains("player_lock.db: No space left on device"))
+        << DBManager::Instance().FailureReason();
     // Neither a partial player file nor its temporary file stays behind.
     EXPECT_FALSE(engine::Paths::Exists(data_ + "/DB/player_lock.db"));
     EXPECT_TRUE(engine::Paths::List(data_ + "/DB", "player*").empty());
@@ -137,11 +148,15 @@ TEST_F(DataTest, APlayerFileWithoutThePackagedTablesIsRefusedAndKept) {
                               "CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER);");
          },
          "no table shared"},
+        // What an empty file became when the late table was added before the verdict.
+        {"a file holding only the late table", [&] { datatest::MakeDb(player, kKey, kLateTable_DbAccess); },
+         "no table player_money, shared"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Log::ClearLines();
-        Package(kConfig_DbAccess, kPlayer_DbAccess);
+        // The package has a late table: a damaged file never gains it.
+        Package(kConfig_DbAccess, std::string(kPlayer_DbAccess) + kLateTable_DbAccess);
         std::filesystem::create_directories(data_ + "/DB");
         c.make();
         const auto before = engine::Paths::ReadText(player);
@@ -157,9 +172,7 @@ TEST_F(DataTest, APlayerFileWithoutThePackagedTablesIsRefusedAndKept) {
 // A table added to the player file after its first release: an older file gains it empty, as the
 // packaged file has it, and keeps its rows.
 TEST_F(DataTest, AnOlderPlayerFileGainsALateTableAndStarts) {
-    const std::string late = "CREATE TABLE \"player_purchase_order\" (\"order_id\" TEXT NOT NULL, "
-                             "\"product_id\" TEXT NOT NULL DEFAULT '', PRIMARY KEY (\"order_id\"));";
-    Package(kConfig_DbAccess, std::string(kPlayer_DbAccess) + late);
+    Package(kConfig_DbAccess, std::string(kPlayer_DbAccess) + kLateTable_DbAccess);
     std::filesystem::create_directories(data_ + "/DB");
     datatest::MakeDb(data_ + "/DB/player_lock.db", kKey, kPlayer_DbAccess);
     ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().FailureReason();
@@ -168,6 +181,66 @@ TEST_F(DataTest, AnOlderPlayerFileGainsALateTableAndStarts) {
     EXPECT_TRUE(db.executeUpdate("INSERT INTO player_purchase_order (order_id) VALUES ('GPA.1')"));
     EXPECT_FALSE(db.executeUpdate("INSERT INTO player_purchase_order (order_id) VALUES ('GPA.1')"));  // its key
     EXPECT_EQ(db.execute("SELECT * FROM player.player_purchase_order")->size(), 1u);
+}
+
+// Each opening of a keyed file derives its key again: a start opens the configuration and the
+// player file once each, and the packaged player file only for an older file that lacks a late table.
+TEST_F(DataTest, TheStartKeysEachFileOnceAndThePackagedPlayerFileOnlyForALateTable) {
+    const std::string config = data_ + "/DB/data_lock.db", player = data_ + "/DB/player_lock.db";
+    const std::vector<std::string> upToDate = {config, player};
+    Start(kConfig_DbAccess, std::string(kPlayer_DbAccess) + kLateTable_DbAccess);  // copies the player file
+    EXPECT_EQ(DBManager::Instance().KeyedFiles(), upToDate);
+    DBManager::Instance().OnDestroy();
+
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().FailureReason();  // kept
+    EXPECT_EQ(DBManager::Instance().KeyedFiles(), upToDate);
+    DBManager::Instance().OnDestroy();
+
+    datatest::MakeDb(player, kKey, kPlayer_DbAccess);  // an older file
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().FailureReason();
+    EXPECT_EQ(DBManager::Instance().KeyedFiles(),
+              (std::vector<std::string>{config, player, package_ + "/DB/player_lock.db"}));
+    DBManager::Instance().OnDestroy();
+
+    ASSERT_TRUE(DBManager::Instance().Init()->IsDone())
+        << DBManager::Instance().FailureReason();  // gained it
+    EXPECT_EQ(DBManager::Instance().KeyedFiles(), upToDate);
+}
+
+// A player file the system will not let the game write stops the start before anything is
+// written, older or up to date. Run by an unprivileged user: root may write any file.
+TEST_F(DataTest, AReadOnlyPlayerFileStopsTheStartAndIsKept) {
+    const std::string player = data_ + "/DB/player_lock.db";
+    for (const char* sql : {kPlayer_DbAccess, ""}) {
+        SCOPED_TRACE(*sql ? "an older file" : "an up-to-date file");
+        Package(kConfig_DbAccess, std::string(kPlayer_DbAccess) + kLateTable_DbAccess);
+        std::filesystem::create_directories(data_ + "/DB");
+        if (*sql)
+            datatest::MakeDb(player, kKey, sql);
+        else
+            ASSERT_TRUE(engine::Paths::Copy(package_ + "/DB/player_lock.db", player));
+        // The child's verdict and whether the file stayed as it was: the parent may not share its folders.
+        EXPECT_EXIT(
+            {
+                namespace fs = std::filesystem;
+                if (geteuid() == 0) {
+                    for (const auto& entry : fs::recursive_directory_iterator(root_))
+                        if (chown(entry.path().c_str(), 65534, 65534) != 0) std::_Exit(3);
+                    if (chown(root_.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                        std::_Exit(3);
+                }
+                fs::permissions(player,
+                                fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+                const auto before = engine::Paths::ReadText(player);
+                const bool refused = !DBManager::Instance().Init()->IsDone();
+                std::fprintf(stderr, "%s\n", DBManager::Instance().FailureReason().c_str());
+                DBManager::Instance().OnDestroy();
+                std::_Exit(refused && engine::Paths::ReadText(player) == before ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0),
+            "the player file .*player_lock.db cannot be written \\(Permission denied\\); it is kept as it "
+            "is");
+    }
 }
 
 TEST_F(DataTest, StatementsReportFailureAndLeaveTheSessionReady) {

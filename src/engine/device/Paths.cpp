@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -224,13 +225,19 @@ bool Paths::CreateFolder(const std::string& path) {
 
 namespace {
 
-// Every byte of `from` into the file `to`, synced; false when a read or write fails. A test may cut
-// the copy after `limit` bytes (-1 = none), the way a full disk does.
-bool CopyBytes(const std::string& from, const std::string& to, int64_t limit) {
+// Every byte of `from` into the file `to`, synced; false when a read or write fails, with the
+// error it met in `error`. A test may cut the copy after `limit` bytes (-1 = none), the way a full
+// disk does.
+bool CopyBytes(const std::string& from, const std::string& to, int64_t limit, std::string& error) {
+    auto failed = [&error](int code) {
+        if (error.empty()) error = std::strerror(code);
+        return false;
+    };
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
+    if (in < 0) return failed(errno);
     int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) {
+        failed(errno);
         ::close(in);
         return false;
     }
@@ -241,27 +248,27 @@ bool CopyBytes(const std::string& from, const std::string& to, int64_t limit) {
         ssize_t got = ::read(in, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
-            ok = got == 0;
+            ok = got == 0 || failed(errno);
             break;
         }
         size_t want = static_cast<size_t>(got);
         if (limit >= 0 && written + got > limit) {
             want = static_cast<size_t>(std::max<int64_t>(0, limit - written));
-            ok = false;
+            ok = failed(ENOSPC);
         }
         for (size_t done = 0; done < want;) {
             ssize_t n = ::write(out, buffer.data() + done, want - done);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
-                ok = false;
+                ok = failed(n < 0 ? errno : ENOSPC);
                 break;
             }
             done += static_cast<size_t>(n);
         }
         written += static_cast<int64_t>(want);
     }
-    ok = ::fsync(out) == 0 && ok;
-    ok = ::close(out) == 0 && ok;
+    ok = (::fsync(out) == 0 || failed(errno)) && ok;
+    ok = (::close(out) == 0 || failed(errno)) && ok;
     ::close(in);
     return ok;
 }
@@ -269,7 +276,20 @@ bool CopyBytes(const std::string& from, const std::string& to, int64_t limit) {
 }  // namespace
 
 bool Paths::Copy(const std::string& source, const std::string& destination) {
-    if (!IsFile(source) || destination.empty() || IsDirectory(destination)) return false;
+    std::string error;
+    return Copy(source, destination, error);
+}
+
+bool Paths::Copy(const std::string& source, const std::string& destination, std::string& error) {
+    error.clear();
+    if (!IsFile(source)) {
+        error = "the source is no file";
+        return false;
+    }
+    if (destination.empty() || IsDirectory(destination)) {
+        error = "the destination is no file name";
+        return false;
+    }
     // Into a file beside the destination, renamed over it only once whole: a copy cut short (a
     // full disk) leaves the old file or none, never the first half of the new one.
     const std::string part = destination + ".part";
@@ -277,9 +297,10 @@ bool Paths::Copy(const std::string& source, const std::string& destination) {
     bool limited = destination.size() >= ending.size() &&
                    destination.compare(destination.size() - ending.size(), ending.size(), ending) == 0;
     std::error_code ec;
-    bool ok = CopyBytes(source, part, limited ? S_Paths().copyLimit : -1);
+    bool ok = CopyBytes(source, part, limited ? S_Paths().copyLimit : -1, error);
     if (ok) fs::rename(part, destination, ec);
     if (ok && !ec) return true;
+    if (ec) error = ec.message();
     fs::remove(part, ec);
     return false;
 }

@@ -35,6 +35,8 @@ public:
     static bool CreateFolder(const std::string& path);  // true when the folder exists afterwards
     // Overwrites, but only with a whole copy: a failed copy leaves the destination as it was.
     static bool Copy(const std::string& source, const std::string& destination);
+    // The same, giving why a copy failed ("No space left on device", ...) in `error`.
+    static bool Copy(const std::string& source, const std::string& destination, std::string& error);
     static bool Move(const std::string& source, const std::string& destination);  // overwrites
     // Removes a file, or a folder with everything in it; false when nothing was there.
     static bool Delete(const std::string& path);
