@@ -1113,6 +1113,23 @@ TEST_F(ProgramTest, ASecondRunOnADataFolderKeepsItsPlayerAndItsClock) {
     EXPECT_NEAR(KeptClock(data), start + 30, 1e-3);
 }
 
+// The trace tells things as they happen: the top bar's money as it rolls to the video's reward, and
+// each input line before what it causes.
+TEST_F(ProgramTest, TheTraceTellsTheMoneyAndEachInputWhenTheyHappen) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "480"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectInOrder(run.out, {"page     TopMenu gold rolls from 1,000 to 1,500", "video 6 paid gold 500",
+                            "input    tap MainUIRoot/UIRoot/GameMainPage(Clone)/AttackBtn\n",
+                            "GameMainPage: attack, sub level 100101"});
+    // At the reward's own time, not at the bar's next redraw.
+    auto timeOf = [&run](const std::string& text) {
+        const size_t at = run.out.find(text);
+        return at == std::string::npos ? std::string() : run.out.substr(run.out.rfind('\n', at) + 1, 8);
+    };
+    EXPECT_FALSE(timeOf("video 6 paid gold 500").empty());
+    EXPECT_EQ(timeOf("TopMenu gold rolls from 1,000 to 1,500"), timeOf("video 6 paid gold 500"));
+}
+
 // A start that stops on a failure ends with 1 and says why, leaving the player file as it was.
 TEST_F(ProgramTest, EveryStopOfTheStartOnAFailureEndsWithStatusOne) {
     const std::string content = root + "/content", data = root + "/data";
