@@ -29,9 +29,13 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The program alone (with its content): the test programs and the benchmarks are left to `make test`.
+# Each run plays on a fresh data folder of its own, removed afterwards, so it tells the same story every
+# time; a --data in ARGS comes later and wins.
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target longshot
-	@$(BUILD)/longshot $(ARGS)
+	@data=$$(mktemp -d "$${TMPDIR:-/tmp}/longshot-run.XXXXXX") && \
+		trap 'rm -rf "$$data"' EXIT && trap 'exit 130' INT TERM && \
+		$(BUILD)/longshot --data "$$data" $(ARGS)
 
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300

@@ -1,5 +1,7 @@
 // longshot: runs the game headless on a content folder and prints what happens.
 //   longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose]
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,16 +10,24 @@
 #include <string>
 
 #include "app/GameRoot.h"
+#include "core/CommonConstants.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/device/DeviceClock.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
 #include "engine/device/Script.h"
 
 namespace {
+
+constexpr int kMostFrames = 100000000;  // about 19 days of game at 60 frames per second
+
+std::string Shown(const std::string& text) {
+    return engine::Script::Shown(text);
+}
 
 struct Arguments {
     std::string content = LONGSHOT_BUILT_CONTENT;
@@ -38,7 +48,7 @@ bool Parse(int argc, char** argv, Arguments& o) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "longshot: %s needs a value\n", a.c_str());
+                std::fprintf(stderr, "longshot: %s needs a value\n", Shown(a).c_str());
                 return false;
             }
             out = argv[++i];
@@ -58,13 +68,17 @@ bool Parse(int argc, char** argv, Arguments& o) {
         } else if (a == "--frames") {
             std::string n;
             if (!value(n)) return false;
-            char* end = nullptr;
-            long v = std::strtol(n.c_str(), &end, 10);
-            if (n.empty() || *end != '\0' || v <= 0 || v > 100000000) {
-                std::fprintf(stderr, "longshot: --frames takes a positive whole number, not '%s'\n", n.c_str());
+            // Digits only: no sign, blank or exponent slips through.
+            int v = 0;
+            auto [end, failed] = std::from_chars(n.data(), n.data() + n.size(), v);
+            const bool digits =
+                !n.empty() && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (!digits || failed != std::errc() || end != n.data() + n.size() || v < 1 || v > kMostFrames) {
+                std::fprintf(stderr, "longshot: --frames takes a whole number from 1 to %d, not '%s'\n",
+                             kMostFrames, Shown(n).c_str());
                 return false;
             }
-            o.frames = static_cast<int>(v);
+            o.frames = v;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else if (a == "--verbose") {
@@ -73,11 +87,20 @@ bool Parse(int argc, char** argv, Arguments& o) {
             Usage();
             std::exit(0);
         } else {
-            std::fprintf(stderr, "longshot: unknown argument '%s'\n", a.c_str());
+            std::fprintf(stderr, "longshot: unknown argument '%s'\n", Shown(a).c_str());
             return false;
         }
     }
     return true;
+}
+
+// A player file kept in the data folder by an earlier run.
+bool HoldsAPlayer(const std::string& data) {
+    std::error_code ec;
+    for (const std::string& name :
+         {Wexlo::CommonConstants::PLAYER_DB_LOCK, Wexlo::CommonConstants::PLAYER_DB})
+        if (std::filesystem::exists(std::filesystem::path(data) / "DB" / name, ec)) return true;
+    return false;
 }
 
 std::string DefaultDataFolder() {
@@ -96,20 +119,21 @@ int main(int argc, char** argv) {
     }
     namespace fs = std::filesystem;
     if (!fs::is_directory(o.content) || !fs::is_regular_file(fs::path(o.content) / "scenes" / "Boot.json")) {
-        std::fprintf(stderr, "longshot: '%s' is not a content folder (no scenes/Boot.json); build it with 'make'\n",
-                     o.content.c_str());
+        std::fprintf(stderr,
+                     "longshot: '%s' is not a content folder (no scenes/Boot.json); build it with 'make'\n",
+                     Shown(o.content).c_str());
         return 2;
     }
     std::error_code ec;
     // A folder opens as a stream too, and would read as an empty script.
     if (!o.script.empty() && !fs::is_regular_file(o.script, ec)) {
-        std::fprintf(stderr, "longshot: the script '%s' is not a file\n", o.script.c_str());
+        std::fprintf(stderr, "longshot: the script '%s' is not a file\n", Shown(o.script).c_str());
         return 2;
     }
     if (o.data.empty()) o.data = DefaultDataFolder();  // no --data given
     fs::create_directories(o.data, ec);
     if (ec) {
-        std::fprintf(stderr, "longshot: cannot create the data folder '%s': %s\n", o.data.c_str(),
+        std::fprintf(stderr, "longshot: cannot create the data folder '%s': %s\n", Shown(o.data).c_str(),
                      ec.message().c_str());
         return 2;
     }
@@ -121,25 +145,43 @@ int main(int argc, char** argv) {
     engine::Trace::Enable(!o.quiet);
     engine::Trace::SetVerbose(o.verbose);
 
-    // Without a script of its own the program plays the content's built-in run.
-    if (o.script.empty() && fs::is_regular_file(fs::path(o.content) / "default_run.script", ec))
-        o.script = (fs::path(o.content) / "default_run.script").string();
+    // Without a script of its own the program plays the content's built-in run, which is written for
+    // a new player: a player kept from an earlier run has moved past its first steps.
+    const fs::path builtIn = fs::path(o.content) / "default_run.script";
+    if (o.script.empty() && fs::is_regular_file(builtIn, ec)) {
+        if (HoldsAPlayer(o.data))
+            std::fprintf(
+                stderr,
+                "longshot: the data folder '%s' already holds a player, so the built-in run (written for "
+                "a new player) is not played; give '--script %s' to play it anyway\n",
+                Shown(o.data).c_str(), Shown(builtIn.string()).c_str());
+        else
+            o.script = builtIn.string();
+    }
     if (!o.script.empty()) {
         std::ifstream in(o.script);
         if (!in) {
-            std::fprintf(stderr, "longshot: cannot read the script '%s'\n", o.script.c_str());
+            std::fprintf(stderr, "longshot: cannot read the script '%s'\n", Shown(o.script).c_str());
             return 2;
         }
         std::stringstream text;
         text << in.rdbuf();
         std::string error;
         if (!engine::Script::Load(text.str(), error)) {
-            std::fprintf(stderr, "longshot: %s: %s\n", o.script.c_str(), error.c_str());
+            std::fprintf(stderr, "longshot: %s: %s\n", Shown(o.script).c_str(), error.c_str());
             return 2;
         }
     }
 
-    engine::Trace::Line("start", "content " + o.content + ", data " + o.data);
+    // The device clock goes on from where the last run on this data folder left it.
+    engine::DeviceClock::Resume();
+    engine::Trace::Line("start", "content " + Shown(o.content) + ", data " + Shown(o.data));
+    // Without its first scene nothing would ever start.
+    if (!engine::SceneManager::Exists("Boot")) {
+        std::fprintf(stderr, "longshot: the start stopped: the scene Boot in '%s' cannot be loaded\n",
+                     Shown(o.content).c_str());
+        return 1;
+    }
     engine::SceneManager::LoadScene("Boot");
     int frames = 0;
     while (frames < o.frames && !engine::Engine::QuitRequested()) {
@@ -148,8 +190,9 @@ int main(int argc, char** argv) {
     }
     engine::Trace::Line("start", "run ended after " + std::to_string(frames) + " frames" +
                                      (engine::Engine::QuitRequested() ? " (quit)" : ""));
+    engine::DeviceClock::Keep();
     if (!GameRoot::StartFailure().empty()) {
-        std::fprintf(stderr, "longshot: the start stopped at %s\n", GameRoot::StartFailure().c_str());
+        std::fprintf(stderr, "longshot: the start stopped at %s\n", Shown(GameRoot::StartFailure()).c_str());
         return 1;
     }
     return 0;

@@ -34,6 +34,10 @@ public:
     // Why the start sequence stopped ("" while it has not): nothing enters the lobby then, and the
     // program ends with an error.
     static const std::string& StartFailure() { return _startFailure; }
+    // A failure later in the start (the lobby scene not loading): the first reason is kept.
+    static void StopStart(const std::string& reason) {
+        if (_startFailure.empty()) _startFailure = reason;
+    }
 
     // --- frame events (subscribe with +=, unsubscribe with -=) ---
     engine::Event<> onUpdate;           // raised once per frame

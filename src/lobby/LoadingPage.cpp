@@ -34,6 +34,12 @@ const bool registered_LoadingPage = engine::ComponentRegistry::Register<LoadingP
 
 const std::string kLobbyScene = "UIScene";
 
+// Without the lobby there is nowhere left to go: the run ends with an error, and the program says why.
+void QuitWithoutLobby_LoadingPage() {
+    GameRoot::StopStart("loading " + kLobbyScene + ": the scene could not be loaded");
+    engine::Engine::Quit();
+}
+
 // Marks a once-per-device step: the first time, the key takes its own name and `report` is sent.
 void FirstOnDevice(const std::string& key, void (GAManager::*report)()) {
     if (!engine::Settings::GetString(key, "").empty()) return;
@@ -166,9 +172,8 @@ void LoadingPage::OnSceneLoaded(const std::string& sceneName, bool loaded) {
         engine::Log::Error("scene " + sceneName + " did not load");
         HudManager::Instance().PopTipPopView("The scene " + sceneName + " could not be loaded.");
         PageManager::_inLoadingS = false;
-        // Without the lobby there is nowhere left to go.
         if (sceneName == kLobbyScene) {
-            engine::Engine::Quit();
+            QuitWithoutLobby_LoadingPage();
             return;
         }
         PageManager::Instance()._sceneName = kLobbyScene;
@@ -179,7 +184,7 @@ void LoadingPage::OnSceneLoaded(const std::string& sceneName, bool loaded) {
             kLobbyScene,
             [self](const std::string& scene, bool ok) {
                 if (self) self->OnSceneLoaded(scene, ok);
-                else if (!ok) engine::Engine::Quit();
+                else if (!ok) QuitWithoutLobby_LoadingPage();
             },
             false);
         return;

@@ -1,7 +1,9 @@
 #include "lobby/UserDataManager.h"
 
+#include <memory>
 #include <string>
 
+#include "app/GameRoot.h"
 #include "armory/StorageManager.h"
 #include "armory/WeaponManager.h"
 #include "armory/WeaponPartUpgradeManager.h"
@@ -45,7 +47,10 @@ void UserDataManager::InitAllUserData(const std::any& /*data*/, const std::funct
     // The local services answer at once, so the rest runs inside this call, and only when the
     // last-login request succeeded.
     Step_UserDataManager(6, "UserRoleManager.InitUserRoleData");
-    UserRoleManager::Instance().InitUserRoleData([this, callback] {
+    // Held by the continuation too, should an answer ever come after this call.
+    auto continued = std::make_shared<bool>(false);
+    UserRoleManager::Instance().InitUserRoleData([this, callback, continued] {
+        *continued = true;
         Step_UserDataManager(7, "UserRoleManager.InitPlayerModuleStatus");
         UserRoleManager::Instance().InitPlayerModuleStatus();
         Step_UserDataManager(8, "PushgitManager.InitPushTime");
@@ -92,6 +97,10 @@ void UserDataManager::InitAllUserData(const std::any& /*data*/, const std::funct
         Step_UserDataManager(27, "RedeemService.InitCDKEnable");
         Service::RedeemService::Instance().InitCDKEnable();
     });
+    // The notice stays and the lobby is never entered: the program ends with an error.
+    if (!*continued)
+        GameRoot::StopStart("user data step 6 UserRoleManager.InitUserRoleData: "
+                            "the player's login could not be recorded");
 }
 
 engine::Routine UserDataManager::InitEp() {

@@ -157,10 +157,18 @@ TEST_F(ProgramTest, BadArgumentsAreUsageErrorsWithTheirReason) {
         {{"--data", ""}, "--data needs a folder"},
         {{"--script", root + "/a-folder"}, "is not a file"},
         {{"--script", root + "/missing.script"}, "is not a file"},
-        {{"--frames", "0"}, "--frames takes a positive whole number"},
+        {{"--frames", "0"}, "--frames takes a whole number from 1 to 100000000, not '0'"},
+        {{"--frames", "+5"}, "--frames takes a whole number from 1 to 100000000, not '+5'"},
+        {{"--frames", " 5"}, "--frames takes a whole number from 1 to 100000000, not ' 5'"},
+        {{"--frames", "100000001"}, "--frames takes a whole number from 1 to 100000000"},
+        {{"--frames", "99999999999999999999"}, "--frames takes a whole number from 1 to 100000000"},
         {{"--data"}, "--data needs a value"},
         {{"--colour"}, "unknown argument"},
+        {{"--col\x01our"}, "unknown argument '--col\\x01our'"},
+        {{"--content", root + "/a-folder"}, "is not a content folder"},
+        {{"--data", root + "/a-file/data"}, "cannot create the data folder"},
     };
+    std::ofstream(root + "/a-file") << "not a folder";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         auto args = c.args;
@@ -517,12 +525,12 @@ TEST_F(ProgramTest, TheOnlineRewardScriptTakesTheFirstGiftAfterItsCountdown) {
                             "module_state.UpdateModule_State {pid=39, type=602} -> ec=0",
                             "currentActivity.Post en Your online gift is ready. Come back and claim it! Gift ready 10\n",
                             "online reward: record 801 = row 1 (gold 200, diamonds 5), countdown 602 of 10 s",
+                            "tap MainUIRoot/TopMenu/TopMenu(Clone)/OnlineTime",
                             "online reward: take row 1 (gold 200, diamonds 5) -> 200 gold, 5 diamonds with record 801 = 2",
                             "DGAddService.gAdd {gem=5, gold=200, playerId=39} -> ec=0, sync 2 rows",
                             "module_state.UpdateModule_State {pid=39, type=602} -> ec=0", "DailyLoginGetPop [18, 200, 5]",
                             "currentActivity.Post en Your online gift is ready. Come back and claim it! Gift ready 600\n",
-                            "online reward: record 801 = row 2 (gold 500, diamonds 0), countdown 602 of 600 s",
-                            "tap MainUIRoot/TopMenu/TopMenu(Clone)/OnlineTime"});
+                            "online reward: record 801 = row 2 (gold 500, diamonds 0), countdown 602 of 600 s"});
     EXPECT_EQ(run.out.find("DGAddService.gAdd", run.out.find("DGAddService.gAdd {gem=5") + 1), std::string::npos);
 }
 
@@ -548,8 +556,8 @@ TEST_F(ProgramTest, TheTasksScriptClaimsTheWonStageTaskFromTheTopBar) {
     for (const char* fault : {"no method", "nothing there", "not found under MissionPage", "MissionPage is not built"})
         EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
     ExpectInOrder(run.out, {"DailyTaskService.UpdateDailyTaskService {amount=1, taskType=41} -> ec=0", "BackToPage SurvivalModePage",
-          "MissionPage: daily tab, 10 daily cells [", "GoPage MissionPage",
-          "tap MainUIRoot/TopMenu/TopMenu(Clone)/MissionBtn", "TaskCell 5: claim", "DailyTaskService.GetDailyAward {TaskId=5, pid=39} -> ec=0",
+          "tap MainUIRoot/TopMenu/TopMenu(Clone)/MissionBtn", "MissionPage: daily tab, 10 daily cells [",
+          "GoPage MissionPage", "TaskCell 5: claim", "DailyTaskService.GetDailyAward {TaskId=5, pid=39} -> ec=0",
           "open NewAchievementsPopPage", "MissionPage: daily tab, 9 daily cells [", "TaskItem"});
     // The cells' task ids as the page traced them, first the opening's list, then the rebuilt one.
     auto cells = [&run](const std::string& head) {
@@ -1064,4 +1072,138 @@ TEST_F(ProgramTest, TheSideSettlementsScriptWinsTheBlacklistTwiceAndLosesARaid) 
     const size_t listed = run.out.find("LosePage awards [{1000, ");
     ASSERT_NE(listed, std::string::npos);
     EXPECT_GT(std::stoi(run.out.substr(listed + std::string("LosePage awards [{1000, ").size())), 0);
+}
+
+// --- a run as a user starts it: the data folder kept between runs, the clock, the script reader ---
+
+// The clock the last run on a data folder kept there, in seconds.
+double KeptClock(const std::string& data) {
+    std::ifstream in(data + "/device_clock.txt");
+    double seconds = 0;
+    in >> seconds;
+    return seconds;
+}
+
+// The built-in run is written for a new player: on a folder that already holds one it is not played
+// unless asked for, and each run's device clock goes on from where the last one on the folder ended.
+TEST_F(ProgramTest, ASecondRunOnADataFolderKeepsItsPlayerAndItsClock) {
+    const std::string data = root + "/data";
+    const double start = 1767225600.0;  // the sample settings' clock_start
+    Outcome first = Start({"--data", data, "--frames", "600"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.out.find(" input    "), std::string::npos) << "the built-in run played";
+    EXPECT_NEAR(KeptClock(data), start + 10, 1e-3);
+
+    Outcome second = Start({"--data", data, "--frames", "600"});
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(second.err.find("already holds a player, so the built-in run (written for a new player) is not "
+                              "played; give '--script " +
+                              std::string(LONGSHOT_BUILT_CONTENT) + "/default_run.script' to play it anyway"),
+              std::string::npos)
+        << second.err;
+    EXPECT_EQ(second.out.find(" input    "), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("run ended after 600 frames"), std::string::npos);
+    EXPECT_NEAR(KeptClock(data), start + 20, 1e-3);
+
+    Outcome asked = Start({"--data", data, "--frames", "600", "--script",
+                           std::string(LONGSHOT_BUILT_CONTENT) + "/default_run.script"});
+    EXPECT_EQ(asked.status, 0) << asked.err;
+    EXPECT_EQ(asked.err.find("already holds a player"), std::string::npos) << asked.err;
+    EXPECT_NE(asked.out.find(" input    "), std::string::npos);
+    EXPECT_NEAR(KeptClock(data), start + 30, 1e-3);
+}
+
+// The trace tells things as they happen: the top bar's money as it rolls to the video's reward, and
+// each input line before what it causes.
+TEST_F(ProgramTest, TheTraceTellsTheMoneyAndEachInputWhenTheyHappen) {
+    Outcome run = Start({"--data", root + "/data", "--frames", "480"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectInOrder(run.out, {"page     TopMenu gold rolls from 1,000 to 1,500", "video 6 paid gold 500",
+                            "input    tap MainUIRoot/UIRoot/GameMainPage(Clone)/AttackBtn\n",
+                            "GameMainPage: attack, sub level 100101"});
+    // At the reward's own time, not at the bar's next redraw.
+    auto timeOf = [&run](const std::string& text) {
+        const size_t at = run.out.find(text);
+        return at == std::string::npos ? std::string() : run.out.substr(run.out.rfind('\n', at) + 1, 8);
+    };
+    EXPECT_FALSE(timeOf("video 6 paid gold 500").empty());
+    EXPECT_EQ(timeOf("TopMenu gold rolls from 1,000 to 1,500"), timeOf("video 6 paid gold 500"));
+}
+
+// A start that stops on a failure ends with 1 and says why, leaving the player file as it was.
+TEST_F(ProgramTest, EveryStopOfTheStartOnAFailureEndsWithStatusOne) {
+    const std::string content = root + "/content", data = root + "/data";
+    fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+    auto truncate = [](const std::string& file) {
+        const std::string text = ReadAll(file);
+        std::ofstream(file, std::ios::trunc) << text.substr(0, text.size() / 2);
+    };
+    {
+        SCOPED_TRACE("a truncated first scene");
+        const std::string boot = ReadAll(content + "/scenes/Boot.json");
+        truncate(content + "/scenes/Boot.json");
+        Outcome run = Start({"--content", content, "--data", data, "--frames", "600"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("longshot: the start stopped: the scene Boot in '" + content + "' cannot be loaded"),
+                  std::string::npos)
+            << run.err;
+        std::ofstream(content + "/scenes/Boot.json", std::ios::trunc) << boot;
+    }
+    {
+        SCOPED_TRACE("a lobby scene that cannot load");
+        const std::string lobby = ReadAll(content + "/scenes/UIScene.json");
+        truncate(content + "/scenes/UIScene.json");
+        Outcome run = Start({"--content", content, "--data", data, "--frames", "900"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.out.find("notice Tip: The scene UIScene could not be loaded."), std::string::npos);
+        EXPECT_NE(run.err.find("longshot: the start stopped at loading UIScene: the scene could not be loaded"),
+                  std::string::npos)
+            << run.err;
+        std::ofstream(content + "/scenes/UIScene.json", std::ios::trunc) << lobby;
+    }
+    {
+        SCOPED_TRACE("a player file damaged where the first write goes");
+        fs::remove_all(data);
+        ASSERT_EQ(Start({"--content", content, "--data", data, "--frames", "60", "--quiet"}).status, 0);
+        const std::string player = data + "/DB/player_lock.db";
+        std::string bytes = ReadAll(player);
+        ASSERT_GT(bytes.size(), 20004u);
+        for (size_t i = 20000; i < 20004; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+        std::ofstream(player, std::ios::binary | std::ios::trunc) << bytes;
+        Outcome run = Start({"--content", content, "--data", data, "--frames", "900"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("sync block rolled back"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("longshot: the start stopped at user data step 6"), std::string::npos) << run.err;
+        EXPECT_NE(run.out.find("notice Tip: The game data could not be saved."), std::string::npos);
+        EXPECT_EQ(run.out.find("GoPage GameMainPage"), std::string::npos);
+        // Kept, not replaced by a fresh one: the damage is still there.
+        EXPECT_TRUE(ReadAll(player).substr(20000, 4) == bytes.substr(20000, 4));
+    }
+}
+
+// Every bad line of a script stops the program before it runs, with the line's number; a byte-order
+// mark is skipped, and the trace shows a script's control bytes escaped.
+TEST_F(ProgramTest, ScriptLinesAreCheckedBeforeTheRunStarts) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"at 1 back\nat 0x10 quit\n", "line 2: expected 'at <seconds> <command> ...'"},
+                          Case{"at 1 key\n", "line 1: key: expected one key name"},
+                          Case{"at 1 quit now\n", "line 1: quit: takes nothing after it"},
+                          Case{"at 1 host video reward 1e308\n", "line 1: host: expected 'host video"},
+                          Case{"at 1 tap\n", "line 1: tap: no path or point"}}) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(root + "/bad.script", std::ios::trunc) << c.text;
+        Outcome run = Start({"--data", root + "/data", "--frames", "5", "--script", root + "/bad.script"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("longshot: " + root + "/bad.script: " + c.reason), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(root + "/data/DB")) << "nothing ran";
+    }
+    std::ofstream(root + "/good.script", std::ios::trunc) << "\xEF\xBB\xBF" << "at 0.5 tap No\x01Such\nat 1 quit\n";
+    Outcome run = Start({"--data", root + "/data", "--frames", "600", "--script", root + "/good.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("input    tap No\\x01Such: nothing there"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("script line 1: tap No\\x01Such: nothing there"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("run ended after 60 frames (quit)"), std::string::npos);
 }

@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Time.h"
 
@@ -19,6 +21,7 @@ struct TraceState {
     bool verbose = false;
     bool capture = false;
     std::vector<std::string> captured;
+    std::optional<std::pair<std::string, std::string>> lead;  // category, text
 };
 TraceState& TState() {
     static TraceState s;
@@ -64,11 +67,24 @@ bool Trace::Verbose() { return TState().verbose; }
 void Trace::Line(const std::string& category, const std::string& text) {
     auto& s = TState();
     if (!s.enabled && !s.capture) return;
+    if (s.lead) {
+        auto lead = std::move(*s.lead);
+        s.lead.reset();
+        Line(lead.first, lead.second);
+    }
     char head[48];
     std::snprintf(head, sizeof head, "%8.3f %-8s ", Time::realtimeAsDouble(), category.c_str());
     std::string line = head + text;
     if (s.capture) s.captured.push_back(line);
     if (s.enabled) std::printf("%s\n", line.c_str());
+}
+void Trace::Lead(const std::string& category, const std::string& text) {
+    TState().lead = std::make_pair(category, text);
+}
+bool Trace::DropLead() {
+    const bool waiting = TState().lead.has_value();
+    TState().lead.reset();
+    return waiting;
 }
 void Trace::Capture(bool on) { TState().capture = on; }
 const std::vector<std::string>& Trace::Captured() { return TState().captured; }

@@ -31,6 +31,10 @@ public:
     static void SetVerbose(bool on);
     static bool Verbose();
     static void Line(const std::string& category, const std::string& text);
+    // A line that goes out just before the next one, so what caused the lines after it comes first;
+    // DropLead forgets it and says whether it was still waiting.
+    static void Lead(const std::string& category, const std::string& text);
+    static bool DropLead();
     // Lines kept while capture is on (tests that check the trace).
     static void Capture(bool on);
     static const std::vector<std::string>& Captured();

@@ -4,8 +4,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
 
 namespace engine {
@@ -78,6 +80,34 @@ void DeviceClock::Jump(double seconds) {
 
 void DeviceClock::SetZoneOffset(int seconds) {
     S_DeviceClock().zoneOffset = seconds;
+}
+
+std::string DeviceClock::KeptFile() {
+    return Paths::DataFolder() + "/device_clock.txt";
+}
+
+void DeviceClock::Resume() {
+    auto text = Paths::ReadText(KeptFile());
+    if (!text) return;
+    while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
+    double kept = 0;
+    if (!ParseInstant(*text, kept)) {
+        Log::Error("device clock: " + KeptFile() +
+                   " holds no instant; the clock starts at its start instant");
+        return;
+    }
+    // Never earlier than the start: a later "clock_start" wins over an older folder.
+    if (kept > S_DeviceClock().utc) S_DeviceClock().utc = kept;
+}
+
+bool DeviceClock::Keep() {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f\n", S_DeviceClock().utc);
+    // Written beside and moved over, so a run stopped halfway leaves the last whole instant.
+    const std::string file = KeptFile(), partial = file + ".new";
+    if (Paths::WriteText(partial, text) && Paths::Move(partial, file)) return true;
+    Log::Error("device clock: cannot keep the instant in " + file);
+    return false;
 }
 
 void DeviceClock::Reset() {

@@ -1,7 +1,8 @@
 #pragma once
 // The device's wall clock, virtual like the frame clock: it starts at a settable instant (the program
 // setting "clock_start", else 2026-01-01T00:00:00Z; never the real time), advances with the unscaled
-// frame step, and tests set it, jump it (restarts, new days, clock cheats) and change the zone.
+// frame step, and tests set it, jump it (restarts, new days, clock cheats) and change the zone. The
+// program keeps where a run left it in the data folder, and the next run there goes on from it.
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,12 @@ public:
     static void Set(double utcSeconds);
     static void Jump(double seconds);  // may go backwards
     static void SetZoneOffset(int seconds);
+    // The program, at its start: the clock goes on from the instant kept in "<data folder>/device_clock.txt"
+    // when that is later than the start instant; a folder without one keeps the start instant.
+    static void Resume();
+    // The program, at its end: keeps the clock's instant in that file; false when it cannot.
+    static bool Keep();
+    static std::string KeptFile();
     // Tests: the clock starts again from its start instant at the next read (Engine::Reset).
     static void Reset();
 

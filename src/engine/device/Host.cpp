@@ -359,8 +359,12 @@ const bool hostCommand = [] {
         [](const std::vector<std::string>& args, std::string& why) {
             if (!args.empty() && args[0] == "video") {
                 static const std::set<std::string> outcomes{"reward", "close_early", "no_fill", "reward_twice"};
-                if (args.size() >= 2 && args.size() <= 3 && outcomes.count(args[1])) return true;
-                why = "expected 'host video reward|close_early|no_fill|reward_twice [seconds]'";
+                // A video plays for at most ten minutes: a longer one would stall the run.
+                if (args.size() >= 2 && args.size() <= 3 && outcomes.count(args[1]) &&
+                    (args.size() == 2 || Script::Decimal(args[2], 0, 600)))
+                    return true;
+                why = "expected 'host video reward|close_early|no_fill|reward_twice [seconds]', "
+                      "seconds a plain decimal from 0 to 600";
                 return false;
             }
             if (!args.empty()) return true;

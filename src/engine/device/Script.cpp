@@ -1,7 +1,9 @@
 #include "engine/device/Script.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -30,15 +32,31 @@ struct State_Script {
 
 // A key command's key: none when the word names no key the engine has.
 std::optional<KeyCode> KeyOf_Script(const std::vector<std::string>& a, std::string& why) {
-    KeyCode k = a.empty() ? KeyCode::None : Input::KeyFromName(a[0]);
+    KeyCode k = a.size() == 1 ? Input::KeyFromName(a[0]) : KeyCode::None;
     if (k != KeyCode::None) return k;
-    why = "no such key";
+    why = a.size() == 1 ? "no such key '" + a[0] + "'" : "expected one key name";
     return std::nullopt;
+}
+
+bool NoArguments_Script(const std::vector<std::string>& a, std::string& why) {
+    if (a.empty()) return true;
+    why = "takes nothing after it";
+    return false;
+}
+
+// "touch" alone, or at a screen point.
+bool TouchShape_Script(const std::vector<std::string>& a, std::string& why) {
+    if (a.empty() || Script::ScreenPoint(a)) return true;
+    why = "not a screen point";
+    return false;
 }
 
 State_Script& St_Script() {
     static State_Script s;
     if (s.commands.empty()) {
+        auto keyCheck = [](const std::vector<std::string>& a, std::string& why) {
+            return KeyOf_Script(a, why).has_value();
+        };
         s.commands["key"] = [](const std::vector<std::string>& a, std::string& why) {
             auto k = KeyOf_Script(a, why);
             if (k) Input::PressKey(*k);
@@ -76,6 +94,9 @@ State_Script& St_Script() {
             Engine::Quit();
             return true;
         };
+        for (const char* verb : {"key", "hold", "release"}) s.checks[verb] = keyCheck;
+        for (const char* verb : {"back", "quit"}) s.checks[verb] = NoArguments_Script;
+        s.checks["touch"] = TouchShape_Script;
     }
     return s;
 }
@@ -89,10 +110,18 @@ std::string Joined(const std::vector<std::string>& words) {
 }  // namespace
 
 bool Script::Load(const std::string& text, std::string& error) {
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
+                              ? text.substr(kByteOrderMark.size())
+                              : text);
     std::string raw;
     std::vector<Step> steps;
     int lineNo = 0;
+    auto refuse = [&](const std::string& why) {
+        error = "line " + std::to_string(lineNo) + ": " + Shown(why);
+        return false;
+    };
     while (std::getline(in, raw)) {
         ++lineNo;
         auto hash = raw.find('#');
@@ -101,30 +130,19 @@ bool Script::Load(const std::string& text, std::string& error) {
         std::vector<std::string> w;
         for (std::string s; words >> s;) w.push_back(s);
         if (w.empty()) continue;
-        double at = 0;
-        try {
-            if (w.size() < 3 || w[0] != "at") throw std::invalid_argument("shape");
-            size_t used = 0;
-            at = std::stod(w[1], &used);
-            if (used != w[1].size() || !std::isfinite(at) || at < 0) throw std::invalid_argument("time");
-        } catch (const std::exception&) {
-            error = "line " + std::to_string(lineNo) + ": expected 'at <seconds> <command> ...'";
-            return false;
-        }
+        std::optional<double> at;
+        if (w.size() >= 3 && w[0] == "at") at = Decimal(w[1], 0, kLatest);
+        if (!at)
+            return refuse("expected 'at <seconds> <command> ...' (seconds a plain decimal up to 100000000)");
         std::vector<std::string> cmd(w.begin() + 2, w.end());
-        if (!HasCommand(cmd[0])) {
-            error = "line " + std::to_string(lineNo) + ": unknown command '" + cmd[0] + "'";
-            return false;
-        }
+        if (!HasCommand(cmd[0])) return refuse("unknown command '" + cmd[0] + "'");
         auto& checks = St_Script().checks;
         if (auto check = checks.find(cmd[0]); check != checks.end()) {
             std::string why;
-            if (!check->second(std::vector<std::string>(cmd.begin() + 1, cmd.end()), why)) {
-                error = "line " + std::to_string(lineNo) + ": " + cmd[0] + ": " + why;
-                return false;
-            }
+            if (!check->second(std::vector<std::string>(cmd.begin() + 1, cmd.end()), why))
+                return refuse(cmd[0] + ": " + why);
         }
-        steps.push_back({at, cmd, lineNo});
+        steps.push_back({*at, cmd, lineNo});
     }
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
     auto& s = St_Script();
@@ -157,6 +175,9 @@ void Script::RunDue() {
     while (s.next < s.steps.size() && s.steps[s.next].at <= Time::realtimeAsDouble() + 1e-9) {
         auto& step = s.steps[s.next++];
         std::vector<std::string> args(step.words.begin() + 1, step.words.end());
+        const std::string what = Shown(Joined(step.words));
+        // The line comes before whatever the input makes the game trace.
+        Trace::Lead("input", what);
         bool ok = false;
         std::string why;
         try {
@@ -165,12 +186,13 @@ void Script::RunDue() {
             Log::Exception("script line " + std::to_string(step.line), e);
             why = e.what();
         }
-        const std::string what = Joined(step.words);
+        const bool led = !Trace::DropLead();
         if (ok) {
-            Trace::Line("input", what);
+            if (!led) Trace::Line("input", what);
             continue;
         }
         if (why.empty()) why = "not delivered";
+        why = Shown(why);
         Trace::Line("input", what + ": " + why);
         Log::Error("script line " + std::to_string(step.line) + ": " + what + ": " + why);
     }
@@ -178,17 +200,40 @@ void Script::RunDue() {
 
 std::optional<Vector2> Script::ScreenPoint(const std::vector<std::string>& words) {
     if (words.size() != 2) return std::nullopt;
-    Vector2 point;
-    for (int i = 0; i < 2; ++i) {
-        try {
-            size_t used = 0;
-            point[i] = std::stof(words[i], &used);
-            if (used != words[i].size() || !std::isfinite(point[i])) return std::nullopt;
-        } catch (const std::exception&) {
-            return std::nullopt;
+    auto x = Decimal(words[0], -kFarthest, kFarthest), y = Decimal(words[1], -kFarthest, kFarthest);
+    if (!x || !y) return std::nullopt;
+    return Vector2(static_cast<float>(*x), static_cast<float>(*y));
+}
+
+std::optional<double> Script::Decimal(const std::string& word, double lowest, double highest) {
+    size_t at = word.size() > 1 && word[0] == '-' && lowest < 0 ? 1 : 0;
+    auto digits = [&] {
+        const size_t from = at;
+        while (at < word.size() && word[at] >= '0' && word[at] <= '9') ++at;
+        return at > from;
+    };
+    if (!digits()) return std::nullopt;
+    if (at < word.size() && word[at] == '.' && (++at, !digits())) return std::nullopt;
+    if (at != word.size()) return std::nullopt;
+    double value = 0;
+    auto [end, failed] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (failed != std::errc() || end != word.data() + word.size() || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+std::string Script::Shown(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7F) {
+            out += static_cast<char>(c);
+            continue;
         }
+        char code[8];
+        std::snprintf(code, sizeof code, "\\x%02X", c);
+        out += code;
     }
-    return point;
+    return out;
 }
 
 }  // namespace engine

@@ -130,6 +130,13 @@ bool TakesTaps(SceneObject* target) {
            EventSystem::GetEventHandler(target, EventTriggerType::PointerClick);
 }
 
+// A line of a path or a point: a bare verb is refused when the script loads.
+bool NamesSomething(const std::vector<std::string>& args, std::string& why) {
+    if (!args.empty()) return true;
+    why = "no path or point";
+    return false;
+}
+
 // "tap <path>" or "tap <x> <y>"; a tap that reaches nothing says so.
 const bool tapCommand = [] {
     Script::RegisterCommand("tap", [](const std::vector<std::string>& args, std::string& why) {
@@ -160,7 +167,7 @@ const bool tapCommand = [] {
             return false;
         }
         return point ? EventSystem::TapAt(*point) : EventSystem::Tap(target);
-    });
+    }, NamesSomething);
     return true;
 }();
 
@@ -191,7 +198,7 @@ const bool pressCommands = [] {
             return false;
         }
         return true;
-    });
+    }, NamesSomething);
     Script::RegisterCommand("lift", [](const std::vector<std::string>& args, std::string& why) {
         SceneObject* target = TargetOf(args, why);
         if (!target) return false;
@@ -200,7 +207,7 @@ const bool pressCommands = [] {
             return false;
         }
         return true;
-    });
+    }, NamesSomething);
     return true;
 }();
 

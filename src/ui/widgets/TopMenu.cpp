@@ -205,12 +205,17 @@ void TopMenu::PlayDataChanged(const UserRoleSrvData& record) {
 
 void TopMenu::RefreshMoney() {
     const UserRoleSrvData role = CurrentRole();
+    // Traced as it changes: the full line comes only with the next redraw.
     if (role.gold != goldBefore) {
         if (GoldNumJump) GoldNumJump->Change(goldBefore, role.gold);
+        engine::Trace::Line(
+            "page", "TopMenu gold rolls from " + ConvertInt(goldBefore) + " to " + ConvertInt(role.gold));
         goldBefore = role.gold;
     }
     if (role.diamond != diamBefore) {
         if (DiamNumJump) DiamNumJump->Change(diamBefore, role.diamond);
+        engine::Trace::Line("page", "TopMenu diamonds roll from " + ConvertInt(diamBefore) + " to " +
+                                        ConvertInt(role.diamond));
         diamBefore = role.diamond;
     }
 }

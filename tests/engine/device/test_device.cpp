@@ -1,12 +1,16 @@
 // The device stand-in and the device clock. Defaults are read in a fresh process (one per test).
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceClock.h"
+#include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
 
 using namespace engine;
@@ -90,6 +94,42 @@ TEST(DeviceClockTest, ABadClockStartIsReportedAndIgnored) {
     ProgramSettings::Set("clock_start", "yesterday");
     EXPECT_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart);
     EXPECT_TRUE(Log::Contains("clock_start"));
+}
+
+// The program keeps the clock in its data folder: the next run there goes on from it, never back
+// before its start instant, and a fresh or damaged folder starts at the start instant.
+TEST(DeviceClockTest, ARunGoesOnFromTheInstantTheLastRunOnItsFolderKept) {
+    Log::SetEcho(false);
+    char pattern[] = "/tmp/longshot-clock-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    ASSERT_TRUE(Paths::SetDataFolder(folder));
+    DeviceClock::Resume();  // nothing kept yet
+    EXPECT_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart);
+    DeviceClock::Advance(65.25);
+    ASSERT_TRUE(DeviceClock::Keep());
+
+    struct Case {
+        const char* clockStart;  // "" for none
+        double resumed;
+    };
+    for (const Case& c : {Case{"", DeviceClock::kDefaultStart + 65.25},
+                          Case{"2025-06-01T00:00:00Z", DeviceClock::kDefaultStart + 65.25},
+                          Case{"2027-01-01T00:00:00Z", 1798761600.0}}) {
+        DeviceClock::Reset();
+        ProgramSettings::Reset();
+        if (*c.clockStart) ProgramSettings::Set("clock_start", c.clockStart);
+        DeviceClock::Resume();
+        EXPECT_DOUBLE_EQ(DeviceClock::UtcNow(), c.resumed) << c.clockStart;
+        EXPECT_EQ(DeviceClock::TickCountMs(), 0);  // the device itself starts again
+    }
+
+    Paths::WriteText(DeviceClock::KeptFile(), "soon\n");
+    DeviceClock::Reset();
+    ProgramSettings::Reset();
+    DeviceClock::Resume();
+    EXPECT_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart);
+    EXPECT_TRUE(Log::Contains("device_clock.txt holds no instant"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(DeviceClockTest, SetJumpAdvanceAndZone) {

@@ -182,8 +182,9 @@ TEST_F(HostCallTest, ARewardedVideoEndsAsTheScriptOrTheSettingsTellIt) {
         EXPECT_EQ(seen, c.callbacks) << c.line;
     }
     std::string error;
-    EXPECT_FALSE(Script::Load("at 0 host video maybe\n", error));
-    EXPECT_FALSE(Script::Load("at 0 host video\n", error));
+    for (const char* bad : {"maybe", "", "reward abc", "reward -5", "reward inf", "reward 1e308",
+                            "reward 601", "reward 5 more"})
+        EXPECT_FALSE(Script::Load(std::string("at 0 host video ") + bad + "\n", error)) << bad;
 
     // A video with a play time reports its reward only once that much real time has passed.
     Host::Reset();

@@ -1,6 +1,8 @@
 // The program's timed input: parsing, errors that name their line, commands at their time.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Input.h"
@@ -13,14 +15,48 @@ TEST(ScriptTest, BadLinesAreRefusedWithTheirNumber) {
         const char* text;
         const char* error;
     };
-    for (const Case& c : {Case{"at 1 key escape\nwhen 2 back\n", "line 2: expected"},
-                          Case{"at x back\n", "line 1: expected"},
-                          Case{"at -1 back\n", "line 1: expected"},
-                          Case{"# a comment\n\nat 1 dance\n", "line 3: unknown command 'dance'"}}) {
+    for (const Case& c :
+         {Case{"at 1 key escape\nwhen 2 back\n", "line 2: expected"}, Case{"at x back\n", "line 1: expected"},
+          Case{"at -1 back\n", "line 1: expected"},
+          Case{"# a comment\n\nat 1 dance\n", "line 3: unknown command 'dance'"},
+          // times are plain decimals up to 10^8 seconds
+          Case{"at 0x10 quit\n", "line 1: expected"}, Case{"at +5 quit\n", "line 1: expected"},
+          Case{"at 1e3 quit\n", "line 1: expected"}, Case{"at .5 quit\n", "line 1: expected"},
+          Case{"at 5. quit\n", "line 1: expected"}, Case{"at 100000001 quit\n", "line 1: expected"},
+          // each command's own words, checked before anything runs
+          Case{"at 1 back\nat 2 key\n", "line 2: key: expected one key name"},
+          Case{"at 1 key escape now\n", "line 1: key: expected one key name"},
+          Case{"at 1 key nosuchkey\n", "line 1: key: no such key 'nosuchkey'"},
+          Case{"at 1 hold\n", "line 1: hold: expected one key name"},
+          Case{"at 1 release ctrl\n", "line 1: release: no such key 'ctrl'"},
+          Case{"at 1 back now\n", "line 1: back: takes nothing after it"},
+          Case{"at 1 quit now\n", "line 1: quit: takes nothing after it"},
+          Case{"at 1 touch 1 x\n", "line 1: touch: not a screen point"},
+          Case{"at 1 touch 5\n", "line 1: touch: not a screen point"},
+          Case{"at 1 touch 1 2 3\n", "line 1: touch: not a screen point"},
+          Case{"at 1 touch 0x10 5\n", "line 1: touch: not a screen point"},
+          Case{"at 1 touch 1e308 5\n", "line 1: touch: not a screen point"},
+          // control bytes are shown, not written
+          Case{"at 1 da\x01nce\n", "line 1: unknown command 'da\\x01nce'"}}) {
         std::string error;
         EXPECT_FALSE(Script::Load(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
+}
+
+TEST(ScriptTest, NumbersArePlainDecimalsInRange) {
+    struct Case {
+        const char* word;
+        double lowest, highest;
+        std::optional<double> value;
+    };
+    for (const Case& c :
+         {Case{"12", 0, 100, 12.0}, Case{"007.50", 0, 100, 7.5}, Case{"-3", -10, 10, -3.0},
+          Case{"-3", 0, 10, std::nullopt}, Case{"101", 0, 100, std::nullopt}, Case{"+5", 0, 10, std::nullopt},
+          Case{" 5", 0, 10, std::nullopt}, Case{"1e2", 0, 1000, std::nullopt},
+          Case{"inf", 0, 1e300, std::nullopt}, Case{"0x10", 0, 100, std::nullopt},
+          Case{"-", -10, 10, std::nullopt}, Case{"", 0, 10, std::nullopt}})
+        EXPECT_EQ(Script::Decimal(c.word, c.lowest, c.highest), c.value) << "'" << c.word << "'";
 }
 
 TEST(ScriptTest, CommandsRunAtTheirTimeInTimeOrder) {
@@ -55,20 +91,46 @@ TEST(Script, ScriptRefusesTimesThatAreNotNumbers) {
     }
 }
 
-TEST(ScriptTest, KeysAndTouchesThatCannotBeDeliveredSaySoInTheTrace) {
+TEST(ScriptTest, KeysAndTouchesReachTheGameAndTheTrace) {
     Log::SetEcho(false);
     Trace::Capture(true);
     std::string error;
-    ASSERT_TRUE(Script::Load("at 0 key u\nat 0 key nosuchkey\nat 0 hold\nat 0 release ctrl\n"
-                             "at 0 touch 100 200\nat 0 touch 1 x\nat 0 touch 5\nat 0 touch\n",
-                             error));
+    // A byte-order mark before the first line is skipped.
+    ASSERT_TRUE(
+        Script::Load("\xEF\xBB\xBF"
+                     "at 0 key u\nat 0 hold u\nat 0 touch 100 200\nat 0 touch -5 7.5\nat 0 touch\n",
+                     error))
+        << error;
     Engine::Frame();
     std::vector<std::string> input;
     for (const auto& line : Trace::Captured())
         if (line.substr(9, 5) == "input") input.push_back(line.substr(18));
-    EXPECT_EQ(input, (std::vector<std::string>{"key u", "key nosuchkey: no such key", "hold: no such key",
-                                               "release ctrl: no such key", "touch 100 200",
-                                               "touch 1 x: not a screen point", "touch 5: not a screen point",
-                                               "touch"}));
-    EXPECT_TRUE(Log::Contains("script line 2: key nosuchkey: no such key"));
+    EXPECT_EQ(input, (std::vector<std::string>{"key u", "hold u", "touch 100 200", "touch -5 7.5", "touch"}));
+    EXPECT_TRUE(Input::GetKey(KeyCode::U));
+}
+
+// What an input makes the game trace comes after the input's own line; one that cannot be
+// delivered says why in that line and in the log, its control bytes shown.
+TEST(ScriptTest, EachInputLineComesBeforeWhatItCaused) {
+    Log::SetEcho(false);
+    Trace::Capture(true);
+    Script::RegisterCommand("poke", [](const std::vector<std::string>& a, std::string& why) {
+        Trace::Line("game", "poked " + std::to_string(a.size()));
+        if (a.empty()) return true;
+        why = "too hard";
+        return false;
+    });
+    Script::RegisterCommand("miss", [](const std::vector<std::string>&, std::string& why) {
+        why = "nothing there";
+        return false;
+    });
+    std::string error;
+    ASSERT_TRUE(Script::Load("at 0 poke\nat 0 miss a\x01z\nat 0 poke hard\n", error)) << error;
+    Engine::Frame();
+    std::vector<std::string> lines;
+    for (const auto& line : Trace::Captured()) lines.push_back(line.substr(9));
+    EXPECT_EQ(lines, (std::vector<std::string>{"input    poke", "game     poked 0",
+                                               "input    miss a\\x01z: nothing there", "input    poke hard",
+                                               "game     poked 1", "input    poke hard: too hard"}));
+    EXPECT_TRUE(Log::Contains("script line 2: miss a\\x01z: nothing there"));
 }
