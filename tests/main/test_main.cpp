@@ -405,8 +405,9 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndWinsAHolidayBattle) {
 TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
     const std::string content = ContentWithPlayer("player_first_stage_won.sql");
     ASSERT_FALSE(content.empty());
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "4400", "--script",
-                         content + "/scripts/enemy-tactics.script"});
+    // Verbose: the trees' task changes are traced too.
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "4400", "--verbose",
+                         "--script", content + "/scripts/enemy-tactics.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
