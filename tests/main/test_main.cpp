@@ -47,6 +47,13 @@ void ExpectNoUnfilledPlaceholders(const std::string& trace) {
         EXPECT_FALSE(std::regex_search(line, placeholder)) << "an unfilled placeholder: " << line;
 }
 
+// Every file the content names is there: no run reports one missing.
+void ExpectNothingMissing(const std::string& err) {
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.find("does not exist"), std::string::npos) << "missing from the content: " << line;
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,6 +95,7 @@ protected:
         run.out = ReadAll(root + "/out");
         run.err = ReadAll(root + "/err");
         ExpectNoUnfilledPlaceholders(run.out);
+        ExpectNothingMissing(run.err);
         return run;
     }
 
@@ -123,11 +131,19 @@ protected:
         return run.status == 0;
     }
 
+    // A data folder of a device that has downloaded chapter 2: its key (and `moreKeys`, members of
+    // the same JSON object) and the chapter's lobby bundle where the download puts it.
+    static void ChapterTwoDevice(const std::string& data, const std::string& moreKeys = "") {
+        fs::create_directories(data + "/Falcrest/android/GP/ui");
+        fs::copy_file(std::string(LONGSHOT_BUILT_CONTENT) + "/bundles/ui/outgame2",
+                      data + "/Falcrest/android/GP/ui/outgame2");
+        std::ofstream(data + "/settings.json")
+            << R"({"chapter2": {"type": "int", "value": 1})" << (moreKeys.empty() ? "" : ", " + moreKeys) << "}";
+    }
     // Runs a content script for `frames` on a device that has already downloaded chapter 2.
     Outcome RunOnChapterTwoDevice(const std::string& content, const std::string& script, int frames) {
         const std::string data = root + "/data";
-        fs::create_directories(data);
-        std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+        ChapterTwoDevice(data);
         return Start({"--content", content, "--data", data, "--frames", std::to_string(frames), "--script",
                       content + "/scripts/" + script + ".script"});
     }
@@ -706,8 +722,7 @@ TEST_F(ProgramTest, TheScopeScriptHoldsTheBreathFiresThroughTheDropDotAndGrabsTh
 TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
     const std::string content = ContentWithPlayer("player_before_vehicles.sql"), data = root + "/data";
     ASSERT_FALSE(content.empty());
-    fs::create_directories(data);
-    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+    ChapterTwoDevice(data);
 
     Outcome run = Start({"--content", content, "--data", data, "--frames", "3500", "--script",
                          content + "/scripts/vehicles.script"});
@@ -773,10 +788,8 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
 TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) {
     const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
     ASSERT_FALSE(content.empty());
-    fs::create_directories(data);
-    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1},
-        "SurvivalModePageCurGVELevelData": {"type": "string", "value": "0,100,4,1,7,100"},
-        "GVEStageLevelID": {"type": "int", "value": 800101}, "CurStageLevel": {"type": "int", "value": 800101}})";
+    ChapterTwoDevice(data, R"("SurvivalModePageCurGVELevelData": {"type": "string", "value": "0,100,4,1,7,100"},
+        "GVEStageLevelID": {"type": "int", "value": 800101}, "CurStageLevel": {"type": "int", "value": 800101})");
 
     Outcome run = Start({"--content", content, "--data", data, "--frames", "2300", "--script",
                          content + "/scripts/contract.script"});
@@ -815,8 +828,7 @@ TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) 
 TEST_F(ProgramTest, TheSkillsScriptPlaysThePlayerAndEnemySkillsOfStage2_6) {
     const std::string content = ContentWithPlayer("player_skills_ready.sql"), data = root + "/data";
     ASSERT_FALSE(content.empty());
-    fs::create_directories(data);
-    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+    ChapterTwoDevice(data);
 
     Outcome run = Start({"--content", content, "--data", data, "--frames", "2900", "--script",
                          content + "/scripts/skills.script"});
