@@ -1078,3 +1078,18 @@ TEST_F(ProgramTest, TheSideSettlementsScriptWinsTheBlacklistTwiceAndLosesARaid) 
     ASSERT_NE(listed, std::string::npos);
     EXPECT_GT(std::stoi(run.out.substr(listed + std::string("LosePage awards [{1000, ").size())), 0);
 }
+
+// A stage whose scene does not load was never played: the lobby comes back with the energy its
+// start took given back through the energy service.
+TEST_F(ProgramTest, AStageWhoseSceneDoesNotLoadGivesItsEnergyBack) {
+    const std::string content = root + "/content";
+    fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+    std::ofstream(content + "/scenes/Level_1_1.json", std::ios::trunc) << "{\"objects\": [";
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "900"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectInOrder(run.out, {"StageStartService.stageStart {id=100101, mode=0, pid=39} -> ec=0",
+                            "TopMenu LV.1 energy 29", "GoScene Level_1_1 through Loading",
+                            "AddAndSubEpService.AddAndSubEp {num=1, pid=39} -> ec=0",
+                            "energy 1 given back: the stage did not load", "UIScene loaded",
+                            "TopMenu LV.1 energy 30"});
+}
