@@ -18,6 +18,7 @@ int BattleStartCore::TakeLastCharge() {
 
 void BattleStartCore::Run(const std::string& operation, bool waitView, const Charge& charge, const ModeRows& rows,
                           const ServiceRequest& request, const ServiceSuccess& succ) {
+    lastCharge_BattleStartCore = 0;
     if (waitView) HudManager::Instance().PopWaitView();
     auto error = [&](int code) {
         if (waitView) HudManager::Instance().HideWaitView();
@@ -32,7 +33,6 @@ void BattleStartCore::Run(const std::string& operation, bool waitView, const Cha
     auto player = Wexlo::DAO<T_Player>::GetInfoWithCondition(Constant::tbl_player, {std::string("id"), *playerId});
     if (!player) return error(ServiceErrorCode::MissingRow);
 
-    lastCharge_BattleStartCore = 0;
     if (charge && *stageId != FreeStageId && !PushgitManager::Instance().IsMaxEp()) {
         // Too little energy takes nothing and the start still goes ahead: the screens check first.
         const int cost = charge(*mode);
