@@ -17,7 +17,7 @@ CHECK_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/sanitizer-suppressions.txt:print_suppressions=0
 
-.PHONY: deps configure build run test bench check clean
+.PHONY: deps configure build run script test bench check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -36,6 +36,12 @@ run: configure
 	@data=$$(mktemp -d "$${TMPDIR:-/tmp}/longshot-run.XXXXXX") && \
 		trap 'rm -rf "$$data"' EXIT && trap 'exit 130' INT TERM && \
 		$(BUILD)/longshot --data "$$data" $(ARGS)
+
+# One bundled script played to its end on a fresh data folder with the player and device it was
+# written for: `make script NAME=store` (NAME names a file of content/scripts; ARGS go to the program).
+script: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target longshot build_content content
+	@BUILD=$(abspath $(BUILD)) scripts/play-script.sh $(NAME) $(ARGS)
 
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300

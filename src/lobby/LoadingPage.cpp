@@ -22,8 +22,11 @@
 #include "engine/device/Settings.h"
 #include "lobby/ChapterUiLoader.h"
 #include "platform/FalcrestSDKMgr.h"
+#include "progression/UserRoleManager.h"
 #include "resources/PoolUtils.h"
 #include "resources/ResMgr.h"
+#include "services/AddAndSubEpService.h"
+#include "services/BattleStartCore.h"
 #include "store/PackageManager.h"
 #include "store/PackageTimeLimit.h"
 #include "ui/navigation/PageManager.h"
@@ -176,6 +179,7 @@ void LoadingPage::OnSceneLoaded(const std::string& sceneName, bool loaded) {
             QuitWithoutLobby_LoadingPage();
             return;
         }
+        GiveBackStartEnergy();
         PageManager::Instance()._sceneName = kLobbyScene;
         PageManager::Instance()._sceneParams = std::nullopt;
         loadingSceneName = kLobbyScene;
@@ -199,7 +203,22 @@ void LoadingPage::OnDestinationLoaded(std::string sceneName) {
     engine::SceneObject::DestroyImmediate(transform().root()->gameObject());
 }
 
+// A stage whose scene never came was not played: the energy its start took goes back through the
+// energy service, so the top bar and the energy clock see it as any other change.
+void LoadingPage::GiveBackStartEnergy() {
+    const int charge = BattleStartCore::TakeLastCharge();
+    const auto& roles = UserRoleManager::Instance();
+    if (charge <= 0 || !roles.userRoleInfo) return;
+    const ServiceRequest request{{"num", std::to_string(charge)},
+                                 {"pid", std::to_string(roles.userRoleInfo->srvData.id)}};
+    AddAndSubEpService::Instance().AddAndSubEp(request, [charge](const nlohmann::json&) {
+        engine::Trace::Line("battle", "energy " + std::to_string(charge) + " given back: the stage did not load");
+    });
+}
+
 void LoadingPage::FinishLoading() {
+    // The stage is in: what its start took stays taken.
+    BattleStartCore::TakeLastCharge();
     if (_audio) _audio->Play();
     FirstOnDevice(KeyLoadingFinish, &GAManager::NewbieLoadingfinish);
 }

@@ -57,4 +57,5 @@ private:
     void OnDestinationLoaded(std::string sceneName);
     // The load's completion: the page's sound and the first-finished mark.
     void FinishLoading();
+    void GiveBackStartEnergy();
 };

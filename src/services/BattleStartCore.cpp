@@ -1,13 +1,24 @@
 #include "services/BattleStartCore.h"
 
+#include <utility>
+
 #include "core/Constant.h"
 #include "data/DAO.h"
 #include "services/ServiceErrorCode.h"
 #include "store/PushgitManager.h"
 #include "ui/popups/HudManager.h"
 
+namespace {
+int lastCharge_BattleStartCore = 0;
+}
+
+int BattleStartCore::TakeLastCharge() {
+    return std::exchange(lastCharge_BattleStartCore, 0);
+}
+
 void BattleStartCore::Run(const std::string& operation, bool waitView, const Charge& charge, const ModeRows& rows,
                           const ServiceRequest& request, const ServiceSuccess& succ) {
+    lastCharge_BattleStartCore = 0;
     if (waitView) HudManager::Instance().PopWaitView();
     auto error = [&](int code) {
         if (waitView) HudManager::Instance().HideWaitView();
@@ -25,7 +36,10 @@ void BattleStartCore::Run(const std::string& operation, bool waitView, const Cha
     if (charge && *stageId != FreeStageId && !PushgitManager::Instance().IsMaxEp()) {
         // Too little energy takes nothing and the start still goes ahead: the screens check first.
         const int cost = charge(*mode);
-        if (player->ep() >= cost) player->ep(player->ep() - cost);
+        if (player->ep() >= cost) {
+            player->ep(player->ep() - cost);
+            lastCharge_BattleStartCore = cost;
+        }
     }
 
     nlohmann::json update = rows ? rows(*playerId, *stageId) : nlohmann::json::array();

@@ -21,6 +21,10 @@ public:
     static void Run(const std::string& operation, bool waitView, const Charge& charge, const ModeRows& rows,
                     const ServiceRequest& request, const ServiceSuccess& succ);
 
+    // The energy the last start took (0 for a free or advert start), forgotten as it is read: a
+    // stage whose scene then fails to load gives it back.
+    static int TakeLastCharge();
+
     // The stage that never costs energy: the first tutorial stage.
     static constexpr int FreeStageId = 100001;
 };

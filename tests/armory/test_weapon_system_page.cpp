@@ -525,7 +525,7 @@ TEST_F(ArmoryPageTest, TheBoltMarksAndTheHintFollowTheActionKind) {
 
 TEST_F(ArmoryPageTest, TheShotgunAmmunitionIsKeptPerWeaponAndReadAtTheNextOpening) {
     const std::string key = "1004SetBulletType";
-    auto open = [this] {
+    auto open = [] {
         Pages().Back();
         Pages().GoPage("WeaponSystemPage", Options{std::any(Wexlo::DAO<Wexlo::WeaponInfo>::GetById(1004))});
     };

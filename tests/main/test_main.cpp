@@ -47,6 +47,13 @@ void ExpectNoUnfilledPlaceholders(const std::string& trace) {
         EXPECT_FALSE(std::regex_search(line, placeholder)) << "an unfilled placeholder: " << line;
 }
 
+// Every file the content names is there: no run reports one missing.
+void ExpectNothingMissing(const std::string& err) {
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.find("does not exist"), std::string::npos) << "missing from the content: " << line;
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,6 +95,7 @@ protected:
         run.out = ReadAll(root + "/out");
         run.err = ReadAll(root + "/err");
         ExpectNoUnfilledPlaceholders(run.out);
+        ExpectNothingMissing(run.err);
         return run;
     }
 
@@ -123,11 +131,19 @@ protected:
         return run.status == 0;
     }
 
+    // A data folder of a device that has downloaded chapter 2: its key (and `moreKeys`, members of
+    // the same JSON object) and the chapter's lobby bundle where the download puts it.
+    static void ChapterTwoDevice(const std::string& data, const std::string& moreKeys = "") {
+        fs::create_directories(data + "/Falcrest/android/GP/ui");
+        fs::copy_file(std::string(LONGSHOT_BUILT_CONTENT) + "/bundles/ui/outgame2",
+                      data + "/Falcrest/android/GP/ui/outgame2");
+        std::ofstream(data + "/settings.json")
+            << R"({"chapter2": {"type": "int", "value": 1})" << (moreKeys.empty() ? "" : ", " + moreKeys) << "}";
+    }
     // Runs a content script for `frames` on a device that has already downloaded chapter 2.
     Outcome RunOnChapterTwoDevice(const std::string& content, const std::string& script, int frames) {
         const std::string data = root + "/data";
-        fs::create_directories(data);
-        std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+        ChapterTwoDevice(data);
         return Start({"--content", content, "--data", data, "--frames", std::to_string(frames), "--script",
                       content + "/scripts/" + script + ".script"});
     }
@@ -413,8 +429,9 @@ TEST_F(ProgramTest, TheHolidayScriptSpinsTheTurntableAndWinsAHolidayBattle) {
 TEST_F(ProgramTest, TheEnemyTacticsScriptWarnsThePatrolAndSpreadsTheAlarm) {
     const std::string content = ContentWithPlayer("player_first_stage_won.sql");
     ASSERT_FALSE(content.empty());
-    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "4400", "--script",
-                         content + "/scripts/enemy-tactics.script"});
+    // Verbose: the trees' task changes are traced too.
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "4400", "--verbose",
+                         "--script", content + "/scripts/enemy-tactics.script"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("nothing there"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("not found under"), std::string::npos) << run.err;
@@ -713,8 +730,7 @@ TEST_F(ProgramTest, TheScopeScriptHoldsTheBreathFiresThroughTheDropDotAndGrabsTh
 TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
     const std::string content = ContentWithPlayer("player_before_vehicles.sql"), data = root + "/data";
     ASSERT_FALSE(content.empty());
-    fs::create_directories(data);
-    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+    ChapterTwoDevice(data);
 
     Outcome run = Start({"--content", content, "--data", data, "--frames", "3500", "--script",
                          content + "/scripts/vehicles.script"});
@@ -780,10 +796,8 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
 TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) {
     const std::string content = ContentWithPlayer("player_chapter_two_open.sql"), data = root + "/data";
     ASSERT_FALSE(content.empty());
-    fs::create_directories(data);
-    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1},
-        "SurvivalModePageCurGVELevelData": {"type": "string", "value": "0,100,4,1,7,100"},
-        "GVEStageLevelID": {"type": "int", "value": 800101}, "CurStageLevel": {"type": "int", "value": 800101}})";
+    ChapterTwoDevice(data, R"("SurvivalModePageCurGVELevelData": {"type": "string", "value": "0,100,4,1,7,100"},
+        "GVEStageLevelID": {"type": "int", "value": 800101}, "CurStageLevel": {"type": "int", "value": 800101})");
 
     Outcome run = Start({"--content", content, "--data", data, "--frames", "2300", "--script",
                          content + "/scripts/contract.script"});
@@ -822,8 +836,7 @@ TEST_F(ProgramTest, TheContractScriptPlaysBothPhasesOfTheContractStageToItsWin) 
 TEST_F(ProgramTest, TheSkillsScriptPlaysThePlayerAndEnemySkillsOfStage2_6) {
     const std::string content = ContentWithPlayer("player_skills_ready.sql"), data = root + "/data";
     ASSERT_FALSE(content.empty());
-    fs::create_directories(data);
-    std::ofstream(data + "/settings.json") << R"({"chapter2": {"type": "int", "value": 1}})";
+    ChapterTwoDevice(data);
 
     Outcome run = Start({"--content", content, "--data", data, "--frames", "2900", "--script",
                          content + "/scripts/skills.script"});
@@ -1206,4 +1219,19 @@ TEST_F(ProgramTest, ScriptLinesAreCheckedBeforeTheRunStarts) {
     EXPECT_NE(run.out.find("input    tap No\\x01Such: nothing there"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("script line 1: tap No\\x01Such: nothing there"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("run ended after 60 frames (quit)"), std::string::npos);
+}
+
+// A stage whose scene does not load was never played: the lobby comes back with the energy its
+// start took given back through the energy service.
+TEST_F(ProgramTest, AStageWhoseSceneDoesNotLoadGivesItsEnergyBack) {
+    const std::string content = root + "/content";
+    fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+    std::ofstream(content + "/scenes/Level_1_1.json", std::ios::trunc) << "{\"objects\": [";
+    Outcome run = Start({"--content", content, "--data", root + "/data", "--frames", "900"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectInOrder(run.out, {"StageStartService.stageStart {id=100101, mode=0, pid=39} -> ec=0",
+                            "TopMenu LV.1 energy 29", "GoScene Level_1_1 through Loading",
+                            "AddAndSubEpService.AddAndSubEp {num=1, pid=39} -> ec=0",
+                            "energy 1 given back: the stage did not load", "UIScene loaded",
+                            "TopMenu LV.1 energy 30"});
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
+#include "services/BattleStartCore.h"
 #include "services/MultipleStageStartService.h"
 #include "services/RewardStartService.h"
 #include "services/ServiceFixture.h"
@@ -109,6 +110,9 @@ TEST_F(BattleStartTest, TheChargeFollowsTheServiceAndItsMode) {
         c.start(request, answer.Callback());
         EXPECT_TRUE(answer.called);
         EXPECT_EQ(Energy(), c.after);
+        // What a stage that never loads gives back: what was taken, once.
+        EXPECT_EQ(BattleStartCore::TakeLastCharge(), c.before - c.after);
+        EXPECT_EQ(BattleStartCore::TakeLastCharge(), 0);
     }
     EXPECT_EQ(Rows<T_PlayerGveStage>("player_gve_stage"), std::vector<std::string>{"39|200101|121|0|0"});
     EXPECT_EQ(Rows<T_PlayerMultipleStage>("player_multiple_stage"), std::vector<std::string>{"39|500101|1|0|0"});

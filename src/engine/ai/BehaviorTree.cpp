@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/LatestEntries.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -127,8 +128,8 @@ Task* BehaviorTree::Build(const nlohmann::json& node, const std::string& source,
 
 void BehaviorTree::Note(const std::string& line) {
     if (!logTaskChanges) return;
-    log_.push_back(line);
-    Trace::Line("tree", (gameObject() ? gameObject()->name() + ": " : "") + line);
+    AppendLatest(log_, line, kTaskLogKept);
+    if (Trace::Verbose()) Trace::Line("tree", (gameObject() ? gameObject()->name() + ": " : "") + line);
 }
 
 TaskStatus BehaviorTree::Run(Task* task) {

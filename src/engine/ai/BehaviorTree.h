@@ -1,6 +1,7 @@
 #pragma once
 // A behaviour tree on a unit: its asset, group number, shared variables and run state. Trees tick
 // once per frame in the update pass; task times are game time.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +60,10 @@ public:
     // --- inspection ---
     Task* root() const { return root_; }
     const std::vector<std::unique_ptr<Task>>& tasks() const { return tasks_; }
-    // "start Wait", "end Wait Success", "end Wait aborted" per task change, when logging is on.
+    // "start Wait", "end Wait Success", "end Wait aborted" per task change, when logging is on: the
+    // latest changes only (at least kTaskLogKept of them), so a tree that runs all battle stays small.
+    // The trace shows them with --verbose.
+    static constexpr size_t kTaskLogKept = 256;
     const std::vector<std::string>& taskLog() const { return log_; }
     void ClearTaskLog() { log_.clear(); }
 

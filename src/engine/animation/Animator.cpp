@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/LatestEntries.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -354,7 +355,8 @@ void Animator::AddStateExitHook(const std::string& state, std::function<void()> 
 
 void Animator::Record(const std::string& kind, const std::string& name, const std::string& value, int layer,
                       bool miss) {
-    requests_.push_back({Time::frameCount(), kind, name, value, layer, miss});
+    AppendLatest(requests_, AnimatorRequest{Time::frameCount(), kind, name, value, layer, miss},
+                 kRequestsKept);
 }
 
 // --- the pass ---

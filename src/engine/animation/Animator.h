@@ -129,7 +129,8 @@ public:
     // Runs when the state (full path or short name) is left.
     void AddStateExitHook(const std::string& state, std::function<void()> hook);
 
-    // --- records ---
+    // --- records: the latest requests (at least kRequestsKept of them) ---
+    static constexpr size_t kRequestsKept = 1024;
     const std::vector<AnimatorRequest>& requests() const { return requests_; }
     void ClearRequests() { requests_.clear(); }
 

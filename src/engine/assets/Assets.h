@@ -138,7 +138,8 @@ public:
     std::string shader = "Standard";
     std::vector<std::string> shaderKeywords;               // enabled keywords, in order of enabling
     nlohmann::json properties = nlohmann::json::object();  // by property name, as the file gives them
-    std::vector<std::string> writes;                       // property names set, in order
+    std::vector<std::string> writes;  // property names set, in order: the latest (at least kWritesKept)
+    static constexpr size_t kWritesKept = 1024;
 
 private:
     std::map<std::string, std::shared_ptr<Texture>> textures_;  // set by code, by property name

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Fields.h"
+#include "engine/core/LatestEntries.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ bool Material::IsKeywordEnabled(const std::string& keyword) const {
 
 void Material::SetFloat(const std::string& name, float value) {
     properties[name] = value;
-    writes.push_back(name);
+    AppendLatest(writes, name, kWritesKept);
 }
 
 float Material::GetFloat(const std::string& name) const {
@@ -41,7 +42,7 @@ float Material::GetFloat(const std::string& name) const {
 
 void Material::SetColor(const std::string& name, const Color& value) {
     properties[name] = value;
-    writes.push_back(name);
+    AppendLatest(writes, name, kWritesKept);
 }
 
 Color Material::GetColor(const std::string& name) const {
@@ -56,7 +57,7 @@ Color Material::GetColor(const std::string& name) const {
 
 void Material::SetVector(const std::string& name, const Vector4& value) {
     properties[name] = {value.x, value.y, value.z, value.w};
-    writes.push_back(name);
+    AppendLatest(writes, name, kWritesKept);
 }
 
 Vector4 Material::GetVector(const std::string& name) const {
@@ -73,7 +74,7 @@ void Material::SetMatrix(const std::string& name, const Matrix4& value) {
     nlohmann::json rows = nlohmann::json::array();
     for (int r = 0; r < 4; ++r) rows.push_back({value[0][r], value[1][r], value[2][r], value[3][r]});
     properties[name] = rows;
-    writes.push_back(name);
+    AppendLatest(writes, name, kWritesKept);
 }
 
 Matrix4 Material::GetMatrix(const std::string& name) const {
@@ -88,7 +89,7 @@ Matrix4 Material::GetMatrix(const std::string& name) const {
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
     properties[name] = value ? nlohmann::json(value->name()) : nlohmann::json();
     textures_[name] = std::move(value);
-    writes.push_back(name);
+    AppendLatest(writes, name, kWritesKept);
 }
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
@@ -104,7 +105,7 @@ void Material::SetTextureOffset(const std::string& name, const Vector2& offset) 
     if (!st.is_array() || st.size() != 4) st = {1.0f, 1.0f, 0.0f, 0.0f};
     st[2] = offset.x;
     st[3] = offset.y;
-    writes.push_back(name + "_ST");
+    AppendLatest(writes, name + "_ST", kWritesKept);
 }
 
 Vector2 Material::GetTextureOffset(const std::string& name) const {

@@ -319,15 +319,25 @@ MaybeOptions TopMenu::OnlineTime(bool, const MaybeOptions& options) {
 // --- buttons ---
 
 void TopMenu::GoldBtnClick() {
-    PageManager::Instance().GoPage("StorePageLS", Options{0});
+    OpenStore(Options{0});
 }
 
 void TopMenu::DiamondBtnClick() {
-    PageManager::Instance().GoPage("StorePageLS", Options{});
+    OpenStore(Options{});
 }
 
 void TopMenu::OnAddDiamond() {
-    PageManager::Instance().GoPage("StorePageLS", Options{});
+    OpenStore(Options{});
+}
+
+// The store is a lobby page: in battle the page manager refuses to go there, and a tap on the
+// battle's bar is told so instead of failing in the button.
+void TopMenu::OpenStore(const Options& options) {
+    if (!PageManager::Instance().IsInUIScene()) {
+        engine::Trace::Line("page", "TopMenu: the store opens only in the lobby");
+        return;
+    }
+    PageManager::Instance().GoPage("StorePageLS", options);
 }
 
 void TopMenu::OnConfig() {

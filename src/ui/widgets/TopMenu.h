@@ -106,6 +106,7 @@ private:
     void OnPlayerModuleStatus(const PlayerModuleStatus& record);
     void Slide(engine::SceneObject* from, engine::SceneObject* to);
     void TraceShown(const UserRoleSrvData& role) const;
+    void OpenStore(const Options& options);
 
     engine::Ref<engine::SceneObject> _upTransform, _downTransform;
 };

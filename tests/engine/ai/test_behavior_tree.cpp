@@ -133,6 +133,27 @@ TEST_F(TreeTest, ResultsReachTheRootAndTheLog) {
                                                          "end b Success", "end Sequence Success"}));
 }
 
+// A tree that runs all battle keeps only its latest changes, and traces them only when asked.
+TEST_F(TreeTest, TaskLogStaysSmallAndTracesOnlyWhenVerbose) {
+    tree->logTaskChanges = true;
+    LoadRoot(Node("Repeater", {P_BehaviorTree("a")}, {{"repeatForever", true}}));
+    Trace::Reset();
+    Trace::Capture(true);
+    tree->EnableBehavior();
+    Engine::RunFrames(2000);
+    EXPECT_TRUE(Trace::Captured().empty()) << Trace::Captured().front();
+    EXPECT_GE(tree->taskLog().size(), BehaviorTree::kTaskLogKept);
+    EXPECT_LT(tree->taskLog().size(), 2 * BehaviorTree::kTaskLogKept);
+    EXPECT_EQ(tree->taskLog().back(), "end a Success");
+
+    Trace::SetVerbose(true);
+    Engine::RunFrames(1);
+    ASSERT_FALSE(Trace::Captured().empty());
+    EXPECT_NE(Trace::Captured().back().find("tree     unit: end a Success"), std::string::npos)
+        << Trace::Captured().back();
+    Trace::Reset();
+}
+
 TEST_F(TreeTest, PauseKeepsThePlaceAndDisableStartsFromTheRoot) {
     LoadRoot(Node("Sequence", {P_BehaviorTree("a"), P_BehaviorTree("b", 2, 100)}));
     tree->EnableBehavior();

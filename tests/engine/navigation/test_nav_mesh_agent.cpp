@@ -41,7 +41,7 @@ private:
     std::vector<SceneObject*> before_;
 };
 
-NavMeshAgent* Walker(Vector3 at, float speed = 6, float stopping = 0, SceneObject* level = nullptr) {
+NavMeshAgent* Walker(Vector3 at, float speed = 6, float stopping = 0) {
     auto* o = SceneObject::Create("walker");
     o->transform().setPosition(at);
     auto* a = o->AddComponent<NavMeshAgent>();
@@ -51,7 +51,7 @@ NavMeshAgent* Walker(Vector3 at, float speed = 6, float stopping = 0, SceneObjec
     return a;
 }
 
-BoxCollider* Box(const std::string& name, Vector3 at, Vector3 size, SceneObject* level = nullptr) {
+BoxCollider* Box(const std::string& name, Vector3 at, Vector3 size) {
     auto* o = SceneObject::Create(name);
     o->transform().setPosition(at);
     auto* box = o->AddComponent<BoxCollider>();
@@ -60,7 +60,7 @@ BoxCollider* Box(const std::string& name, Vector3 at, Vector3 size, SceneObject*
 }
 
 // Ground 20 m square, its top at y 0, and a surface around it.
-NavMeshSurface* Ground_NavMeshAgent(SceneObject* level = nullptr) {
+NavMeshSurface* Ground_NavMeshAgent() {
     Box("ground", {0, -0.5f, 0}, {20, 1, 20});
     auto* surface = SceneObject::Create("surface")->AddComponent<NavMeshSurface>();
     surface->size = {22, 6, 22};

@@ -12,6 +12,7 @@
 #include "data/DataFixture.h"
 #include "data/DataStore.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -183,6 +184,23 @@ TEST_F(TopMenuTest, OnlyTheOnlineRewardCountdownDrivesItsTimer) {
     EXPECT_FALSE(menu->diamondAdd->gameObject()->activeSelf());
     EXPECT_FALSE(menu->vipTiliMgr->button->interactable());
     EXPECT_FALSE(menu->vipTiliMgr->add->activeSelf());
+}
+
+// In battle the store is refused: each tap on the bar's money buttons is one traced line, and no
+// exception reaches the button.
+TEST_F(TopMenuTest, StoreButtonsOutsideTheLobbyAreRefusedQuietly) {
+    ASSERT_FALSE(PageManager::Instance().IsInUIScene());
+    engine::Log::ClearLines();
+    engine::Trace::Reset();
+    engine::Trace::Capture(true);
+    for (auto* button : {menu->goldBtn.get(), menu->diamondBtn.get(), menu->diamondAdd.get()})
+        button->onClick().Invoke();
+    EXPECT_TRUE(engine::Log::Lines().empty()) << engine::Log::Lines().front();
+    int refused = 0;
+    for (const auto& line : engine::Trace::Captured())
+        refused += line.find("page     TopMenu: the store opens only in the lobby") != std::string::npos;
+    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(engine::Trace::Captured().size(), 3u);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ public:
     virtual void ShowExplodeEffect();
     void Boom() override;
     void TakeDamage();
+    using ActionController::TakeDamage;
     // The agent's death sets the bomb off.
     void OnDeadKill(engine::SceneObject* unit);
 

@@ -89,7 +89,7 @@ TEST_F(AllyTest, AHurtInsideAnotherRestoresTheSpeedSavedFirst) {
 }
 
 TEST_F(AllyTest, TheFilterNeedsAWantedBitAndNoRefusedOne) {
-    auto make = [this](const std::string& name, int flags) {
+    auto make = [](const std::string& name, int flags) {
         auto c = MakeCharacter(name, Wexlo::GROUP_ID::Enemy);
         c.pawn->Flag(flags);
         return static_cast<Pawn*>(c.pawn);

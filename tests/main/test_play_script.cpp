@@ -1,0 +1,139 @@
+// The bundled scripts played as the README says, through scripts/play-script.sh: each one runs on a
+// fresh data folder with the player and device it was written for and reaches its end.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScriptEnd {
+    const char* name;                // content/scripts/<name>.script
+    std::vector<std::string> steps;  // in the trace in this order: where it starts and how it ends
+};
+
+// Each script's start and end, as its own program test holds them.
+const std::vector<ScriptEnd> kScriptEnds_PlayScript = {
+    {"adverts",
+     {"tap MainUIRoot/UIRoot/GameMainPage(Clone)/VideoBtn", "rewarded video paid: daily task 40 first",
+      "video 6 paid gold 500 gems 0", "NewAchievementsPopPage award 500 0"}},
+    {"armory",
+     {"WeaponSystemPage: weapon 1001 shown, equipped", "WeaponPartInfoPage: part 2 of weapon 1002 LV2",
+      "Back to WeaponDisplayPage"}},
+    {"battle-pages", {"stage start 100101", "PausePage abort", "BackToPage WeaponDisplayPage"}},
+    {"battle-screen",
+     {"ChangeItmeSkillService.ChangeSkill {equiped=1, equipedCount=4, id=200003, pid=39} -> ec=0",
+      "low health off at 38%", "Battle_Win_Event true"}},
+    {"contract",
+     {"contract panel: stage 800101 terms 0,100,4,1,7,100", "TargetRangeEndService.stageEnd {",
+      "OnStageSuc 13 800101 900001|"}},
+    {"discount",
+     {"DisCountWeaponPopPage offers goods 70002 for 40 of price type 2", "open StoreGetWeaponPopPage",
+      "Back to GameMainPage"}},
+    {"effects",
+     {"LevelInfoWidget: stage 100204", "debug panel open", "slow motion ends", "Battle_Win_Event true"}},
+    {"enemy-kinds",
+     {"StageStartService.stageStart {id=100103", "verdict win by objective 1001032",
+      "Battle_Win_Event true"}},
+    {"enemy-tactics",
+     {"StageStartService.stageStart {id=100102", "dead Official(Clone)",
+      "StageEndService.stageEnd {HoldBreath=0, chestkill=1, hs=5, id=100102"}},
+    {"holiday",
+     {"chapter 1 progress 3/5", "holiday mode zombie: stage 700101", "BackToPage NationalDayActivitiesPage"}},
+    {"lobby-popups", {"energy counter 30/40", "SettingPage: language 0 (content_en)", "close SettingPage"}},
+    {"offers",
+     {"re-login: pushed row 1 (promotion 1)", "longshot.pack.1 order 'GPA.1': granted",
+      "acknowledge order 'GPA.1'", "NewAchievementsPopPage award true 120 3000 0",
+      "tap MainUIRoot/PopUI/NewAchievementsPopPage/_close",
+      "ShopPurchaseService.shopPurchase {Type=2, id=70002=1, pid=39} -> ec=0",
+      "StoreGetWeaponPopPage shows weapon 1002 revision 1101"}},
+    {"online_reward",
+     {"user data step 17 OnlineRewardManager.InitOnlineReward",
+      "online reward: record 801 = row 2 (gold 500, diamonds 0), countdown 602 of 600 s",
+      "tap MainUIRoot/TopMenu/TopMenu(Clone)/OnlineTime"}},
+    {"props",
+     {"PropPage: slot request {200001, slot 3, 0}", "PropPage: highlighted 200003", "GoPage PropPage"}},
+    {"scope",
+     {"LevelInfoWidget: stage 100204", "dead Soldier_02(Clone)", "StageEndService.stageEnd {HoldBreath=1,"}},
+    {"side_settlements",
+     {"blacklist panel: target 200101 gold 300", "RewardEndService.stageEnd {", "LosePage awards [{1000, "}},
+    {"skills", {"LevelInfoWidget: stage 100206", "objective 1002061 kills 5/5", "WinPage"}},
+    {"store",
+     {"StorePageLS shows tab 1", "StorePopupLackMoney bought pack 1 doubled", "close StorePopupLackMoney"}},
+    {"tasks",
+     {"DailyTaskService.UpdateDailyTaskService {amount=1, taskType=41} -> ec=0",
+      "MissionPage: daily tab, 9 daily cells [", "TaskItem"}},
+    {"tutorial_lessons",
+     {"stage start 100201", "verdict win by objective 1002031", "tutorial save {16, 0, 0}"}},
+    {"vehicles", {"LevelInfoWidget: stage 100205", "scene sound CarBoomSE", "WinPage"}},
+};
+
+std::string Slurp_PlayScript(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PlayScript : public ::testing::TestWithParam<ScriptEnd> {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/longshot_play_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path root;
+};
+
+TEST_P(PlayScript, ReachesItsEnd) {
+    const ScriptEnd& script = GetParam();
+    const fs::path out = root / "out", err = root / "err";
+    // The helper finds the program, the content tool and the built content where this build made them.
+    const std::string command = "HOME='" + (root / "home").string() +
+                                "' LONGSHOT='" LONGSHOT_PROGRAM "' CONTENT_TOOL='" LONGSHOT_CONTENT_TOOL
+                                "' BUILT_CONTENT='" LONGSHOT_BUILT_CONTENT "' PLAY_DIR='" +
+                                (root / "play").string() +
+                                "' '" LONGSHOT_SOURCE_DIR "/scripts/play-script.sh' " + script.name + " >'" +
+                                out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    const std::string trace = Slurp_PlayScript(out), errors = Slurp_PlayScript(err);
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << errors;
+    // Every step found what it was written for, and nothing the content names is missing.
+    EXPECT_EQ(errors.find("script line"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("does not exist"), std::string::npos) << errors;
+    size_t at = 0;
+    for (const auto& step : script.steps) {
+        const size_t found = trace.find(step, at);
+        ASSERT_NE(found, std::string::npos) << "no \"" << step << "\" after the step before it";
+        at = found + step.size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, PlayScript, ::testing::ValuesIn(kScriptEnds_PlayScript),
+                         [](const ::testing::TestParamInfo<ScriptEnd>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+// A script added to the content is played here too.
+TEST(PlayScriptTable, HoldsEveryBundledScript) {
+    std::set<std::string> bundled, held;
+    for (const auto& entry : fs::directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "content" / "scripts"))
+        if (entry.path().extension() == ".script") bundled.insert(entry.path().stem().string());
+    for (const auto& script : kScriptEnds_PlayScript) held.insert(script.name);
+    EXPECT_EQ(held, bundled);
+}
+
+}  // namespace
