@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -277,6 +278,18 @@ bool Workable(SceneObject* obj) {
     return false;
 }
 
+// Something of the object is drawn: an enabled graphic on it or on an active child below.
+bool Drawn(const SceneObject* obj) {
+    if (obj->destroyed() || !obj->activeSelf()) return false;
+    for (auto& c : obj->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->IsAlive() && g->isActiveAndEnabled()) return true;
+    }
+    for (auto* ch : obj->transform().children())
+        if (Drawn(ch)) return true;
+    return false;
+}
+
 // "reach <path>": every control under the path that shows takes a touch at its centre; those that
 // do not are named with what took the touch instead.
 const bool reachCommand = [] {
@@ -291,13 +304,13 @@ const bool reachCommand = [] {
             if (!obj) continue;
             std::string name = obj->FullPath().substr(std::min(top.size() + 1, obj->FullPath().size()));
             if (name.empty()) name = obj->name();
-            names += (names.empty() ? "" : ", ") + name;
+            const std::string at = std::to_string(std::lround(c.centre.x)) + " " + std::to_string(std::lround(c.centre.y));
+            names += (names.empty() ? "" : ", ") + name + " (" + at + ")";
             if (EventSystem::PressHandlerAt(c.centre) == EventSystem::PressHandler(obj)) continue;
             auto hits = EventSystem::RaycastAll(c.centre);
             std::string hit = hits.empty() || !hits.front().gameObject ? "nothing"
                                                                        : hits.front().gameObject->FullPath();
-            missed += (missed.empty() ? "" : "; ") + name + " at " + std::to_string(int(c.centre.x)) + " " +
-                      std::to_string(int(c.centre.y)) + " takes " + hit;
+            missed += (missed.empty() ? "" : "; ") + name + " at " + at + " takes " + hit;
         }
         Trace::Line("reach", top + ": " + std::to_string(controls.size()) + " controls: " + names);
         if (controls.empty()) {
@@ -342,7 +355,7 @@ std::vector<EventSystem::Control> EventSystem::Controls(SceneObject* root) {
         if (o->destroyed() || !o->activeSelf()) return;
         Canvas* canvas = nullptr;
         auto* r = o->GetComponent<RectTransform>();
-        if (r && Workable(o) && CanvasesEnabled(o, &canvas) && CanvasGroup::AllowRaycasts(o) &&
+        if (r && Workable(o) && Drawn(o) && CanvasesEnabled(o, &canvas) && CanvasGroup::AllowRaycasts(o) &&
             CanvasGroup::AllowInteraction(o)) {
             Vector2 centre = r->ScreenRect().center();
             auto area = VisibleArea(o);

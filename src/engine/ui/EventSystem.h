@@ -59,8 +59,9 @@ public:
         Ref<SceneObject> object;
         Vector2 centre;  // screen pixels
     };
-    // The controls under `root` (itself included) a player can work now, whose centre shows: buttons,
-    // toggles, sliders and fields that can react, and objects with their own press or click handler.
+    // The controls under `root` (itself included) a player can work now, drawn and with their centre
+    // on show: buttons, toggles, sliders and fields that can react, and objects with their own press
+    // or click handler.
     static std::vector<Control> Controls(SceneObject* root);
     // The object that takes a press made on `target` (its own press handler or the nearest above,
     // else the nearest click handler), or null.

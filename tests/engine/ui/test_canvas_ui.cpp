@@ -553,6 +553,8 @@ TEST_F(CanvasUiTest, AScriptedReachNamesTheControlsAFingerCannotGet) {
     button("Play", page->gameObject(), {0, 0});
     button("Shop", page->gameObject(), {600, 400});
     button("Off", page->gameObject(), {-600, 0})->setInteractable(false);
+    // A control with nothing drawn (a viewer before its picture comes) is no control either.
+    button("Ghost", page->gameObject(), {-600, 300})->gameObject()->GetComponent<Image>()->setEnabled(false);
     // A trigger that only drags is no control; one that takes a click is, with a label on it.
     auto* drag = MakeRect("Drag", page->gameObject(), {0, 0}, {0.2f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     drag->gameObject()->AddComponent<Image>();
@@ -586,14 +588,14 @@ TEST_F(CanvasUiTest, AScriptedReachNamesTheControlsAFingerCannotGet) {
     for (const auto& line : Trace::Captured())
         if (line.substr(9, 5) == "input" || line.substr(9, 5) == "reach") lines.push_back(line.substr(18));
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "MainUIRoot/Page: 3 controls: Play, Shop, Dot",
+                         "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
                          "reach MainUIRoot/Page: out of a finger's reach: Shop at 1560 940 takes MainUIRoot/Strip",
-                         "MainUIRoot/Pop: 1 controls: Ok",
+                         "MainUIRoot/Pop: 1 controls: Ok (960 440)",
                          "reach MainUIRoot/Pop",
-                         "MainUIRoot/Page: 3 controls: Play, Shop, Dot",
+                         "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
                          "reach MainUIRoot/Page: out of a finger's reach: Play at 960 540 takes MainUIRoot/Pop; "
                          "Shop at 1560 940 takes MainUIRoot/Pop; Dot at 960 240 takes MainUIRoot/Pop",
-                         "MainUIRoot/Page: 3 controls: Play, Shop, Dot",
+                         "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
                          "reach MainUIRoot/Page",
                          "reach MainUIRoot/Pop: nothing there (inactive)",
                      }));
