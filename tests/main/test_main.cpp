@@ -1104,7 +1104,8 @@ TEST_F(ProgramTest, AFingerReachesEveryShownControlAtItsCentre) {
         {"touch_pause_and_lose", 15, nullptr, 1300,
          {"TaskShowPage closed", "open PausePage", "PausePage: 4 controls", "PausePage continue",
           "reach    BattleUI: 9 controls", "verdict lose", "FreeContinuePage: 2 controls",
-          "reach    BattleUI: 4 controls: BattleUIRoot/LosePage(Clone)/Retry (680 340)", "stage start 100101"}},
+          "reach    BattleUI: 4 controls: BattleUIRoot/LosePage(Clone)/Retry (680 340)",
+          "stage start 100101"}},
         {"touch_stage_three", 0, "player_two_stages_won.sql", 1000,
          {"PackagePopPage: 2 controls", "twicetip/SureBtn (840 460)", "stage start 100103",
           "BattleControl/moveBtn (960 440)", "bunker move to Bunker1", "reach    BattleUI: 7 controls",
@@ -1112,9 +1113,9 @@ TEST_F(ProgramTest, AFingerReachesEveryShownControlAtItsCentre) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        std::vector<std::string> args = {"--data", root + "/data-" + c.script, "--frames", std::to_string(c.frames),
-                                          "--script", std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/" + c.script +
-                                                          ".script"};
+        const std::string script = std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/" + c.script + ".script";
+        std::vector<std::string> args = {"--data", root + "/data-" + c.script, "--frames",
+                                         std::to_string(c.frames), "--script", script};
         if (c.hp) {
             const std::string content = root + "/content-" + c.script;
             ASSERT_TRUE(ContentWithPlayerHp(c.hp, content));

@@ -10,8 +10,8 @@
 #include "engine/device/Script.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -304,7 +304,8 @@ const bool reachCommand = [] {
             if (!obj) continue;
             std::string name = obj->FullPath().substr(std::min(top.size() + 1, obj->FullPath().size()));
             if (name.empty()) name = obj->name();
-            const std::string at = std::to_string(std::lround(c.centre.x)) + " " + std::to_string(std::lround(c.centre.y));
+            const std::string at =
+                std::to_string(std::lround(c.centre.x)) + " " + std::to_string(std::lround(c.centre.y));
             names += (names.empty() ? "" : ", ") + name + " (" + at + ")";
             if (EventSystem::PressHandlerAt(c.centre) == EventSystem::PressHandler(obj)) continue;
             auto hits = EventSystem::RaycastAll(c.centre);

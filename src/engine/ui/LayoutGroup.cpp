@@ -70,7 +70,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (auto* ch : transform().children()) {
         if (ch->destroyed() || !ch->activeSelf()) continue;
-        if (auto* e = ch->GetComponent<LayoutElement>(); e && e->isActiveAndEnabled() && e->ignoreLayout()) continue;
+        auto* element = ch->GetComponent<LayoutElement>();
+        if (element && element->isActiveAndEnabled() && element->ignoreLayout()) continue;
         if (auto* r = ch->GetComponent<RectTransform>()) out.push_back(r);
     }
     return out;

@@ -558,8 +558,10 @@ TEST_F(CanvasUiTest, AScriptedReachNamesTheControlsAFingerCannotGet) {
     // A trigger that only drags is no control; one that takes a click is, with a label on it.
     auto* drag = MakeRect("Drag", page->gameObject(), {0, 0}, {0.2f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     drag->gameObject()->AddComponent<Image>();
-    drag->gameObject()->AddComponent<EventTrigger>()->AddEntry(EventTriggerType::Drag, [](PointerEventData) {});
-    auto* dot = MakeRect("Dot", page->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}, {0, -300});
+    drag->gameObject()->AddComponent<EventTrigger>()->AddEntry(EventTriggerType::Drag,
+                                                               [](PointerEventData) {});
+    auto* dot =
+        MakeRect("Dot", page->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}, {0, -300});
     dot->gameObject()->AddComponent<EventTrigger>()->AddEntry(EventTriggerType::PointerClick,
                                                               [](PointerEventData) {});
     MakeRect("Mark", dot->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
@@ -589,11 +591,13 @@ TEST_F(CanvasUiTest, AScriptedReachNamesTheControlsAFingerCannotGet) {
         if (line.substr(9, 5) == "input" || line.substr(9, 5) == "reach") lines.push_back(line.substr(18));
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
-                         "reach MainUIRoot/Page: out of a finger's reach: Shop at 1560 940 takes MainUIRoot/Strip",
+                         "reach MainUIRoot/Page: out of a finger's reach: "
+                         "Shop at 1560 940 takes MainUIRoot/Strip",
                          "MainUIRoot/Pop: 1 controls: Ok (960 440)",
                          "reach MainUIRoot/Pop",
                          "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
-                         "reach MainUIRoot/Page: out of a finger's reach: Play at 960 540 takes MainUIRoot/Pop; "
+                         "reach MainUIRoot/Page: out of a finger's reach: "
+                         "Play at 960 540 takes MainUIRoot/Pop; "
                          "Shop at 1560 940 takes MainUIRoot/Pop; Dot at 960 240 takes MainUIRoot/Pop",
                          "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
                          "reach MainUIRoot/Page",
