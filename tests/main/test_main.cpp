@@ -152,13 +152,16 @@ protected:
 };
 
 // Each step is found in the trace after the one before it.
-void ExpectInOrder(const std::string& trace, std::initializer_list<const char*> steps) {
+void ExpectInOrder(const std::string& trace, const std::vector<const char*>& steps) {
     size_t at = 0;
     for (const char* step : steps) {
         const size_t found = trace.find(step, at);
         EXPECT_NE(found, std::string::npos) << step;
         if (found != std::string::npos) at = found;
     }
+}
+void ExpectInOrder(const std::string& trace, std::initializer_list<const char*> steps) {
+    ExpectInOrder(trace, std::vector<const char*>(steps));
 }
 
 }  // namespace
@@ -1234,4 +1237,68 @@ TEST_F(ProgramTest, AStageWhoseSceneDoesNotLoadGivesItsEnergyBack) {
                             "AddAndSubEpService.AddAndSubEp {num=1, pid=39} -> ec=0",
                             "energy 1 given back: the stage did not load", "UIScene loaded",
                             "TopMenu LV.1 energy 30"});
+}
+
+// A player's finger, by screen points only, on the pages the default run and the bundled scripts
+// reach: at each screen every control that shows takes a touch at its own centre ("reach" fails the
+// line and names what took it otherwise), and the taps made at those points do what the control
+// does. Pop-ups and the tutorial's note still block what lies under them, so each script dismisses
+// them by their own buttons first.
+TEST_F(ProgramTest, AFingerReachesEveryShownControlAtItsCentre) {
+    struct Case {
+        const char* script;
+        int hp;  // the first-level player's hit points; 0 keeps the shipped content
+        const char* player;  // a player fixture of tests/main, or null for a new player
+        int frames;
+        std::vector<const char*> steps;
+    };
+    const std::vector<Case> cases = {
+        {"touch_lobby_to_win", 0, nullptr, 2000,
+         {"reach    MainUIRoot/UIRoot/GameMainPage(Clone): 12 controls", "SettingBtn (160 920)",
+          "reach    MainUIRoot/TopMenu/TopMenu(Clone): 8 controls", "VipTili (490 1030)",
+          "NewAchievementsPopPage: 1 controls: _close (960 280)", "GoPage WeaponDisplayPage",
+          "WeaponDisplayPage(Clone): 6 controls", "GoPage SurvivalModePage", "tutorial side guide 2 closed",
+          "SurvivalModePage(Clone): 22 controls", "Carousel/Dots/8 (930 360), Carousel/Dots/9 (970 360), "
+          "Carousel/RightBtn (860 690)", "stage start 100101",
+          "TaskShowPage(Clone): 1 controls: TaskShowUIObj/CloseBtn (960 300)", "TaskShowPage closed",
+          "reach    BattleUI: 9 controls", "verdict win", "GuideWomanPopPage: 2 controls"}},
+        {"touch_store_tabs", 0, nullptr, 760,
+         {"StorePageLS(Clone): 9 controls", "StoreDimondCell_201/CoinObj (1060 500)", "purchase buy pack 201",
+          "NewAchievementsPopPage: 1 controls", "StoreGoldCell_1/CoinObj (420 500)",
+          "_Video/StoreGoldCell(Clone)/VideoObj (420 500)", "StorePageLS(Clone): 4 controls",
+          "StoreDimondCell_203/CoinObj (1700 500)"}},
+        {"touch_hub_pages", 0, nullptr, 760,
+         {"carousel to chapter 2", "GoPage PropPage", "PropPage(Clone): 11 controls",
+          "ShopBtn (1660 940), ShopJewelBtn (1840 940)", "GoPage Weaponpartinfopage",
+          "Weaponpartinfopage(Clone): 11 controls", "RightInfo/ShopBtn (1760 940)", "open StorePageLS"}},
+        {"touch_pause_and_lose", 15, nullptr, 1300,
+         {"TaskShowPage closed", "open PausePage", "PausePage: 4 controls", "PausePage continue",
+          "reach    BattleUI: 9 controls", "verdict lose", "FreeContinuePage: 2 controls",
+          "reach    BattleUI: 4 controls: BattleUIRoot/LosePage(Clone)/Retry (680 340)",
+          "stage start 100101"}},
+        {"touch_stage_three", 0, "player_two_stages_won.sql", 1000,
+         {"PackagePopPage: 2 controls", "twicetip/SureBtn (840 460)", "stage start 100103",
+          "BattleControl/moveBtn (960 440)", "bunker move to Bunker1", "reach    BattleUI: 7 controls",
+          "bunker move end Bunker1", "reach    BattleUI: 9 controls"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string script = std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/" + c.script + ".script";
+        std::vector<std::string> args = {"--data", root + "/data-" + c.script, "--frames",
+                                         std::to_string(c.frames), "--script", script};
+        if (c.hp) {
+            const std::string content = root + "/content-" + c.script;
+            ASSERT_TRUE(ContentWithPlayerHp(c.hp, content));
+            args.insert(args.begin(), {"--content", content});
+        } else if (c.player) {
+            const std::string content = ContentWithPlayer(c.player);
+            ASSERT_FALSE(content.empty());
+            args.insert(args.begin(), {"--content", content});
+        }
+        Outcome run = Start(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        // Every reach held and every point tap met a control.
+        EXPECT_EQ(run.err.find("script line"), std::string::npos) << run.err;
+        ExpectInOrder(run.out, c.steps);
+    }
 }

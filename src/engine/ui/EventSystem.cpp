@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -9,8 +10,11 @@
 #include "engine/device/Script.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -253,7 +257,134 @@ const bool dragCommand = [] {
     return true;
 }();
 
+// The overlap of two screen rectangles; none when they do not meet.
+std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    if (x1 < x0 || y1 < y0) return std::nullopt;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// A player works the object: a control that can react, an event trigger with a press, release or
+// click entry, or another behaviour of its own that takes a press or a click.
+bool Workable(SceneObject* obj) {
+    for (auto& c : obj->components()) {
+        Behaviour* b = c.get();
+        if (!b || !b->IsAlive() || !b->isActiveAndEnabled()) continue;
+        if (auto* s = dynamic_cast<Selectable*>(b)) {
+            if (s->CanReact()) return true;
+        } else if (auto* t = dynamic_cast<EventTrigger*>(b)) {
+            for (auto& e : t->triggers())
+                if (e.eventID == EventTriggerType::PointerDown || e.eventID == EventTriggerType::PointerUp ||
+                    e.eventID == EventTriggerType::PointerClick)
+                    return true;
+        } else if (Handles(b, EventTriggerType::PointerDown) || Handles(b, EventTriggerType::PointerClick)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Something of the object is drawn: an enabled graphic on it or on an active child below.
+bool Drawn(const SceneObject* obj) {
+    if (obj->destroyed() || !obj->activeSelf()) return false;
+    for (auto& c : obj->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->IsAlive() && g->isActiveAndEnabled()) return true;
+    }
+    for (auto* ch : obj->transform().children())
+        if (Drawn(ch)) return true;
+    return false;
+}
+
+// "reach <path>": every control under the path that shows takes a touch at its centre; those that
+// do not are named with what took the touch instead.
+const bool reachCommand = [] {
+    Script::RegisterCommand("reach", [](const std::vector<std::string>& args, std::string& why) {
+        SceneObject* root = TargetOf(args, why);
+        if (!root) return false;
+        const std::string top = root->FullPath();
+        auto controls = EventSystem::Controls(root);
+        std::string names, missed;
+        for (auto& c : controls) {
+            SceneObject* obj = c.object.get();
+            if (!obj) continue;
+            std::string name = obj->FullPath().substr(std::min(top.size() + 1, obj->FullPath().size()));
+            if (name.empty()) name = obj->name();
+            const std::string at =
+                std::to_string(std::lround(c.centre.x)) + " " + std::to_string(std::lround(c.centre.y));
+            names += (names.empty() ? "" : ", ") + name + " (" + at + ")";
+            if (EventSystem::PressHandlerAt(c.centre) == EventSystem::PressHandler(obj)) continue;
+            auto hits = EventSystem::RaycastAll(c.centre);
+            std::string hit = hits.empty() || !hits.front().gameObject ? "nothing"
+                                                                       : hits.front().gameObject->FullPath();
+            missed += (missed.empty() ? "" : "; ") + name + " at " + at + " takes " + hit;
+        }
+        Trace::Line("reach", top + ": " + std::to_string(controls.size()) + " controls: " + names);
+        if (controls.empty()) {
+            why = "no control there";
+            return false;
+        }
+        if (!missed.empty()) {
+            why = "out of a finger's reach: " + missed;
+            return false;
+        }
+        return true;
+    }, NamesSomething);
+    return true;
+}();
+
 }  // namespace
+
+std::optional<Rect> EventSystem::VisibleArea(const SceneObject* obj) {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = obj; o;) {
+        chain.push_back(o);
+        Transform* p = o->transform().parent();
+        o = p ? p->gameObject() : nullptr;
+    }
+    const Vector2 screen = Canvas::ScreenSize();
+    std::optional<Rect> area = Rect{0, 0, screen.x, screen.y};
+    // A scroll view shows its content only inside its viewport (itself when it names none).
+    for (const SceneObject* o : chain) {
+        auto* scroll = o->GetComponent<ScrollRect>();
+        if (!scroll || !scroll->IsAlive()) continue;
+        RectTransform* view = scroll->viewport();
+        if (!view || std::find(chain.begin(), chain.end(), view->gameObject()) == chain.end()) continue;
+        area = Overlap(*area, view->ScreenRect());
+        if (!area) break;
+    }
+    return area;
+}
+
+std::vector<EventSystem::Control> EventSystem::Controls(SceneObject* root) {
+    std::vector<Control> found;
+    std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
+        if (o->destroyed() || !o->activeSelf()) return;
+        Canvas* canvas = nullptr;
+        auto* r = o->GetComponent<RectTransform>();
+        if (r && Workable(o) && Drawn(o) && CanvasesEnabled(o, &canvas) && CanvasGroup::AllowRaycasts(o) &&
+            CanvasGroup::AllowInteraction(o)) {
+            Vector2 centre = r->ScreenRect().center();
+            auto area = VisibleArea(o);
+            if (area && area->Contains(centre)) found.push_back({o, centre});
+        }
+        for (auto* ch : o->transform().children()) walk(ch);
+    };
+    if (root && root->activeInHierarchy()) walk(root);
+    return found;
+}
+
+SceneObject* EventSystem::PressHandler(SceneObject* target) {
+    if (!target) return nullptr;
+    if (SceneObject* press = GetEventHandler(target, EventTriggerType::PointerDown)) return press;
+    return GetEventHandler(target, EventTriggerType::PointerClick);
+}
+
+SceneObject* EventSystem::PressHandlerAt(const Vector2& point) {
+    auto hits = RaycastAll(point);
+    return hits.empty() ? nullptr : PressHandler(hits.front().gameObject.get());
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& point) {
     std::vector<RaycastResult> hits;
@@ -268,6 +399,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& point) {
             if (!CanvasesEnabled(o, &canvas) || !CanvasGroup::AllowRaycasts(o)) continue;
             auto* r = g->rectTransform();
             if (!r || !r->ScreenRect().Contains(point) || !g->IsRaycastLocationValid(point)) continue;
+            auto area = VisibleArea(o);
+            if (!area || !area->Contains(point)) continue;
             hits.push_back({o, g, canvas->EffectiveSortingOrder(), depth});
         }
         for (auto* ch : o->transform().children()) walk(ch);

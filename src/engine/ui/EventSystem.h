@@ -2,11 +2,13 @@
 // The canvas UI's input: what lies under a screen point, running pointer handlers on an object,
 // the selected object, and the taps and drags that scripts and tests press ("tap Path/To/Button",
 // "tap 960 540", "press Path/To/Fire" ... "lift Path/To/Fire" or "drag Path/To/Slider 300 0" in a
-// --script).
+// --script), and "reach Path/To/Page": whether a finger at each control's centre gets that control.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -18,8 +20,12 @@ public:
     // Every UI element under the point, front to back: higher canvas sorting order first, then the
     // later drawn (later siblings, children over parents). Only enabled raycast targets on active
     // objects inside enabled canvases, not under a group that lets touches through, and whose own
-    // test accepts the point.
+    // test accepts the point; an element is cut to the screen and to the viewport of every scroll
+    // view it sits in.
     static std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint);
+    // Where the object can show: the screen cut down to the viewports of the scroll views it sits
+    // in; none when nothing of it is left.
+    static std::optional<Rect> VisibleArea(const SceneObject* obj);
 
     // --- running handlers ---
     // On that object only; false when none of its enabled behaviours handles the kind.
@@ -47,6 +53,21 @@ public:
     static void ResetPress();
     // Drag steps by screen deltas, then the end of the drag.
     static bool Drag(SceneObject* target, const std::vector<Vector2>& deltas);
+
+    // --- what a finger reaches ---
+    struct Control {
+        Ref<SceneObject> object;
+        Vector2 centre;  // screen pixels
+    };
+    // The controls under `root` (itself included) a player can work now, drawn and with their centre
+    // on show: buttons, toggles, sliders and fields that can react, and objects with their own press
+    // or click handler.
+    static std::vector<Control> Controls(SceneObject* root);
+    // The object that takes a press made on `target` (its own press handler or the nearest above,
+    // else the nearest click handler), or null.
+    static SceneObject* PressHandler(SceneObject* target);
+    // The press handler of the front element under the point, or null.
+    static SceneObject* PressHandlerAt(const Vector2& screenPoint);
 
     // --- selection ---
     static SceneObject* currentSelectedGameObject();

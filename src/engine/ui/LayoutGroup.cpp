@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -69,6 +70,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (auto* ch : transform().children()) {
         if (ch->destroyed() || !ch->activeSelf()) continue;
+        auto* element = ch->GetComponent<LayoutElement>();
+        if (element && element->isActiveAndEnabled() && element->ignoreLayout()) continue;
         if (auto* r = ch->GetComponent<RectTransform>()) out.push_back(r);
     }
     return out;

@@ -34,7 +34,7 @@ public:
     void Serialize(Fields& fields) override;
 
 protected:
-    // Active children with a rect transform, in sibling order.
+    // Active children with a rect transform that do not ignore layout, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
     // Anchors and pivot-independent placement from the parent's top-left corner.
     static void PlaceFromTopLeft(RectTransform* child, float left, float top, float width, float height);

@@ -15,6 +15,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -496,6 +497,114 @@ TEST_F(CanvasUiTest, ScrollViewPositionIsClampedAndMovesTheContent) {
     EXPECT_EQ(heard, (std::vector<float>{0, 0.5f, 1}));
 }
 
+// A finger touches only what shows: nothing off the screen, nothing of a list outside its viewport.
+TEST_F(CanvasUiTest, RaycastIsCutToTheScreenAndToScrollViewports) {
+    auto* canvas = MakeCanvas("Canvas");
+    // Half of this strip hangs off the right edge of the screen.
+    auto* strip = MakeRect("Strip", canvas, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {400, 100}, {0, 0});
+    strip->gameObject()->AddComponent<Image>();
+    auto* view = MakeRect("Scroll", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200}, {0, 0});
+    auto* viewport = MakeRect("Viewport", view->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* content = MakeRect("Content", viewport->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 600}, {0, 0});
+    // Cells of 200 pixels from the top of the content: the first shows, the second and third lie below.
+    for (int i = 0; i < 3; ++i) {
+        auto* cell = MakeRect("Cell" + std::to_string(i), content->gameObject(), {0.5f, 1}, {0.5f, 1},
+                              {0.5f, 1}, {400, 200}, {0, -200.0f * i});
+        cell->gameObject()->AddComponent<Image>();
+        cell->gameObject()->AddComponent<Button>();
+    }
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->setContent(content);
+    scroll->setViewport(viewport);
+    scroll->setHorizontal(false);
+
+    EXPECT_EQ(Names(EventSystem::RaycastAll({1820, 540})), (std::vector<std::string>{"Strip"}));
+    EXPECT_TRUE(EventSystem::RaycastAll({1930, 540}).empty());
+    EXPECT_EQ(Names(EventSystem::RaycastAll({960, 540})), (std::vector<std::string>{"Cell0"}));
+    // Cell1 lies under the viewport's bottom edge at y 340; no touch there reaches it.
+    EXPECT_TRUE(EventSystem::RaycastAll({960, 300}).empty());
+    auto names = [](const std::vector<EventSystem::Control>& controls) {
+        std::vector<std::string> out;
+        for (auto& c : controls) out.push_back(c.object->name());
+        return out;
+    };
+    EXPECT_EQ(names(EventSystem::Controls(canvas)), (std::vector<std::string>{"Cell0"}));
+
+    // Scrolled to the bottom, the last cell shows and the first is cut away.
+    scroll->setVerticalNormalizedPosition(0);
+    EXPECT_EQ(Names(EventSystem::RaycastAll({960, 540})), (std::vector<std::string>{"Cell2"}));
+    EXPECT_EQ(names(EventSystem::Controls(canvas)), (std::vector<std::string>{"Cell2"}));
+    // A viewport wholly off the screen shows nothing.
+    view->setAnchoredPosition({3000, 0});
+    EXPECT_EQ(EventSystem::VisibleArea(content->gameObject()), std::nullopt);
+    EXPECT_TRUE(EventSystem::Controls(canvas).empty());
+}
+
+// "reach" tells a script's author which controls a finger cannot get at their centre, and what it
+// gets there instead; a pop-up over a page blocks the page, not itself.
+TEST_F(CanvasUiTest, AScriptedReachNamesTheControlsAFingerCannotGet) {
+    auto* canvas = MakeCanvas("MainUIRoot");
+    auto* page = MakeRect("Page", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto button = [](const std::string& name, SceneObject* parent, Vector2 pos) {
+        auto* r = MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80}, pos);
+        r->gameObject()->AddComponent<Image>();
+        return r->gameObject()->AddComponent<Button>();
+    };
+    button("Play", page->gameObject(), {0, 0});
+    button("Shop", page->gameObject(), {600, 400});
+    button("Off", page->gameObject(), {-600, 0})->setInteractable(false);
+    // A control with nothing drawn (a viewer before its picture comes) is no control either.
+    button("Ghost", page->gameObject(), {-600, 300})->gameObject()->GetComponent<Image>()->setEnabled(false);
+    // A trigger that only drags is no control; one that takes a click is, with a label on it.
+    auto* drag = MakeRect("Drag", page->gameObject(), {0, 0}, {0.2f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    drag->gameObject()->AddComponent<Image>();
+    drag->gameObject()->AddComponent<EventTrigger>()->AddEntry(EventTriggerType::Drag,
+                                                               [](PointerEventData) {});
+    auto* dot =
+        MakeRect("Dot", page->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}, {0, -300});
+    dot->gameObject()->AddComponent<EventTrigger>()->AddEntry(EventTriggerType::PointerClick,
+                                                              [](PointerEventData) {});
+    MakeRect("Mark", dot->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+        ->gameObject()
+        ->AddComponent<Image>();
+    // A strip drawn over the shop button.
+    auto* strip = MakeRect("Strip", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, 200}, {0, 0});
+    strip->gameObject()->AddComponent<Image>();
+
+    Trace::Capture(true);
+    std::string error;
+    ASSERT_TRUE(Script::Load("at 0 reach MainUIRoot/Page\n", error)) << error;
+    Engine::Frame();
+    strip->gameObject()->SetActive(false);
+    // A pop-up over the page: the page is blocked, the pop-up's own button is reached.
+    auto* pop = MakeRect("Pop", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    pop->gameObject()->AddComponent<Image>();
+    button("Ok", pop->gameObject(), {0, -100});
+    ASSERT_TRUE(Script::Load("at 0 reach MainUIRoot/Pop\nat 0 reach MainUIRoot/Page\n", error)) << error;
+    Engine::Frame();
+    pop->gameObject()->SetActive(false);
+    ASSERT_TRUE(Script::Load("at 0 reach MainUIRoot/Page\nat 0 reach MainUIRoot/Pop\n", error)) << error;
+    Engine::Frame();
+
+    std::vector<std::string> lines;
+    for (const auto& line : Trace::Captured())
+        if (line.substr(9, 5) == "input" || line.substr(9, 5) == "reach") lines.push_back(line.substr(18));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
+                         "reach MainUIRoot/Page: out of a finger's reach: "
+                         "Shop at 1560 940 takes MainUIRoot/Strip",
+                         "MainUIRoot/Pop: 1 controls: Ok (960 440)",
+                         "reach MainUIRoot/Pop",
+                         "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
+                         "reach MainUIRoot/Page: out of a finger's reach: "
+                         "Play at 960 540 takes MainUIRoot/Pop; "
+                         "Shop at 1560 940 takes MainUIRoot/Pop; Dot at 960 240 takes MainUIRoot/Pop",
+                         "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
+                         "reach MainUIRoot/Page",
+                         "reach MainUIRoot/Pop: nothing there (inactive)",
+                     }));
+}
+
 // --- layouts and text ---
 
 TEST_F(CanvasUiTest, LayoutsPlaceActiveChildrenAtTheEndOfTheFrame) {
@@ -506,10 +615,13 @@ TEST_F(CanvasUiTest, LayoutsPlaceActiveChildrenAtTheEndOfTheFrame) {
     layout->setSpacing({10, 5});
     layout->setPadding({5, 0, 8, 0});
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i)
         cells.push_back(MakeRect("Cell" + std::to_string(i), grid->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f},
                                  {0.5f, 0.5f}, {1, 1}, {0, 0}));
     cells[1]->gameObject()->SetActive(false);
+    // A line behind the cells keeps its own place.
+    cells[6]->setAnchoredPosition({7, 7});
+    cells[6]->gameObject()->AddComponent<LayoutElement>()->setIgnoreLayout(true);
     EXPECT_EQ(cells[4]->anchoredPosition(), Vector2(0, 0));
     Engine::Frame();
     EXPECT_EQ(layout->ColumnCount(), 3);
@@ -517,6 +629,8 @@ TEST_F(CanvasUiTest, LayoutsPlaceActiveChildrenAtTheEndOfTheFrame) {
     EXPECT_EQ(cells[2]->anchoredPosition(), Vector2(165, -33));
     EXPECT_EQ(cells[4]->anchoredPosition(), Vector2(55, -88));
     EXPECT_EQ(cells[4]->rect().size(), Vector2(100, 50));
+    EXPECT_EQ(cells[6]->anchoredPosition(), Vector2(7, 7));
+    EXPECT_EQ(cells[6]->rect().size(), Vector2(1, 1));
 
     auto* list = MakeRect("List", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* vertical = list->gameObject()->AddComponent<VerticalLayoutGroup>();
