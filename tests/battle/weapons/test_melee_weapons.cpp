@@ -195,9 +195,9 @@ TEST_F(GrabTest, CoverStopsTheGrabWithoutAMoveAndTheSkyPlaysTheEmptyHeadStrike) 
     EXPECT_TRUE(grab->ISuse);
 }
 
-// The reload a grab breaks into stands still, its indicator hidden, until the move gives it back:
-// at once where no move follows, else at the strike, at the empty strike's end, or after the pulled
-// enemy's flight and the blows that end it.
+// The reload a grab breaks into stands still until the move gives it back: at once where no move
+// follows, else at the strike, at the empty strike's end, or after the pulled enemy's flight and the
+// blows that end it.
 TEST_F(GrabTest, TheReloadTheGrabBreaksIntoWaitsForTheMoveThatGivesItBack) {
     enum class Step { Strike, Over, Flight };
     struct Case {

@@ -282,7 +282,7 @@ void Hweapon_grab::Pull(ActionController* victim, const engine::RaycastHit& hit)
                 if (!self) return;
                 self->TargetPawn = nullptr;
                 self->ShowLightning(false);
-                // The flight's end gives the reload back; a victim that never flew cannot.
+                // The flight's end gives the reload back; a victim that never took off has no such end.
                 if (!self->_pullFlies) self->RecoveyReload();
             });
     setEnabled(false);
