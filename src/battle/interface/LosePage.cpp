@@ -6,6 +6,7 @@
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/bases/ActorManager.h"
 #include "battle/interface/BattlePageParts.h"
+#include "battle/interface/FreeContinuePage.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/Task.h"
@@ -222,7 +223,14 @@ void LosePage::Restart(bool free) {
     ServiceRequest request{{"id", std::to_string(subLevel)}, {"pid", std::to_string(ServiceUtil::CurrentPlayerId())}};
     request["mode"] = free ? std::to_string(level ? level->ep : 0) : (blacklist ? "2" : "1");
     Note_LosePage(std::string(free ? "free restart" : "retry") + " mode " + request["mode"]);
-    if (!battlepage::StartByMode(request, free, [subLevel](const nlohmann::json&) { battlepage::EnterStage(subLevel); })) {
+    auto enter = [subLevel](const nlohmann::json&) {
+        // The lost battle's free offer ends here: its countdown would run on into the scene change.
+        for (const auto& pop : PageManager::Instance()._popPageArray)
+            if (auto* offer = dynamic_cast<FreeContinuePage*>(pop.get()))
+                offer->isFreeConinueSelfActive = false;
+        battlepage::EnterStage(subLevel);
+    };
+    if (!battlepage::StartByMode(request, free, enter)) {
         engine::Trace::Line("error", "LosePage: no start service for game mode " +
                                          std::to_string(static_cast<int>(GlobalMiscData::Instance()._gameMode)));
         HudManager::Instance().HideWaitView();

@@ -13,6 +13,7 @@
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/LevelUpPage.h"
 #include "battle/interface/LosePage.h"
+#include "battle/interface/PausePage.h"
 #include "battle/interface/WinPage.h"
 #include "battle/stage/GameRoutineAnimation.h"
 #include "battle/stage/PVEGameEvents.h"
@@ -118,6 +119,12 @@ void PVEUIManager::Awake() {
         return;
     }
     _instance = this;
+    // A battle's pages went with its scene: the next one (a restart too) starts with none of them.
+    PageManagerInGame& pages = PageManagerInGame::GetInstance();
+    pages._pageStack.clear();
+    pages._reusePages.clear();
+    pages._curActivePage = nullptr;
+    pages._curPageName.clear();
     EventDispatcher::RegEvent(UIEventKeyDef::PVEUIManage_AlertnessShow,
                               engine::Handler::Of(this, &PVEUIManager::AlertnessShow));
     EventDispatcher::RegEvent(UIEventKeyDef::PVEUIManage_TaskShowClose,
@@ -419,7 +426,11 @@ void PVEUIManager::ShowPause() {
     if (GameRoutineAnimation::Instance && GameRoutineAnimation::Instance->ISPlayerAniamtor()) return;
     if (PVELevelManager* level = PVELevelManager::Instance(); level && level->IsBulletFlyTime()) return;
     if (PVEGameEvents::Instance().IsGameEnd) return;
-    PageManager::Instance().PopPage("PausePage", Options{});
+    // One pause page: a second over it would leave the first behind when Continue closes the top.
+    PageManager& pages = PageManager::Instance();
+    for (const auto& pop : pages._popPageArray)
+        if (dynamic_cast<PausePage*>(pop.get()) && pop->gameObject()->activeSelf()) return;
+    pages.PopPage("PausePage", Options{});
 }
 
 void PVEUIManager::ShowWin(const LevelUpData& levelUpData, const std::vector<PVELevelManager::SrvAward>& awards,

@@ -30,7 +30,7 @@ public:
     int ID = 0;
     bool IsExist = false;   // stays visible after the cut-scene
     bool ISplayer = false;  // plays at the player's place; the player's character hides meanwhile
-    bool IsCamera = false;  // brings its own camera: the battle camera and interface switch off
+    bool IsCamera = true;   // brings its own camera: the battle camera and interface switch off
     engine::Ref<engine::Animator> _animator;
     float delayTime = 0;  // seconds of game time from the play request
     std::vector<BatchAnimators> BatchAnimator;

@@ -445,6 +445,8 @@ void HWeapon::FastReload() {
     // report its end a second time.
     _isReloading = false;
     _currReloadTime = 0;
+    // A grab's pause belongs to the reload it ended; kept, it would stall the next one.
+    _ReloadInterrupt = false;
     _currAmmo = _ammoPerCharge;
     if (auto* agent = OwnerAgent()) agent->OnReloadOver(this);
 }

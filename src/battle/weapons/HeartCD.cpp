@@ -105,7 +105,8 @@ void HeartCD::UseHeart() {
 }
 
 void HeartCD::Update() {
-    if (!isbx || FovTimer >= FovCtiem) return;
+    // Only a hold this press began creeps: a press in the cool-down has no release that undoes it.
+    if (!isbx || !creptThisPress || FovTimer >= FovCtiem) return;
     if (engine::Camera* view = ViewCamera()) view->fieldOfView -= Speed / 5;
     FovTimer += engine::Time::deltaTime();
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/interface/BattlePagesFixture.h"
 #include "battle/interface/FreeContinuePage.h"
@@ -161,6 +163,38 @@ TEST_F(LosePageTest, RetryAndTheFreeRestartGoThroughEachModesStartService) {
     Frames(0.5f);
     EXPECT_EQ(Energy(), 28);
     EXPECT_EQ(TakeScene(), "Level_1_1");
+}
+
+TEST_F(LosePageTest, ARestartLeavesNoPageNorCountdownOfTheLostBattle) {
+    LosePage* page = Lose();
+    ASSERT_NE(page, nullptr);
+    auto* offer = PopUp<FreeContinuePage>("FreeContinuePage");
+    ASSERT_NE(offer, nullptr);
+    // The scene change held back: the lost battle stays after the free restart's answer.
+    PageManager::_inLoadingS = true;
+    ClearTrace();
+    page->EnterBtnClick();
+    Frames(0.5f);
+    ASSERT_TRUE(Traced("StageStartService.stageStartAD"));
+    const std::string shown = TextOf(offer->TimeNum);
+    Frames(2);
+    EXPECT_FALSE(offer->isFreeConinueSelfActive);
+    EXPECT_EQ(TextOf(offer->TimeNum), shown) << "the countdown stopped with the restart";
+
+    // Let through, the retry's scene change brings a battle whose navigator holds its own page alone.
+    PageManager::_inLoadingS = false;
+    PVEUIManager* lost = PVEUIManager::Instance();
+    page->OnRetry();
+    auto& inGame = PageManagerInGame::GetInstance();
+    auto arrived = [&] {
+        return PVEUIManager::Instance() != lost && InGamePage<TaskShowPage>("TaskShowPage") != nullptr;
+    };
+    for (int i = 0; i < 200 && !arrived(); ++i) engine::Engine::Frame();
+    ASSERT_NE(InGamePage<TaskShowPage>("TaskShowPage"), nullptr);
+    std::vector<std::string> stack;
+    for (const auto& entry : inGame._pageStack) stack.push_back(entry->name);
+    EXPECT_EQ(stack, std::vector<std::string>{"TaskShowPage"});
+    EXPECT_EQ(InGamePage<LosePage>("LosePage"), nullptr);
 }
 
 TEST_F(LosePageTest, WithoutEnergyRetryOpensTheEnergyPopUpAndWithoutAVideoTheNoticeSaysWhy) {

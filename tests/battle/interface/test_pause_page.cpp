@@ -73,6 +73,24 @@ TEST_F(PausePageTest, PausesWithTheObjectiveAndContinuesWithoutAPopUpLeft) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
 }
 
+TEST_F(PausePageTest, APauseOverThePausePageOpensNoSecondOne) {
+    auto pages = [] {
+        int n = 0;
+        for (const auto& pop : PageManager::Instance()._popPageArray)
+            n += dynamic_cast<PausePage*>(pop.get()) != nullptr;
+        return n;
+    };
+    PausePage* page = Pause();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Pause(), page);
+    EXPECT_EQ(pages(), 1);
+    page->OnClickContinue();
+    Frames(0.25f);
+    EXPECT_EQ(pages(), 0);
+    EXPECT_FALSE(AnyPopUp());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 TEST_F(PausePageTest, PastTheLastObjectiveRowTheLastOneIsShown) {
     BattleIndicator* indicator = PVEUIManager::Instance()->indicator.get();
     ASSERT_FALSE(indicator->_levelResult.empty());

@@ -10,6 +10,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -75,6 +76,25 @@ TEST_F(GameRoutineAnimationTest, OnlyACameraSceneSwitchesTheViewOffUntilItsEnd) 
     EXPECT_FALSE(player->ISPlayerAniamtor());
     EXPECT_EQ(player->AnimatorEventIDforEnd, 0);
     EXPECT_EQ(ends, 2);
+}
+
+TEST_F(GameRoutineAnimationTest, ARecordWithoutTheCameraFieldTakesTheCamera) {
+    engine::SceneObject::Destroy(player->gameObject());
+    engine::Engine::Frame();
+    engine::Templates::Register("Test/CutScenes", nlohmann::json::parse(R"({
+        "name": "AnimatorManager",
+        "components": [{"type": "GameRoutineAnimation",
+                        "fields": {"EventsAnimaoter": [{"ID": 1, "_animator": "Cut"}]}}],
+        "children": [{"name": "Cut", "active": false,
+                      "components": [{"type": "Animator", "fields": {"controller": "Test/Cut"}}]}]})"));
+    engine::SceneObject* obj = engine::Instantiate(engine::Templates::Load("Test/CutScenes"));
+    auto* loaded = obj ? obj->GetComponent<GameRoutineAnimation>() : nullptr;
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->EventsAnimaoter.size(), 1u);
+    EXPECT_TRUE(loaded->EventsAnimaoter[0].IsCamera);
+    loaded->Playecutscenes(1, [] {});
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_FALSE(canvas->enabled());
 }
 
 TEST_F(GameRoutineAnimationTest, ASkipEndsAtOnceAndTheEndRunsOnce) {

@@ -63,7 +63,7 @@ TEST_F(FireCycleTest, TheMagazineEmptiesAndReloadsOnRealTimeAfterTheAimedGunsPau
     EXPECT_FALSE(gun->IsFiring());  // firing does not resume by itself
 }
 
-TEST_F(FireCycleTest, AFastReloadMidReloadEndsItWithOneReloadOver) {
+TEST_F(FireCycleTest, AFastReloadMidReloadEndsItWithOneReloadOverAndLiftsAGrabsPause) {
     auto shooter = MakeShooter();
     auto* gun = MakeGun(shooter.pawn, 1001);  // clip 5, reload 2.5 s
     gun->Aim({0, 0, 0}, {0, 0, 1});
@@ -72,7 +72,9 @@ TEST_F(FireCycleTest, AFastReloadMidReloadEndsItWithOneReloadOver) {
     ASSERT_TRUE(gun->Reload());
     engine::Engine::RunFrames(4);
     ASSERT_TRUE(gun->IsReloading());
+    gun->_ReloadInterrupt = true;  // the grab holds it
     gun->FastReload();
+    EXPECT_FALSE(gun->_ReloadInterrupt);
     EXPECT_FALSE(gun->IsReloading());
     EXPECT_EQ(gun->CurrReloadTime(), 0);
     EXPECT_EQ(gun->CurrAmmo(), 5);
@@ -83,6 +85,13 @@ TEST_F(FireCycleTest, AFastReloadMidReloadEndsItWithOneReloadOver) {
     gun->StartFire();
     engine::Engine::Frame();
     EXPECT_EQ(gun->CurrAmmo(), 4);
+    // The next reload counts down in its 2.5 s.
+    gun->StopFire(false);
+    engine::Engine::RunFrames(10);
+    ASSERT_TRUE(gun->Reload());
+    engine::Engine::RunFrames(20);
+    EXPECT_FALSE(gun->IsReloading());
+    EXPECT_EQ(gun->CurrAmmo(), 5);
 }
 
 TEST_F(FireCycleTest, ElapsedTimeEqualToTheFireDelayWaitsOneMoreFrame) {

@@ -1,9 +1,11 @@
 // The grab tool and the slap: the grab's three moves by distance, cover and the empty air, an enemy
-// that cannot be pulled, the hand weapon's reload it breaks into; the slap's target and damage.
+// that cannot be pulled, the hand weapon's reload it pauses until the moment each move gives it back;
+// the slap's target and damage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "battle/actors/bases/ActorManager.h"
 #include "battle/actors/companions/AutoPhysical.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/WeaponFixture.h"
@@ -28,12 +30,52 @@ public:
     }
 };
 
+// The player, whose finishing moves can be held: each then waits for the test to play its striking
+// moment and its end.
+class Mover_MeleeWeapons : public weapontest::Shooter {
+public:
+    void RiotAttck(Callback attack, Callback succ) override {
+        if (!Hold(attack, succ)) Shooter::RiotAttck(std::move(attack), std::move(succ));
+    }
+    void RiotAttckHead(Callback attack, Callback succ, float time) override {
+        if (!Hold(attack, succ)) Shooter::RiotAttckHead(std::move(attack), std::move(succ), time);
+    }
+    void StartGrab(Callback attack, Callback succ) override {
+        if (!Hold(attack, succ)) Shooter::StartGrab(std::move(attack), std::move(succ));
+    }
+    void StartFloat(Callback attack, Callback succ) override {
+        if (!Hold(attack, succ)) Shooter::StartFloat(std::move(attack), std::move(succ));
+    }
+    // The held move's striking moment; its end (the next move may be held by then).
+    void Strike() {
+        if (auto a = std::exchange(striking, nullptr)) a();
+    }
+    void Over() {
+        if (auto s = std::exchange(ending, nullptr)) s();
+    }
+
+    bool hold = false;
+    Callback striking, ending;
+
+private:
+    bool Hold(const Callback& attack, const Callback& succ) {
+        if (!hold) return false;
+        striking = attack;
+        ending = succ;
+        return true;
+    }
+};
+
 class GrabTest : public weapontest::WeaponTest {
 protected:
     void SetUp() override {
         WeaponTest::SetUp();
         engine::Trace::Capture(true);
-        player = MakeShooter();
+        player = MakeCharacter<Mover_MeleeWeapons>("Player", Wexlo::GROUP_ID::LocalPlayer);
+        player.pawn->InitWithData(Record(1000));
+        player.agent->StateMech().SetNextState(AI_STATE::Std, true);
+        player.agent->_isStanded = true;
+        Wexlo::ActorManager::Instance().RegisterActor(player.pawn, Wexlo::GROUP_ID::LocalPlayer);
         holder = player.obj->AddComponent<PVEWeaponManager>();
         player.agent->_weaponManager = holder;
         master = MakeGun(player.pawn, 1001);
@@ -70,7 +112,15 @@ protected:
                            [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
     }
 
-    battletest::Character<weapontest::Shooter> player;
+    // Cover 4 m ahead on the grab's ray.
+    static void Cover() {
+        auto* cover = engine::SceneObject::Create("Cover");
+        cover->setLayer(9);
+        cover->transform().setPosition({0, 0, 4});
+        cover->AddComponent<engine::BoxCollider>()->size = {2, 2, 0.4f};
+    }
+
+    battletest::Character<Mover_MeleeWeapons> player;
     PVEWeaponManager* holder = nullptr;
     TestGun<>* master = nullptr;
     TestGun<Hweapon_grab>* grab = nullptr;
@@ -129,10 +179,7 @@ TEST_F(GrabTest, AnEnemyThatCannotBePulledIsLeftAloneAndTheGrabIsReadyAgain) {
 }
 
 TEST_F(GrabTest, CoverStopsTheGrabWithoutAMoveAndTheSkyPlaysTheEmptyHeadStrike) {
-    auto* cover = engine::SceneObject::Create("Cover");
-    cover->setLayer(9);
-    cover->transform().setPosition({0, 0, 4});
-    cover->AddComponent<engine::BoxCollider>()->size = {2, 2, 0.4f};
+    Cover();
     ASSERT_NE(grab->_lightning.get(), nullptr);  // the effect's lightning, hidden at rest
     EXPECT_FALSE(grab->ThirdWeaponEffect->activeSelf());
     Grab();
@@ -148,21 +195,67 @@ TEST_F(GrabTest, CoverStopsTheGrabWithoutAMoveAndTheSkyPlaysTheEmptyHeadStrike) 
     EXPECT_TRUE(grab->ISuse);
 }
 
-// The reload a grab breaks into must not hang when no move gives it back (here: cover).
-TEST_F(GrabTest, AGrabDuringTheReloadInterruptsItAndGivesItBackWhenItStops) {
-    master->_isReloading = true;
-    master->_currReloadTime = 2;
-    auto* cover = engine::SceneObject::Create("Cover");
-    cover->setLayer(9);
-    cover->transform().setPosition({0, 0, 4});
-    cover->AddComponent<engine::BoxCollider>()->size = {2, 2, 0.4f};
-    grab->Aim({0, 0, 0}, {0, 0, 1});
-    player.agent->StartFireGrab();
-    grab->LateUpdate();
-    EXPECT_FALSE(grab->enabled());
-    EXPECT_FALSE(master->_ReloadInterrupt);
-    engine::Engine::RunFrames(40);  // 5 s: the reload ran to its end
-    EXPECT_FALSE(master->IsReloading());
+// The reload a grab breaks into stands still until the move gives it back: at once where no move
+// follows, else at the strike, at the empty strike's end, or after the pulled enemy's flight and the
+// blows that end it.
+TEST_F(GrabTest, TheReloadTheGrabBreaksIntoWaitsForTheMoveThatGivesItBack) {
+    enum class Step { Strike, Over, Flight };
+    struct Case {
+        const char* name;
+        std::function<void()> scene;  // what the ray meets
+        engine::Vector3 aim;
+        std::vector<Step> steps;  // the reload stays paused after each but the last, which gives it back
+    };
+    const std::vector<Case> cases = {
+        {"cover", [] { Cover(); }, {0, 0, 1}, {}},
+        {"an enemy that cannot be pulled", [this] { EnemyAt(5, false); }, {0, 0, 1}, {}},
+        {"a dead enemy", [this] { EnemyAt(5)->_hitPoint.Init(0, 1000, 0, 0); }, {0, 0, 1}, {}},
+        {"the sky", [] {}, {0, 1, 0}, {Step::Strike, Step::Over}},
+        {"the far strike", [this] { EnemyAt(12); }, {0, 0, 1}, {Step::Strike}},
+        {"the head strike", [this] { EnemyAt(1); }, {0, 0, 1}, {Step::Strike}},
+        {"the pull", [this] {
+             EnemyAt(5);
+             flight->StopDistance = 0.5f;  // as the units' templates have it: the flight ends
+         },
+         {0, 0, 1},
+         {Step::Strike, Step::Over, Step::Flight, Step::Strike, Step::Over, Step::Strike, Step::Over}},
+    };
+    player.agent->hold = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.scene();
+        master->_isReloading = true;
+        master->_currReloadTime = 2;
+        grab->Aim({0, 0, 0}, c.aim);
+        player.agent->StartFireGrab();
+        grab->LateUpdate();
+        EXPECT_FALSE(grab->enabled());
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(master->_ReloadInterrupt);
+            engine::Engine::Frame();
+            EXPECT_FLOAT_EQ(master->CurrReloadTime(), 2) << "paused";
+            switch (c.steps[i]) {
+                case Step::Strike: player.agent->Strike(); break;
+                case Step::Over: player.agent->Over(); break;
+                case Step::Flight:
+                    ASSERT_TRUE(flight->isBign);
+                    ASSERT_TRUE(engine::Engine::RunUntil([&] { return !flight->isBign; }, 100));
+                    break;
+            }
+        }
+        EXPECT_FALSE(master->_ReloadInterrupt);
+        engine::Engine::Frame();
+        EXPECT_LT(master->CurrReloadTime(), 2) << "running again";
+        // The next case starts from rest.
+        player.agent->striking = player.agent->ending = nullptr;
+        for (const char* name : {"Enemy", "Cover"})
+            if (engine::SceneObject* o = engine::SceneObject::Find(name)) engine::SceneObject::Destroy(o);
+        master->_isReloading = false;
+        master->_currReloadTime = 0;
+        grab->ISuse = true;
+        engine::Engine::Frame();
+    }
 }
 
 TEST_F(GrabTest, TheGrabFiresOnlyWhileItsOwnerLives) {

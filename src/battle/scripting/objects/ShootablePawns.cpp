@@ -20,7 +20,8 @@ void ShootablePawn::InitWithData(std::shared_ptr<ActorData> /*data*/) {
 void ShootablePawn::OnHit(Pawn* /*attacker*/, float /*damage*/, const engine::Vector3& /*point*/,
                           const engine::Vector3& /*direction*/, Wexlo::BodyType /*zone*/,
                           engine::SceneObject* /*part*/, bool /*critical*/) {
-    if (!ConfigData()) return;
+    // Shot down already: the death step belongs to the killing hit alone.
+    if (!ConfigData() || !IsAlived()) return;
     HPChange(-1);
     if (IsAlived()) return;
     OnDead();

@@ -84,12 +84,6 @@ void Hweapon_grab::InitWeaponData(const Wexlo::WeaponInfo* info, int level, std:
 
 void Hweapon_grab::OnEnable() { ISuse = true; }
 
-void Hweapon_grab::OnDisable() {
-    if (!_resumeReload) return;
-    _resumeReload = false;
-    RecoveyReload();
-}
-
 void Hweapon_grab::InitThridWeaponEffect(const engine::TemplatePtr& effect) { SpawnAtLeftHand(_owner.get(), effect); }
 
 // --- the grab ---
@@ -111,7 +105,6 @@ void Hweapon_grab::TryToShotTheTarget() {
         HWeapon* hand = wm ? (wm->WeaponChangeState() == 1 ? wm->MasterWeapon() : wm->SecondWeapon()) : nullptr;
         if (hand && hand->CurrReloadTime() > 0) {
             hand->_ReloadInterrupt = true;
-            _resumeReload = true;
             if (PVEUIManager* ui = PVEUIManager::Instance())
                 if (CrosshairManager* crosshairs = ui->crosshairMng.get()) crosshairs->HideReloadIndicator();
         }
@@ -147,6 +140,7 @@ void Hweapon_grab::OnHit(const engine::RaycastHit& rst, const engine::Vector3& /
         setEnabled(false);
         Trace("meets cover");
         OnHitBunker(rst, isCrit);
+        RecoveyReload();  // no move follows
     } else {
         Miss();
     }
@@ -172,13 +166,18 @@ void Hweapon_grab::OnHitPawn(const engine::RaycastHit& hit, const engine::Vector
     auto* victim = dynamic_cast<ActionController*>(zone->GetOwnerPawn());
     if (!victim) return;
     if (!victim->IsAlived()) {
-        RecoveyReload();
+        // Left firing, the grab would pause the reload again on its next frame and never be ready.
+        ISuse = true;
+        Trace("meets the dead " + victim->gameObject()->name());
+        setEnabled(false);
+        RecoveyReload();  // no move follows
         return;
     }
     if (!victim->gameObject()->GetComponent<AutoPhysical>()) {
         ISuse = true;
         Trace("meets " + victim->gameObject()->name() + ", who cannot be pulled");
         setEnabled(false);
+        RecoveyReload();  // no move follows
         return;
     }
     victim->OnHit(_owner.get(), 0, hit.point, d, zone->ShootWhichBodytype(), hit.gameObject(), isCrit);
@@ -199,7 +198,10 @@ void Hweapon_grab::FarStrike(ActionController* victim, const engine::RaycastHit&
     if (!agent) return;
     agent->StartFloat(
         [self, target, kept, d, isCrit] {
-            if (!self || !target) return;
+            if (!self) return;
+            // Given back at the blow: a victim without a hurt reaction never calls back.
+            self->RecoveyReload();
+            if (!target) return;
             self->TargetPawn = target.get();
             if (kept.collider) self->PlayEffectWhenHit(kept.hit);
             Wexlo::AIAgent* brain = target->AIAgent();
@@ -212,7 +214,6 @@ void Hweapon_grab::FarStrike(ActionController* victim, const engine::RaycastHit&
                 }
                 target->OnHit(self->_owner.get(), FinishingDamage(*target), kept.hit.point, d,
                               static_cast<Wexlo::BodyType>(0), kept.part.get(), isCrit);
-                self->RecoveyReload();
             });
         },
         [self] {
@@ -232,13 +233,13 @@ void Hweapon_grab::HeadStrike(ActionController* victim) {
     if (!agent) return;
     agent->RiotAttckHead(
         [self, target] {
-            if (!self || !target) return;
-            engine::Transform* head = target->GetPosByBodyPart(BodyPart::HEAD);
+            if (!self) return;
+            self->RecoveyReload();
+            engine::Transform* head = target ? target->GetPosByBodyPart(BodyPart::HEAD) : nullptr;
             if (!head) return;
             engine::Transform& body = target->transform();
             target->OnHit(target.get(), FinishingDamage(*target), body.position(), -body.forward(),
                           static_cast<Wexlo::BodyType>(0), head->gameObject(), true);
-            self->RecoveyReload();
         },
         [self] {
             if (self) self->MoveOver();
@@ -248,6 +249,7 @@ void Hweapon_grab::HeadStrike(ActionController* victim) {
 
 void Hweapon_grab::Pull(ActionController* victim, const engine::RaycastHit& hit) {
     Trace("pulls " + victim->gameObject()->name());
+    _pullFlies = false;
     engine::Ref<Hweapon_grab> self(this);
     engine::Ref<ActionController> target(victim);
     KeptHit kept(hit);
@@ -271,6 +273,7 @@ void Hweapon_grab::Pull(ActionController* victim, const engine::RaycastHit& hit)
                     if (auto* flight = target->gameObject()->GetComponent<AutoPhysical>(); flight && owner) {
                         flight->Init(&target->transform(), &owner->transform());
                         flight->Bign();
+                        self->_pullFlies = true;
                     }
                     self->End();
                 });
@@ -279,6 +282,8 @@ void Hweapon_grab::Pull(ActionController* victim, const engine::RaycastHit& hit)
                 if (!self) return;
                 self->TargetPawn = nullptr;
                 self->ShowLightning(false);
+                // The flight's end gives the reload back; a victim that never took off has no such end.
+                if (!self->_pullFlies) self->RecoveyReload();
             });
     setEnabled(false);
 }

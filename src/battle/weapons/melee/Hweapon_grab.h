@@ -21,8 +21,6 @@ public:
 
     void InitWeaponData(const Wexlo::WeaponInfo* info, int level, std::shared_ptr<WeaponData> detail) override;
     void OnEnable() override;
-    // A grab that broke into the hand weapon's reload gives it back when it stops.
-    void OnDisable() override;
     void End() { setEnabled(false); }
     // Spawns `effect` from the effect pool at the owner's left hand, unturned.
     void InitThridWeaponEffect(const engine::TemplatePtr& effect);
@@ -52,7 +50,7 @@ private:
     void ShowLightning(bool on);
     void Trace(const std::string& what) const;
 
-    bool _resumeReload = false;  // this grab interrupted the hand weapon's reload
+    bool _pullFlies = false;  // the pulled victim's flight began: its end gives the reload back
 };
 
 // The effect spawn both melee weapons share.

@@ -30,6 +30,12 @@ using battletest::Character;
 
 using BossAgentTest = bosstest::BossTest;
 
+// A unit whose death step leaves it as it was, listed among the living (a vehicle that cannot die).
+class Wreck_BossAgents : public battletest::NotingAgent {
+public:
+    void OnDie(bool /*isSuicide*/) override {}
+};
+
 TEST_F(BossAgentTest, TheBreakEventStaysPendingUntilTakenAndIsNotRewrittenWhileBreaking) {
     auto boss = Boss<AIBoss_ZombieEye>();
     boss.agent->OnBorn();
@@ -103,19 +109,23 @@ TEST_F(BossAgentTest, ABossDeathKillsEachLivingEnemyOnceAndSparesTheOthers) {
     ally.pawn->Type(SPawnType::FriendlyForces);
     for (auto* a : {boss.agent->AcOwner(), soldier.pawn, second.pawn, hostage.pawn, ally.pawn})
         a->AIAgent()->OnBorn();
+    auto wreck = Unit<Wreck_BossAgents>("Truck", Wexlo::GROUP_ID::Enemy, Record(100));
+    Pawn::AlivedPawns().push_back(wreck.pawn);
     int deaths = 0;
     EventDispatcher::RegEvent("OnUnitDead", engine::Delegate<MaybeOptions(bool, const MaybeOptions&)>(
                                                 [&deaths](bool, const MaybeOptions&) -> MaybeOptions {
                                                     ++deaths;
                                                     return std::nullopt;
                                                 }));
-    ASSERT_EQ(Pawn::AlivedPawns().size(), 5u);
+    ASSERT_EQ(Pawn::AlivedPawns().size(), 6u);
     boss.pawn->HPChange(-10000);
     boss.pawn->killSelf();
     EXPECT_FALSE(Alive(soldier));
     EXPECT_FALSE(Alive(second));
+    EXPECT_FALSE(Alive(wreck)) << "killed, it no longer counts among the living";
     EXPECT_TRUE(Alive(hostage));
     EXPECT_TRUE(Alive(ally));
+    EXPECT_EQ(Pawn::AlivedPawns().size(), 2u);
     EXPECT_EQ(deaths, 3);  // the boss and the two soldiers, each once
     EXPECT_FALSE(level->IsStart());
 }

@@ -2,8 +2,12 @@
 // the player's bunker, a throw
 // cancelled in its delay, the broken worm's refused throw, the marker every enemy death removes, the jet aimed where its target
 // stands at the throw; the needle's contact rules, lifetime and trail; the sound blast's fixed
-// radius; spiders shot or orphaned dealing nothing; a melee cast without a target; the slap's timing.
+// radius; spiders shot or orphaned dealing nothing and vanishing once; a melee cast without a target;
+// the slap's timing.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "battle/actors/player/Bunker.h"
 #include "battle/scripting/objects/ObjectsFixture.h"
@@ -15,6 +19,7 @@
 #include "core/EventDispatcher.h"
 #include "data/records/ActorRecords.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -236,21 +241,34 @@ TEST_F(EnemySkillTest, TheSoundBlastHurtsARadiusOf2WhateverItsMarkerShows) {
     EXPECT_FALSE(alive) << "the blast object is removed after it";
 }
 
-TEST_F(EnemySkillTest, ASpiderShotOrOrphanedDealsNothing) {
+TEST_F(EnemySkillTest, ASpiderShotOrOrphanedDealsNothingAndVanishesOnce) {
+    engine::Trace::Capture(true);
     Unit thrower = UnitAt("Thrower", GROUP_ID::Enemy, {0, 0, 20});
     Unit player = UnitAt("Player", GROUP_ID::LocalPlayer, {0, 0, 0.5f});
     auto make = [&] {
         auto* obj = engine::SceneObject::Create("Spider");
+        obj->AddComponent<engine::SphereCollider>();
         auto* spider = obj->AddComponent<SpiderController>();
         obj->AddComponent<ExPawn>()->InitWithData(nullptr);
         spider->_acOwner = thrower.pawn;
         spider->_damageRadius = 3;
         return spider;
     };
+    auto vanished = [] {
+        const auto& lines = engine::Trace::Captured();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("blast Spider hits []") != std::string::npos;
+        });
+    };
     SpiderController* shot = make();
     shot->Fire({0, 0, 0});
-    for (int i = 0; i < 10; ++i) shot->GetComponent<ExPawn>()->OnHit(nullptr, 1, {}, {}, Wexlo::BodyType::Chest, nullptr, false);
+    auto* pawn = shot->GetComponent<ExPawn>();
+    // Three more shots at the dead spider: no second death.
+    for (int i = 0; i < 13; ++i) pawn->OnHit(nullptr, 1, {}, {}, Wexlo::BodyType::Chest, nullptr, false);
     EXPECT_FALSE(shot->IsActive());
+    EXPECT_FALSE(pawn->IsAlived());
+    EXPECT_EQ(vanished(), 1);
+    EXPECT_FALSE(shot->GetComponent<engine::SphereCollider>()->enabled()) << "its body takes no more shots";
     SpiderController* orphan = make();
     orphan->Fire({0, 0, 0});
     thrower.pawn->InitWithData(Record(1000));
@@ -258,6 +276,11 @@ TEST_F(EnemySkillTest, ASpiderShotOrOrphanedDealsNothing) {
     engine::Engine::RunFrames(1);
     EXPECT_FALSE(orphan->IsActive());
     EXPECT_EQ(Hits(player), 0);
+    // Shot down after it vanished, it does not vanish again.
+    auto* orphanPawn = orphan->GetComponent<ExPawn>();
+    for (int i = 0; i < 10; ++i)
+        orphanPawn->OnHit(nullptr, 1, {}, {}, Wexlo::BodyType::Chest, nullptr, false);
+    EXPECT_EQ(vanished(), 2);
 }
 
 TEST_F(EnemySkillTest, ASlapShowsItsItemAtTwoThirdsAndHitsOnceAtItsPreparationTime) {

@@ -193,14 +193,21 @@ int BossAgent::KillEveryOtherEnemy() {
     if (TaskLevel* level = TaskLevel::Instance()) level->StopSpawnEnemy();
     // Deaths edit the list, and a unit that stays listed must not be killed twice.
     const std::vector<engine::Ref<Pawn>> snapshot = Pawn::AlivedPawns();
+    auto& alive = Pawn::AlivedPawns();
     int killed = 0;
     for (const auto& ref : snapshot) {
         Pawn* pawn = ref.get();
-        if (!pawn || !pawn->IsAlived()) continue;
-        Wexlo::AIAgent* agent = pawn->AIAgent();
-        if (!agent || agent->_groupId != GROUP_ID::Enemy) continue;
-        pawn->killSelf();
-        ++killed;
+        if (pawn && pawn->IsAlived()) {
+            Wexlo::AIAgent* agent = pawn->AIAgent();
+            if (!agent || agent->_groupId != GROUP_ID::Enemy) continue;
+            pawn->killSelf();
+            ++killed;
+        }
+        // A death step that leaves its unit listed (a vehicle that cannot die), or a unit already
+        // gone: none of them counts as alive after the boss.
+        alive.erase(std::remove_if(alive.begin(), alive.end(),
+                                   [pawn](const engine::Ref<Pawn>& p) { return p.get() == pawn; }),
+                    alive.end());
     }
     if (killed > 0) engine::Trace::Line("battle", "kill-all " + std::to_string(killed));
     return killed;

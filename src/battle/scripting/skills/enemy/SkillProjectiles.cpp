@@ -139,6 +139,10 @@ void SpiderController::Update() {
 }
 
 void SpiderController::Vanish() {
+    // Once: a gone spider neither bursts again nor takes shots.
+    if (_gone) return;
+    _gone = true;
+    if (engine::Collider* body = _collider.get()) body->setEnabled(false);
     if (engine::NavMeshAgent* nav = _navAgent.get()) nav->Stop();
     _isActive = false;
     if (engine::Renderer* skin = _skin.get()) skin->setEnabled(false);
@@ -150,6 +154,7 @@ void SpiderController::Vanish() {
 }
 
 void SpiderController::KillSelf() {
+    if (_gone) return;
     Vanish();
     blast::Trace(gameObject()->name(), {});
 }

@@ -67,7 +67,7 @@ public:
 
 private:
     void Vanish();
-    bool _gone = false;
+    bool _gone = false;  // vanished: burst, shot down or orphaned
 };
 
 class SkillItemLineToTarget : public Explosive {
