@@ -75,6 +75,12 @@ INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon",
 INSERT INTO "PropsRev" ("id", "star", "appraise", "level", "widget_level", "lease") VALUES (1101, 1, 1, 1, 1, 0);
 INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
   (2001, 'weapon_name_2001', 1, 'prop_type_1', 0, 100, 'icon_2001', 'icon_s_2001', 1, 'weapon_desc_2001');
+-- Store: the rifles the real-money packs grant, as items.
+INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
+  (103024, 'weapon_name_103024', 1, 'prop_type_1', 0, 0, 'icon_1001', 'icon_s_1001', 3, 'weapon_desc_103024'),
+  (102322, 'weapon_name_102322', 1, 'prop_type_1', 0, 0, 'icon_1001', 'icon_s_1001', 3, 'weapon_desc_102322'),
+  (108054, 'weapon_name_108054', 1, 'prop_type_1', 0, 0, 'icon_1001', 'icon_s_1001', 3, 'weapon_desc_108054'),
+  (108014, 'weapon_name_108014', 1, 'prop_type_1', 0, 0, 'icon_1002', 'icon_s_1002', 3, 'weapon_desc_108014');
 -- Store: the sidearm's fragment, sold on the daily shelf.
 INSERT INTO "Props" ("id", "name", "type", "tname", "sub_type", "price", "icon", "icon_special", "color", "desc") VALUES
   (4001, 'prop_name_4001', 4, 'prop_type_4', 0, 30, 'icon_4001', 'icon_s_4001', 2, 'prop_desc_4001');

@@ -287,7 +287,11 @@ INSERT INTO "promotion" ("id", "CNY", "USD", "discount", "diamond", "gold", "wea
   (9, 30, 4.99, 0.5, 300, 5000, 103024, 60, 'promname9', 'longshot.pack.holiday', 'longshot.pack.holiday', 9.99);
 INSERT INTO "Recharge" ("id", "type", "price_cn", "price_us", "promotion", "app_store", "google_play") VALUES
   (609, 6, 30, 4.99, 9, 'longshot.pack.holiday', 'longshot.pack.holiday');
--- The rifle's goods (on no shelf): what the pack's purchase grants as its weapon.
+-- The offered rifles' goods (on no shelf): what a pack's purchase grants as its weapon (the main
+-- page's pack 103024, the holiday promotion's pop-up 102322, the gift bags 108054 and 108014).
 INSERT INTO "PurchaseItem" ("id", "store_type", "shop_type", "name", "desc", "icon", "price_type", "price", "item1_id",
                             "item1_num", "item1_rev_id") VALUES
-  (103024, 1, 0, 'weapon_name_103024', 'weapon_desc_103024', 'goods_1001', '2', '0', 103024, 1, 1101);
+  (103024, 1, 0, 'weapon_name_103024', 'weapon_desc_103024', 'goods_1001', '2', '0', 103024, 1, 1101),
+  (102322, 1, 0, 'weapon_name_102322', 'weapon_desc_102322', 'goods_1001', '2', '0', 102322, 1, 1101),
+  (108054, 1, 0, 'weapon_name_108054', 'weapon_desc_108054', 'goods_1001', '2', '0', 108054, 1, 1101),
+  (108014, 1, 0, 'weapon_name_108014', 'weapon_desc_108014', 'goods_1001', '2', '0', 108014, 1, 1101);

@@ -330,7 +330,11 @@ INSERT INTO "WeaponInfo" ("id", "type", "type_desc", "prefab_name", "name", "des
                           "isHide", "camera_move_speed") VALUES
   (103024, 2, 'weapon_type_2', 'M24', 'weapon_name_103024', 'weapon_desc_103024', 1, 5, 190, 'PRECISE', 4, 1, 880,
    780, 10, 210, 0.05, 0.15, 0.01, 2.3, 0.88, 0.01, 6, 4, 1.1, 780, 5, 0.14, 0.01, 0.3, 0.01, 210, 0.2, 0.2, 1.0, 1,
-   1, '1', 680, 0, 1, 1, 0.1);
+   1, '1', 680, 0, 1, 1, 0.1),
+  -- The snow rifle the holiday promotion's pop-up offers, on the same built-in model.
+  (102322, 2, 'weapon_type_2', 'M24', 'weapon_name_102322', 'weapon_desc_102322', 1, 5, 185, 'PRECISE', 4, 1, 870,
+   770, 10, 205, 0.05, 0.15, 0.01, 2.3, 0.88, 0.01, 6, 4, 1.1, 770, 5, 0.14, 0.01, 0.3, 0.01, 205, 0.2, 0.2, 1.0, 1,
+   1, '1', 670, 0, 1, 1, 0.1);
 
 -- The heart rate: thresholds by position, the sway of each heart state, the rate changes of hits.
 CREATE TABLE "Pulse" (

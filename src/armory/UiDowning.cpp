@@ -36,11 +36,14 @@ bool UiDowning::CheckWeaponDownLoad(int weaponId, std::function<void()> onDownSu
 }
 
 void UiDowning::UnRegister() {
-    if (!mObjectDownload) return;
-    mObjectDownload->UnRegistrationDownLoadComplete(
-        engine::Handler::Of(this, &UiDowning::AddlistenWeaponDownComplete));
-    mObjectDownload->UnRegistrationDownloadNetFail(engine::Handler::Of(this, &UiDowning::NetFail));
-    mObjectDownload->UnRegistrationDownloadNetNormal(engine::Handler::Of(this, &UiDowning::NetNormal));
+    UnRegisterFrom(mObjectDownload.get());
+}
+
+void UiDowning::UnRegisterFrom(WeaponData* record) {
+    if (!record) return;
+    record->UnRegistrationDownLoadComplete(engine::Handler::Of(this, &UiDowning::AddlistenWeaponDownComplete));
+    record->UnRegistrationDownloadNetFail(engine::Handler::Of(this, &UiDowning::NetFail));
+    record->UnRegistrationDownloadNetNormal(engine::Handler::Of(this, &UiDowning::NetNormal));
 }
 
 void UiDowning::ShowText(bool on) {
@@ -75,9 +78,11 @@ void UiDowning::AddlistenWeaponDownComplete(const std::string& name) {
     auto callback = std::move(mSucCallBack);
     mSucCallBack = nullptr;
     mIsDownLoadWeapon = false;
+    const std::shared_ptr<WeaponData> ended = mObjectDownload;
     gameObject()->SetActive(false);
     if (callback) callback();
-    UnRegister();
+    // Only the ended download's handlers go: the callback may have begun following another one.
+    if (!mIsDownLoadWeapon || mObjectDownload != ended) UnRegisterFrom(ended.get());
 }
 
 void UiDowning::AddlistenWeaponDownLoading(float progress) {

@@ -46,6 +46,7 @@ public:
     std::function<void()> mSucCallBack;
 
 private:
+    void UnRegisterFrom(WeaponData* record);
     void ShowText(bool on);
     bool NoticeShown() const { return NetworkAnomaly && NetworkAnomaly->activeSelf(); }
 };

@@ -130,7 +130,11 @@ void RewardModLevelInfo::RefreshUI() {
         // No contract kept, or one whose stage or text no longer reads: a new one is drawn.
         RewardModInfo = nullptr;
         DrawNewContract();
-        if (!RewardModInfo) return;
+        if (!RewardModInfo) {
+            // No contract to name: the objective line says nothing rather than its unfilled text.
+            if (TaskDesText) TaskDesText->Text("");
+            return;
+        }
     }
     stageId = RewardModInfo->id;
 

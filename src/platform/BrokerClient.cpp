@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/ProgramSettings.h"
 #include "engine/net/MqttClient.h"
+#include "platform/LoggedText.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -18,16 +19,6 @@ float Now_BrokerClient() {
     return engine::Time::realtimeSinceStartup();
 }
 
-// A reply may run to megabytes: the log gets its size and its first bytes, kept on one line.
-constexpr size_t kLoggedPrefix = 64;
-
-std::string Summary(const std::string& topic, const std::string& payload) {
-    std::string prefix = payload.substr(0, kLoggedPrefix);
-    for (char& c : prefix)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    return topic + " (" + std::to_string(payload.size()) + " bytes): " + prefix +
-           (payload.size() > kLoggedPrefix ? "..." : "");
-}
 }  // namespace
 
 BrokerClient* BrokerClient::Instance = nullptr;
@@ -147,7 +138,7 @@ void BrokerClient::DecodeMessage(const std::string& topic, const std::vector<uin
     auto pending = std::find_if(mTopics.begin(), mTopics.end(), [&](const TopicInfo& t) { return t.TopicID == topic; });
     // Our own request comes back first from a broker we subscribed to.
     if (subscribeReplies && pending != mTopics.end() && pending->Data == text) return;
-    engine::Log::Info("Message DecodeMessage on topic: " + Summary(topic, text));
+    engine::Log::Info("Message DecodeMessage on topic: " + LoggedText::Of(topic, text));
     if (pending != mTopics.end()) {
         TopicInfo answered = std::move(*pending);
         mTopics.erase(pending);

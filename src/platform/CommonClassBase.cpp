@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/ProgramSettings.h"
+#include "platform/LoggedText.h"
 
 namespace SDK {
 
@@ -53,7 +54,7 @@ void CommonClassBase::OnInputValueChange(const std::string& value) {
 void CommonClassBase::OnInputShowChange(const std::string& strIsShow) {
     bool shown = false;
     if (!TryParseBool(strIsShow, shown)) {
-        engine::Trace::Line("error", "OnInputShowChange: '" + strIsShow + "' is not true or false");
+        engine::Trace::Line("error", LoggedText::Of("OnInputShowChange", strIsShow) + " is not true or false");
         return;
     }
     // The callbacks may open the keyboard again: drop ours before calling.
@@ -68,7 +69,7 @@ void CommonClassBase::OnInputShowChange(const std::string& strIsShow) {
 void CommonClassBase::OnIsEUCallBack(const std::string& state) {
     bool eu = false;
     if (!TryParseBool(state, eu)) {
-        engine::Trace::Line("error", "IsEU: '" + state + "' is not true or false");
+        engine::Trace::Line("error", LoggedText::Of("IsEU", state) + " is not true or false");
         return;
     }
     if (IsEUCallBack) IsEUCallBack(eu);

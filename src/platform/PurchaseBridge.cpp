@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
+#include "platform/LoggedText.h"
 
 namespace SDK {
 namespace {
@@ -20,13 +21,11 @@ std::string Describe_PurchaseBridge(const Purchase& p) {
     return p.productId + " order '" + p.orderId + "'";
 }
 
-// A whole decimal number and nothing else.
+// A result as the host writes it: digits only, without a sign or a leading zero ("-0" and "00"
+// are no purchase).
 bool ParseCode(const std::string& text, int& code) {
-    if (text.empty() || text.size() > 9) return false;
-    size_t start = text[0] == '-' ? 1 : 0;
-    if (start == text.size()) return false;
-    if (!std::all_of(text.begin() + start, text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
+    if (text.empty() || text.size() > 9 || (text[0] == '0' && text.size() > 1)) return false;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
     code = std::stoi(text);
     return true;
 }
@@ -82,7 +81,7 @@ void PurchaseBridge::OnPurchaseCallBack(const std::string& text) {
     if (second == std::string::npos || text.find('|', second + 1) != std::string::npos ||
         !ParseCode(text.substr(first + 1, second - first - 1), code) || first == 0) {
         // Left unacknowledged, the store offers it again at the next start.
-        engine::Trace::Line("error", "purchase callback '" + text + "' does not parse; dropped");
+        engine::Trace::Line("error", LoggedText::Of("purchase callback", text) + " does not parse; dropped");
         return;
     }
     const PurchaseResult result = code == 0   ? PurchaseResult::Purchased

@@ -41,7 +41,8 @@ public:
     void RemoveOwner(const std::string& name);
 
     // --- from the host ---
-    // "product id|result|order id", result 0 purchased, 1 cancelled, anything else failed.
+    // "product id|result|order id", result 0 purchased, 1 cancelled, any other number failed; a
+    // result written otherwise ("-0", "00", "+1") is a refused callback.
     void OnPurchaseCallBack(const std::string& text);
     // A completion, whether from the host or the base's own failure.
     void Complete(const Purchase& purchase);

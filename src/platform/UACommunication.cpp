@@ -13,6 +13,7 @@
 #include "engine/device/Device.h"
 #include "platform/BillingSDK.h"
 #include "platform/E_AdState.h"
+#include "platform/LoggedText.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "ui/navigation/UIEventKeyDef.h"
 #include "ui/popups/HudManager.h"
@@ -45,7 +46,7 @@ bool InRange_UACommunication(T value, T low, T high) {
 }
 
 void Dropped(const std::string& callback, const std::string& text, const std::string& why) {
-    engine::Trace::Line("error", callback + " '" + text + "' dropped: " + why);
+    engine::Trace::Line("error", LoggedText::Of(callback, text) + " dropped: " + why);
 }
 
 FalcrestSDKMgr& Sdk_UACommunication() {

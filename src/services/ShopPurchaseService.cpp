@@ -168,12 +168,13 @@ void ShopPurchaseService::shopPurchase(const ServiceRequest& request, const Serv
                 }
             }
         }
-        int64_t price = NoPrice;
+        // n units cost n x the unit price the store shows.
+        int64_t cost = DiscountedPrice(NoPrice, *discount);
         if (auto it = goods->price_all.find(*type); it != goods->price_all.end())
-            price = it->second * n;
+            cost = DiscountedPrice(it->second, *discount) * n;
         else
             Debug::LogError("ShopPurchaseService shopPurchase error: can't find price with priceType");
-        (*type == 1 ? goldTotal : diamondTotal) += DiscountedPrice(price, *discount);
+        (*type == 1 ? goldTotal : diamondTotal) += cost;
 
         if (goods->store_type == Constant::storeType && goods->shop_type == Constant::awardTye) {
             std::vector<int> packages;

@@ -4,7 +4,10 @@
 
 #include "battle/stage/StageManager.h"
 #include "data/DAO.h"
+#include "common/StaticVoidCtrl.h"
 #include "engine/core/Log.h"
+#include "engine/device/Settings.h"
+#include "platform/AdvertisingManager.h"
 #include "services/PromotionService.h"
 #include "services/ServiceUtil.h"
 #include "store/PackageManager.h"
@@ -69,6 +72,13 @@ std::vector<const WeaponInfo*> PromotionOffer::Candidates(const Wexlo::promotion
     return list;
 }
 
+bool PromotionOffer::NamesOneWeapon(const Wexlo::promotion& promotion) {
+    using Kind = Wexlo::promotion::E_PromotionWeaponType;
+    return promotion.id == HolidayPromotionId ||
+           (promotion.weapon != 0 && promotion.weapon != static_cast<int>(Kind::MixChapter) &&
+            promotion.weapon != static_cast<int>(Kind::Diamond));
+}
+
 int PromotionOffer::ChooseWeapon(const Wexlo::promotion& promotion) {
     if (promotion.weapon == 0) return 0;  // a pack without a weapon, whatever the list holds
     const WeaponInfo* best = nullptr;
@@ -110,6 +120,8 @@ void PromotionOffer::RegisterGrant(const Wexlo::Recharge& product) {
         Package::PackageManager::Instance().GetPackage<Package::PackageMonetaryFund>(Package::E_Package::MonetaryFund);
     if (fund && (product.promotion == fund->GoldPromotionId || product.promotion == fund->DiamondPromotionId))
         return;
+    // The advert manager grants the remove-adverts product itself: record, bonus and the buyer's step.
+    if (product.promotion == AdvertisingManager::kRemoveAdvertsPromotion) return;
     const int promotionId = product.promotion;
     PurchaseRoad::Instance().SetGrant(product.google_play, [promotionId](const SDK::Purchase&,
                                                                           const PurchaseRoad::Written& written) {
@@ -123,11 +135,23 @@ void PromotionOffer::RegisterGrant(const Wexlo::Recharge& product) {
         if (auto* limited = dynamic_cast<Package::PackageTimeLimit*>(manager.GetPackage(promotionId));
             limited && limited->Weapon)
             weapon = limited->Weapon->id;
-        Purchase(*promotion, weapon, promotion->prop != 0, [promotionId, written](bool ok, const nlohmann::json& data) {
+        if (weapon == 0 && NamesOneWeapon(*promotion)) {
+            // Paid for a weapon the tables do not hold: nothing rather than part of it.
+            engine::Trace::Line("error", "promotion " + std::to_string(promotionId) +
+                                             ": its weapon is unknown; the whole order is refused");
+            return written(false);
+        }
+        // The offer cells show the gold scaled to the player's chapter; that is what is paid.
+        Wexlo::promotion paid = *promotion;
+        paid.gold = StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(promotion->gold));
+        Purchase(paid, weapon, promotion->prop != 0, [promotionId, written](bool ok, const nlohmann::json& data) {
             if (ok) {
                 lastGranted_[promotionId] = data;
                 if (auto* package = Package::PackageManager::Instance().GetPackage(promotionId))
                     package->Buy(nullptr, std::nullopt);
+                // The one-time gift bags are gone once delivered, live or handed back at start.
+                if (promotionId == OneJewelGiftBagPromotionId) engine::Settings::SetInt("OneJewelGiftBag", 1);
+                if (promotionId == OneGoldGiftBagPromotionId) engine::Settings::SetInt("OneGoldGiftBag", 1);
             }
             written(ok);
         });

@@ -22,13 +22,16 @@ public:
     // The weapon the pop-up offers with the promotion: the catalogue query's rows narrowed by the
     // promotion's weapon rule, the strongest (first among equal `fire`); 0 for none.
     static int ChooseWeapon(const Wexlo::promotion& promotion);
+    // Whether the promotion offers one given weapon (its own id, or the holiday weapon), not a choice.
+    static bool NamesOneWeapon(const Wexlo::promotion& promotion);
     // The candidates before the choice, in the query's order.
     static std::vector<const Wexlo::WeaponInfo*> Candidates(const Wexlo::promotion& promotion);
 
     // Grants the promotion's gold and diamonds, the weapon and (when `withProp`) its loot package.
     static void Purchase(const Wexlo::promotion& promotion, int weaponId, bool withProp, const Granted& granted);
 
-    // Sets the road's grant of every promotion product but the funds' (their package grants them):
+    // Sets the road's grant of every promotion product but the funds' (their package grants them)
+    // and the remove-adverts product's (the advert manager grants it):
     // the promotion's goods with the weapon its pop-up offers, then the package of that promotion
     // hears the purchase.
     static void RegisterGrants();
@@ -39,6 +42,9 @@ public:
 
     static constexpr int HolidayPromotionId = 9;
     static constexpr int HolidayWeaponId = 102322;
+    // The holiday gift bags sold once (device keys "OneJewelGiftBag" and "OneGoldGiftBag").
+    static constexpr int OneJewelGiftBagPromotionId = 19;
+    static constexpr int OneGoldGiftBagPromotionId = 20;
 
 private:
     static inline std::map<int, nlohmann::json> lastGranted_;  // by promotion id

@@ -109,6 +109,13 @@ void PurchaseRoad::Finish(const std::string& productId, bool granted) {
 // --- from the store ---
 
 bool PurchaseRoad::OnPurchase(const SDK::Purchase& purchase) {
+    // An order granted before is acknowledged whatever grants its product now (the gold pig's
+    // product changes with its level): unacknowledged, the store would refund what was paid.
+    const bool paid = purchase.result == SDK::PurchaseResult::Purchased && !purchase.orderId.empty();
+    if (paid && WasGranted(purchase.orderId)) {
+        Confirm(purchase);
+        return true;
+    }
     if (!HasGrant(purchase.productId) && !IsBuying(purchase.productId)) return false;
     if (purchase.result != SDK::PurchaseResult::Purchased) {
         Note_PurchaseRoad(Describe_PurchaseRoad(purchase) + ": not confirmed, nothing granted");
@@ -158,7 +165,11 @@ bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
             *open = false;
         }
         if (*open) {
-            written = CommitGrant() && written;
+            // A refused grant leaves nothing of what it wrote before refusing.
+            if (written)
+                written = CommitGrant();
+            else
+                UndoGrant();
             *open = false;
         }
         if (!written) {

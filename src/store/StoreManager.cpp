@@ -1,6 +1,6 @@
 #include "store/StoreManager.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 #include "armory/StorageManager.h"
@@ -151,7 +151,7 @@ bool StoreManager::IsMoneyEnoughToPurchase(const Currency& price) {
 
 bool StoreManager::IsMoneyEnoughToPurchase(int goodsId, int64_t count) {
     const Wexlo::PurchaseItem& goods = RequireGoods(goodsId);
-    return Balance(static_cast<PriceType>(goods.price_type)) >= DiscountedPrice(goods, count * goods.price);
+    return Balance(static_cast<PriceType>(goods.price_type)) >= count * DiscountedPrice(goods, goods.price);
 }
 
 bool StoreManager::IsMoneyEnough(PriceType type, int64_t amount) {
@@ -187,9 +187,11 @@ void StoreManager::ReqPurchaseGoods(int goodsId, bool isFree, int priceType, con
 
 void StoreManager::ReqPurchaseGoodswithCount(int goodsId, int count, bool isFree, int priceType, float discount,
                                              const AwardsCallback& succ, const ErrorCallback&) {
+    // The shortest text that reads back as the same float: the service charges from the very factor
+    // the label was drawn with.
     char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(discount));
-    Purchase(goodsId, count, isFree, priceType, std::string(text), succ);
+    const auto written = std::to_chars(text, text + sizeof text, discount);
+    Purchase(goodsId, count, isFree, priceType, std::string(text, written.ptr), succ);
 }
 
 void StoreManager::ReqPurchaseGoodswithCount(int goodsId, int count, bool isFree, int priceType,

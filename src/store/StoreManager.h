@@ -57,8 +57,10 @@ public:
     static int GetShowTimesOfMiddleCardBuyOne();  // 10 - int4
 
     // --- money checks ---
-    // `fullPrice` (of one or more units) as the goods is charged: its discount factor applied the
-    // shop service's way; factor 0 is no discount. Labels, money checks and charges all use it.
+    // `fullPrice` of one unit as the goods is charged: its discount factor applied the shop
+    // service's way, factor x price to the nearest whole number with halves to even (0.5 x 101 is
+    // 50, 0.5 x 103 is 52); factor 0 is no discount. Labels, money checks and charges all use it, and
+    // a count of units costs count x this unit price.
     static int64_t DiscountedPrice(const Wexlo::PurchaseItem& goods, int64_t fullPrice);
     // The goods must exist (a programming error otherwise); None stands for its own price type.
     static bool IsMoneyEnoughToPurchase(int goodsId, PriceType type);

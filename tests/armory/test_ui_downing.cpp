@@ -103,4 +103,19 @@ TEST_F(UiDowningTest, HidingStopsFollowingAndALaterCheckJoinsTheRunningDownload)
     EXPECT_EQ(called, 1);
 }
 
+// The completion callback goes on to another weapon's download: that one is followed to its end.
+TEST_F(UiDowningTest, ADownloadFollowedFromTheCompletionCallbackIsFollowedToItsEnd) {
+    int second = 0;
+    downing->CheckWeaponDownLoad(700, [&] { downing->CheckWeaponDownLoad(702, [&] { ++second; }); });
+    auto first = downing->mMultiDownloader;
+    first->OnDownloadSuccess.Raise("AWM");
+    ASSERT_TRUE(downing->mIsDownLoadWeapon);
+    EXPECT_TRUE(downing->gameObject()->activeSelf());
+    auto next = downing->mMultiDownloader;
+    ASSERT_NE(next, first);
+    next->OnDownloadSuccess.Raise("Barrett");
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(downing->gameObject()->activeSelf());
+}
+
 }  // namespace

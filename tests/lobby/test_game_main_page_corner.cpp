@@ -6,6 +6,8 @@
 
 #include "platform/CloudSaveService.h"
 #include "data/DAO.h"
+#include "data/DataStore.h"
+#include "engine/device/Settings.h"
 #include "data/Localization.h"
 #include "data/records/ProgressRecords.h"
 #include "data/records/StoreRecords.h"
@@ -194,12 +196,39 @@ TEST_F(OfferCornerTest, TheHolidayPackGrantsOnlyAConfirmedOrderAndOnlyOnce) {
     EXPECT_EQ(Money(PriceType::Gold), gold + 5000);
     EXPECT_EQ(Awards(award), 1);
     EXPECT_FALSE(Active(lobby->jierilibao));
+    auto rifle = DataStore::Instance().Query("select 1 from player_weapon where weapon_id = 103024");
+    EXPECT_TRUE(rifle && rifle->size() == 1u);  // the rifle the award shows
 
     // The store hands the same order back: nothing more.
     SDK::FalcrestSDKMgr::GetInstance().MyPurchase->OnPurchaseCallBack("longshot.pack.holiday|0|GPA.1");
     engine::Engine::RunFrames(5);
     EXPECT_EQ(Money(PriceType::Diamond), gems + 300);
     EXPECT_EQ(Awards(award), 1);
+}
+
+// Orders the store hands back (as at a start) pay every weapon their packs show, and the one-time
+// gift bag is gone once delivered.
+TEST_F(OfferCornerTest, HandedBackPackOrdersPayTheWeaponsTheyShow) {
+    auto owns = [](int weapon) {
+        auto rows = DataStore::Instance().Query("select 1 from player_weapon where weapon_id = " + std::to_string(weapon));
+        return rows && !rows->empty();
+    };
+    const struct {
+        const char* product;
+        int weapon;
+    } orders[] = {{"longshot.holiday.jewel1", 108054}, {"longshot.holiday.jewel", 108014},
+                  {"longshot.pack.holiday", PromotionOffer::HolidayWeaponId}};
+    EXPECT_EQ(engine::Settings::GetInt("OneJewelGiftBag", 0), 0);
+    int n = 0;
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.product);
+        EXPECT_FALSE(owns(order.weapon));
+        SDK::FalcrestSDKMgr::GetInstance().MyPurchase->OnPurchaseCallBack(std::string(order.product) + "|0|GPA.back" +
+                                                                          std::to_string(++n));
+        engine::Engine::RunFrames(2);
+        EXPECT_TRUE(owns(order.weapon));
+    }
+    EXPECT_EQ(engine::Settings::GetInt("OneJewelGiftBag", 0), 1);
 }
 
 TEST_F(OfferCornerTest, TheStoreButtonNamesAFreeVideoWhileOneIsReady) {

@@ -10,6 +10,7 @@
 #include "common/GlobalMiscData.h"
 #include "common/TimeUtil.h"
 #include "core/EventDispatcher.h"
+#include "data/DAO.h"
 #include "data/DataStore.h"
 #include "data/Localization.h"
 #include "engine/device/Device.h"
@@ -129,6 +130,19 @@ TEST_F(RewardModLevelInfoTest, AnUnreadableContractIsDrawnAgain) {
     EXPECT_EQ(panel->KillText->Key(), "contract2");
     EXPECT_EQ(panel->DifficultyLevelText->Key(), "contract27");
     EXPECT_EQ(panel->Fire->text(), "1500");
+
+    // No contract stage open to draw from: the objective line keeps no unfilled "Eliminate {0}".
+    std::vector<Wexlo::StageLevel*> contracts;
+    for (const auto* row : Wexlo::DAO<Wexlo::StageLevel>::GetAllInfos("StageLevel").value_or(
+             std::vector<const Wexlo::StageLevel*>{}))
+        if (row->id / 100000 == 8) contracts.push_back(const_cast<Wexlo::StageLevel*>(row));
+    for (auto* row : contracts) row->id += 100000;  // out of the contract block for a moment
+    Settings::SetInt("GVEStageLevelID", 0);
+    panel->TaskDesText->Key("cond148");
+    panel->RefreshUI();
+    for (auto* row : contracts) row->id -= 100000;
+    EXPECT_EQ(panel->RewardModInfo, nullptr);
+    EXPECT_EQ(panel->TaskDesText->Text().find('{'), std::string::npos) << panel->TaskDesText->Text();
 }
 
 // A dispatch ends 180 to 900 s on; the state is rebuilt from the keys after a restart, and the

@@ -14,6 +14,7 @@
 #include "engine/device/Host.h"
 #include "platform/CommonAndroidClass.h"
 #include "platform/FalcrestSDKMgr.h"
+#include "platform/PurchaseBridge.h"
 #include "platform/UACommunication.h"
 
 namespace {
@@ -119,6 +120,30 @@ TEST_F(HostCallbacksTest, EachCallbackReachesItsOwnerAndATextThatDoesNotParseIsD
         EXPECT_EQ(Deliver(c.sent), c.heard);
         heard.clear();
     }
+}
+
+// A refused callback is named with its size and first bytes, on one short line.
+TEST_F(HostCallbacksTest, ARefusedCallbackOfAMegabyteLogsItsNameSizeAndFirstBytesOnly) {
+    SDK::FalcrestSDKMgr::GetInstance().MyPurchase = std::make_unique<SDK::PurchaseBridge>();
+    AskTheHost();
+    std::string huge(1 << 20, 'x');
+    huge[1] = '\n';
+    engine::Trace::Capture(true);
+    for (const char* method : {"SetBang", "OnInputShowChange", "IsEU", "OnPurchaseResult"}) {
+        SCOPED_TRACE(method);
+        const size_t from = engine::Trace::Captured().size();
+        engine::Host::SendCallback("UACommunication", method, huge);
+        engine::Host::DeliverCallbacks();
+        std::vector<std::string> errors;
+        for (size_t i = from; i < engine::Trace::Captured().size(); ++i)
+            if (engine::Trace::Captured()[i].find(" error ") != std::string::npos)
+                errors.push_back(engine::Trace::Captured()[i]);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_LT(errors[0].size(), 200u) << errors[0].substr(0, 300);
+        EXPECT_NE(errors[0].find("(1048576 bytes): x " + std::string(62, 'x') + "..."), std::string::npos)
+            << errors[0].substr(0, 300);
+    }
+    SDK::FalcrestSDKMgr::GetInstance().MyPurchase.reset();
 }
 
 TEST_F(HostCallbacksTest, APriceAskedAgainAfterItsAnswerAsksTheHostAgain) {

@@ -57,7 +57,8 @@ TEST_F(PurchaseBridgeTest, ACallbackThatDoesNotParseIsDroppedWithOneErrorLine) {
     Own(store);
     const char* texts[] = {
         "",       "gold.1",      "gold.1|0", "gold.1|x|o-1", "gold.1|0|o-1|more",
-        "|0|o-1", "gold.1||o-1", "gold.1|0|"};  // the last: paid, but nothing to acknowledge
+        "|0|o-1", "gold.1||o-1", "gold.1|0|",  // the last: paid, but nothing to acknowledge
+        "gold.1|-0|o-1", "gold.1|00|o-1", "gold.1|+0|o-1", "gold.1|-1|o-1", "gold.1| 0|o-1"};
     for (const char* text : texts) store.OnPurchaseCallBack(text);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(ErrorLines(), static_cast<int>(std::size(texts)));

@@ -27,7 +27,8 @@ INSERT INTO PurchaseItem VALUES (601, 1, 3, '2', '10', 3001, 2, 0, 0, 9, 0);
 CREATE TABLE LootItem (id INTEGER, pkg_id INTEGER, type INTEGER, mode INTEGER, item_id INTEGER,
   item_rev_id INTEGER, min INTEGER, max INTEGER, chance INTEGER);
 INSERT INTO LootItem VALUES (1, 70, 0, 0, 3001, 0, 1, 1, 5), (2, 70, 0, 1, 3002, 0, 4, 4, 0),
-  (3, 71, 0, 1, 3003, 0, 1, 1, 0), (4, 70, 0, 0, 3003, 0, 2, 2, 90);
+  (3, 71, 0, 1, 3003, 0, 1, 1, 0), (4, 70, 0, 0, 3003, 0, 2, 2, 90), (5, 72, 0, 1, 3999, 0, 1, 1, 0),
+  (6, 72, 0, 1, 3003, 0, 1, 1, 0);
 CREATE TABLE Props (id INTEGER, type INTEGER);
 INSERT INTO Props VALUES (3001, 3), (3002, 3), (3003, 3);
 CREATE TABLE GoldBuy (id INTEGER, diamond INTEGER, gold INTEGER);
@@ -162,11 +163,19 @@ TEST_F(MoneyGrantTest, APromotionGrantsTheGoodsSlotsAndEveryLootRowOfItsPackage)
     EXPECT_EQ(Rows<T_PlayerConsumable>("player_consumable"),
               (std::vector<std::string>{"39|3001|6|0|0", "39|3002|4|0|0", "39|3003|2|0|0"}));
 
-    // Goods without a row: only the money and the loot.
-    PromotionService::Instance().PromotionPurchase({{"playerId", "39"}, {"weapon", "999"}, {"prop", "71"}},
-                                                   answer.Callback());
+    // Goods without a row, or a loot item without one: the whole order is refused, nothing is paid.
+    for (const char* weapon : {"999", "0"}) {
+        SCOPED_TRACE(weapon);
+        Answer refused;
+        PromotionService::Instance().PromotionPurchase(
+            {{"playerId", "39"}, {"gold", "5"}, {"weapon", weapon}, {"prop", *weapon == '0' ? "72" : "71"}},
+            refused.Callback());
+        EXPECT_FALSE(refused.called);
+        EXPECT_EQ(LastCode(), 701);
+    }
+    EXPECT_EQ(Money(), "39|1005|50|0|0");
     EXPECT_EQ(Rows<T_PlayerConsumable>("player_consumable"),
-              (std::vector<std::string>{"39|3001|6|0|0", "39|3002|4|0|0", "39|3003|3|0|0"}));
+              (std::vector<std::string>{"39|3001|6|0|0", "39|3002|4|0|0", "39|3003|2|0|0"}));
 }
 
 TEST_F(MoneyGrantTest, GoldAndExperienceBoughtWithDiamonds) {

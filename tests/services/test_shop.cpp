@@ -126,7 +126,7 @@ TEST_F(ShopTest, MoneyChecksCompareTheBalanceWithThePrice) {
         int goods;
         int64_t count;
         bool enough;
-    } cases[] = {{501, 10, true}, {501, 11, false}, {502, 14, true}, {502, 15, false}};
+    } cases[] = {{501, 10, true}, {501, 11, false}, {502, 12, true}, {502, 13, false}};  // 502: 12 x 4 (half of 7)
     for (const Case& c : cases) EXPECT_EQ(StoreManager::IsMoneyEnoughToPurchase(c.goods, c.count), c.enough) << c.goods;
     EXPECT_TRUE(StoreManager::IsMoneyEnoughToPurchase(501, PriceType::None));
     EXPECT_TRUE(StoreManager::IsMoneyEnoughToPurchase(Currency(PriceType::Diamond, 50)));

@@ -61,6 +61,8 @@ INSERT INTO Recharge VALUES (101, 6, 0, 1, 0, 'pack.1'), (106, 6, 0, 6, 0, 'pack
 CREATE TABLE LootItem (id INTEGER, pkg_id INTEGER, type INTEGER, mode INTEGER, item_id INTEGER, item_rev_id INTEGER,
   min INTEGER, max INTEGER, chance REAL);
 INSERT INTO LootItem VALUES (1, 7, 0, 1, 200001, 0, 3, 3, 0), (2, 7, 0, 1, 200003, 0, 2, 2, 0);
+CREATE TABLE Props (id INTEGER, type INTEGER);
+INSERT INTO Props VALUES (200001, 3), (200003, 3);
 CREATE TABLE PushPromotion (id INTEGER, type INTEGER, promotion INTEGER);
 INSERT INTO PushPromotion VALUES (3, 1, 9), (1, 1, 1), (2, 2, 5);
 CREATE TABLE WeaponPush (id INTEGER, chapter INTEGER, victory INTEGER, force INTEGER, interval INTEGER,

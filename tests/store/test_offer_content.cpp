@@ -12,6 +12,9 @@
 #include "data/records/StoreRecords.h"
 #include "data/records/WeaponRecords.h"
 #include "engine/device/ProgramSettings.h"
+#include "data/records/ItemRecords.h"
+#include "lobby/GameMainPage.h"
+#include "services/ShopPurchaseService.h"
 #include "store/PromotionOffer.h"
 
 namespace {
@@ -97,6 +100,46 @@ TEST_F(OfferContent, EveryGoldAndDiamondPackNamesExistingPacksAndItsNameText) {
     EXPECT_GE(packs, 6);
     for (const char* key : {"mall1", "mall2", "mall34", "Free001", "Free002"})
         EXPECT_NE(texts.find(std::string("\n") + key + "="), std::string::npos) << key;
+}
+
+// What a real-money product shows, its purchase grants: every weapon its promotion names (the
+// holiday packs' rifles too) has its weapon row, its goods and their items, every loot item and
+// both moneys are items.
+TEST_F(OfferContent, EveryWeaponItemAndMoneyAProductNamesExists) {
+    auto item = [](int id, int rev) {
+        SCOPED_TRACE(id);
+        const Wexlo::Props* props = Wexlo::DAO<Wexlo::Props>::GetById(id);
+        ASSERT_NE(props, nullptr);
+        if (props->type == 1) EXPECT_NE(Wexlo::DAO<Wexlo::PropsRev>::GetById(rev), nullptr);
+    };
+    auto weapon = [&item](int id) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(Wexlo::DAO<Wexlo::WeaponInfo>::GetById(id), nullptr);
+        const Wexlo::PurchaseItem* goods = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(id);
+        ASSERT_NE(goods, nullptr);
+        EXPECT_EQ(goods->item1_id, id);
+        for (const AwardTriple& slot : ShopPurchaseService::SlotsOf(*goods))
+            if (slot.id > 0) item(slot.id, slot.rev);
+    };
+    item(900001, 0);  // gold
+    item(900002, 0);  // diamonds
+    weapon(GameMainPage::HolidayWeapon);
+    weapon(PromotionOffer::HolidayWeaponId);
+    auto rows = Wexlo::DAO<Wexlo::Recharge>::GetAllInfos(std::string(Wexlo::Recharge::ClassName));
+    ASSERT_TRUE(rows);
+    for (const auto* product : *rows) {
+        if (product->promotion == 0) continue;
+        SCOPED_TRACE(product->google_play);
+        const Wexlo::promotion* promotion = Wexlo::DAO<Wexlo::promotion>::GetById(product->promotion);
+        ASSERT_NE(promotion, nullptr);
+        if (PromotionOffer::NamesOneWeapon(*promotion)) weapon(PromotionOffer::ChooseWeapon(*promotion));
+        if (promotion->prop != 0)
+            for (const Wexlo::LootItem& loot : Wexlo::DAO<Wexlo::LootItem>::GetInfosWithSql(
+                                                   "select * from LootItem where pkg_id=" +
+                                                   std::to_string(promotion->prop))
+                                                   .value_or(std::vector<Wexlo::LootItem>{}))
+                item(loot.item_id, loot.item_rev_id);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "battle/stage/GameRoutine.h"
 
+#include <algorithm>
+
 #include "app/GameRoot.h"
 #include "battle/actors/bases/AIAgent.h"
 #include "battle/actors/bases/ActionController.h"
@@ -190,11 +192,21 @@ void GameRoutine::AddSkill(int skillItemId, int count) {
     auto row = Wexlo::DAO<Wexlo::SkillBase>::GetInfoWithCondition("SkillBase",
                                                                   Options{std::string("iItemResId"), skillItemId});
     if (!row) return;
+    auto held = [](int id) {
+        return std::find_if(skills->begin(), skills->end(), [id](const auto& s) { return s && s->skillId == id; });
+    };
     if (count == 0) {
         // Three free uses of the first skill for a player who owns none; not a prop of the report.
+        // Given once: two empty slots, or an owned first skill, must not repeat its id in the loadout.
+        if (held(1) != skills->end()) return;
         auto free = std::make_shared<EquipSkill>(0, 1, 3, 0);
         free->granted = true;
         skills->push_back(free);
+        return;
+    }
+    auto same = held(row->id);
+    if (same != skills->end() && (*same)->granted) {
+        *same = std::make_shared<EquipSkill>(0, row->id, count, 0);  // the owned charges replace the free ones
         return;
     }
     skills->push_back(std::make_shared<EquipSkill>(0, row->id, count, 0));

@@ -109,6 +109,7 @@ SceneObject* SpawnPool::Spawn(const TemplatePtr& prefab, const Vector3& pos, con
     }
     std::erase_if(pool->spawned_, [](const Ref<SceneObject>& r) { return !r; });
     pool->spawned_.push_back(inst);
+    ++spawns_[inst];
     return inst;
 }
 
@@ -152,9 +153,10 @@ void SpawnPool::Despawn(SceneObject* instance, float seconds, SceneObject* paren
 
 Routine SpawnPool::DespawnLater(Ref<SceneObject> instance, float seconds, Ref<SceneObject> parent,
                                 bool reparent) {
+    const uint64_t spawn = spawns_[instance.get()];
     co_await WaitSeconds(seconds);
-    // Already back in the pool, or destroyed meanwhile: nothing left to do.
-    if (!instance || !IsSpawned(instance.get())) co_return;
+    // Already back in the pool, destroyed, or out again on a later spawn: not this despawn's to take.
+    if (!instance || !IsSpawned(instance.get()) || spawns_[instance.get()] != spawn) co_return;
     DespawnNow(instance.get(), reparent ? parent.get() : nullptr);
 }
 

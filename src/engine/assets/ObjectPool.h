@@ -3,6 +3,7 @@
 // per template and a registry of templates by name. A despawned instance is deactivated under the
 // pool object (or the parent given) and reused by the next spawn of its template; re-spawning
 // activates it again, so OnEnable runs once more and Awake does not.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,7 +58,8 @@ public:
     // --- despawning (a destroyed or foreign instance is a logged no-op) ---
     void Despawn(SceneObject* instance);
     void Despawn(SceneObject* instance, SceneObject* parent);
-    // After `seconds` of game time, when it is still spawned then.
+    // After `seconds` of game time, when that same spawn is still out then (a despawn and a new
+    // spawn of the instance in between cancel it).
     void Despawn(SceneObject* instance, float seconds);
     void Despawn(SceneObject* instance, float seconds, SceneObject* parent);
     void DespawnAll();
@@ -79,6 +81,7 @@ private:
     std::string poolName_;
     std::map<std::string, TemplatePtr> prefabs_;                   // registry by template name
     std::map<std::string, std::shared_ptr<PrefabPool>> subPools_;  // by template name
+    std::map<const SceneObject*, uint64_t> spawns_;                 // times each instance was spawned
 };
 
 // The registry of pools by name.

@@ -46,7 +46,7 @@ void StoreAideItem::RefreshUI() {
                                           {engine::Format::General((1 - goods.discount) * 100)}));
         if (lastNum) lastNum->Text(std::to_string(StoreManager::DiscountedPrice(goods, goods.price)));
     }
-    DrawPrice(price);
+    DrawFullPrice(price);  // beside its discount group
     DrawLimitLine(saleBuyTip, saleLimitBuyObj.get());
     DrawEndLine(timeBuyTip, timeLimitBuyObj.get());
 }

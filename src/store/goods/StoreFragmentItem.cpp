@@ -2,6 +2,7 @@
 
 #include "armory/PropColorBgWidget.h"
 #include "armory/StorageManager.h"
+#include "store/StoreManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "ui/navigation/PageManager.h"
@@ -29,7 +30,7 @@ void StoreFragmentItem::RefreshUI() {
     if (_weaponIcon) _weaponIcon->setSprite(StorageManager::Instance().GetPropIconByPropId(_purchaseItem->item1_id));
     if (_name) _name->Key(_purchaseItem->name);
     if (_colorBar && _props) _colorBar->SetColor(static_cast<PropColor>(_props->color));
-    if (_price) _price->setText(std::to_string(_purchaseItem->price));
+    if (_price) _price->setText(std::to_string(StoreManager::DiscountedPrice(*_purchaseItem, _purchaseItem->price)));
 }
 
 void StoreFragmentItem::Buy() {

@@ -31,7 +31,7 @@ void StoreGiftItem::RefreshUI() {
     if (itemIcon) itemIcon->setSprite(Wexlo::ResUtil::GetPropIconByIconName(_purchaseItem->icon, false, false));
     if (itemName) itemName->Key(_purchaseItem->name);
     if (colorBg && _props) colorBg->setColor(Wexlo::ResUtil::GetColorByPropColor(_props->color));
-    DrawPrice(price);
+    DrawFullPrice(price);  // beside its "% OFF"
     if (DiscountText) {
         const bool off = _purchaseItem->discount != 0;
         DiscountText->gameObject()->SetActive(off);

@@ -1,5 +1,6 @@
 #include "store/goods/StoreGoodsCell.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -77,18 +78,23 @@ void StoreGoodsCell::DrawEndLine(const engine::Ref<Label>& tip, engine::SceneObj
 }
 
 void StoreGoodsCell::DrawPrice(const engine::Ref<Label>& price) const {
+    if (price && _purchaseItem)
+        price->Text(std::to_string(StoreManager::DiscountedPrice(*_purchaseItem, _purchaseItem->price)));
+}
+
+void StoreGoodsCell::DrawFullPrice(const engine::Ref<Label>& price) const {
     if (price && _purchaseItem) price->Text(std::to_string(_purchaseItem->price));
 }
 
 bool StoreGoodsCell::PurchaseGoods(int count, const Bought& bought) {
-    if (!CheckMoney()) return false;
+    if (!CheckMoney(count)) return false;
     RequestPurchase(count, bought);
     return true;
 }
 
-bool StoreGoodsCell::CheckMoney() const {
+bool StoreGoodsCell::CheckMoney(int count) const {
     if (!_purchaseItem) return false;
-    if (StoreManager::IsMoneyEnoughToPurchase(_purchaseItem->id, PriceType::None)) return true;
+    if (StoreManager::IsMoneyEnoughToPurchase(_purchaseItem->id, static_cast<int64_t>(std::max(count, 1)))) return true;
     Note("money short");
     StoreManager::PopNotEnoughMoneyView(static_cast<PriceType>(_purchaseItem->price_type));
     return false;

@@ -53,14 +53,17 @@ protected:
     void DrawLimitLine(const engine::Ref<Label>& tip, engine::SceneObject* group) const;
     // "shop030" and the remaining time into `tip`; `group` shown only for goods with an end.
     void DrawEndLine(const engine::Ref<Label>& tip, engine::SceneObject* group) const;
-    // The price as a whole number.
+    // The price of one unit as it is charged (the discount factor applied), as a whole number: for
+    // cells that show nothing else of a discount.
     void DrawPrice(const engine::Ref<Label>& price) const;
-    // Money check for one unit (the lack-money notice when short), then a purchase of `count` units
+    // The undiscounted price, for cells that show it beside a mark of their discount.
+    void DrawFullPrice(const engine::Ref<Label>& price) const;
+    // Money check for `count` units (the lack-money notice when short), then a purchase of them
     // paid with the goods' own currency. A goods with a discount sends its factor, so the charge is
-    // the price shown. `bought` runs only for a granted purchase. False when nothing was asked.
+    // count x the unit price shown. `bought` runs only for a granted purchase. False when nothing was asked.
     bool PurchaseGoods(int count, const Bought& bought);
-    // The two halves of it: the money check for one unit (the notice when short) and the request.
-    bool CheckMoney() const;
+    // The two halves of it: the money check for `count` units (the notice when short) and the request.
+    bool CheckMoney(int count = 1) const;
     void RequestPurchase(int count, const Bought& bought);
     // One completed purchase against the limit: below it the cell redraws, at it the cell sends
     // "UI_SP_StoreItemSoldOut". False once no more can be bought; unlimited goods give true.

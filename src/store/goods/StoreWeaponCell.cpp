@@ -1,5 +1,7 @@
 #include "store/goods/StoreWeaponCell.h"
 
+#include <algorithm>
+
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
@@ -25,7 +27,7 @@ void StoreWeaponCell::RefreshData() {
 }
 
 void StoreWeaponCell::Buy() {
-    if (!CheckMoney()) return;
+    if (!CheckMoney(std::max(_buyingCount, 1))) return;
     if (IsLimitBuyCount() && _boughtCount >= _purchaseItem->limit) {
         Note("limit already reached");
         SendGoodsEvent(UIEventKeyDef::UI_SP_StoreItemSoldOut);

@@ -82,7 +82,7 @@ std::string StorePage::TitleKey(int tag) {
         case 2: return "shop015";
         case 3: return "shop025";
         case 4: return "shop029";
-        case 5: return "shop051";
+        case 5: return "shop051_title";  // "shop051" is the card's line with its draw count
         default: return "shop001";
     }
 }

@@ -289,8 +289,6 @@ void StoreItemCell::BuyLibao() {
                                             Options{std::any(true), std::any(diamond), std::any(gold), std::any(weapon)});
             if (self) self->Show(false);
         }
-        if (offer == 19) engine::Settings::SetInt("OneJewelGiftBag", 1);
-        if (offer == 20) engine::Settings::SetInt("OneGoldGiftBag", 1);
     });
 }
 

@@ -59,7 +59,7 @@ float StorePopupLackMoney::Shortfall(const std::any* what, PriceType type, int c
         if (const auto* goods = std::any_cast<Wexlo::PurchaseItem>(what)) {
             auto price = goods->price_all.find(static_cast<int>(type));
             const int64_t p = price == goods->price_all.end() ? 0 : price->second;
-            cost = static_cast<float>(StoreManager::DiscountedPrice(*goods, p * count));
+            cost = static_cast<float>(count * StoreManager::DiscountedPrice(*goods, p));
         } else if (const auto* f = std::any_cast<float>(what)) {
             cost = *f;
         } else if (const auto* i = std::any_cast<int>(what)) {

@@ -36,6 +36,9 @@ void TimeCountDown::ResetWithRemainSec(double remainSec, TimeDisplayType type, D
     _delegate = nullptr;
     _isCountdown = true;
     if (remainSec < 1 && dg) {
+        // Nothing is left of a countdown that was running: it must not go on redrawing.
+        _ts = engine::TimeSpan::FromSeconds(0);
+        _lastTime = 0;
         dg();
         return;
     }

@@ -40,6 +40,19 @@ protected:
         return std::nullopt;
     }
     static ActionController* Player() { return Wexlo::ActorManager::Instance().LocalPlayer(); }
+    // The player's loadout skills on the sample stage with these items in the two slots.
+    EquipSkillList LoadedSkills(int primary, int secondary) {
+        auto& role = *UserRoleManager::Instance().userRoleInfo;
+        role.srvData.primarySkill = primary;
+        role.srvData.secondarySkill = secondary;
+        LoadStage();
+        ActionController* player = Player();
+        if (!player || !player->ConfigData() || !player->ConfigData()->skills) {
+            ADD_FAILURE() << "no player loadout";
+            return {};
+        }
+        return *player->ConfigData()->skills;
+    }
     // An enemy with the objective tag, alive.
     static ActionController* Enemy(int tag) { return stagetest::MakeUnit(Wexlo::GROUP_ID::Enemy, tag); }
     void KillEnemies(int n, int tag = 0) {
@@ -67,19 +80,22 @@ TEST_F(GameRoutineTest, TheSampleStageStartsWithItsMusicPlayerAndObjectives) {
 }
 
 TEST_F(GameRoutineTest, TheEquippedItemSkillComesWithTheChargesThePlayerOwns) {
-    auto& role = *UserRoleManager::Instance().userRoleInfo;
-    role.srvData.primarySkill = 3001;  // the focus skill's item
-    role.srvData.secondarySkill = 0;
     StorageManager::Instance().consumableDict.Set(3001, std::make_shared<PropInfo>(3001, 4, 1, 4));
-    LoadStage();
-    ActionController* player = Player();
-    ASSERT_TRUE(player && player->ConfigData() && player->ConfigData()->skills);
-    const auto& skills = *player->ConfigData()->skills;
+    const auto skills = LoadedSkills(3001, 0);  // the focus skill's item
     ASSERT_EQ(skills.size(), 1u);
     EXPECT_EQ(skills[0]->skillId, 1);
     EXPECT_EQ(skills[0]->OriginCount, 4);
     EXPECT_FALSE(skills[0]->granted);
     StorageManager::Instance().consumableDict.Remove(3001);
+}
+
+TEST_F(GameRoutineTest, TwoEmptyItemSlotsGiveTheFreeFirstSkillOnce) {
+    for (int item : {3001, 200003}) StorageManager::Instance().consumableDict.Remove(item);
+    const auto skills = LoadedSkills(3001, 200003);  // the medkit's item, none owned either
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_EQ(skills[0]->skillId, 1);
+    EXPECT_EQ(skills[0]->OriginCount, 3);
+    EXPECT_TRUE(skills[0]->granted);
 }
 
 TEST_F(GameRoutineTest, ARainyStageStartsThePlayersRainAfterItsDelay) {

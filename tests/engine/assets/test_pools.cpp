@@ -92,6 +92,21 @@ TEST_F(PoolTest, DelayedDespawnRunsOnGameTimeAndCanReparent) {
     EXPECT_FALSE(b->activeSelf());
 }
 
+// A delayed despawn belongs to the spawn it was asked for: once the instance went back and came out
+// again, the old request leaves the new spawn alone.
+TEST_F(PoolTest, ADelayedDespawnLeavesTheInstancesNextSpawnAlone) {
+    auto* a = pool->Spawn(spark);
+    pool->Despawn(a, 5.0f);
+    pool->DespawnAll();
+    auto* again = pool->Spawn(spark);
+    ASSERT_EQ(again, a);
+    pool->Despawn(again, 8.0f);
+    Engine::RunSeconds(6);
+    EXPECT_TRUE(pool->IsSpawned(again));
+    Engine::RunSeconds(3);
+    EXPECT_FALSE(pool->IsSpawned(again));  // its own request still runs
+}
+
 TEST_F(PoolTest, DespawnAllAndMisuseAreHarmless) {
     for (int i = 0; i < 3; ++i) pool->Spawn(spark);
     pool->DespawnAll();

@@ -27,7 +27,8 @@ namespace goodstest {
 // 11 an aide on a 4320-minute lease at half price, 12 and 13 daily goods (13: two a day), 14 a
 // fragment; weapon 1002 (damage 251, crit 0.125) as goods 20 (three, 0.5 x 101 diamonds, 3 stars),
 // 21 (its grade hides the top level; a 2880-minute lease), 22, 30007 and 30008 (free), 23 (2 stars)
-// 24 (unlimited) and 25 (five, 0.5 x 101 diamonds).
+// 24 (unlimited) and 25 (five, 0.5 x 101 diamonds); at a discount no cell mark shows: 26 a sub-weapon
+// (0.5 x 101 diamonds) and 27 a fragment (0.5 x 101 gold); 28 a weapon at 0.49999997 x 3 diamonds.
 inline const char* kConfig = R"(
 CREATE TABLE PurchaseItem (id INTEGER, store_type INTEGER, shop_type INTEGER, "limit" INTEGER, "end" INTEGER,
   name TEXT, "desc" TEXT, icon TEXT, discount REAL, price_type TEXT, price TEXT, item1_id INTEGER,
@@ -48,7 +49,10 @@ INSERT INTO PurchaseItem VALUES
   (30008, 1, 1, 0, 0, 'w30008', '', 'iw', 0, '1', '0', 1002, 1, 31),
   (23, 1, 8, 0, 0, 'w23', '', 'iw', 0, '1', '100', 1002, 1, 33),
   (24, 1, 1, 0, 0, 'w24', '', 'iw', 0, '1', '100', 1002, 1, 31),
-  (25, 1, 9, 5, 0, 'w25', '', 'iw', 0.5, '2', '101', 1002, 1, 31);
+  (25, 1, 9, 5, 0, 'w25', '', 'iw', 0.5, '2', '101', 1002, 1, 31),
+  (26, 1, 8, 0, 0, 'w26', '', 'iw', 0.5, '2', '101', 1002, 1, 33),
+  (27, 1, 6, 0, 0, 'frag27', '', 'i4001', 0.5, '1', '101', 4001, 1, 0),
+  (28, 1, 1, 0, 0, 'w28', '', 'iw', 0.49999997, '2', '3', 1002, 1, 31);
 CREATE TABLE Props (id INTEGER, name TEXT, type INTEGER, icon TEXT, color INTEGER);
 INSERT INTO Props VALUES (3001, 'p3001', 3, 'i3001', 1), (4001, 'p4001', 4, 'i4001', 2), (7001, 'a7001', 2, 'ia', 3),
   (1002, 'w1002', 1, 'i1002', 3);

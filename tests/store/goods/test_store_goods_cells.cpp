@@ -14,6 +14,7 @@
 #include "store/goods/StoreDailyItem.h"
 #include "store/goods/StoreFragmentItem.h"
 #include "store/goods/StoreGiftItem.h"
+#include "store/goods/StoreSubWeapon.h"
 #include "store/goods/WeaponItemStore.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
@@ -99,6 +100,26 @@ TEST_F(GoodsTest, DiscountedGoodsAreChargedTheirFactorAndShortMoneyAsksNothing) 
     const size_t before = Purchases();
     box->Buy();
     EXPECT_EQ(Purchases(), before);
+}
+
+// Where nothing on the cell tells of a discount, it shows what it charges, and a player holding
+// just that buys.
+TEST_F(GoodsTest, CellsWithoutADiscountMarkShowTheChargedPriceAndAreSoldForIt) {
+    Begin();
+    auto* sub = Cell<StoreSubWeapon>("StoreSubWeapon", 26);
+    auto* fragment = Cell<StoreFragmentItem>("StoreFragmentItem", 27);
+    ASSERT_TRUE(sub && fragment);
+    EXPECT_EQ(sub->price->Text(), "50");
+    EXPECT_EQ(fragment->_price->text(), "50");
+
+    ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("UPDATE player_money SET gold = 50, diamond = 50"));
+    auto& role = UserRoleManager::Instance().userRoleInfo->srvData;
+    role.gold = 50, role.diamond = 50;
+    sub->Buy();
+    fragment->Buy();
+    EXPECT_EQ(Traced("discount=0.5, id=26=1, pid=39} -> ec=0"), 1u);
+    EXPECT_EQ(Traced("discount=0.5, id=27=1, pid=39} -> ec=0"), 1u);
+    EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|0|0|0|0"});
 }
 
 TEST_F(GoodsTest, AideOnALeaseShowsItsDaysAndItsHalfPrice) {

@@ -160,6 +160,26 @@ TEST_F(WeaponCellsTest, APlayerHoldingExactlyTheShownHalfPriceBuysAndPaysIt) {
     half->BuyBtnClicked();
     EXPECT_EQ(Traced("ShopPurchaseService.shopPurchase {Type=2, discount=0.5, id=20=1, pid=39} -> ec=0"), 1u);
     EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|100000|0|0|0"});
+
+    // Four units shown at 50 cost 200, checked and charged alike.
+    ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("UPDATE player_money SET diamond = 200"));
+    UserRoleManager::Instance().userRoleInfo->srvData.diamond = 200;
+    auto* five = Cell<StoreWeaponItem>("StoreWeaponItem", 25);
+    auto* detail = Detail(25);
+    detail->_slider->setValue(4.0f);
+    detail->BuyBtnClicked();
+    EXPECT_EQ(Traced("id=25=4, pid=39} -> ec=0"), 1u);
+    EXPECT_EQ(five->_boughtCount, 1);
+    EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|100000|0|0|0"});
+
+    // The factor reaches the service as the label read it: 0.49999997 x 3 shows 1 and costs 1.
+    ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("UPDATE player_money SET diamond = 1"));
+    UserRoleManager::Instance().userRoleInfo->srvData.diamond = 1;
+    auto* odd = Cell<StoreWeaponItem>("StoreWeaponItem", 28);
+    ASSERT_EQ(odd->price->Text(), "1");
+    odd->BuyBtnClicked();
+    EXPECT_EQ(Traced("discount=0.49999997, id=28=1, pid=39} -> ec=0"), 1u);
+    EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|100000|0|0|0"});
 }
 
 TEST_F(WeaponCellsTest, SkillWeaponShowsItsResultFromThreeStars) {

@@ -126,7 +126,7 @@ TEST_F(StorePageScreenTest, TabsSwitchTheirSubPageAndTitleAndTheChosenTabAgainCh
     EXPECT_EQ(page->menuName->Key(), "shop025");
 
     const std::pair<int, const char*> titles[] = {{-1, "shop001"}, {0, "shop001"}, {1, "shop001"}, {2, "shop015"},
-                                                 {3, "shop025"}, {4, "shop029"}, {5, "shop051"}, {6, "shop001"}};
+                                                 {3, "shop025"}, {4, "shop029"}, {5, "shop051_title"}, {6, "shop001"}};
     for (const auto& [tab, key] : titles) EXPECT_EQ(StorePage::TitleKey(tab), key) << tab;
 }
 

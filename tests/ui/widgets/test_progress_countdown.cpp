@@ -204,6 +204,15 @@ TEST_F(CountDownTest, CountsWholeSecondsOnGameTimeAndCallsBackOnce) {
     countdown->InitWithRemainSec(0.5, TimeDisplayType::h_m_s, [&] { ++done; });
     EXPECT_EQ(done, 2);
     EXPECT_EQ(Shown(), "kept");
+
+    // The same over a running countdown: the old one stops too, and draws no more.
+    countdown->InitWithRemainSec(100, TimeDisplayType::h_m_s, nullptr);
+    countdown->_txt->setText("kept");
+    countdown->ResetWithRemainSec(0.5, TimeDisplayType::h_m_s, [&] { ++done; });
+    EXPECT_EQ(done, 3);
+    Run(2.1);
+    EXPECT_EQ(Shown(), "kept");
+    EXPECT_EQ(done, 3);
 }
 
 }  // namespace
