@@ -590,17 +590,19 @@ TEST_F(CanvasUiTest, AScriptedReachNamesTheControlsAFingerCannotGet) {
     for (const auto& line : Trace::Captured())
         if (line.substr(9, 5) == "input" || line.substr(9, 5) == "reach") lines.push_back(line.substr(18));
     EXPECT_EQ(lines, (std::vector<std::string>{
+                         "reach MainUIRoot/Page",
                          "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
                          "reach MainUIRoot/Page: out of a finger's reach: "
                          "Shop at 1560 940 takes MainUIRoot/Strip",
-                         "MainUIRoot/Pop: 1 controls: Ok (960 440)",
                          "reach MainUIRoot/Pop",
+                         "MainUIRoot/Pop: 1 controls: Ok (960 440)",
+                         "reach MainUIRoot/Page",
                          "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
                          "reach MainUIRoot/Page: out of a finger's reach: "
                          "Play at 960 540 takes MainUIRoot/Pop; "
                          "Shop at 1560 940 takes MainUIRoot/Pop; Dot at 960 240 takes MainUIRoot/Pop",
-                         "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
                          "reach MainUIRoot/Page",
+                         "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
                          "reach MainUIRoot/Pop: nothing there (inactive)",
                      }));
 }
