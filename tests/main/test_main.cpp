@@ -77,8 +77,10 @@ protected:
     // The built content with a player database of its own: the shipped tables, then the fixture
     // (named so that it runs after the tables are made). Returns the content folder, empty when the
     // build failed.
+    // Each fixture builds into folders of its own, so that one test can start several.
     std::string ContentWithPlayer(const std::string& sql) const {
-        const std::string content = root + "/content", players = root + "/player";
+        const std::string stem = fs::path(sql).stem().string();
+        const std::string content = root + "/content-" + stem, players = root + "/player-" + stem;
         fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
         fs::create_directories(players);
         for (const auto& entry : fs::directory_iterator(std::string(LONGSHOT_SOURCE_DIR) + "/content/player"))
@@ -1280,6 +1282,16 @@ TEST_F(ProgramTest, AFingerReachesEveryShownControlAtItsCentre) {
          {"PackagePopPage: 2 controls", "twicetip/SureBtn (840 460)", "stage start 100103",
           "BattleControl/moveBtn (960 440)", "bunker move to Bunker1", "reach    BattleUI: 7 controls",
           "bunker move end Bunker1", "reach    BattleUI: 9 controls"}},
+        // A finished achievement keeps the win page up: the guide over it closes at its point, then
+        // the page's buttons take the finger and OK leaves for the weapon hub.
+        {"touch_win_page", 0, "player_kills_short_of_achievement.sql", 2100,
+         {"WinPage: stage +200", "InGame GoPage winPage", "GuideWomanPopPage: 2 controls: LeftBtn (920 340)",
+          "tap 920 340", "close GuideWomanPopPage",
+          "reach    BattleUI: 7 controls: BattleUIRoot/winPage(Clone)/Bottom/EnterBtn (960 90), "
+          "BattleUIRoot/winPage(Clone)/Bottom/TaskRewardBtn (560 90), "
+          "BattleUIRoot/winPage(Clone)/Bottom/ShareBtn (1360 90)",
+          "tap 1360 90", "share: no deep-link address set", "tap 960 90", "GoScene UIScene through LeaveGame",
+          "BackToPage WeaponDisplayPage", "WeaponDisplayPage(Clone): 6 controls"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
