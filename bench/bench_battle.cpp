@@ -139,7 +139,13 @@ void BM_BattleSecond(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BattleSecond)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleSecond)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Measured, not held to a goal yet.
 const bool kRatios_Battle =

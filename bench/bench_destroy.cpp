@@ -109,8 +109,8 @@ void BM_RawRemoveCollisionObjects(benchmark::State& state) {
         for (int i = 0; i < n; ++i) {
             auto o = std::make_unique<btCollisionObject>();
             o->setCollisionShape(&box);
-            o->setWorldTransform(btTransform(btQuaternion::getIdentity(),
-                                             btVector3(static_cast<float>(i % 200) * 2, 0, static_cast<float>(i / 200) * 2)));
+            btVector3 at(static_cast<float>(i % 200) * 2, 0, static_cast<float>(i / 200) * 2);
+            o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
             o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
             o->setActivationState(ISLAND_SLEEPING);
             world.addCollisionObject(o.get(), 1, -1);

@@ -147,7 +147,8 @@ int Spawn(const std::vector<std::string>& args, const std::string& out) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (!out.empty()) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!out.empty())
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid;
     int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -201,7 +202,8 @@ int RunGroups(const std::vector<std::string>& passed, const std::string& filter)
     std::set<std::string> seen;
     std::ifstream list(listFile);
     for (std::string line; std::getline(list, line);)
-        if (std::string base = BaseName(line); !base.empty() && seen.insert(base).second) names.push_back(base);
+        if (std::string base = BaseName(line); !base.empty() && seen.insert(base).second)
+            names.push_back(base);
     Samples samples;
     int failed = 0;
     int n = 0;
@@ -236,7 +238,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> passed;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a.rfind(bench::kSamplesFlag, 0) == 0) samplesFile = a.substr(std::string(bench::kSamplesFlag).size());
+        if (a.rfind(bench::kSamplesFlag, 0) == 0)
+            samplesFile = a.substr(std::string(bench::kSamplesFlag).size());
         else if (a.rfind("--benchmark_filter=", 0) == 0) filter = a.substr(19);
         else if (a.rfind("--benchmark_list_tests", 0) == 0) listing = true;
         else passed.push_back(a);

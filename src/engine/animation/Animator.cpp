@@ -69,7 +69,8 @@ void Animator::Awake() {
     while (!open.empty()) {
         SceneObject* bone = open.back();
         open.pop_back();
-        pose_.push_back({Ref<SceneObject>(bone), bone->transform().localPosition(), bone->transform().localRotation()});
+        const Transform& t = bone->transform();
+        pose_.push_back({Ref<SceneObject>(bone), t.localPosition(), t.localRotation(), {}, false});
         for (SceneObject* child : bone->transform().children()) open.push_back(child);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: name, active flags, layer and tag, transform hierarchy, components.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -83,6 +84,8 @@ public:
     const std::vector<physics_detail::ComponentSlot*>& physicsHere() const { return physicsHere_; }
     // Re-parented since the physics last looked, with physics at or below it.
     bool reparented() const { return reparented_; }
+    // The physics' last sync to walk this transform (a moved parent and its moved child are walked once).
+    uint64_t& physicsVisit() { return physicsVisit_; }
 
 private:
     friend class SceneObject;
@@ -105,6 +108,7 @@ private:
     int physicsBelow_ = 0;
     unsigned movedSlot_ = 0;  // 1 + index in Moved(), 0 when not listed
     bool reparented_ = false;
+    uint64_t physicsVisit_ = 0;
     std::vector<physics_detail::ComponentSlot*> physicsHere_;
 };
 

@@ -182,6 +182,12 @@ ShapeKey KeyOf_World(const Collider& c) {
     return k;
 }
 
+// KeyOf_World(c) != k without making the key again: the kind is known.
+bool KeyDiffers_World(const Collider& c, const ShapeKey& k) {
+    return FieldsDiffer(c, k) || (c.gameObject()->layer() & 31) != k.layer ||
+           c.transform().lossyScale() != k.scale;
+}
+
 // Where the collider's shape sits in the world: its centre through the object's placement.
 btTransform ColliderPose(const Collider& c, const ShapeKey& k) {
     const Transform& t = c.transform();
@@ -418,7 +424,7 @@ void World::Gone(CharacterJoint& j) {
 
 void World::Forget(const Collider* gone) {
     // Only a collider seen in the last contact pass can be named in the lists.
-    if (ColliderSlot* s = Access::Slot(*const_cast<Collider*>(gone)); s && s->listed != contactPasses_) return;
+    if (ColliderSlot* s = Access::Slot(*const_cast<Collider*>(gone)); s && !MaybeListed(*s)) return;
     // Blanked, not erased: the lists may be walked right now (a handler destroying a collider).
     for (auto* list : {&touching_, &pending_})
         for (Touch& t : *list)
@@ -675,6 +681,9 @@ void World::BuildJoints() {
 // --- sync ---
 
 void World::Visit(Transform& t, bool rechain) {
+    // Walked once a sync: the first walk already knows whether the chain above changed.
+    if (t.physicsVisit() == syncs_) return;
+    t.physicsVisit() = syncs_;
     rechain = rechain || t.reparented();
     for (ComponentSlot* x : t.physicsHere()) {
         if (!x->wanted || x->queued || x->visited == syncs_) continue;
@@ -685,7 +694,7 @@ void World::Visit(Transform& t, bool rechain) {
         }
         auto& s = *static_cast<ColliderSlot*>(x);
         // Its body is looked for again only when its chain of parents changed.
-        if (!s.shape || (rechain && ResolveBody(s) != s.body) || KeyOf_World(*s.owner) != s.key) {
+        if (!s.shape || (rechain && ResolveBody(s) != s.body) || KeyDiffers_World(*s.owner, s.key)) {
             Enqueue_World(&s, queuedColliders_);
         } else {
             PlaceCollider(s);
@@ -917,14 +926,28 @@ ColliderSlot* World::SlotOf(const btCollisionObject* o, int child) const {
 }
 
 void World::Unpair(const btCollisionObject* o, const ComponentSlot& s) {
-    if (s.listed != contactPasses_) return;  // named in no contact list
+    if (!MaybeListed(s)) return;  // named in no contact list
     for (Touch& t : touching_) {
         if (t.objectA == o) t.objectA = nullptr;
         if (t.objectB == o) t.objectB = nullptr;
     }
 }
 
+void World::Mark(ColliderSlot& a, ColliderSlot& b, const btCollisionObject* oa, const btCollisionObject* ob) {
+    auto object = [this](const btCollisionObject* o) {
+        void* p = o->getUserPointer();
+        if (o->getUserIndex() == kOwnObject) static_cast<ColliderSlot*>(p)->listed = contactPasses_;
+        if (o->getUserIndex() == kBodyObject) static_cast<BodySlot*>(p)->listed = contactPasses_;
+    };
+    a.listed = b.listed = contactPasses_;
+    object(oa);
+    object(ob);
+}
+
 void World::Contacts() {
+    // Each entry this pass lists marks its colliders and objects with the pass; the last pass's list
+    // was marked with the one before.
+    ++contactPasses_;
     pending_.clear();
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -947,6 +970,7 @@ void World::Contacts() {
             last0 = s0;
             last1 = s1;
             pending_.push_back(t);
+            Mark(*s0, *s1, o0, o1);
             any = true;
         }
         if (any && o0->hasContactResponse() && o1->hasContactResponse()) {
@@ -963,27 +987,12 @@ void World::Contacts() {
     for (const Touch& t : touching_)
         if (t.a && t.objectA && t.objectB && !t.objectA->isActive() && !t.objectB->isActive()) carried_.push_back(t);
     if (!carried_.empty()) {
+        for (const Touch& t : carried_) Mark(*Access::Slot(*t.a), *Access::Slot(*t.b), t.objectA, t.objectB);
         size_t mid = pending_.size();
         pending_.insert(pending_.end(), carried_.begin(), carried_.end());
         std::inplace_merge(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(mid), pending_.end(),
                            Earlier);
     }
-    // Every collider and object the lists name is marked for this pass: one leaving later looks
-    // through the lists only when it is marked.
-    ++contactPasses_;
-    auto mark = [this](const btCollisionObject* o) {
-        if (!o) return;
-        if (o->getUserIndex() == kOwnObject) static_cast<ColliderSlot*>(o->getUserPointer())->listed = contactPasses_;
-        if (o->getUserIndex() == kBodyObject) static_cast<BodySlot*>(o->getUserPointer())->listed = contactPasses_;
-    };
-    for (auto* list : {&touching_, &pending_})
-        for (const Touch& t : *list) {
-            if (!t.a) continue;  // forgotten: dropped before it is read again
-            Access::Slot(*t.a)->listed = contactPasses_;
-            Access::Slot(*t.b)->listed = contactPasses_;
-            mark(t.objectA);
-            mark(t.objectB);
-        }
 }
 
 }  // namespace engine::physics_detail

@@ -51,7 +51,7 @@ struct ComponentSlot {
     bool counted = false;       // counted in the transforms' physicsBelow
     bool queued = false;        // waiting in the world's list to (re)build
     uint64_t visited = 0;       // the sync that last placed it
-    uint64_t listed = 0;        // the contact pass that last saw it in a contact list
+    uint64_t listed = 0;        // the last contact pass that listed it (or its object)
 };
 
 struct ColliderSlot : ComponentSlot {
@@ -210,7 +210,10 @@ private:
 
     uint64_t serial_ = 0;
     uint64_t syncs_ = 0;  // a moved parent and its moved child place the child once
-    uint64_t contactPasses_ = 1;  // a slot listed in this pass may be named in a contact list
+    uint64_t contactPasses_ = 1;
+    // Only a slot marked by this contact pass or the one before can be named in the lists.
+    bool MaybeListed(const ComponentSlot& s) const { return s.listed + 1 >= contactPasses_; }
+    void Mark(ColliderSlot& a, ColliderSlot& b, const btCollisionObject* oa, const btCollisionObject* ob);
     std::vector<ColliderSlot*> colliders_;  // every slot (swap-and-pop: the slots keep the order)
     std::vector<BodySlot*> bodies_;         // every slot with an order
     std::vector<JointSlot*> joints_;        // made order; a gone one is blanked until the next build
