@@ -964,8 +964,10 @@ void World::Contacts() {
             ColliderSlot* s0 = SlotOf(o0, pt.m_index0);
             ColliderSlot* s1 = SlotOf(o1, pt.m_index1);
             if (!s0 || !s1 || s0 == s1 || (s0 == last0 && s1 == last1)) continue;
-            Touch t{s0->owner, s1->owner, s0->order, s1->order, s0->key.trigger || s1->key.trigger, o0, o1};
-            if (s1->order < s0->order) t = {s1->owner, s0->owner, s1->order, s0->order, t.trigger, o1, o0};
+            bool trigger = s0->key.trigger || s1->key.trigger;
+            Touch t{s0->owner, s1->owner, s0->order, s1->order, trigger, o0, o1, s0, s1};
+            if (s1->order < s0->order)
+                t = {s1->owner, s0->owner, s1->order, s0->order, trigger, o1, o0, s1, s0};
             if (pt.getDistance() > kTouchSkin && !Listed(touching_, t)) continue;
             last0 = s0;
             last1 = s1;
@@ -987,7 +989,7 @@ void World::Contacts() {
     for (const Touch& t : touching_)
         if (t.a && t.objectA && t.objectB && !t.objectA->isActive() && !t.objectB->isActive()) carried_.push_back(t);
     if (!carried_.empty()) {
-        for (const Touch& t : carried_) Mark(*Access::Slot(*t.a), *Access::Slot(*t.b), t.objectA, t.objectB);
+        for (const Touch& t : carried_) Mark(*t.slotA, *t.slotB, t.objectA, t.objectB);
         size_t mid = pending_.size();
         pending_.insert(pending_.end(), carried_.begin(), carried_.end());
         std::inplace_merge(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(mid), pending_.end(),

@@ -146,6 +146,8 @@ public:
         bool trigger;
         const btCollisionObject* objectA;  // null once it left the world
         const btCollisionObject* objectB;
+        ColliderSlot* slotA;  // a's and b's, while the entry is not forgotten
+        ColliderSlot* slotB;
     };
 
     btDiscreteDynamicsWorld& bullet() { return *world_; }
