@@ -1,4 +1,4 @@
-// One simulated second of the sample stage with 30 and with 300 actors (soldiers firing from their
+// One simulated second of the sample stage with 30, 300 and 1,000 actors (soldiers firing from their
 // positions, the player in cover), beside the bare frame loop of the same 60 frames in the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -139,7 +139,13 @@ void BM_BattleSecond(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BattleSecond)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleSecond)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Measured, not held to a goal yet.
 const bool kRatios_Battle =
@@ -147,6 +153,8 @@ const bool kRatios_Battle =
                      "BM_BareFrames", 1, std::numeric_limits<double>::infinity()}) &&
     // What one more actor costs must not grow with the crowd: no query or contact pass scans them all.
     bench::AddRatio({"battle second per actor, 300 actors / 30 actors", "BM_BattleSecond/300", 300,
-                     "BM_BattleSecond/30", 30, 2});
+                     "BM_BattleSecond/30", 30, 1.3}) &&
+    bench::AddRatio({"battle second per actor, 1,000 actors / 30 actors", "BM_BattleSecond/1000", 1000,
+                     "BM_BattleSecond/30", 30, 1.6});
 
 }  // namespace

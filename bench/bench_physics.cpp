@@ -174,6 +174,6 @@ const bool kRatios_Physics =
     bench::AddRatio({"ray cast per ray, 10,000 colliders against 1,000", "BM_PhysicsRaycast/10000", kRays,
                      "BM_PhysicsRaycast/1000", kRays, 3.0}) &&
     bench::AddRatio({"fixed step, 1,000 resting bodies, engine against raw stepSimulation",
-                     "BM_PhysicsStep/1000", 1000, "BM_RawStepSimulation/1000", 1000, 1.5});
+                     "BM_PhysicsStep/1000", 1000, "BM_RawStepSimulation/1000", 1000, 1.3});
 
 }  // namespace

@@ -59,6 +59,7 @@ void Animator::Awake() {
     if (!controller_ && !controllerPath_.empty())
         setRuntimeAnimatorController(AnimatorController::Load(controllerPath_));
     pose_.clear();
+    bodiesMade_ = ~uint64_t{0};
     if (skeleton_.empty()) return;
     Transform* root = transform().Find(skeleton_);
     if (!root) {
@@ -69,7 +70,8 @@ void Animator::Awake() {
     while (!open.empty()) {
         SceneObject* bone = open.back();
         open.pop_back();
-        pose_.push_back({Ref<SceneObject>(bone), bone->transform().localPosition(), bone->transform().localRotation()});
+        const Transform& t = bone->transform();
+        pose_.push_back({Ref<SceneObject>(bone), t.localPosition(), t.localRotation(), {}, false});
         for (SceneObject* child : bone->transform().children()) open.push_back(child);
     }
 }
@@ -380,10 +382,20 @@ void Animator::UpdateAll() {
 }
 
 void Animator::Pose() {
-    for (const BonePose& p : pose_) {
+    // The bones' bodies are looked up again only when a body was made since, or one of them went
+    // (another may stand behind it).
+    bool made = bodiesMade_ != Rigidbody::Made();
+    bodiesMade_ = Rigidbody::Made();
+    for (BonePose& p : pose_) {
         SceneObject* bone = p.bone.get();
         if (!bone) continue;
-        if (auto* body = bone->GetComponent<Rigidbody>(); body && !body->isKinematic) continue;
+        Rigidbody* body = p.body.get();
+        if (made || (!body && p.bodied)) {
+            body = bone->GetComponent<Rigidbody>();
+            p.body = body;
+            p.bodied = body != nullptr;
+        }
+        if (body && !body->isKinematic) continue;
         bone->transform().setLocalPosition(p.position);
         bone->transform().setLocalRotation(p.rotation);
     }

@@ -8,6 +8,7 @@
 // With a skeleton (a child path), each pass puts its animated bones back in the pose they had when
 // the animator woke, as a clip would, so turns added after animation do not pile up frame on frame;
 // a bone whose body is not kinematic (a ragdoll) is left to physics.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,6 +19,8 @@
 #include "engine/core/Behaviour.h"
 
 namespace engine {
+
+class Rigidbody;
 
 enum class AnimatorUpdateMode { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
@@ -186,9 +189,12 @@ private:
         Ref<SceneObject> bone;
         Vector3 position{0, 0, 0};
         Quaternion rotation{1, 0, 0, 0};
+        Ref<Rigidbody> body;  // its body when last looked up
+        bool bodied = false;  // it had one then
     };
     std::string skeleton_;        // child path of the skeleton root; none: no bones posed
     std::vector<BonePose> pose_;  // the skeleton's rest pose, taken when the animator wakes
+    uint64_t bodiesMade_ = ~uint64_t{0};  // Rigidbody::Made() when the bones' bodies were looked up
 };
 
 }  // namespace engine

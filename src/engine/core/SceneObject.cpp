@@ -85,7 +85,10 @@ std::vector<Transform*>& MovedList() {
 std::vector<Transform*>& Transform::Moved() { return MovedList(); }
 void Transform::ClearMoved() {
     for (Transform* t : MovedList())
-        if (t) t->movedSlot_ = 0;
+        if (t) {
+            t->movedSlot_ = 0;
+            t->reparented_ = false;
+        }
     MovedList().clear();
 }
 void Transform::MarkMoved() {
@@ -242,6 +245,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (int n = physicsBelow_) {
         for (Transform* t = parent(); t; t = t->parent()) t->physicsBelow_ -= n;
         for (Transform* t = newParent; t; t = t->parent()) t->physicsBelow_ += n;
+        reparented_ = true;
     }
     parent_ = np;
     Touch();

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: name, active flags, layer and tag, transform hierarchy, components.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -13,6 +14,9 @@ namespace engine {
 
 class Behaviour;
 class SceneObject;
+namespace physics_detail {
+struct ComponentSlot;
+}
 
 class Transform {
 public:
@@ -74,6 +78,14 @@ public:
     // Physics components at or below this transform (the physics counts them in and out).
     int physicsBelow() const { return physicsBelow_; }
     void CountPhysics(int delta);
+    // The physics components woken on this object, in component order (the physics keeps it, so a
+    // sync needs no search through the components).
+    std::vector<physics_detail::ComponentSlot*>& physicsHere() { return physicsHere_; }
+    const std::vector<physics_detail::ComponentSlot*>& physicsHere() const { return physicsHere_; }
+    // Re-parented since the physics last looked, with physics at or below it.
+    bool reparented() const { return reparented_; }
+    // The physics' last sync to walk this transform (a moved parent and its moved child are walked once).
+    uint64_t& physicsVisit() { return physicsVisit_; }
 
 private:
     friend class SceneObject;
@@ -95,6 +107,9 @@ private:
     Vector3 localScale_{1, 1, 1};
     int physicsBelow_ = 0;
     unsigned movedSlot_ = 0;  // 1 + index in Moved(), 0 when not listed
+    bool reparented_ = false;
+    uint64_t physicsVisit_ = 0;
+    std::vector<physics_detail::ComponentSlot*> physicsHere_;
 };
 
 class SceneObject : public Object {

@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 
-#include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -15,29 +14,30 @@ const bool registered_Collider = ComponentRegistry::Register<BoxCollider>("BoxCo
                                  ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
 
 // Kept for the whole run: colliders destroyed at exit still leave it.
-std::vector<Collider*>& Live_Collider() {
-    static auto* all = new std::vector<Collider*>;
+physics_detail::LiveList<Collider>& Live_Collider() {
+    static auto* all = new physics_detail::LiveList<Collider>;
     return *all;
 }
 }  // namespace
 
 Collider::Collider() {
     Physics::Hook();
-    Live_Collider().push_back(this);
+    Live_Collider().Add(*this);
     physics_detail::World::Get().Want(*this, false);  // takes its place in the creation order
 }
 
 Collider::~Collider() {
-    auto& all = Live_Collider();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    Live_Collider().Remove(*this);
     physics_detail::World::Get().Gone(*this);
 }
 
+void Collider::Awake() { physics_detail::World::Get().Woke(*this); }
 void Collider::OnEnable() { physics_detail::World::Get().Want(*this, true); }
 void Collider::OnDisable() { physics_detail::World::Get().Want(*this, false); }
+void Collider::OnDestroy() { physics_detail::World::Get().Unlist(*this); }
 
 const std::vector<Collider*>& Collider::All() {
-    return Live_Collider();
+    return Live_Collider().Read();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -19,8 +19,10 @@ class Collider : public Behaviour {
 public:
     bool isTrigger = false;
     void Serialize(Fields& f) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     Collider();
     ~Collider() override;
@@ -32,6 +34,7 @@ public:
 private:
     friend struct physics_detail::Access;
     physics_detail::ColliderSlot* slot_ = nullptr;
+    size_t live_ = 0;  // in All()
 };
 
 class BoxCollider : public Collider {

@@ -1,6 +1,5 @@
 #include "engine/physics/Rigidbody.h"
 
-#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/core/ComponentRegistry.h"
@@ -13,28 +12,33 @@ namespace {
 const bool registered_Rigidbody = ComponentRegistry::Register<Rigidbody>("Rigidbody");
 
 // Kept for the whole run: bodies destroyed at exit still leave it.
-std::vector<Rigidbody*>& Live_Rigidbody() {
-    static auto* all = new std::vector<Rigidbody*>;
+physics_detail::LiveList<Rigidbody>& Live_Rigidbody() {
+    static auto* all = new physics_detail::LiveList<Rigidbody>;
     return *all;
 }
+uint64_t made_Rigidbody = 0;
 }  // namespace
 
 Rigidbody::Rigidbody() {
     Physics::Hook();
-    Live_Rigidbody().push_back(this);
+    Live_Rigidbody().Add(*this);
+    ++made_Rigidbody;
 }
 
+uint64_t Rigidbody::Made() { return made_Rigidbody; }
+
 Rigidbody::~Rigidbody() {
-    auto& all = Live_Rigidbody();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    Live_Rigidbody().Remove(*this);
     physics_detail::World::Get().Gone(*this);
 }
 
+void Rigidbody::Awake() { physics_detail::World::Get().Woke(*this); }
 void Rigidbody::OnEnable() { physics_detail::World::Get().Want(*this, true); }
 void Rigidbody::OnDisable() { physics_detail::World::Get().Want(*this, false); }
+void Rigidbody::OnDestroy() { physics_detail::World::Get().Unlist(*this); }
 
 const std::vector<Rigidbody*>& Rigidbody::All() {
-    return Live_Rigidbody();
+    return Live_Rigidbody().Read();
 }
 
 void Rigidbody::Serialize(Fields& f) {

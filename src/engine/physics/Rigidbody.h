@@ -2,6 +2,7 @@
 // A body in the physics world: dynamic (moved by the solver on the fixed step, its pose written back
 // to the transform) or kinematic (follows its transform). The game reads and writes the velocities
 // freely; forces wait for the next fixed step, impulses change the velocities at once.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -19,10 +20,14 @@ class Rigidbody : public Behaviour {
 public:
     Rigidbody();
     ~Rigidbody() override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     // Live bodies, creation order.
     static const std::vector<Rigidbody*>& All();
+    // Bodies made so far in the run: who remembers which objects carry one looks again when it grows.
+    static uint64_t Made();
     float mass = 1;
     bool useGravity = true;
     bool isKinematic = false;
@@ -41,6 +46,7 @@ private:
     Vector3 force_{0, 0, 0};
     Vector3 torque_{0, 0, 0};
     physics_detail::BodySlot* slot_ = nullptr;
+    size_t live_ = 0;  // in All()
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ BodySlot*& Access::Slot(Rigidbody& r) { return r.slot_; }
 JointSlot*& Access::Slot(CharacterJoint& j) { return j.slot_; }
 Vector3& Access::Force(Rigidbody& r) { return r.force_; }
 Vector3& Access::Torque(Rigidbody& r) { return r.torque_; }
+size_t& Access::Live(Collider& c) { return c.live_; }
+size_t& Access::Live(Rigidbody& r) { return r.live_; }
 
 namespace {
 
@@ -56,11 +58,22 @@ float MaxAbs_World(float x, float y) {
     return std::max(std::abs(x), std::abs(y));
 }
 
-// The body a collider moves with, if that body is in use.
-BodySlot* ResolveBody(const Collider& c) {
-    Rigidbody* rb = c.attachedRigidbody();
-    BodySlot* b = rb ? Access::Slot(*rb) : nullptr;
-    return b && b->wanted ? b : nullptr;
+// The body a collider moves with, if that body is in use: the nearest body on its object or a
+// parent, read from the transforms' lists.
+BodySlot* ResolveBody(const ColliderSlot& s) {
+    for (const Transform* t = &s.owner->transform(); t; t = t->parent())
+        for (ComponentSlot* x : t->physicsHere())
+            if (x->isBody) {
+                auto* b = static_cast<BodySlot*>(x);
+                return b->wanted ? b : nullptr;
+            }
+    return nullptr;
+}
+
+bool ChainReparented(const Transform& t) {
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        if (p->reparented()) return true;
+    return false;
 }
 
 bool Near(const btTransform& x, const btTransform& y) {
@@ -74,11 +87,20 @@ void EraseOne(std::vector<T*>& v, T* x) {
     if (it != v.end()) v.erase(it);
 }
 
+// The receivers are listed first (a handler may add components); the list is kept from one
+// contact to the next, and a handler that steps the physics gets one of its own.
 template <class Fn>
-void Tell(Collider* target, Fn fn) {
+void Tell(Collider* target, std::vector<Behaviour*>& kept, bool& busy, Fn fn) {
     if (!target->IsAlive() || !target->gameObject()) return;
-    for (Behaviour* b : target->gameObject()->GetComponents<Behaviour>())
+    std::vector<Behaviour*> own;
+    std::vector<Behaviour*>& list = busy ? own : kept;
+    bool outer = !busy;
+    busy = true;
+    list.clear();
+    for (auto& comp : target->gameObject()->components()) list.push_back(comp.get());
+    for (Behaviour* b : list)
         if (b->IsAlive() && b->isActiveAndEnabled()) Lifecycle::Call(b, "contact", [&] { fn(b); });
+    if (outer) busy = false;
 }
 
 }  // namespace
@@ -160,6 +182,12 @@ ShapeKey KeyOf_World(const Collider& c) {
     return k;
 }
 
+// KeyOf_World(c) != k without making the key again: the kind is known.
+bool KeyDiffers_World(const Collider& c, const ShapeKey& k) {
+    return FieldsDiffer(c, k) || (c.gameObject()->layer() & 31) != k.layer ||
+           c.transform().lossyScale() != k.scale;
+}
+
 // Where the collider's shape sits in the world: its centre through the object's placement.
 btTransform ColliderPose(const Collider& c, const ShapeKey& k) {
     const Transform& t = c.transform();
@@ -219,18 +247,54 @@ template <class S>
 void Enqueue_World(S* s, std::vector<S*>& queue) {
     if (s->queued) return;
     s->queued = true;
+    s->queueIndex = queue.size();
     queue.push_back(s);
 }
 
-// A component's slot made on first sight (taking its place in the creation order), then its wish to
-// be in the world noted, counted on its transforms and queued for the next sync.
+// Out of its queue in constant time: blanked, skipped by the sync.
+template <class S>
+void Unqueue_World(S* s, std::vector<S*>& queue) {
+    if (!s->queued) return;
+    queue[s->queueIndex] = nullptr;
+    s->queued = false;
+}
+
+// Queued by one pass over a list in any order: put in creation order, as a pass over the
+// components in creation order would have queued them.
+template <class S>
+void OrderQueued_World(std::vector<S*>& queue, size_t from) {
+    if (queue.size() - from < 2) return;
+    std::sort(queue.begin() + static_cast<std::ptrdiff_t>(from), queue.end(),
+              [](const S* x, const S* y) { return x->order < y->order; });
+    for (size_t i = from; i < queue.size(); ++i) queue[i]->queueIndex = i;
+}
+
+template <class S, class C>
+S* Make_World(C& owner, std::vector<S*>& all) {
+    auto* s = new S;
+    s->owner = &owner;
+    s->index = all.size();
+    all.push_back(s);
+    return s;
+}
+
+// Swap-and-pop: the list is in no order, each slot keeps its own.
+template <class S>
+void Drop_World(S* s, std::vector<S*>& all) {
+    S* last = all.back();
+    all[s->index] = last;
+    last->index = s->index;
+    all.pop_back();
+}
+
+// A component's slot made on first sight, its place in the creation order taken at its first wish,
+// then its wish to be in the world noted, counted on its transforms and queued for the next sync.
 template <class S, class C>
 void Wish(S*& s, C& owner, bool on, uint64_t& serial, std::vector<S*>& all, std::vector<S*>& queue) {
-    if (!s) {
-        s = new S;
-        s->owner = &owner;
+    if (!s) s = Make_World<S>(owner, all);
+    if (!s->ordered) {
         s->order = serial++;
-        all.push_back(s);
+        s->ordered = true;
     }
     if (on == s->wanted) return;
     s->wanted = on;
@@ -245,11 +309,47 @@ void Wish(S*& s, C& owner, bool on, uint64_t& serial, std::vector<S*>& all, std:
 void World::Want(Collider& c, bool on) { Wish(Access::Slot(c), c, on, serial_, colliders_, queuedColliders_); }
 void World::Want(Rigidbody& r, bool on) { Wish(Access::Slot(r), r, on, serial_, bodies_, queuedBodies_); }
 
+void World::Woke(Collider& c) {
+    ColliderSlot* s = Access::Slot(c);
+    if (!s || s->here) return;
+    s->here = &c.transform();
+    s->here->physicsHere().push_back(s);
+}
+
+void World::Woke(Rigidbody& r) {
+    BodySlot*& b = Access::Slot(r);
+    if (!b) b = Make_World<BodySlot>(r, bodies_);
+    if (b->here) return;
+    b->here = &r.transform();
+    b->here->physicsHere().push_back(b);
+    // Even a body out of use stops the colliders below at it: they look again at the next sync.
+    Enqueue_World(b, queuedBodies_);
+}
+
+void World::Unlist(ComponentSlot& s) {
+    if (!s.here) return;
+    EraseOne(s.here->physicsHere(), &s);  // an object's few components
+    s.here = nullptr;
+}
+
+void World::Unlist(Collider& c) {
+    if (ColliderSlot* s = Access::Slot(c)) Unlist(*s);
+}
+
+void World::Unlist(Rigidbody& r) {
+    BodySlot* b = Access::Slot(r);
+    if (!b || !b->here) return;
+    Unlist(*b);
+    b->torn = true;
+    Enqueue_World(b, queuedBodies_);
+}
+
 void World::Want(CharacterJoint& j, bool on) {
     JointSlot*& s = Access::Slot(j);
     if (!s) {
         s = new JointSlot;
         s->owner = &j;
+        s->index = joints_.size();
         joints_.push_back(s);
     }
     s->wanted = on;
@@ -271,8 +371,9 @@ void World::Gone(Collider& c) {
     if (!s) return;
     Forget(&c);
     DropCollider(*s);
-    EraseOne(colliders_, s);
-    if (s->queued) EraseOne(queuedColliders_, s);
+    Unlist(*s);
+    Drop_World(s, colliders_);
+    Unqueue_World(s, queuedColliders_);
     if (s->shape) retired_.push_back(std::move(s->shape));
     delete s;
     Access::Slot(c) = nullptr;
@@ -285,7 +386,7 @@ void World::Gone(Rigidbody& r) {
     for (ColliderSlot* s : b->attached) {
         // Its colliders stay where they are until the next sync re-attaches them.
         if (s->object) {
-            Unpair(s->object.get());
+            Unpair(s->object.get(), *s);
             if (s->object->getBroadphaseHandle()) world_->removeCollisionObject(s->object.get());
         }
         s->object.reset();
@@ -293,12 +394,18 @@ void World::Gone(Rigidbody& r) {
         s->child = -1;
         Enqueue_World(s, queuedColliders_);
     }
-    for (JointSlot* j : joints_) {
-        if (j->a == b) j->a = nullptr;
-        if (j->b == b) j->b = nullptr;
-    }
-    EraseOne(bodies_, b);
-    if (b->queued) EraseOne(queuedBodies_, b);
+    if (b->joints > 0)
+        for (JointSlot* j : joints_) {
+            if (!j) continue;
+            if (j->a == b) j->a = nullptr;
+            if (j->b == b) j->b = nullptr;
+        }
+    Unlist(*b);
+    // Destroyed alone on a live object: the colliders below find their next body now, as the sync
+    // that would have looked may not come before this slot goes.
+    if (b->torn && r.gameObject() && !r.gameObject()->destroyed()) Rechain(r.transform());
+    Drop_World(b, bodies_);
+    Unqueue_World(b, queuedBodies_);
     // Moved out before the slot goes: the compound still names the children's shapes.
     b->body.reset();
     delete b;
@@ -309,12 +416,15 @@ void World::Gone(CharacterJoint& j) {
     JointSlot* s = Access::Slot(j);
     if (!s) return;
     Want(j, false);
-    EraseOne(joints_, s);
+    joints_[s->index] = nullptr;  // closed up at the next build, which keeps the order
+    jointHoles_ = true;
     delete s;
     Access::Slot(j) = nullptr;
 }
 
 void World::Forget(const Collider* gone) {
+    // Only a collider seen in the last contact pass can be named in the lists.
+    if (ColliderSlot* s = Access::Slot(*const_cast<Collider*>(gone)); s && !MaybeListed(*s)) return;
     // Blanked, not erased: the lists may be walked right now (a handler destroying a collider).
     for (auto* list : {&touching_, &pending_})
         for (Touch& t : *list)
@@ -328,7 +438,7 @@ void World::Forget(const Collider* gone) {
 
 void World::DropCollider(ColliderSlot& s) {
     if (s.object) {
-        Unpair(s.object.get());
+        Unpair(s.object.get(), s);
         if (s.object->getBroadphaseHandle()) world_->removeCollisionObject(s.object.get());
         s.object.reset();
     }
@@ -349,7 +459,7 @@ void World::BuildCollider(ColliderSlot& s) {
     if (s.shape) retired_.push_back(std::move(s.shape));
     if (!s.wanted || !s.owner->isActiveAndEnabled()) return;
     s.shape = MakeShape(*s.owner, s.key);
-    BodySlot* b = ResolveBody(*s.owner);
+    BodySlot* b = ResolveBody(s);
     s.body = b;
     if (b) b->attached.push_back(&s);
     btTransform pose = ColliderPose(*s.owner, s.key);
@@ -399,18 +509,22 @@ void World::PlaceCollider(ColliderSlot& s) {
 // --- bodies ---
 
 void World::DropJoints(BodySlot& b) {
-    for (JointSlot* j : joints_)
-        if (j->a == &b || j->b == &b) Release(*j);
     jointsStale_ = true;
+    if (b.joints == 0) return;
+    for (JointSlot* j : joints_)
+        if (j && (j->a == &b || j->b == &b)) Release(*j);
 }
 
 void World::DropBody(BodySlot& b) {
     if (!b.inWorld) return;
     DropJoints(b);
-    Unpair(b.body.get());
+    Unpair(b.body.get(), b);
     world_->removeRigidBody(b.body.get());
     b.inWorld = false;
-    EraseOne(dynamic_, &b);
+    if (!b.kinematic) {
+        dynamic_[b.dynamicIndex] = nullptr;  // closed up before the next step walks the list
+        dynamicHoles_ = true;
+    }
 }
 
 void World::RebuildCompound(BodySlot& b) {
@@ -484,6 +598,7 @@ void World::BuildBody(BodySlot& b) {
         body.setGravity(b.gravity ? Bt(gravity_) : btVector3(0, 0, 0));
         b.inWorld = true;
         if (!b.kinematic) {
+            b.dynamicIndex = dynamic_.size();
             dynamic_.push_back(&b);
             dynamicStale_ = true;
         }
@@ -518,6 +633,11 @@ void World::PlaceBody(BodySlot& b) {
 
 void World::BuildJoints() {
     jointsStale_ = false;
+    if (jointHoles_) {
+        std::erase(joints_, nullptr);
+        for (size_t i = 0; i < joints_.size(); ++i) joints_[i]->index = i;
+        jointHoles_ = false;
+    }
     for (JointSlot* j : joints_) {
         if (j->constraint || !j->wanted) continue;
         CharacterJoint& cj = *j->owner;
@@ -560,62 +680,66 @@ void World::BuildJoints() {
 
 // --- sync ---
 
-void World::Visit(Transform& t) {
-    SceneObject* o = t.gameObject();
-    for (auto& comp : o->components()) {
-        Behaviour* beh = comp.get();
-        if (auto* c = dynamic_cast<Collider*>(beh)) {
-            ColliderSlot* s = Access::Slot(*c);
-            if (!s || !s->wanted || s->queued || s->visited == syncs_) continue;
-            s->visited = syncs_;
-            if (!s->shape || ResolveBody(*c) != s->body || KeyOf_World(*c) != s->key) {
-                Enqueue_World(s, queuedColliders_);
-            } else {
-                PlaceCollider(*s);
-            }
-        } else if (auto* r = dynamic_cast<Rigidbody*>(beh)) {
-            BodySlot* b = Access::Slot(*r);
-            if (!b || !b->wanted || b->queued || b->visited == syncs_) continue;
-            b->visited = syncs_;
-            PlaceBody(*b);
+void World::Visit(Transform& t, bool rechain) {
+    // Walked once a sync: the first walk already knows whether the chain above changed.
+    if (t.physicsVisit() == syncs_) return;
+    t.physicsVisit() = syncs_;
+    rechain = rechain || t.reparented();
+    for (ComponentSlot* x : t.physicsHere()) {
+        if (!x->wanted || x->queued || x->visited == syncs_) continue;
+        x->visited = syncs_;
+        if (x->isBody) {
+            PlaceBody(*static_cast<BodySlot*>(x));
+            continue;
+        }
+        auto& s = *static_cast<ColliderSlot*>(x);
+        // Its body is looked for again only when its chain of parents changed.
+        if (!s.shape || (rechain && ResolveBody(s) != s.body) || KeyDiffers_World(*s.owner, s.key)) {
+            Enqueue_World(&s, queuedColliders_);
+        } else {
+            PlaceCollider(s);
         }
     }
     for (SceneObject* ch : t.children())
-        if (ch->transform().physicsBelow() > 0) Visit(ch->transform());
+        if (ch->transform().physicsBelow() > 0) Visit(ch->transform(), rechain);
+}
+
+void World::Rechain(Transform& top) {
+    std::vector<Transform*> stack{&top};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        for (ComponentSlot* x : t->physicsHere()) {
+            if (x->isBody || !x->wanted || x->queued) continue;
+            auto* s = static_cast<ColliderSlot*>(x);
+            if (ResolveBody(*s) != s->body) Enqueue_World(s, queuedColliders_);
+        }
+        for (SceneObject* ch : t->children())
+            if (ch->transform().physicsBelow() > 0) stack.push_back(&ch->transform());
+    }
 }
 
 void World::Sync() {
     // A body that came or went: the colliders below it may move to or from it.
-    for (size_t i = 0; i < queuedBodies_.size(); ++i) {
-        BodySlot* b = queuedBodies_[i];
-        if (!b->owner->gameObject()) continue;
-        std::vector<Transform*> stack{&b->owner->transform()};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            for (Collider* c : t->gameObject()->GetComponents<Collider>()) {
-                ColliderSlot* s = Access::Slot(*c);
-                if (s && s->wanted && !s->queued && ResolveBody(*c) != s->body) {
-                    Enqueue_World(s, queuedColliders_);
-                }
-            }
-            for (SceneObject* ch : t->children())
-                if (ch->transform().physicsBelow() > 0) stack.push_back(&ch->transform());
-        }
-    }
+    for (size_t i = 0; i < queuedBodies_.size(); ++i)
+        if (BodySlot* b = queuedBodies_[i]; b && b->owner->gameObject()) Rechain(b->owner->transform());
     ++syncs_;
     auto& moved = Transform::Moved();
+    bool reparented = false;
+    for (Transform* t : moved) reparented = reparented || (t && t->reparented());
     for (size_t i = 0; i < moved.size(); ++i)
-        if (Transform* t = moved[i]; t && t->physicsBelow() > 0) Visit(*t);
+        if (Transform* t = moved[i]; t && t->physicsBelow() > 0) Visit(*t, reparented && ChainReparented(*t));
     Transform::ClearMoved();
     // Building may queue more (a collider leaving a body queues the body): run both lists dry.
     while (!queuedColliders_.empty() || !queuedBodies_.empty()) {
         auto cs = std::move(queuedColliders_);
         queuedColliders_.clear();
+        std::erase(cs, nullptr);
         for (ColliderSlot* s : cs) s->queued = false;
         for (ColliderSlot* s : cs) BuildCollider(*s);
         auto bs = std::move(queuedBodies_);
         queuedBodies_.clear();
+        std::erase(bs, nullptr);
         for (BodySlot* b : bs) b->queued = false;
         for (BodySlot* b : bs) BuildBody(*b);
     }
@@ -624,10 +748,12 @@ void World::Sync() {
 }
 
 void World::CheckFields() {
+    size_t fromC = queuedColliders_.size(), fromB = queuedBodies_.size();
     for (ColliderSlot* s : colliders_)
         if (s->shape && !s->queued && FieldsDiffer(*s->owner, s->key)) {
             Enqueue_World(s, queuedColliders_);
         }
+    OrderQueued_World(queuedColliders_, fromC);
     for (BodySlot* b : bodies_) {
         if (!b->wanted || b->queued || !b->body) continue;
         Rigidbody& r = *b->owner;
@@ -640,6 +766,14 @@ void World::CheckFields() {
             b->body->activate(true);
         }
     }
+    OrderQueued_World(queuedBodies_, fromB);
+}
+
+void World::CompactDynamic() {
+    if (!dynamicHoles_) return;
+    std::erase(dynamic_, nullptr);
+    for (size_t i = 0; i < dynamic_.size(); ++i) dynamic_[i]->dynamicIndex = i;
+    dynamicHoles_ = false;
 }
 
 // --- the step ---
@@ -648,6 +782,7 @@ void World::Step(float dt) {
     Sync();
     CheckFields();
     Sync();
+    CompactDynamic();
     if (Physics::gravity != gravity_) {
         gravity_ = Physics::gravity;
         world_->setGravity(Bt(gravity_));
@@ -658,6 +793,7 @@ void World::Step(float dt) {
         std::stable_sort(dynamic_.begin(), dynamic_.end(), [](const BodySlot* x, const BodySlot* y) {
             return x->depth != y->depth ? x->depth < y->depth : x->order < y->order;
         });
+        for (size_t i = 0; i < dynamic_.size(); ++i) dynamic_[i]->dynamicIndex = i;
         dynamicStale_ = false;
     }
     for (BodySlot* b : dynamic_) {
@@ -731,9 +867,9 @@ void World::Deliver() {
     std::swap(touching_, pending_);  // pending_ holds the last step's pairs now
     const std::vector<Touch>& now = touching_;
     const std::vector<Touch>& before = pending_;
-    auto velocity = [](const Collider* c) {
-        Rigidbody* rb = c->attachedRigidbody();
-        BodySlot* b = rb ? Access::Slot(*rb) : nullptr;
+    auto velocity = [](Collider* c) {
+        ColliderSlot* s = Access::Slot(*c);
+        BodySlot* b = s ? s->body : nullptr;
         if (!b || !b->inWorld) return Vector3(0);
         // A dynamic body comes in with the velocity it had before the solver stopped it.
         return Gl(b->kinematic ? b->body->getLinearVelocity() : b->stepVelocity);
@@ -749,16 +885,16 @@ void World::Deliver() {
         if (!a || !b || !a->IsAlive() || !b->IsAlive()) continue;  // destroyed by a handler in this step
         if (t.trigger) {
             if (entered) {
-                Tell(a, [b](Behaviour* x) { x->OnTriggerEnter(b); });
-                Tell(b, [a](Behaviour* x) { x->OnTriggerEnter(a); });
+                Tell(a, told_, telling_, [b](Behaviour* x) { x->OnTriggerEnter(b); });
+                Tell(b, told_, telling_, [a](Behaviour* x) { x->OnTriggerEnter(a); });
             } else {
-                Tell(a, [b](Behaviour* x) { x->OnTriggerStay(b); });
-                Tell(b, [a](Behaviour* x) { x->OnTriggerStay(a); });
+                Tell(a, told_, telling_, [b](Behaviour* x) { x->OnTriggerStay(b); });
+                Tell(b, told_, telling_, [a](Behaviour* x) { x->OnTriggerStay(a); });
             }
         } else {
             Collision ab{b, velocity(a) - velocity(b)}, ba{a, velocity(b) - velocity(a)};
-            Tell(a, [&ab](Behaviour* x) { x->OnCollisionEnter(ab); });
-            Tell(b, [&ba](Behaviour* x) { x->OnCollisionEnter(ba); });
+            Tell(a, told_, telling_, [&ab](Behaviour* x) { x->OnCollisionEnter(ab); });
+            Tell(b, told_, telling_, [&ba](Behaviour* x) { x->OnCollisionEnter(ba); });
         }
     }
     k = 0;
@@ -770,8 +906,8 @@ void World::Deliver() {
         Collider* a = t.a;
         Collider* b = t.b;
         if (!a || !b || !a->IsAlive() || !b->IsAlive()) continue;
-        Tell(a, [b](Behaviour* x) { x->OnTriggerExit(b); });
-        Tell(b, [a](Behaviour* x) { x->OnTriggerExit(a); });
+        Tell(a, told_, telling_, [b](Behaviour* x) { x->OnTriggerExit(b); });
+        Tell(b, told_, telling_, [a](Behaviour* x) { x->OnTriggerExit(a); });
     }
     pending_.clear();
     if (forgotten_) {
@@ -789,14 +925,29 @@ ColliderSlot* World::SlotOf(const btCollisionObject* o, int child) const {
     return b->children[child];
 }
 
-void World::Unpair(const btCollisionObject* o) {
+void World::Unpair(const btCollisionObject* o, const ComponentSlot& s) {
+    if (!MaybeListed(s)) return;  // named in no contact list
     for (Touch& t : touching_) {
         if (t.objectA == o) t.objectA = nullptr;
         if (t.objectB == o) t.objectB = nullptr;
     }
 }
 
+void World::Mark(ColliderSlot& a, ColliderSlot& b, const btCollisionObject* oa, const btCollisionObject* ob) {
+    auto object = [this](const btCollisionObject* o) {
+        void* p = o->getUserPointer();
+        if (o->getUserIndex() == kOwnObject) static_cast<ColliderSlot*>(p)->listed = contactPasses_;
+        if (o->getUserIndex() == kBodyObject) static_cast<BodySlot*>(p)->listed = contactPasses_;
+    };
+    a.listed = b.listed = contactPasses_;
+    object(oa);
+    object(ob);
+}
+
 void World::Contacts() {
+    // Each entry this pass lists marks its colliders and objects with the pass; the last pass's list
+    // was marked with the one before.
+    ++contactPasses_;
     pending_.clear();
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -813,12 +964,15 @@ void World::Contacts() {
             ColliderSlot* s0 = SlotOf(o0, pt.m_index0);
             ColliderSlot* s1 = SlotOf(o1, pt.m_index1);
             if (!s0 || !s1 || s0 == s1 || (s0 == last0 && s1 == last1)) continue;
-            Touch t{s0->owner, s1->owner, s0->order, s1->order, s0->key.trigger || s1->key.trigger, o0, o1};
-            if (s1->order < s0->order) t = {s1->owner, s0->owner, s1->order, s0->order, t.trigger, o1, o0};
+            bool trigger = s0->key.trigger || s1->key.trigger;
+            Touch t{s0->owner, s1->owner, s0->order, s1->order, trigger, o0, o1, s0, s1};
+            if (s1->order < s0->order)
+                t = {s1->owner, s0->owner, s1->order, s0->order, trigger, o1, o0, s1, s0};
             if (pt.getDistance() > kTouchSkin && !Listed(touching_, t)) continue;
             last0 = s0;
             last1 = s1;
             pending_.push_back(t);
+            Mark(*s0, *s1, o0, o1);
             any = true;
         }
         if (any && o0->hasContactResponse() && o1->hasContactResponse()) {
@@ -834,10 +988,13 @@ void World::Contacts() {
     carried_.clear();
     for (const Touch& t : touching_)
         if (t.a && t.objectA && t.objectB && !t.objectA->isActive() && !t.objectB->isActive()) carried_.push_back(t);
-    if (carried_.empty()) return;
-    size_t mid = pending_.size();
-    pending_.insert(pending_.end(), carried_.begin(), carried_.end());
-    std::inplace_merge(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(mid), pending_.end(), Earlier);
+    if (!carried_.empty()) {
+        for (const Touch& t : carried_) Mark(*t.slotA, *t.slotB, t.objectA, t.objectB);
+        size_t mid = pending_.size();
+        pending_.insert(pending_.end(), carried_.begin(), carried_.end());
+        std::inplace_merge(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(mid), pending_.end(),
+                           Earlier);
+    }
 }
 
 }  // namespace engine::physics_detail

@@ -21,6 +21,7 @@ class Collider;
 class Rigidbody;
 class CharacterJoint;
 class Transform;
+class Behaviour;
 
 namespace physics_detail {
 
@@ -37,13 +38,25 @@ struct ShapeKey {
     bool operator==(const ShapeKey&) const = default;
 };
 
-struct ColliderSlot {
+// What a transform's list of physics components holds: a collider's slot or a body's.
+struct ComponentSlot {
+    explicit ComponentSlot(bool body) : isBody(body) {}
+    const bool isBody;
+    Transform* here = nullptr;  // the transform listing it, from its component's Awake
+    size_t index = 0;           // in the world's list of its kind (any order: the slot keeps its own)
+    size_t queueIndex = 0;      // in its queue while queued
+    uint64_t order = 0;         // creation order
+    bool ordered = false;       // the order is taken at the component's first wish
+    bool wanted = false;        // enabled on an active object
+    bool counted = false;       // counted in the transforms' physicsBelow
+    bool queued = false;        // waiting in the world's list to (re)build
+    uint64_t visited = 0;       // the sync that last placed it
+    uint64_t listed = 0;        // the last contact pass that listed it (or its object)
+};
+
+struct ColliderSlot : ComponentSlot {
+    ColliderSlot() : ComponentSlot(false) {}
     Collider* owner = nullptr;
-    uint64_t order = 0;        // creation order
-    bool wanted = false;       // enabled on an active object
-    bool counted = false;      // counted in the transforms' physicsBelow
-    bool queued = false;       // waiting in the world's list of colliders to (re)build
-    uint64_t visited = 0;      // the sync that last placed it
     ShapeKey key;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // its own object (triggers, static solids)
@@ -52,13 +65,11 @@ struct ColliderSlot {
     btTransform local;                          // pose in the body's frame, when a child
 };
 
-struct BodySlot {
+struct BodySlot : ComponentSlot {
+    BodySlot() : ComponentSlot(true) {}
     Rigidbody* owner = nullptr;
-    uint64_t order = 0;
-    bool wanted = false;
-    bool counted = false;
-    bool queued = false;
-    uint64_t visited = 0;
+    size_t dynamicIndex = 0;
+    bool torn = false;  // its component was torn down (left its transform's list)
     bool inWorld = false;
     bool shapeStale = false;  // its children changed: rebuild the compound
     bool kinematic = false, frozen = false, gravity = true;
@@ -78,6 +89,7 @@ struct BodySlot {
 
 struct JointSlot {
     CharacterJoint* owner = nullptr;
+    size_t index = 0;  // in the world's list, which keeps the order the constraints are added in
     bool wanted = false;
     std::unique_ptr<btTypedConstraint> constraint;
     BodySlot* a = nullptr;
@@ -91,6 +103,35 @@ struct Access {
     static JointSlot*& Slot(CharacterJoint& j);
     static Vector3& Force(Rigidbody& r);
     static Vector3& Torque(Rigidbody& r);
+    static size_t& Live(Collider& c);
+    static size_t& Live(Rigidbody& r);
+};
+
+// Live components in creation order: a destroy blanks its entry in constant time, the next read
+// closes the gaps in one pass.
+template <class T>
+class LiveList {
+public:
+    void Add(T& x) {
+        Access::Live(x) = all_.size();
+        all_.push_back(&x);
+    }
+    void Remove(T& x) {
+        all_[Access::Live(x)] = nullptr;
+        holes_ = true;
+    }
+    const std::vector<T*>& Read() {
+        if (holes_) {
+            std::erase(all_, nullptr);
+            for (size_t i = 0; i < all_.size(); ++i) Access::Live(*all_[i]) = i;
+            holes_ = false;
+        }
+        return all_;
+    }
+
+private:
+    std::vector<T*> all_;
+    bool holes_ = false;
 };
 
 class World {
@@ -105,6 +146,8 @@ public:
         bool trigger;
         const btCollisionObject* objectA;  // null once it left the world
         const btCollisionObject* objectB;
+        ColliderSlot* slotA;  // a's and b's, while the entry is not forgotten
+        ColliderSlot* slotB;
     };
 
     btDiscreteDynamicsWorld& bullet() { return *world_; }
@@ -120,6 +163,11 @@ public:
     void Gone(Collider& c);
     void Gone(Rigidbody& r);
     void Gone(CharacterJoint& j);
+    // A component woke (it joins its transform's list) or is torn down (it leaves it).
+    void Woke(Collider& c);
+    void Woke(Rigidbody& r);
+    void Unlist(Collider& c);
+    void Unlist(Rigidbody& r);
 
     // The collider behind a query or contact result (`child` is the compound index, if any).
     Collider* ColliderOf(const btCollisionObject* o, int child) const;
@@ -143,11 +191,16 @@ private:
     void BuildJoints();
     void DropJoints(BodySlot& b);
     void Release(JointSlot& j);  // its constraint out of the world
-    void Visit(Transform& t);
+    void Visit(Transform& t, bool rechain);
+    // The colliders at and below `top` whose body is not the one they were built with.
+    void Rechain(Transform& top);
+    void Unlist(ComponentSlot& s);
+    void CompactDynamic();
     void CheckFields();
     void Contacts();
     void Deliver();
-    void Unpair(const btCollisionObject* o);  // it leaves the world: its pairs end at the next step
+    // It leaves the world: its pairs end at the next step (`s`: the slot it stands for).
+    void Unpair(const btCollisionObject* o, const ComponentSlot& s);
     ColliderSlot* SlotOf(const btCollisionObject* o, int child) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -159,13 +212,21 @@ private:
 
     uint64_t serial_ = 0;
     uint64_t syncs_ = 0;  // a moved parent and its moved child place the child once
-    std::vector<ColliderSlot*> colliders_;  // every slot, creation order
-    std::vector<BodySlot*> bodies_;         // every slot, creation order
-    std::vector<JointSlot*> joints_;
-    std::vector<ColliderSlot*> queuedColliders_;
+    uint64_t contactPasses_ = 1;
+    // Only a slot marked by this contact pass or the one before can be named in the lists.
+    bool MaybeListed(const ComponentSlot& s) const { return s.listed + 1 >= contactPasses_; }
+    void Mark(ColliderSlot& a, ColliderSlot& b, const btCollisionObject* oa, const btCollisionObject* ob);
+    std::vector<ColliderSlot*> colliders_;  // every slot (swap-and-pop: the slots keep the order)
+    std::vector<BodySlot*> bodies_;         // every slot with an order
+    std::vector<JointSlot*> joints_;        // made order; a gone one is blanked until the next build
+    bool jointHoles_ = false;
+    std::vector<ColliderSlot*> queuedColliders_;  // a gone one is blanked
     std::vector<BodySlot*> queuedBodies_;
-    std::vector<BodySlot*> dynamic_;  // in the world and dynamic, parents first
+    std::vector<BodySlot*> dynamic_;  // in the world and dynamic, parents first; a dropped one blanked
     bool dynamicStale_ = false;
+    bool dynamicHoles_ = false;
+    std::vector<Behaviour*> told_;  // the receivers of one contact callback
+    bool telling_ = false;
     bool jointsStale_ = false;
     Vector3 gravity_{0, 0, 0};
     std::vector<std::unique_ptr<btCollisionShape>> retired_;  // replaced shapes, freed after the sync

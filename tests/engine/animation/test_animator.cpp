@@ -315,6 +315,17 @@ TEST_F(AnimatorTest, TheSkeletonReturnsToItsPoseEachPassButARagdollBoneIsLeftToP
     EXPECT_FLOAT_EQ(leg->localPosition().y, -2);
     EXPECT_FLOAT_EQ(gun->localPosition().z, 0);
 
+    // A body made on a bone after the bones were posed, and taken off again, is seen the next pass.
+    Transform* hips = body->transform().Find("Hips");
+    auto* ragdoll = hips->gameObject()->AddComponent<Rigidbody>();
+    ragdoll->useGravity = false;
+    hips->setLocalPosition({0, 3, 0});
+    Engine::Frame();
+    EXPECT_FLOAT_EQ(hips->localPosition().y, 3);
+    SceneObject::DestroyImmediate(ragdoll);
+    Engine::Frame();
+    EXPECT_FLOAT_EQ(hips->localPosition().y, 1);
+
     Templates::Register("Test/NoSkeleton", nlohmann::json::parse(R"({
         "name": "Bad", "components": [{"type": "Animator", "fields": {"skeleton": "Missing"}}]})"));
     Log::ClearLines();

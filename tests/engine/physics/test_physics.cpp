@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -384,6 +385,114 @@ TEST(Physics, RagdollFallsOntoTheGroundInOnePiece) {
         EXPECT_LT(glm::length(spine->transform().TransformPoint(j.inSpine) - j.bone->transform().TransformPoint(j.anchor)),
                   0.03f);
     }
+}
+
+// Which body a collider moves with, after the hierarchy or the bodies above it changed once the
+// world was built. A box joined to a dynamic body comes to rest on the ground with it (0.5); a box
+// standing alone stays where it is (2); a box left out of a body it should have joined falls
+// through the ground with that body's object (which has no shape of its own).
+struct Rig_Physics {
+    SceneObject* body;      // a dynamic body with no collider, at the rig's place
+    SceneObject* parent;    // a plain object there
+    SceneObject* collider;  // a unit box
+};
+struct BodyCase {
+    const char* name;
+    std::function<void(Rig_Physics&)> build;
+    std::function<void(Rig_Physics&)> change;
+    float height;
+};
+
+TEST(Physics, ACollidersBodyFollowsTheChangesAboveIt) {
+    auto under = [](SceneObject* o, SceneObject* p) { o->transform().SetParent(&p->transform()); };
+    auto between = [](Rig_Physics& r) {  // body > parent (with a disabled body) > collider
+        r.parent->transform().SetParent(&r.body->transform());
+        r.parent->AddComponent<Rigidbody>()->setEnabled(false);
+        r.collider->transform().SetParent(&r.parent->transform());
+    };
+    const float rests = 0.5f, stays = 2, fell = -1;
+    std::vector<BodyCase> cases{
+        {"re-parented under a body", [](Rig_Physics&) {},
+         [&](Rig_Physics& r) { under(r.collider, r.body); }, rests},
+        {"re-parented out of its body", [&](Rig_Physics& r) { under(r.collider, r.body); },
+         [](Rig_Physics& r) { r.collider->transform().SetParent(nullptr); }, stays},
+        {"its parent re-parented under a body after the collider moved",
+         [&](Rig_Physics& r) { under(r.collider, r.parent); },
+         [&](Rig_Physics& r) {
+             r.collider->transform().setLocalPosition({0, 0, 0});
+             under(r.parent, r.body);
+         },
+         rests},
+        {"a body added above", [&](Rig_Physics& r) { under(r.collider, r.parent); },
+         [](Rig_Physics& r) { r.parent->AddComponent<Rigidbody>(); }, rests},
+        {"the body above destroyed",
+         [&](Rig_Physics& r) {
+             under(r.collider, r.parent);
+             r.parent->AddComponent<Rigidbody>();
+         },
+         [](Rig_Physics& r) { SceneObject::Destroy(r.parent->GetComponent<Rigidbody>()); }, stays},
+        {"a disabled body between stops it", between, [](Rig_Physics&) {}, fell},
+        {"the disabled body between enabled", between,
+         [](Rig_Physics& r) { r.parent->GetComponent<Rigidbody>()->setEnabled(true); }, rests},
+        {"the disabled body between destroyed", between,
+         [](Rig_Physics& r) { SceneObject::Destroy(r.parent->GetComponent<Rigidbody>()); }, rests},
+    };
+    Ground_Physics();
+    std::vector<Rig_Physics> rigs;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Vector3 at(-17.5f + 5 * static_cast<float>(i), 2, 0);
+        Rig_Physics r{Place("body", at), Place("parent", at), Place("box", at)};
+        r.body->AddComponent<Rigidbody>();
+        r.collider->AddComponent<BoxCollider>();
+        cases[i].build(r);
+        rigs.push_back(r);
+    }
+    Physics::Raycast({0, 50, 0}, {0, 1, 0});  // the world built as it stands
+    for (size_t i = 0; i < cases.size(); ++i) cases[i].change(rigs[i]);
+    Engine::RunFrames(1);  // deferred destroys carried out
+    for (int i = 0; i < 60; ++i) Physics::Step(0.02f);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        float y = rigs[i].collider->transform().position().y;
+        if (cases[i].height == fell) EXPECT_LT(y, fell);
+        else EXPECT_NEAR(y, cases[i].height, 0.05f);
+    }
+}
+
+// Destroys in any order leave the rest in place, and the "all" queries (and the list of colliders)
+// keep the order the colliders were made in, though each destroy reorders the physics' own lists.
+TEST(Physics, DestroysInAnyOrderKeepTheCreationOrder) {
+    std::vector<SceneObject*> row;
+    for (int i = 0; i < 8; ++i) {
+        row.push_back(Place("c" + std::to_string(i), {0, 0, 2.0f + 2 * static_cast<float>(i)}));
+        row.back()->AddComponent<SphereCollider>()->radius = 0.5f;
+    }
+    auto* carrier = Place("carrier", {0, 0, 20});
+    carrier->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* k0 = Place("k0", {0, 0, 20}, 0, carrier);
+    k0->AddComponent<BoxCollider>();
+    Place("k1", {0, 0, 22}, 0, carrier)->AddComponent<BoxCollider>()->isTrigger = true;
+    auto hits = [] { return Names_Physics(Physics::RaycastAll({0, 0, -1}, {0, 0, 1}, 100)); };
+    auto listed = [] {
+        std::vector<std::string> n;
+        for (Collider* c : Collider::All())
+            if (c->IsAlive()) n.push_back(c->name());
+        return n;
+    };
+    using V = std::vector<std::string>;
+    ASSERT_EQ(hits(), (V{"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "k0", "k1"}));
+    for (int i : {6, 1, 3}) SceneObject::DestroyImmediate(row[i]);
+    SceneObject::DestroyImmediate(carrier->GetComponent<Rigidbody>());
+    SceneObject::DestroyImmediate(k0);
+    Engine::RunFrames(1);
+    Place("n0", {0, 0, 3})->AddComponent<SphereCollider>()->radius = 0.5f;  // made last, nearer than most
+    EXPECT_EQ(hits(), (V{"c0", "c2", "c4", "c5", "c7", "k1", "n0"}));
+    EXPECT_EQ(listed(), (V{"c0", "c2", "c4", "c5", "c7", "k1", "n0"}));
+    for (int i : {7, 0, 4, 2, 5}) SceneObject::Destroy(row[i]);
+    SceneObject::Destroy(carrier);
+    Engine::RunFrames(1);
+    EXPECT_EQ(hits(), V{"n0"});
+    EXPECT_EQ(listed(), V{"n0"});
 }
 
 TEST(LayerMaskTest, NamesAndMasks) {
