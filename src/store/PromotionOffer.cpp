@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/stage/StageManager.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "engine/core/Log.h"
 #include "services/PromotionService.h"
@@ -126,6 +127,7 @@ void PromotionOffer::RegisterGrant(const Wexlo::Recharge& product) {
         Purchase(*promotion, weapon, promotion->prop != 0, [promotionId, written](bool ok, const nlohmann::json& data) {
             if (ok) {
                 lastGranted_[promotionId] = data;
+                FrameWork::ClearWithManagers<PromotionOffer>([] { lastGranted_.clear(); });  // tests
                 if (auto* package = Package::PackageManager::Instance().GetPackage(promotionId))
                     package->Buy(nullptr, std::nullopt);
             }
