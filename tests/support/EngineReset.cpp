@@ -17,6 +17,7 @@
 #include "engine/device/Host.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
+#include "engine/device/Script.h"
 #include "engine/device/Settings.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Lighting.h"
@@ -43,6 +44,7 @@ void ResetEngineState() {
     engine::Device::Reset();
     engine::Random::Reset();
     engine::Host::Reset();
+    engine::Script::Reset();
     engine::AnimatorController::Reset();
     engine::Movie::Reset();
     engine::RenderSettings::Reset();

@@ -27,6 +27,7 @@ public:
     static bool Pending();
     // Runs every command whose time has come (the frame loop calls it at the frame start).
     static void RunDue();
+    static void Reset();  // tests: no command waiting; the registered commands stay
 
     // Two words that are numbers, as a screen point in pixels; none otherwise.
     static std::optional<Vector2> ScreenPoint(const std::vector<std::string>& words);
