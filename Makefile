@@ -34,8 +34,8 @@ run: configure
 	@$(BUILD)/longshot $(ARGS)
 
 # After ctest (a process per test), each test program once more, whole, in one fixed shuffled order:
-# a test that leans on what another left behind fails there.
-WHOLE_SEED ?= 20261228
+# a test that leans on what another left behind fails there (this order showed two such once).
+WHOLE_SEED ?= 92450
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
 	@scripts/run-test-programs.sh $(BUILD) $(WHOLE_SEED) $(JOBS)
