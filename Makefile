@@ -43,8 +43,12 @@ script: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target longshot build_content content
 	@BUILD=$(abspath $(BUILD)) scripts/play-script.sh $(NAME) $(ARGS)
 
+# After ctest (a process per test), each test program once more, whole, in one fixed shuffled order:
+# a test that leans on what another left behind fails there (this order showed two such once).
+WHOLE_SEED ?= 92450
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
+	@scripts/run-test-programs.sh $(BUILD) $(WHOLE_SEED) $(JOBS)
 
 # Benchmarks measure a Release build of their own; ARGS go to the benchmark program
 # (ARGS=--benchmark_filter=Frame).

@@ -16,6 +16,7 @@
 #include "common/GlobalMiscData.h"
 #include "common/TimeManager.h"
 #include "core/EventDispatcher.h"
+#include "core/KeptInstance.h"
 #include "core/Singleton.h"
 #include "data/DBListManager.h"
 #include "data/DBManager.h"
@@ -170,6 +171,7 @@ engine::Routine GameRoot::StartSequence() {
     if (DBManager::Instance().Failed()) {
         HudManager::Instance().PopTipPopView("The game data could not be opened.");
         _startFailure = "step 1 DBManager.Init: " + DBManager::Instance().FailureReason();
+        FrameWork::ClearWithManagers<GameRoot>([] { _startFailure.clear(); });  // tests: a fresh start
         engine::Trace::Line("start", "stopped at step 1 DBManager.Init");
         co_return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/KeptInstance.h"
 #include "engine/core/Log.h"
 #include "engine/device/ProgramSettings.h"
 #include "platform/LoggedText.h"
@@ -10,8 +11,8 @@
 namespace SDK {
 
 CommonClassBase& CommonClassBase::GetInstance() {
-    static auto* instance = new CommonClassBase();
-    return *instance;
+    // Its waiting callbacks go with the managers (ResetSingletons).
+    return FrameWork::KeptInstance<CommonClassBase>([] { return new CommonClassBase(); });
 }
 
 void CommonClassBase::Init() { GetBangInfo(); }

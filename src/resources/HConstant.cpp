@@ -1,5 +1,6 @@
 #include "resources/HConstant.h"
 
+#include "core/KeptInstance.h"
 #include "engine/core/Log.h"
 #include "engine/device/ProgramSettings.h"
 
@@ -11,6 +12,7 @@ const std::string& HConstant::BundleBaseUrl() {
         static bool told = false;
         if (WEB_ASSETS_BUNDLE_URL.empty() && !told) {
             told = true;
+            FrameWork::ClearWithManagers<HConstant>([] { told = false; });  // tests: said again in a fresh run
             engine::Log::Error("downloads: no address before the enter page sets one; set \"dev_download_url\"");
         }
     }

@@ -32,7 +32,11 @@ engine::AssetPtr NamedFirst(const std::shared_ptr<engine::AssetBundle>& b) {
 ResManager& ResManager::GetInstance() {
     if (auto* existing = instance.load()) return *existing;
     std::lock_guard<std::mutex> lock(locker);
-    if (!instance.load()) instance.store(new ResManager());
+    if (!instance.load()) {
+        instance.store(new ResManager());
+        // Its bundles and asset caches go with the managers (ResetSingletons).
+        FrameWork::detail::Track([] { delete instance.exchange(nullptr); });
+    }
     return *instance.load();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/stage/StageManager.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "common/StaticVoidCtrl.h"
 #include "engine/core/Log.h"
@@ -147,6 +148,7 @@ void PromotionOffer::RegisterGrant(const Wexlo::Recharge& product) {
         Purchase(paid, weapon, promotion->prop != 0, [promotionId, written](bool ok, const nlohmann::json& data) {
             if (ok) {
                 lastGranted_[promotionId] = data;
+                FrameWork::ClearWithManagers<PromotionOffer>([] { lastGranted_.clear(); });  // tests
                 if (auto* package = Package::PackageManager::Instance().GetPackage(promotionId))
                     package->Buy(nullptr, std::nullopt);
                 // The one-time gift bags are gone once delivered, live or handed back at start.

@@ -3,9 +3,12 @@
 
 #include <vector>
 
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Movie.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/camera/ImageEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,8 +17,10 @@
 #include "engine/device/Host.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
+#include "engine/device/Script.h"
 #include "engine/device/Settings.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/Lighting.h"
 #include "engine/media/ParticleSystem.h"
 #include "support/TestReset.h"
 
@@ -39,6 +44,11 @@ void ResetEngineState() {
     engine::Device::Reset();
     engine::Random::Reset();
     engine::Host::Reset();
+    engine::Script::Reset();
+    engine::AnimatorController::Reset();
+    engine::Movie::Reset();
+    engine::RenderSettings::Reset();
+    engine::Graphics::ClearRecords();
     engine::AudioSource::ClearRecords();
     engine::ParticleSystem::ClearPlays();
     engine::Log::Reset();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/KeptInstance.h"
 #include "data/daof/Provider.h"
 
 namespace daof {
@@ -39,8 +40,8 @@ std::string HandlerName(const std::string& prefix, const std::string& dottedName
 }
 
 Daof& Daof::Instance() {
-    static Daof* instance = new Daof();
-    return *instance;
+    // Its subscriptions go with the managers (ResetSingletons).
+    return FrameWork::KeptInstance<Daof>([] { return new Daof(); });
 }
 
 void Daof::Sub(const std::string& name, const DataEventCallback& cb) {

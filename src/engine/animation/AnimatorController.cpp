@@ -110,6 +110,10 @@ void AnimatorController::Register(const std::string& path, const nlohmann::json&
     S_AnimatorController().cache.erase(path);
 }
 
+void AnimatorController::Reset() {
+    S_AnimatorController() = Store_AnimatorController{};
+}
+
 AnimatorControllerPtr AnimatorController::FromJson(const std::string& name, const nlohmann::json& data,
                                                    std::string* error) {
     auto fail = [&](const std::string& why) {

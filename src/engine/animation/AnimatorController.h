@@ -91,6 +91,7 @@ public:
     // Whether Load would find something at the path (cached, registered or a file), without loading.
     static bool Exists(const std::string& path);
     static void Register(const std::string& path, const nlohmann::json& data);
+    static void Reset();  // tests: every controller forgotten, registered or loaded
     // Builds one from its JSON; none with the first problem in `error`.
     static AnimatorControllerPtr FromJson(const std::string& name, const nlohmann::json& data,
                                           std::string* error);

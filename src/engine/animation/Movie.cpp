@@ -74,6 +74,13 @@ float Movie::DefaultLength() {
     return St_Movie().defaultLength;
 }
 
+void Movie::Reset() {
+    auto& s = St_Movie();
+    s.lengths.clear();
+    s.defaultLength = State_Movie{}.defaultLength;
+    s.current.reset();
+}
+
 void Movie::Update() {
     auto& s = St_Movie();
     auto p = s.current;

@@ -50,6 +50,7 @@ public:
 
     // The movie pass: ends the playing movie by time or touch.
     static void Update();
+    static void Reset();  // tests: nothing playing, no lengths registered, the default length
 };
 
 }  // namespace engine

@@ -170,6 +170,11 @@ bool Script::Pending() {
     return St_Script().next < St_Script().steps.size();
 }
 
+void Script::Reset() {
+    St_Script().steps.clear();
+    St_Script().next = 0;
+}
+
 void Script::RunDue() {
     auto& s = St_Script();
     while (s.next < s.steps.size() && s.steps[s.next].at <= Time::realtimeAsDouble() + 1e-9) {

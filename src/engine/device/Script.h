@@ -29,6 +29,7 @@ public:
     static bool Pending();
     // Runs every command whose time has come (the frame loop calls it at the frame start).
     static void RunDue();
+    static void Reset();  // tests: no command waiting; the registered commands stay
 
     // Two words that are plain decimals ("-12.5") within kFarthest, as a screen point in pixels;
     // none otherwise.

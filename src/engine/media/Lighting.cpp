@@ -27,12 +27,8 @@ State_Lighting& S_Lighting() {
     if (!s.hooked) {
         s.hooked = true;
         // A new scene brings its own lighting; the probe groups count themselves in as they wake.
-        SceneManager::SceneLoaded().Add(Delegate<void(std::string)>([](std::string) {
-            auto& st = S_Lighting();
-            st.lightmaps.clear();
-            st.probes.clear();
-            st.fog = FogState{};
-        }));
+        SceneManager::SceneLoaded().Add(
+            Delegate<void(std::string)>([](std::string) { RenderSettings::Reset(); }));
     }
     return s;
 }
@@ -76,6 +72,13 @@ void LightProbeGroup::OnDisable() {
     s.probeCount = std::max(0, s.probeCount - counted_);
     counted_ = 0;
     if (static_cast<int>(s.probes.size()) != s.probeCount) s.probes.clear();
+}
+
+void RenderSettings::Reset() {
+    auto& s = S_Lighting();
+    s.lightmaps.clear();
+    s.probes.clear();
+    s.fog = FogState{};
 }
 
 bool RenderSettings::fog() {

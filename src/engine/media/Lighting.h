@@ -68,6 +68,9 @@ public:
     static void setFogEndDistance(float d);
     static float fogDensity();
     static void setFogDensity(float d);
+    // What a new scene (or a test) starts from: no lightmaps or baked probes, the default fog; the
+    // live probe groups still count themselves.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/StaticVoidCtrl.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
 #include "data/PlayerModuleStatus.h"
@@ -65,6 +66,12 @@ void CurrencyPack::RegisterGrants() {
     }
 }
 
+// Tests: what the presses and grants noted goes with the managers (ResetSingletons).
+void CurrencyPack::ForgetAll() {
+    pressed_.clear();
+    lastDoubled_.clear();
+}
+
 void CurrencyPack::Grant(int rowId, const std::function<void(bool written)>& written) {
     const Wexlo::Recharge* row = Wexlo::DAO<Wexlo::Recharge>::GetById(rowId);
     if (!row) {
@@ -90,6 +97,7 @@ void CurrencyPack::Grant(int rowId, const std::function<void(bool written)>& wri
         [rowId, doubled, product, written, answered](const nlohmann::json&) {
             *answered = true;
             lastDoubled_[rowId] = doubled;
+            FrameWork::ClearWithManagers<CurrencyPack>(ForgetAll);
             module_state::RecordSku(product);
             Note_CurrencyPack("pack " + std::to_string(rowId) + " granted" + (doubled ? " doubled" : ""));
             written(true);
@@ -106,6 +114,7 @@ void CurrencyPack::Grant(int rowId, const std::function<void(bool written)>& wri
 void CurrencyPack::Buy(const Wexlo::Recharge& row, const Bought& bought) {
     const int id = row.id;
     pressed_[id] = FirstPending(row);
+    FrameWork::ClearWithManagers<CurrencyPack>(ForgetAll);
     Note_CurrencyPack("buy pack " + std::to_string(id));
     PurchaseRoad::Instance().Buy(row.google_play, [id, bought](bool granted) {
         pressed_.erase(id);

@@ -40,6 +40,7 @@ public:
 private:
     static void Grant(int rowId, const std::function<void(bool written)>& written);
 
+    static void ForgetAll();
     static inline std::map<int, bool> pressed_;      // doubling taken at the press, by row id
     static inline std::map<int, bool> lastDoubled_;  // how the last grant went, by row id
 };

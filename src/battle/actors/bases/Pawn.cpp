@@ -7,6 +7,7 @@
 #include "battle/actors/bases/HitTriggerAgent.h"
 #include "battle/actors/companions/RagdollAgent.h"
 #include "battle/interface/UIAgent.h"
+#include "core/KeptInstance.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -25,8 +26,10 @@ Pawn::Pawn() {
 }
 
 std::vector<engine::Ref<Pawn>>& Pawn::AlivedPawns() {
-    // Never destroyed: pawns alive at exit may still leave it.
+    // Never destroyed: pawns alive at exit may still leave it. Emptied with the managers
+    // (ResetSingletons).
     static auto* pawns = new std::vector<engine::Ref<Pawn>>();
+    FrameWork::ClearWithManagers<Pawn>([] { pawns->clear(); });
     return *pawns;
 }
 

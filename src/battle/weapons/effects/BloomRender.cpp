@@ -5,6 +5,7 @@
 #include "battle/stage/debug/CheatManager.h"
 #include "battle/interface/BattleLocals.h"
 #include "battle/weapons/effects/SceneLightSet.h"
+#include "core/KeptInstance.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
@@ -21,6 +22,7 @@ BloomRender::~BloomRender() { std::erase(_bloomList, this); }
 
 void BloomRender::BeEnable(bool on) {
     _beEnable = on;
+    FrameWork::ClearWithManagers<BloomRender>([] { _beEnable = true; });  // tests: a fresh run blooms
     for (BloomRender* b : _bloomList) b->setEnabled(on);
 }
 
