@@ -111,6 +111,11 @@ GameRoot* GameRoot::Instance() {
     return _instance.get();
 }
 
+void GameRoot::StopStart(const std::string& reason) {
+    if (_startFailure.empty()) _startFailure = reason;
+    FrameWork::ClearWithManagers<GameRoot>([] { _startFailure.clear(); });  // tests: a fresh start
+}
+
 void GameRoot::Awake() {
     if (_instance) return;
     _instance = this;
@@ -170,8 +175,7 @@ engine::Routine GameRoot::StartSequence() {
     // and the start ends here: every later step reads the data.
     if (DBManager::Instance().Failed()) {
         HudManager::Instance().PopTipPopView("The game data could not be opened.");
-        _startFailure = "step 1 DBManager.Init: " + DBManager::Instance().FailureReason();
-        FrameWork::ClearWithManagers<GameRoot>([] { _startFailure.clear(); });  // tests: a fresh start
+        StopStart("step 1 DBManager.Init: " + DBManager::Instance().FailureReason());
         engine::Trace::Line("start", "stopped at step 1 DBManager.Init");
         co_return;
     }

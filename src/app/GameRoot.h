@@ -35,9 +35,7 @@ public:
     // program ends with an error.
     static const std::string& StartFailure() { return _startFailure; }
     // A failure later in the start (the lobby scene not loading): the first reason is kept.
-    static void StopStart(const std::string& reason) {
-        if (_startFailure.empty()) _startFailure = reason;
-    }
+    static void StopStart(const std::string& reason);
 
     // --- frame events (subscribe with +=, unsubscribe with -=) ---
     engine::Event<> onUpdate;           // raised once per frame
