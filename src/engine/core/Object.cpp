@@ -62,7 +62,7 @@ private:
     std::vector<char*> slabs_;  // kept reachable for the run
 };
 
-SlabPool& Pool() {
+[[maybe_unused]] SlabPool& Pool() {  // unused in the plain-heap build
     static auto* pool = new SlabPool();  // never destroyed: objects may outlive static teardown
     return *pool;
 }
@@ -76,7 +76,7 @@ void* Object::operator new(std::size_t size) {
     return ::operator new(size);
 }
 
-void Object::operator delete(void* p, std::size_t size) {
+void Object::operator delete(void* p, [[maybe_unused]] std::size_t size) {
 #ifndef LONGSHOT_PLAIN_HEAP
     if (size <= SlabPool::kLargest) return Pool().Give(p, size);
 #endif
