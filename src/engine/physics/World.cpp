@@ -864,6 +864,30 @@ bool Listed(const std::vector<World::Touch>& list, const World::Touch& t) {
 // What Contacts() found, now that the poses are written: enter and stay for triggers, enter for
 // solid pairs, then exits. A pair that is neither new nor a trigger costs a lookup only.
 void World::Deliver() {
+    if (steady_) {
+        // The same pairs as the last step: no enters or exits, the triggers stay.
+        steady_ = false;
+        for (size_t i = 0; i < touching_.size(); ++i)
+            if (touching_[i].trigger) Stay(touching_[i]);
+    } else {
+        DeliverChanges();
+    }
+    pending_.clear();
+    if (forgotten_) {
+        std::erase_if(touching_, [](const Touch& t) { return !t.a; });
+        forgotten_ = false;
+    }
+}
+
+void World::Stay(const Touch& t) {
+    Collider* a = t.a;
+    Collider* b = t.b;
+    if (!a || !b || !a->IsAlive() || !b->IsAlive()) return;  // destroyed by a handler in this step
+    Tell(a, told_, telling_, [b](Behaviour* x) { x->OnTriggerStay(b); });
+    Tell(b, told_, telling_, [a](Behaviour* x) { x->OnTriggerStay(a); });
+}
+
+void World::DeliverChanges() {
     std::swap(touching_, pending_);  // pending_ holds the last step's pairs now
     const std::vector<Touch>& now = touching_;
     const std::vector<Touch>& before = pending_;
@@ -880,17 +904,16 @@ void World::Deliver() {
         while (k < before.size() && Earlier(before[k], t)) ++k;
         bool entered = k == before.size() || Earlier(t, before[k]);
         if (!t.trigger && !entered) continue;
+        if (t.trigger && !entered) {
+            Stay(t);
+            continue;
+        }
         Collider* a = t.a;
         Collider* b = t.b;
         if (!a || !b || !a->IsAlive() || !b->IsAlive()) continue;  // destroyed by a handler in this step
         if (t.trigger) {
-            if (entered) {
-                Tell(a, told_, telling_, [b](Behaviour* x) { x->OnTriggerEnter(b); });
-                Tell(b, told_, telling_, [a](Behaviour* x) { x->OnTriggerEnter(a); });
-            } else {
-                Tell(a, told_, telling_, [b](Behaviour* x) { x->OnTriggerStay(b); });
-                Tell(b, told_, telling_, [a](Behaviour* x) { x->OnTriggerStay(a); });
-            }
+            Tell(a, told_, telling_, [b](Behaviour* x) { x->OnTriggerEnter(b); });
+            Tell(b, told_, telling_, [a](Behaviour* x) { x->OnTriggerEnter(a); });
         } else {
             Collision ab{b, velocity(a) - velocity(b)}, ba{a, velocity(b) - velocity(a)};
             Tell(a, told_, telling_, [&ab](Behaviour* x) { x->OnCollisionEnter(ab); });
@@ -908,11 +931,6 @@ void World::Deliver() {
         if (!a || !b || !a->IsAlive() || !b->IsAlive()) continue;
         Tell(a, told_, telling_, [b](Behaviour* x) { x->OnTriggerExit(b); });
         Tell(b, told_, telling_, [a](Behaviour* x) { x->OnTriggerExit(a); });
-    }
-    pending_.clear();
-    if (forgotten_) {
-        std::erase_if(touching_, [](const Touch& t) { return !t.a; });
-        forgotten_ = false;
     }
 }
 
@@ -986,8 +1004,18 @@ void World::Contacts() {
                                [](const Touch& x, const Touch& y) { return x.oa == y.oa && x.ob == y.ob; }),
                    pending_.end());
     carried_.clear();
+    auto carried = [](const Touch& t) {
+        return t.a && t.objectA && t.objectB && !t.objectA->isActive() && !t.objectB->isActive();
+    };
+    // Nothing awake and every pair asleep: this step's list is the last one as it stands.
+    steady_ = pending_.empty() && std::all_of(touching_.begin(), touching_.end(), carried);
+    if (steady_) {
+        // Its entries were marked by the last pass: that pass stands in for this one.
+        --contactPasses_;
+        return;
+    }
     for (const Touch& t : touching_)
-        if (t.a && t.objectA && t.objectB && !t.objectA->isActive() && !t.objectB->isActive()) carried_.push_back(t);
+        if (carried(t)) carried_.push_back(t);
     if (!carried_.empty()) {
         for (const Touch& t : carried_) Mark(*t.slotA, *t.slotB, t.objectA, t.objectB);
         size_t mid = pending_.size();

@@ -199,6 +199,8 @@ private:
     void CheckFields();
     void Contacts();
     void Deliver();
+    void DeliverChanges();  // the lists differ from the last step's
+    void Stay(const Touch& t);
     // It leaves the world: its pairs end at the next step (`s`: the slot it stands for).
     void Unpair(const btCollisionObject* o, const ComponentSlot& s);
     ColliderSlot* SlotOf(const btCollisionObject* o, int child) const;
@@ -235,6 +237,7 @@ private:
     std::vector<Touch> pending_;   // this step's, found before the write-back
     std::vector<Touch> carried_;   // pairs of sleeping objects, unchanged since the last step
     bool forgotten_ = false;       // blanked entries to drop
+    bool steady_ = false;          // this step found the last step's pairs, all asleep: kept in place
 
 public:
     // A collider going away: its contacts end without callbacks.

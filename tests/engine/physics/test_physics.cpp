@@ -240,6 +240,61 @@ TEST(Physics, DestroyedColliderLeavesWithoutCallbacks) {
     EXPECT_TRUE(g_log.empty());
 }
 
+// Destroys what it stays with.
+struct StayBreaker : Behaviour {
+    void OnTriggerStay(Collider* other) override {
+        if (other->name() == "crate") SceneObject::DestroyImmediate(other->gameObject());
+    }
+};
+
+// Bodies asleep in a trigger on the ground: nothing in the world moves, yet the pairs stay step after
+// step; one destroyed by a stay handler leaves without callbacks, the others stay, a woken one exits.
+TEST(Physics, TriggerStaysWhileEverythingSleeps) {
+    g_log.clear();
+    Ground_Physics();
+    auto* zone = Place("zone", {0, 0.5f, 0});
+    zone->AddComponent<BoxCollider>()->isTrigger = true;
+    zone->transform().setLocalScale({6, 2, 6});
+    zone->AddComponent<ContactLog>();
+    auto* breaker = zone->AddComponent<StayBreaker>();
+    breaker->setEnabled(false);
+    std::vector<Rigidbody*> bodies;
+    for (const char* name : {"box", "crate", "chest"}) {
+        auto* o = Place(name, {static_cast<float>(bodies.size()) * 1.5f - 1.5f, 0.5f, 0});
+        o->AddComponent<BoxCollider>();
+        bodies.push_back(o->AddComponent<Rigidbody>());
+        o->AddComponent<ContactLog>();
+    }
+    for (int i = 0; i < 200; ++i) Physics::Step(0.02f);  // past the time the solver puts them to sleep
+    for (auto* b : bodies) ASSERT_EQ(b->velocity, Vector3(0));
+    using V = std::vector<std::string>;
+    const V all{"zone stay box", "box stay zone", "zone stay crate", "crate stay zone", "zone stay chest", "chest stay zone"};
+    std::vector<V> steps;
+    auto step = [&] {
+        g_log.clear();
+        Physics::Step(0.02f);
+        steps.push_back(g_log);
+    };
+    step();
+    step();
+    breaker->setEnabled(true);
+    step();
+    step();
+    Engine::RunFrames(1);  // the crate's memory goes
+    bodies[2]->velocity = {0, 6, 0};
+    for (int i = 0; i < 30; ++i) step();
+    EXPECT_EQ(steps[0], all);
+    EXPECT_EQ(steps[1], all);
+    EXPECT_EQ(steps[2], (V{"zone stay box", "box stay zone", "zone stay crate", "zone stay chest", "chest stay zone"}));
+    EXPECT_EQ(steps[3], (V{"zone stay box", "box stay zone", "zone stay chest", "chest stay zone"}));
+    V rest;
+    for (size_t i = 4; i < steps.size(); ++i)
+        for (const auto& line : steps[i])
+            if (line.find("stay") == std::string::npos) rest.push_back(line);
+    EXPECT_EQ(rest, (V{"zone exit chest", "chest exit zone"}));
+    EXPECT_EQ(steps.back(), (V{"zone stay box", "box stay zone"}));
+}
+
 TEST(Physics, ThrowLandsAfterFlightTimeOverStepSteps) {
     Time::setFixedDeltaTime(0.02f);
     const float flight = 1.4f;
