@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Constant.h"
+#include "core/KeptInstance.h"
 #include "data/DAO.h"
 #include "services/ServiceErrorCode.h"
 #include "store/PushgitManager.h"
@@ -39,6 +40,7 @@ void BattleStartCore::Run(const std::string& operation, bool waitView, const Cha
         if (player->ep() >= cost) {
             player->ep(player->ep() - cost);
             lastCharge_BattleStartCore = cost;
+            FrameWork::ClearWithManagers<BattleStartCore>([] { lastCharge_BattleStartCore = 0; });  // tests
         }
     }
 
