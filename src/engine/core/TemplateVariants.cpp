@@ -39,7 +39,7 @@ void RemoveComponents(nlohmann::json& node, const nlohmann::json& types) {
     }
 }
 
-void Merge(nlohmann::json& node, const nlohmann::json& variant);
+void Merge_TemplateVariants(nlohmann::json& node, const nlohmann::json& variant);
 
 void MergeChildren(nlohmann::json& node, const nlohmann::json& changes) {
     nlohmann::json& kids = node["children"];
@@ -53,12 +53,12 @@ void MergeChildren(nlohmann::json& node, const nlohmann::json& changes) {
         } else if (same == kids.end()) {
             kids.push_back(change);
         } else {
-            Merge(*same, change);
+            Merge_TemplateVariants(*same, change);
         }
     }
 }
 
-void Merge(nlohmann::json& node, const nlohmann::json& variant) {
+void Merge_TemplateVariants(nlohmann::json& node, const nlohmann::json& variant) {
     for (auto it = variant.begin(); it != variant.end(); ++it) {
         const std::string& key = it.key();
         if (key == "base" || key == "remove") continue;
@@ -74,7 +74,7 @@ void Merge(nlohmann::json& node, const nlohmann::json& variant) {
 nlohmann::json ApplyVariant(const nlohmann::json& base, const nlohmann::json& variant) {
     nlohmann::json out = base;
     if (!out.is_object()) out = nlohmann::json::object();
-    Merge(out, variant);
+    Merge_TemplateVariants(out, variant);
     return out;
 }
 

@@ -30,6 +30,9 @@ namespace {
 
 constexpr int kOwnObject = 1;  // user index of a collider's own object (user pointer: its slot)
 constexpr int kBodyObject = 2;  // user index of a body (user pointer: its slot)
+constexpr int kLeavingObject = 3;  // user index of an object waiting to be taken out (no slot)
+// Taking out this many at once, and an eighth of the still objects or more, prunes their tree in one walk.
+constexpr size_t kLeavingBatch = 256;
 // A new contact counts once its shapes are this close; a known one holds while Bullet keeps points.
 constexpr float kTouchSkin = 2e-3f;
 
@@ -110,6 +113,8 @@ World& World::Get() {
     static World* world = [] {
         auto* w = new World;
         Engine::AddSystem(Engine::Pass::FixedStep, [w] { w->Step(Time::fixedDeltaTime()); });
+        // What the frame destroyed leaves the world in the frame.
+        Engine::AddSystem(Engine::Pass::FrameEnd, [w] { w->Flush(); });
         return w;
     }();
     return *world;
@@ -359,7 +364,7 @@ void World::Want(CharacterJoint& j, bool on) {
 
 void World::Release(JointSlot& j) {
     if (!j.constraint) return;
-    world_->removeConstraint(j.constraint.get());
+    bullet().removeConstraint(j.constraint.get());
     j.constraint.reset();
     if (j.a) --j.a->joints;
     if (j.b) --j.b->joints;
@@ -387,9 +392,8 @@ void World::Gone(Rigidbody& r) {
         // Its colliders stay where they are until the next sync re-attaches them.
         if (s->object) {
             Unpair(s->object.get(), *s);
-            if (s->object->getBroadphaseHandle()) world_->removeCollisionObject(s->object.get());
+            Leave(std::move(s->object));
         }
-        s->object.reset();
         s->body = nullptr;
         s->child = -1;
         Enqueue_World(s, queuedColliders_);
@@ -439,8 +443,7 @@ void World::Forget(const Collider* gone) {
 void World::DropCollider(ColliderSlot& s) {
     if (s.object) {
         Unpair(s.object.get(), s);
-        if (s.object->getBroadphaseHandle()) world_->removeCollisionObject(s.object.get());
-        s.object.reset();
+        Leave(std::move(s.object));
     }
     if (BodySlot* b = s.body) {
         EraseOne(b->attached, &s);
@@ -452,6 +455,118 @@ void World::DropCollider(ColliderSlot& s) {
     }
     s.body = nullptr;
     s.child = -1;
+}
+
+void World::Leave(std::unique_ptr<btCollisionObject> o) {
+    if (!o->getBroadphaseHandle()) return;  // never placed
+    o->setUserIndex(kLeavingObject);
+    o->setUserPointer(nullptr);
+    leaving_.push_back(std::move(o));
+}
+
+namespace {
+// What taking the marked leaves out of a tree one at a time would leave, in one walk: a node left
+// with one side gives way to it, every other node is refit to its children (Bullet keeps each node
+// the bounds of its two), and the nodes that go are those Bullet would free. Without a climb to the
+// root for each leaf, which in a tall tree of still objects built one insert at a time is the cost.
+// `goes(data)` says whether a leaf goes.
+template <class Goes>
+void Prune_World(btDbvt& tree, Goes goes) {
+    if (!tree.m_root) return;
+    auto drop = [&tree](btDbvtNode* n) {  // as Bullet frees a node: the last one kept for the next insert
+        btAlignedFree(tree.m_free);
+        tree.m_free = n;
+    };
+    // Children before their parents. A node done holds what stands in its place in its parent field
+    // (itself, a child, or nothing), read once by its parent, which then frees it if it went.
+    struct Visit {
+        btDbvtNode* node;
+        bool open;
+    };
+    std::vector<Visit> stack{{tree.m_root, false}};
+    while (!stack.empty()) {
+        Visit& v = stack.back();
+        btDbvtNode* n = v.node;
+        if (n->isleaf()) {
+            stack.pop_back();
+            if (goes(n->data)) {
+                --tree.m_leaves;
+                n->parent = nullptr;
+            } else {
+                n->parent = n;
+            }
+            continue;
+        }
+        if (!v.open) {
+            v.open = true;
+            stack.push_back({n->childs[1], false});
+            stack.push_back({n->childs[0], false});
+            continue;
+        }
+        stack.pop_back();
+        btDbvtNode* kept[2];
+        for (int i = 0; i < 2; ++i) {
+            btDbvtNode* c = n->childs[i];
+            kept[i] = c->parent;
+            if (kept[i] != c) drop(c);
+        }
+        if (kept[0] && kept[1]) {
+            n->childs[0] = kept[0];
+            n->childs[1] = kept[1];
+            kept[0]->parent = kept[1]->parent = n;
+            Merge(kept[0]->volume, kept[1]->volume, n->volume);
+            n->parent = n;
+        } else {
+            n->parent = kept[0] ? kept[0] : kept[1];
+        }
+    }
+    btDbvtNode* root = tree.m_root->parent;
+    if (root != tree.m_root) drop(tree.m_root);
+    if (root) root->parent = nullptr;
+    tree.m_root = root;
+}
+}  // namespace
+
+// Bullet's own removal, one object after the other. Many of the still ones at once leave the world
+// exactly as they would, in steps that each keep Bullet's order where it counts: the pairs first, in
+// the order the objects left (the pair list keeps its order by it), then the proxies and the world's
+// list in that order again (the list's order decides the islands'), the still ones' leaves marked;
+// then those leaves pruned from their tree in one walk.
+void World::TakeOut() {
+    auto leaving = std::move(leaving_);
+    leaving_.clear();
+    btDbvt& still = broadphase_->m_sets[1];
+    if (leaving.size() < kLeavingBatch || leaving.size() * 8 < static_cast<size_t>(still.m_leaves)) {
+        for (auto& o : leaving) world_->removeCollisionObject(o.get());
+        return;
+    }
+    btDispatcher* dispatcher = dispatcher_.get();
+    btOverlappingPairCache* pairs = broadphase_->getOverlappingPairCache();
+    if (pairs->getNumOverlappingPairs() > 0)
+        for (auto& o : leaving) {
+            pairs->cleanProxyFromPairs(o->getBroadphaseHandle(), dispatcher);
+            pairs->removeOverlappingPairsContainingProxy(o->getBroadphaseHandle(), dispatcher);
+        }
+    btDbvtProxy*& list = broadphase_->m_stageRoots[btDbvtBroadphase::STAGECOUNT];
+    for (auto& o : leaving) {
+        auto* p = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+        o->setBroadphaseHandle(nullptr);
+        if (p->stage == btDbvtBroadphase::STAGECOUNT) {
+            // The rest of Bullet's destroyProxy for a still one: out of its stage's list, freed; its
+            // leaf keeps no proxy, which is what the pruning looks for.
+            p->leaf->data = nullptr;
+            if (p->links[0]) p->links[0]->links[1] = p->links[1];
+            else list = p->links[1];
+            if (p->links[1]) p->links[1]->links[0] = p->links[0];
+            btAlignedFree(p);
+            broadphase_->m_needcleanup = true;
+        } else {
+            broadphase_->destroyProxy(p, dispatcher);
+        }
+        world_->removeCollisionObject(o.get());
+        o.reset();  // while it is still at hand
+    }
+    Prune_World(still, [](const void* proxy) { return proxy == nullptr; });
 }
 
 void World::BuildCollider(ColliderSlot& s) {
@@ -486,7 +601,7 @@ void World::BuildCollider(ColliderSlot& s) {
         o.setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
         o.setActivationState(ISLAND_SLEEPING);
     }
-    world_->addCollisionObject(&o, 1 << s.key.layer, -1);
+    bullet().addCollisionObject(&o, 1 << s.key.layer, -1);
 }
 
 void World::PlaceCollider(ColliderSlot& s) {
@@ -494,7 +609,7 @@ void World::PlaceCollider(ColliderSlot& s) {
     btTransform pose = ColliderPose(*s.owner, s.key);
     if (s.object) {
         s.object->setWorldTransform(pose);
-        world_->updateSingleAabb(s.object.get());
+        bullet().updateSingleAabb(s.object.get());
         return;
     }
     if (BodySlot* b = s.body; b && s.child >= 0) {
@@ -502,7 +617,7 @@ void World::PlaceCollider(ColliderSlot& s) {
         if (Near(local, s.local)) return;
         s.local = local;
         b->compound->updateChildTransform(s.child, local, true);
-        if (b->inWorld) world_->updateSingleAabb(b->body.get());
+        if (b->inWorld) bullet().updateSingleAabb(b->body.get());
     }
 }
 
@@ -519,7 +634,7 @@ void World::DropBody(BodySlot& b) {
     if (!b.inWorld) return;
     DropJoints(b);
     Unpair(b.body.get(), b);
-    world_->removeRigidBody(b.body.get());
+    bullet().removeRigidBody(b.body.get());
     b.inWorld = false;
     if (!b.kinematic) {
         dynamic_[b.dynamicIndex] = nullptr;  // closed up before the next step walks the list
@@ -591,7 +706,7 @@ void World::BuildBody(BodySlot& b) {
     if (!b.kinematic || !b.children.empty()) {
         int group = 0;
         for (ColliderSlot* s : b.children) group |= 1 << s->key.layer;
-        world_->addRigidBody(&body, group, -1);
+        bullet().addRigidBody(&body, group, -1);
         // After adding: the world puts mass-less bodies to sleep, and a kinematic one must stay awake
         // for the step to take its velocity from its moves.
         body.forceActivationState(b.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
@@ -626,7 +741,7 @@ void World::PlaceBody(BodySlot& b) {
             dynamicStale_ = true;
         }
     }
-    world_->updateSingleAabb(&body);
+    bullet().updateSingleAabb(&body);
 }
 
 // --- joints ---
@@ -669,7 +784,7 @@ void World::BuildJoints() {
         float s2 = glm::radians(std::clamp(std::abs(cj.swing2Limit), 0.0f, 179.0f));
         c->setAngularLowerLimit(btVector3(lo, -s1, -s2));
         c->setAngularUpperLimit(btVector3(hi, s1, s2));
-        world_->addConstraint(c.get(), true);  // the joined bones do not collide
+        bullet().addConstraint(c.get(), true);  // the joined bones do not collide
         j->constraint = std::move(c);
         j->a = a;
         j->b = b;
@@ -744,6 +859,7 @@ void World::Sync() {
         for (BodySlot* b : bs) BuildBody(*b);
     }
     if (jointsStale_) BuildJoints();
+    Flush();  // the leaving objects may still hold retired shapes
     retired_.clear();
 }
 
@@ -785,7 +901,7 @@ void World::Step(float dt) {
     CompactDynamic();
     if (Physics::gravity != gravity_) {
         gravity_ = Physics::gravity;
-        world_->setGravity(Bt(gravity_));
+        bullet().setGravity(Bt(gravity_));
         for (BodySlot* b : dynamic_)
             if (b->gravity) b->body->setGravity(Bt(gravity_));
     }
@@ -816,7 +932,7 @@ void World::Step(float dt) {
         b->touched = false;
     }
     if (dt <= 0) return;
-    world_->stepSimulation(dt, 0);
+    bullet().stepSimulation(dt, 0);
     Contacts();
     // Poses back to the transforms, parents first so a child's world pose is not shifted after.
     for (BodySlot* b : dynamic_) {
@@ -838,7 +954,7 @@ void World::Step(float dt) {
             t.setOrigin(t.getOrigin() - (v - b->stepVelocity) * (0.5f * dt));
             body.setWorldTransform(t);
             body.setInterpolationWorldTransform(t);
-            world_->updateSingleAabb(&body);
+            bullet().updateSingleAabb(&body);
         }
         const btTransform& t = body.getWorldTransform();
         Transform& tr = r.transform();

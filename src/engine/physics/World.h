@@ -150,7 +150,11 @@ public:
         ColliderSlot* slotB;
     };
 
-    btDiscreteDynamicsWorld& bullet() { return *world_; }
+    // The world, with every object that left it taken out.
+    btDiscreteDynamicsWorld& bullet() {
+        Flush();
+        return *world_;
+    }
     // Brings the Bullet world up to date with the components and transforms.
     void Sync();
     // One fixed step: sync, fields, forces, the solver, write-back, contacts.
@@ -191,6 +195,12 @@ private:
     void BuildJoints();
     void DropJoints(BodySlot& b);
     void Release(JointSlot& j);  // its constraint out of the world
+    // A collider's own object leaves the world: taken out with the others at the next use of it.
+    void Leave(std::unique_ptr<btCollisionObject> o);
+    void Flush() {
+        if (!leaving_.empty()) TakeOut();
+    }
+    void TakeOut();
     void Visit(Transform& t, bool rechain);
     // The colliders at and below `top` whose body is not the one they were built with.
     void Rechain(Transform& top);
@@ -232,6 +242,7 @@ private:
     bool jointsStale_ = false;
     Vector3 gravity_{0, 0, 0};
     std::vector<std::unique_ptr<btCollisionShape>> retired_;  // replaced shapes, freed after the sync
+    std::vector<std::unique_ptr<btCollisionObject>> leaving_;  // in the order they left
 
     std::vector<Touch> touching_;  // the pairs touching, in delivery order
     std::vector<Touch> pending_;   // this step's, found before the write-back

@@ -1,7 +1,11 @@
 // Physics queries, contacts on the fixed step, bodies, joints.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -548,6 +552,88 @@ TEST(Physics, DestroysInAnyOrderKeepTheCreationOrder) {
     Engine::RunFrames(1);
     EXPECT_EQ(hits(), V{"n0"});
     EXPECT_EQ(listed(), V{"n0"});
+}
+
+// What `run` returns, run in a child process: two runs start from one state of the physics world,
+// whatever the tests before left in it.
+std::string InChild_Physics(const std::function<std::string()>& run) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const std::string out = run();
+        for (size_t at = 0; at < out.size();) {
+            const ssize_t n = write(fds[1], out.data() + at, out.size() - at);
+            if (n <= 0) break;
+            at += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? got : "the child failed";
+}
+
+// A floor of 576 tiles with 30 boxes asleep on it and a trigger among them; two thirds of the floor
+// goes, a lower floor comes, some boxes jump and fall onto it. Every contact and pose after, to the bit.
+std::string FloorTeardown_Physics(bool oneByOne) {
+    g_log.clear();
+    std::vector<SceneObject*> tiles;
+    for (int i = 0; i < 24 * 24; ++i) {
+        tiles.push_back(Place("t" + std::to_string(i), {static_cast<float>(i % 24) - 11.5f, -0.5f,
+                                                        static_cast<float>(i / 24) - 11.5f}));
+        tiles.back()->AddComponent<BoxCollider>();
+    }
+    auto* zone = Place("zone", {0, 0.5f, 0});
+    zone->AddComponent<BoxCollider>()->isTrigger = true;
+    zone->transform().setLocalScale({6, 2, 6});
+    zone->AddComponent<ContactLog>();
+    std::vector<Rigidbody*> boxes;
+    for (int k = 0; k < 30; ++k) {
+        auto* o = Place("b" + std::to_string(k), {static_cast<float>(k % 6) * 3.3f - 8.2f, 0.4f,
+                                                  static_cast<float>(k / 6) * 4.1f - 9.7f});
+        o->transform().setLocalScale(Vector3(0.8f));
+        o->AddComponent<BoxCollider>();
+        boxes.push_back(o->AddComponent<Rigidbody>());
+        o->AddComponent<ContactLog>();
+    }
+    for (int i = 0; i < 120; ++i) Physics::Step(0.02f);
+    for (size_t i = 0; i < 16 * 24; ++i) {
+        SceneObject::DestroyImmediate(tiles[i]);
+        if (oneByOne) Physics::Raycast({0, 50, 0}, {0, -1, 0}, 100);  // each leaves the world on its own
+    }
+    for (size_t k = 0; k < boxes.size(); k += 3) boxes[k]->velocity = {0.3f, 2, 0};
+    for (int i = 0; i < 48; ++i)  // a lower floor under the hole, new still objects among the old
+        Place("u" + std::to_string(i), {static_cast<float>(i % 8) * 2.5f - 9, -4, static_cast<float>(i / 8) * 2.5f - 11})
+            ->AddComponent<BoxCollider>()
+            ->size = {2.4f, 1, 2.4f};
+    std::string out;
+    char buf[64];
+    for (int i = 0; i < 150; ++i) {
+        g_log.clear();
+        Physics::Step(0.02f);
+        for (const auto& line : g_log) out += line + "\n";
+        if (i % 10 != 9) continue;
+        for (auto* b : boxes) {
+            const Vector3 p = b->transform().position();
+            std::snprintf(buf, sizeof buf, "%a %a %a\n", p.x, p.y, p.z);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+TEST(Physics, ManyCollidersLeavingAtOnceLeaveTheWorldAsOneAtATime) {
+    const std::string apart = InChild_Physics([] { return FloorTeardown_Physics(true); });
+    const std::string together = InChild_Physics([] { return FloorTeardown_Physics(false); });
+    ASSERT_NE(apart.find("zone exit b15"), std::string::npos) << apart;  // it does fall through
+    EXPECT_EQ(together, apart);
 }
 
 TEST(LayerMaskTest, NamesAndMasks) {
