@@ -161,7 +161,7 @@ ShapeKey FieldsOf(const Collider& c) {
 }
 
 // The fields again, cheaply, for the per-step look: the kind is known.
-bool FieldsDiffer(const Collider& c, const ShapeKey& k) {
+[[gnu::always_inline]] inline bool FieldsDiffer(const Collider& c, const ShapeKey& k) {
     if (c.isTrigger != k.trigger) return true;
     switch (k.kind) {
         case 1: {
@@ -698,6 +698,9 @@ void World::BuildBody(BodySlot& b) {
         body.setLinearVelocity(Bt(r.velocity));
         body.setAngularVelocity(Bt(r.angularVelocity));
     }
+    b.heldVelocity = Gl(body.getLinearVelocity());
+    b.resting = false;
+    b.touched = false;
     btVector3 factor = b.frozen ? btVector3(0, 0, 0) : btVector3(1, 1, 1);
     body.setLinearFactor(factor);
     body.setAngularFactor(factor);
@@ -870,9 +873,13 @@ void World::CheckFields() {
             Enqueue_World(s, queuedColliders_);
         }
     OrderQueued_World(queuedColliders_, fromC);
+    pushed_.clear();
     for (BodySlot* b : bodies_) {
         if (!b->wanted || b->queued || !b->body) continue;
         Rigidbody& r = *b->owner;
+        if (r.velocity != b->lastVelocity || r.angularVelocity != b->lastAngular || Access::Force(r) != Vector3(0) ||
+            Access::Torque(r) != Vector3(0))
+            pushed_.push_back(b);
         if (r.isKinematic != b->kinematic || r.freezeAll != b->frozen || r.mass != b->mass) {
             Enqueue_World(b, queuedBodies_);
         } else if (r.useGravity != b->gravity) {
@@ -894,9 +901,30 @@ void World::CompactDynamic() {
 
 // --- the step ---
 
+void World::Push(BodySlot& b) {
+    Rigidbody& r = *b.owner;
+    btRigidBody& body = *b.body;
+    if (r.velocity != b.lastVelocity || r.angularVelocity != b.lastAngular) {
+        body.setLinearVelocity(Bt(r.velocity));
+        body.setAngularVelocity(Bt(r.angularVelocity));
+        body.activate(true);
+        b.heldVelocity = Gl(body.getLinearVelocity());
+        b.resting = false;
+    }
+    Vector3& force = Access::Force(r);
+    Vector3& torque = Access::Torque(r);
+    if (force != Vector3(0) || torque != Vector3(0)) {
+        body.applyCentralForce(Bt(force));
+        body.applyTorque(Bt(torque));
+        body.activate(true);
+        force = torque = Vector3(0);
+    }
+}
+
 void World::Step(float dt) {
     Sync();
     CheckFields();
+    bool rebuilt = !queuedColliders_.empty() || !queuedBodies_.empty();
     Sync();
     CompactDynamic();
     if (Physics::gravity != gravity_) {
@@ -912,24 +940,13 @@ void World::Step(float dt) {
         for (size_t i = 0; i < dynamic_.size(); ++i) dynamic_[i]->dynamicIndex = i;
         dynamicStale_ = false;
     }
-    for (BodySlot* b : dynamic_) {
-        Rigidbody& r = *b->owner;
-        btRigidBody& body = *b->body;
-        if (r.velocity != b->lastVelocity || r.angularVelocity != b->lastAngular) {
-            body.setLinearVelocity(Bt(r.velocity));
-            body.setAngularVelocity(Bt(r.angularVelocity));
-            body.activate(true);
-        }
-        Vector3& force = Access::Force(r);
-        Vector3& torque = Access::Torque(r);
-        if (force != Vector3(0) || torque != Vector3(0)) {
-            body.applyCentralForce(Bt(force));
-            body.applyTorque(Bt(torque));
-            body.activate(true);
-            force = torque = Vector3(0);
-        }
-        b->stepVelocity = body.getLinearVelocity();
-        b->touched = false;
+    // Nothing rebuilt since the look at the fields: only the bodies it saw given a velocity or a
+    // force have any to take (each body's own, so the order does not matter).
+    if (rebuilt) {
+        for (BodySlot* b : dynamic_) Push(*b);
+    } else {
+        for (BodySlot* b : pushed_)
+            if (b->inWorld && !b->kinematic) Push(*b);
     }
     if (dt <= 0) return;
     bullet().stepSimulation(dt, 0);
@@ -937,7 +954,11 @@ void World::Step(float dt) {
     // Poses back to the transforms, parents first so a child's world pose is not shifted after.
     for (BodySlot* b : dynamic_) {
         btRigidBody& body = *b->body;
+        b->stepVelocity = b->resting ? Vector3(0) : b->heldVelocity;
+        bool touched = b->touched;
+        b->touched = false;  // ready for the next step's contacts
         if (!body.isActive()) {
+            b->resting = true;
             if (b->lastVelocity != Vector3(0) || b->lastAngular != Vector3(0)) {
                 b->owner->velocity = b->lastVelocity = Vector3(0);
                 b->owner->angularVelocity = b->lastAngular = Vector3(0);
@@ -946,12 +967,14 @@ void World::Step(float dt) {
         }
         Rigidbody& r = *b->owner;
         btVector3 v = body.getLinearVelocity();
-        if (!b->touched && b->joints == 0) {
+        b->heldVelocity = Gl(v);
+        b->resting = false;
+        if (!touched && b->joints == 0) {
             // Bullet moves by the velocity after the step (semi-implicit Euler), which would land a
             // computed throw a step early; a free flight keeps the engine's path, the mean of both
             // velocities, which is exact under a constant pull.
             btTransform t = body.getWorldTransform();
-            t.setOrigin(t.getOrigin() - (v - b->stepVelocity) * (0.5f * dt));
+            t.setOrigin(t.getOrigin() - (v - Bt(b->stepVelocity)) * (0.5f * dt));
             body.setWorldTransform(t);
             body.setInterpolationWorldTransform(t);
             bullet().updateSingleAabb(&body);
@@ -1012,7 +1035,7 @@ void World::DeliverChanges() {
         BodySlot* b = s ? s->body : nullptr;
         if (!b || !b->inWorld) return Vector3(0);
         // A dynamic body comes in with the velocity it had before the solver stopped it.
-        return Gl(b->kinematic ? b->body->getLinearVelocity() : b->stepVelocity);
+        return Gl(b->kinematic ? b->body->getLinearVelocity() : Bt(b->stepVelocity));
     };
     size_t k = 0;  // both lists are in key order: walk them together
     for (size_t i = 0; i < now.size(); ++i) {
@@ -1084,13 +1107,16 @@ void World::Contacts() {
     ++contactPasses_;
     pending_.clear();
     int n = dispatcher_->getNumManifolds();
+    btPersistentManifold* const* manifolds = dispatcher_->getInternalManifoldPointer();
     for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        int points = m->getNumContacts();
+        btPersistentManifold* m = manifolds[i];
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
-        // Two sleeping (or static) sides were not looked at by this step: carried below.
-        if (points == 0 || (!o0->isActive() && !o1->isActive())) continue;
+        // Two sleeping (or static) sides were not looked at by this step: carried below. Asked
+        // first: the count of points sits on a line of its own that Bullet left cold.
+        if (!o0->isActive() && !o1->isActive()) continue;
+        int points = m->getNumContacts();
+        if (points == 0) continue;
         bool any = false;
         ColliderSlot *last0 = nullptr, *last1 = nullptr;
         for (int p = 0; p < points; ++p) {

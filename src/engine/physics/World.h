@@ -27,18 +27,21 @@ namespace physics_detail {
 
 struct BodySlot;
 
-// What a collider was built from, to see when it must be rebuilt.
+// What a collider was built from, to see when it must be rebuilt. What the step compares comes first,
+// next to the slot's owner.
 struct ShapeKey {
     int kind = 0;  // 1 box, 2 sphere, 3 capsule
+    bool trigger = false;
     Vector3 center{0}, size{0};
     float radius = 0, height = 0;
     Vector3 scale{1};
-    bool trigger = false;
     int layer = 0;
     bool operator==(const ShapeKey&) const = default;
 };
 
-// What a transform's list of physics components holds: a collider's slot or a body's.
+// What a transform's list of physics components holds: a collider's slot or a body's. Each fixed step
+// reads every slot, and a thousand slots are more than the cache keeps from one step to the next: what
+// it reads sits together, at the end of the base and the start of each kind's own fields.
 struct ComponentSlot {
     explicit ComponentSlot(bool body) : isBody(body) {}
     const bool isBody;
@@ -46,19 +49,22 @@ struct ComponentSlot {
     size_t index = 0;           // in the world's list of its kind (any order: the slot keeps its own)
     size_t queueIndex = 0;      // in its queue while queued
     uint64_t order = 0;         // creation order
-    bool ordered = false;       // the order is taken at the component's first wish
-    bool wanted = false;        // enabled on an active object
-    bool counted = false;       // counted in the transforms' physicsBelow
-    bool queued = false;        // waiting in the world's list to (re)build
     uint64_t visited = 0;       // the sync that last placed it
     uint64_t listed = 0;        // the last contact pass that listed it (or its object)
+    bool ordered = false;       // the order is taken at the component's first wish
+    // Read every step.
+    bool wanted = false;   // enabled on an active object
+    bool counted = false;  // counted in the transforms' physicsBelow
+    bool queued = false;   // waiting in the world's list to (re)build
 };
 
 struct ColliderSlot : ComponentSlot {
     ColliderSlot() : ComponentSlot(false) {}
+    // Read every step.
     Collider* owner = nullptr;
-    ShapeKey key;
     std::unique_ptr<btCollisionShape> shape;
+    ShapeKey key;
+    // Read when it moves or builds.
     std::unique_ptr<btCollisionObject> object;  // its own object (triggers, static solids)
     BodySlot* body = nullptr;                   // the attached body, if any
     int child = -1;                             // index in the body's compound
@@ -67,24 +73,29 @@ struct ColliderSlot : ComponentSlot {
 
 struct BodySlot : ComponentSlot {
     BodySlot() : ComponentSlot(true) {}
+    ~BodySlot() { body.reset(); }  // before the compound it names
+    // Read every step, resting or not.
     Rigidbody* owner = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    Vector3 lastVelocity{0}, lastAngular{0};  // as last handed to the game
+    Vector3 stepVelocity{0};                  // before the step (free flight keeps the exact path)
+    float mass = 1;
+    int joints = 0;  // constraints holding it
+    bool kinematic : 1 = false, frozen : 1 = false, gravity : 1 = true;
+    bool touched : 1 = false;  // in a solid contact this step
+    bool resting : 1 = false;  // Bullet put it to sleep, which stops it: it holds no velocity
+    // Read when it moves or builds.
+    Vector3 heldVelocity{0};  // the linear velocity Bullet holds, unless resting: kept by every write to it
     size_t dynamicIndex = 0;
     bool torn = false;  // its component was torn down (left its transform's list)
     bool inWorld = false;
     bool shapeStale = false;  // its children changed: rebuild the compound
-    bool kinematic = false, frozen = false, gravity = true;
-    float mass = 1;
-    int depth = 0;  // in the hierarchy: parents write back first
+    int depth = 0;            // in the hierarchy: parents write back first
     std::unique_ptr<btCompoundShape> compound = std::make_unique<btCompoundShape>(false, 0);
-    std::unique_ptr<btRigidBody> body;
     std::vector<ColliderSlot*> children;  // compound order
     std::vector<ColliderSlot*> attached;  // every collider (triggers too) moved by this body
     Vector3 placedPosition{0};            // the pose last given to or taken from the transform
     Quaternion placedRotation{1, 0, 0, 0};
-    Vector3 lastVelocity{0}, lastAngular{0};  // as last handed to the game
-    btVector3 stepVelocity;                   // before the step (free flight keeps the exact path)
-    bool touched = false;                     // in a solid contact this step
-    int joints = 0;                           // constraints holding it
 };
 
 struct JointSlot {
@@ -206,7 +217,9 @@ private:
     void Rechain(Transform& top);
     void Unlist(ComponentSlot& s);
     void CompactDynamic();
+    // The fields against what the objects were built from; notes the bodies given a velocity or force.
     void CheckFields();
+    void Push(BodySlot& b);  // the game's velocities and forces into the body
     void Contacts();
     void Deliver();
     void DeliverChanges();  // the lists differ from the last step's
@@ -237,6 +250,7 @@ private:
     std::vector<BodySlot*> dynamic_;  // in the world and dynamic, parents first; a dropped one blanked
     bool dynamicStale_ = false;
     bool dynamicHoles_ = false;
+    std::vector<BodySlot*> pushed_;  // seen by the last look at the fields with a velocity or force to take
     std::vector<Behaviour*> told_;  // the receivers of one contact callback
     bool telling_ = false;
     bool jointsStale_ = false;

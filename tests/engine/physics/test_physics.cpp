@@ -299,6 +299,55 @@ TEST(Physics, TriggerStaysWhileEverythingSleeps) {
     EXPECT_EQ(steps.back(), (V{"zone stay box", "box stay zone"}));
 }
 
+// A body asleep on the ground takes what the game gives it at the next step, while its sleeping
+// neighbour stays exactly where it lies; once off the ground it flies the engine's path, which needs
+// the velocity the body held before each step.
+TEST(Physics, SleepingBodyTakesWhatItIsGivenAtTheNextStep) {
+    const struct {
+        const char* name;
+        std::function<void(Rigidbody&)> give;
+    } cases[] = {
+        {"velocity", [](Rigidbody& r) { r.velocity = {0, 6, 0}; }},
+        {"force", [](Rigidbody& r) { r.AddForce({0, 600, 0}); }},
+        {"impulse", [](Rigidbody& r) { r.AddForce({0, 6, 0}, ForceMode::Impulse); }},
+        {"velocity with a new mass", [](Rigidbody& r) {
+             r.velocity = {0, 6, 0};
+             r.mass = 2;
+         }},
+    };
+    const float dt = 0.02f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* ground = Ground_Physics();
+        auto* box = Place("box", {0, 0.5f, 0});
+        box->AddComponent<BoxCollider>();
+        auto* body = box->AddComponent<Rigidbody>();
+        auto* neighbour = Place("neighbour", {3, 0.5f, 0});
+        neighbour->AddComponent<BoxCollider>();
+        auto* still = neighbour->AddComponent<Rigidbody>();
+        for (int i = 0; i < 200; ++i) Physics::Step(dt);  // past the time the solver puts them to sleep
+        ASSERT_EQ(body->velocity, Vector3(0));
+        const Vector3 rest = neighbour->transform().position();
+
+        c.give(*body);
+        Physics::Step(dt);
+        float y1 = box->transform().position().y, v1 = body->velocity.y;
+        EXPECT_GT(y1, 0.55f);
+        EXPECT_GT(v1, 5.0f);
+        Physics::Step(dt);
+        float v2 = body->velocity.y;
+        EXPECT_NEAR(v2, v1 + Physics::gravity.y * dt, 1e-4f);
+        EXPECT_NEAR(box->transform().position().y, y1 + 0.5f * (v1 + v2) * dt, 1e-5f);
+        EXPECT_EQ(neighbour->transform().position(), rest);
+        EXPECT_EQ(still->velocity, Vector3(0));
+
+        SceneObject::DestroyImmediate(box);
+        SceneObject::DestroyImmediate(neighbour);
+        SceneObject::DestroyImmediate(ground);
+        Engine::RunFrames(1);
+    }
+}
+
 TEST(Physics, ThrowLandsAfterFlightTimeOverStepSteps) {
     Time::setFixedDeltaTime(0.02f);
     const float flight = 1.4f;
