@@ -1,6 +1,7 @@
 #include "engine/animation/Animation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 #include "engine/core/ComponentRegistry.h"
@@ -15,6 +16,7 @@ const bool registered_Animation = ComponentRegistry::Register<Animation>("Animat
 
 struct Registry_Animation {
     std::vector<Animation*> players;  // live, in creation order
+    uint64_t departed = 0;            // how many have left it so far
     bool hooked = false;
 };
 // Never destroyed: players still alive at exit leave it from their destructors.
@@ -44,6 +46,7 @@ Animation::Animation() {
 
 Animation::~Animation() {
     std::erase(R_Animation().players, this);
+    ++R_Animation().departed;
 }
 
 void Animation::Awake() {
@@ -166,9 +169,13 @@ void Animation::Record(const std::string& kind, const std::string& name, const s
 
 void Animation::UpdateAll() {
     auto snapshot = R_Animation().players;
+    const uint64_t departed = R_Animation().departed;
     for (auto* a : snapshot) {
-        if (std::find(R_Animation().players.begin(), R_Animation().players.end(), a) ==
-            R_Animation().players.end())
+        // Destroyed ones leave the registry when their memory goes; skip them meanwhile. Looked
+        // up only once one has left during the pass: a search for each would grow with the crowd.
+        if (R_Animation().departed != departed &&
+            std::find(R_Animation().players.begin(), R_Animation().players.end(), a) ==
+                R_Animation().players.end())
             continue;
         if (!a->IsAlive() || !a->isActiveAndEnabled()) continue;
         a->Tick(Time::deltaTime());

@@ -20,6 +20,7 @@ const bool registered_Animator = ComponentRegistry::Register<Animator>("Animator
 
 struct Registry_Animator {
     std::vector<Animator*> animators;  // live, in creation order
+    uint64_t departed = 0;             // how many have left it so far
     bool hooked = false;
 };
 // Never destroyed: objects still alive at exit leave it from their destructors after every
@@ -53,6 +54,7 @@ Animator::Animator() {
 
 Animator::~Animator() {
     std::erase(R_Animator().animators, this);
+    ++R_Animator().departed;
 }
 
 void Animator::Awake() {
@@ -365,10 +367,13 @@ void Animator::Record(const std::string& kind, const std::string& name, const st
 
 void Animator::UpdateAll() {
     auto snapshot = R_Animator().animators;
+    const uint64_t departed = R_Animator().departed;
     for (auto* a : snapshot) {
-        // Destroyed ones leave the registry when their memory goes; skip them meanwhile.
-        if (std::find(R_Animator().animators.begin(), R_Animator().animators.end(), a) ==
-            R_Animator().animators.end())
+        // Destroyed ones leave the registry when their memory goes; skip them meanwhile. Looked
+        // up only once one has left during the pass: a search for each would grow with the crowd.
+        if (R_Animator().departed != departed &&
+            std::find(R_Animator().animators.begin(), R_Animator().animators.end(), a) ==
+                R_Animator().animators.end())
             continue;
         if (!a->IsAlive() || !a->controller_ || !a->isActiveAndEnabled()) continue;
         float dt = a->updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()

@@ -30,6 +30,32 @@ int PrefabPool::DespawnedCount() const {
     return CountLive(despawned_);
 }
 
+bool PrefabPool::Holds(const SceneObject* instance) const {
+    auto it = where_.find(instance);
+    // A stale entry (an object destroyed, another made at its address) names another entry.
+    return it != where_.end() && it->second < spawned_.size() && spawned_[it->second].get() == instance;
+}
+
+void PrefabPool::Add(SceneObject* instance) {
+    if (spawned_.size() >= 2 * kept_ + 8) {
+        // Blanked and destroyed entries go, the rest keep their order.
+        std::erase_if(spawned_, [](const Ref<SceneObject>& r) { return !r; });
+        where_.clear();
+        for (size_t i = 0; i < spawned_.size(); ++i) where_[spawned_[i].get()] = i;
+        kept_ = spawned_.size();
+    }
+    where_[instance] = spawned_.size();
+    spawned_.push_back(instance);
+}
+
+void PrefabPool::Take(const SceneObject* instance) {
+    auto it = where_.find(instance);
+    if (it == where_.end()) return;
+    if (it->second < spawned_.size() && spawned_[it->second].get() == instance)
+        spawned_[it->second] = nullptr;
+    where_.erase(it);
+}
+
 // --- templates ---
 
 void SpawnPool::CreatePrefabPool(const std::shared_ptr<PrefabPool>& pool, const std::string& registerAs) {
@@ -65,8 +91,7 @@ PrefabPool* SpawnPool::PoolOf(const TemplatePtr& prefab) {
 
 PrefabPool* SpawnPool::PoolOfInstance(const SceneObject* instance) const {
     for (auto& [name, pool] : subPools_)
-        for (auto& r : pool->spawned_)
-            if (r.get() == instance) return pool.get();
+        if (pool->Holds(instance)) return pool.get();
     return nullptr;
 }
 
@@ -107,8 +132,7 @@ SceneObject* SpawnPool::Spawn(const TemplatePtr& prefab, const Vector3& pos, con
         inst = Instantiate(pool->prefab, pos, rot, under);
         if (!inst) return nullptr;
     }
-    std::erase_if(pool->spawned_, [](const Ref<SceneObject>& r) { return !r; });
-    pool->spawned_.push_back(inst);
+    pool->Add(inst);
     ++spawns_[inst];
     return inst;
 }
@@ -125,8 +149,7 @@ void SpawnPool::DespawnNow(SceneObject* instance, SceneObject* parent) {
         Log::Warning("pool " + poolName_ + ": " + instance->name() + " was not spawned by this pool");
         return;
     }
-    std::erase_if(pool->spawned_,
-                  [instance](const Ref<SceneObject>& r) { return !r || r.get() == instance; });
+    pool->Take(instance);
     instance->SetActive(false);
     SceneObject* under = Gone(parent) ? gameObject() : parent;
     instance->transform().SetParent(&under->transform(), true);

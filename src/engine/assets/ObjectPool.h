@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -28,8 +29,15 @@ public:
 
 private:
     friend class SpawnPool;
+    // Out now, in spawn order. A despawn blanks its entry, found through `where_`; the list is closed
+    // up once it has doubled since the last time, so no spawn or despawn searches a crowd's effects.
     std::vector<Ref<SceneObject>> spawned_;
-    std::vector<Ref<SceneObject>> despawned_;  // idle, inactive
+    std::unordered_map<const SceneObject*, size_t> where_;  // index in spawned_ (checked against it)
+    size_t kept_ = 0;                                       // entries after the last close-up
+    std::vector<Ref<SceneObject>> despawned_;               // idle, inactive
+    bool Holds(const SceneObject* instance) const;
+    void Add(SceneObject* instance);
+    void Take(const SceneObject* instance);
 };
 
 class SpawnPool : public Behaviour {
@@ -81,7 +89,7 @@ private:
     std::string poolName_;
     std::map<std::string, TemplatePtr> prefabs_;                   // registry by template name
     std::map<std::string, std::shared_ptr<PrefabPool>> subPools_;  // by template name
-    std::map<const SceneObject*, uint64_t> spawns_;                 // times each instance was spawned
+    std::map<const SceneObject*, uint64_t> spawns_;                // times each instance was spawned
 };
 
 // The registry of pools by name.

@@ -143,3 +143,24 @@ TEST_F(PoolTest, PoolsOutliveScenesAndARemovedNameGetsANewPool) {
     EXPECT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->prefabs().empty());
 }
+
+// Enough spawns, despawns and a destroy that the list of instances out is closed up on the way:
+// each is still known to be out, and despawning all hands them back in the order they came out.
+TEST_F(PoolTest, ACrowdOfEffectsKeepsItsOrderThroughManyDespawns) {
+    std::vector<SceneObject*> first, out;
+    for (int i = 0; i < 40; ++i) first.push_back(pool->Spawn(spark));
+    SceneObject::Destroy(first[5]);
+    Engine::Frame();
+    for (int i = 0; i < 40; ++i) {
+        if (i == 5) continue;
+        if (i % 3 == 0) pool->Despawn(first[i]);
+        else out.push_back(first[i]);
+    }
+    EXPECT_FALSE(pool->IsSpawned(first[3]));
+    for (int i = 0; i < 30; ++i) out.push_back(pool->Spawn(spark));  // the despawned ones first, then new
+    EXPECT_EQ(pool->SpawnedCount(), static_cast<int>(out.size()));
+    for (auto* o : out) EXPECT_TRUE(pool->IsSpawned(o));
+    pool->DespawnAll();
+    EXPECT_EQ(pool->SpawnedCount(), 0);
+    for (size_t i = out.size(); i-- > 0;) ASSERT_EQ(pool->Spawn(spark), out[i]) << i;
+}
