@@ -35,6 +35,15 @@ protected:
         EXPECT_THROW(store->Answer("pack.1", 0, order), Died);
         road.stopBeforeAcknowledge = nullptr;
     }
+    // The store confirms the order, the grant refuses it: nothing is paid or acknowledged.
+    void ExpectRefusedUnpaid(const std::string& product, const std::string& order) {
+        bool granted = true;
+        road.Buy(product, [&](bool ok) { granted = ok; });
+        store->Answer(product, 0, order);
+        EXPECT_FALSE(granted);
+        EXPECT_EQ(Money(), "39|1000|50|0|0");
+        EXPECT_TRUE(state->acknowledged.empty());
+    }
     PurchaseRoad& road = PurchaseRoad::Instance();
 };
 
@@ -80,12 +89,7 @@ TEST_F(PurchaseRoadTest, AConfirmedOrderGrantsOnceAndIsAcknowledgedAfterTheGrant
 TEST_F(PurchaseRoadTest, ARefusedGrantStaysUnacknowledgedAndIsGrantedByItsProductAtTheNextStart) {
     Start({100101});
     Refuse("player_money");
-    bool granted = true;
-    road.Buy("pack.1", [&](bool ok) { granted = ok; });
-    store->Answer("pack.1", 0, "order-B");
-    EXPECT_FALSE(granted);
-    EXPECT_EQ(Money(), "39|1000|50|0|0");
-    EXPECT_TRUE(state->acknowledged.empty());
+    ExpectRefusedUnpaid("pack.1", "order-B");
     EXPECT_FALSE(road.WasGranted("order-B"));
     Refuse("player_money", false);
 
@@ -141,12 +145,7 @@ TEST_F(PurchaseRoadTest, AGrantThatRefusesAfterWritingLeavesNothingWritten) {
         DBManager::Instance().executeUpdate("UPDATE player_money SET gold = gold + 500");
         written(false);
     });
-    bool granted = true;
-    road.Buy("half.paid", [&](bool ok) { granted = ok; });
-    store->Answer("half.paid", 0, "order-F");
-    EXPECT_FALSE(granted);
-    EXPECT_EQ(Money(), "39|1000|50|0|0");
-    EXPECT_TRUE(state->acknowledged.empty());
+    ExpectRefusedUnpaid("half.paid", "order-F");
     road.RemoveGrant("half.paid");
 }
 

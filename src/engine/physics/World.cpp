@@ -699,7 +699,6 @@ void World::BuildBody(BodySlot& b) {
         body.setAngularVelocity(Bt(r.angularVelocity));
     }
     b.heldVelocity = Gl(body.getLinearVelocity());
-    b.resting = false;
     b.touched = false;
     btVector3 factor = b.frozen ? btVector3(0, 0, 0) : btVector3(1, 1, 1);
     body.setLinearFactor(factor);
@@ -909,7 +908,6 @@ void World::Push(BodySlot& b) {
         body.setAngularVelocity(Bt(r.angularVelocity));
         body.activate(true);
         b.heldVelocity = Gl(body.getLinearVelocity());
-        b.resting = false;
     }
     Vector3& force = Access::Force(r);
     Vector3& torque = Access::Torque(r);
@@ -954,11 +952,11 @@ void World::Step(float dt) {
     // Poses back to the transforms, parents first so a child's world pose is not shifted after.
     for (BodySlot* b : dynamic_) {
         btRigidBody& body = *b->body;
-        b->stepVelocity = b->resting ? Vector3(0) : b->heldVelocity;
+        b->stepVelocity = b->heldVelocity;
         bool touched = b->touched;
         b->touched = false;  // ready for the next step's contacts
         if (!body.isActive()) {
-            b->resting = true;
+            b->heldVelocity = Vector3(0);  // Bullet stops what it puts to sleep
             if (b->lastVelocity != Vector3(0) || b->lastAngular != Vector3(0)) {
                 b->owner->velocity = b->lastVelocity = Vector3(0);
                 b->owner->angularVelocity = b->lastAngular = Vector3(0);
@@ -968,7 +966,6 @@ void World::Step(float dt) {
         Rigidbody& r = *b->owner;
         btVector3 v = body.getLinearVelocity();
         b->heldVelocity = Gl(v);
-        b->resting = false;
         if (!touched && b->joints == 0) {
             // Bullet moves by the velocity after the step (semi-implicit Euler), which would land a
             // computed throw a step early; a free flight keeps the engine's path, the mean of both
@@ -1035,7 +1032,7 @@ void World::DeliverChanges() {
         BodySlot* b = s ? s->body : nullptr;
         if (!b || !b->inWorld) return Vector3(0);
         // A dynamic body comes in with the velocity it had before the solver stopped it.
-        return Gl(b->kinematic ? b->body->getLinearVelocity() : Bt(b->stepVelocity));
+        return b->kinematic ? Gl(b->body->getLinearVelocity()) : b->stepVelocity;
     };
     size_t k = 0;  // both lists are in key order: walk them together
     for (size_t i = 0; i < now.size(); ++i) {

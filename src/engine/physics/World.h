@@ -83,9 +83,8 @@ struct BodySlot : ComponentSlot {
     int joints = 0;  // constraints holding it
     bool kinematic : 1 = false, frozen : 1 = false, gravity : 1 = true;
     bool touched : 1 = false;  // in a solid contact this step
-    bool resting : 1 = false;  // Bullet put it to sleep, which stops it: it holds no velocity
     // Read when it moves or builds.
-    Vector3 heldVelocity{0};  // the linear velocity Bullet holds, unless resting: kept by every write to it
+    Vector3 heldVelocity{0};  // the linear velocity Bullet holds (none once asleep): kept by every write to it
     size_t dynamicIndex = 0;
     bool torn = false;  // its component was torn down (left its transform's list)
     bool inWorld = false;
