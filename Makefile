@@ -1,4 +1,6 @@
 # Fresh machine: `make run` or `make test` installs what is missing, builds and runs.
+# No "Entering/Leaving directory" lines from the builds' own makes: `make run` prints a trace.
+MAKEFLAGS += --no-print-directory
 BUILD ?= build
 # Parallel jobs: the cores, but no more than one per 2 GiB of memory (linking the test programs
 # takes about that much each).
