@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     // Without a script of its own the program plays the content's built-in run, which is written for
     // a new player: a player kept from an earlier run has moved past its first steps.
     const fs::path builtIn = fs::path(o.content) / "default_run.script";
+    const bool scriptAsked = !o.script.empty();  // the built-in run may be cut short by --frames
     if (o.script.empty() && fs::is_regular_file(builtIn, ec)) {
         if (HoldsAPlayer(o.data))
             std::fprintf(
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
     engine::Trace::Line("start", "run ended after " + std::to_string(frames) + " frames" +
                                      (engine::Engine::QuitRequested() ? " (quit)" : ""));
     engine::DeviceClock::Keep();
-    const int status = RunSummary::Finish();
+    const int status = RunSummary::Finish(scriptAsked);
     if (!GameRoot::StartFailure().empty()) {
         std::fprintf(stderr, "longshot: the start stopped at %s\n", Shown(GameRoot::StartFailure()).c_str());
         return 1;

@@ -52,10 +52,10 @@ std::vector<std::string> RunSummary::Lines() {
     return lines;
 }
 
-int RunSummary::Finish() {
+int RunSummary::Finish(bool scriptAsked) {
     for (const auto& line : Lines()) engine::Trace::Line("summary", line);
     int status = 0;
-    if (auto left = engine::Script::NotPlayed()) {
+    if (auto left = engine::Script::NotPlayed(); left && scriptAsked) {
         std::fprintf(stderr, "longshot: the script did not finish: %d line%s not played, the first line %d (at %s s): %s\n",
                      left->count, left->count == 1 ? " was" : "s were", left->line, Seconds_RunSummary(left->at).c_str(),
                      left->text.c_str());

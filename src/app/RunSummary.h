@@ -15,7 +15,9 @@ public:
     // The summary's trace lines, the last one counting the failed checks.
     static std::vector<std::string> Lines();
     // Traces the summary, says on standard error what did not go as written, and gives the status.
-    static int Finish();
+    // Lines left unplayed count only in a script that was asked for: --frames may cut the built-in
+    // run short.
+    static int Finish(bool scriptAsked);
 
     // --- progress of a quiet run on a terminal (standard error) ---
     // Whether standard error is a terminal.
