@@ -196,8 +196,8 @@ struct ResultsFile {
 };
 
 // One file of every group's results, as a single process would have written it: the JSON's
-// benchmark lists joined under the first group's context, the CSV's rows under one header line
-// each time the header changes, the console texts one after another.
+// benchmark lists joined under the first group's context, the CSV's rows under the first group's
+// context and a header line each time the header changes, the console texts one after another.
 bool JoinResults(const std::vector<std::string>& parts, const ResultsFile& results) {
     std::ofstream out(results.path, std::ios::trunc);
     if (results.format == "json") {
@@ -215,16 +215,19 @@ bool JoinResults(const std::vector<std::string>& parts, const ResultsFile& resul
         }
         out << (whole.is_null() ? nlohmann::json::object() : whole).dump(2) << '\n';
     } else {
-        std::string header;
-        for (const auto& part : parts) {
-            std::ifstream in(part);
-            bool first = true;
-            for (std::string line; std::getline(in, line); first = false) {
-                if (results.format == "csv" && first) {
+        const bool csv = results.format == "csv";
+        std::string header;  // the CSV header last written
+        for (size_t i = 0; i < parts.size(); ++i) {
+            std::ifstream in(parts[i]);
+            bool rows = !csv || i == 0;  // past the machine's description, which the first part gives
+            for (std::string line; std::getline(in, line);) {
+                const bool isHeader = csv && line.rfind("name,", 0) == 0;
+                if (isHeader) {
+                    rows = true;
                     if (line == header) continue;
                     header = line;
                 }
-                out << line << '\n';
+                if (rows) out << line << '\n';
             }
         }
     }
