@@ -245,6 +245,9 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("UIScene loaded"), std::string::npos);
     EXPECT_EQ(run.err.find("the start stopped"), std::string::npos);
+    // The broker's connect outcome comes at its hand-over, 1 s of the run's time after the connect
+    // started, however quick or slow the worker thread was.
+    EXPECT_NE(run.out.find("\n   8.167 net      MQTT connect to 127.0.0.1:3563 failed"), std::string::npos);
     // The built-in run: the sample player reaches the main page with the role, goes through the
     // weapon hub to the mission map and attacks its first stage, in this order.
     ExpectInOrder(run.out, {"table events on", "TopMenu LV.1 energy 30 gold 1,000 diamonds 50", "GoPage GameMainPage",
