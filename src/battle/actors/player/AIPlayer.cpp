@@ -30,6 +30,7 @@
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/GlobalHitRateManager.h"
 #include "battle/weapons/HWeapon.h"
+#include "battle/weapons/HWeaponBase.h"
 #include "battle/weapons/HeartCD.h"
 #include "battle/weapons/HeartChanged.h"
 #include "battle/weapons/PVECameraController.h"
@@ -39,6 +40,7 @@
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
 #include "data/records/WeaponRecords.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -619,6 +621,12 @@ void AIPlayer::OnBoltStart(HWeapon* weapon) {
     const float speed = rate > 0 ? 3 / rate : 1;
     if (::AniAgent* ani = AniAgent(); ani && rate > 0) ani->SetSpeed(speed);
     CrossFade("Layer1.Plug_" + TemplateName(weapon), 0.2f);
+    // The rifle's own bolt moves with the arms that work it.
+    if (auto* gun = dynamic_cast<HWeaponBase*>(weapon))
+        if (engine::Animator* animator = gun->_WeaponAniator.get()) {
+            animator->setSpeed(speed);
+            animator->CrossFadeInFixedTime("Base.Plug", 0.2f);
+        }
     weapon->_weaponEffect.PlayerBoltSound(speed);
 }
 

@@ -19,6 +19,8 @@
 #include "engine/media/AudioSource.h"
 #include "battle/weapons/CrosshairManager.h"
 #include "battle/weapons/HWeapon.h"
+#include "battle/weapons/HWeaponBase.h"
+#include "engine/animation/Animator.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/crosshairs/ReloadIndicator.h"
 #include "resources/ResManager.h"
@@ -61,7 +63,8 @@ protected:
     }
 };
 
-// With the battle screen: a reload or a bolt cycle puts the reload indicator up.
+// With the battle screen: a reload or a bolt cycle puts the reload indicator up, and the bolt cycles
+// the rifle itself.
 TEST_F(AIPlayerStageTest, AReloadOrABoltCycleShowsTheReloadIndicator) {
     for (const auto& folder : fs::directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "content"))
         if (folder.is_directory() && !fs::exists(fs::path(package_) / folder.path().filename()))
@@ -85,6 +88,16 @@ TEST_F(AIPlayerStageTest, AReloadOrABoltCycleShowsTheReloadIndicator) {
         EXPECT_TRUE(indicator->gameObject()->activeSelf());
         EXPECT_TRUE(indicator->isShowing);
     }
+    // The bolt also works the rifle's own animator, at the arms' speed.
+    auto* gun = dynamic_cast<HWeaponBase*>(rifle);
+    ASSERT_TRUE(gun && gun->_WeaponAniator);
+    const auto& requests = gun->_WeaponAniator->requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().kind, "CrossFadeInFixedTime");
+    EXPECT_EQ(requests.back().name, "Base.Plug");
+    EXPECT_FALSE(requests.back().miss);
+    EXPECT_TRUE(gun->_WeaponAniator->GetCurrentAnimatorStateInfo(0).IsName("Base.Plug"));
+    EXPECT_FLOAT_EQ(gun->_WeaponAniator->speed(), 3 / rifle->FireDelay());
 }
 
 TEST_F(AIPlayerStageTest, TheEntryTakesTheFirstCoverAndHitsCountAfterTheGuardTime) {
