@@ -667,11 +667,27 @@ void AIPlayer::OnWeaponEnabled() {
     if (!c || !weapon || !PVEUIManager::Instance()) return;
     c->OnEquipWeapon(weapon->WeaponInfo() ? weapon->WeaponInfo()->id : 0, weapon->CurrAmmo(), weapon->CurrAmmoTotal());
 }
-void AIPlayer::OnSwitchWeaponEnd(bool /*hasAmmo*/) {}
+void AIPlayer::OnSwitchWeaponEnd(bool /*hasAmmo*/) {
+    ActionController* pawn = AcOwner();
+    HWeapon* master = _weaponManager ? _weaponManager->MasterWeapon() : nullptr;
+    if (!pawn || !pawn->IsAlived() || !IsSnipe(master)) return;
+    if (CrosshairManager* crosshairs = CrosshairsOfScreen()) crosshairs->ChangeWeaponCrosshair(master, !_isStanded);
+}
 
 void AIPlayer::OnSwitchWeapon() {
-    if (!_isStanded) return;
-    if (PVECameraController* camera = _cameraController.get()) camera->ChangeFOV(camera->StandFOV, false, 1);
+    if (_isStanded)
+        if (PVECameraController* camera = _cameraController.get()) camera->ChangeFOV(camera->StandFOV, false, 1);
+    CrosshairManager* crosshairs = CrosshairsOfScreen();
+    if (!crosshairs) return;
+    HWeapon* master = _weaponManager ? _weaponManager->MasterWeapon() : nullptr;
+    if (master && !IsSnipe(master)) {
+        crosshairs->ChangeWeaponCrosshair(master, !_isStanded);
+        return;
+    }
+    crosshairs->HideReloadIndicator();
+    if (_isStanded) crosshairs->HideAllCrosshairs();
+    else if (!IsSnipe(_weaponManager ? _weaponManager->CurrentWeapon() : nullptr))
+        crosshairs->SetDefaultCrossfireEnable(false);
 }
 
 // --- skills and close combat ---

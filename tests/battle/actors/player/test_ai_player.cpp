@@ -56,6 +56,15 @@ protected:
         Player()->OnHit(Enemy(), damage, {0, 0, 0}, {0, 0, -1}, Wexlo::BodyType::Chest, nullptr, false,
                         StrikeType::None, 0, false);
     }
+    // The stage with the sample battle screen over it.
+    void LoadStageWithScreen() {
+        for (const auto& folder : fs::directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "content"))
+            if (folder.is_directory() && !fs::exists(fs::path(package_) / folder.path().filename()))
+                fs::copy(folder.path(), fs::path(package_) / folder.path().filename(), fs::copy_options::recursive);
+        GameRoot::Instance()->battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
+        LoadStage();
+        Frames(0.5f);
+    }
     static int Count(const std::string& text) {
         int n = 0;
         for (const auto& l : engine::Trace::Captured()) n += l.find(text) != std::string::npos;
@@ -66,12 +75,7 @@ protected:
 // With the battle screen: a reload or a bolt cycle puts the reload indicator up, and the bolt cycles
 // the rifle itself.
 TEST_F(AIPlayerStageTest, AReloadOrABoltCycleShowsTheReloadIndicator) {
-    for (const auto& folder : fs::directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "content"))
-        if (folder.is_directory() && !fs::exists(fs::path(package_) / folder.path().filename()))
-            fs::copy(folder.path(), fs::path(package_) / folder.path().filename(), fs::copy_options::recursive);
-    GameRoot::Instance()->battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
-    LoadStage();
-    Frames(0.5f);
+    LoadStageWithScreen();
     ASSERT_NE(Player(), nullptr);
     PVEUIManager* ui = PVEUIManager::Instance();
     ASSERT_TRUE(ui && ui->crosshairMng);
@@ -98,6 +102,29 @@ TEST_F(AIPlayerStageTest, AReloadOrABoltCycleShowsTheReloadIndicator) {
     EXPECT_FALSE(requests.back().miss);
     EXPECT_TRUE(gun->_WeaponAniator->GetCurrentAnimatorStateInfo(0).IsName("Base.Plug"));
     EXPECT_FLOAT_EQ(gun->_WeaponAniator->speed(), 3 / rifle->FireDelay());
+}
+
+// A finished switch to the scoped rifle takes the scope as the current crosshair and puts the reload
+// indicator away; a switch while standing hides every crosshair.
+TEST_F(AIPlayerStageTest, AWeaponSwitchMatchesTheCrosshairToTheRifle) {
+    LoadStageWithScreen();
+    ASSERT_NE(Player(), nullptr);
+    CrosshairManager* crosshairs = PVEUIManager::Instance()->crosshairMng.get();
+    ASSERT_TRUE(crosshairs && crosshairs->reloadIndicator && crosshairs->defaultCrosshair);
+    HWeapon* rifle = Player()->_weaponManager->MasterWeapon();
+    ASSERT_TRUE(rifle && rifle->IsSnipeGun() && !rifle->IsReloading());
+    crosshairs->ShowReloadIndicator(rifle);
+    crosshairs->currCrosshair = nullptr;
+    Player()->OnSwitchWeaponEnd(true);
+    EXPECT_FALSE(crosshairs->reloadIndicator->isShowing);
+    EXPECT_EQ(crosshairs->currCrosshair.get(), crosshairs->GetCrosshair(CrosshairType::SnipeAim));
+
+    ASSERT_TRUE(Player()->IsStanded());
+    crosshairs->ShowReloadIndicator(rifle);
+    crosshairs->defaultCrosshair->Enable(true);
+    Player()->OnSwitchWeapon();
+    EXPECT_FALSE(crosshairs->reloadIndicator->isShowing);
+    EXPECT_FALSE(crosshairs->defaultCrosshair->IsEnable());
 }
 
 TEST_F(AIPlayerStageTest, TheEntryTakesTheFirstCoverAndHitsCountAfterTheGuardTime) {
