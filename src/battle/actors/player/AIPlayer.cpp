@@ -290,7 +290,9 @@ void AIPlayer::OnTaskQuit(AI_STATE state) { StartCoroutine(QuitWait(state)); }
 
 engine::Routine AIPlayer::QuitWait(AI_STATE state) {
     while (!(_weaponManager && _weaponManager->CurrentWeapon())) co_await engine::NextFrame();
-    if (state == AI_STATE::Std && !IsSnipe(_weaponManager->CurrentWeapon())) _isStanded = false;
+    if (state != AI_STATE::Std || IsSnipe(_weaponManager->CurrentWeapon())) co_return;
+    if (CrosshairManager* crosshairs = CrosshairsOfScreen()) crosshairs->SetDefaultCrossfireEnable(false);
+    _isStanded = false;
 }
 
 engine::Routine AIPlayer::WaitWeapon(engine::Ref<HWeapon> weapon, std::function<void()> callback) {

@@ -127,6 +127,30 @@ TEST_F(AIPlayerStageTest, AWeaponSwitchMatchesTheCrosshairToTheRifle) {
     EXPECT_FALSE(crosshairs->defaultCrosshair->IsEnable());
 }
 
+// Leaving the stand with a weapon that has no scope brings the default crosshair back off and the
+// player down from the stand; a scoped rifle keeps both.
+TEST_F(AIPlayerStageTest, LeavingTheStandWithAnUnscopedWeaponTakesTheDefaultCrosshairDown) {
+    LoadStageWithScreen();
+    ASSERT_NE(Player(), nullptr);
+    CrosshairManager* crosshairs = PVEUIManager::Instance()->crosshairMng.get();
+    ASSERT_TRUE(crosshairs && crosshairs->defaultCrosshair);
+    HWeapon* rifle = Player()->_weaponManager->MasterWeapon();
+    ASSERT_NE(rifle, nullptr);
+    crosshairs->HideReloadIndicator();
+    for (int type : {2, 4}) {  // the scoped rifle, then a machine gun
+        SCOPED_TRACE(type);
+        rifle->_type = type;
+        Player()->StateMech().SetNextState(AI_STATE::Std, true);
+        Frames(1);
+        ASSERT_TRUE(Player()->IsStanded());
+        crosshairs->defaultCrosshair->Enable(true);
+        Player()->StateMech().SetNextState(AI_STATE::Hiding, false);
+        Frames(0.1f);
+        EXPECT_EQ(crosshairs->defaultCrosshair->IsEnable(), type == 2);
+        EXPECT_EQ(Player()->IsStanded(), type == 2);
+    }
+}
+
 TEST_F(AIPlayerStageTest, TheEntryTakesTheFirstCoverAndHitsCountAfterTheGuardTime) {
     LoadStage();
     Frames(0.5f);
