@@ -1115,6 +1115,7 @@ void WeaponSystemPage::ShowLocked(const Wexlo::WeaponInfo* w, int unlockType, in
         default: break;
     }
     mShownStatus = "locked by " + (why.empty() ? std::string("its goods") : why);
+    FlushPartRed();  // the part buttons stay on screen under the lock panel
 }
 
 void WeaponSystemPage::ShowPricePair(int id, int priceType, const engine::Ref<engine::Text>& now,

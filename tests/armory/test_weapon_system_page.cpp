@@ -571,4 +571,23 @@ TEST_F(ArmoryPageTest, TheAssembledM24GlowsThePartTheViewerFocusesOnlyOnThePartP
     EXPECT_NE(select->currentColor, (engine::Color{0, 0, 0, 1}));
 }
 
+// The part buttons stay on screen under the lock panel.
+TEST_F(ArmoryPageTest, PartRedDotsGoOutForALockedWeaponAfterAnOwnedOne) {
+    StoreManager::Instance().ReqMoneyChange(PriceType::Gold, 100000, nullptr, nullptr);
+    ASSERT_FALSE(page->partred.empty());
+    auto anyLit = [this] {
+        for (const auto& dot : page->partred)
+            if (dot && dot->enabled()) return true;
+        return false;
+    };
+    Select(1001);  // owned, with gold for its next levels
+    ASSERT_TRUE(anyLit());
+    for (int locked : {1008, 1003}) {
+        Select(1001);
+        Select(locked);
+        EXPECT_TRUE(Shown(page->NoUnLock)) << locked;
+        EXPECT_FALSE(anyLit()) << locked;
+    }
+}
+
 }  // namespace
