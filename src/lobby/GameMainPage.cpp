@@ -102,8 +102,16 @@ void GameMainPage::Start() {
     RegisterMethod("PopSign7PopPage", [this] { PopSign7PopPage(); });
     RegisterMethod("Sign7Preview", [this] { Sign7Preview(); });
     RegisterMethod("PlayVideo", [this] { PlayVideo(); });
+    RegisterMethod("OnEnterWeaponInfoPage", [this] { OnEnterWeaponInfoPage(); });
     RegisterMethod("OnEnterDisCountInfoPage", [this] { OnEnterDisCountInfoPage(); });
+    RegisterMethod("poplibao", [this](const std::any& arg) {
+        const int* id = std::any_cast<int>(&arg);
+        poplibao(id ? *id : 0);
+    });
+    RegisterMethod("PopAchievePopPage", [this] { PopAchievePopPage(); });
     RegisterMethod("TempAchieveBtnClick", [this] { TempAchieveBtnClick(); });
+    RegisterMethod("DailTaskRedCtrl", [this] { DailTaskRedCtrl(); });
+    RegisterMethod("StarBoxBtnClicked", [this] { StarBoxBtnClicked(); });
     RegisterMethod("PopAtm", [this] { PopAtm(); });
     RegisterMethod("GoldBigBtnOnClick", [this] { GoldBigBtnOnClick(); });
     RegisterMethod("PopFundPage", [this] { PopFundPage(); });

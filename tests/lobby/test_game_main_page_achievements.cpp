@@ -50,4 +50,16 @@ TEST_F(MainPageAchievementsTest, TheCheckOpensTheListOnlyWithAClaimableRow) {
     EXPECT_EQ(Listed().size(), 3u);
 }
 
+// The page's controls reach its actions by name, the hidden offer buttons and the check included.
+TEST_F(MainPageAchievementsTest, EveryButtonActionIsCallableByName) {
+    engine::Engine::RunFrames(1);
+    for (const char* action : {"AttackBtnClicked", "PageBtnClicked", "ShopCoinPage", "ShopJewelPage", "Setting",
+                               "PopMissionPage", "PopSign7PopPage", "Sign7Preview", "OnEnterWeaponInfoPage",
+                               "OnEnterDisCountInfoPage", "poplibao", "PopAchievePopPage", "TempAchieveBtnClick",
+                               "DailTaskRedCtrl", "StarBoxBtnClicked"})
+        EXPECT_TRUE(page->HasMethod(action)) << action;
+    ASSERT_TRUE(page->CallMethod("PopAchievePopPage"));
+    EXPECT_EQ(Listed(), (std::vector<int>{2, 1}));
+}
+
 }  // namespace
