@@ -1,5 +1,6 @@
 #include "lobby/ScrBarCtrl.h"
 
+#include "core/EventDispatcher.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -9,6 +10,7 @@
 #include "store/PackageManager.h"
 #include "store/PackageMonetaryFund.h"
 #include "ui/navigation/PageManager.h"
+#include "ui/navigation/UIEventKeyDef.h"
 
 namespace {
 const bool registered_ScrBarCtrl = engine::ComponentRegistry::Register<ScrBarCtrl>("ScrBarCtrl");
@@ -121,7 +123,8 @@ void ScrBarCtrl::OnPointerClick(engine::PointerEventData& data) {
 
 void ScrBarCtrl::OnClick() {
     std::string page = "NewChapter";
-    switch (static_cast<E_PageType>(CurShow)) {
+    const int tapped = CurShow;
+    switch (static_cast<E_PageType>(tapped)) {
         case E_PageType::FirstPay: PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)}); break;
         case E_PageType::Facebook:
             page = "Facebook";
@@ -132,8 +135,14 @@ void ScrBarCtrl::OnClick() {
             if (auto& bridge = SDK::FalcrestSDKMgr::GetInstance().MyCommonClass) bridge->CheckAppInstalled(1);
             break;
         case E_PageType::Activity:
-            // The activity never shows yet, so its banner leads to the store.
-            PageManager::Instance().GoPage("StorePageLS", std::nullopt);
+            // The refresh also sends the carousel back to its first banner.
+            if (ActivityGroupActive() && RefreshNoticePic()) {
+                page = "Activity";
+                EventDispatcher::SendEvent(UIEventKeyDef::UI_TopMenu_ShowCertificate, std::nullopt);
+                PageManager::Instance().GoPage("NationalDayActivitiesPage", std::nullopt);
+            } else {
+                PageManager::Instance().GoPage("StorePageLS", std::nullopt);
+            }
             break;
         case E_PageType::Fund:
             if (fundPackage) fundPackage->PopPackagePage();
@@ -141,7 +150,7 @@ void ScrBarCtrl::OnClick() {
         default: break;  // the new chapter
     }
     if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
-        analytics->OnClickMainScroll(CurShow, page);
+        analytics->OnClickMainScroll(tapped, page);
 }
 
 void ScrBarCtrl::Serialize(engine::Fields& fields) {

@@ -6,6 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/PointerEvents.h"
 #include "lobby/ScrBarCtrl.h"
+#include "modes/MapFixture.h"
+#include "modes/activity/ActivityManager.h"
+#include "ui/navigation/NavigationFixture.h"
 
 namespace {
 
@@ -68,6 +71,26 @@ TEST(Carousel, AloneInTheRotationABannerStays) {
     c->AddCurShow();
     c->DesCurShow();
     EXPECT_EQ(c->CurShow, 0);
+}
+
+// On the booted sample: the holiday banner leads to the holiday page while the holiday is on,
+// and to the store otherwise.
+class CarouselTapTest : public navtest::NavigationTest {};
+
+TEST_F(CarouselTapTest, TheActivityBannerOpensTheHolidayPageWhileTheHolidayIsOn) {
+    if (!HaveSampleDatabases()) GTEST_SKIP() << "no built sample";
+    StartedRoot();
+    BootToMainPage();
+    for (bool holiday : {false, true}) {
+        SCOPED_TRACE(holiday ? "holiday on" : "holiday off");
+        if (holiday) maptest::WinStage(100103);
+        ASSERT_EQ(Activity::ActivityManager::Instance().GetDefaultActivityGroupIsAcvive(), holiday);
+        auto* c = Carousel(6);
+        c->CurShow = static_cast<int>(ScrBarCtrl::E_PageType::Activity);
+        c->OnClick();
+        EXPECT_EQ(Pages().GetCurPageName(), holiday ? "NationalDayActivitiesPage" : "StorePageLS");
+        Pages().Back();
+    }
 }
 
 }  // namespace
