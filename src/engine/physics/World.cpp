@@ -42,12 +42,19 @@ BodySlot* BodyOf(const btCollisionObject* o) {
     return nullptr;
 }
 
-// Pairs only where one side has a body (kinematic counts), never within one body.
+// Pairs only where one side has a body (kinematic counts), never within one body, nor between the
+// solid shapes of two kinematic bodies under one top: a rig's own bones, which the animation moves
+// through one another and whose contacts nothing takes, while each would cost its narrow phase every
+// step. Triggers on them keep their pairs.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        BodySlot* a = BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
-        BodySlot* b = BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-        return (a || b) && a != b;
+        auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+        BodySlot* a = BodyOf(o0);
+        BodySlot* b = BodyOf(o1);
+        if (!(a || b) || a == b) return false;
+        return !(a && b && a->kinematic && b->kinematic && a->top == b->top && o0->getUserIndex() == kBodyObject &&
+                 o1->getUserIndex() == kBodyObject);
     }
 };
 
@@ -665,6 +672,7 @@ void World::BuildBody(BodySlot& b) {
     b.gravity = r.useGravity;
     b.mass = r.mass;
     b.depth = Depth_World(r.transform());
+    b.top = r.transform().root();
     float mass = b.kinematic ? 0 : std::max(r.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
     if (!b.kinematic) {
@@ -806,7 +814,10 @@ void World::Visit(Transform& t, bool rechain) {
         if (!x->wanted || x->queued || x->visited == syncs_) continue;
         x->visited = syncs_;
         if (x->isBody) {
-            PlaceBody(*static_cast<BodySlot*>(x));
+            auto& b = *static_cast<BodySlot*>(x);
+            // Under another top: pairs with its old rig's bodies are asked for again as the bounds move.
+            if (rechain) b.top = t.root();
+            PlaceBody(b);
             continue;
         }
         auto& s = *static_cast<ColliderSlot*>(x);
