@@ -227,37 +227,42 @@ TEST(Physics, ContactsOverFixedSteps) {
     EXPECT_NEAR(ContactLog::impact.y, -5 - 9.81f * 0.02f, 0.02f);  // the velocity it came in with
 }
 
-// A rig's kinematic bones pass through one another unreported; what else meets them still does:
-// a kinematic body from elsewhere (a rocket), a trigger on one of its own bones, and a bone torn off.
-TEST(Physics, KinematicBonesOfOneRigDoNotTouchEachOther) {
+// An animated ragdoll's kinematic trigger bones pass through one another unreported; what else meets
+// them still does (a zone, a kinematic rocket), and once the bones turn dynamic they meet again.
+TEST(Physics, KinematicBonesOfOneRagdollDoNotTouchEachOther) {
     g_log.clear();
     auto* rig = Place("rig", {0, 0, 0});
-    auto bone = [rig](const std::string& name, Vector3 at, bool trigger) {
+    auto bone = [rig](const std::string& name, Vector3 at) {
         auto* o = Place(name, at, 0, rig);
-        auto* c = o->AddComponent<SphereCollider>();
-        c->radius = 0.5f;
-        c->isTrigger = trigger;
+        o->AddComponent<SphereCollider>()->radius = 0.5f;
+        o->GetComponent<SphereCollider>()->isTrigger = true;
         o->AddComponent<Rigidbody>()->isKinematic = true;
         o->AddComponent<ContactLog>();
         return o;
     };
-    bone("arm", {0, 0, 0}, false);
-    auto* leg = bone("leg", {0.6f, 0, 0}, false);
-    bone("sense", {0.3f, 0.5f, 0}, true);
+    auto* spine = bone("spine", {0, 1, 0});
+    std::vector<SceneObject*> limbs{bone("arm", {0, 0, 0}), bone("leg", {0.6f, 0, 0})};
+    for (auto* limb : limbs) limb->AddComponent<CharacterJoint>()->connectedBody = spine->GetComponent<Rigidbody>();
+    auto* zone = Place("zone", {0.6f, -0.8f, 0});
+    zone->AddComponent<BoxCollider>()->isTrigger = true;
+    zone->AddComponent<ContactLog>();
     auto* rocket = Place("rocket", {-0.6f, 0, 0});
     rocket->AddComponent<SphereCollider>()->radius = 0.5f;
     rocket->AddComponent<Rigidbody>()->isKinematic = true;
     rocket->AddComponent<ContactLog>();
     Physics::Step(0.02f);
     using V = std::vector<std::string>;
-    EXPECT_EQ(g_log, (V{"arm enter sense", "sense enter arm", "arm hit rocket", "rocket hit arm", "leg enter sense",
-                        "sense enter leg"}));
+    EXPECT_EQ(g_log, (V{"arm enter zone", "zone enter arm", "arm enter rocket", "rocket enter arm", "leg enter zone",
+                        "zone enter leg"}));
     g_log.clear();
-    leg->transform().SetParent(nullptr);  // torn off: a body of its own top
-    leg->transform().setPosition({0.7f, 0, 0});
+    for (auto* o : {spine, limbs[0], limbs[1]}) {  // the death: physical bones, solid again
+        o->GetComponent<Rigidbody>()->isKinematic = false;
+        o->GetComponent<Rigidbody>()->useGravity = false;
+        o->GetComponent<SphereCollider>()->isTrigger = false;
+    }
     Physics::Step(0.02f);
-    EXPECT_EQ(g_log, (V{"arm hit leg", "leg hit arm", "arm stay sense", "sense stay arm", "leg stay sense",
-                        "sense stay leg"}));
+    // Bones joined to each other do not collide; the two limbs do.
+    EXPECT_EQ(g_log, (V{"arm hit leg", "leg hit arm", "arm stay zone", "zone stay arm", "leg stay zone", "zone stay leg"}));
 }
 
 TEST(Physics, DestroyedColliderLeavesWithoutCallbacks) {
