@@ -792,6 +792,23 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
     EXPECT_NEAR(timeAt(second) - timeAt(first), 0.3, 0.035);
 }
 
+// A Retry from the lose page shows the wait view beside the start service's own, and the scene
+// change hides one: the lose page after it must still take the finger once a purchase ends.
+TEST_F(ProgramTest, AFundBoughtOnTheLosePageAfterARetryLeavesNoWaitViewOverThePage) {
+    const std::string content = ContentWithPlayer("player_before_vehicles.sql"), data = root + "/data";
+    ASSERT_FALSE(content.empty());
+    ChapterTwoDevice(data);
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "4560", "--script",
+                         std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/touch_retry_then_fund.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("script line"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"verdict lose", "tap 680 340", "GoPage TaskShowPage", "verdict lose",
+                            "open PackageMonetaryFundPopPage", "tap 740 360", "longshot.fund.gold order 'GPA.1': granted",
+                            "wait view hidden  count=0", "NewAchievementsPopPage award", "tap 960 280",
+                            "close NewAchievementsPopPage",
+                            "reach    BattleUI/BattlePopUIRoot/PackageMonetaryFundPopPage: 3 controls"});
+}
+
 // The contract script, on a player who has opened chapter 2 (the map's contract tab needs it) and
 // keeps a contract on stage 800101 asking for head shots with target text 7: the tab shows it and
 // its start button takes it as game mode 13; the first wave's end marks nobody and slides the gate;
