@@ -1,5 +1,6 @@
 #include "platform/BrokerClient.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/ComponentRegistry.h"
@@ -73,7 +74,9 @@ void BrokerClient::SubscribeTopics(const std::string& topic, std::function<bool(
     }
 }
 
-bool BrokerClient::IsConnected() const { return client && client->IsConnected(); }
+// Not while an attempt runs: its outcome counts only from its hand-over, so nothing goes out at a
+// moment the worker thread's speed chose.
+bool BrokerClient::IsConnected() const { return client && !mIsConnecting && client->IsConnected(); }
 
 // --- per frame ---
 
@@ -219,7 +222,6 @@ engine::Routine BrokerClient::DoConnect() {
     co_await engine::WaitEndOfFrame();
     client->SetConnectTimeout(timeoutOnConnection);
     const std::string clientId = engine::Random::NewGuid();
-    workerDone_ = false;
     workerError_.clear();
     worker_ = std::thread([this, c = client, clientId, user = mqttUserName, password = mqttPassword] {
         try {
@@ -228,9 +230,9 @@ engine::Routine BrokerClient::DoConnect() {
             workerError_ = e.what();
             if (workerError_.empty()) workerError_ = "unknown error";
         }
-        workerDone_ = true;
     });
-    co_await engine::WaitUntil([this] { return workerDone_.load(); });
+    // Taken at a point fixed in the run's time, never when the thread happens to finish.
+    co_await engine::WaitRealSeconds(std::min(connectHandOver, timeoutOnConnection) / 1000.0);
     co_await engine::WaitEndOfFrame();
     JoinWorker();
     if (!workerError_.empty()) {
