@@ -383,16 +383,16 @@ TEST_F(ProgramTest, TheStoreScriptBuysADiamondPackTwiceAndCoversTheArmorysGoldGa
     EXPECT_EQ(run.status, 0) << run.err;
     for (const char* fault : {"no method", "StorePageLS", "StoreItemCell", "StorePopupLackMoney"})
         EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
-    ExpectInOrder(run.out, {"StorePageLS shows tab 1", "GoPage StorePageLS", "DBuyService.dBuy {gp=201, isFirstTime=1, playerId=39} -> ec=0",
+    ExpectInOrder(run.out, {"StorePageLS shows tab 1", "GoPage StorePageLS", "DBuyService.dBuy {diamond=160, gold=0, gp=201, isFirstTime=1, playerId=39} -> ec=0",
           "StorePageLS: reward pop-up for pack 201, doubled", "NewAchievementsPopPage award",
           "StoreItemCell pack 201 granted; first-purchase marker hidden", "close NewAchievementsPopPage",
-          "DBuyService.dBuy {gp=201, isFirstTime=0, playerId=39} -> ec=0", "StorePageLS: reward pop-up for pack 201\n",
+          "DBuyService.dBuy {diamond=80, gold=0, gp=201, isFirstTime=0, playerId=39} -> ec=0", "StorePageLS: reward pop-up for pack 201\n",
           "GoPage WeaponSystemPage", "WeaponSystemPage: purchase of weapon 1002 for 800 gold",
-          "StorePopupLackMoney gold gap 465: packs 1, 111, 112", "DBuyService.dBuy {gp=1, isFirstTime=1, playerId=39} -> ec=0",
+          "StorePopupLackMoney gold gap 465: packs 1, 111, 112", "DBuyService.dBuy {diamond=0, gold=2000, gp=1, isFirstTime=1, playerId=39} -> ec=0",
           "StorePopupLackMoney bought pack 1 doubled", "close StorePopupLackMoney"});
     size_t packs = 0;
-    for (size_t i = run.out.find("DBuyService.dBuy {gp=1,"); i != std::string::npos;
-         i = run.out.find("DBuyService.dBuy {gp=1,", i + 1))
+    for (size_t i = run.out.find("gp=1, isFirstTime"); i != std::string::npos;
+         i = run.out.find("gp=1, isFirstTime", i + 1))
         ++packs;
     EXPECT_EQ(packs, 1u);
 }

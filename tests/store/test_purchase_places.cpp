@@ -42,7 +42,7 @@ std::string ContentConfig() {
     return sql;
 }
 
-struct Shown {
+struct Shown_PurchasePlaces {
     int64_t gold = 0, diamond = 0;
     int weapon = 0;
 };
@@ -50,7 +50,7 @@ struct Shown {
 // One place selling one product: what it shows now, and its buy.
 struct Sale {
     std::string place, product;
-    Shown shown;
+    Shown_PurchasePlaces shown;
     std::function<void()> buy;
 };
 
@@ -105,7 +105,7 @@ protected:
             if (CurrencyPack::IsGold(*row) || CurrencyPack::IsDiamond(*row)) {
                 // Cells and the lack-money pop-up: the scaled gold and the diamonds, doubled on the first buy.
                 const int times = module_state::GetFirstSku(product) ? 2 : 1;
-                const Shown shown{int64_t{Scaled(row->gold)} * times, int64_t{row->diamond} * times, 0};
+                const Shown_PurchasePlaces shown{int64_t{Scaled(row->gold)} * times, int64_t{row->diamond} * times, 0};
                 for (const char* place : {"store cell", "lack-money pop-up"})
                     sales.push_back({place, product, shown, [row, place] { CurrencyPack::Buy(*row, place, nullptr); }});
                 continue;
