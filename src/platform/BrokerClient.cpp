@@ -222,6 +222,7 @@ engine::Routine BrokerClient::DoConnect() {
     co_await engine::WaitEndOfFrame();
     client->SetConnectTimeout(timeoutOnConnection);
     const std::string clientId = engine::Random::NewGuid();
+    workerDone_ = false;
     workerError_.clear();
     worker_ = std::thread([this, c = client, clientId, user = mqttUserName, password = mqttPassword] {
         try {
@@ -230,9 +231,14 @@ engine::Routine BrokerClient::DoConnect() {
             workerError_ = e.what();
             if (workerError_.empty()) workerError_ = "unknown error";
         }
+        workerDone_ = true;
     });
-    // Taken at a point fixed in the run's time, never when the thread happens to finish.
+    // Taken at a point fixed in the run's time, never when the thread happens to finish. A connect
+    // still running at the hand-over (a slow or silent broker) is taken at the time-out instead, so
+    // the frames go on meanwhile rather than wait on the worker.
     co_await engine::WaitRealSeconds(std::min(connectHandOver, timeoutOnConnection) / 1000.0);
+    if (!workerDone_ && connectHandOver < timeoutOnConnection)
+        co_await engine::WaitRealSeconds((timeoutOnConnection - connectHandOver) / 1000.0);
     co_await engine::WaitEndOfFrame();
     JoinWorker();
     if (!workerError_.empty()) {

@@ -216,6 +216,36 @@ TEST_F(BrokerClientTest, AConnectFailsOnTheSameFrameHoweverLongItsWorkerTakes) {
     EXPECT_NEAR(silentFrames, 60 * 0.9, 5);
 }
 
+// A connect still running at the hand-over is taken at the time-out: the frames run on meanwhile,
+// and a refused one still ends at the hand-over.
+TEST_F(BrokerClientTest, AConnectStillRunningAtTheHandOverIsTakenAtTheTimeOutWhileFramesRun) {
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(listener, 4), 0);  // the kernel completes TCP; nobody ever answers
+    socklen_t len = sizeof addr;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    client->connectHandOver = 300;
+    client->timeoutOnConnection = 1200;
+
+    auto framesToReply = [&](int port, std::vector<std::string>& replies) {
+        client->brokerPort = port;
+        client->Public("RedeemCode/HD_Redeem", "{}", Into(replies), 10, false);
+        const int firstFrame = engine::Time::frameCount();
+        EXPECT_TRUE(Pump([&] { return !replies.empty(); }));
+        return engine::Time::frameCount() - firstFrame;
+    };
+    std::vector<std::string> silent, refused;
+    // The delay (0.5 s) and the time-out (1.2 s), not the hand-over.
+    EXPECT_NEAR(framesToReply(ntohs(addr.sin_port), silent), 60 * 1.7, 5);
+    EXPECT_EQ(silent, std::vector<std::string>{kFailed});
+    close(listener);
+    EXPECT_NEAR(framesToReply(test_support::FreeTcpPort(), refused), 60 * 0.8, 5);
+    EXPECT_EQ(refused, std::vector<std::string>{kFailed});
+}
+
 TEST_F(BrokerClientTest, QuittingClosesAnOpenConnectionWithoutErrorReplies) {
     TestMosquitto broker;
     TestResponder responder(broker.Port());
