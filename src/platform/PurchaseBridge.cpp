@@ -84,10 +84,17 @@ void PurchaseBridge::OnPurchaseCallBack(const std::string& text) {
         engine::Trace::Line("error", LoggedText::Of("purchase callback", text) + " does not parse; dropped");
         return;
     }
+    const std::string productId = text.substr(0, first), orderId = text.substr(second + 1);
+    // The ids go into the trace, the player file and the device settings: a text no store writes
+    // is refused here, and left unacknowledged as above.
+    if (!LoggedText::IsIdentifier(productId) || (!orderId.empty() && !LoggedText::IsIdentifier(orderId))) {
+        engine::Trace::Line("error", LoggedText::Of("purchase callback", text) + " names no plain product and order id; dropped");
+        return;
+    }
     const PurchaseResult result = code == 0   ? PurchaseResult::Purchased
                                   : code == 1 ? PurchaseResult::Cancelled
                                               : PurchaseResult::Failed;
-    Complete({text.substr(0, first), result, text.substr(second + 1)});
+    Complete({productId, result, orderId});
 }
 
 void PurchaseBridge::Complete(const Purchase& purchase) {
