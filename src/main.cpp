@@ -1,5 +1,5 @@
 // longshot: runs the game headless on a content folder and prints what happens.
-//   longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose]
+//   longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose] [--check-reach]
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/GameRoot.h"
+#include "app/ScreenReachCheck.h"
 #include "core/CommonConstants.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,11 +37,13 @@ struct Arguments {
     std::string script;
     bool quiet = false;
     bool verbose = false;
+    bool checkReach = false;  // every screen that comes on top is checked as "reach" does
 };
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose]\n");
+                 "usage: longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose] "
+                 "[--check-reach]\n");
 }
 
 bool Parse(int argc, char** argv, Arguments& o) {
@@ -83,6 +86,8 @@ bool Parse(int argc, char** argv, Arguments& o) {
             o.quiet = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--check-reach") {
+            o.checkReach = true;
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -144,6 +149,7 @@ int main(int argc, char** argv) {
     engine::Random::InitState(engine::ProgramSettings::GetInt("seed", 12345));
     engine::Trace::Enable(!o.quiet);
     engine::Trace::SetVerbose(o.verbose);
+    if (o.checkReach) ScreenReachCheck::Enable();
 
     // Without a script of its own the program plays the content's built-in run, which is written for
     // a new player: a player kept from an earlier run has moved past its first steps.

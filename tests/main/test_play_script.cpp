@@ -91,32 +91,50 @@ protected:
         root = pattern;
     }
     void TearDown() override { fs::remove_all(root); }
+
+    struct Played {
+        int status = -1;  // the exit status; -1 when the program did not exit
+        std::string trace, errors;
+    };
+    // The script played through the helper, which finds the program, the content tool and the
+    // built content where this build made them; `options` go to the program.
+    Played Play(const std::string& options = "") const {
+        const fs::path out = root / "out", err = root / "err";
+        const std::string command = "HOME='" + (root / "home").string() +
+                                    "' LONGSHOT='" LONGSHOT_PROGRAM "' CONTENT_TOOL='" LONGSHOT_CONTENT_TOOL
+                                    "' BUILT_CONTENT='" LONGSHOT_BUILT_CONTENT "' PLAY_DIR='" +
+                                    (root / "play").string() + "' '" LONGSHOT_SOURCE_DIR "/scripts/play-script.sh' " +
+                                    GetParam().name + " " + options + " >'" + out.string() + "' 2>'" + err.string() +
+                                    "' </dev/null";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp_PlayScript(out), Slurp_PlayScript(err)};
+    }
     fs::path root;
 };
 
 TEST_P(PlayScript, ReachesItsEnd) {
-    const ScriptEnd& script = GetParam();
-    const fs::path out = root / "out", err = root / "err";
-    // The helper finds the program, the content tool and the built content where this build made them.
-    const std::string command = "HOME='" + (root / "home").string() +
-                                "' LONGSHOT='" LONGSHOT_PROGRAM "' CONTENT_TOOL='" LONGSHOT_CONTENT_TOOL
-                                "' BUILT_CONTENT='" LONGSHOT_BUILT_CONTENT "' PLAY_DIR='" +
-                                (root / "play").string() +
-                                "' '" LONGSHOT_SOURCE_DIR "/scripts/play-script.sh' " + script.name + " >'" +
-                                out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    const std::string trace = Slurp_PlayScript(out), errors = Slurp_PlayScript(err);
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 0) << errors;
+    const Played run = Play();
+    const std::string& trace = run.trace;
+    EXPECT_EQ(run.status, 0) << run.errors;
     // Every step found what it was written for, and nothing the content names is missing.
-    EXPECT_EQ(errors.find("script line"), std::string::npos) << errors;
-    EXPECT_EQ(errors.find("does not exist"), std::string::npos) << errors;
+    EXPECT_EQ(run.errors.find("script line"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("does not exist"), std::string::npos) << run.errors;
     size_t at = 0;
-    for (const auto& step : script.steps) {
+    for (const auto& step : GetParam().steps) {
         const size_t found = trace.find(step, at);
         ASSERT_NE(found, std::string::npos) << "no \"" << step << "\" after the step before it";
         at = found + step.size();
     }
+}
+
+// Each page, pop-up, battle screen and tutorial step the script brings on top takes a finger at the
+// centre of every control it shows once it has entered; a tutorial's cover laid over a screen on
+// purpose is looked through there, and checked as a screen of its own.
+TEST_P(PlayScript, AFingerReachesEveryControlOfEachScreenOnTop) {
+    const Played run = Play("--check-reach");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("reach check"), std::string::npos) << run.errors;
+    EXPECT_NE(run.trace.find(" controls: "), std::string::npos) << "no screen was checked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, PlayScript, ::testing::ValuesIn(kScriptEnds_PlayScript),
