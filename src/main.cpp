@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/GameRoot.h"
+#include "app/RunSummary.h"
 #include "app/ScreenReachCheck.h"
 #include "core/CommonConstants.h"
 #include "engine/core/Engine.h"
@@ -40,8 +41,8 @@ struct Arguments {
     bool checkReach = false;  // every screen that comes on top is checked as "reach" does
 };
 
-void Usage() {
-    std::fprintf(stderr,
+void Usage(std::FILE* to = stderr) {
+    std::fprintf(to,
                  "usage: longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose] "
                  "[--check-reach]\n");
 }
@@ -89,7 +90,7 @@ bool Parse(int argc, char** argv, Arguments& o) {
         } else if (a == "--check-reach") {
             o.checkReach = true;
         } else if (a == "--help" || a == "-h") {
-            Usage();
+            Usage(stdout);
             std::exit(0);
         } else {
             std::fprintf(stderr, "longshot: unknown argument '%s'\n", Shown(a).c_str());
@@ -136,24 +137,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (o.data.empty()) o.data = DefaultDataFolder();  // no --data given
-    fs::create_directories(o.data, ec);
-    if (ec) {
-        std::fprintf(stderr, "longshot: cannot create the data folder '%s': %s\n", Shown(o.data).c_str(),
-                     ec.message().c_str());
-        return 2;
-    }
-
-    engine::Paths::SetPackageFolder(o.content);
-    engine::Paths::SetDataFolder(o.data);
-    engine::ProgramSettings::Load(o.content + "/settings.json");
-    engine::Random::InitState(engine::ProgramSettings::GetInt("seed", 12345));
-    engine::Trace::Enable(!o.quiet);
-    engine::Trace::SetVerbose(o.verbose);
-    if (o.checkReach) ScreenReachCheck::Enable();
 
     // Without a script of its own the program plays the content's built-in run, which is written for
     // a new player: a player kept from an earlier run has moved past its first steps.
     const fs::path builtIn = fs::path(o.content) / "default_run.script";
+    const bool scriptAsked = !o.script.empty();  // the built-in run may be cut short by --frames
     if (o.script.empty() && fs::is_regular_file(builtIn, ec)) {
         if (HoldsAPlayer(o.data))
             std::fprintf(
@@ -178,6 +166,21 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Only a script that reads well gets a data folder made or written.
+    fs::create_directories(o.data, ec);
+    if (ec) {
+        std::fprintf(stderr, "longshot: cannot create the data folder '%s': %s\n", Shown(o.data).c_str(),
+                     ec.message().c_str());
+        return 2;
+    }
+
+    engine::Paths::SetPackageFolder(o.content);
+    engine::Paths::SetDataFolder(o.data);
+    engine::ProgramSettings::Load(o.content + "/settings.json");
+    engine::Random::InitState(engine::ProgramSettings::GetInt("seed", 12345));
+    engine::Trace::Enable(!o.quiet);
+    engine::Trace::SetVerbose(o.verbose);
+    if (o.checkReach) ScreenReachCheck::Enable();
 
     // The device clock goes on from where the last run on this data folder left it.
     engine::DeviceClock::Resume();
@@ -190,16 +193,21 @@ int main(int argc, char** argv) {
     }
     engine::SceneManager::LoadScene("Boot");
     int frames = 0;
+    RunSummary summary;
+    const bool showProgress = o.quiet && RunSummary::OnTerminal();
     while (frames < o.frames && !engine::Engine::QuitRequested()) {
         engine::Engine::Frame();
         ++frames;
+        if (showProgress) summary.Progress(frames, o.frames);
     }
+    summary.Clear();
     engine::Trace::Line("start", "run ended after " + std::to_string(frames) + " frames" +
                                      (engine::Engine::QuitRequested() ? " (quit)" : ""));
     engine::DeviceClock::Keep();
+    const int status = RunSummary::Finish(scriptAsked);
     if (!GameRoot::StartFailure().empty()) {
         std::fprintf(stderr, "longshot: the start stopped at %s\n", Shown(GameRoot::StartFailure()).c_str());
         return 1;
     }
-    return 0;
+    return status;
 }

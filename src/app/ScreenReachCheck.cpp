@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/Script.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -155,7 +156,9 @@ void Look_ScreenReachCheck(Watched_ScreenReachCheck& w, engine::SceneObject* scr
     // A screen without a control has nothing a finger could miss.
     if (controls.empty()) return;
     std::string why;
-    if (engine::EventSystem::Reach(screen, why, passThrough)) return;
+    const bool reached = engine::EventSystem::Reach(screen, why, passThrough);
+    engine::Script::CountCheck(reached);
+    if (reached) return;
     engine::Trace::Line("reach", screen->FullPath() + " fails: " + why);
     engine::Log::Error("reach check " + screen->FullPath() + ": " + why);
 }

@@ -164,8 +164,9 @@ TEST(PlayScriptTable, HoldsEveryBundledScript) {
     EXPECT_EQ(held, bundled);
 }
 
-// The check names a control a finger misses and what takes its touch instead, and the run goes on:
-// the armory's shop button put back under the top bar's diamonds.
+// The check names a control a finger misses and what takes its touch instead, and the run plays on
+// to its end, which counts the failed check: the armory's shop button put back under the top bar's
+// diamonds.
 TEST(PlayScriptCheck, NamesAControlUnderTheTopBarAndPlaysOn) {
     const fs::path root = FreshFolder_PlayScript();
     ASSERT_FALSE(root.empty());
@@ -185,6 +186,7 @@ TEST(PlayScriptCheck, NamesAControlUnderTheTopBarAndPlaysOn) {
     std::ofstream(page) << tpl.dump(1);
 
     const Played_PlayScript run = Play_PlayScript(root, "armory", "--check-reach", content.string());
+    EXPECT_EQ(run.status, 4) << run.errors;  // a failed check
     EXPECT_NE(run.errors.find("reach check MainUIRoot/UIRoot/WeaponSystemPage(Clone): out of a finger's reach: "
                               "ShopBtn at 1660 1020 takes MainUIRoot/TopMenu/TopMenu(Clone)/Diamond"),
               std::string::npos)

@@ -46,7 +46,7 @@ struct PropAnalytics {
 constexpr PropAnalytics kAnalytics[] = {
     {200001, "Rangefinder", 50}, {200002, "Burshshell", 50}, {200003, "Medkit", 50}, {200004, "Adrenaline", 100}};
 
-const engine::Color kRed_PropPage{1, 0, 0, 1}, kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
+const engine::Color kRed_PropPage{1, 0, 0, 1}, kBlack_PropPage{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
 
 void SetActive_PropPage(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -238,7 +238,7 @@ void PropPage::RefreshUi(int g) {
         if (price2) {
             price2->setText(std::to_string(goods->price));
             if (gold || goods->price_type == static_cast<int>(PriceType::Diamond))
-                price2->setColor(affordable ? kBlack : kRed_PropPage);
+                price2->setColor(affordable ? kBlack_PropPage : kRed_PropPage);
         }
         // 3. The pictures.
         if (itemShow) itemShow->setSprite(Wexlo::ResUtil::GetItemBigIconById(goods->icon));
@@ -450,7 +450,13 @@ void PropPage::ChangeBtnclick(int slot) {
                                     Wexlo::Localization::GetText("Equip014"));
     notice.action = [self, s, id] {
         if (!self) return;
-        PropSlots::Request(kPage_PropPage, PropSlots::SlotProp(s), s, 0);
+        // The page offers a replacement only while the shown prop sits in a slot. The service keeps a
+        // prop in one slot, so a move to the other slot leaves the one it came from first; an empty
+        // slot has nothing to take out (its request would only be refused).
+        const int other = s == 1 ? 2 : 1;
+        if (const int current = PropSlots::SlotProp(s); current != 0)
+            PropSlots::Request(kPage_PropPage, current, s, 0);
+        if (PropSlots::SlotProp(other) == id) PropSlots::Request(kPage_PropPage, id, other, 0);
         PropSlots::Request(kPage_PropPage, id, s, PropSlots::HeldCount(id, PropSlots::SlotCap), [self] {
             if (self) self->Reshow();
         });
