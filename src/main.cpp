@@ -1,5 +1,5 @@
 // longshot: runs the game headless on a content folder and prints what happens.
-//   longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose]
+//   longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose] [--check-reach]
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -11,6 +11,7 @@
 
 #include "app/GameRoot.h"
 #include "app/RunSummary.h"
+#include "app/ScreenReachCheck.h"
 #include "core/CommonConstants.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -37,11 +38,13 @@ struct Arguments {
     std::string script;
     bool quiet = false;
     bool verbose = false;
+    bool checkReach = false;  // every screen that comes on top is checked as "reach" does
 };
 
 void Usage(std::FILE* to = stderr) {
     std::fprintf(to,
-                 "usage: longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose]\n");
+                 "usage: longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose] "
+                 "[--check-reach]\n");
 }
 
 bool Parse(int argc, char** argv, Arguments& o) {
@@ -84,6 +87,8 @@ bool Parse(int argc, char** argv, Arguments& o) {
             o.quiet = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--check-reach") {
+            o.checkReach = true;
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             std::exit(0);
@@ -175,6 +180,7 @@ int main(int argc, char** argv) {
     engine::Random::InitState(engine::ProgramSettings::GetInt("seed", 12345));
     engine::Trace::Enable(!o.quiet);
     engine::Trace::SetVerbose(o.verbose);
+    if (o.checkReach) ScreenReachCheck::Enable();
 
     // The device clock goes on from where the last run on this data folder left it.
     engine::DeviceClock::Resume();

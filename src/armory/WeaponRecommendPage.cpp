@@ -1,6 +1,7 @@
 #include "armory/WeaponRecommendPage.h"
 
 #include "armory/WeaponData.h"
+#include "battle/interface/PVEUIManager.h"
 #include "data/Localization.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
@@ -48,6 +49,11 @@ void WeaponRecommendPage::OnDestroy() {
 void WeaponRecommendPage::ResumeTime() {
     if (!stoppedTime_) return;
     stoppedTime_ = false;
+    // Under the objectives page the battle stays frozen until that page closes.
+    if (PVEUIManager* ui = PVEUIManager::Instance(); ui && ui->CurrentPage == "TaskShowPage") {
+        engine::Trace::Line("popup", "WeaponRecommendPage closed, time stays with the objectives page");
+        return;
+    }
     engine::Time::setTimeScale(1);
     engine::Trace::Line("popup", "WeaponRecommendPage time runs again");
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -83,40 +85,66 @@ std::string Slurp_PlayScript(const fs::path& file) {
     return text.str();
 }
 
+struct Played_PlayScript {
+    int status = -1;  // the exit status; -1 when the program did not exit
+    std::string trace, errors;
+};
+
+// A bundled script played through the helper in `root`, which finds the program and the content
+// tool where this build made them; `options` go to the program.
+Played_PlayScript Play_PlayScript(const fs::path& root, const std::string& name, const std::string& options = "",
+                                  const std::string& content = LONGSHOT_BUILT_CONTENT) {
+    const fs::path out = root / "out", err = root / "err";
+    const std::string command = "HOME='" + (root / "home").string() +
+                                "' LONGSHOT='" LONGSHOT_PROGRAM "' CONTENT_TOOL='" LONGSHOT_CONTENT_TOOL
+                                "' BUILT_CONTENT='" + content + "' PLAY_DIR='" + (root / "play").string() +
+                                "' '" LONGSHOT_SOURCE_DIR "/scripts/play-script.sh' " + name + " " + options +
+                                " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp_PlayScript(out), Slurp_PlayScript(err)};
+}
+
+fs::path FreshFolder_PlayScript() {
+    char pattern[] = "/tmp/longshot_play_XXXXXX";
+    return mkdtemp(pattern) ? fs::path(pattern) : fs::path();
+}
+
 class PlayScript : public ::testing::TestWithParam<ScriptEnd> {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/longshot_play_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        root = FreshFolder_PlayScript();
+        ASSERT_FALSE(root.empty());
     }
     void TearDown() override { fs::remove_all(root); }
+    Played_PlayScript Play(const std::string& options = "") const {
+        return Play_PlayScript(root, GetParam().name, options);
+    }
     fs::path root;
 };
 
 TEST_P(PlayScript, ReachesItsEnd) {
-    const ScriptEnd& script = GetParam();
-    const fs::path out = root / "out", err = root / "err";
-    // The helper finds the program, the content tool and the built content where this build made them.
-    const std::string command = "HOME='" + (root / "home").string() +
-                                "' LONGSHOT='" LONGSHOT_PROGRAM "' CONTENT_TOOL='" LONGSHOT_CONTENT_TOOL
-                                "' BUILT_CONTENT='" LONGSHOT_BUILT_CONTENT "' PLAY_DIR='" +
-                                (root / "play").string() +
-                                "' '" LONGSHOT_SOURCE_DIR "/scripts/play-script.sh' " + script.name + " >'" +
-                                out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    const std::string trace = Slurp_PlayScript(out), errors = Slurp_PlayScript(err);
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 0) << errors;
+    const Played_PlayScript run = Play();
+    const std::string& trace = run.trace;
+    EXPECT_EQ(run.status, 0) << run.errors;
     // Every step found what it was written for, and nothing the content names is missing.
-    EXPECT_EQ(errors.find("script line"), std::string::npos) << errors;
-    EXPECT_EQ(errors.find("does not exist"), std::string::npos) << errors;
+    EXPECT_EQ(run.errors.find("script line"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("does not exist"), std::string::npos) << run.errors;
     size_t at = 0;
-    for (const auto& step : script.steps) {
+    for (const auto& step : GetParam().steps) {
         const size_t found = trace.find(step, at);
         ASSERT_NE(found, std::string::npos) << "no \"" << step << "\" after the step before it";
         at = found + step.size();
     }
+}
+
+// Each page, pop-up, battle screen and tutorial step the script brings on top takes a finger at the
+// centre of every control it shows once it has entered; a tutorial's cover laid over a screen on
+// purpose is looked through there, and checked as a screen of its own.
+TEST_P(PlayScript, AFingerReachesEveryControlOfEachScreenOnTop) {
+    const Played_PlayScript run = Play("--check-reach");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("reach check"), std::string::npos) << run.errors;
+    EXPECT_NE(run.trace.find(" controls: "), std::string::npos) << "no screen was checked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, PlayScript, ::testing::ValuesIn(kScriptEnds_PlayScript),
@@ -134,6 +162,38 @@ TEST(PlayScriptTable, HoldsEveryBundledScript) {
         if (entry.path().extension() == ".script") bundled.insert(entry.path().stem().string());
     for (const auto& script : kScriptEnds_PlayScript) held.insert(script.name);
     EXPECT_EQ(held, bundled);
+}
+
+// The check names a control a finger misses and what takes its touch instead, and the run plays on
+// to its end, which counts the failed check: the armory's shop button put back under the top bar's
+// diamonds.
+TEST(PlayScriptCheck, NamesAControlUnderTheTopBarAndPlaysOn) {
+    const fs::path root = FreshFolder_PlayScript();
+    ASSERT_FALSE(root.empty());
+    const fs::path content = root / "content";
+    fs::copy(LONGSHOT_BUILT_CONTENT, content, fs::copy_options::recursive);
+    const fs::path page = content / "ABPath/Prefabs/UI/Pages/WeaponSystemPage.json";
+    nlohmann::json tpl = nlohmann::json::parse(Slurp_PlayScript(page));
+    bool moved = false;
+    for (auto& child : tpl["children"])
+        if (child["name"] == "ShopBtn")
+            for (auto& c : child["components"])
+                if (c["type"] == "RectTransform") {
+                    c["fields"]["anchoredPosition"] = {700, 480};
+                    moved = true;
+                }
+    ASSERT_TRUE(moved);
+    std::ofstream(page) << tpl.dump(1);
+
+    const Played_PlayScript run = Play_PlayScript(root, "armory", "--check-reach", content.string());
+    EXPECT_EQ(run.status, 4) << run.errors;  // a failed check
+    EXPECT_NE(run.errors.find("reach check MainUIRoot/UIRoot/WeaponSystemPage(Clone): out of a finger's reach: "
+                              "ShopBtn at 1660 1020 takes MainUIRoot/TopMenu/TopMenu(Clone)/Diamond"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.trace.find("reach    MainUIRoot/UIRoot/WeaponSystemPage(Clone) fails: "), std::string::npos);
+    EXPECT_NE(run.trace.find("Back to WeaponDisplayPage"), std::string::npos);
+    fs::remove_all(root);
 }
 
 }  // namespace

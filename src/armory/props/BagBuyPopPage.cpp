@@ -20,7 +20,7 @@
 
 namespace {
 const bool registered_BagBuyPopPage = engine::ComponentRegistry::Register<BagBuyPopPage>("BagBuyPopPage");
-const engine::Color kRed_BagBuyPopPage{1, 0, 0, 1}, kBlack{0, 0, 0, 1};
+const engine::Color kRed_BagBuyPopPage{1, 0, 0, 1}, kBlack_BagBuyPopPage{0, 0, 0, 1};
 constexpr int kMaxCount = 99;
 
 template <class T>
@@ -104,7 +104,7 @@ void BagBuyPopPage::ShowTotal(int count) {
     if (Moneytext) {
         Moneytext->setText(std::to_string(total));
         const int currency = prop.price_type == static_cast<int>(PriceType::Gold) ? 1 : 2;
-        Moneytext->setColor(PropSlots::Money(currency) < total ? kRed_BagBuyPopPage : kBlack);
+        Moneytext->setColor(PropSlots::Money(currency) < total ? kRed_BagBuyPopPage : kBlack_BagBuyPopPage);
     }
 }
 

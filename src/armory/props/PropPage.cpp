@@ -46,7 +46,7 @@ struct PropAnalytics {
 constexpr PropAnalytics kAnalytics[] = {
     {200001, "Rangefinder", 50}, {200002, "Burshshell", 50}, {200003, "Medkit", 50}, {200004, "Adrenaline", 100}};
 
-const engine::Color kRed_PropPage{1, 0, 0, 1}, kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
+const engine::Color kRed_PropPage{1, 0, 0, 1}, kBlack_PropPage{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
 
 void SetActive_PropPage(const engine::Ref<engine::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -238,7 +238,7 @@ void PropPage::RefreshUi(int g) {
         if (price2) {
             price2->setText(std::to_string(goods->price));
             if (gold || goods->price_type == static_cast<int>(PriceType::Diamond))
-                price2->setColor(affordable ? kBlack : kRed_PropPage);
+                price2->setColor(affordable ? kBlack_PropPage : kRed_PropPage);
         }
         // 3. The pictures.
         if (itemShow) itemShow->setSprite(Wexlo::ResUtil::GetItemBigIconById(goods->icon));

@@ -131,7 +131,7 @@ void TaskShowPage::CheckNeedWeaponRecommend() {
     if (!battlepage::IsHolidayStage()) return;
     engine::TemplatePtr tpl =
         engine::AsTemplate(ResManager::GetInstance().Load(Constant::UIPopPagesPath + "WeaponRecommend", false));
-    if (tpl) engine::Instantiate(tpl, gameObject(), false);
+    if (tpl) _weaponRecommend = engine::Instantiate(tpl, gameObject(), false);
 }
 
 int TaskShowPage::MaskTestLevel() const {
@@ -143,6 +143,9 @@ void TaskShowPage::CloseTaskShow() {
     if (_enterRoutine && !_enterRoutine.IsDone()) StopCoroutine(_enterRoutine);
     ShowTopMenu(false);
     battlepage::SetShown(TaskShowUIObj, false);
+    // The trial-weapon panel leaves with the objectives, so nothing of them covers the battle; the
+    // time it stopped is the page's to give back, below.
+    battlepage::SetShown(_weaponRecommend, false);
     PVEUIManager* ui = PVEUIManager::Instance();
     const auto* level = Wexlo::DAO<Wexlo::StageLevel>::GetById(MaskTestLevel());
     if (level && level->Animation == 1) {

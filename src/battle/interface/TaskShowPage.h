@@ -63,4 +63,5 @@ private:
     // else the current one.
     int MaskTestLevel() const;
     engine::RoutineHandle _enterRoutine;
+    engine::Ref<engine::SceneObject> _weaponRecommend;  // the holiday stage's trial-weapon panel
 };

@@ -291,8 +291,18 @@ bool Workable(SceneObject* obj) {
     return false;
 }
 
-// Something of the object is drawn: an enabled graphic on it or on an active child below.
-bool Drawn(const SceneObject* obj) {
+// "reach <path>": every control under the path that shows takes a touch at its centre.
+const bool reachCommand = [] {
+    Script::RegisterCommand("reach", [](const std::vector<std::string>& args, std::string& why) {
+        SceneObject* root = TargetOf(args, why);
+        return root && EventSystem::Reach(root, why);
+    }, NamesSomething, Script::Kind::Check);
+    return true;
+}();
+
+}  // namespace
+
+bool EventSystem::Drawn(const SceneObject* obj) {
     if (obj->destroyed() || !obj->activeSelf()) return false;
     for (auto& c : obj->components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
@@ -302,45 +312,6 @@ bool Drawn(const SceneObject* obj) {
         if (Drawn(ch)) return true;
     return false;
 }
-
-// "reach <path>": every control under the path that shows takes a touch at its centre; those that
-// do not are named with what took the touch instead.
-const bool reachCommand = [] {
-    Script::RegisterCommand("reach", [](const std::vector<std::string>& args, std::string& why) {
-        SceneObject* root = TargetOf(args, why);
-        if (!root) return false;
-        const std::string top = root->FullPath();
-        auto controls = EventSystem::Controls(root);
-        std::string names, missed;
-        for (auto& c : controls) {
-            SceneObject* obj = c.object.get();
-            if (!obj) continue;
-            std::string name = obj->FullPath().substr(std::min(top.size() + 1, obj->FullPath().size()));
-            if (name.empty()) name = obj->name();
-            const std::string at =
-                std::to_string(std::lround(c.centre.x)) + " " + std::to_string(std::lround(c.centre.y));
-            names += (names.empty() ? "" : ", ") + name + " (" + at + ")";
-            if (EventSystem::PressHandlerAt(c.centre) == EventSystem::PressHandler(obj)) continue;
-            auto hits = EventSystem::RaycastAll(c.centre);
-            std::string hit = hits.empty() || !hits.front().gameObject ? "nothing"
-                                                                       : hits.front().gameObject->FullPath();
-            missed += (missed.empty() ? "" : "; ") + name + " at " + at + " takes " + hit;
-        }
-        Trace::Line("reach", top + ": " + std::to_string(controls.size()) + " controls: " + names);
-        if (controls.empty()) {
-            why = "no control there";
-            return false;
-        }
-        if (!missed.empty()) {
-            why = "out of a finger's reach: " + missed;
-            return false;
-        }
-        return true;
-    }, NamesSomething, Script::Kind::Check);
-    return true;
-}();
-
-}  // namespace
 
 std::optional<Rect> EventSystem::VisibleArea(const SceneObject* obj) {
     std::vector<const SceneObject*> chain;
@@ -369,7 +340,7 @@ std::vector<EventSystem::Control> EventSystem::Controls(SceneObject* root) {
         if (o->destroyed() || !o->activeSelf()) return;
         Canvas* canvas = nullptr;
         auto* r = o->GetComponent<RectTransform>();
-        if (r && Workable(o) && Drawn(o) && CanvasesEnabled(o, &canvas) && CanvasGroup::AllowRaycasts(o) &&
+        if (r && Workable(o) && EventSystem::Drawn(o) && CanvasesEnabled(o, &canvas) && CanvasGroup::AllowRaycasts(o) &&
             CanvasGroup::AllowInteraction(o)) {
             Vector2 centre = r->ScreenRect().center();
             auto area = VisibleArea(o);
@@ -379,6 +350,52 @@ std::vector<EventSystem::Control> EventSystem::Controls(SceneObject* root) {
     };
     if (root && root->activeInHierarchy()) walk(root);
     return found;
+}
+
+namespace {
+
+bool Inside_EventSystem(const SceneObject* o, const SceneObject* root) {
+    for (const SceneObject* p = o; p && root;) {
+        if (p == root) return true;
+        Transform* up = p->transform().parent();
+        p = up ? up->gameObject() : nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool EventSystem::Reach(SceneObject* root, std::string& why, const SceneObject* passThrough) {
+    const std::string top = root->FullPath();
+    auto controls = Controls(root);
+    std::string names, missed;
+    for (auto& c : controls) {
+        SceneObject* obj = c.object.get();
+        if (!obj) continue;
+        std::string name = obj->FullPath().substr(std::min(top.size() + 1, obj->FullPath().size()));
+        if (name.empty()) name = obj->name();
+        const std::string at =
+            std::to_string(std::lround(c.centre.x)) + " " + std::to_string(std::lround(c.centre.y));
+        names += (names.empty() ? "" : ", ") + name + " (" + at + ")";
+        auto hits = RaycastAll(c.centre);
+        std::erase_if(hits, [&](const RaycastResult& h) {
+            return !h.gameObject || Inside_EventSystem(h.gameObject.get(), passThrough);
+        });
+        SceneObject* front = hits.empty() ? nullptr : hits.front().gameObject.get();
+        if (front && PressHandler(front) == PressHandler(obj)) continue;
+        std::string hit = front ? front->FullPath() : "nothing";
+        missed += (missed.empty() ? "" : "; ") + name + " at " + at + " takes " + hit;
+    }
+    Trace::Line("reach", top + ": " + std::to_string(controls.size()) + " controls: " + names);
+    if (controls.empty()) {
+        why = "no control there";
+        return false;
+    }
+    if (!missed.empty()) {
+        why = "out of a finger's reach: " + missed;
+        return false;
+    }
+    return true;
 }
 
 SceneObject* EventSystem::PressHandler(SceneObject* target) {

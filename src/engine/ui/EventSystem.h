@@ -63,11 +63,18 @@ public:
     // on show: buttons, toggles, sliders and fields that can react, and objects with their own press
     // or click handler.
     static std::vector<Control> Controls(SceneObject* root);
+    // Something of the object is drawn: an enabled graphic on it or on an active child below.
+    static bool Drawn(const SceneObject* obj);
     // The object that takes a press made on `target` (its own press handler or the nearest above,
     // else the nearest click handler), or null.
     static SceneObject* PressHandler(SceneObject* target);
     // The press handler of the front element under the point, or null.
     static SceneObject* PressHandlerAt(const Vector2& screenPoint);
+    // Whether a finger at each of Controls(root)'s centres gets that control ("reach" of a script):
+    // traces the controls with their centres; false, with those it cannot get and what takes their
+    // touch instead in `why`, or when there is no control. What lies under `passThrough` is looked
+    // through, as if it were not drawn (a tutorial's cover laid over the screen on purpose).
+    static bool Reach(SceneObject* root, std::string& why, const SceneObject* passThrough = nullptr);
 
     // --- selection ---
     static SceneObject* currentSelectedGameObject();

@@ -3,6 +3,8 @@
 // the holiday stage's weapon recommendation.
 #include <gtest/gtest.h>
 
+#include "armory/WeaponData.h"
+#include "armory/WeaponRecommendPage.h"
 #include "battle/actors/player/AIPlayer.h"
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/BattlePagesFixture.h"
@@ -12,7 +14,9 @@
 #include "battle/stage/StageManager.h"
 #include "battle/weapons/CrosshairManager.h"
 #include "data/Localization.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
+#include "progression/UserRoleManager.h"
 
 namespace {
 
@@ -166,6 +170,46 @@ TEST_F(TaskShowPageTest, AHolidayStageAddsTheWeaponRecommendation) {
     engine::SceneObject* recommend = engine::SceneObject::FindIncludingInactive("WeaponRecommend(Clone)");
     ASSERT_NE(recommend, nullptr);
     EXPECT_EQ(recommend->transform().parent(), &page->gameObject()->transform());
+}
+
+// The trial-weapon panel over the objectives: its own close leaves the battle frozen while the
+// objectives show, and the objectives' close takes the panel along, so that nothing of either
+// covers the battle controls once time runs.
+TEST_F(TaskShowPageTest, TheTrialWeaponPanelLeavesWithTheObjectivesWhichHoldTheTime) {
+    Battle();
+    TaskShowPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    Frames(1.25f);
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    // A weapon lent to the role, as the holiday battle lends its own.
+    auto& role = *UserRoleManager::Instance().userRoleInfo;
+    role.DailyMissionRecomandWeapon = std::make_shared<WeaponData>();
+    const auto mode = GlobalMiscData::Instance()._gameMode;
+    GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::TargetRange;
+    role.GetPrimaryWeapon();
+    GlobalMiscData::Instance()._gameMode = mode;
+    ASSERT_TRUE(role.TargetRangeTempWapon());
+    ASSERT_TRUE(SectionManager::Instance().SetSubLevelId(100197));
+    auto place = [&] {
+        page->CheckNeedWeaponRecommend();
+        engine::Engine::Frame();  // the panel starts
+        return page->gameObject()->transform().children().back()->GetComponent<WeaponRecommendPage>();
+    };
+
+    WeaponRecommendPage* first = place();
+    ASSERT_NE(first, nullptr);
+    first->Close();
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+
+    WeaponRecommendPage* second = place();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(second->gameObject()->activeInHierarchy());
+    page->CloseTaskShow();
+    EXPECT_FALSE(second->gameObject()->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    role.ClearTempWeapon();
 }
 
 }  // namespace

@@ -615,6 +615,12 @@ TEST_F(CanvasUiTest, AScriptedReachNamesTheControlsAFingerCannotGet) {
                          "MainUIRoot/Page: 3 controls: Play (960 540), Shop (1560 940), Dot (960 240)",
                          "reach MainUIRoot/Pop: nothing there (inactive)",
                      }));
+    // Looked through on purpose (a tutorial's cover), the pop-up leaves only the strip's covering.
+    pop->gameObject()->SetActive(true);
+    strip->gameObject()->SetActive(true);
+    std::string why;
+    EXPECT_FALSE(EventSystem::Reach(page->gameObject(), why, pop->gameObject()));
+    EXPECT_EQ(why, "out of a finger's reach: Shop at 1560 940 takes MainUIRoot/Strip");
 }
 
 // --- layouts and text ---
