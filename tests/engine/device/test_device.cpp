@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -123,12 +124,36 @@ TEST(DeviceClockTest, ARunGoesOnFromTheInstantTheLastRunOnItsFolderKept) {
         EXPECT_EQ(DeviceClock::TickCountMs(), 0);  // the device itself starts again
     }
 
-    Paths::WriteText(DeviceClock::KeptFile(), "soon\n");
-    DeviceClock::Reset();
-    ProgramSettings::Reset();
-    DeviceClock::Resume();
-    EXPECT_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart);
-    EXPECT_TRUE(Log::Contains("device_clock.txt holds no instant"));
+    // A file holding no instant, or one no run can have reached, is damaged: reported and ignored.
+    const double year = 365.25 * 86400;
+    struct Damaged {
+        std::string text;
+        const char* report;  // "" when the instant is taken
+    };
+    for (const Damaged& c : {Damaged{"soon\n", "device_clock.txt holds no instant"},
+                             Damaged{"1e300\n", "device_clock.txt is damaged: its instant 1e+300 lies before 2000"},
+                             Damaged{"9.2e18\n", "device_clock.txt is damaged: its instant 9.2e+18"},
+                             Damaged{"-9.2e18\n", "device_clock.txt is damaged"},
+                             Damaged{"1999-12-31T23:59:59Z\n", "device_clock.txt is damaged"},
+                             Damaged{std::to_string(DeviceClock::kDefaultStart + 100.5 * year), "is damaged"},
+                             Damaged{std::to_string(DeviceClock::kDefaultStart + 99.5 * year), ""}}) {
+        SCOPED_TRACE(c.text);
+        Paths::WriteText(DeviceClock::KeptFile(), c.text);
+        DeviceClock::Reset();
+        ProgramSettings::Reset();
+        Log::ClearLines();
+        DeviceClock::Resume();
+        if (*c.report) {
+            EXPECT_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart);
+            EXPECT_TRUE(Log::Contains(c.report)) << (Log::Lines().empty() ? "" : Log::Lines().back());
+        } else {
+            EXPECT_DOUBLE_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart + 99.5 * year);
+            EXPECT_TRUE(Log::Lines().empty());
+        }
+        // Every reading of the resumed clock stays a real date.
+        EXPECT_GT(DateTime::FromUnixSeconds(DeviceClock::UtcNow()).Year(), 2025);
+        EXPECT_EQ(DeviceClock::UtcNowSeconds(), static_cast<int64_t>(DeviceClock::UtcNow()));
+    }
     std::filesystem::remove_all(folder);
 }
 
