@@ -1180,22 +1180,49 @@ TEST_F(ProgramTest, EveryStopOfTheStartOnAFailureEndsWithStatusOne) {
         std::ofstream(content + "/scenes/UIScene.json", std::ios::trunc) << lobby;
     }
     {
-        SCOPED_TRACE("a player file damaged where the first write goes");
+        // As on a full disk: the first write (the login) and every one after it fail; one notice says so.
+        SCOPED_TRACE("a player file whose writes all fail");
+        const std::string full = ContentWithPlayer("player_writes_refused.sql");
+        ASSERT_FALSE(full.empty());
         fs::remove_all(data);
-        ASSERT_EQ(Start({"--content", content, "--data", data, "--frames", "60", "--quiet"}).status, 0);
-        const std::string player = data + "/DB/player_lock.db";
-        std::string bytes = ReadAll(player);
-        ASSERT_GT(bytes.size(), 20004u);
-        for (size_t i = 20000; i < 20004; ++i) bytes[i] = static_cast<char>(~bytes[i]);
-        std::ofstream(player, std::ios::binary | std::ios::trunc) << bytes;
-        Outcome run = Start({"--content", content, "--data", data, "--frames", "900"});
+        Outcome run = Start({"--content", full, "--data", data, "--frames", "900"});
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find("sync block rolled back"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("sync block rolled back: player: database or disk is full"), std::string::npos)
+            << run.err;
         EXPECT_NE(run.err.find("longshot: the start stopped at user data step 6"), std::string::npos) << run.err;
-        EXPECT_NE(run.out.find("notice Tip: The game data could not be saved."), std::string::npos);
+        const std::string notice = "notice Tip: The game data could not be saved.";
+        const size_t first = run.out.find(notice);
+        EXPECT_NE(first, std::string::npos);
+        if (first != std::string::npos) EXPECT_EQ(run.out.find(notice, first + 1), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("GoPage GameMainPage"), std::string::npos);
-        // Kept, not replaced by a fresh one: the damage is still there.
-        EXPECT_TRUE(ReadAll(player).substr(20000, 4) == bytes.substr(20000, 4));
+    }
+    fs::remove_all(data);
+    ASSERT_EQ(Start({"--content", content, "--data", data, "--frames", "60", "--quiet"}).status, 0);
+    const std::string player = data + "/DB/player_lock.db";
+    const std::string whole = ReadAll(player);
+    ASSERT_GT(whole.size(), 20004u);
+    struct Damage {
+        const char* what;
+        size_t from, to;  // bytes overwritten; from == to: the file cut there
+    };
+    // Damaged pages are found before the first write, wherever they lie.
+    for (const Damage& d : {Damage{"its last 512 bytes cut off", whole.size() - 512, whole.size() - 512},
+                            Damage{"4 bytes overwritten mid-file", whole.size() / 2, whole.size() / 2 + 4},
+                            Damage{"4 bytes overwritten where the first write goes", 20000, 20004}}) {
+        SCOPED_TRACE(d.what);
+        std::string bytes = whole;
+        if (d.from == d.to) bytes.resize(d.from);
+        for (size_t i = d.from; i < d.to; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+        std::ofstream(player, std::ios::binary | std::ios::trunc) << bytes;
+        Outcome run = Start({"--content", content, "--data", data, "--frames", "600"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("longshot: the start stopped at step 1 DBManager.Init: DBManager: the player file " +
+                               player + " is damaged (Page "),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.out.find("notice Tip: The game data could not be opened."), std::string::npos);
+        EXPECT_EQ(run.out.find("UIScene loaded"), std::string::npos);
+        EXPECT_TRUE(ReadAll(player) == bytes);  // kept as it is, damage and all
     }
 }
 
