@@ -16,10 +16,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/device/DataFolderLock.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
 #include "engine/device/Script.h"
+#include "engine/device/StopSignals.h"
 
 namespace {
 
@@ -109,6 +111,18 @@ std::string DefaultDataFolder() {
     return "./longshot-data";
 }
 
+// How the run ended, for the trace's last line.
+std::string EndNote() {
+    if (const int signal = engine::StopSignals::Caught()) return std::string(" (") + engine::StopSignals::Name(signal) + ")";
+    return engine::Engine::QuitRequested() ? " (quit)" : "";
+}
+
+// A run a signal stopped ends with 128 + its number, as a shell reports one.
+int ExitStatus(int status) {
+    const int signal = engine::StopSignals::Caught();
+    return signal ? 128 + signal : status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,6 +151,13 @@ int main(int argc, char** argv) {
                      ec.message().c_str());
         return 2;
     }
+    // One run at a time on a data folder: a second one stops before it writes anything there.
+    if (std::string why; !engine::DataFolderLock::Hold(o.data, why)) {
+        std::fprintf(stderr, "longshot: the data folder '%s' cannot be used: %s; nothing was run\n",
+                     Shown(o.data).c_str(), why.c_str());
+        return 1;
+    }
+    engine::StopSignals::Catch();
 
     engine::Paths::SetPackageFolder(o.content);
     engine::Paths::SetDataFolder(o.data);
@@ -184,16 +205,15 @@ int main(int argc, char** argv) {
     }
     engine::SceneManager::LoadScene("Boot");
     int frames = 0;
-    while (frames < o.frames && !engine::Engine::QuitRequested()) {
+    while (frames < o.frames && !engine::Engine::QuitRequested() && !engine::StopSignals::Caught()) {
         engine::Engine::Frame();
         ++frames;
     }
-    engine::Trace::Line("start", "run ended after " + std::to_string(frames) + " frames" +
-                                     (engine::Engine::QuitRequested() ? " (quit)" : ""));
+    engine::Trace::Line("start", "run ended after " + std::to_string(frames) + " frames" + EndNote());
     engine::DeviceClock::Keep();
     if (!GameRoot::StartFailure().empty()) {
         std::fprintf(stderr, "longshot: the start stopped at %s\n", Shown(GameRoot::StartFailure()).c_str());
-        return 1;
+        return ExitStatus(1);
     }
-    return 0;
+    return ExitStatus(0);
 }

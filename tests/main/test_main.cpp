@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -65,11 +66,47 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // The program's command line, with a home of its own, so no run can reach the real data folder.
-    std::string Command(const std::vector<std::string>& args, const std::string& env) const {
+    // `tag` names its output files ("out<tag>", "err<tag>"), so that runs side by side keep theirs.
+    std::string Command(const std::vector<std::string>& args, const std::string& env, const std::string& tag = "") const {
         std::string command = "HOME=" + Quoted(root + "/home") + " XDG_DATA_HOME=" + Quoted(root + "/home/xdg") +
                               " " + env + " " + Quoted(LONGSHOT_PROGRAM);
         for (const auto& a : args) command += " " + Quoted(a);
-        return command + " >" + Quoted(root + "/out") + " 2>" + Quoted(root + "/err") + " </dev/null";
+        return command + " >" + Quoted(root + "/out" + tag) + " 2>" + Quoted(root + "/err" + tag) + " </dev/null";
+    }
+    // Starts the program without waiting for it, with the system's own signal handling; its process.
+    pid_t StartInBackground(const std::vector<std::string>& args, const std::string& tag) const {
+        const std::string command = Command(args, "", tag);
+        const pid_t child = fork();
+        if (child == 0) {
+            signal(SIGINT, SIG_DFL);  // a test runner may have started us with it ignored
+            execl("/bin/sh", "sh", "-c", ("exec env " + command).c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return child;
+    }
+    // The exit status of a program started in the background, once it ends (killed after a minute).
+    static int Finish(pid_t child) {
+        int raw = 0;
+        pid_t seen = 0;
+        for (int tick = 0; tick < 600 && seen == 0; ++tick) {
+            seen = waitpid(child, &raw, WNOHANG);
+            if (seen == 0) usleep(100000);
+        }
+        if (seen == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &raw, 0);
+            return -1;
+        }
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    // Waits, a minute at most, for a running program to make the file.
+    static bool AppearsWithin(const std::string& file, pid_t child) {
+        for (int tick = 0; tick < 600; ++tick) {
+            if (fs::exists(file)) return true;
+            if (waitpid(child, nullptr, WNOHANG) != 0) return false;  // it ended first
+            usleep(100000);
+        }
+        return false;
     }
     // Runs the built program to its end.
     // A copy of the built content whose player database template also runs the SQL file of
@@ -1129,6 +1166,69 @@ TEST_F(ProgramTest, ASecondRunOnADataFolderKeepsItsPlayerAndItsClock) {
     EXPECT_EQ(asked.err.find("already holds a player"), std::string::npos) << asked.err;
     EXPECT_NE(asked.out.find(" input    "), std::string::npos);
     EXPECT_NEAR(KeptClock(data), start + 30, 1e-3);
+}
+
+// Each file under a folder with its size and time of change.
+std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Listing(const std::string& folder) {
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    return files;
+}
+
+// A run holds its data folder to its end: a second run there refuses at once and writes nothing, and
+// once the first has ended the folder is free again.
+TEST_F(ProgramTest, ASecondRunOnADataFolderInUseRefusesAndWritesNothing) {
+    const std::string data = root + "/data";
+    const pid_t first = StartInBackground({"--data", data, "--frames", "100000000", "--quiet"}, "-first");
+    ASSERT_GT(first, 0);
+    const bool underWay = AppearsWithin(data + "/DB/player_lock.db", first);
+    kill(first, SIGSTOP);  // holds still while the second one looks
+    const auto before = Listing(data);
+    Outcome second = Start({"--data", data, "--frames", "60"});
+    const auto after = Listing(data);
+    kill(first, SIGCONT);
+    kill(first, SIGTERM);
+    EXPECT_EQ(Finish(first), 143);
+    ASSERT_TRUE(underWay) << ReadAll(root + "/err-first");
+
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("longshot: the data folder '" + data +
+                              "' cannot be used: another run is using it; nothing was run"),
+              std::string::npos)
+        << second.err;
+    EXPECT_EQ(second.out, "");
+    EXPECT_TRUE(before == after) << "the refused run changed the data folder";
+
+    Outcome third = Start({"--data", data, "--frames", "60", "--quiet"});
+    EXPECT_EQ(third.status, 0) << third.err;
+}
+
+// SIGINT or SIGTERM ends the run at the end of the frame it is in, as its last frame: the trace ends
+// with it, the device clock is kept where that frame left it, and the status tells the signal.
+TEST_F(ProgramTest, ASignalEndsTheRunAfterItsFrameAndKeepsTheClock) {
+    struct Case {
+        int signal;
+        const char* name;
+        int status;
+    };
+    for (const Case& c : {Case{SIGINT, "SIGINT", 130}, Case{SIGTERM, "SIGTERM", 143}}) {
+        SCOPED_TRACE(c.name);
+        const std::string data = root + "/data-" + c.name;
+        const pid_t run = StartInBackground({"--data", data, "--frames", "100000000"}, c.name);
+        ASSERT_GT(run, 0);
+        const bool underWay = AppearsWithin(data + "/DB/player_lock.db", run);
+        kill(run, c.signal);
+        EXPECT_EQ(Finish(run), c.status) << ReadAll(root + "/err" + c.name);
+        ASSERT_TRUE(underWay);
+        const std::string out = ReadAll(root + "/out" + c.name);
+        std::smatch last;
+        ASSERT_TRUE(std::regex_search(out, last, std::regex(std::string(R"(run ended after (\d+) frames \()") +
+                                                                c.name + "\\)\n$")))
+            << out.substr(out.size() > 500 ? out.size() - 500 : 0);
+        const double frames = std::stod(last[1].str());
+        EXPECT_NEAR(KeptClock(data), 1767225600.0 + frames / 60, 1e-3);
+    }
 }
 
 // The trace tells things as they happen: the top bar's money as it rolls to the video's reward, and

@@ -1,6 +1,11 @@
 // The device stand-in and the device clock. Defaults are read in a fresh process (one per test).
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -9,10 +14,12 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/DataFolderLock.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
+#include "engine/device/StopSignals.h"
 
 using namespace engine;
 
@@ -225,4 +232,46 @@ TEST(DeviceClockTest, ParseInstant) {
             EXPECT_DOUBLE_EQ(seconds, c.seconds);
         }
     }
+}
+
+// A folder is held by one opening of its lock at a time, in this process as in another, and is free
+// again once that one lets it go.
+TEST(DataFolderLockTest, OneHolderAtATime) {
+    char pattern[] = "/tmp/longshot-lock-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    std::string error;
+    ASSERT_TRUE(DataFolderLock::Hold(folder, error)) << error;
+    const int other = ::open(DataFolderLock::LockFile(folder).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);  // as a second run finds it
+    DataFolderLock::Release();
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(DataFolderLock::Hold(folder, error));
+    EXPECT_EQ(error, "another run is using it");
+    ::close(other);
+    EXPECT_FALSE(DataFolderLock::Hold(folder + "/missing", error));
+    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_TRUE(DataFolderLock::Hold(folder, error));
+    DataFolderLock::Release();
+    std::filesystem::remove_all(folder);
+}
+
+// Caught, SIGINT and SIGTERM only ask the run to stop; the process goes on to end it itself. A signal
+// the process was started with ignored stays ignored.
+TEST(StopSignalsTest, ASignalIsARequestNotAnEnd) {
+    StopSignals::Reset();  // the test runner may have started us with SIGINT ignored
+    for (int signal : {SIGINT, SIGTERM}) {
+        StopSignals::Catch();
+        EXPECT_EQ(StopSignals::Caught(), 0);
+        std::raise(signal);
+        EXPECT_EQ(StopSignals::Caught(), signal);
+        StopSignals::Reset();
+    }
+    // One the run was started with ignored stays ignored.
+    std::signal(SIGTERM, SIG_IGN);
+    StopSignals::Catch();
+    std::raise(SIGTERM);
+    EXPECT_EQ(StopSignals::Caught(), 0);
+    StopSignals::Reset();
+    EXPECT_STREQ(StopSignals::Name(SIGTERM), "SIGTERM");
 }
