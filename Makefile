@@ -1,4 +1,6 @@
 # Fresh machine: `make run` or `make test` installs what is missing, builds and runs.
+# No "Entering/Leaving directory" lines from the builds' own makes: `make run` prints a trace.
+MAKEFLAGS += --no-print-directory
 BUILD ?= build
 # Parallel jobs: the cores, but no more than one per 2 GiB of memory (linking the test programs
 # takes about that much each).
@@ -30,9 +32,10 @@ build: configure
 
 # The program alone (with its content): the test programs and the benchmarks are left to `make test`.
 # Each run plays on a fresh data folder of its own, removed afterwards, so it tells the same story every
-# time; a --data in ARGS comes later and wins.
+# time; a --data in ARGS comes later and wins. The build's lines go to standard error: standard output
+# is the trace.
 run: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target longshot
+	@cmake --build $(BUILD) -j $(JOBS) --target longshot >&2
 	@data=$$(mktemp -d "$${TMPDIR:-/tmp}/longshot-run.XXXXXX") && \
 		trap 'rm -rf "$$data"' EXIT && trap 'exit 130' INT TERM && \
 		$(BUILD)/longshot --data "$$data" $(ARGS)
@@ -40,7 +43,7 @@ run: configure
 # One bundled script played to its end on a fresh data folder with the player and device it was
 # written for: `make script NAME=store` (NAME names a file of content/scripts; ARGS go to the program).
 script: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target longshot build_content content
+	@cmake --build $(BUILD) -j $(JOBS) --target longshot build_content content >&2
 	@BUILD=$(abspath $(BUILD)) scripts/play-script.sh $(NAME) $(ARGS)
 
 # After ctest (a process per test), each test program once more, whole, in one fixed shuffled order:

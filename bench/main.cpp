@@ -4,7 +4,8 @@
 // Each ratio's benchmarks (and those of the ratios sharing one with it) run in a process of their own,
 // one group after another: what an earlier benchmark leaves behind (the heap, the physics world, the
 // caches) would otherwise weigh on one side of a ratio and not the other, and a group would read
-// differently in the full run than alone. The groups' samples come back through a file.
+// differently in the full run than alone. The groups' samples come back through a file, and their
+// results (--benchmark_out) through a file each, joined into the one asked for.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -20,6 +21,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Ratios.h"
 
@@ -188,7 +191,52 @@ std::vector<std::vector<std::string>> Groups(const std::vector<std::string>& nam
     return groups;
 }
 
-int RunGroups(const std::vector<std::string>& passed, const std::string& filter) {
+// Where the run's results are asked to go (Google Benchmark's --benchmark_out), and in which form.
+struct ResultsFile {
+    std::string path;            // empty: not asked for
+    std::string format = "json";  // json, csv or console
+};
+
+// One file of every group's results, as a single process would have written it: the JSON's
+// benchmark lists joined under the first group's context, the CSV's rows under the first group's
+// context and a header line each time the header changes, the console texts one after another.
+bool JoinResults(const std::vector<std::string>& parts, const ResultsFile& results) {
+    std::ofstream out(results.path, std::ios::trunc);
+    if (results.format == "json") {
+        nlohmann::json whole;
+        for (const auto& part : parts) {
+            std::ifstream in(part);
+            nlohmann::json one = nlohmann::json::parse(in, nullptr, false);
+            if (one.is_discarded() || !one.is_object()) continue;
+            if (whole.is_null()) {
+                whole = one;
+                if (!whole.contains("benchmarks")) whole["benchmarks"] = nlohmann::json::array();
+            } else if (one.contains("benchmarks")) {
+                for (auto& b : one["benchmarks"]) whole["benchmarks"].push_back(b);
+            }
+        }
+        out << (whole.is_null() ? nlohmann::json::object() : whole).dump(2) << '\n';
+    } else {
+        const bool csv = results.format == "csv";
+        std::string header;  // the CSV header last written
+        for (size_t i = 0; i < parts.size(); ++i) {
+            std::ifstream in(parts[i]);
+            bool rows = !csv || i == 0;  // past the machine's description, which the first part gives
+            for (std::string line; std::getline(in, line);) {
+                const bool isHeader = csv && line.rfind("name,", 0) == 0;
+                if (isHeader) {
+                    rows = true;
+                    if (line == header) continue;
+                    header = line;
+                }
+                if (rows) out << line << '\n';
+            }
+        }
+    }
+    return static_cast<bool>(out);
+}
+
+int RunGroups(const std::vector<std::string>& passed, const std::string& filter, const ResultsFile& results) {
     const std::string self = Self();
     char folder[] = "/tmp/longshot_bench_XXXXXX";
     if (self.empty() || !mkdtemp(folder)) {
@@ -207,6 +255,7 @@ int RunGroups(const std::vector<std::string>& passed, const std::string& filter)
         if (std::string base = BaseName(line); !base.empty() && seen.insert(base).second)
             names.push_back(base);
     Samples samples;
+    std::vector<std::string> parts;  // each group's results, joined at the end
     int failed = 0;
     int n = 0;
     for (const auto& group : Groups(names)) {
@@ -216,12 +265,23 @@ int RunGroups(const std::vector<std::string>& passed, const std::string& filter)
         const std::string file = std::string(folder) + "/samples" + std::to_string(n++);
         std::vector<std::string> args{self, "--benchmark_filter=" + regex, kSamplesFlag + file};
         args.insert(args.end(), passed.begin(), passed.end());
+        // Each group writes a part of its own: one shared file would keep the last group's only.
+        if (!results.path.empty()) {
+            parts.push_back(std::string(folder) + "/results" + std::to_string(n - 1));
+            args.push_back("--benchmark_out=" + parts.back());
+            args.push_back("--benchmark_out_format=" + results.format);
+        }
         std::fflush(stdout);
         if (Spawn(args, "") != 0) ++failed;
         std::ifstream in(file);
         samples.Read(in);
         std::remove(file.c_str());
     }
+    if (!results.path.empty() && !JoinResults(parts, results)) {
+        std::fprintf(stderr, "bench: cannot write the results to '%s'\n", results.path.c_str());
+        ++failed;
+    }
+    for (const auto& part : parts) std::remove(part.c_str());
     std::remove(listFile.c_str());
     rmdir(folder);
     samples.PrintTable();
@@ -238,12 +298,16 @@ int main(int argc, char** argv) {
     std::string samplesFile, filter = ".";
     bool listing = false;
     std::vector<std::string> passed;
+    bench::ResultsFile results;  // the groups' results are joined into it
+    static const std::string kOut = "--benchmark_out=", kOutFormat = "--benchmark_out_format=";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a.rfind(bench::kSamplesFlag, 0) == 0)
             samplesFile = a.substr(std::string(bench::kSamplesFlag).size());
         else if (a.rfind("--benchmark_filter=", 0) == 0) filter = a.substr(19);
         else if (a.rfind("--benchmark_list_tests", 0) == 0) listing = true;
+        else if (a.rfind(kOut, 0) == 0) results.path = a.substr(kOut.size());
+        else if (a.rfind(kOutFormat, 0) == 0) results.format = a.substr(kOutFormat.size());
         else passed.push_back(a);
     }
     std::vector<char*> rest;
@@ -253,7 +317,7 @@ int main(int argc, char** argv) {
     rest.push_back(nullptr);
     benchmark::Initialize(&n, rest.data());
     if (benchmark::ReportUnrecognizedArguments(n, rest.data())) return 1;
-    if (!listing && samplesFile.empty()) return bench::RunGroups(passed, filter);
+    if (!listing && samplesFile.empty()) return bench::RunGroups(passed, filter, results);
     bench::Samples samples;
     bench::RatioReporter reporter(samples);
     benchmark::RunSpecifiedBenchmarks(&reporter);

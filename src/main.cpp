@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/GameRoot.h"
+#include "app/RunSummary.h"
 #include "core/CommonConstants.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,8 +41,8 @@ struct Arguments {
     bool verbose = false;
 };
 
-void Usage() {
-    std::fprintf(stderr,
+void Usage(std::FILE* to = stderr) {
+    std::fprintf(to,
                  "usage: longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose]\n");
 }
 
@@ -86,7 +87,7 @@ bool Parse(int argc, char** argv, Arguments& o) {
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--help" || a == "-h") {
-            Usage();
+            Usage(stdout);
             std::exit(0);
         } else {
             std::fprintf(stderr, "longshot: unknown argument '%s'\n", Shown(a).c_str());
@@ -111,7 +112,7 @@ std::string DefaultDataFolder() {
     return "./longshot-data";
 }
 
-// How the run ended, for the trace's last line.
+// How the run ended, for the trace's line at its end.
 std::string EndNote() {
     if (const int signal = engine::StopSignals::Caught()) return std::string(" (") + engine::StopSignals::Name(signal) + ")";
     return engine::Engine::QuitRequested() ? " (quit)" : "";
@@ -145,30 +146,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (o.data.empty()) o.data = DefaultDataFolder();  // no --data given
-    fs::create_directories(o.data, ec);
-    if (ec) {
-        std::fprintf(stderr, "longshot: cannot create the data folder '%s': %s\n", Shown(o.data).c_str(),
-                     ec.message().c_str());
-        return 2;
-    }
-    // One run at a time on a data folder: a second one stops before it writes anything there.
-    if (std::string why; !engine::DataFolderLock::Hold(o.data, why)) {
-        std::fprintf(stderr, "longshot: the data folder '%s' cannot be used: %s; nothing was run\n",
-                     Shown(o.data).c_str(), why.c_str());
-        return 1;
-    }
-    engine::StopSignals::Catch();
-
-    engine::Paths::SetPackageFolder(o.content);
-    engine::Paths::SetDataFolder(o.data);
-    engine::ProgramSettings::Load(o.content + "/settings.json");
-    engine::Random::InitState(engine::ProgramSettings::GetInt("seed", 12345));
-    engine::Trace::Enable(!o.quiet);
-    engine::Trace::SetVerbose(o.verbose);
 
     // Without a script of its own the program plays the content's built-in run, which is written for
     // a new player: a player kept from an earlier run has moved past its first steps.
     const fs::path builtIn = fs::path(o.content) / "default_run.script";
+    const bool scriptAsked = !o.script.empty();  // the built-in run may be cut short by --frames
     if (o.script.empty() && fs::is_regular_file(builtIn, ec)) {
         if (HoldsAPlayer(o.data))
             std::fprintf(
@@ -193,6 +175,27 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Only a script that reads well gets a data folder made or written.
+    fs::create_directories(o.data, ec);
+    if (ec) {
+        std::fprintf(stderr, "longshot: cannot create the data folder '%s': %s\n", Shown(o.data).c_str(),
+                     ec.message().c_str());
+        return 2;
+    }
+    // One run at a time on a data folder: a second one stops before it writes anything there.
+    if (std::string why; !engine::DataFolderLock::Hold(o.data, why)) {
+        std::fprintf(stderr, "longshot: the data folder '%s' cannot be used: %s; nothing was run\n",
+                     Shown(o.data).c_str(), why.c_str());
+        return 1;
+    }
+    engine::StopSignals::Catch();
+
+    engine::Paths::SetPackageFolder(o.content);
+    engine::Paths::SetDataFolder(o.data);
+    engine::ProgramSettings::Load(o.content + "/settings.json");
+    engine::Random::InitState(engine::ProgramSettings::GetInt("seed", 12345));
+    engine::Trace::Enable(!o.quiet);
+    engine::Trace::SetVerbose(o.verbose);
 
     // The device clock goes on from where the last run on this data folder left it.
     engine::DeviceClock::Resume();
@@ -205,15 +208,20 @@ int main(int argc, char** argv) {
     }
     engine::SceneManager::LoadScene("Boot");
     int frames = 0;
+    RunSummary summary;
+    const bool showProgress = o.quiet && RunSummary::OnTerminal();
     while (frames < o.frames && !engine::Engine::QuitRequested() && !engine::StopSignals::Caught()) {
         engine::Engine::Frame();
         ++frames;
+        if (showProgress) summary.Progress(frames, o.frames);
     }
+    summary.Clear();
     engine::Trace::Line("start", "run ended after " + std::to_string(frames) + " frames" + EndNote());
     engine::DeviceClock::Keep();
+    const int status = RunSummary::Finish(scriptAsked);
     if (!GameRoot::StartFailure().empty()) {
         std::fprintf(stderr, "longshot: the start stopped at %s\n", Shown(GameRoot::StartFailure()).c_str());
         return ExitStatus(1);
     }
-    return ExitStatus(0);
+    return ExitStatus(status);
 }

@@ -1,5 +1,6 @@
 #include "platform/BrokerClient.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/ComponentRegistry.h"
@@ -73,7 +74,9 @@ void BrokerClient::SubscribeTopics(const std::string& topic, std::function<bool(
     }
 }
 
-bool BrokerClient::IsConnected() const { return client && client->IsConnected(); }
+// Not while an attempt runs: its outcome counts only from its hand-over, so nothing goes out at a
+// moment the worker thread's speed chose.
+bool BrokerClient::IsConnected() const { return client && !mIsConnecting && client->IsConnected(); }
 
 // --- per frame ---
 
@@ -230,7 +233,12 @@ engine::Routine BrokerClient::DoConnect() {
         }
         workerDone_ = true;
     });
-    co_await engine::WaitUntil([this] { return workerDone_.load(); });
+    // Taken at a point fixed in the run's time, never when the thread happens to finish. A connect
+    // still running at the hand-over (a slow or silent broker) is taken at the time-out instead, so
+    // the frames go on meanwhile rather than wait on the worker.
+    co_await engine::WaitRealSeconds(std::min(connectHandOver, timeoutOnConnection) / 1000.0);
+    if (!workerDone_ && connectHandOver < timeoutOnConnection)
+        co_await engine::WaitRealSeconds((timeoutOnConnection - connectHandOver) / 1000.0);
     co_await engine::WaitEndOfFrame();
     JoinWorker();
     if (!workerError_.empty()) {

@@ -61,6 +61,10 @@ public:
     std::string caFile;         // trusted authorities for TLS; empty: the system's
     int connectionDelay = 500;  // milliseconds of real time before every attempt
     int timeoutOnConnection = 30000;  // milliseconds
+    // Milliseconds of real time after the connect starts at which its outcome is taken (at most
+    // timeoutOnConnection); one still running then is taken at timeoutOnConnection, where the frame
+    // waits for it, so the story does not hang on how fast the worker thread happened to be.
+    int connectHandOver = 1000;
     bool autoConnect = false;   // not read
     std::string mqttUserName;
     std::string mqttPassword;   // never logged
@@ -119,6 +123,6 @@ private:
     std::vector<Message>* backMessageQueue = &messageQueue2;
     std::mutex queueLock_;  // the append on the library's thread and the swap
     std::thread worker_;    // the blocking connect of the running attempt
-    std::atomic<bool> workerDone_{false};
+    std::atomic<bool> workerDone_{false};  // read only at the hand-over
     std::string workerError_;  // read only after the worker finished
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <signal.h>
 
@@ -281,6 +282,9 @@ TEST_F(ProgramTest, AGoodStartEndsWithStatusZero) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("UIScene loaded"), std::string::npos);
     EXPECT_EQ(run.err.find("the start stopped"), std::string::npos);
+    // The broker's connect outcome comes at its hand-over, 1 s of the run's time after the connect
+    // started, however quick or slow the worker thread was.
+    EXPECT_NE(run.out.find("\n   8.167 net      MQTT connect to 127.0.0.1:3563 failed"), std::string::npos);
     // The built-in run: the sample player reaches the main page with the role, goes through the
     // weapon hub to the mission map and attacks its first stage, in this order.
     ExpectInOrder(run.out, {"table events on", "TopMenu LV.1 energy 30 gold 1,000 diamonds 50", "GoPage GameMainPage",
@@ -393,12 +397,17 @@ TEST_F(ProgramTest, TheBuiltInRunWinsTheFirstStageAndComesBackToTheMissionMap) {
           "StageEndService.stageEnd {HoldBreath=0, chestkill=0, hs=5, id=100101, "
           "killAward=1=5,2=0,3=0,4=0,5=0,6=0,7=0,8=0,9=0,10=0, killgem=0, kills=5, limbakill=0, mk1=5",
           "TopMenu LV.1 energy 29 gold 1,764 diamonds 50", "report answered",
-          "GoScene UIScene through LeaveGame", "WinPage: stage +200, kill awards [HeadKillAward +20], total +264",
+          "GoScene UIScene through LeaveGame",
+          // every row the total adds up: 200 + 20 + the VIP bonus's 44
+          "WinPage: stage +200, kill awards [HeadKillAward +20], VIP +44, total +264",
           "GoPage winPage", "UIScene loaded", "chapter 1 progress 1/5", "LevelInfoWidget: stage 100102",
           "BackToPage SurvivalModePage",
           "WeaponDisplayPage: UI_RegBang RightInfo left, LeftDown left, Right right",
           "WeaponDisplayPage: welfare advert, stage won yes", "WeaponDisplayPage: interstitial not armed",
-          "WeaponDisplayPage: badges finished upgrades 0, part on, missions on", "Back to WeaponDisplayPage"});
+          "WeaponDisplayPage: badges finished upgrades 0, part on, missions on", "Back to WeaponDisplayPage",
+          // the summary at the end: what the player has, and the stage won in this run
+          "run ended after 2100 frames\n", "summary  player LV.1: gold 1,764, diamonds 50, energy 29\n",
+          "summary  stages this run: won 1 [100101], lost 0\n"});
     EXPECT_EQ(run.out.find("player dead"), std::string::npos);
 }
 
@@ -710,7 +719,8 @@ TEST_F(ProgramTest, TheBattlePagesScriptPausesRestartsLosesContinuesFreeAndAbort
                    "verdict lose", "LosePage cost \" 5\"", "FreeContinuePage 10",
                    "LosePage why task_player_dead", "hint tip_take_cover", "FreeContinuePage 9",
                    "video 15 requested", "StageStartService.stageStartAD {id=100101, mode=5, pid=39} -> ec=0",
-                   "energy 28", "TaskShowPage closed", "PausePage abort", "BackToPage WeaponDisplayPage"});
+                   "energy 28", "TaskShowPage closed", "PausePage abort", "BackToPage WeaponDisplayPage",
+                   "summary  stages this run: won 0, lost 1 [100101]\n"});
 }
 
 // The battle-screen script, on content whose player has 110 hit points: the medkit bought into the
@@ -1162,7 +1172,9 @@ TEST_F(ProgramTest, ASecondRunOnADataFolderKeepsItsPlayerAndItsClock) {
 
     Outcome asked = Start({"--data", data, "--frames", "600", "--script",
                            std::string(LONGSHOT_BUILT_CONTENT) + "/default_run.script"});
-    EXPECT_EQ(asked.status, 0) << asked.err;
+    // Asked for by name, the built-in run is a script like any other: cut short, it did not finish.
+    EXPECT_EQ(asked.status, 3) << asked.err;
+    EXPECT_NE(asked.err.find("longshot: the script did not finish"), std::string::npos) << asked.err;
     EXPECT_EQ(asked.err.find("already holds a player"), std::string::npos) << asked.err;
     EXPECT_NE(asked.out.find(" input    "), std::string::npos);
     EXPECT_NEAR(KeptClock(data), start + 30, 1e-3);
@@ -1204,8 +1216,8 @@ TEST_F(ProgramTest, ASecondRunOnADataFolderInUseRefusesAndWritesNothing) {
     EXPECT_EQ(third.status, 0) << third.err;
 }
 
-// SIGINT or SIGTERM ends the run at the end of the frame it is in, as its last frame: the trace ends
-// with it, the device clock is kept where that frame left it, and the status tells the signal.
+// SIGINT or SIGTERM ends the run at the end of the frame it is in, as its last frame: the trace's end
+// says so, the device clock is kept where that frame left it, and the status tells the signal.
 TEST_F(ProgramTest, ASignalEndsTheRunAfterItsFrameAndKeepsTheClock) {
     struct Case {
         int signal;
@@ -1224,7 +1236,7 @@ TEST_F(ProgramTest, ASignalEndsTheRunAfterItsFrameAndKeepsTheClock) {
         const std::string out = ReadAll(root + "/out" + c.name);
         std::smatch last;
         ASSERT_TRUE(std::regex_search(out, last, std::regex(std::string(R"(run ended after (\d+) frames \()") +
-                                                                c.name + "\\)\n$")))
+                                                                c.name + "\\)\n")))
             << out.substr(out.size() > 500 ? out.size() - 500 : 0);
         const double frames = std::stod(last[1].str());
         EXPECT_NEAR(KeptClock(data), 1767225600.0 + frames / 60, 1e-3);
@@ -1337,20 +1349,99 @@ TEST_F(ProgramTest, ScriptLinesAreCheckedBeforeTheRunStarts) {
                           Case{"at 1 key\n", "line 1: key: expected one key name"},
                           Case{"at 1 quit now\n", "line 1: quit: takes nothing after it"},
                           Case{"at 1 host video reward 1e308\n", "line 1: host: expected 'host video"},
-                          Case{"at 1 tap\n", "line 1: tap: no path or point"}}) {
+                          Case{"at 1 tap\n", "line 1: tap: no path or point"},
+                          // a number past the limit names it
+                          Case{"at 1 touch 2000000 0\n",
+                               "line 1: touch: '2000000 0' is out of range: each number within \xC2\xB1" "1,000,000 px"},
+                          Case{"at 1 drag X 0 99999999\n", "line 1: drag: the move '0 99999999' is out of range: each "
+                                                          "number within \xC2\xB1" "1,000,000 px"},
+                          // CR alone ends a line too
+                          Case{"at 1 back\rat 2 quit now\r", "line 2: quit: takes nothing after it"}}) {
         SCOPED_TRACE(c.text);
         std::ofstream(root + "/bad.script", std::ios::trunc) << c.text;
         Outcome run = Start({"--data", root + "/data", "--frames", "5", "--script", root + "/bad.script"});
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find("longshot: " + root + "/bad.script: " + c.reason), std::string::npos) << run.err;
-        EXPECT_FALSE(fs::exists(root + "/data/DB")) << "nothing ran";
+        EXPECT_FALSE(fs::exists(root + "/data")) << "judged before the data folder is made";
     }
-    std::ofstream(root + "/good.script", std::ios::trunc) << "\xEF\xBB\xBF" << "at 0.5 tap No\x01Such\nat 1 quit\n";
+    // CR-only line endings; C0 and C1 controls and a byte that is no UTF-8 shown escaped.
+    std::ofstream(root + "/good.script", std::ios::trunc) << "\xEF\xBB\xBF"
+                                                          << "at 0.5 tap No\x01Such\xC2\x9B\xFF\rat 1 quit\r";
     Outcome run = Start({"--data", root + "/data", "--frames", "600", "--script", root + "/good.script"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("input    tap No\\x01Such: nothing there"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("script line 1: tap No\\x01Such: nothing there"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("input    tap No\\x01Such\\xC2\\x9B\\xFF: nothing there"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("script line 1: tap No\\x01Such\\xC2\\x9B\\xFF: nothing there"), std::string::npos)
+        << run.err;
     EXPECT_NE(run.out.find("run ended after 60 frames (quit)"), std::string::npos);
+}
+
+// The run ends with a summary whose last line counts the failed checks beside the inputs that met
+// nothing; a script that did not finish or held a failed check says so and ends with its own status.
+TEST_F(ProgramTest, TheRunEndsWithASummaryAndAStatusForWhatTheScriptLeftUndone) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* err;       // on standard error, or null for nothing of the script's
+        const char* lastLine;  // the trace's last line, after its time
+        const char* player;    // the summary's player line
+    };
+    const char* noPlayer = "summary  no player was loaded\n";  // the lobby not reached
+    const Case cases[] = {
+        {"at 0.5 tap 5 5\nat 61 back\nat 100 quit\n", 3,
+         "longshot: the script did not finish: 2 lines were not played, the first line 2 (at 61 s): back\n",
+         "summary  checks failed 0 of 0; inputs not delivered 1\n",
+         "summary  player LV.1: gold 1,000, diamonds 50, energy 30\n"},
+        {"at 1 reach NoSuchPage\nat 2 tap NoSuchButton\nat 3 quit\nat 4 back\n", 4,
+         "longshot: 1 of 1 checks failed\n", "summary  checks failed 1 of 1; inputs not delivered 1\n", noPlayer},
+        {"at 1 quit\n", 0, nullptr, "summary  checks failed 0 of 0; inputs not delivered 0\n", noPlayer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        fs::remove_all(root + "/data");
+        std::ofstream(root + "/run.script", std::ios::trunc) << c.script;
+        Outcome run = Start({"--data", root + "/data", "--frames", "600", "--script", root + "/run.script"});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.err) EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        else EXPECT_EQ(run.err.find("longshot:"), std::string::npos) << run.err;
+        const size_t last = run.out.rfind('\n', run.out.size() - 2);
+        ASSERT_NE(last, std::string::npos);
+        EXPECT_EQ(run.out.substr(last + 10), c.lastLine);
+        ExpectInOrder(run.out, {"start    run ended after", c.player, "summary  stages this run: won 0, lost 0\n"});
+    }
+}
+
+// Help goes where a reader pipes it; a quiet run prints nothing, but on a terminal its standard
+// error shows how far it is and clears the line at the end.
+TEST_F(ProgramTest, HelpGoesToStandardOutputAndAQuietRunShowsItsProgressOnATerminal) {
+    Outcome help = Start({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: longshot [--content DIR]", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    Outcome piped = Start({"--data", root + "/data-piped", "--frames", "300", "--quiet"});
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.out, "");
+    EXPECT_EQ(piped.err.find('%'), std::string::npos) << piped.err;
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string terminal = ptsname(master);
+    const std::string command = "HOME=" + Quoted(root + "/home") + " " + Quoted(LONGSHOT_PROGRAM) + " --data " +
+                                Quoted(root + "/data-tty") + " --frames 300 --quiet >" + Quoted(root + "/out") +
+                                " 2>" + Quoted(terminal) + " </dev/null";
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    std::string shown;
+    char bytes[4096];
+    for (ssize_t n; (n = read(master, bytes, sizeof bytes)) > 0;) shown.append(bytes, static_cast<size_t>(n));
+    close(master);
+    EXPECT_EQ(ReadAll(root + "/out"), "");
+    EXPECT_NE(shown.find("\rlongshot:  50% (frame 150 of 300)"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\rlongshot: 100% (frame 300 of 300)"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\r\033[K"), std::string::npos) << "the line is cleared";
 }
 
 // A stage whose scene does not load was never played: the lobby comes back with the energy its
@@ -1413,7 +1504,7 @@ TEST_F(ProgramTest, AFingerReachesEveryShownControlAtItsCentre) {
         // the page's buttons take the finger and OK leaves for the weapon hub.
         {"touch_win_page", 0, "player_kills_short_of_achievement.sql", 2100,
          {"WinPage: stage +200", "InGame GoPage winPage", "GuideWomanPopPage: 2 controls: LeftBtn (920 340)",
-          "tap 920 340", "close GuideWomanPopPage",
+          "tap 920 340 -> BattleUI/BattlePopUIRoot/GuideWomanPopPage/LeftBtn\n", "close GuideWomanPopPage",
           "reach    BattleUI: 7 controls: BattleUIRoot/winPage(Clone)/Bottom/EnterBtn (960 90), "
           "BattleUIRoot/winPage(Clone)/Bottom/TaskRewardBtn (560 90), "
           "BattleUIRoot/winPage(Clone)/Bottom/ShareBtn (1360 90)",

@@ -450,7 +450,13 @@ void PropPage::ChangeBtnclick(int slot) {
                                     Wexlo::Localization::GetText("Equip014"));
     notice.action = [self, s, id] {
         if (!self) return;
-        PropSlots::Request(kPage_PropPage, PropSlots::SlotProp(s), s, 0);
+        // The page offers a replacement only while the shown prop sits in a slot. The service keeps a
+        // prop in one slot, so a move to the other slot leaves the one it came from first; an empty
+        // slot has nothing to take out (its request would only be refused).
+        const int other = s == 1 ? 2 : 1;
+        if (const int current = PropSlots::SlotProp(s); current != 0)
+            PropSlots::Request(kPage_PropPage, current, s, 0);
+        if (PropSlots::SlotProp(other) == id) PropSlots::Request(kPage_PropPage, id, other, 0);
         PropSlots::Request(kPage_PropPage, id, s, PropSlots::HeldCount(id, PropSlots::SlotCap), [self] {
             if (self) self->Reshow();
         });

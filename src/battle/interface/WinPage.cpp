@@ -312,8 +312,10 @@ void WinPage::TraceShown(const std::optional<std::vector<KillAward>>& killAwards
         for (const auto& k : *killAwards)
             if (k.id >= 1 && k.id <= KillAwardKinds)
                 kills += (kills.empty() ? "" : ", ") + std::string(KillRowNames()[k.id - 1]) + " +" + std::to_string(k.count);
+    // The bonus row is one of those the total adds up, so the line lists it with them.
+    const std::string bonus = VIPAward && !VIPAward->text().empty() ? ", VIP " + VIPAward->text() : std::string();
     engine::Trace::Line("page", "WinPage: stage " + (LevelAwardValue ? LevelAwardValue->text() : std::string()) +
-                                    ", kill awards [" + kills + "], total " +
+                                    ", kill awards [" + kills + "]" + bonus + ", total " +
                                     (GoldText ? GoldText->text() : std::string()) + " (" +
                                     (rewardType == PriceType::Diamond ? "diamonds" : "gold") + ")");
 }

@@ -86,10 +86,10 @@ void GameRoutine::Start() {
         // The player appears once the enter cut-scene has run.
         engine::Ref<GameRoutine> self(this);
         GameRoutineAnimation::PlayOrEnd(_EnterBattleAnimation, [self] {
-            if (self) self->SetUpPlayer();
+            if (self) self->SetUpPlayer(true);
         });
     } else {
-        SetUpPlayer();
+        SetUpPlayer(false);
     }
     if (_stageWeather == Weather::Rain) Invoke("DelayRain", DelayRainTime);
     engine::SceneObject* seat =
@@ -108,12 +108,13 @@ SceneVehicle* GameRoutine::LoadVehicle() {
 
 void GameRoutine::OnDestroy() { UnRegisterGameEvent(); }
 
-void GameRoutine::SetUpPlayer() {
+void GameRoutine::SetUpPlayer(bool afterCutScene) {
     engine::SceneObject* obj = CreatePlayer();
     if (!obj) {
         engine::Log::Error("GameRoutine: no player template \"Characters/Prefabs/Soldier_PVE\"");
         return;
     }
+    if (afterCutScene) obj->SetActive(true);
     PVEGameManager::Instance().DataManager().ResetTempData();
     auto* controller = obj->GetComponent<ActionController>();
     if (!controller) {
@@ -136,6 +137,9 @@ void GameRoutine::SetUpPlayer() {
     StartGame();
     TutorialManager::CreateUITutorial();
     AddPlayerAnimator(obj, controller);
+    // After an enter cut-scene the stage is under way: no trial offer, and the weapon wait shows
+    // the objective label.
+    if (afterCutScene) return;
     if (BattleIndicator* indicator = BattleIndicator::Current()) {
         if (CurMode() == GameMode_GameRoutine::TargetRange) indicator->ShowTrialWeapon();
         indicator->ShowTaskLabel();

@@ -82,7 +82,7 @@ public:
     static inline std::shared_ptr<EquipSkillList> skills = std::make_shared<EquipSkillList>();
 
 private:
-    void SetUpPlayer();
+    void SetUpPlayer(bool afterCutScene);
     void EnterByMode();
     engine::Animator* PlayerAnimator() const;
     // Once the master weapon is held, the player's body takes its controller.

@@ -30,6 +30,7 @@
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "common/GlobalMiscData.h"
+#include "common/RunRecord.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "engine/assets/Resources.h"
@@ -396,6 +397,7 @@ std::function<void()> PrepareVerdict(TaskManager* tm, const std::shared_ptr<Task
     keep = record;
     engine::Trace::Line("battle", std::string("verdict ") + (isWin ? "win" : "lose") + " by objective " +
                                       std::to_string(task->ID()));
+    RunRecord::Instance().StageEnded(SectionManager::Instance().subLevelId, isWin);
     return [tm, record, isWin] { PVEGameEvents::NotifyGameEndWithResult(isWin, tm, record.get()); };
 }
 }  // namespace

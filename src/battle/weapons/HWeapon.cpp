@@ -772,6 +772,10 @@ void HWeapon::OnCloseHit(engine::Collider* rst, const engine::Vector3& /*origin*
     } else if (layer != 9 && !(agent && agent->IsLocalPlayer())) {
         WhizzNearThePlayer();
     }
+    if ((actorHit || layer == 9) && IsLocalPlayer()) {
+        PVEUIManager* screen = PVEUIManager::Instance();
+        if (screen && screen->crosshairMng) screen->crosshairMng->OnHitTarget();
+    }
     if (_aimer) {
         if (actorHit) _aimer->OnHitTarget();
         else _aimer->OnMissTarget();

@@ -101,6 +101,8 @@ public:
     void OnDisable() override {}
     void OnDestroy() override;
     void LateUpdate() override;
+    // A collider touching the weapon's own trigger is a contact hit.
+    void OnTriggerEnter(engine::Collider* other) override { TriggerEnter(other); }
     void Serialize(engine::Fields& f) override;
 
     // --- read-only properties ---

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,14 +20,19 @@ struct Step {
     double at;
     std::vector<std::string> words;  // verb, then its arguments
     int line;
+    std::string written;  // the text after the verb as written
 };
 
 struct State_Script {
     std::map<std::string, Script::Command> commands;
     std::map<std::string, Script::Check> checks;
+    std::map<std::string, Script::Kind> kinds;  // verbs that are not plain inputs
     std::vector<Step> steps;
     size_t next = 0;
     bool hooked = false;
+    Script::Tally tally;
+    const Step* running = nullptr;  // the line whose command runs now
+    std::string noted;              // what the running command added to its input line
 };
 
 // A key command's key: none when the word names no key the engine has.
@@ -46,9 +51,7 @@ bool NoArguments_Script(const std::vector<std::string>& a, std::string& why) {
 
 // "touch" alone, or at a screen point.
 bool TouchShape_Script(const std::vector<std::string>& a, std::string& why) {
-    if (a.empty() || Script::ScreenPoint(a)) return true;
-    why = "not a screen point";
-    return false;
+    return a.empty() || Script::ScreenPoint(a, why);
 }
 
 State_Script& St_Script() {
@@ -80,11 +83,8 @@ State_Script& St_Script() {
         s.commands["touch"] = [](const std::vector<std::string>& a, std::string& why) {
             Touch t;
             if (!a.empty()) {
-                auto point = Script::ScreenPoint(a);
-                if (!point) {
-                    why = "not a screen point";
-                    return false;
-                }
+                auto point = Script::ScreenPoint(a, why);
+                if (!point) return false;
                 t.position = *point;
             }
             Input::SetTouches({t});
@@ -107,28 +107,97 @@ std::string Joined(const std::vector<std::string>& words) {
     return out;
 }
 
+bool Blank_Script(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+// The lines of a text: CR, LF and CRLF each end one.
+std::vector<std::string> Lines_Script(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+// The words of a line, and where the text after the first `skip` of them starts.
+std::vector<std::string> Words_Script(const std::string& line, size_t skip, size_t& restAt) {
+    std::vector<std::string> words;
+    restAt = line.size();
+    size_t i = 0;
+    while (true) {
+        while (i < line.size() && Blank_Script(line[i])) ++i;
+        if (words.size() == skip) restAt = i;
+        if (i >= line.size()) break;
+        const size_t from = i;
+        while (i < line.size() && !Blank_Script(line[i])) ++i;
+        words.push_back(line.substr(from, i - from));
+    }
+    return words;
+}
+
+// The length of the valid UTF-8 character at `at` that is no control; 0 for a byte to escape.
+size_t ShownCharacter_Script(const std::string& text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char c = byte(at);
+    if (c < 0x80) return c >= 0x20 && c != 0x7F ? 1 : 0;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0) low = 0xA0;   // no overlong form
+        if (c == 0xED) high = 0x9F;  // no surrogate
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    if (c == 0xC2 && byte(at + 1) <= 0x9F) return 0;  // U+0080 ... U+009F, the C1 controls
+    return length;
+}
+
+// A line as the trace shows it: its verb and the rest as written.
+std::string Text_Script(const Step& step) {
+    return Script::Shown(step.words[0] + (step.written.empty() ? "" : " " + step.written));
+}
+
 }  // namespace
 
 bool Script::Load(const std::string& text, std::string& error) {
     // Editors on some systems start a UTF-8 file with a byte-order mark.
     static const std::string kByteOrderMark = "\xEF\xBB\xBF";
-    std::istringstream in(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
-                              ? text.substr(kByteOrderMark.size())
-                              : text);
-    std::string raw;
+    const std::vector<std::string> lines = Lines_Script(
+        text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? text.substr(kByteOrderMark.size()) : text);
     std::vector<Step> steps;
     int lineNo = 0;
     auto refuse = [&](const std::string& why) {
         error = "line " + std::to_string(lineNo) + ": " + Shown(why);
         return false;
     };
-    while (std::getline(in, raw)) {
+    for (std::string raw : lines) {
         ++lineNo;
         auto hash = raw.find('#');
         if (hash != std::string::npos) raw = raw.substr(0, hash);
-        std::istringstream words(raw);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
+        while (!raw.empty() && Blank_Script(raw.back())) raw.pop_back();
+        size_t restAt = 0;  // after "at <seconds> <verb>"
+        const std::vector<std::string> w = Words_Script(raw, 3, restAt);
         if (w.empty()) continue;
         std::optional<double> at;
         if (w.size() >= 3 && w[0] == "at") at = Decimal(w[1], 0, kLatest);
@@ -142,7 +211,7 @@ bool Script::Load(const std::string& text, std::string& error) {
             if (!check->second(std::vector<std::string>(cmd.begin() + 1, cmd.end()), why))
                 return refuse(cmd[0] + ": " + why);
         }
-        steps.push_back({*at, cmd, lineNo});
+        steps.push_back({*at, cmd, lineNo, raw.substr(restAt)});
     }
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
     auto& s = St_Script();
@@ -155,13 +224,14 @@ bool Script::Load(const std::string& text, std::string& error) {
     return true;
 }
 
-void Script::RegisterCommand(const std::string& verb, Command command, Check check) {
+void Script::RegisterCommand(const std::string& verb, Command command, Check check, Kind kind) {
     auto& s = St_Script();
     s.commands[verb] = std::move(command);
     if (check)
         s.checks[verb] = std::move(check);
     else
         s.checks.erase(verb);
+    s.kinds[verb] = kind;
 }
 bool Script::HasCommand(const std::string& verb) {
     return St_Script().commands.count(verb) > 0;
@@ -173,27 +243,68 @@ bool Script::Pending() {
 void Script::Reset() {
     St_Script().steps.clear();
     St_Script().next = 0;
+    St_Script().tally = {};
+}
+
+const std::string& Script::Written() {
+    static const std::string none;
+    const Step* running = St_Script().running;
+    return running ? running->written : none;
+}
+
+void Script::Note(const std::string& text) {
+    auto& s = St_Script();
+    if (!s.running) return;
+    s.noted += text;
+    // Still waiting: the line goes out with the note.
+    if (Trace::DropLead()) Trace::Lead("input", Text_Script(*s.running) + Shown(s.noted));
+}
+
+const Script::Tally& Script::Counts() {
+    return St_Script().tally;
+}
+
+void Script::CountCheck(bool passed) {
+    auto& tally = St_Script().tally;
+    ++tally.checks;
+    if (!passed) ++tally.checksFailed;
+}
+
+std::optional<Script::Unplayed> Script::NotPlayed() {
+    const auto& s = St_Script();
+    if (s.next >= s.steps.size()) return std::nullopt;
+    const Step& first = s.steps[s.next];
+    return Unplayed{static_cast<int>(s.steps.size() - s.next), first.line, first.at, Text_Script(first)};
 }
 
 void Script::RunDue() {
     auto& s = St_Script();
     while (s.next < s.steps.size() && s.steps[s.next].at <= Time::realtimeAsDouble() + 1e-9) {
-        auto& step = s.steps[s.next++];
+        // Copied: a command may load another script.
+        const Step step = s.steps[s.next++];
         std::vector<std::string> args(step.words.begin() + 1, step.words.end());
-        const std::string what = Shown(Joined(step.words));
+        const std::string what = Text_Script(step);
         // The line comes before whatever the input makes the game trace.
         Trace::Lead("input", what);
         bool ok = false;
         std::string why;
+        s.running = &step;
+        s.noted.clear();
         try {
             ok = s.commands[step.words[0]](args, why);
         } catch (const std::exception& e) {
             Log::Exception("script line " + std::to_string(step.line), e);
             why = e.what();
         }
+        s.running = nullptr;
         const bool led = !Trace::DropLead();
+        const auto kind = s.kinds.find(step.words[0]);
+        if (kind != s.kinds.end() && kind->second == Kind::Check)
+            CountCheck(ok);
+        else if (!ok)
+            ++s.tally.inputsFailed;
         if (ok) {
-            if (!led) Trace::Line("input", what);
+            if (!led) Trace::Line("input", what + Shown(s.noted));
             continue;
         }
         if (why.empty()) why = "not delivered";
@@ -204,10 +315,23 @@ void Script::RunDue() {
 }
 
 std::optional<Vector2> Script::ScreenPoint(const std::vector<std::string>& words) {
-    if (words.size() != 2) return std::nullopt;
-    auto x = Decimal(words[0], -kFarthest, kFarthest), y = Decimal(words[1], -kFarthest, kFarthest);
-    if (!x || !y) return std::nullopt;
-    return Vector2(static_cast<float>(*x), static_cast<float>(*y));
+    std::string why;
+    return ScreenPoint(words, why);
+}
+
+std::optional<Vector2> Script::ScreenPoint(const std::vector<std::string>& words, std::string& why) {
+    auto x = words.size() == 2 ? Decimal(words[0], -kFarthest, kFarthest) : std::nullopt;
+    auto y = words.size() == 2 ? Decimal(words[1], -kFarthest, kFarthest) : std::nullopt;
+    if (x && y) return Vector2(static_cast<float>(*x), static_cast<float>(*y));
+    const std::string shown = "'" + Joined(words) + "'";
+    why = TwoNumbers(words) ? shown + " is out of range: each number within " + kFarthestText
+                            : shown + " is not two plain decimals";
+    return std::nullopt;
+}
+
+bool Script::TwoNumbers(const std::vector<std::string>& words) {
+    constexpr double kAny = std::numeric_limits<double>::max();
+    return words.size() == 2 && Decimal(words[0], -kAny, kAny) && Decimal(words[1], -kAny, kAny);
 }
 
 std::optional<double> Script::Decimal(const std::string& word, double lowest, double highest) {
@@ -229,13 +353,14 @@ std::optional<double> Script::Decimal(const std::string& word, double lowest, do
 
 std::string Script::Shown(const std::string& text) {
     std::string out;
-    for (unsigned char c : text) {
-        if (c >= 0x20 && c != 0x7F) {
-            out += static_cast<char>(c);
+    for (size_t at = 0; at < text.size();) {
+        if (const size_t length = ShownCharacter_Script(text, at)) {
+            out.append(text, at, length);
+            at += length;
             continue;
         }
         char code[8];
-        std::snprintf(code, sizeof code, "\\x%02X", c);
+        std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(text[at++]));
         out += code;
     }
     return out;

@@ -170,8 +170,14 @@ const bool tapCommand = [] {
             why = "nothing there takes a tap (" + target->FullPath() + ")";
             return false;
         }
+        // A point names no object: the trace says which one took the finger.
+        if (point) Script::Note(" -> " + EventSystem::PressHandler(target)->FullPath());
         return point ? EventSystem::TapAt(*point) : EventSystem::Tap(target);
-    }, NamesSomething);
+    }, [](const std::vector<std::string>& args, std::string& why) {
+        // Two numbers beyond the limit meant a point, not an object's path.
+        if (Script::TwoNumbers(args)) return Script::ScreenPoint(args, why).has_value();
+        return NamesSomething(args, why);
+    });
     return true;
 }();
 
@@ -226,9 +232,9 @@ std::optional<DragLine> ParseDrag(const std::vector<std::string>& args, std::str
         why = "expected 'drag <path> <dx> <dy>'";
         return std::nullopt;
     }
-    auto delta = Script::ScreenPoint({args[args.size() - 2], args.back()});
+    auto delta = Script::ScreenPoint({args[args.size() - 2], args.back()}, why);
     if (!delta) {
-        why = "the move '" + args[args.size() - 2] + " " + args.back() + "' is not two numbers";
+        why = "the move " + why;
         return std::nullopt;
     }
     DragLine line{args[0], *delta};
@@ -330,7 +336,7 @@ const bool reachCommand = [] {
             return false;
         }
         return true;
-    }, NamesSomething);
+    }, NamesSomething, Script::Kind::Check);
     return true;
 }();
 

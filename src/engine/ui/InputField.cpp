@@ -49,6 +49,20 @@ std::optional<TypeLine> ParseType_InputField(const std::vector<std::string>& arg
     return line;
 }
 
+// The text after a line's "=" as written: from its first character to the line's end, blanks inside kept.
+std::string WrittenText_InputField(const std::string& written) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
+    for (size_t at = 0; at < written.size(); ++at) {
+        const bool alone = written[at] == '=' && (at == 0 || blank(written[at - 1])) &&
+                           (at + 1 == written.size() || blank(written[at + 1]));
+        if (!alone) continue;
+        size_t from = at + 1;
+        while (from < written.size() && blank(written[from])) ++from;
+        return written.substr(from);
+    }
+    return std::string();
+}
+
 const bool typeCommand = [] {
     Script::RegisterCommand(
         "type",
@@ -67,7 +81,9 @@ const bool typeCommand = [] {
                     field ? "the field takes no input" : "no input field there (" + target->FullPath() + ")";
                 return false;
             }
-            field->setText(line->text);
+            // The words lost the blanks between them; the line keeps them as written.
+            const std::string written = WrittenText_InputField(Script::Written());
+            field->setText(written.empty() ? line->text : written);
             field->SubmitEdit();
             return true;
         },

@@ -87,6 +87,41 @@ TEST_F(PropPageTest, BothSlotsTakenEquipsNothingAndAReplacementCarriesAtMost99) 
     EXPECT_EQ(PropSlots::SlotProp(1), 200001);
 }
 
+// The replace buttons show only while the shown prop sits in a slot: a replacement of the other slot
+// moves it there whole, and one of its own slot puts it back; nothing is refused on the way.
+TEST_F(PropPageTest, AConfirmedReplacementMovesTheShownPropWhole) {
+    struct Case {
+        const char* name;
+        int second;   // slot 2 before (the medkit sits in slot 1)
+        int button;   // 0: slot 1, else slot 2
+        int first, secondAfter;
+    };
+    const Case cases[] = {
+        {"to the other, taken slot", 200004, 1, 0, 200003},
+        {"to the other, empty slot", 0, 1, 0, 200003},
+        {"to its own slot", 200004, 0, 200003, 200004},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hold(200003, 5, 1, 5), Hold(200004, 3, c.second ? 2 : 0, c.second ? 3 : 0);
+        Slots(200003, c.second);
+        PropPage* page = Open();
+        Select(200003);
+        const int refused = Count("-> ec=201") + Count("-> ec=10000");
+        page->ChangeBtnclick(c.button);
+        auto* confirm = Popped<SimplePopPage>();
+        ASSERT_NE(confirm, nullptr);
+        confirm->BtnClicked(static_cast<int>(SimplePopPage::BtnTag::Middle));
+        EXPECT_EQ(Popped<SimplePopPage>(), nullptr);
+        EXPECT_EQ(Count("-> ec=201") + Count("-> ec=10000"), refused);
+        EXPECT_EQ(PropSlots::SlotProp(1), c.first);
+        EXPECT_EQ(PropSlots::SlotProp(2), c.secondAfter);
+        EXPECT_EQ(PropSlots::Held(200003)->equiped, c.first == 200003 ? 1 : 2);
+        EXPECT_EQ(PropSlots::Held(200004)->equiped, c.secondAfter == 200004 ? 2 : 0);
+        Pages().Back();
+    }
+}
+
 TEST_F(PropPageTest, ABoughtMedkitRefillsItsSlotOrTakesTheFreeOne) {
     struct Case {
         const char* name;

@@ -1,7 +1,14 @@
 // The sample stage end to end: the scene driver creates and registers the player from the role,
 // builds the stage's objectives and turns the objectives' verdict into "Battle_Win_Event".
+#include <filesystem>
+
+#include "app/GameRoot.h"
 #include "armory/PropInfo.h"
 #include "armory/StorageManager.h"
+#include "armory/WeaponData.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Templates.h"
+#include "resources/ResManager.h"
 #include "battle/actors/bases/AIBehaviorAgent.h"
 #include "battle/actors/bases/ActionController.h"
 #include "battle/actors/companions/CharSndEffect.h"
@@ -251,5 +258,47 @@ TEST_P(OutOfVerdictStageTest, NoVerdict) {
     EXPECT_TRUE(verdicts.empty());
 }
 INSTANTIATE_TEST_SUITE_P(Stages, OutOfVerdictStageTest, ::testing::Values(1020, 1030));
+
+// A stage that opens on an enter cut-scene creates the player after it, makes it active and offers
+// no trial weapon. The player template is stored inactive here, so only that road activates it.
+TEST_F(GameRoutineTest, TheTrialWeaponNoticeShowsOnlyWithoutAnEnterCutScene) {
+    ArmThePlayer();
+    namespace fs = std::filesystem;
+    for (const auto& folder : fs::directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "content"))
+        if (folder.is_directory() && !fs::exists(fs::path(package_) / folder.path().filename()))
+            fs::copy(folder.path(), fs::path(package_) / folder.path().filename(), fs::copy_options::recursive);
+    GameRoot* root = GameRoot::Instance();
+    root->battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
+    const engine::AssetPtr soldier = root->battlePlayer;
+    ASSERT_NE(engine::AsTemplate(soldier), nullptr);
+    auto hidden = std::make_shared<engine::Template>(*engine::AsTemplate(soldier));
+    hidden->tree["active"] = false;
+    root->battlePlayer = std::make_shared<engine::TemplateAsset>(hidden);
+    GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::TargetRange;
+    for (int cutScene : {0, 7}) {
+        SCOPED_TRACE(cutScene);
+        auto& role = *UserRoleManager::Instance().userRoleInfo;
+        role.ClearTempWeapon();
+        ASSERT_NE(role.GetPlayerCurrentWeapon(), nullptr);
+        WeaponSrvData trial = role.GetPlayerCurrentWeapon()->props;
+        trial.id = 987654;  // the rifle, as a trial the player lacks
+        role.DailyMissionRecomandWeapon = std::make_shared<WeaponData>();
+        role.DailyMissionRecomandWeapon->Init(trial);
+        const size_t from = engine::Trace::Captured().size();
+        engine::SceneManager::LoadScene("Level_1_1");
+        engine::Engine::Frame();  // the load; the driver starts in the next frame
+        auto* driver = engine::SceneObject::Find("Level_1_1")->GetComponent<GameRoutine>();
+        ASSERT_NE(driver, nullptr);
+        driver->_EnterBattleAnimation = cutScene;  // no cut-scene player here: its end runs at once
+        engine::Engine::Frame();
+        engine::SceneObject* player = nullptr;  // Find passes over inactive objects
+        for (engine::SceneObject* obj : engine::SceneObject::RootObjects())
+            if (obj->name() == "Soldier") player = obj;
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->activeSelf(), cutScene != 0);
+        EXPECT_EQ(TracedSince(from, "trial weapon offered"), cutScene == 0);
+    }
+    root->battlePlayer = soldier;
+}
 
 }  // namespace

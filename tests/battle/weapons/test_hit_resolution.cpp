@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/weapons/PVECameraController.h"
@@ -101,6 +102,26 @@ TEST_F(HitResolutionTest, ABurstingBulletOnAWallDamagesEachEnemyBesideItOnce) {
     }
     EXPECT_TRUE(far->hits.empty());
     EXPECT_EQ(gun->CurrAmmo(), 5);
+}
+
+// A collider touching the weapon's trigger strikes the collider the last ray hit, always critically.
+TEST_F(HitResolutionTest, AContactOnTheWeaponsTriggerStrikesTheLastRayHitCritically) {
+    auto shooter = MakeShooter();
+    ProbePawn* target = MakeTarget("Enemy", {0, 0, 5}, {{"Chest", Wexlo::BodyType::Chest, {0, 0, 0}, 0.3f}});
+    auto* gun = MakeGun<TestGun<HWeapon>>(shooter.pawn, 1001);  // the plain weapon keeps its ray's collider
+    gun->_damage = 30;
+    gun->SetFireRate(0);
+    gun->Aim({0, 0, 0}, {0, 0, 1});
+    gun->StartFire();
+    engine::Engine::Frame();
+    ASSERT_EQ(target->hits.size(), 1u);
+    gun->StopFire(false);
+    auto* touch = engine::SceneObject::Create("Touch")->AddComponent<engine::SphereCollider>();
+    gun->OnTriggerEnter(touch);
+    ASSERT_EQ(target->hits.size(), 2u);
+    EXPECT_EQ(target->hits[1].part, "Chest");
+    EXPECT_TRUE(target->hits[1].crit);
+    EXPECT_FLOAT_EQ(target->hits[1].damage, std::trunc(gun->GetHurtInfo(0, Wexlo::BodyType::Chest, true) * 30));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/weapons/guns/Laser.h"
 #include "battle/weapons/guns/Weapon_Snipe.h"
 #include "battle/weapons/feedback/BulletFlyEffect_CameraMovePhase.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "data/records/StageRecords.h"
 #include "engine/core/Templates.h"
@@ -54,7 +55,14 @@ TEST_F(WeaponTest, TheRiflesSwayTheMarksmanShowsALaserAndAGlintAndTheShotgunSpre
     };
     engine::SceneObject* player = load(1001);
     ASSERT_NE(player, nullptr);
-    EXPECT_NE(player->GetComponent<Weapon_Snipe>(), nullptr);
+    auto* bolt = player->GetComponent<Weapon_Snipe>();
+    ASSERT_NE(bolt, nullptr);
+    // The bolt rifle's own animator holds the states the bolt cycle and the reload ask for.
+    ASSERT_TRUE(bolt->_WeaponAniator);
+    for (const char* state : {"Base.Plug", "Base.reload"}) {
+        bolt->_WeaponAniator->CrossFadeInFixedTime(state, 0.1f);
+        EXPECT_TRUE(bolt->_WeaponAniator->GetCurrentAnimatorStateInfo(0).IsName(state)) << state;
+    }
     engine::SceneObject* marksman = load(2002);
     ASSERT_NE(marksman, nullptr);
     auto* rifle = marksman->GetComponent<Weapon_Snipe>();

@@ -31,11 +31,19 @@ TEST(ScriptTest, BadLinesAreRefusedWithTheirNumber) {
           Case{"at 1 release ctrl\n", "line 1: release: no such key 'ctrl'"},
           Case{"at 1 back now\n", "line 1: back: takes nothing after it"},
           Case{"at 1 quit now\n", "line 1: quit: takes nothing after it"},
-          Case{"at 1 touch 1 x\n", "line 1: touch: not a screen point"},
-          Case{"at 1 touch 5\n", "line 1: touch: not a screen point"},
-          Case{"at 1 touch 1 2 3\n", "line 1: touch: not a screen point"},
-          Case{"at 1 touch 0x10 5\n", "line 1: touch: not a screen point"},
-          Case{"at 1 touch 1e308 5\n", "line 1: touch: not a screen point"},
+          Case{"at 1 touch 1 x\n", "line 1: touch: '1 x' is not two plain decimals"},
+          Case{"at 1 touch 5\n", "line 1: touch: '5' is not two plain decimals"},
+          Case{"at 1 touch 1 2 3\n", "line 1: touch: '1 2 3' is not two plain decimals"},
+          Case{"at 1 touch 0x10 5\n", "line 1: touch: '0x10 5' is not two plain decimals"},
+          Case{"at 1 touch 1e308 5\n", "line 1: touch: '1e308 5' is not two plain decimals"},
+          // a number beyond the limit says the limit
+          Case{"at 1 touch 2000000 0\n",
+               "line 1: touch: '2000000 0' is out of range: each number within \xC2\xB1" "1,000,000 px"},
+          Case{"at 1 touch 0 -1000000.5\n", "line 1: touch: '0 -1000000.5' is out of range"},
+          // CR, LF and CRLF each end a line
+          Case{"at 1 back\rat 2 key\r", "line 2: key: expected one key name"},
+          Case{"at 1 back\r\nat 2 back\r\nat 3 key\r\n", "line 3: key: expected one key name"},
+          Case{"at 1 back\n\rat 2 key\n", "line 3: key: expected one key name"},
           // control bytes are shown, not written
           Case{"at 1 da\x01nce\n", "line 1: unknown command 'da\\x01nce'"}}) {
         std::string error;
@@ -133,4 +141,62 @@ TEST(ScriptTest, EachInputLineComesBeforeWhatItCaused) {
                                                "input    miss a\\x01z: nothing there", "input    poke hard",
                                                "game     poked 1", "input    poke hard: too hard"}));
     EXPECT_TRUE(Log::Contains("script line 2: miss a\\x01z: nothing there"));
+}
+
+// Control bytes (C0, DEL, C1) and bytes that are no valid UTF-8 are shown escaped; characters are kept.
+TEST(ScriptTest, ShownEscapesControlsAndBytesThatAreNotUtf8) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"a\x01z\x7F", "a\\x01z\\x7F"}, Case{"\xC2\x9B" "1m", "\\xC2\\x9B1m"},
+                          Case{"\xC2\x85", "\\xC2\\x85"}, Case{"\xFF\xFE", "\\xFF\\xFE"},
+                          Case{"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC2\xA0", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC2\xA0"},
+                          Case{"\xC3", "\\xC3"}, Case{"\xC3(", "\\xC3("}, Case{"\xC0\xAF", "\\xC0\\xAF"},
+                          Case{"\xE0\x80\xAF", "\\xE0\\x80\\xAF"}, Case{"\xED\xA0\x80", "\\xED\\xA0\\x80"},
+                          Case{"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"}})
+        EXPECT_EQ(Script::Shown(c.text), c.shown) << c.shown;
+}
+
+// A command reads its line's text as written; what it notes joins its input line; the tally
+// counts the checks apart from the inputs that were not delivered, and the lines left are named.
+TEST(ScriptTest, LinesKeepTheirTextAndTheRunIsCounted) {
+    Log::SetEcho(false);
+    Trace::Capture(true);
+    std::string written;
+    Script::RegisterCommand("say", [&](const std::vector<std::string>&, std::string&) {
+        written = Script::Written();
+        Script::Note(" -> heard");
+        return true;
+    });
+    Script::RegisterCommand("look", [](const std::vector<std::string>& a, std::string& why) {
+        why = "not seen";
+        return a.empty();
+    }, nullptr, Script::Kind::Check);
+    Script::RegisterCommand("miss", [](const std::vector<std::string>&, std::string& why) {
+        why = "nothing there";
+        return false;
+    });
+    std::string error;
+    ASSERT_TRUE(Script::Load("at 0 say a  b\tc  # a comment\nat 0 look\nat 0 look far\nat 0 miss\n"
+                             "at 0.5 say late\nat 9 back\n",
+                             error))
+        << error;
+    Engine::Frame();
+    EXPECT_EQ(written, "a  b\tc");
+    ASSERT_FALSE(Trace::Captured().empty());
+    EXPECT_EQ(Trace::Captured()[0].substr(9), "input    say a  b\\x09c -> heard");
+    const Script::Tally tally = Script::Counts();
+    EXPECT_EQ(tally.checks, 2);
+    EXPECT_EQ(tally.checksFailed, 1);
+    EXPECT_EQ(tally.inputsFailed, 1);
+    auto left = Script::NotPlayed();
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(left->count, 2);
+    EXPECT_EQ(left->line, 5);
+    EXPECT_DOUBLE_EQ(left->at, 0.5);
+    EXPECT_EQ(left->text, "say late");
+    EXPECT_EQ(Script::Written(), "");  // outside a command
+    Engine::RunFrames(40);
+    EXPECT_EQ(Script::NotPlayed()->line, 6);
 }

@@ -312,12 +312,17 @@ TEST_F(CanvasUiTest, AScriptedTapThatReachesNothingSaysSoInTheTrace) {
         << error;
     Engine::Frame();
     EXPECT_EQ(clicks, 2);
+    // Two numbers past the limit are a point out of range, not a path.
+    EXPECT_FALSE(Script::Load("at 0 tap 2000000 0\n", error));
+    EXPECT_NE(error.find("line 1: tap: '2000000 0' is out of range: each number within \xC2\xB1" "1,000,000 px"),
+              std::string::npos)
+        << error;
     std::vector<std::string> input;
     for (const auto& line : Trace::Captured())
         if (line.substr(9, 5) == "input") input.push_back(line.substr(18));
     EXPECT_EQ(input, (std::vector<std::string>{
                          "tap MainUIRoot/PopUI/BtnOk",
-                         "tap 960 540",
+                         "tap 960 540 -> MainUIRoot/PopUI/BtnOk",  // what the point reached
                          "tap SimplePopView(Clone)/Bg/BtnRight: nothing there",
                          "tap MainUIRoot/PopUI/Hidden: nothing there (inactive)",
                          "tap 5000 5000: nothing there",
@@ -456,6 +461,10 @@ TEST_F(CanvasUiTest, TheScriptedDragMovesTheSliderAndABadDragLineIsRefused) {
         EXPECT_FALSE(Script::Load(std::string("# zoom\n") + bad, error)) << bad;
         EXPECT_EQ(error.rfind("line 2: drag: ", 0), 0u) << error;
     }
+    EXPECT_FALSE(Script::Load("at 0 drag MainUIRoot/Zoom 0 99999999\n", error));
+    EXPECT_NE(error.find("drag: the move '0 99999999' is out of range: each number within \xC2\xB1" "1,000,000 px"),
+              std::string::npos)
+        << error;
     Trace::Capture(true);
     ASSERT_TRUE(Script::Load("at 0 drag MainUIRoot/Zoom Bar 300 0\n"
                              "at 0 drag MainUIRoot/Label 10 0\n"

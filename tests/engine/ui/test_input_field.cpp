@@ -108,14 +108,14 @@ TEST(InputFieldTest, TheScriptTypesIntoAFieldByPath) {
                      error))
         << error;
     Engine::Frame();
-    EXPECT_EQ(field->text(), "Ann Bo |x");  // words rejoined by one blank
-    EXPECT_EQ(ended, "Ann Bo |x");
+    EXPECT_EQ(field->text(), "Ann  Bo |x");  // as written, blanks and all
+    EXPECT_EQ(ended, "Ann  Bo |x");
     EXPECT_EQ(locked->text(), "");
     std::vector<std::string> input;
     for (const auto& line : Trace::Captured())
         if (line.substr(9, 5) == "input") input.push_back(line.substr(18));
     EXPECT_EQ(input, (std::vector<std::string>{
-                         "type Root/Name Input = Ann Bo |x",
+                         "type Root/Name Input = Ann  Bo |x",
                          "type Root/Locked = a: the field takes no input",
                          "type Root/Label = a: no input field there (Root/Label)",
                          "type Root/Missing =: nothing there",

@@ -30,6 +30,7 @@
 #include "battle/stage/TaskManager.h"
 #include "battle/weapons/GlobalHitRateManager.h"
 #include "battle/weapons/HWeapon.h"
+#include "battle/weapons/HWeaponBase.h"
 #include "battle/weapons/HeartCD.h"
 #include "battle/weapons/HeartChanged.h"
 #include "battle/weapons/PVECameraController.h"
@@ -39,6 +40,7 @@
 #include "data/DAO.h"
 #include "data/records/ActorRecords.h"
 #include "data/records/WeaponRecords.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -288,7 +290,9 @@ void AIPlayer::OnTaskQuit(AI_STATE state) { StartCoroutine(QuitWait(state)); }
 
 engine::Routine AIPlayer::QuitWait(AI_STATE state) {
     while (!(_weaponManager && _weaponManager->CurrentWeapon())) co_await engine::NextFrame();
-    if (state == AI_STATE::Std && !IsSnipe(_weaponManager->CurrentWeapon())) _isStanded = false;
+    if (state != AI_STATE::Std || IsSnipe(_weaponManager->CurrentWeapon())) co_return;
+    if (CrosshairManager* crosshairs = CrosshairsOfScreen()) crosshairs->SetDefaultCrossfireEnable(false);
+    _isStanded = false;
 }
 
 engine::Routine AIPlayer::WaitWeapon(engine::Ref<HWeapon> weapon, std::function<void()> callback) {
@@ -619,6 +623,12 @@ void AIPlayer::OnBoltStart(HWeapon* weapon) {
     const float speed = rate > 0 ? 3 / rate : 1;
     if (::AniAgent* ani = AniAgent(); ani && rate > 0) ani->SetSpeed(speed);
     CrossFade("Layer1.Plug_" + TemplateName(weapon), 0.2f);
+    // The rifle's own bolt moves with the arms that work it.
+    if (auto* gun = dynamic_cast<HWeaponBase*>(weapon))
+        if (engine::Animator* animator = gun->_WeaponAniator.get()) {
+            animator->setSpeed(speed);
+            animator->CrossFadeInFixedTime("Base.Plug", 0.2f);
+        }
     weapon->_weaponEffect.PlayerBoltSound(speed);
 }
 
@@ -659,11 +669,27 @@ void AIPlayer::OnWeaponEnabled() {
     if (!c || !weapon || !PVEUIManager::Instance()) return;
     c->OnEquipWeapon(weapon->WeaponInfo() ? weapon->WeaponInfo()->id : 0, weapon->CurrAmmo(), weapon->CurrAmmoTotal());
 }
-void AIPlayer::OnSwitchWeaponEnd(bool /*hasAmmo*/) {}
+void AIPlayer::OnSwitchWeaponEnd(bool /*hasAmmo*/) {
+    ActionController* pawn = AcOwner();
+    HWeapon* master = _weaponManager ? _weaponManager->MasterWeapon() : nullptr;
+    if (!pawn || !pawn->IsAlived() || !IsSnipe(master)) return;
+    if (CrosshairManager* crosshairs = CrosshairsOfScreen()) crosshairs->ChangeWeaponCrosshair(master, !_isStanded);
+}
 
 void AIPlayer::OnSwitchWeapon() {
-    if (!_isStanded) return;
-    if (PVECameraController* camera = _cameraController.get()) camera->ChangeFOV(camera->StandFOV, false, 1);
+    if (_isStanded)
+        if (PVECameraController* camera = _cameraController.get()) camera->ChangeFOV(camera->StandFOV, false, 1);
+    CrosshairManager* crosshairs = CrosshairsOfScreen();
+    if (!crosshairs) return;
+    HWeapon* master = _weaponManager ? _weaponManager->MasterWeapon() : nullptr;
+    if (master && !IsSnipe(master)) {
+        crosshairs->ChangeWeaponCrosshair(master, !_isStanded);
+        return;
+    }
+    crosshairs->HideReloadIndicator();
+    if (_isStanded) crosshairs->HideAllCrosshairs();
+    else if (!IsSnipe(_weaponManager ? _weaponManager->CurrentWeapon() : nullptr))
+        crosshairs->SetDefaultCrossfireEnable(false);
 }
 
 // --- skills and close combat ---

@@ -9,6 +9,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "resources/PoolUtils.h"
@@ -17,6 +18,7 @@ namespace {
 const bool registered_HelicopterController =
     engine::ComponentRegistry::Register<HelicopterController>("HelicopterController");
 constexpr int kBuildingLayer_HelicopterController = 10;
+constexpr float kBurstSeconds_HelicopterController = 1;  // the burst copy at the bomb point
 }  // namespace
 
 void HelicopterController::Serialize(engine::Fields& f) {
@@ -71,10 +73,13 @@ engine::Routine HelicopterController::CrashRoutine() {
     if (!blast || !isDroping) co_return;
     isDroping = false;
     blast->SetActive(true);
+    // The shown object stays where it is; a copy of it bursts at the bomb point for a second.
+    // (The effect pool spawns templates only, so the copy is cloned from the object and destroyed.)
     if (engine::SceneObject* at = bombPoint.get()) {
-        blast->transform().SetParent(&at->transform(), false);
-        blast->transform().setLocalPosition({0, 0, 0});
-        blast->transform().setRotation({1, 0, 0, 0});
+        engine::SceneObject* burst = engine::Instantiate(blast, at, false);
+        burst->transform().setLocalPosition({0, 0, 0});
+        burst->transform().setRotation({1, 0, 0, 0});
+        engine::SceneObject::Destroy(burst, kBurstSeconds_HelicopterController);
     }
     engine::Trace::Line("battle", "vehicle " + gameObject()->name() + " crashed");
     if (SceneSoundEffectManager* se = SceneSoundEffectManager::Instance.get())

@@ -19,6 +19,8 @@
 #include "engine/media/AudioSource.h"
 #include "battle/weapons/CrosshairManager.h"
 #include "battle/weapons/HWeapon.h"
+#include "battle/weapons/HWeaponBase.h"
+#include "engine/animation/Animator.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/crosshairs/ReloadIndicator.h"
 #include "resources/ResManager.h"
@@ -54,6 +56,15 @@ protected:
         Player()->OnHit(Enemy(), damage, {0, 0, 0}, {0, 0, -1}, Wexlo::BodyType::Chest, nullptr, false,
                         StrikeType::None, 0, false);
     }
+    // The stage with the sample battle screen over it.
+    void LoadStageWithScreen() {
+        for (const auto& folder : fs::directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "content"))
+            if (folder.is_directory() && !fs::exists(fs::path(package_) / folder.path().filename()))
+                fs::copy(folder.path(), fs::path(package_) / folder.path().filename(), fs::copy_options::recursive);
+        GameRoot::Instance()->battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
+        LoadStage();
+        Frames(0.5f);
+    }
     static int Count(const std::string& text) {
         int n = 0;
         for (const auto& l : engine::Trace::Captured()) n += l.find(text) != std::string::npos;
@@ -61,14 +72,10 @@ protected:
     }
 };
 
-// With the battle screen: a reload or a bolt cycle puts the reload indicator up.
+// With the battle screen: a reload or a bolt cycle puts the reload indicator up, and the bolt cycles
+// the rifle itself.
 TEST_F(AIPlayerStageTest, AReloadOrABoltCycleShowsTheReloadIndicator) {
-    for (const auto& folder : fs::directory_iterator(fs::path(LONGSHOT_SOURCE_DIR) / "content"))
-        if (folder.is_directory() && !fs::exists(fs::path(package_) / folder.path().filename()))
-            fs::copy(folder.path(), fs::path(package_) / folder.path().filename(), fs::copy_options::recursive);
-    GameRoot::Instance()->battleUIPrefab = ResManager::GetInstance().Load("Prefabs/Pve/BattleUI_PVE", false);
-    LoadStage();
-    Frames(0.5f);
+    LoadStageWithScreen();
     ASSERT_NE(Player(), nullptr);
     PVEUIManager* ui = PVEUIManager::Instance();
     ASSERT_TRUE(ui && ui->crosshairMng);
@@ -84,6 +91,63 @@ TEST_F(AIPlayerStageTest, AReloadOrABoltCycleShowsTheReloadIndicator) {
         else Player()->OnReloadStart(rifle);
         EXPECT_TRUE(indicator->gameObject()->activeSelf());
         EXPECT_TRUE(indicator->isShowing);
+    }
+    // The bolt also works the rifle's own animator, at the arms' speed.
+    auto* gun = dynamic_cast<HWeaponBase*>(rifle);
+    ASSERT_TRUE(gun && gun->_WeaponAniator);
+    const auto& requests = gun->_WeaponAniator->requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().kind, "CrossFadeInFixedTime");
+    EXPECT_EQ(requests.back().name, "Base.Plug");
+    EXPECT_FALSE(requests.back().miss);
+    EXPECT_TRUE(gun->_WeaponAniator->GetCurrentAnimatorStateInfo(0).IsName("Base.Plug"));
+    EXPECT_FLOAT_EQ(gun->_WeaponAniator->speed(), 3 / rifle->FireDelay());
+}
+
+// A finished switch to the scoped rifle takes the scope as the current crosshair and puts the reload
+// indicator away; a switch while standing hides every crosshair.
+TEST_F(AIPlayerStageTest, AWeaponSwitchMatchesTheCrosshairToTheRifle) {
+    LoadStageWithScreen();
+    ASSERT_NE(Player(), nullptr);
+    CrosshairManager* crosshairs = PVEUIManager::Instance()->crosshairMng.get();
+    ASSERT_TRUE(crosshairs && crosshairs->reloadIndicator && crosshairs->defaultCrosshair);
+    HWeapon* rifle = Player()->_weaponManager->MasterWeapon();
+    ASSERT_TRUE(rifle && rifle->IsSnipeGun() && !rifle->IsReloading());
+    crosshairs->ShowReloadIndicator(rifle);
+    crosshairs->currCrosshair = nullptr;
+    Player()->OnSwitchWeaponEnd(true);
+    EXPECT_FALSE(crosshairs->reloadIndicator->isShowing);
+    EXPECT_EQ(crosshairs->currCrosshair.get(), crosshairs->GetCrosshair(CrosshairType::SnipeAim));
+
+    ASSERT_TRUE(Player()->IsStanded());
+    crosshairs->ShowReloadIndicator(rifle);
+    crosshairs->defaultCrosshair->Enable(true);
+    Player()->OnSwitchWeapon();
+    EXPECT_FALSE(crosshairs->reloadIndicator->isShowing);
+    EXPECT_FALSE(crosshairs->defaultCrosshair->IsEnable());
+}
+
+// Leaving the stand with a weapon that has no scope brings the default crosshair back off and the
+// player down from the stand; a scoped rifle keeps both.
+TEST_F(AIPlayerStageTest, LeavingTheStandWithAnUnscopedWeaponTakesTheDefaultCrosshairDown) {
+    LoadStageWithScreen();
+    ASSERT_NE(Player(), nullptr);
+    CrosshairManager* crosshairs = PVEUIManager::Instance()->crosshairMng.get();
+    ASSERT_TRUE(crosshairs && crosshairs->defaultCrosshair);
+    HWeapon* rifle = Player()->_weaponManager->MasterWeapon();
+    ASSERT_NE(rifle, nullptr);
+    crosshairs->HideReloadIndicator();
+    for (int type : {2, 4}) {  // the scoped rifle, then a machine gun
+        SCOPED_TRACE(type);
+        rifle->_type = type;
+        Player()->StateMech().SetNextState(AI_STATE::Std, true);
+        Frames(1);
+        ASSERT_TRUE(Player()->IsStanded());
+        crosshairs->defaultCrosshair->Enable(true);
+        Player()->StateMech().SetNextState(AI_STATE::Hiding, false);
+        Frames(0.1f);
+        EXPECT_EQ(crosshairs->defaultCrosshair->IsEnable(), type == 2);
+        EXPECT_EQ(Player()->IsStanded(), type == 2);
     }
 }
 

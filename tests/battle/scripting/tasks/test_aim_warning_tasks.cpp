@@ -140,19 +140,20 @@ TEST_F(AimTest, TheScopedRiflesBannerComesOnTheNodesFirstAimOnly) {
     EXPECT_TRUE(task->flag);
 }
 
-TEST_F(AimTest, TheNinjaTurnsToItsTargetAndFailsWithoutOne) {
+TEST_F(AimTest, TheNinjaTurnsToItsTargetAndAimsItsTenthOfASecondWithoutOne) {
     player.obj->transform().setPosition({5, 0, 0});
     unit.agent->Target(player.pawn);
     Run<AimingNinjia>("AimingNinjia");
     EXPECT_NEAR(unit.obj->transform().forward().x, 1, 1e-4f);
     RunUntilDone(1);
     EXPECT_EQ(tree->Result(), TaskStatus::Success);
+    // Without a target it does not turn, and still succeeds after its 0.1 s.
     unit.agent->Target(nullptr);
-    engine::Log::ClearLines();
+    unit.obj->transform().setRotation(engine::Quaternion(1, 0, 0, 0));
     Run<AimingNinjia>("AimingNinjia");
-    RunUntilDone(1);
-    EXPECT_EQ(tree->Result(), TaskStatus::Failure);
-    EXPECT_TRUE(engine::Log::Contains("AimingNinjia on Soldier: no target"));
+    EXPECT_GE(RunUntilDone(1), 0.1f - 1e-4f);
+    EXPECT_EQ(tree->Result(), TaskStatus::Success);
+    EXPECT_NEAR(unit.obj->transform().forward().z, 1, 1e-4f);
 }
 
 }  // namespace

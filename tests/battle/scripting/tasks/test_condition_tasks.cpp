@@ -180,6 +180,23 @@ TEST_F(ConditionTest, TheCommandersOrderCountsOnlyForTheNamedUnit) {
     EXPECT_EQ(Tick(), TaskStatus::Success);
 }
 
+// A node cut short keeps its handler: the order, or a shot, that comes meanwhile answers the
+// next run at once.
+TEST_F(ConditionTest, AnOrderOrAShotWhileTheNodeIsCutShortIsStillHeard) {
+    auto other = MakeCharacter("Other", Wexlo::GROUP_ID::Enemy);
+    for (const char* task : {"CheckRecieverCommanderOrder", "CheckFight"}) {
+        SCOPED_TRACE(task);
+        EXPECT_EQ(First(task), TaskStatus::Running);
+        tree->DisableBehavior(false);  // the node ends unanswered
+        if (std::string(task) == "CheckFight")
+            EventDispatcher::SendEvent("OnAttackStart", Options{static_cast<Pawn*>(other.pawn)});
+        else
+            EventDispatcher::SendEvent("StartExecut", Options{static_cast<Pawn*>(unit.pawn)});
+        tree->EnableBehavior();
+        EXPECT_EQ(Tick(), TaskStatus::Success);
+    }
+}
+
 TEST_F(ConditionTest, AnyWoundedPawnIsFoundAfterTheWaitAndTheMarkStays) {
     Pawn::AlivedPawns().emplace_back(player.pawn);
     auto* task = Run<HasLowHealthBot>("HasLowHealthBot");

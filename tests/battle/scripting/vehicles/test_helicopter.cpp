@@ -122,12 +122,20 @@ TEST_F(HelicopterTest, ShotDownItFallsUntilABuildingThenCrashes) {
     auto* blast = engine::SceneObject::Create("Blast", h.obj);
     blast->SetActive(false);
     h.pawn->BombEffect = blast;
+    auto* bombPoint = engine::SceneObject::Create("bomb_point", h.obj);
+    bombPoint->transform().setLocalPosition({0, -2, 0});
+    h.pawn->bombPoint = bombPoint;
     h.pawn->OnHit(nullptr, 500, {}, {}, Wexlo::BodyType::Chest, nullptr, false);
     EXPECT_TRUE(h.pawn->IsDroping());
     EXPECT_TRUE(h.mover->IsDead());
-    Run(3);  // no collider: the crash comes 2 s after death, wherever it is
+    Run(2.5f);  // no collider: the crash comes 2 s after death, wherever it is
     EXPECT_TRUE(blast->activeSelf());
+    EXPECT_EQ(blast->transform().parent(), &h.obj->transform());  // the shown object stays in place
+    ASSERT_EQ(bombPoint->transform().childCount(), 1);  // and a copy bursts at the bomb point
+    EXPECT_EQ(bombPoint->transform().GetChild(0)->localPosition(), engine::Vector3(0));
     EXPECT_FALSE(h.pawn->IsDroping());
+    Run(1);
+    EXPECT_EQ(bombPoint->transform().childCount(), 0);  // for a second
 }
 
 }  // namespace

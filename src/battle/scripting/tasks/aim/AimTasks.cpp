@@ -79,19 +79,13 @@ void AimingNinjia::OnStart() {
     startTime = tasks::Now();
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
     Pawn* target = agent ? agent->Target() : nullptr;
-    if (!target) {
-        tasks::Refuse("AimingNinjia", agent, "no target");
-        return;
-    }
+    if (!target) return;  // nothing to face: the short aim still runs its course
     engine::Transform* me = agent->cachedTr();
     engine::Vector3 to = target->gameObject()->transform().position() - me->position();
     if (engine::SqrMagnitude(to) > 0) me->setRotation(engine::LookRotation(to));
 }
 
 TaskStatus AimingNinjia::OnUpdate() {
-    // A unit without a target has nothing to aim at.
-    Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
-    if (!agent || !agent->Target()) return TaskStatus::Failure;
     return tasks::Now() - startTime >= kNinjaAim ? TaskStatus::Success : TaskStatus::Running;
 }
 

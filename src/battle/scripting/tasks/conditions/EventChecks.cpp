@@ -135,8 +135,6 @@ TaskStatus CheckFight::OnUpdate() {
     return _selfFire ? TaskStatus::Failure : TaskStatus::Success;
 }
 
-void CheckFight::OnEnd() { Listen(false); }
-
 // --- CheckRecieverCommanderOrder ---
 
 CheckRecieverCommanderOrder::~CheckRecieverCommanderOrder() { Listen(false); }
@@ -164,8 +162,6 @@ MaybeOptions CheckRecieverCommanderOrder::OnStartExecut(bool, const MaybeOptions
 }
 
 TaskStatus CheckRecieverCommanderOrder::OnUpdate() { return _start ? TaskStatus::Success : TaskStatus::Running; }
-
-void CheckRecieverCommanderOrder::OnEnd() { Listen(false); }
 
 // --- CheckEventFlag ---
 

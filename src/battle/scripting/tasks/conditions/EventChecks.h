@@ -31,7 +31,8 @@ public:
 };
 
 // Waits for the first weapon to open fire; fails when it was the unit's own. One handler at a
-// time, removed when answered, at the end and on destroy; the answer itself carries over.
+// time, removed when answered and on destroy: a node cut short still hears the next shot, and
+// the answer itself carries over.
 class CheckFight : public Wexlo::HConditional {
 public:
     bool ReturnFailure = false;
@@ -39,7 +40,6 @@ public:
     void Serialize(engine::Fields& f) override;
     void OnStart() override;
     engine::TaskStatus OnUpdate() override;
-    void OnEnd() override;
     MaybeOptions OnAttackStart(bool hasCallBack, const MaybeOptions& options);
 
     bool _startFight = false;
@@ -50,13 +50,13 @@ private:
     bool listening_ = false;
 };
 
-// Waits for "StartExecut" naming this unit; once received it stays received.
+// Waits for "StartExecut" naming this unit; once received it stays received. The handler stays
+// until the order comes, so an order sent while the node is cut short is not lost.
 class CheckRecieverCommanderOrder : public Wexlo::HConditional {
 public:
     ~CheckRecieverCommanderOrder() override;
     void OnStart() override;
     engine::TaskStatus OnUpdate() override;
-    void OnEnd() override;
     MaybeOptions OnStartExecut(bool hasCallBack, const MaybeOptions& options);
 
     bool _start = false;
