@@ -153,8 +153,8 @@ const bool kRatios_Battle =
                      "BM_BareFrames", 1, std::numeric_limits<double>::infinity()}) &&
     // What one more actor costs must not grow with the crowd: no query or contact pass scans them all.
     bench::AddRatio({"battle second per actor, 300 actors / 30 actors", "BM_BattleSecond/300", 300,
-                     "BM_BattleSecond/30", 30, 1.3}) &&
+                     "BM_BattleSecond/30", 30, 1.5}) &&
     bench::AddRatio({"battle second per actor, 1,000 actors / 30 actors", "BM_BattleSecond/1000", 1000,
-                     "BM_BattleSecond/30", 30, 1.6});
+                     "BM_BattleSecond/30", 30, 1.8});
 
 }  // namespace

@@ -64,6 +64,14 @@ CREATE TABLE "player_purchase_order" (
   "order_id" TEXT NOT NULL, "product_id" TEXT NOT NULL DEFAULT '', "granted_at" INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY ("order_id"));
 
+-- What the place of sale showed for an open buy of a product, from the buy's start until its order
+-- is granted: the grant pays it, live or for an order handed back at a later start. Older files
+-- gain the table empty, and their orders pay the product's default grant.
+CREATE TABLE "player_purchase_promise" (
+  "product_id" TEXT NOT NULL, "place" TEXT NOT NULL DEFAULT '', "promise" TEXT NOT NULL DEFAULT '',
+  "made_at" INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY ("product_id"));
+
 -- The day's energy purchases and the free lottery draws (last free draw time, free draws taken).
 CREATE TABLE "player_daily_stats" (
   "player_id" INTEGER NOT NULL, "day" INTEGER NOT NULL DEFAULT 0, "ep_bought" INTEGER NOT NULL DEFAULT 0,

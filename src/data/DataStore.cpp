@@ -1,6 +1,8 @@
 #include "data/DataStore.h"
 
 #include <charconv>
+#include <cstdio>
+#include <set>
 
 #include "core/EventDispatcher.h"
 #include "data/DBManager.h"
@@ -29,6 +31,19 @@ const char* TypeName(const nlohmann::ordered_json& code) {
     if (code.is_number() && code.get<double>() == 1) return "INTEGER";
     if (code.is_number() && code.get<double>() == 2) return "TEXT";
     return "FLOAT";
+}
+
+// A cell as a row text writes it.
+std::string CellText(const std::any& cell) {
+    if (auto* v = std::any_cast<int>(&cell)) return std::to_string(*v);
+    if (auto* v = std::any_cast<int64_t>(&cell)) return std::to_string(*v);
+    if (auto* v = std::any_cast<double>(&cell)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", *v);
+        return text;
+    }
+    if (auto* v = std::any_cast<std::string>(&cell)) return *v;
+    return "";
 }
 
 template <class I>
@@ -160,6 +175,7 @@ bool DataStore::Apply(const nlohmann::json& json, bool notify, const std::vector
     // A listener may apply another reply while we send: each block sends from its own copy.
     std::vector<NotifyItem> queue = std::move(_notifyList);
     _notifyList.clear();
+    if (_noted) _noted->insert(_noted->end(), queue.begin(), queue.end());
     for (auto& item : queue) {
         std::any table(item.tbl);
         EventDispatcher::SendEvent(item.tbl,
@@ -261,6 +277,51 @@ bool DataStore::DeleteRow(const nlohmann::json& item, bool announce) {
         _notifyList.push_back({tbl, 1, std::move(row)});
     }
     return true;
+}
+
+void DataStore::NoteAnnounced(bool on) {
+    if (on)
+        _noted.emplace();
+    else
+        _noted.reset();
+}
+
+void DataStore::AnnounceNotedAgain() {
+    if (!_noted) return;
+    std::vector<NotifyItem> noted = std::move(*_noted);
+    _noted.reset();
+    std::set<std::string> done;  // table and key, each row once
+    for (const NotifyItem& item : noted) {
+        auto desc = _playerTables.find(item.tbl);
+        if (desc == _playerTables.end() || desc->second.primaryKeys.empty()) continue;
+        std::string conditions, key = item.tbl;
+        Options keys;
+        for (const std::string& column : desc->second.primaryKeys) {
+            auto value = item.data.find(column);
+            if (value == item.data.end()) break;
+            conditions += (conditions.empty() ? "" : " AND ") + Quoted(column) + "=?";
+            keys.push_back(value->second);
+            key += "|" + CellText(value->second);
+        }
+        if (keys.size() != desc->second.primaryKeys.size() || !done.insert(key).second) continue;
+        auto rows = DBManager::Instance().execute("SELECT * FROM " + item.tbl + " WHERE " + conditions, keys);
+        if (!rows) continue;
+        Wexlo::RowMap row;
+        int type = 1;
+        if (rows->empty()) {
+            for (size_t i = 0; i < keys.size(); ++i) row[desc->second.primaryKeys[i]] = keys[i];
+        } else {
+            // Typed as a sync block types it, so the listeners read what they read from a reply.
+            type = 0;
+            for (const auto& [column, columnType] : desc->second.columns) {
+                auto cell = rows->front().find(column);
+                auto value = getColumnValue(columnType, cell == rows->front().end() ? "" : CellText(cell->second),
+                                            item.tbl, true);
+                if (value) row[column] = std::move(*value);
+            }
+        }
+        EventDispatcher::SendEvent(item.tbl, Options{std::any(item.tbl), std::any(type), std::any(std::move(row))});
+    }
 }
 
 std::optional<Wexlo::Rows> DataStore::Query(const std::string& sql, const Options& options) {

@@ -44,6 +44,15 @@ public:
     bool NotRefreshhandleDataSync(const nlohmann::json& json,
                                   const std::vector<std::string>& clearFirst = {});
 
+    // --- putting the managers back after a rollback ---
+    // While on, every row a block announces is also noted (by table and key); turning it on
+    // forgets what was noted before.
+    void NoteAnnounced(bool on);
+    // Announces each noted row again as the file holds it now (a deleted row where the file has
+    // none), so the managers that heard writes a caller has since rolled back hold what the file
+    // holds; then forgets them.
+    void AnnounceNotedAgain();
+
     // --- direct SQL (no events) ---
     std::optional<Wexlo::Rows> Query(const std::string& sql, const Options& options = {});
 
@@ -70,6 +79,7 @@ private:
 
     std::map<std::string, DataDesc> _playerTables;  // table name -> description
     std::vector<NotifyItem> _notifyList;            // events of the block being applied
+    std::optional<std::vector<NotifyItem>> _noted;  // rows announced while noting is on
     // "REPLACE <table>" / "DELETE <table>" -> its statement, for the block being applied.
     std::map<std::string, Wexlo::DBSession::Statement> _blockStatements;
 };

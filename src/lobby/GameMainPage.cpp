@@ -662,20 +662,11 @@ void GameMainPage::BuyShengDan() {
         engine::Trace::Line("page", "GameMainPage: the holiday pack has no product");
         return;
     }
-    auto& road = PurchaseRoad::Instance();
-    const std::string sku = product->google_play;
-    if (road.IsBuying(sku)) return;  // the open buy keeps its own grant
-    // This pack gives its own rifle; the promotion pop-up's grant of the product comes back after the buy.
-    road.SetGrant(sku, [](const SDK::Purchase&, const PurchaseRoad::Written& written) {
-        const auto* promotion = Wexlo::DAO<Wexlo::promotion>::GetById(PromotionOffer::HolidayPromotionId);
-        if (!promotion) return written(false);
-        PromotionOffer::Purchase(*promotion, HolidayWeapon, false,
-                                 [written](bool ok, const nlohmann::json&) { written(ok); });
-    });
+    // The panel gives its own rifle with the row's gold unscaled: the buy's promise says so.
+    const PurchasePromise shown = PromotionOffer::Shown("main page", *row, row->gold, HolidayWeapon, false);
     engine::Ref<GameMainPage> self(this);
     const int diamond = row->diamond, gold = row->gold;
-    road.Buy(sku, [self, diamond, gold, product](bool granted) {
-        PromotionOffer::RegisterGrant(*product);
+    PurchaseRoad::Instance().Buy(product->google_play, [self, diamond, gold](bool granted) {
         if (!granted) return;
         if (self) self->CloseJierilibao();
         EventDispatcher::SendEvent(UIEventKeyDef::WeaponPartInfo_Refresh, std::nullopt);
@@ -683,7 +674,7 @@ void GameMainPage::BuyShengDan() {
         PageManager::Instance().PopPage("NewAchievementsPopPage",
                                         Options{std::any(true), std::any(diamond), std::any(gold), std::any(HolidayWeapon)});
         EventDispatcher::SendEvent("OnRefreshAchievementRed", std::nullopt);
-    });
+    }, shown);
 }
 
 // --- cloud save ---

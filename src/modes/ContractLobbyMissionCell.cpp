@@ -10,7 +10,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/device/Settings.h"
-#include "modes/ModeEntry.h"
 #include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 
@@ -129,8 +128,7 @@ void ContractLobbyMissionCell::AttackBtnClicked() {
 
 void ContractLobbyMissionCell::EnterBattle() {
     if (!sl || _entering) return;
-    // A contract costs energy like any start, so it is checked first.
-    if (!ModeEntry::CheckEnergy()) return;
+    // No energy check: the start service charges a point only when one is left.
     SDK::FalcrestSDKMgr::GetInstance().gaManager.StartContract2();
     _entering = true;
     if (!ContractCallbacks::Start(sl->id)) _entering = false;

@@ -24,7 +24,7 @@ public:
     void StartBtnClick();
     void DetailsBtnClick() {}
     void AttackBtnClicked();
-    // The energy check and the start request of the contract's stage.
+    // The start request of the contract's stage; a contract checks no energy.
     void EnterBattle();
 
     // --- engine callbacks ---

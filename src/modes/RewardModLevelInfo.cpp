@@ -279,8 +279,8 @@ void RewardModLevelInfo::AttackBtnClicked() {
 
 void RewardModLevelInfo::EnterBattle() {
     if (!RewardModInfo || _entering) return;
-    // A contract costs energy like any start, so it is checked first.
-    if (!ModeEntry::CheckEnergy()) return;
+    // No energy check: the start service charges a point only when one is left, so a contract
+    // can be played at 0 energy.
     GA_RewardModLevelInfo().StartContract1();
     stageId = RewardModInfo->id;
     _entering = true;

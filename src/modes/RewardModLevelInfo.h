@@ -34,7 +34,7 @@ public:
     void CheckSendTaskState();
 
     // --- buttons ---
-    // Weapon and power checks, then the energy check and the start.
+    // Weapon and power checks, then the start (a contract checks no energy).
     void AttackBtnClicked();
     void EnterBattle();
     // Asks to dispatch (a notice without network).

@@ -76,8 +76,9 @@ FrameWork::LoadToken AdvertisingManager::Init() {
     // Set before sign-in, so an order the store hands back at start finds its grant.
     const std::string removeAdverts = RemoveAdvertsProduct();
     if (!removeAdverts.empty())
-        PurchaseRoad::Instance().SetGrant(removeAdverts, [this](const SDK::Purchase& p, const PurchaseRoad::Written& w) {
-            GrantRemoveAdverts(p, w);
+        PurchaseRoad::Instance().SetGrant(removeAdverts, [this](const SDK::Purchase& p, const PurchaseRoad::Promise& promise,
+                                                                const PurchaseRoad::Written& w) {
+            GrantRemoveAdverts(p, promise, w);
         });
     if (Sdk_AdvertisingManager().MyAdmobSDK) Sdk_AdvertisingManager().MyAdmobSDK->loadADRewardVideo();
     return FrameWork::CompletedToken();
@@ -427,16 +428,23 @@ void AdvertisingManager::InvalidateInsertAdvertising(const std::string& sku, std
     }
     pendingRemoveCallback_ = std::move(callback);
     Note_AdvertisingManager("remove adverts: buy " + sku);
-    PurchaseRoad::Instance().Buy(sku, [this, failed](bool granted) {
-        pendingRemoveCallback_ = nullptr;
-        if (granted) return;
-        // Nothing bought: only the buyer's wait indicator goes.
-        HudManager::Instance().HideWaitViewFull();
-        if (failed) failed();
-    });
+    PurchasePromise shown;
+    shown.place = "remove-adverts offer";
+    if (const auto* promo = Wexlo::DAO<Wexlo::promotion>::GetById(kRemoveAdvertsPromotion)) shown.diamond = promo->diamond;
+    PurchaseRoad::Instance().Buy(
+        sku,
+        [this, failed](bool granted) {
+            pendingRemoveCallback_ = nullptr;
+            if (granted) return;
+            // Nothing bought: only the buyer's wait indicator goes.
+            HudManager::Instance().HideWaitViewFull();
+            if (failed) failed();
+        },
+        shown);
 }
 
-void AdvertisingManager::GrantRemoveAdverts(const SDK::Purchase& purchase, const std::function<void(bool)>& written) {
+void AdvertisingManager::GrantRemoveAdverts(const SDK::Purchase& purchase, const std::optional<PurchasePromise>& promise,
+                                            const std::function<void(bool)>& written) {
     const std::string what = "remove adverts order '" + purchase.orderId + "'";
     const auto* promo = Wexlo::DAO<Wexlo::promotion>::GetById(kRemoveAdvertsPromotion);
     ServiceRequest request{{"pid", std::to_string(PlayerId())}, {"type", "401"}, {"Int_1", "1"}, {"Int_2", "0"},
@@ -449,7 +457,8 @@ void AdvertisingManager::GrantRemoveAdverts(const SDK::Purchase& purchase, const
     }
     // The local services answer at once: both writes are done, or one failed, when these return.
     bool paid = false;
-    DGAddService::Instance().AddReward(0, promo ? promo->diamond : 0, [&paid](const AddMoney&) { paid = true; });
+    const int diamonds = promise ? promise->diamond : promo ? promo->diamond : 0;
+    DGAddService::Instance().AddReward(0, diamonds, [&paid](const AddMoney&) { paid = true; });
     if (!paid) {
         Note_AdvertisingManager(what + ": bonus not written");
         return written(false);

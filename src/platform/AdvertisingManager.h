@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -21,6 +22,7 @@
 #include "platform/AdvertisementType.h"
 #include "platform/PurchaseBridge.h"
 #include "services/srvdata/ReplyRecords.h"
+#include "store/PurchasePromise.h"
 
 class AdvertisingManager : public FrameWork::Singleton<AdvertisingManager> {
 public:
@@ -146,7 +148,8 @@ private:
     // The gold a row's reward pays, scaled to the newest chapter.
     static int64_t ScaledGold(int gold);
     // The grant of a confirmed remove-adverts order; `written` hears whether both writes succeeded.
-    void GrantRemoveAdverts(const SDK::Purchase& purchase, const std::function<void(bool)>& written);
+    void GrantRemoveAdverts(const SDK::Purchase& purchase, const std::optional<PurchasePromise>& promise,
+                            const std::function<void(bool)>& written);
 
     int handOverFrame_ = -1;  // the frame of the last hand-over; payment waits for a later one
     bool rewardHooked_ = false;  // the frame step and the reward step are hooked once for the run

@@ -82,6 +82,7 @@ void PurchaseBridge::OnPurchaseCallBack(const std::string& text) {
         !ParseCode(text.substr(first + 1, second - first - 1), code) || first == 0) {
         // Left unacknowledged, the store offers it again at the next start.
         engine::Trace::Line("error", LoggedText::Of("purchase callback", text) + " does not parse; dropped");
+        if (first != std::string::npos && first > 0) Complete({text.substr(0, first), PurchaseResult::Unreadable, ""});
         return;
     }
     const PurchaseResult result = code == 0   ? PurchaseResult::Purchased
@@ -93,20 +94,24 @@ void PurchaseBridge::OnPurchaseCallBack(const std::string& text) {
 void PurchaseBridge::Complete(const Purchase& purchase) {
     if (purchase.result == PurchaseResult::Purchased) {
         if (purchase.orderId.empty()) {
+            // Nothing to grant or acknowledge, but the buy it answers ends.
             engine::Trace::Line("error", "purchase " + purchase.productId + " has no order id; dropped");
+            Offer({purchase.productId, PurchaseResult::Unreadable, ""});
             return;
         }
         if (WasGranted(purchase.orderId)) {
-            // Granted before: the store only asks again because it missed the acknowledgement.
+            // Granted before: the store only asks again because it missed the acknowledgement. An
+            // owner that takes it acknowledges it and ends a buy it answers.
             Note_PurchaseBridge(Describe_PurchaseBridge(purchase) + ": granted before");
-            AcknowledgeInStore(purchase.orderId);
+            if (!Offer(purchase)) AcknowledgeInStore(purchase.orderId);
             return;
         }
     }
     Note_PurchaseBridge(Describe_PurchaseBridge(purchase) + ": " +
-                        (purchase.result == PurchaseResult::Purchased   ? "purchased"
-                         : purchase.result == PurchaseResult::Cancelled ? "cancelled"
-                                                                        : "failed"));
+                        (purchase.result == PurchaseResult::Purchased    ? "purchased"
+                         : purchase.result == PurchaseResult::Cancelled  ? "cancelled"
+                         : purchase.result == PurchaseResult::Unreadable ? "unreadable, the buy ends"
+                                                                         : "failed"));
     if (Offer(purchase)) return;
     if (purchase.result != PurchaseResult::Purchased) return;
     const bool held = std::any_of(unowned_.begin(), unowned_.end(),

@@ -12,7 +12,9 @@
 
 namespace SDK {
 
-enum class PurchaseResult { Purchased = 0, Cancelled = 1, Failed = 2 };
+// Unreadable is no host code: a callback that does not parse ends the buy of its product as
+// failed, while the store may still hold an order of it for the next start's query.
+enum class PurchaseResult { Purchased = 0, Cancelled = 1, Failed = 2, Unreadable = 3 };
 
 struct Purchase {
     std::string productId;
@@ -42,9 +44,12 @@ public:
 
     // --- from the host ---
     // "product id|result|order id", result 0 purchased, 1 cancelled, any other number failed; a
-    // result written otherwise ("-0", "00", "+1") is a refused callback.
+    // result written otherwise ("-0", "00", "+1") is a refused callback, which still ends the open
+    // buy of the product it names (as Unreadable).
     void OnPurchaseCallBack(const std::string& text);
-    // A completion, whether from the host or the base's own failure.
+    // A completion, whether from the host or the base's own failure. An order acknowledged before
+    // goes to the owners too, which must not grant it again (WasGranted) but end a buy it answers
+    // and acknowledge it; without an owner the bridge acknowledges it again itself.
     void Complete(const Purchase& purchase);
 
     // Orders acknowledged on this device (kept in the device settings). Only a cache: the owner

@@ -41,7 +41,15 @@ void DBuyService::Buy(const ServiceRequest& request, const PlayerModuleStatus* c
     auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition(Constant::tbl_player_money,
                                                                  {std::string("player_id"), *pid});
     if (!money) return error(ServiceErrorCode::MissingRow);
-    if (request.at("isFirstTime") == "1") {
+    const bool promised = ServiceUtil::Present(request, "gold") || ServiceUtil::Present(request, "diamond");
+    if (promised) {
+        const auto shownGold = ServiceUtil::IntParam(request, "gold");
+        const auto shownDiamond = ServiceUtil::IntParam(request, "diamond");
+        if (!shownGold || !shownDiamond || *shownGold < 0 || *shownDiamond < 0)
+            return error(ServiceErrorCode::BadParameter);
+        gold = *shownGold;
+        diamond = *shownDiamond;
+    } else if (request.at("isFirstTime") == "1") {
         // 32-bit doubling, wrapping as the product's own arithmetic does
         gold = static_cast<int32_t>(static_cast<uint32_t>(gold) * 2u);
         diamond = static_cast<int32_t>(static_cast<uint32_t>(diamond) * 2u);

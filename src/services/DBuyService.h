@@ -8,7 +8,9 @@ class DBuyService {
 public:
     static DBuyService& Instance();
 
-    // "gp" (a "Recharge" id), "playerId", "isFirstTime" ("1": first purchase).
+    // "gp" (a "Recharge" id), "playerId", "isFirstTime" ("1": first purchase); "gold" and
+    // "diamond" when given are the amounts the place of sale showed, paid as they stand (neither
+    // scaled nor doubled).
     void dBuy(const ServiceRequest& request, const ServiceSuccess& succ, const ServiceFail& fail = nullptr,
               const ServiceFail& sysFail = nullptr);
     // The same with `carried` written in the same sync, so the money and the record land together

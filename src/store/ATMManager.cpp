@@ -87,7 +87,8 @@ void ATMManager::RegisterGrant() {
     if (!grantedSku_.empty()) road.RemoveGrant(grantedSku_);
     grantedSku_ = sku;
     if (!sku.empty())
-        road.SetGrant(sku, [this](const SDK::Purchase& p, const PurchaseRoad::Written& w) { GrantPurchase(p, w); });
+        road.SetGrant(sku, [this](const SDK::Purchase& p, const PurchaseRoad::Promise& promise,
+                                  const PurchaseRoad::Written& w) { GrantPurchase(p, promise, w); });
 }
 
 float ATMManager::FillRatio() const {
@@ -250,17 +251,24 @@ void ATMManager::BuyATM(const BuyCallback& callback) {
         return;
     }
     Note_ATMManager("buy " + atm->SKU + ": waiting for the store");
-    PurchaseRoad::Instance().Buy(atm->SKU, [this, callback](bool granted) {
-        HudManager::Instance().HideWaitView();  // the buyer's, shown before buying
-        if (!granted) {
-            Note_ATMManager("purchase not completed: nothing paid");
-            return;
-        }
-        if (callback) callback(lastPaid_);
-    });
+    PurchasePromise shown;
+    shown.place = "gold pig";
+    shown.diamond = GetAtmValue();
+    PurchaseRoad::Instance().Buy(
+        atm->SKU,
+        [this, callback](bool granted) {
+            HudManager::Instance().HideWaitView();  // the buyer's, shown before buying
+            if (!granted) {
+                Note_ATMManager("purchase not completed: nothing paid");
+                return;
+            }
+            if (callback) callback(lastPaid_);
+        },
+        shown);
 }
 
-void ATMManager::GrantPurchase(const SDK::Purchase& purchase, const PurchaseRoad::Written& written) {
+void ATMManager::GrantPurchase(const SDK::Purchase& purchase, const PurchaseRoad::Promise& promise,
+                               const PurchaseRoad::Written& written) {
     const std::string what = "purchase " + purchase.productId + " order '" + purchase.orderId + "'";
     if (!pms || !atm || atm->SKU.empty() || purchase.productId != atm->SKU) {
         Note_ATMManager(what + ": not the pig's product, nothing paid");
@@ -268,7 +276,9 @@ void ATMManager::GrantPurchase(const SDK::Purchase& purchase, const PurchaseRoad
         return;
     }
     HudManager::Instance().PopWaitView();
-    AddAward(pms->Amount(), [this, what, written](bool ok) {
+    // The diamonds the pig showed when the buy started; what it holds now for an order without one.
+    const int diamonds = promise ? promise->diamond : pms->Amount();
+    AddAward(diamonds, [this, what, written, diamonds](bool ok) {
         if (!ok) {
             // Not acknowledged: the store delivers the order again and the payout is tried anew.
             Note_ATMManager(what + ": payout not written");
@@ -276,8 +286,8 @@ void ATMManager::GrantPurchase(const SDK::Purchase& purchase, const PurchaseRoad
             written(false);
             return;
         }
-        RefreshRecord(*atm, [this, written](int diamonds) {
-            lastPaid_ = diamonds;
+        RefreshRecord(*atm, [this, written, diamonds](int) {
+            lastPaid_ = diamonds;  // what was paid, for the buyer's award
             HudManager::Instance().HideWaitView();  // ours
             written(true);
         });

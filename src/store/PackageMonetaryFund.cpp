@@ -216,12 +216,22 @@ void PackageMonetaryFund::BuyFund(Type_PackageMonetaryFund type, const ResultCal
         if (result) result(false);
         return;
     }
-    PurchaseRoad::Instance().Buy(product->google_play, [result](bool granted) {
-        if (result) result(granted);
-    });
+    // What the fund's page shows as the purchase's first reward.
+    PurchasePromise shown;
+    shown.place = "fund page";
+    if (type == Type_PackageMonetaryFund::Gold)
+        shown.gold = std::max(0, GetGoldRewardFirst());
+    else
+        shown.diamond = std::max(0, GetDiamondRewardFirst());
+    PurchaseRoad::Instance().Buy(
+        product->google_play, [result](bool granted) {
+            if (result) result(granted);
+        },
+        shown);
 }
 
-void PackageMonetaryFund::GrantFund(Type_PackageMonetaryFund type, const std::function<void(bool)>& written) {
+void PackageMonetaryFund::GrantFund(Type_PackageMonetaryFund type, const std::optional<PurchasePromise>& promise,
+                                    const std::function<void(bool)>& written) {
     const Wexlo::Recharge* product = RechargeOf(type);
     const bool bought = type == Type_PackageMonetaryFund::Gold ? IsBuyGold() : IsBuyDiamond();
     if (!product || !PMS || bought) {
@@ -238,9 +248,10 @@ void PackageMonetaryFund::GrantFund(Type_PackageMonetaryFund type, const std::fu
     } else {
         next.IsBuyDiamond(1), next.DiamondBuyTime(now), next.DiamondBuyInfo(0);
     }
-    const ServiceRequest request{{"gp", std::to_string(product->id)},
-                                 {"playerId", std::to_string(ServiceUtil::CurrentPlayerId())},
-                                 {"isFirstTime", "0"}};
+    ServiceRequest request{{"gp", std::to_string(product->id)},
+                           {"playerId", std::to_string(ServiceUtil::CurrentPlayerId())},
+                           {"isFirstTime", "0"}};
+    if (promise) request["gold"] = std::to_string(promise->gold), request["diamond"] = std::to_string(promise->diamond);
     auto answered = std::make_shared<bool>(false);
     DBuyService::Instance().dBuy(
         request, next,
@@ -262,8 +273,9 @@ void PackageMonetaryFund::RegisterGrants() {
     auto& road = PurchaseRoad::Instance();
     for (Type_PackageMonetaryFund type : {Type_PackageMonetaryFund::Gold, Type_PackageMonetaryFund::Diamond})
         if (const Wexlo::Recharge* product = RechargeOf(type); product && !product->google_play.empty())
-            road.SetGrant(product->google_play, [this, type](const SDK::Purchase&, const PurchaseRoad::Written& written) {
-                GrantFund(type, written);
+            road.SetGrant(product->google_play, [this, type](const SDK::Purchase&, const PurchaseRoad::Promise& promise,
+                                                             const PurchaseRoad::Written& written) {
+                GrantFund(type, promise, written);
             });
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Format.h"
 #include "store/PackageBase.h"
+#include "store/PurchasePromise.h"
 
 namespace Package {
 
@@ -71,8 +72,10 @@ public:
     void LoseGame() { ++LoseTimes; }
 
     // --- the purchase road ---
-    // Writes a confirmed fund purchase: the product's money and the bought flag in one sync.
-    void GrantFund(MonetaryFundType type, const std::function<void(bool)>& written);
+    // Writes a confirmed fund purchase: what the fund page showed (the product's money for an order
+    // without a promise) and the bought flag in one sync.
+    void GrantFund(MonetaryFundType type, const std::optional<PurchasePromise>& promise,
+                   const std::function<void(bool)>& written);
     // Sets the road's grants of both funds' products.
     void RegisterGrants();
 

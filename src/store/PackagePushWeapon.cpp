@@ -88,7 +88,8 @@ bool PackagePushWeapon::OnPlace(E_PushPlace place, const MaybeOptions&) {
     auto& weapons = WeaponManager::Instance();
     const int power = weapons.WeaponEquiped ? weapons.WeaponEquiped->power.Value() : 0;
     const auto* stage = SectionManager::Instance().stageLevel;
-    const int fire = stage ? stage->fire : 0;
+    // The stage's recommended power keeps its fraction: 100.5 is more than a weapon of 100.
+    const float fire = stage ? stage->fire : 0.0f;
     const int chapter = StageManager::Instance().GetNewestChapterUnLocked();
     std::vector<const Wexlo::WeaponPush*> rows;
     if (auto all = Wexlo::DAO<Wexlo::WeaponPush>::GetAllInfos(std::string(Wexlo::WeaponPush::TableName))) rows = *all;
@@ -120,7 +121,7 @@ bool PackagePushWeapon::OnPlace(E_PushPlace place, const MaybeOptions&) {
     std::vector<const Wexlo::WeaponPush*> candidates;
     for (const auto* r : rows)
         if (r->chapter == chapter && PMS->WinTime() >= r->interval && r->victory == won &&
-            r->force == (fire <= power))
+            r->force == (fire <= static_cast<float>(power)))
             candidates.push_back(r);
     for (const auto* r : candidates) {
         for (const auto& [id, discount] : r->weapons) {

@@ -179,9 +179,12 @@ void Packagelweight::BuyPack(bool withProp) {
         return;
     }
     engine::Ref<Packagelweight> self = this;
-    PurchaseRoad::Instance().Buy(product->google_play, [self, withProp](bool granted) {
-        if (granted && self) self->Granted(withProp);
-    });
+    // The pop-up shows the promotion's own gold, unscaled.
+    PurchaseRoad::Instance().Buy(
+        product->google_play, [self, withProp](bool granted) {
+            if (granted && self) self->Granted(withProp);
+        },
+        PromotionOffer::Shown("package pop-up", *pt, pt->gold, weaponid, withProp));
 }
 
 void Packagelweight::Granted(bool withProp) {

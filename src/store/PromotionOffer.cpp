@@ -125,27 +125,25 @@ void PromotionOffer::RegisterGrant(const Wexlo::Recharge& product) {
     if (product.promotion == AdvertisingManager::kRemoveAdvertsPromotion) return;
     const int promotionId = product.promotion;
     PurchaseRoad::Instance().SetGrant(product.google_play, [promotionId](const SDK::Purchase&,
+                                                                          const PurchaseRoad::Promise& promise,
                                                                           const PurchaseRoad::Written& written) {
         const auto* promotion = Wexlo::DAO<Wexlo::promotion>::GetById(promotionId);
         if (!promotion) {
             engine::Trace::Line("error", "promotion " + std::to_string(promotionId) + " is missing; not granted");
             return written(false);
         }
-        auto& manager = Package::PackageManager::Instance();
-        int weapon = ChooseWeapon(*promotion);
-        if (auto* limited = dynamic_cast<Package::PackageTimeLimit*>(manager.GetPackage(promotionId));
-            limited && limited->Weapon)
-            weapon = limited->Weapon->id;
-        if (weapon == 0 && NamesOneWeapon(*promotion)) {
+        const PurchasePromise pay = promise ? *promise : DefaultGrant(*promotion);
+        const bool unknown = pay.weapon != 0 ? !Wexlo::DAO<WeaponInfo>::GetById(pay.weapon)
+                                             : !promise && NamesOneWeapon(*promotion);
+        if (unknown) {
             // Paid for a weapon the tables do not hold: nothing rather than part of it.
             engine::Trace::Line("error", "promotion " + std::to_string(promotionId) +
                                              ": its weapon is unknown; the whole order is refused");
             return written(false);
         }
-        // The offer cells show the gold scaled to the player's chapter; that is what is paid.
         Wexlo::promotion paid = *promotion;
-        paid.gold = StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(promotion->gold));
-        Purchase(paid, weapon, promotion->prop != 0, [promotionId, written](bool ok, const nlohmann::json& data) {
+        paid.gold = pay.gold, paid.diamond = pay.diamond, paid.prop = pay.prop;
+        Purchase(paid, pay.weapon, pay.prop != 0, [promotionId, written](bool ok, const nlohmann::json& data) {
             if (ok) {
                 lastGranted_[promotionId] = data;
                 FrameWork::ClearWithManagers<PromotionOffer>([] { lastGranted_.clear(); });  // tests
@@ -158,6 +156,27 @@ void PromotionOffer::RegisterGrant(const Wexlo::Recharge& product) {
             written(ok);
         });
     });
+}
+
+PurchasePromise PromotionOffer::Shown(const std::string& place, const Wexlo::promotion& promotion, int32_t gold,
+                                      int weapon, bool withProp) {
+    PurchasePromise shown;
+    shown.place = place;
+    shown.gold = gold;
+    shown.diamond = promotion.diamond;
+    shown.weapon = weapon;
+    shown.prop = withProp ? promotion.prop : 0;
+    return shown;
+}
+
+PurchasePromise PromotionOffer::DefaultGrant(const Wexlo::promotion& promotion) {
+    int weapon = ChooseWeapon(promotion);
+    if (auto* limited =
+            dynamic_cast<Package::PackageTimeLimit*>(Package::PackageManager::Instance().GetPackage(promotion.id));
+        limited && limited->Weapon)
+        weapon = limited->Weapon->id;
+    return Shown("default grant", promotion, StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(promotion.gold)),
+                 weapon, promotion.prop != 0);
 }
 
 nlohmann::json PromotionOffer::LastGranted(int promotionId) {

@@ -1,7 +1,8 @@
 #pragma once
 // What every promotion offer shares: its real-money product, the weapon its pop-up offers, and the
 // grant of a bought promotion, which the purchase road runs for a live buy and for an order the
-// store hands back at start alike.
+// store hands back at start alike. Each place selling a promotion shows it its own way; the grant
+// pays the promise its buy kept, and the default below only where none was kept.
 #include <functional>
 #include <map>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "data/records/StoreRecords.h"
 #include "data/records/WeaponRecords.h"
+#include "store/PurchasePromise.h"
 
 class PromotionOffer {
 public:
@@ -30,10 +32,17 @@ public:
     // Grants the promotion's gold and diamonds, the weapon and (when `withProp`) its loot package.
     static void Purchase(const Wexlo::promotion& promotion, int weaponId, bool withProp, const Granted& granted);
 
+    // What a place shows of the promotion: `gold` as that place shows it, the promotion's diamonds,
+    // `weapon`, and its loot package when `withProp`.
+    static PurchasePromise Shown(const std::string& place, const Wexlo::promotion& promotion, int32_t gold, int weapon,
+                                 bool withProp);
+    // What an order bought without a promise is paid: the gold scaled by the chapter, the weapon the
+    // pop-up offers (the time-limited package's own), the loot package when there is one.
+    static PurchasePromise DefaultGrant(const Wexlo::promotion& promotion);
+
     // Sets the road's grant of every promotion product but the funds' (their package grants them)
-    // and the remove-adverts product's (the advert manager grants it):
-    // the promotion's goods with the weapon its pop-up offers, then the package of that promotion
-    // hears the purchase.
+    // and the remove-adverts product's (the advert manager grants it): what the buy's place showed
+    // (the default grant without a promise), then the package of that promotion hears the purchase.
     static void RegisterGrants();
     // The same for the one product, e.g. after a screen set a grant of its own for one buy.
     static void RegisterGrant(const Wexlo::Recharge& product);

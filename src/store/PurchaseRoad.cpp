@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/DBManager.h"
+#include "data/DataStore.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/ProgramSettings.h"
@@ -13,22 +14,31 @@
 namespace {
 
 const std::string kOrderTable = "player_purchase_order";
+const std::string kPromiseTable = "player_purchase_promise";
 const std::string kGrantSavepoint = "purchase_grant";
 
 // The grant's writes and its order record commit together: the grant's sync blocks nest in it.
+// The rows its blocks announce are noted, so the managers can follow a rollback.
 bool OpenGrant() {
-    return DBManager::Instance().executeUpdate("SAVEPOINT " + kGrantSavepoint);
+    if (!DBManager::Instance().executeUpdate("SAVEPOINT " + kGrantSavepoint)) return false;
+    DataStore::Instance().NoteAnnounced(true);
+    return true;
 }
 
+// The managers heard the grant's writes as they were made: they hear the file's rows again.
 void UndoGrant() {
     auto& db = DBManager::Instance();
     db.executeUpdate("ROLLBACK TO " + kGrantSavepoint);
     db.executeUpdate("RELEASE " + kGrantSavepoint);
+    DataStore::Instance().AnnounceNotedAgain();
 }
 
 bool CommitGrant() {
     auto& db = DBManager::Instance();
-    if (db.executeUpdate("RELEASE " + kGrantSavepoint)) return true;
+    if (db.executeUpdate("RELEASE " + kGrantSavepoint)) {
+        DataStore::Instance().NoteAnnounced(false);
+        return true;
+    }
     engine::Trace::Line("error", "purchase grant not committed: " + db.LastError());
     UndoGrant();
     return false;
@@ -41,6 +51,14 @@ bool RecordOrder(const SDK::Purchase& p) {
         return true;
     engine::Trace::Line("error", "order '" + p.orderId + "' not recorded: " + db.LastError());
     return false;
+}
+
+void KeepPromise(const std::string& productId, const PurchasePromise& promise) {
+    auto& db = DBManager::Instance();
+    if (!db.executeUpdate("REPLACE INTO " + kPromiseTable + " (product_id, place, promise, made_at) VALUES (?, ?, ?, ?)",
+                          {productId, promise.place, promise.ToText(), engine::DeviceClock::UtcNowSeconds()}))
+        // The buy goes on: its grant pays the product's default then.
+        engine::Trace::Line("error", "the promise of " + productId + " not kept: " + db.LastError());
 }
 
 // The program's crash test stops the process between the grant's commit and the
@@ -81,7 +99,7 @@ bool PurchaseRoad::HasGrant(const std::string& productId) const {
 
 // --- buying ---
 
-void PurchaseRoad::Buy(const std::string& productId, const Finished& finished) {
+void PurchaseRoad::Buy(const std::string& productId, const Finished& finished, const Promise& promise) {
     SDK::PurchaseBridge* store = Store_PurchaseRoad();
     if (!HasGrant(productId) || IsBuying(productId) || !store) {
         Note_PurchaseRoad("buy '" + productId + "' refused: " +
@@ -93,8 +111,28 @@ void PurchaseRoad::Buy(const std::string& productId, const Finished& finished) {
     }
     buyers_[productId] = finished ? finished : [](bool) {};
     HudManager::Instance().PopWaitView();
-    Note_PurchaseRoad("buy " + productId + ": waiting for the store");
+    if (promise)
+        KeepPromise(productId, *promise);
+    else
+        ForgetPromise(productId);  // an earlier buy's promise is not this one's
+    Note_PurchaseRoad("buy " + productId + (promise ? " (" + promise->Describe() + ")" : "") +
+                      ": waiting for the store");
     store->Buy(productId);
+}
+
+PurchaseRoad::Promise PurchaseRoad::PromiseOf(const std::string& productId) const {
+    auto rows = DBManager::Instance().execute("SELECT place, promise FROM " + kPromiseTable + " WHERE product_id = ?",
+                                              {productId});
+    if (!rows || rows->empty()) return std::nullopt;
+    const auto* place = std::any_cast<std::string>(&rows->front().at("place"));
+    const auto* text = std::any_cast<std::string>(&rows->front().at("promise"));
+    auto promise = text ? PurchasePromise::FromText(place ? *place : "", *text) : std::nullopt;
+    if (!promise) engine::Trace::Line("error", "the promise of " + productId + " does not parse; the default grant pays");
+    return promise;
+}
+
+void PurchaseRoad::ForgetPromise(const std::string& productId) {
+    DBManager::Instance().executeUpdate("DELETE FROM " + kPromiseTable + " WHERE product_id = ?", {productId});
 }
 
 void PurchaseRoad::Finish(const std::string& productId, bool granted) {
@@ -119,6 +157,9 @@ bool PurchaseRoad::OnPurchase(const SDK::Purchase& purchase) {
     if (!HasGrant(purchase.productId) && !IsBuying(purchase.productId)) return false;
     if (purchase.result != SDK::PurchaseResult::Purchased) {
         Note_PurchaseRoad(Describe_PurchaseRoad(purchase) + ": not confirmed, nothing granted");
+        // A store that said no holds no order; an unreadable answer may leave one for the next start.
+        if (purchase.result != SDK::PurchaseResult::Unreadable && IsBuying(purchase.productId))
+            ForgetPromise(purchase.productId);
         Finish(purchase.productId, false);
         return true;
     }
@@ -141,7 +182,7 @@ bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
     }
     if (WasGranted(purchase.orderId)) {
         // Granted before: the store only asks again because it missed the acknowledgement.
-        Note_PurchaseRoad(what + ": granted before");
+        Note_PurchaseRoad(what + ": granted before; a buy it answers ends");
         Acknowledge(purchase.orderId);
         Finish(purchase.productId, false);
         return false;
@@ -153,12 +194,15 @@ bool PurchaseRoad::Confirm(const SDK::Purchase& purchase) {
         return false;
     }
     granting_.insert(purchase.orderId);
+    const Promise promise = PromiseOf(purchase.productId);
+    if (promise) Note_PurchaseRoad(what + ": pays what " + promise->Describe());
     auto grantedNow = std::make_shared<bool>(false);  // a grant may also answer later
     auto open = std::make_shared<bool>(OpenGrant());  // the grant's transaction is still open
     const Grant run = grant->second;                  // the grant may replace itself
-    run(purchase, [this, purchase, what, grantedNow, open](bool written) {
+    run(purchase, promise, [this, purchase, what, grantedNow, open](bool written) {
         if (!granting_.erase(purchase.orderId)) return;  // answered twice
         // A grant that answers later wrote outside the transaction; its record follows alone.
+        if (written) ForgetPromise(purchase.productId);  // paid: it goes with the order's record
         if (written && !RecordOrder(purchase)) {
             written = false;
             if (*open) UndoGrant();  // a grant without its record would pay again

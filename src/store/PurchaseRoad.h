@@ -5,20 +5,29 @@
 // together. The order is acknowledged only after that commit: a refused grant stays
 // unacknowledged, the store hands the order back at the next start, and the product's own grant
 // runs again then; an order handed back after a crash before its acknowledgement is known as
-// granted. A completion that is not confirmed grants nothing and ends the buy.
+// granted. A completion that is not confirmed grants nothing and ends the buy. What the place of
+// sale showed is fixed when the buy starts and kept in the player file until the order is granted:
+// the grant pays that promise (the product's default grant where none was kept). A grant that
+// refuses after writing leaves the file and the managers as they were.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "core/Singleton.h"
 #include "platform/PurchaseBridge.h"
+#include "store/PurchasePromise.h"
 
 class PurchaseRoad : public FrameWork::Singleton<PurchaseRoad> {
 public:
     using Written = std::function<void(bool written)>;
-    // Writes the goods of a confirmed order and tells `written` whether the write succeeded.
-    using Grant = std::function<void(const SDK::Purchase& purchase, const Written& written)>;
+    // What the place of sale showed; none for an order bought without one (an older build, another
+    // device), which the product's default grant pays.
+    using Promise = std::optional<PurchasePromise>;
+    // Writes the goods of a confirmed order (the promise where there is one) and tells `written`
+    // whether the write succeeded.
+    using Grant = std::function<void(const SDK::Purchase& purchase, const Promise& promise, const Written& written)>;
     // The buyer hears true once the order was granted; false when it was not confirmed, the grant
     // was refused, or the product cannot be bought here.
     using Finished = std::function<void(bool granted)>;
@@ -32,8 +41,12 @@ public:
     // --- buying ---
     // Asks the store for the product and shows the wait view until the buy ends; `finished` (may be
     // empty) hears how it ended. A product without a grant, or one already being bought, is
-    // refused at once with false.
-    void Buy(const std::string& productId, const Finished& finished);
+    // refused at once with false. `promise` is what the place of sale showed: it replaces the
+    // product's earlier one in the player file, and goes when the store says the buy failed or
+    // was cancelled (an unreadable answer keeps it for the order the store may still hold).
+    void Buy(const std::string& productId, const Finished& finished, const Promise& promise = std::nullopt);
+    // The promise kept for the product's open order; none without one.
+    Promise PromiseOf(const std::string& productId) const;
     bool IsBuying(const std::string& productId) const { return buyers_.count(productId) > 0; }
 
     // --- from the store ---
@@ -64,6 +77,7 @@ public:
 
 private:
     void Finish(const std::string& productId, bool granted);
+    void ForgetPromise(const std::string& productId);
 
     std::map<std::string, Grant> grants_;       // by product id
     std::map<std::string, Finished> buyers_;    // open buys, by product id

@@ -31,10 +31,12 @@ const char* kPlayer_DbAccess =
     "CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER);"
     "INSERT INTO player_money VALUES (39, 1200);"
     "CREATE TABLE shared (id INTEGER, side TEXT); INSERT INTO shared VALUES (1, 'player');";
-// A table the player file gained after its first release.
+// Tables the player file gained after its first release.
 const char* kLateTable_DbAccess =
     "CREATE TABLE \"player_purchase_order\" (\"order_id\" TEXT NOT NULL, "
-    "\"product_id\" TEXT NOT NULL DEFAULT '', PRIMARY KEY (\"order_id\"));";
+    "\"product_id\" TEXT NOT NULL DEFAULT '', PRIMARY KEY (\"order_id\"));"
+    "CREATE TABLE \"player_purchase_promise\" (\"product_id\" TEXT NOT NULL, "
+    "\"promise\" TEXT NOT NULL DEFAULT '', PRIMARY KEY (\"product_id\"));";
 
 int64_t Gold() {
     auto rows = DBManager::Instance().execute("SELECT gold FROM player_money WHERE player_id = 39");

@@ -62,6 +62,8 @@ const std::map<std::string, std::pair<RowClass, std::string>>& Classes() {
         {"player_daily_stats", {Of<T_PlayerDailyStats>(), "39|121|2|1700000000|3|1700000100|1"}},
         {"player_puchase_limit_record", {Of<T_PlayerPuchaseLimitRecord>(), "39|70001|2|1700000000"}},
         {"player_purchase_order", {Of<T_PlayerPurchaseOrder>(), "GPA.7|pack.1|1700000000"}},
+        {"player_purchase_promise",
+         {Of<T_PlayerPurchasePromise>(), "pack.1|package pop-up|{\"gold\":3000}|1700000000"}},
         {"player_Tutorial", {Of<T_PlayerTutorial>(), "2|5"}},
         {"player_weapon", {Of<T_PlayerWeapon>(), "1001|39|1001|1|1|0|0|2|1|1|1|1|1|1|7|0|0|0|0|0|0|0|0|0|0"}},
         {"player_skill", {Of<T_PlayerSkill>(), "12001|39|12001|1|1|0|0|1|1|1|1|1|1|1|7|0|0|0|0"}},

@@ -57,7 +57,7 @@ TEST_F(SampleContent, OpensPreloadsAndReadsThePlayerThroughEveryRowClass) {
                             [](const Wexlo::LevelResult* o) { return o->level_id == 100101; }));
 
     ASSERT_TRUE(DataStore::Instance().InitPlayerTables());
-    EXPECT_EQ(DataStore::Instance().PlayerTables().size(), 25u);
+    EXPECT_EQ(DataStore::Instance().PlayerTables().size(), 26u);
     auto player = Wexlo::DAO<T_Player>::GetInfoWithCondition("player", {std::string("id"), 39});
     ASSERT_TRUE(player);
     EXPECT_EQ(player->Level(), 1);

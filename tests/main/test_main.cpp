@@ -420,16 +420,16 @@ TEST_F(ProgramTest, TheStoreScriptBuysADiamondPackTwiceAndCoversTheArmorysGoldGa
     EXPECT_EQ(run.status, 0) << run.err;
     for (const char* fault : {"no method", "StorePageLS", "StoreItemCell", "StorePopupLackMoney"})
         EXPECT_EQ(run.err.find(fault), std::string::npos) << run.err;
-    ExpectInOrder(run.out, {"StorePageLS shows tab 1", "GoPage StorePageLS", "DBuyService.dBuy {gp=201, isFirstTime=1, playerId=39} -> ec=0",
+    ExpectInOrder(run.out, {"StorePageLS shows tab 1", "GoPage StorePageLS", "DBuyService.dBuy {diamond=160, gold=0, gp=201, isFirstTime=1, playerId=39} -> ec=0",
           "StorePageLS: reward pop-up for pack 201, doubled", "NewAchievementsPopPage award",
           "StoreItemCell pack 201 granted; first-purchase marker hidden", "close NewAchievementsPopPage",
-          "DBuyService.dBuy {gp=201, isFirstTime=0, playerId=39} -> ec=0", "StorePageLS: reward pop-up for pack 201\n",
+          "DBuyService.dBuy {diamond=80, gold=0, gp=201, isFirstTime=0, playerId=39} -> ec=0", "StorePageLS: reward pop-up for pack 201\n",
           "GoPage WeaponSystemPage", "WeaponSystemPage: purchase of weapon 1002 for 800 gold",
-          "StorePopupLackMoney gold gap 465: packs 1, 111, 112", "DBuyService.dBuy {gp=1, isFirstTime=1, playerId=39} -> ec=0",
+          "StorePopupLackMoney gold gap 465: packs 1, 111, 112", "DBuyService.dBuy {diamond=0, gold=2000, gp=1, isFirstTime=1, playerId=39} -> ec=0",
           "StorePopupLackMoney bought pack 1 doubled", "close StorePopupLackMoney"});
     size_t packs = 0;
-    for (size_t i = run.out.find("DBuyService.dBuy {gp=1,"); i != std::string::npos;
-         i = run.out.find("DBuyService.dBuy {gp=1,", i + 1))
+    for (size_t i = run.out.find("gp=1, isFirstTime"); i != std::string::npos;
+         i = run.out.find("gp=1, isFirstTime", i + 1))
         ++packs;
     EXPECT_EQ(packs, 1u);
 }
@@ -837,6 +837,69 @@ TEST_F(ProgramTest, TheVehiclesScriptWinsTheConvoyStage) {
     const auto timeAt = [&](size_t at) { return std::stod(run.out.substr(run.out.rfind('\n', at) + 1, 8)); };
     EXPECT_NEAR(timeAt(first) - timeAt(popup), 0.6, 0.035);
     EXPECT_NEAR(timeAt(second) - timeAt(first), 0.3, 0.035);
+}
+
+// A Retry from the lose page shows the wait view beside the start service's own, and the scene
+// change hides one: the lose page after it must still take the finger once a purchase ends.
+TEST_F(ProgramTest, AFundBoughtOnTheLosePageAfterARetryLeavesNoWaitViewOverThePage) {
+    const std::string content = ContentWithPlayer("player_before_vehicles.sql"), data = root + "/data";
+    ASSERT_FALSE(content.empty());
+    ChapterTwoDevice(data);
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "4560", "--script",
+                         std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/touch_retry_then_fund.script"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("script line"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"verdict lose", "tap 680 340", "GoPage TaskShowPage", "verdict lose",
+                            "open PackageMonetaryFundPopPage", "tap 740 360", "longshot.fund.gold order 'GPA.1': granted",
+                            "wait view hidden  count=0", "NewAchievementsPopPage award", "tap 960 280",
+                            "close NewAchievementsPopPage",
+                            "reach    BattleUI/BattlePopUIRoot/PackageMonetaryFundPopPage: 3 controls"});
+}
+
+// Three places of sale, each showing its product its own way, on a chapter-1 and a chapter-2
+// player: the package pop-up's pack and the main page's holiday pack pay their rows' gold unscaled
+// (the holiday pack with its own rifle), the store's gold pack the chapter's gold, doubled. Each
+// is paid what its place showed, and its award says so; with the store holding the orders
+// unanswered (a pending payment), the next start pays them the same from the player file.
+TEST_F(ProgramTest, EachPlaceOfSalePaysWhatItShowedInBothChaptersLiveAndAtTheNextStart) {
+    struct Case {
+        const char* player;
+        bool chapterTwo;
+        const char* goldPack;  // the store's gold pack as granted
+    };
+    const Case cases[] = {{"player_first_stage_won.sql", false, "gold=2000, gp=1, isFirstTime=1"},
+                          {"player_before_vehicles.sql", true, "gold=2400, gp=1, isFirstTime=1"}};
+    for (const Case& c : cases) {
+        const std::string content = ContentWithPlayer(c.player);
+        ASSERT_FALSE(content.empty());
+        const std::vector<const char*> grants = {
+            "pays what package pop-up: gold 3000, diamonds 120",
+            "PromotionService.PromotionPurchase {diamond=120, gold=3000, playerId=39, weapon=0} -> ec=0",
+            "pays what main page: gold 5000, diamonds 300, weapon 103024",
+            "PromotionService.PromotionPurchase {diamond=300, gold=5000, playerId=39, weapon=103024} -> ec=0",
+            "pays what store cell", c.goldPack};
+        for (bool pending : {false, true}) {
+            SCOPED_TRACE(std::string(c.player) + (pending ? ", paid at the next start" : ", live"));
+            const std::string data = root + "/data-" + c.player + (pending ? "-pending" : "");
+            if (c.chapterTwo) ChapterTwoDevice(data);
+            Outcome run = Start({"--content", content, "--data", data, "--frames", "900", "--script",
+                                 std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/buy_from_each_place.script"},
+                                pending ? "LONGSHOT_PURCHASE_RESULT=pending" : "");
+            EXPECT_EQ(run.status, 0) << run.err;
+            if (!pending) {
+                EXPECT_EQ(run.err.find("script line"), std::string::npos) << run.err;
+                ExpectInOrder(run.out, {grants[0], grants[1], "NewAchievementsPopPage award true 120 3000 0", grants[2],
+                                        grants[3], "NewAchievementsPopPage award true 300 5000 103024", grants[4],
+                                        grants[5], "NewAchievementsPopPage award Recharge 1 true"});
+                continue;
+            }
+            EXPECT_EQ(run.out.find("pays what"), std::string::npos) << run.out;
+            Outcome again = Start({"--content", content, "--data", data, "--frames", "300"});
+            EXPECT_EQ(again.status, 0) << again.err;
+            ExpectInOrder(again.out, grants);
+            EXPECT_EQ(ReadAll(data + "/host_purchases.txt"), "4\n");  // all three acknowledged
+        }
+    }
 }
 
 // The contract script, on a player who has opened chapter 2 (the map's contract tab needs it) and

@@ -11,6 +11,7 @@
 #include "armory/WeaponData.h"
 #include "battle/stage/StageManager.h"
 #include "core/Constant.h"
+#include "data/DataStore.h"
 #include "modes/RecordingPopPage.h"
 #include "engine/device/Settings.h"
 #include "progression/UserRoleManager.h"
@@ -41,6 +42,11 @@ protected:
         ASSERT_EQ(StageManager::Instance().GetNewestChapterUnLocked(), 2);
     }
     static UserRoleInfo& Role() { return *UserRoleManager::Instance().userRoleInfo; }
+    // The player row's energy, which the start service charges, and the role's copy of it.
+    static void SetEnergy(int ep) {
+        ASSERT_TRUE(DataStoreSinge::DataStore_Instance().excuteSql("update player set ep=" + std::to_string(ep)));
+        Role().srvData.ep = ep;
+    }
     static std::shared_ptr<WeaponData> Primary() {
         return StorageManager::Instance().GetWeaponData(Role().srvData.primary);
     }

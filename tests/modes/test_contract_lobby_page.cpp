@@ -177,7 +177,8 @@ TEST_F(ContractLobbyPageTest, AnUnusableSavedListIsDrawnAgain) {
     }
 }
 
-// A cell keeps its contract as the one played and starts its stage once, after the energy check.
+// A cell keeps its contract as the one played and starts its stage once, at 0 energy too: a
+// contract checks no energy and the start charges none when none is left.
 TEST_F(ContractLobbyPageTest, ACellStartsItsContract) {
     Open();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -190,7 +191,7 @@ TEST_F(ContractLobbyPageTest, ACellStartsItsContract) {
     EXPECT_EQ(cell->TaskName->text(), Wexlo::Localization::GetText("contract29"));
     ASSERT_NE(cell->sl, nullptr);
     EXPECT_TRUE(cell->sl->id == 800101 || cell->sl->id == 800201) << cell->sl->id;
-    Role().srvData.ep = 5;
+    SetEnergy(0);
     const int starts = StageStarts();
     auto* start = cell->gameObject()->transform().Find("StartBtn");
     ASSERT_NE(start, nullptr);
@@ -199,6 +200,7 @@ TEST_F(ContractLobbyPageTest, ACellStartsItsContract) {
     EXPECT_EQ(StageStarts(), starts + 1);
     EXPECT_EQ(Settings::GetString("CurGVELevelData"), "0,0,1,3,1,75");
     EXPECT_EQ(GlobalMiscData::Instance()._gameMode, GlobalMiscData::GameMode::GVE);
+    EXPECT_EQ(Role().srvData.ep, 0);
 }
 
 }  // namespace

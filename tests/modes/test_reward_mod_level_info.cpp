@@ -245,35 +245,28 @@ TEST_F(RewardModLevelInfoTest, ADispatchStartsOnlyFromAnOpenContract) {
     }
 }
 
-// Every start checks energy first; one press starts once, in game mode 13, on the contract stage.
-TEST_F(RewardModLevelInfoTest, AStartNeedsEnergyAndRunsOnce) {
+// A contract needs no energy: at 0 it starts and nothing is charged, otherwise one point is.
+// One press starts once, in game mode 13, on the contract stage.
+TEST_F(RewardModLevelInfoTest, AStartNeedsNoEnergyAndRunsOnce) {
     Open();
     if (IsSkipped() || HasFatalFailure()) return;
     Settings::SetInt("GVEStageLevelID", 800201);
     Settings::SetString("SurvivalModePageCurGVELevelData", "0,0,1,1,1,10");
     panel->RefreshUI();
-    struct Case {
-        int energy;  // -1: the player's own
-        bool starts;
-    };
     const int own = Role().srvData.ep;
     ASSERT_GT(own, 0);
-    for (const Case& c : {Case{0, false}, Case{-1, true}}) {
-        SCOPED_TRACE(c.energy);
-        Role().srvData.ep = c.energy >= 0 ? c.energy : own;
-        const int before = Role().srvData.ep;
+    for (const int energy : {0, own}) {
+        SCOPED_TRACE(energy);
+        SetEnergy(energy);
         Opened().clear();
         const int starts = StageStarts();
+        panel->_entering = false;
         panel->AttackBtnClicked();
-        if (c.starts) panel->AttackBtnClicked();  // a second press while the first start runs
-        EXPECT_EQ(StageStarts(), starts + (c.starts ? 1 : 0));
-        if (!c.starts) {
-            ASSERT_EQ(Opened().size(), 1u);
-            EXPECT_EQ(Opened()[0].first.rfind("PopTiliPage", 0), 0u);
-            continue;
-        }
+        panel->AttackBtnClicked();  // a second press while the first start runs
+        EXPECT_EQ(StageStarts(), starts + 1);
+        for (const auto& opened : Opened()) EXPECT_NE(opened.first.rfind("PopTiliPage", 0), 0u);
         EXPECT_EQ(GlobalMiscData::Instance()._gameMode, GlobalMiscData::GameMode::GVE);
-        EXPECT_EQ(Role().srvData.ep, before - 1) << "charged once";
+        EXPECT_EQ(Role().srvData.ep, energy > 0 ? energy - 1 : 0) << "charged only when a point is left";
         EXPECT_EQ(StageManager::Instance().GVEEntranceName, "SurvivalModePage");
     }
 }

@@ -29,11 +29,12 @@ protected:
         engine::Trace::Capture(false);
         DataFolderTest::TearDown();
     }
-    // An owner of product "gold.1" that grants each purchase and acknowledges it.
+    // An owner of product "gold.1" that grants each purchase not granted before and acknowledges it.
     void Own(SDK::PurchaseBridge& bridge) {
         bridge.SetOwner("gold", [this, &bridge](const SDK::Purchase& p) {
             if (p.productId != "gold.1") return false;
-            seen.push_back(p.orderId + ":" + std::to_string(static_cast<int>(p.result)));
+            const bool again = p.result == SDK::PurchaseResult::Purchased && bridge.WasGranted(p.orderId);
+            seen.push_back(p.orderId + ":" + (again ? "again" : std::to_string(static_cast<int>(p.result))));
             if (p.result == SDK::PurchaseResult::Purchased) bridge.Acknowledge(p.orderId);
             return true;
         });
@@ -52,16 +53,21 @@ private:
     size_t traced_ = 0;  // trace lines captured before this test
 };
 
-TEST_F(PurchaseBridgeTest, ACallbackThatDoesNotParseIsDroppedWithOneErrorLine) {
+// A dropped callback that names a product still ends that product's buy, as unreadable: the
+// buyer hears, and the store keeps whatever order it holds for the next start.
+TEST_F(PurchaseBridgeTest, ACallbackThatDoesNotParseIsDroppedWithOneErrorLineAndEndsItsProductsBuy) {
     FakeStore store(state);
     Own(store);
     const char* texts[] = {
         "",       "gold.1",      "gold.1|0", "gold.1|x|o-1", "gold.1|0|o-1|more",
         "|0|o-1", "gold.1||o-1", "gold.1|0|",  // the last: paid, but nothing to acknowledge
-        "gold.1|-0|o-1", "gold.1|00|o-1", "gold.1|+0|o-1", "gold.1|-1|o-1", "gold.1| 0|o-1"};
+        "gold.1|-0|o-1", "gold.1|00|o-1", "gold.1|+0|o-1", "gold.1|-1|o-1", "gold.1| 0|o-1", "gold.1|-0|"};
     for (const char* text : texts) store.OnPurchaseCallBack(text);
-    EXPECT_TRUE(seen.empty());
+    // All but the three without a product before the first bar.
+    EXPECT_EQ(seen, std::vector<std::string>(std::size(texts) - 3, ":3"));
+    EXPECT_TRUE(state->acknowledged.empty());
     EXPECT_EQ(ErrorLines(), static_cast<int>(std::size(texts)));
+    seen.clear();
     store.OnPurchaseCallBack("gold.1|7|");  // a failure needs no order id
     EXPECT_EQ(seen, std::vector<std::string>{":2"});
 }
@@ -78,7 +84,8 @@ TEST_F(PurchaseBridgeTest, AnOrderIsGrantedOnceEvenWhenTheStoreAsksAgainAfterARe
     FakeStore again(state);
     Own(again);
     again.OnPurchaseCallBack("gold.1|0|o-1");  // the store missed the acknowledgement
-    EXPECT_EQ(seen, (std::vector<std::string>{"o-0:1", "o-1:0"}));
+    // Its owner hears it (a buy it answers ends there) and acknowledges it again.
+    EXPECT_EQ(seen, (std::vector<std::string>{"o-0:1", "o-1:0", "o-1:again"}));
     EXPECT_EQ(state->acknowledged, (std::vector<std::string>{"o-1", "o-1"}));
 }
 

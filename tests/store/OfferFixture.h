@@ -22,7 +22,8 @@
 
 namespace offertest {
 
-// Chapter 1: stages 100101 to 100103 and 100112, 100113 (fire 100); chapter 2 opens with the win of
+// Chapter 1: stages 100101 to 100103 and 100112, 100113 (fire 100) and raid stage 300101 (fire 100.5);
+// chapter 2 opens with the win of
 // blacklist stage 200105. Weapons 1002 and 1006 have equal fire; 102322 is the holiday rifle. Pack 6
 // holds loot package 7: three of item 200001 and two of 200003.
 inline const char* kConfig = R"(
@@ -34,7 +35,8 @@ CREATE TABLE StageLevel (id INTEGER, chapter_id INTEGER, stage_no INTEGER, is_el
   req_stage_level_id INTEGER, req_lv INTEGER, fire INTEGER);
 INSERT INTO StageLevel VALUES (100101, 1, 1, 0, 1, 0, 1, 100), (100102, 1, 2, 0, 1, 100101, 1, 100),
   (100103, 1, 3, 0, 1, 100102, 1, 100), (100112, 1, 4, 0, 1, 100103, 1, 100), (100113, 1, 5, 0, 1, 100112, 1, 100),
-  (100201, 2, 1, 0, 1, 200105, 1, 300), (100202, 2, 2, 0, 1, 100201, 1, 300);
+  (100201, 2, 1, 0, 1, 200105, 1, 300), (100202, 2, 2, 0, 1, 100201, 1, 300),
+  (300101, 1, 1, 0, 1, 0, 1, 100.5);
 CREATE TABLE WeaponInfo (id INTEGER, type INTEGER, type_desc TEXT, name TEXT, fire INTEGER, s_type INTEGER,
   u_type INTEGER);
 INSERT INTO WeaponInfo VALUES (1001, 2, '0', 'w1001', 100, 1, 0), (1002, 2, '0', 'w1002', 150, 2, 0),

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -139,6 +140,42 @@ TEST_F(OfferContent, EveryWeaponItemAndMoneyAProductNamesExists) {
                                                    std::to_string(promotion->prop))
                                                    .value_or(std::vector<Wexlo::LootItem>{}))
                 item(loot.item_id, loot.item_rev_id);
+    }
+}
+
+// The gold pig sells the product of its level's row (500 + level), so each of its five levels
+// needs one; a product id names one product: rows sharing one would grant one product's goods for
+// the other's order. (What each place shows against what it grants: test_purchase_places.)
+TEST_F(OfferContent, EveryGoldPigLevelHasItsRowAndNoTwoProductsShareAnId) {
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        const Wexlo::Recharge* row = Wexlo::DAO<Wexlo::Recharge>::GetById(500 + level);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->type, 5);
+        EXPECT_FALSE(row->google_play.empty());
+    }
+    auto rows = Wexlo::DAO<Wexlo::Recharge>::GetAllInfos(std::string(Wexlo::Recharge::ClassName));
+    ASSERT_TRUE(rows);
+    std::map<std::string, const Wexlo::Recharge*> products;
+    for (const auto* row : *rows) {
+        if (row->google_play.empty()) continue;
+        SCOPED_TRACE(row->google_play);
+        EXPECT_TRUE(products.emplace(row->google_play, row).second) << "rows " << products[row->google_play]->id
+                                                                    << " and " << row->id;
+    }
+    auto promotions = Wexlo::DAO<Wexlo::promotion>::GetAllInfos("promotion");
+    ASSERT_TRUE(promotions);
+    std::map<std::string, int> sold;
+    for (const auto* promotion : *promotions) {
+        if (promotion->google_play.empty()) continue;
+        SCOPED_TRACE(promotion->id);
+        EXPECT_TRUE(sold.emplace(promotion->google_play, promotion->id).second)
+            << "promotions " << sold[promotion->google_play] << " and " << promotion->id;
+        // Its own product row, and no other product's.
+        const Wexlo::Recharge* product = PromotionOffer::ProductOf(promotion->id);
+        ASSERT_NE(product, nullptr);
+        EXPECT_EQ(product->google_play, promotion->google_play);
+        EXPECT_EQ(products[promotion->google_play]->promotion, promotion->id);
     }
 }
 

@@ -3,6 +3,7 @@
 // list that survives unreadable parts.
 #include <gtest/gtest.h>
 
+#include "armory/WeaponManager.h"
 #include "battle/stage/SectionManager.h"
 #include "data/LocalDataKey.h"
 #include "engine/device/Settings.h"
@@ -61,6 +62,15 @@ TEST_F(PushWeaponTest, AWinOffersAWeaponTheStrongPlayerCannotAffordOnceAndALossO
     EXPECT_EQ(Record(1003), std::vector<std::string>{"39|1003|1|1|0|0|0|0"});  // the win still counts
     // A loss skips owned 1001 and offers 1006, affordable or not.
     EXPECT_EQ(Offered(E_PushPlace::GameFail), 1006);
+}
+
+// A stage asking 100.5 is beyond a weapon of power 100: the weak player's row 2 offers 1008.
+TEST_F(PushWeaponTest, AStageFireWithAFractionIsComparedWhole) {
+    Begin("");
+    GlobalMiscData::Instance()._gameMode = GlobalMiscData::GameMode::RewardMode;
+    SectionManager::Instance().SetSubLevelId(300101);
+    ASSERT_EQ(WeaponManager::Instance().WeaponEquiped->power.Value(), 100);
+    EXPECT_EQ(Offered(E_PushPlace::GameWin), 1008);
 }
 
 TEST_F(PushWeaponTest, NoWeaponOutsideTheOfferModesOrWhileTheFundIsUp) {

@@ -13,6 +13,7 @@
 #include "data/records/StoreRecords.h"
 #include "engine/core/Log.h"
 #include "engine/device/Settings.h"
+#include "progression/UserRoleManager.h"
 #include "store/OfferFixture.h"
 #include "store/PurchaseRoad.h"
 #include "ui/popups/HudManager.h"
@@ -43,6 +44,29 @@ protected:
         EXPECT_FALSE(granted);
         EXPECT_EQ(Money(), "39|1000|50|0|0");
         EXPECT_TRUE(state->acknowledged.empty());
+    }
+    // The weapon the last promotion grant asked the service for (the fixture's goods carry no
+    // items, so the service has none to write).
+    static std::string GrantedWeapon() {
+        const auto& lines = engine::Trace::Captured();
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            if (auto at = line->find("PromotionService.PromotionPurchase {"); at != std::string::npos) {
+                const size_t from = line->find("weapon=", at) + 7;
+                return line->substr(from, line->find_first_of(",}", from) - from);
+            }
+        return "";
+    }
+    // The money the role manager holds, as the top bar shows it: gold|diamonds.
+    static std::string HeldMoney() {
+        const auto& role = UserRoleManager::Instance().userRoleInfo;
+        return role ? std::to_string(role->srvData.gold) + "|" + std::to_string(role->srvData.diamond) : "";
+    }
+    // The next start: a new bridge over the same store, the user data loaded, then the held orders.
+    void Restart() {
+        engine::Settings::Reload();
+        NewStore();
+        store->Init();
+        Load();
     }
     PurchaseRoad& road = PurchaseRoad::Instance();
 };
@@ -141,7 +165,7 @@ TEST_F(PurchaseRoadTest, AnOrderGrantedBeforeIsAcknowledgedWhateverGrantsItsProd
 // A grant that wrote part of its goods and then refused leaves none of them.
 TEST_F(PurchaseRoadTest, AGrantThatRefusesAfterWritingLeavesNothingWritten) {
     Start({100101});
-    road.SetGrant("half.paid", [](const SDK::Purchase&, const PurchaseRoad::Written& written) {
+    road.SetGrant("half.paid", [](const SDK::Purchase&, const PurchaseRoad::Promise&, const PurchaseRoad::Written& written) {
         DBManager::Instance().executeUpdate("UPDATE player_money SET gold = gold + 500");
         written(false);
     });
@@ -196,6 +220,7 @@ TEST_F(PurchaseRoadTest, AGrantWhoseOrderCannotBeRecordedIsUndoneAndLeftForTheNe
     store->Answer("pack.1", 0, "order-D");
     EXPECT_FALSE(granted);
     EXPECT_EQ(Money(), "39|1000|50|0|0");
+    EXPECT_EQ(HeldMoney(), "1000|50");  // the role manager heard the undone write, then the file again
     EXPECT_TRUE(state->acknowledged.empty());
     Refuse("player_purchase_order", false);
 
@@ -204,6 +229,102 @@ TEST_F(PurchaseRoadTest, AGrantWhoseOrderCannotBeRecordedIsUndoneAndLeftForTheNe
     Load();
     EXPECT_EQ(Money(), "39|4000|170|0|0");
     EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-D"});
+}
+
+// Pack 1 is sold in several places, each showing it its own way (a chapter-2 player, static value
+// 13 at 2: the cells show 6000 gold, the package pop-up the row's 3000, the main page's holiday pack
+// adds a rifle). The buy's promise is what its place showed, and that is paid: live, and for an
+// order the store hands back at the next start; an order without one (an older build) pays the
+// product's default grant, the chapter's gold.
+TEST_F(PurchaseRoadTest, ABuyPaysWhatItsPlaceShowedLiveAndHandedBackAtTheNextStart) {
+    struct Case {
+        const char* place;
+        int32_t gold, diamond;
+        int weapon;
+        bool handedBack;
+        const char* money;  // the player file's after the grant
+    };
+    const Case cases[] = {
+        {"package pop-up", 3000, 120, 0, false, "39|4000|170|0|0"},
+        {"package pop-up", 3000, 120, 0, true, "39|4000|170|0|0"},
+        {"store cell", 6000, 120, 0, false, "39|7000|170|0|0"},
+        {"main page", 3000, 120, 1006, false, "39|4000|170|0|0"},
+        {"main page", 3000, 120, 1006, true, "39|4000|170|0|0"},
+        {nullptr, 0, 0, 0, true, "39|7000|170|0|0"},  // no promise kept
+    };
+    int order = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.place ? c.place : "no promise") + (c.handedBack ? ", handed back" : ", live"));
+        Start({100101}, "INSERT INTO player_gve_stage (player_id, stage_id, count) VALUES (39, 200105, 1);");
+        StaticValueManager::Instance().StaticValueDict[static_cast<int>(StaticType::BaseAmplitudePower)] = 2.0f;
+        engine::Trace::Capture(true);
+        PurchaseRoad::Promise promise;
+        if (c.place) promise = PurchasePromise{c.place, c.gold, c.diamond, c.weapon, 0, false};
+        const std::string id = "order-P" + std::to_string(++order);
+        bool heard = false;
+        if (!c.handedBack) {
+            road.Buy("pack.1", [&](bool granted) { heard = granted; }, promise);
+            store->Answer("pack.1", 0, id);
+            EXPECT_TRUE(heard);
+        } else {
+            // The store completes the buy only after the run ended (a pending payment), or the
+            // order comes from a build that kept no promise.
+            if (c.place) road.Buy("pack.1", nullptr, promise);
+            EXPECT_EQ(road.PromiseOf("pack.1"), promise);
+            state->unacknowledged.push_back("pack.1|0|" + id);
+            Restart();
+        }
+        EXPECT_EQ(Money(), c.money);
+        EXPECT_EQ(GrantedWeapon(), std::to_string(c.weapon));
+        EXPECT_EQ(state->acknowledged.back(), id);
+        EXPECT_FALSE(road.PromiseOf("pack.1"));  // paid, it goes with the order
+        EXPECT_FALSE(HudManager::Instance().WaitViewIsShow() && !c.handedBack);
+        StaticValueManager::Instance().StaticValueDict.erase(static_cast<int>(StaticType::BaseAmplitudePower));
+        engine::Trace::Capture(false);
+        TearDown();  // each case on a fresh player and store
+        SetUp();
+    }
+}
+
+// A store that says no holds no order: the promise goes. One whose answer cannot be read may
+// still hold one, paid with the promise at the next start; either way the buy ends at once (the
+// buyer hears, the wait view goes) and the product can be bought again.
+TEST_F(PurchaseRoadTest, AnUnreadableAnswerEndsTheBuyAndKeepsThePromiseForTheNextStart) {
+    Start({100101});
+    const PurchasePromise shown{"package pop-up", 2500, 30, 0, 0, false};
+    for (const char* answer : {"pack.1|1|", "pack.1|-0|", "pack.1|0|"}) {
+        SCOPED_TRACE(answer);
+        std::vector<bool> heard;
+        road.Buy("pack.1", [&](bool granted) { heard.push_back(granted); }, shown);
+        store->OnPurchaseCallBack(answer);
+        EXPECT_EQ(heard, std::vector<bool>{false});
+        EXPECT_FALSE(road.IsBuying("pack.1"));
+        EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
+        EXPECT_EQ(road.PromiseOf("pack.1").has_value(), answer[7] != '1');
+    }
+    road.Buy("pack.1", nullptr, shown);  // bought again, and left to the store
+    EXPECT_TRUE(road.IsBuying("pack.1"));
+    state->unacknowledged.push_back("pack.1|0|order-U");
+    Restart();
+    EXPECT_EQ(Money(), "39|3500|80|0|0");
+    EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-U"});
+}
+
+// An order acknowledged before that answers an open buy ends it as granted before: nothing is
+// paid again, the buyer hears, the wait view goes, and the order is acknowledged again.
+TEST_F(PurchaseRoadTest, AnAcknowledgedOrderAnsweringAnOpenBuyEndsItWithoutPayingAgain) {
+    Start({100101});
+    road.Buy("pack.1", nullptr);
+    store->Answer("pack.1", 0, "order-A");
+    EXPECT_EQ(Money(), "39|4000|170|0|0");
+    std::vector<bool> heard;
+    road.Buy("pack.1", [&](bool granted) { heard.push_back(granted); });
+    store->OnPurchaseCallBack("pack.1|0|order-A");
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_FALSE(road.IsBuying("pack.1"));
+    EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
+    EXPECT_EQ(Money(), "39|4000|170|0|0");
+    EXPECT_EQ(state->acknowledged, (std::vector<std::string>{"order-A", "order-A"}));
 }
 
 TEST_F(PurchaseRoadTest, AProductWithoutAGrantIsNotAskedFor) {

@@ -202,6 +202,9 @@ void LosePage::OnRetry() {
     }
     HudManager::Instance().PopWaitView();
     Restart(false);
+    // The start service shows a wait view of its own, and the scene change hides only that one:
+    // this one ends with the request (which answers at once), whether it started the stage or not.
+    HudManager::Instance().HideWaitView();
 }
 
 void LosePage::EnterBtnClick() {
@@ -233,7 +236,6 @@ void LosePage::Restart(bool free) {
     if (!battlepage::StartByMode(request, free, enter)) {
         engine::Trace::Line("error", "LosePage: no start service for game mode " +
                                          std::to_string(static_cast<int>(GlobalMiscData::Instance()._gameMode)));
-        HudManager::Instance().HideWaitView();
     }
     EventDispatcher::SendEvent(UIEventKeyDef::UI_LosePage_RefreshLoseWeaponSystemPageUnRegEvent, Options{});
 }

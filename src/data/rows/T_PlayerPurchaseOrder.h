@@ -1,6 +1,8 @@
 #pragma once
 // Table "player_purchase_order": a store order granted, written in its grant's own transaction
-// (order id, product id, Unix seconds of the grant).
+// (order id, product id, Unix seconds of the grant). Table "player_purchase_promise": what the
+// place of sale showed for an open buy of a product, kept from the buy's start until its order is
+// granted (product id, place, the promise as JSON text, Unix seconds of the buy's start).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,4 +18,15 @@ public:
     }
     std::string order_id, product_id;
     int64_t granted_at = 0;
+};
+
+class T_PlayerPurchasePromise : public Wexlo::PlayerRow<T_PlayerPurchasePromise> {
+public:
+    static constexpr std::string_view ClassName = "T_PlayerPurchasePromise";
+    template <class S, class V>
+    static void Columns(S& s, V& v) {
+        v("product_id", s.product_id), v("place", s.place), v("promise", s.promise), v("made_at", s.made_at);
+    }
+    std::string product_id, place, promise;
+    int64_t made_at = 0;
 };

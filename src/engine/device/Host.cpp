@@ -161,14 +161,17 @@ void WriteOrders(const Orders& orders) {
 Host::Value Purchase(const Args& args) {
     const std::string product = Text_Host(args, 0);
     const std::string result = ProgramSettings::GetString("purchase_result", "0");
+    // "pending": the store takes the payment later, so the order is held with no answer now and
+    // handed back by the next start's query, as a payment still pending on a phone is.
+    const bool pending = result == "pending";
     std::string order;
-    if (result == "0") {
+    if (result == "0" || pending) {
         Orders orders = ReadOrders();
         order = "GPA." + std::to_string(orders.next++);
         orders.open.emplace_back(order, product);
         WriteOrders(orders);
     }
-    Back("OnPurchaseResult", product + "|" + result + "|" + order);
+    if (!pending) Back("OnPurchaseResult", product + "|" + result + "|" + order);
     return {};
 }
 

@@ -27,7 +27,8 @@
 //   and whether Login succeeds, false), "ad_video_ready" (rewardVideoEnable, 1), "ad_video_seconds" (real seconds a
 //   rewarded video plays, 0), "ad_video_outcome" (how it ends: "reward", "close_early", "no_fill",
 //   "reward_twice"; the script's "host video <outcome> [seconds]" sets both), "purchase_result"
-//   (the result code of a Purchase, 0), "host_fail" (method names that fail, comma-separated),
+//   (the result code of a Purchase, 0; "pending" holds the order unanswered for the next start's
+//   query), "host_fail" (method names that fail, comma-separated),
 //   "download_url", "free_disk_space", "package_name", "version_code", "installed_packages".
 //
 // Callbacks the stand-in makes itself, all to "UACommunication":

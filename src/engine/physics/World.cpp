@@ -42,12 +42,32 @@ BodySlot* BodyOf(const btCollisionObject* o) {
     return nullptr;
 }
 
-// Pairs only where one side has a body (kinematic counts), never within one body.
+// The first body of a body's chain of joints: a ragdoll's bones share it. Taken from the components
+// when first asked after the body was built, which may be before it is (its colliders pair first).
+const Rigidbody* RigOf(BodySlot& b) {
+    if (!b.rig) {
+        const Rigidbody* x = b.owner;
+        for (int n = 0; n < 64; ++n) {  // a loop of joints ends somewhere
+            const auto* j = x->gameObject() ? x->gameObject()->GetComponent<CharacterJoint>() : nullptr;
+            const Rigidbody* next = j ? j->connectedBody.get() : nullptr;
+            if (!next || next == x) break;
+            x = next;
+        }
+        b.rig = x;
+    }
+    return b.rig;
+}
+
+// Pairs only where one side has a body (kinematic counts), never within one body, nor between two
+// kinematic bodies joined into one rig: an animated ragdoll's bones, which the animation moves through
+// one another and whose contacts nothing takes, while each pair would cost its narrow phase and a
+// trigger stay every step. Asked again as the bounds move, never for a pair Bullet keeps.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         BodySlot* a = BodyOf(static_cast<btCollisionObject*>(p0->m_clientObject));
         BodySlot* b = BodyOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-        return (a || b) && a != b;
+        if (!(a || b) || a == b) return false;
+        return !(a && b && a->owner->isKinematic && b->owner->isKinematic && RigOf(*a) == RigOf(*b));
     }
 };
 
@@ -665,6 +685,7 @@ void World::BuildBody(BodySlot& b) {
     b.gravity = r.useGravity;
     b.mass = r.mass;
     b.depth = Depth_World(r.transform());
+    b.rig = nullptr;  // its joints may have changed
     float mass = b.kinematic ? 0 : std::max(r.mass, 1e-4f);
     btVector3 inertia(0, 0, 0);
     if (!b.kinematic) {

@@ -90,6 +90,7 @@ struct BodySlot : ComponentSlot {
     bool inWorld = false;
     bool shapeStale = false;  // its children changed: rebuild the compound
     int depth = 0;            // in the hierarchy: parents write back first
+    const Rigidbody* rig = nullptr;  // the first body of its chain of joints, once asked (see RigOf)
     std::unique_ptr<btCompoundShape> compound = std::make_unique<btCompoundShape>(false, 0);
     std::vector<ColliderSlot*> children;  // compound order
     std::vector<ColliderSlot*> attached;  // every collider (triggers too) moved by this body

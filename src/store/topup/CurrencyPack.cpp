@@ -53,6 +53,17 @@ std::string CurrencyPack::FirstPurchaseEvent(const Wexlo::Recharge& row) {
     return std::string(IsGold(row) ? "FirstPurCoin" : "FirstPurDiam") + kPrices[index];
 }
 
+PurchasePromise CurrencyPack::Shown(const Wexlo::Recharge& row, const std::string& place) {
+    PurchasePromise shown;
+    shown.place = place;
+    shown.doubled = FirstPending(row);
+    // 32-bit doubling, wrapping as the grant's own arithmetic did
+    const uint32_t times = shown.doubled ? 2u : 1u;
+    shown.gold = static_cast<int32_t>(static_cast<uint32_t>(ScaledGold(row)) * times);
+    shown.diamond = static_cast<int32_t>(static_cast<uint32_t>(row.diamond) * times);
+    return shown;
+}
+
 void CurrencyPack::RegisterGrants() {
     auto rows = Wexlo::DAO<Wexlo::Recharge>::GetAllInfos(std::string(Wexlo::Recharge::ClassName));
     if (!rows) return;
@@ -60,36 +71,32 @@ void CurrencyPack::RegisterGrants() {
         if ((!IsGold(*row) && !IsDiamond(*row)) || row->google_play.empty()) continue;
         const int id = row->id;
         PurchaseRoad::Instance().SetGrant(row->google_play,
-                                          [id](const SDK::Purchase&, const PurchaseRoad::Written& written) {
-                                              Grant(id, written);
-                                          });
+                                          [id](const SDK::Purchase&, const PurchaseRoad::Promise& promise,
+                                               const PurchaseRoad::Written& written) { Grant(id, promise, written); });
     }
 }
 
 // Tests: what the presses and grants noted goes with the managers (ResetSingletons).
 void CurrencyPack::ForgetAll() {
-    pressed_.clear();
     lastDoubled_.clear();
 }
 
-void CurrencyPack::Grant(int rowId, const std::function<void(bool written)>& written) {
+void CurrencyPack::Grant(int rowId, const std::optional<PurchasePromise>& promise,
+                         const std::function<void(bool written)>& written) {
     const Wexlo::Recharge* row = Wexlo::DAO<Wexlo::Recharge>::GetById(rowId);
     if (!row) {
         Note_CurrencyPack("pack " + std::to_string(rowId) + " is missing; not granted");
         return written(false);
     }
-    // A live buy keeps the doubling of its press; an order handed back at start is doubled while
-    // the mark is still missing.
-    bool doubled = FirstPending(*row);
-    if (auto it = pressed_.find(rowId); it != pressed_.end()) {
-        doubled = it->second;
-        pressed_.erase(it);
-    }
+    // The buy's promise pays what its place showed, doubling included; an order without one (an
+    // older build, another device) is doubled while the mark is still missing.
+    const bool doubled = promise ? promise->doubled : FirstPending(*row);
     PlayerModuleStatus mark(module_state::FirstSkuTypeBase + rowId);
     mark.int1 = 1;
-    const ServiceRequest request{{"gp", std::to_string(rowId)},
-                                 {"playerId", std::to_string(ServiceUtil::CurrentPlayerId())},
-                                 {"isFirstTime", doubled ? "1" : "0"}};
+    ServiceRequest request{{"gp", std::to_string(rowId)},
+                           {"playerId", std::to_string(ServiceUtil::CurrentPlayerId())},
+                           {"isFirstTime", doubled ? "1" : "0"}};
+    if (promise) request["gold"] = std::to_string(promise->gold), request["diamond"] = std::to_string(promise->diamond);
     auto answered = std::make_shared<bool>(false);
     const std::string product = row->google_play;
     DBuyService::Instance().dBuy(
@@ -111,14 +118,14 @@ void CurrencyPack::Grant(int rowId, const std::function<void(bool written)>& wri
     if (!*answered) written(false);
 }
 
-void CurrencyPack::Buy(const Wexlo::Recharge& row, const Bought& bought) {
+void CurrencyPack::Buy(const Wexlo::Recharge& row, const std::string& place, const Bought& bought) {
     const int id = row.id;
-    pressed_[id] = FirstPending(row);
-    FrameWork::ClearWithManagers<CurrencyPack>(ForgetAll);
     Note_CurrencyPack("buy pack " + std::to_string(id));
-    PurchaseRoad::Instance().Buy(row.google_play, [id, bought](bool granted) {
-        pressed_.erase(id);
-        if (!granted) return;
-        if (bought) bought(lastDoubled_.count(id) ? lastDoubled_[id] : false);
-    });
+    PurchaseRoad::Instance().Buy(
+        row.google_play,
+        [id, bought](bool granted) {
+            if (!granted) return;
+            if (bought) bought(lastDoubled_.count(id) ? lastDoubled_[id] : false);
+        },
+        Shown(row, place));
 }

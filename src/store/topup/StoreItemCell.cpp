@@ -28,6 +28,7 @@
 #include "store/PackageBase.h"
 #include "store/PackageManager.h"
 #include "store/PackageTimeLimit.h"
+#include "store/PromotionOffer.h"
 #include "store/PurchaseRoad.h"
 #include "store/topup/CurrencyPack.h"
 #include "ui/navigation/PageManager.h"
@@ -243,7 +244,7 @@ void StoreItemCell::OnClick() {
     const bool pending = CurrencyPack::FirstPending(*r);
     const int rowId = r->id;
     engine::Ref<StoreItemCell> self(this);
-    CurrencyPack::Buy(*r, [self, gold, pending, rowId](bool doubled) {
+    CurrencyPack::Buy(*r, "store cell", [self, gold, pending, rowId](bool doubled) {
         const Wexlo::Recharge* row = Wexlo::DAO<Wexlo::Recharge>::GetById(rowId);
         if (!row) return;
         // The analytics event is the cell's own kind's: a gold cell never reports a diamond row.
@@ -263,7 +264,7 @@ void StoreItemCell::OnClick() {
 
 void StoreItemCell::BuyLibao() {
     if (!r || !promotion || _thistype != StoreItemTypeNew::Gift) return;
-    // The road's grant of the offer sends the promotion purchase; this cell shows what it shows.
+    // The road's grant of the offer sends the promotion purchase of what this cell shows.
     const int offer = promotion->id;
     const int weapon = weaponid;
     const int32_t gold = StaticVoidCtrl::MaxChapterAwardInt(static_cast<float>(promotion->gold));
@@ -272,6 +273,9 @@ void StoreItemCell::BuyLibao() {
     const auto shown = canshu;
     engine::Ref<StoreItemCell> self(this);
     Note_StoreItemCell("StoreItemCell buys offer " + std::to_string(offer));
+    // The holiday event's gift shop shows the cell with its holiday title.
+    const PurchasePromise promise =
+        PromotionOffer::Shown(hasOption_ ? "holiday page" : "store cell", *promotion, gold, weapon, prop);
     PurchaseRoad::Instance().Buy(r->google_play, [=](bool granted) {
         if (!granted) return;
         if (prop) {
@@ -289,7 +293,7 @@ void StoreItemCell::BuyLibao() {
                                             Options{std::any(true), std::any(diamond), std::any(gold), std::any(weapon)});
             if (self) self->Show(false);
         }
-    });
+    }, promise);
 }
 
 // --- videos ---

@@ -154,7 +154,7 @@ void StorePopupLackMoney::OnBuy(const Wexlo::Recharge& row, int itemId) {
     const PriceType type = mPriceType;
     const int rowId = row.id;
     engine::Ref<StorePopupLackMoney> self(this);
-    CurrencyPack::Buy(row, [self, type, rowId, itemId](bool doubled) {
+    CurrencyPack::Buy(row, "lack-money pop-up", [self, type, rowId, itemId](bool doubled) {
         HudManager::Instance().HideWaitViewFull();
         EventDispatcher::SendEvent(UIEventKeyDef::UI_Refresh_StoreItemCell);
         if (type == PriceType::Gold || type == PriceType::Diamond) {

@@ -227,6 +227,44 @@ TEST(Physics, ContactsOverFixedSteps) {
     EXPECT_NEAR(ContactLog::impact.y, -5 - 9.81f * 0.02f, 0.02f);  // the velocity it came in with
 }
 
+// An animated ragdoll's kinematic trigger bones pass through one another unreported; what else meets
+// them still does (a zone, a kinematic rocket), and once the bones turn dynamic they meet again.
+TEST(Physics, KinematicBonesOfOneRagdollDoNotTouchEachOther) {
+    g_log.clear();
+    auto* rig = Place("rig", {0, 0, 0});
+    auto bone = [rig](const std::string& name, Vector3 at) {
+        auto* o = Place(name, at, 0, rig);
+        o->AddComponent<SphereCollider>()->radius = 0.5f;
+        o->GetComponent<SphereCollider>()->isTrigger = true;
+        o->AddComponent<Rigidbody>()->isKinematic = true;
+        o->AddComponent<ContactLog>();
+        return o;
+    };
+    auto* spine = bone("spine", {0, 1, 0});
+    std::vector<SceneObject*> limbs{bone("arm", {0, 0, 0}), bone("leg", {0.6f, 0, 0})};
+    for (auto* limb : limbs) limb->AddComponent<CharacterJoint>()->connectedBody = spine->GetComponent<Rigidbody>();
+    auto* zone = Place("zone", {0.6f, -0.8f, 0});
+    zone->AddComponent<BoxCollider>()->isTrigger = true;
+    zone->AddComponent<ContactLog>();
+    auto* rocket = Place("rocket", {-0.6f, 0, 0});
+    rocket->AddComponent<SphereCollider>()->radius = 0.5f;
+    rocket->AddComponent<Rigidbody>()->isKinematic = true;
+    rocket->AddComponent<ContactLog>();
+    Physics::Step(0.02f);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(g_log, (V{"arm enter zone", "zone enter arm", "arm enter rocket", "rocket enter arm", "leg enter zone",
+                        "zone enter leg"}));
+    g_log.clear();
+    for (auto* o : {spine, limbs[0], limbs[1]}) {  // the death: physical bones, solid again
+        o->GetComponent<Rigidbody>()->isKinematic = false;
+        o->GetComponent<Rigidbody>()->useGravity = false;
+        o->GetComponent<SphereCollider>()->isTrigger = false;
+    }
+    Physics::Step(0.02f);
+    // Bones joined to each other do not collide; the two limbs do.
+    EXPECT_EQ(g_log, (V{"arm hit leg", "leg hit arm", "arm stay zone", "zone stay arm", "leg stay zone", "zone stay leg"}));
+}
+
 TEST(Physics, DestroyedColliderLeavesWithoutCallbacks) {
     g_log.clear();
     auto* zone = Place("zone", {0, 0, 0});

@@ -206,7 +206,7 @@ void AIBehaviorAgent::Update() {
             if (auto* snd = botSndEffect.get()) snd->PlayAppear();
     }
     UpdateRotation();
-    for (auto& t : _evtTimers) t->OnTick(0);
+    for (auto& t : _evtTimers) t.OnTick(0);
 }
 
 void AIBehaviorAgent::Restart() {
@@ -249,7 +249,8 @@ void AIBehaviorAgent::DisableAI() {
 
 HEventTimer* AIBehaviorAgent::Timer(HAIEventFlag flag) const {
     auto i = static_cast<size_t>(flag);
-    return i < _evtTimers.size() ? _evtTimers[i].get() : nullptr;
+    // The timers are the unit's to arm from its const queries too.
+    return i < _evtTimers.size() ? const_cast<HEventTimer*>(&_evtTimers[i]) : nullptr;
 }
 
 void AIBehaviorAgent::ScheduleTimer(HAIEventFlag flag, float delay, float window, bool cyclic) {
@@ -261,8 +262,7 @@ void AIBehaviorAgent::ResetTimer(HAIEventFlag flag) {
 }
 
 void AIBehaviorAgent::InitEventTimers() {
-    _evtTimers.clear();
-    for (int i = 0; i < TimerCount; ++i) _evtTimers.push_back(std::make_shared<HEventTimer>());
+    _evtTimers = std::vector<HEventTimer>(TimerCount);
     Timer(HAIEventFlag::PlayerCrouching)->onTimeOver += engine::Event<>::Slot([this] { UseSkillToPlayer(true); });
     Timer(HAIEventFlag::CycleUseSkill)->onTimeOver += engine::Event<>::Slot([this] { UseSkillToPlayer(false); });
     ScheduleTimer(HAIEventFlag::CycleUseSkill, 0, 10, true);

@@ -184,7 +184,7 @@ public:
     const BotAIConfig* _botAIConfig = nullptr;
     std::shared_ptr<HAIConfigHelper> _aiHelper;
     SkillType _curSkillType = SkillType::NONE;
-    std::vector<std::shared_ptr<HEventTimer>> _evtTimers;
+    std::vector<HEventTimer> _evtTimers;  // side by side: every frame ticks all of them, for every unit
     std::map<int, engine::Ref<engine::BehaviorTree>> _btGroups;
     engine::Ref<BotSndEffect> botSndEffect;
     bool _needBornAnim = false;
