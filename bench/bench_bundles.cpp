@@ -1,5 +1,5 @@
-// Opening a zip bundle and taking every asset out of it, at 5,000 and 50,000 entries: the time
-// per entry should stay flat as the bundle grows.
+// Opening a zip bundle and taking every asset out of it, at 5,000 and 50,000 entries, and reading the
+// bundle dependency manifest at about 1 and 4 MB: the time per entry should stay flat as either grows.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zip.h>
@@ -12,6 +12,9 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Log.h"
+#include "engine/device/Paths.h"
+#include "resources/ABManifestLoader.h"
+#include "Ratios.h"
 
 namespace {
 
@@ -50,5 +53,46 @@ void BM_OpenAndLoadAllAssets(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * entries);
 }
 BENCHMARK(BM_OpenAndLoadAllAssets)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// `bundles` blocks of four dependencies, then one block whose "Dependencies:" mark repeats as often
+// again (each mark is taken out on reading).
+std::string ManifestOf(int bundles) {
+    std::string text = "ManifestFileVersion: 0\nAssetBundleManifest:\n  AssetBundleInfos:\n";
+    for (int i = 0; i < bundles; ++i) {
+        text += "    Info_" + std::to_string(i) + ":\n      Name: ui/bundle" + std::to_string(i) +
+                "\n      Dependencies:\n";
+        for (int d = 0; d < 4; ++d)
+            text += "        Dependency_" + std::to_string(d) + ": common/shared" + std::to_string((i + d) % 97) +
+                    "\n";
+    }
+    text += "    Info_marks:\n      Name: ui/marks\n";
+    for (int i = 0; i < bundles * 4; ++i) text += "Dependencies:\n";
+    return text + "        Dependency_0: common/last\n";
+}
+
+void BM_ReadManifest(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    // Names are held inside the data folder, so one must be set.
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/longshot_bench_manifest_XXXXXX";
+        return std::string(mkdtemp(pattern));
+    }();
+    engine::Paths::SetDataFolder(folder);
+    const int bundles = static_cast<int>(state.range(0));
+    const std::string text = ManifestOf(bundles);
+    auto& manifest = FrameWork::HotUpdate::ABManifestLoader::GetInstance();
+    for (auto _ : state) {
+        manifest.dic.clear();
+        manifest.ReadManifestText(text);
+        benchmark::DoNotOptimize(manifest.dic.size());
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.SetItemsProcessed(state.iterations() * bundles);
+}
+BENCHMARK(BM_ReadManifest)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+const bool kRatios_Bundles =
+    bench::AddRatio({"reading the bundle manifest, per bundle, 20,000 (5.4 MB) against 5,000 (1.3 MB)",
+                     "BM_ReadManifest/20000", 20000, "BM_ReadManifest/5000", 5000, 2.0});
 
 }  // namespace

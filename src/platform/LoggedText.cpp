@@ -1,8 +1,17 @@
 #include "platform/LoggedText.h"
 
+#include "engine/core/Log.h"
+
 std::string LoggedText::Of(const std::string& name, const std::string& text) {
-    std::string prefix = text.substr(0, kPrefix);
-    for (char& c : prefix)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    return name + " (" + std::to_string(text.size()) + " bytes): " + prefix + (text.size() > kPrefix ? "..." : "");
+    return engine::Trace::Summary(name, text);
+}
+
+bool LoggedText::IsIdentifier(const std::string& text, size_t maxBytes) {
+    if (text.empty() || text.size() > maxBytes) return false;
+    for (unsigned char c : text) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           c == '.' || c == '_' || c == '-' || c == ':';
+        if (!plain) return false;
+    }
+    return true;
 }

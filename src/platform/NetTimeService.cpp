@@ -12,10 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/ProgramSettings.h"
+#include "platform/LoggedText.h"
 #include "platform/NetWorkHttp.h"
 #include "ui/popups/HudManager.h"
 
 namespace {
+
+// A time reply is a few dozen bytes; anything near this is no time reply.
+constexpr int64_t kTimeReplyLimit = 4096;
 
 bool NetworkReachable() {
     return engine::Device::InternetReachability() != engine::NetworkReachability::NotReachable;
@@ -100,7 +104,7 @@ void NetTimeService::GetNetTimeReal(TextCallback SucceTime, TextCallback FailTim
         [FailTime](const std::string& error) {
             if (FailTime) FailTime(error);
         },
-        10);
+        10, {}, kTimeReplyLimit);
 }
 
 void NetTimeService::GetDateTimeReal(TextCallback SucceTime, TextCallback FailTime) {
@@ -130,7 +134,7 @@ void NetTimeService::OnRequestSuccess(const std::string& body) {
     _repeatTime = 0;
     _isSuc = true;
     TimeUtil::SetServerTs(*text);
-    engine::Trace::Line("net", "server time " + *text);
+    engine::Trace::Line("net", "server time " + LoggedText::Of("currentTime", *text));
     std::vector<TimeWaiter> waiters;
     waiters.swap(mTimeWaiters);
     for (TimeWaiter& waiter : waiters)

@@ -8,15 +8,27 @@
 
 #include "app/GameRoot.h"
 #include "core/Debug.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 
 namespace FrameWork::Net::Http {
+namespace {
+
+// A reply cut off at its limit says so once, naming the limit.
+void NoteTooLarge(const engine::WebRequest& request) {
+    if (request.Result() == engine::WebResult::TooLarge)
+        engine::Trace::Line("net", request.Method() + " " + request.Url() + ": " + request.Error());
+}
+
+}  // namespace
 
 std::shared_ptr<engine::WebRequest> NetWorkHttp::Get(const std::string& url, TextCallback callBack,
                                                      TextCallback error, int timeOut,
-                                                     const std::map<std::string, std::string>& header) {
+                                                     const std::map<std::string, std::string>& header,
+                                                     int64_t maxBytes) {
     auto request = engine::WebRequest::Get(url);
     if (timeOut > 0) request->timeout = timeOut;
+    request->maxBytes = maxBytes;
     for (const auto& [name, value] : header) request->SetRequestHeader(name, value);
     if (GameRoot* root = GameRoot::Instance())
         root->StartCoroutine(GetRequest(request, std::move(callBack), std::move(error)));
@@ -27,6 +39,7 @@ engine::Routine NetWorkHttp::GetRequest(std::shared_ptr<engine::WebRequest> requ
                                         TextCallback error) {
     request->Send();
     while (!request->IsDone()) co_await engine::NextFrame();
+    NoteTooLarge(*request);
     if (request->IsNetworkError() || request->Result() != engine::WebResult::Success) {
         if (error) error(request->Error());
     } else if (callBack) {
@@ -42,7 +55,8 @@ engine::Routine NetWorkHttp::GetRequest(std::shared_ptr<engine::WebRequest> requ
 
 std::shared_ptr<engine::WebRequest> NetWorkHttp::Post(const std::string& url, const HttpArgs& args,
                                                       TextCallback callBack, int timeOut,
-                                                      const std::map<std::string, std::string>& header) {
+                                                      const std::map<std::string, std::string>& header,
+                                                      int64_t maxBytes) {
     std::vector<std::pair<std::string, std::string>> fields;
     for (const auto& [name, value] : args.Paramaters()) {
         if (auto text = FieldText(value)) fields.emplace_back(name, *text);
@@ -50,6 +64,7 @@ std::shared_ptr<engine::WebRequest> NetWorkHttp::Post(const std::string& url, co
     }
     auto request = engine::WebRequest::Post(url, fields);
     if (timeOut > 0) request->timeout = timeOut;
+    request->maxBytes = maxBytes;
     for (const auto& [name, value] : header) request->SetRequestHeader(name, value);
     if (GameRoot* root = GameRoot::Instance()) root->StartCoroutine(PostRequest(request, std::move(callBack)));
     return request;
@@ -80,6 +95,7 @@ std::optional<std::string> NetWorkHttp::FieldText(const std::any& value) {
 engine::Routine NetWorkHttp::PostRequest(std::shared_ptr<engine::WebRequest> request, TextCallback callBack) {
     request->Send();
     while (!request->IsDone()) co_await engine::NextFrame();
+    NoteTooLarge(*request);
     if (callBack) {
         try {
             callBack(request->Data());

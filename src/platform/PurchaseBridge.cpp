@@ -77,18 +77,26 @@ void PurchaseBridge::RemoveOwner(const std::string& name) {
 void PurchaseBridge::OnPurchaseCallBack(const std::string& text) {
     const size_t first = text.find('|');
     const size_t second = first == std::string::npos ? first : text.find('|', first + 1);
+    const std::string productId = first == std::string::npos ? std::string() : text.substr(0, first);
+    // Left unacknowledged, the store offers it again at the next start; the buy it answers still
+    // ends, when it names a plain product.
+    auto drop = [&](const std::string& why) {
+        engine::Trace::Line("error", LoggedText::Of("purchase callback", text) + why);
+        if (LoggedText::IsIdentifier(productId)) Complete({productId, PurchaseResult::Unreadable, ""});
+    };
     int code = 0;
     if (second == std::string::npos || text.find('|', second + 1) != std::string::npos ||
-        !ParseCode(text.substr(first + 1, second - first - 1), code) || first == 0) {
-        // Left unacknowledged, the store offers it again at the next start.
-        engine::Trace::Line("error", LoggedText::Of("purchase callback", text) + " does not parse; dropped");
-        if (first != std::string::npos && first > 0) Complete({text.substr(0, first), PurchaseResult::Unreadable, ""});
-        return;
-    }
+        !ParseCode(text.substr(first + 1, second - first - 1), code) || first == 0)
+        return drop(" does not parse; dropped");
+    const std::string orderId = text.substr(second + 1);
+    // The ids go into the trace, the player file and the device settings: a text no store writes
+    // is refused here.
+    if (!LoggedText::IsIdentifier(productId) || (!orderId.empty() && !LoggedText::IsIdentifier(orderId)))
+        return drop(" names no plain product and order id; dropped");
     const PurchaseResult result = code == 0   ? PurchaseResult::Purchased
                                   : code == 1 ? PurchaseResult::Cancelled
                                               : PurchaseResult::Failed;
-    Complete({text.substr(0, first), result, text.substr(second + 1)});
+    Complete({productId, result, orderId});
 }
 
 void PurchaseBridge::Complete(const Purchase& purchase) {

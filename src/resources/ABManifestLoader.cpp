@@ -21,6 +21,19 @@ std::string TrimStart(const std::string& s) {
     return b == std::string::npos ? "" : s.substr(b);
 }
 
+// Every `what` taken out in one pass (erasing in place would move the rest of the text each time).
+std::string RemoveEvery(const std::string& s, const std::string& what) {
+    std::string out;
+    out.reserve(s.size());
+    size_t kept = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, kept)) {
+        out.append(s, kept, at - kept);
+        kept = at + what.size();
+    }
+    out.append(s, kept, std::string::npos);
+    return out;
+}
+
 // Names from the manifest become file names under the content folder: they must stay inside it.
 bool SafeName(const std::string& name) {
     return engine::Paths::IsInside(HUtils::DataPath(), name);
@@ -71,10 +84,7 @@ void ABManifestLoader::ReadManifestText(const std::string& text) {
         mark = next;
     }
     for (std::string& block : blocks) {
-        for (size_t at = block.find("Dependencies:\n"); at != std::string::npos;
-             at = block.find("Dependencies:\n"))
-            block.erase(at, 14);
-        block = Trim_ABManifestLoader(block);
+        block = Trim_ABManifestLoader(RemoveEvery(block, "Dependencies:\n"));
         std::vector<std::string> lines;
         size_t start = 0;
         while (start <= block.size()) {
@@ -84,10 +94,7 @@ void ABManifestLoader::ReadManifestText(const std::string& text) {
             start = nl + 1;
         }
         if (lines.empty() || lines[0].find("Name:") == std::string::npos) continue;
-        std::string name = lines[0];
-        for (size_t at = name.find("Name: "); at != std::string::npos; at = name.find("Name: "))
-            name.erase(at, 6);
-        name = Trim_ABManifestLoader(name);
+        std::string name = Trim_ABManifestLoader(RemoveEvery(lines[0], "Name: "));
         std::vector<std::string> deps;
         for (size_t i = 1; i < lines.size(); ++i) {
             std::string line = TrimStart(lines[i]);

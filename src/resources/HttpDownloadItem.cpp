@@ -38,12 +38,15 @@ engine::Routine HttpDownloadItem::Download(std::shared_ptr<HttpDownloadItem> sel
 
     std::string failure;  // status code + "|" + error text of a failed attempt
     bool madeProgress = false;
+    bool longer = false;  // the answer held more than the listed file
     std::FILE* file = std::fopen(m_tempSaveFilePath.c_str(), "ab");
     if (!file) {
         failure = "0|cannot open " + m_tempSaveFilePath;
     } else {
         auto request = engine::WebRequest::Get(m_srcUrl);
         request->timeout = HConstant::DOWNLOAD_TIME_OUT;
+        // The whole file is the most a right answer holds (a 200 sends it from its first byte).
+        request->maxBytes = m_fileLength;
         request->SetRequestHeader(
             "Range", "bytes=" + std::to_string(m_currentLength) + "-" + std::to_string(m_fileLength));
         request->Send();
@@ -73,6 +76,11 @@ engine::Routine HttpDownloadItem::Download(std::shared_ptr<HttpDownloadItem> sel
                     }
                 }
                 const size_t fresh = data.size() - written;
+                if (static_cast<int64_t>(fresh) > m_fileLength - m_currentLength) {
+                    // More than the listed file holds: whatever it is, it is not that file.
+                    longer = true;
+                    break;
+                }
                 if (std::fwrite(data.data() + written, 1, fresh, file) != fresh || std::fflush(file) != 0) {
                     failure = "0|cannot write " + m_tempSaveFilePath;
                     break;
@@ -87,6 +95,10 @@ engine::Routine HttpDownloadItem::Download(std::shared_ptr<HttpDownloadItem> sel
             OnSingleDownloading.Raise(*this);
             // What arrived before a cut or a time-out is kept: the next attempt resumes after it.
             if (m_currentLength >= m_fileLength) break;
+            if (request->Result() == engine::WebResult::TooLarge) {
+                longer = true;
+                break;
+            }
             if (request->IsNetworkError()) {
                 failure = std::to_string(request->ResponseCode()) + "|" + request->Error();
                 break;
@@ -101,6 +113,11 @@ engine::Routine HttpDownloadItem::Download(std::shared_ptr<HttpDownloadItem> sel
     }
     if (file) std::fclose(file);
 
+    if (longer) {
+        if (WrongAnswer("0|the answer is longer than the listed " + std::to_string(m_fileLength) + " bytes"))
+            co_return;
+        failure = m_failReason;
+    }
     if (failure.empty()) {
         const int64_t length = engine::Paths::Size(m_tempSaveFilePath);
         if (length != m_fileLength) {
@@ -125,13 +142,8 @@ engine::Routine HttpDownloadItem::Download(std::shared_ptr<HttpDownloadItem> sel
             }
             failure = "0|cannot move " + m_tempSaveFilePath + " into place";
         } else {
-            // A wrong file is fetched again from its first byte, a bounded number of times.
-            engine::Paths::Delete(m_tempSaveFilePath);
-            if (++m_md5Failures >= HConstant::DOWNLOAD_MAX_FAILURES) {
-                GiveUp("0|MD5 mismatch");
-                co_return;
-            }
-            failure = "0|MD5 mismatch";
+            if (WrongAnswer("0|MD5 mismatch")) co_return;
+            failure = m_failReason;
         }
     }
     co_await Retry(self, failure, madeProgress);
@@ -151,6 +163,14 @@ engine::Routine HttpDownloadItem::Retry(std::shared_ptr<HttpDownloadItem> self, 
     co_await engine::WaitRealSeconds(pause);
     IsFailedReDownload = true;
     self->StartDownload();
+}
+
+bool HttpDownloadItem::WrongAnswer(const std::string& reason) {
+    engine::Paths::Delete(m_tempSaveFilePath);
+    m_failReason = reason;
+    if (++m_wrongAnswers < HConstant::DOWNLOAD_MAX_FAILURES) return false;
+    GiveUp(reason);
+    return true;
 }
 
 void HttpDownloadItem::GiveUp(const std::string& reason) {

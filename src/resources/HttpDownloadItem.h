@@ -40,10 +40,13 @@ private:
     engine::Routine Download(std::shared_ptr<HttpDownloadItem> self);
     // Waits the retry pause and starts again; gives up when the bound is reached.
     engine::Routine Retry(std::shared_ptr<HttpDownloadItem> self, std::string reason, bool madeProgress);
+    // A wrong file goes and is fetched again from its first byte, a bounded number of times: true
+    // once the download gave up.
+    bool WrongAnswer(const std::string& reason);
     void GiveUp(const std::string& reason);
 
     int m_failuresInARow = 0;  // failed attempts since new bytes last arrived
-    int m_md5Failures = 0;     // complete part files whose MD5 did not match
+    int m_wrongAnswers = 0;    // answers that were not the listed file: a wrong MD5, or longer than it
 };
 
 }  // namespace FrameWork::HotUpdate

@@ -58,15 +58,26 @@ private:
 TEST_F(PurchaseBridgeTest, ACallbackThatDoesNotParseIsDroppedWithOneErrorLineAndEndsItsProductsBuy) {
     FakeStore store(state);
     Own(store);
-    const char* texts[] = {
+    const std::vector<std::string> texts = {
         "",       "gold.1",      "gold.1|0", "gold.1|x|o-1", "gold.1|0|o-1|more",
         "|0|o-1", "gold.1||o-1", "gold.1|0|",  // the last: paid, but nothing to acknowledge
-        "gold.1|-0|o-1", "gold.1|00|o-1", "gold.1|+0|o-1", "gold.1|-1|o-1", "gold.1| 0|o-1", "gold.1|-0|"};
-    for (const char* text : texts) store.OnPurchaseCallBack(text);
-    // All but the three without a product before the first bar.
-    EXPECT_EQ(seen, std::vector<std::string>(std::size(texts) - 3, ":3"));
+        "gold.1|-0|o-1", "gold.1|00|o-1", "gold.1|+0|o-1", "gold.1|-1|o-1", "gold.1| 0|o-1", "gold.1|-0|",
+        // Ids no store writes: they would be kept in files and quoted whole in the trace.
+        "gold.1|0|" + std::string(1 << 20, '7'), "gold.1|0|o-1\nforged line", "gold.1|0|o 1",
+        "gold.1|1|o-1\x01", std::string(129, 'g') + "|0|o-1", "gold.1 |0|o-1"};
+    for (const std::string& text : texts) store.OnPurchaseCallBack(text);
+    // All but the five without a plain product before the first bar.
+    EXPECT_EQ(seen, std::vector<std::string>(texts.size() - 5, ":3"));
     EXPECT_TRUE(state->acknowledged.empty());
-    EXPECT_EQ(ErrorLines(), static_cast<int>(std::size(texts)));
+    EXPECT_EQ(ErrorLines(), static_cast<int>(texts.size()));
+    const auto& lines = engine::Trace::Captured();
+    EXPECT_TRUE(std::all_of(lines.end() - static_cast<long>(texts.size()), lines.end(),
+                            [](const std::string& line) { return line.size() < 200; }));
+    // The longest ids a store writes pass.
+    seen.clear();
+    store.OnPurchaseCallBack("gold.1|0|" + std::string(128, 'A'));
+    store.OnPurchaseCallBack("gold.1|0|GPA.3372-1234-5678-12345:b_c");
+    EXPECT_EQ(seen, (std::vector<std::string>{std::string(128, 'A') + ":0", "GPA.3372-1234-5678-12345:b_c:0"}));
     seen.clear();
     store.OnPurchaseCallBack("gold.1|7|");  // a failure needs no order id
     EXPECT_EQ(seen, std::vector<std::string>{":2"});

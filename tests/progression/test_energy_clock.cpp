@@ -8,6 +8,7 @@
 #include "core/EventDispatcher.h"
 #include "engine/core/Engine.h"
 #include "engine/device/ProgramSettings.h"
+#include "engine/core/Log.h"
 #include "platform/NetTimeService.h"
 #include "progression/UserRoleManager.h"
 #include "services/ServiceFixture.h"
@@ -99,17 +100,25 @@ TEST_F(EnergyClockTest, TheSettlementGrantsTheWholePeriodsAndCountsDownToTheNext
 TEST_F(EnergyClockTest, AnErrorStatusOrABodyWithoutTheTimeIsAFailedAttempt) {
     struct Case {
         TestHttpServer::Mode mode;
-        const char* body;
+        std::string body;
+        std::string refusal;  // empty: the body is handed on
     };
-    for (const Case& c : {Case{TestHttpServer::Mode::Fail, kServerTime}, Case{TestHttpServer::Mode::Normal, "{}"},
-                          Case{TestHttpServer::Mode::Normal, R"({"data": {"currentTime": 1000000500}})"}}) {
+    const std::string limit = "the answer passed the limit of 4096 bytes";
+    for (const Case& c : {Case{TestHttpServer::Mode::Fail, kServerTime, "HTTP 500"},
+                          Case{TestHttpServer::Mode::Normal, "{}", ""},
+                          Case{TestHttpServer::Mode::Normal, R"({"data": {"currentTime": 1000000500}})", ""},
+                          // A time reply is small: a huge or endless one is cut off at its limit.
+                          Case{TestHttpServer::Mode::Normal, std::string(1'000'000, ' ') + kServerTime, limit},
+                          Case{TestHttpServer::Mode::Endless, "", limit}}) {
+        SCOPED_TRACE(c.body.substr(0, 40));
         server.Serve("ServerTime/", c.body);
         server.SetMode("ServerTime/", c.mode, 500);
-        bool answered = false, refused = false;
+        bool answered = false;
+        std::string refusal;
         net.GetNetTimeReal([&](const std::string& body) { answered = !body.empty(); },
-                           [&](const std::string&) { refused = true; });
-        ASSERT_TRUE(RunUntil([&] { return answered || refused; }));
-        EXPECT_EQ(refused, c.mode == TestHttpServer::Mode::Fail);  // an error page is no answer
+                           [&](const std::string& why) { refusal = why.empty() ? "?" : why; });
+        ASSERT_TRUE(RunUntil([&] { return answered || !refusal.empty(); }));
+        EXPECT_EQ(refusal, c.refusal);  // an error page is no answer
     }
     // Without a usable answer the fetch gives up after five attempts, and the clock stays unsettled.
     server.Serve("ServerTime/", "{}");
@@ -124,6 +133,21 @@ TEST_F(EnergyClockTest, AnErrorStatusOrABodyWithoutTheTimeIsAFailedAttempt) {
     EXPECT_NE(failed, "none");
     EXPECT_FALSE(roles.GetNetTime);
     EXPECT_EQ(Energy(), 3);
+}
+
+TEST_F(EnergyClockTest, TheTraceQuotesTheServersTimeTextByItsSummary) {
+    server.Serve("ServerTime/", R"({"data": {"currentTime": ")" + std::string(3000, ' ') + R"(2001-09-09 01:55:00"}})");
+    engine::Trace::Capture(true);
+    const size_t from = engine::Trace::Captured().size();
+    net.Init();
+    ASSERT_TRUE(RunUntil([&] { return net._isSuc; }));
+    std::vector<std::string> lines;
+    for (size_t i = from; i < engine::Trace::Captured().size(); ++i)
+        if (engine::Trace::Captured()[i].find("server time") != std::string::npos)
+            lines.push_back(engine::Trace::Captured()[i]);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("currentTime (3019 bytes): "), std::string::npos) << lines[0];
+    EXPECT_LT(lines[0].size(), 200u);
 }
 
 TEST_F(EnergyClockTest, WithoutAnEndpointTheFetchGivesUpAfterFiveAttempts) {

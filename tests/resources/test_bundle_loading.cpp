@@ -188,6 +188,36 @@ TEST_F(BundleLoadingTest, ManifestGivesEachBundlesDependenciesInLineOrder) {
     EXPECT_EQ(manifest.RetrivaAllAssetName("a/b"), (std::vector<std::string>{"c/d"}));
 }
 
+TEST_F(BundleLoadingTest, AManifestOfSomeMegabytesIsReadInOnePass) {
+    // 20,000 bundles of four dependencies each (about 4 MB), then two blocks whose marks repeat
+    // for megabytes: each mark is taken out once, without moving the rest of the text each time.
+    std::string text = "ManifestFileVersion: 0\nAssetBundleManifest:\n  AssetBundleInfos:\n";
+    const int bundles = 20'000;
+    for (int i = 0; i < bundles; ++i) {
+        text += "    Info_" + std::to_string(i) + ":\n      Name: ui/bundle" + std::to_string(i) +
+                "\n      Dependencies:\n";
+        for (int d = 0; d < 4; ++d)
+            text += "        Dependency_" + std::to_string(d) + ": common/shared" + std::to_string((i + d) % 97) +
+                    "\n";
+    }
+    ASSERT_GT(text.size(), 4'000'000u);
+    text += "    Info_a:\n      Name: ui/marks\n";
+    for (int i = 0; i < 800'000; ++i) text += "Dependencies:\n";
+    text += "        Dependency_0: common/last\n    Info_b:\n      ";
+    for (int i = 0; i < 2'000'000; ++i) text += "Name: ";
+    text += "ui/names\n";
+
+    auto& manifest = ABManifestLoader::GetInstance();
+    manifest.dic.clear();
+    manifest.ReadManifestText(text);
+    ASSERT_EQ(manifest.dic.size(), static_cast<size_t>(bundles + 2));
+    EXPECT_EQ(manifest.RetrivaAllAssetName("ui/bundle0"),
+              (std::vector<std::string>{"common/shared0", "common/shared1", "common/shared2", "common/shared3"}));
+    EXPECT_EQ(manifest.RetrivaAllAssetName("ui/bundle19999").back(), "common/shared" + std::to_string(20002 % 97));
+    EXPECT_EQ(manifest.RetrivaAllAssetName("ui/marks"), (std::vector<std::string>{"common/last"}));
+    EXPECT_TRUE(manifest.dic.count("ui/names"));
+}
+
 TEST_F(BundleLoadingTest, CatalogueOpensDependenciesBeforeTheirDependant) {
     const std::string data = root + "/data/";
     WriteZip(data + "ui_main", {{"MainPanel.json", R"({"name": "MainPanel"})"}});

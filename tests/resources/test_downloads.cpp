@@ -187,6 +187,8 @@ TEST_F(DownloadTest, ServerFaultsAreRetriedAndOnlyFileContentIsWritten) {
         size_t partBytes;  // correct bytes already in the part file
         bool succeeds;
         std::vector<std::string> ranges;
+        std::string served = Fixture(kWeapon);  // what the server holds under the file's name
+        std::string reason = "404";             // in the failure told
     };
     const std::vector<Case> cases = {
         // 200 for a range request: the part file starts again at byte 0 rather than growing twice.
@@ -195,6 +197,13 @@ TEST_F(DownloadTest, ServerFaultsAreRetriedAndOnlyFileContentIsWritten) {
         {"stalls past the time-out", Mode::Stall, 0, 1, 0, true, {"bytes=0-65547", "bytes=0-65547"}},
         // An error page is never file content; the retries are bounded and the failure is told.
         {"answers 404", Mode::Fail, 404, -1, 1000, false, std::vector<std::string>(5, "bytes=1000-65547")},
+        // An answer longer than the listed file, or one without end, is a wrong file however many
+        // bytes it brought: it goes, and after the set number of tries the download fails.
+        {"answers a longer file", Mode::Normal, 0, -1, 0, false, std::vector<std::string>(5, "bytes=0-65547"),
+         Fixture(kWeapon) + std::string(5000, 'x'), "longer than the listed 65547 bytes"},
+        {"answers without end", Mode::Endless, 0, -1, 1000, false,
+         {"bytes=1000-65547", "bytes=0-65547", "bytes=0-65547", "bytes=0-65547", "bytes=0-65547"},
+         Fixture(kWeapon), "longer than the listed 65547 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,7 +214,7 @@ TEST_F(DownloadTest, ServerFaultsAreRetriedAndOnlyFileContentIsWritten) {
             ASSERT_TRUE(Paths::WriteText(Local("weapon/awm.temp"), Fixture(kWeapon).substr(0, c.partBytes)));
         }
         TestHttpServer faulty;
-        faulty.Serve(Served(kWeapon), Fixture(kWeapon));
+        faulty.Serve(Served(kWeapon), c.served);
         faulty.SetMode(Served(kWeapon), c.mode, c.value, c.times);
         HConstant::WEB_ASSETS_BUNDLE_URL = faulty.BaseUrl();
         HConstant::DOWNLOAD_TIME_OUT = 1;
@@ -226,9 +235,12 @@ TEST_F(DownloadTest, ServerFaultsAreRetriedAndOnlyFileContentIsWritten) {
             EXPECT_TRUE(failed.texts.empty());
         } else {
             EXPECT_FALSE(Paths::Exists(Local(kWeapon)));
-            EXPECT_EQ(Paths::ReadText(Local("weapon/awm.temp")), Fixture(kWeapon).substr(0, c.partBytes));
+            if (c.reason == "404")
+                EXPECT_EQ(Paths::ReadText(Local("weapon/awm.temp")), Fixture(kWeapon).substr(0, c.partBytes));
+            else
+                EXPECT_FALSE(Paths::Exists(Local("weapon/awm.temp")));
             EXPECT_EQ(failed.texts, std::vector<std::string>{"AWM"});
-            EXPECT_NE(weapon->failReason.find("404"), std::string::npos);
+            EXPECT_NE(weapon->failReason.find(c.reason), std::string::npos) << weapon->failReason;
             EXPECT_FALSE(mgr.IsDownloadingAsset("AWM"));
             EXPECT_FALSE(Paths::Exists(HUtils::DataPath() + "incompleteDownload.json"));
         }

@@ -35,6 +35,7 @@ public:
         Cut,          // sends `value` bytes of the answer, then closes the connection
         Hold,         // sends `value` bytes of the answer, then the rest once stalls are released
         Steps,        // sends `value` more bytes at each Step(), and the rest once stalls are released
+        Endless,      // answers 200 with a body of no announced length that never ends
     };
     struct Request {
         std::string path;   // without the leading "/"
@@ -140,6 +141,14 @@ private:
         if (rule.mode == Mode::Fail) {
             res.status = rule.value;
             res.set_content("failed on purpose", "text/plain");
+            return;
+        }
+        if (rule.mode == Mode::Endless) {
+            res.status = 200;
+            res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                static const std::string chunk(16 * 1024, 'x');
+                return sink.is_writable() && sink.write(chunk.data(), chunk.size());
+            });
             return;
         }
         if (!found) {

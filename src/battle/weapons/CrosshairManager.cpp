@@ -48,7 +48,7 @@ Crosshair* CrosshairManager::GetCrosshair(CrosshairType type) const {
     return it == map.end() ? nullptr : it->second.get();
 }
 
-bool CrosshairManager::IsReloadShowing() const { return reloadIndicator && reloadIndicator->isShowing; }
+bool CrosshairManager::IsReloadShowing() const { return reloadIndicator && reloadIndicator->showReloadIndicator; }
 
 // --- which crosshair shows ---
 
@@ -93,14 +93,14 @@ void CrosshairManager::ShowReloadIndicator(HWeapon* weapon) {
     ReloadIndicator* indicator = reloadIndicator.get();
     if (!indicator || !weapon) return;
     indicator->gameObject()->SetActive(true);
-    indicator->isShowing = true;
+    indicator->showReloadIndicator = true;
     const float total = weapon->_reloadTime;
     indicator->SetReloadTime(total, total - weapon->CurrReloadTime());
 }
 
 void CrosshairManager::HideReloadIndicator() {
     if (isDestroy || !reloadIndicator) return;
-    reloadIndicator->isShowing = false;
+    reloadIndicator->showReloadIndicator = false;
     reloadIndicator->gameObject()->SetActive(false);
 }
 

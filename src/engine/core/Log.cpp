@@ -64,6 +64,14 @@ void Trace::Enable(bool on) { TState().enabled = on; }
 bool Trace::Enabled() { return TState().enabled; }
 void Trace::SetVerbose(bool on) { TState().verbose = on; }
 bool Trace::Verbose() { return TState().verbose; }
+std::string Trace::Summary(const std::string& name, const std::string& text) {
+    constexpr size_t kQuoted = 64;  // bytes of the text quoted
+    std::string prefix = text.substr(0, kQuoted);
+    for (char& c : prefix)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    return name + " (" + std::to_string(text.size()) + " bytes): " + prefix + (text.size() > kQuoted ? "..." : "");
+}
+
 void Trace::Line(const std::string& category, const std::string& text) {
     auto& s = TState();
     if (!s.enabled && !s.capture) return;

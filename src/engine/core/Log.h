@@ -31,6 +31,9 @@ public:
     static void SetVerbose(bool on);
     static bool Verbose();
     static void Line(const std::string& category, const std::string& text);
+    // How a line quotes a text from outside, which may run to megabytes: "name (N bytes): first
+    // 64 bytes...", on one line (control characters shown as spaces).
+    static std::string Summary(const std::string& name, const std::string& text);
     // A line that goes out just before the next one, so what caused the lines after it comes first;
     // DropLead forgets it and says whether it was still waiting.
     static void Lead(const std::string& category, const std::string& text);

@@ -469,7 +469,7 @@ void Host::DeliverCallbacks() {
     std::vector<Callback> due;
     due.swap(s.pending);
     for (auto& callback : due) {
-        Trace::Line("host", "callback " + callback.object + "." + callback.method + " " + Redact(callback.text));
+        Trace::Line("host", "callback " + Trace::Summary(callback.object + "." + callback.method, Redact(callback.text)));
         s.delivered.push_back(callback);
         SceneObject* receiver = SceneObject::Find(callback.object);
         if (!receiver) {

@@ -24,6 +24,7 @@ struct WebRequest::Transfer {
     std::map<std::string, std::string> headers;
     std::string filePath;
     long timeoutMs = 0;
+    int64_t maxBytes = 0;  // 0 = no limit
 
     std::mutex lock;    // guards the block below, shared by the worker and the main thread
     std::string fresh;  // body bytes the main thread has not taken yet
@@ -39,6 +40,7 @@ struct WebRequest::Transfer {
     curl_slist* headerList = nullptr;
     FILE* file = nullptr;
     bool writeFailed = false;
+    bool tooLarge = false;  // the answer ran past maxBytes
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -52,6 +54,11 @@ std::atomic<bool> workerGone{false};
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
+    // Read without the lock: only this thread writes the count.
+    if (t->maxBytes > 0 && t->received + static_cast<int64_t>(n) > t->maxBytes) {
+        t->tooLarge = true;
+        return 0;
+    }
     if (t->file) {
         // Flushed at once: the file's length is the progress a reader sees.
         if (std::fwrite(data, 1, n, t->file) != n || std::fflush(t->file) != 0) {
@@ -78,6 +85,10 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     if (status < 200 || (status >= 300 && status < 400 && redirect)) return n;
     curl_off_t length = -1;
     curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (t->maxBytes > 0 && length > t->maxBytes) {
+        t->tooLarge = true;  // refused before a byte of it is read
+        return 0;
+    }
     std::lock_guard<std::mutex> guard(t->lock);
     t->status = status;
     t->expected = length;
@@ -218,10 +229,15 @@ private:
             t.result = WebResult::TimeOut;
         } else if (code == CURLE_WRITE_ERROR && t.writeFailed) {
             t.result = WebResult::DataError;
+        } else if (t.tooLarge) {
+            t.result = WebResult::TooLarge;
         } else {
             t.result = WebResult::ConnectionError;
         }
-        if (code != CURLE_OK) t.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
+        if (t.result == WebResult::TooLarge)
+            t.error = "the answer passed the limit of " + std::to_string(t.maxBytes) + " bytes";
+        else if (code != CURLE_OK)
+            t.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
         t.finished = true;
     }
 
@@ -314,6 +330,7 @@ void WebRequest::Send() {
     transfer_->headers = headers_;
     transfer_->filePath = filePath_;
     transfer_->timeoutMs = timeout > 0 ? static_cast<long>(timeout) * 1000 : 0;
+    transfer_->maxBytes = std::max<int64_t>(maxBytes, 0);
     Live_WebRequest().push_back(this);
     Worker::Get().Add(transfer_);
 }

@@ -18,6 +18,7 @@ enum class WebResult {
     ConnectionError,  // no connection, or it broke off (a cut transfer) before the body was complete
     TimeOut,          // the whole-request time-out ran out
     DataError,        // the body could not be written to its file
+    TooLarge,         // the answer announced or sent more than the request's byte limit
 };
 
 class WebRequest {
@@ -33,6 +34,9 @@ public:
     // Appends the body to a file (created when missing) instead of keeping it in memory.
     void AppendToFile(const std::string& path);
     int timeout = 0;  // seconds for the whole request, 0 = none
+    // Body bytes the answer may hold, 0 = no limit. Past it the transfer stops and fails, so a
+    // hostile or broken server cannot grow the game's memory or file without bound.
+    int64_t maxBytes = 0;
 
     // Hands the request to the worker; a second call does nothing.
     void Send();

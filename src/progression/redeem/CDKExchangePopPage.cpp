@@ -23,6 +23,7 @@
 #include "engine/device/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/LoggedText.h"
 #include "platform/RedeemService.h"
 #include "services/DGAddService.h"
 #include "services/ServiceUtil.h"
@@ -38,6 +39,7 @@ const bool registered_CDKExchangePopPage =
 constexpr int kDefaultAmountCap = 1000000;
 constexpr double kTipsSeconds = 3;
 constexpr char kSeparator = '|';
+constexpr size_t kCodeMax = 64;  // bytes of a redeem code
 // A grant is a purchase at discount "0": the store's free flag is its lottery's free draw, which
 // the shop refuses for any other goods.
 constexpr float kFree = 0.0f;
@@ -160,8 +162,10 @@ void CDKExchangePopPage::OnExchangeClicked() {
         ShowTips("redeemcode004");
         return;
     }
-    // The device list joins codes with the separator, so a code holding it could never be kept.
-    if (input.find(kSeparator) != std::string::npos) {
+    // The device list joins codes with the separator, so a code holding it could never be kept;
+    // nor is a code of any other form than a plain identifier sent or stored.
+    if (!LoggedText::IsIdentifier(input, kCodeMax)) {
+        engine::Trace::Line("redeem", LoggedText::Of("code", input) + " refused here: no redeem code");
         ShowTips("redeemcode003");
         return;
     }
@@ -198,7 +202,7 @@ void CDKExchangePopPage::OnSuccess(const std::string& rewardText) {
     // The whole text is checked before anything is granted: a bad part grants nothing.
     const std::optional<Reward> reward = CheckReward(rewardText);
     if (!reward) {
-        engine::Trace::Line("redeem", "reward refused: " + rewardText);
+        engine::Trace::Line("redeem", "reward refused: " + LoggedText::Of("reward", rewardText));
         HudManager::Instance().HideWaitViewFull();
         ShowTips("redeemcode003");
         return;
@@ -256,7 +260,7 @@ void CDKExchangePopPage::OnFailed(const std::string& failure) {
         key = "redeemcode004";
     else if (named({E::CheckOutDate, E::CheckOutLimit, E::CheckRedeemEnded, E::CheckUsedOther}))
         key = "redeemcode005";
-    engine::Trace::Line("redeem", "code refused: " + failure);
+    engine::Trace::Line("redeem", "code refused: " + LoggedText::Of("answer", failure));
     HudManager::Instance().HideWaitViewFull();
     ShowTips(key);
 }
@@ -286,7 +290,7 @@ engine::Routine CDKExchangePopPage::VanishTips() {
 }
 
 void CDKExchangePopPage::OnInputValueChange(const std::string& text) {
-    engine::Trace::Line("redeem", "input: " + text);
+    engine::Trace::Line("redeem", LoggedText::Of("input", text));
 }
 
 void CDKExchangePopPage::OnInputShowChange(bool isShow) {

@@ -443,7 +443,7 @@ TEST_F(BattleControlTest, TheReloadDisplayCountsDownAndALengthOfZeroEndsAtOnce) 
     EXPECT_NEAR(reload->progress->fillAmount(), 0.25f, 0.04f);
     reload->SetReloadTime(0, 0);
     engine::Engine::Frame();
-    EXPECT_FALSE(reload->isShowing);
+    EXPECT_FALSE(reload->showReloadIndicator);
     EXPECT_EQ(reload->progressText->text(), "0.0");
     EXPECT_FLOAT_EQ(reload->progress->fillAmount(), 0);
 }

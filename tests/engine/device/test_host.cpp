@@ -135,6 +135,19 @@ TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
                                                        "SetBang true|80", "SetBang false|0"}));
     EXPECT_TRUE(Host::PendingCallbacks().empty());
 
+    // The trace quotes a callback by its summary, however long it is.
+    Trace::Capture(true);
+    const size_t from = Trace::Captured().size();
+    Host::SendCallback("UACommunication", "SetBang", std::string(1 << 20, '9'));
+    Engine::Frame();
+    std::vector<std::string> quoted;
+    for (size_t i = from; i < Trace::Captured().size(); ++i)
+        if (Trace::Captured()[i].find("callback ") != std::string::npos) quoted.push_back(Trace::Captured()[i]);
+    Trace::Capture(false);
+    ASSERT_EQ(quoted.size(), 1u);
+    EXPECT_NE(quoted[0].find("callback UACommunication.SetBang (1048576 bytes): 9999"), std::string::npos);
+    EXPECT_LT(quoted[0].size(), 200u);
+
     // A bought order comes back at every start until it is acknowledged.
     char pattern[] = "/tmp/longshot-host-XXXXXX";
     std::string folder = mkdtemp(pattern);

@@ -172,6 +172,40 @@ TEST_F(WebRequestTest, ABodyIsAppendedToAFileAndALocalFileCanBeRead) {
     fs::remove_all(folder);
 }
 
+// An answer past the request's limit fails naming the limit, whether its length is announced or it
+// never ends, and nothing beyond the limit is kept in memory or in the file.
+TEST_F(WebRequestTest, AnAnswerPastItsByteLimitFailsAndKeepsNoMore) {
+    server.Serve("files/big.bin", Pattern(200'000));
+    server.SetMode("endless", Mode::Endless);
+    char pattern[] = "/tmp/longshot-web-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    for (const char* path : {"files/big.bin", "endless"}) {
+        for (bool toFile : {false, true}) {
+            SCOPED_TRACE(std::string(path) + (toFile ? " to a file" : " in memory"));
+            const std::string file = folder + "/part" + std::to_string(toFile);
+            auto request = Fetch(path);
+            request->maxBytes = 50'000;
+            if (toFile) request->AppendToFile(file);
+            request->Send();
+            ASSERT_TRUE(Finish(request));
+            EXPECT_EQ(request->Result(), WebResult::TooLarge);
+            EXPECT_FALSE(request->IsNetworkError());
+            EXPECT_EQ(request->Error(), "the answer passed the limit of 50000 bytes");
+            EXPECT_LE(request->DownloadedBytes(), 50'000);
+            EXPECT_LE(request->Data().size(), 50'000u);
+            if (toFile) EXPECT_LE(Paths::Size(file), 50'000);
+        }
+    }
+    // An answer of exactly the limit is whole.
+    auto exact = Fetch("files/a.bin");
+    exact->maxBytes = 1000;
+    exact->Send();
+    ASSERT_TRUE(Finish(exact));
+    EXPECT_EQ(exact->Result(), WebResult::Success);
+    EXPECT_EQ(exact->Data(), Pattern(1000));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(WebRequestTest, ReleasingARunningRequestStopsItAtOnce) {
     server.SetMode("files/a.bin", Mode::Stall);
     auto request = Fetch("files/a.bin", 20);

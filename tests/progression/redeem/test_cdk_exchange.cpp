@@ -195,6 +195,7 @@ TEST_P(CDKRefusalTest, NothingIsGrantedOrRecordedAndThePopUpStaysOpen) {
     EXPECT_EQ(Used(), "");
     EXPECT_EQ(Award(), "");
     EXPECT_EQ(PageManager::Instance().GetTopStackPopPage(), page);
+    for (const auto& line : Lines()) EXPECT_LT(line.size(), 300u);  // the answer quoted by summary
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OutOfDate", R"({"Error": "CheckOutDate"})", "redeemcode005"},
         Refusal{"NumericOutOfDate", R"({"Error": "", "Result": {"result": 104}})", "redeemcode003"},
         Refusal{"UnknownName", R"({"Error": "CheckChanel"})", "redeemcode003"},
+        Refusal{"HugeName", R"({"Error": ")" + std::string(100'000, 'E') + R"("})", "redeemcode003"},
         Refusal{"NegativeGold", Reply(R"({"gold": -5, "gem": 3})"), "redeemcode003"},
         Refusal{"AboveTheCap", Reply(R"({"gem": 1000001})"), "redeemcode003"},
         Refusal{"SummedAboveTheCap",
@@ -214,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"WeaponWithoutInfo", Reply(R"({"gold": 10, "weapon": [1002, 1003]})"), "redeemcode003"},
         Refusal{"TextAmount", Reply(R"({"gold": "500"})"), "redeemcode003"},
         Refusal{"FractionAmount", Reply(R"({"item": [{"id": 200001, "amount": 1.5}]})"), "redeemcode003"},
-        Refusal{"NotJson", Reply("gold=500"), "redeemcode003"}),
+        Refusal{"NotJson", Reply("gold=500"), "redeemcode003"},
+        Refusal{"HugeReward", Reply(R"({"gold": 1, "pad": ")" + std::string(100'000, 'P') + R"(", "gem": -1})"),
+                "redeemcode003"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CDKExchangeTest, ACodeWithTheListSeparatorOrNoCodeSendsNothing) {
@@ -222,9 +226,20 @@ TEST_F(CDKExchangeTest, ACodeWithTheListSeparatorOrNoCodeSendsNothing) {
     page->mInputButton->SetText("");
     page->OnExchangeClicked();
     EXPECT_EQ(Tips(page), "");
+    // The separator, a code of a megabyte, a line break or a blank: refused here, quoted by summary.
+    for (const std::string& code : {std::string("A|B"), std::string(1 << 20, 'C'), std::string("GIFT-1\nforged"),
+                                    std::string("GIFT 1"), std::string(65, 'D')}) {
+        SCOPED_TRACE(code.substr(0, 20));
+        page->mInputButton->SetText(code);
+        page->OnExchangeClicked();
+        EXPECT_EQ(Tips(page), Wexlo::Localization::GetText("redeemcode003"));
+        page->tips->gameObject()->SetActive(false);
+    }
+    EXPECT_EQ(Count("refused here"), 5);
+    for (const auto& line : Lines()) EXPECT_LT(line.size(), 200u);
+    EXPECT_EQ(Used(), "");
     page->mInputButton->SetText("A|B");
     page->OnExchangeClicked();
-    EXPECT_EQ(Tips(page), Wexlo::Localization::GetText("redeemcode003"));
     // The notice goes after three seconds of game time.
     engine::Engine::RunFrames(1);
     engine::Engine::RunSeconds(3.1);

@@ -17,12 +17,12 @@ void ReloadIndicator::Awake() {
 }
 
 void ReloadIndicator::Update() {
-    if (!isShowing) return;
+    if (!showReloadIndicator) return;
     duration += engine::Time::deltaTime();
     // A reload of no length ends at once, empty and at "0.0".
     if (reloadTime <= duration) {
         duration = 0;
-        isShowing = false;
+        showReloadIndicator = false;
     }
     if (auto* img = progress.get()) img->setFillAmount(reloadTime > 0 ? duration / reloadTime : 0);
     if (auto* text = progressText.get()) {

@@ -11,7 +11,7 @@ public:
     void SetReloadTime(float rt, float d) {
         reloadTime = rt;
         duration = d;
-        isShowing = true;
+        showReloadIndicator = true;
     }
 
     void Awake() override;
@@ -21,5 +21,5 @@ public:
     engine::Ref<engine::Image> progress;      // child "Sprite"
     engine::Ref<engine::Text> progressText;   // child "Text"
     float duration = 0;                       // seconds of the reload done
-    bool isShowing = false;                   // the display runs
+    bool showReloadIndicator = false;                   // the display runs
 };

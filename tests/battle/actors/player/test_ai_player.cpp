@@ -90,7 +90,7 @@ TEST_F(AIPlayerStageTest, AReloadOrABoltCycleShowsTheReloadIndicator) {
         if (bolt) Player()->OnBoltStart(rifle);
         else Player()->OnReloadStart(rifle);
         EXPECT_TRUE(indicator->gameObject()->activeSelf());
-        EXPECT_TRUE(indicator->isShowing);
+        EXPECT_TRUE(indicator->showReloadIndicator);
     }
     // The bolt also works the rifle's own animator, at the arms' speed.
     auto* gun = dynamic_cast<HWeaponBase*>(rifle);
@@ -116,14 +116,14 @@ TEST_F(AIPlayerStageTest, AWeaponSwitchMatchesTheCrosshairToTheRifle) {
     crosshairs->ShowReloadIndicator(rifle);
     crosshairs->currCrosshair = nullptr;
     Player()->OnSwitchWeaponEnd(true);
-    EXPECT_FALSE(crosshairs->reloadIndicator->isShowing);
+    EXPECT_FALSE(crosshairs->reloadIndicator->showReloadIndicator);
     EXPECT_EQ(crosshairs->currCrosshair.get(), crosshairs->GetCrosshair(CrosshairType::SnipeAim));
 
     ASSERT_TRUE(Player()->IsStanded());
     crosshairs->ShowReloadIndicator(rifle);
     crosshairs->defaultCrosshair->Enable(true);
     Player()->OnSwitchWeapon();
-    EXPECT_FALSE(crosshairs->reloadIndicator->isShowing);
+    EXPECT_FALSE(crosshairs->reloadIndicator->showReloadIndicator);
     EXPECT_FALSE(crosshairs->defaultCrosshair->IsEnable());
 }
 
