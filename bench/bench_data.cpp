@@ -1,5 +1,6 @@
 // The data layer against the bare SQLCipher calls doing the same work in the same run:
-// the preload of every configuration table, and writing a 500-row sync block with its table events.
+// the preload of every configuration table, and writing a 500-row sync block with its table events;
+// and the player file's page check against the database start.
 #define SQLITE_HAS_CODEC 1
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
@@ -198,9 +199,39 @@ void BM_SyncBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncBlock)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The start's check of every page of the player file (the sample player's), against the whole
+// database start it is part of: the configuration file copied in, both files opened with their keys,
+// the player file judged.
+void BM_DatabaseStart(benchmark::State& state) {
+    if (!Shared().ok) return state.SkipWithError("the sample content could not be opened");
+    for (auto _ : state) {
+        DBManager::Instance().OnDestroy();
+        if (!DBManager::Instance().Init()->IsDone()) return state.SkipWithError("the database start failed");
+    }
+}
+BENCHMARK(BM_DatabaseStart)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_PlayerFilePageCheck(benchmark::State& state) {
+    if (!Shared().ok) return state.SkipWithError("the sample content could not be opened");
+    for (auto _ : state) {
+        // Attached again, so the check reads and decrypts every page as at a start, not from the
+        // connection's cache; the attach (its key derivation) is the start's cost, not the check's.
+        state.PauseTiming();
+        DBManager::Instance().execute("DETACH player");
+        if (!DBManager::Instance().Attach()) return state.SkipWithError("the player file could not be attached");
+        state.ResumeTiming();
+        auto verdict = DBManager::Instance().execute("PRAGMA player.quick_check(1)");
+        if (!verdict || verdict->size() != 1) return state.SkipWithError("the page check failed");
+    }
+}
+// Each iteration attaches again, which costs far more than the check: a fixed count bounds it.
+BENCHMARK(BM_PlayerFilePageCheck)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+
 const bool kRatios_Data = bench::AddRatio({"configuration preload / raw SQLCipher reads",
                                            "BM_PreloadDataLayer", 1, "BM_PreloadRawSqlCipher", 1, 1.5}) &&
                           bench::AddRatio({"500-row sync block with table events / raw prepared REPLACEs",
-                                           "BM_SyncBlock#datastore_ms", 1, "BM_SyncBlock#raw_ms", 1, 1.2});
+                                           "BM_SyncBlock#datastore_ms", 1, "BM_SyncBlock#raw_ms", 1, 1.2}) &&
+                          bench::AddRatio({"player file page check / the database start it is part of",
+                                           "BM_PlayerFilePageCheck", 1, "BM_DatabaseStart", 1, 0.1});
 
 }  // namespace

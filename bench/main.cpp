@@ -81,7 +81,9 @@ public:
             if (r.eitherWay && ratio < 1) ratio = 1 / ratio;
             bool ok = ratio <= r.goal;
             missed += ok ? 0 : 1;
-            std::printf("%-62s %9.2fx %7.1fx  %s\n", r.label.c_str(), ratio, r.goal, ok ? "ok" : "MISSED");
+            // A share far below one (a check against the start it is part of) needs more places.
+            std::printf(ratio < 0.01 ? "%-62s %9.4fx %7.2fx  %s\n" : "%-62s %9.2fx %7.1fx  %s\n", r.label.c_str(),
+                        ratio, r.goal, ok ? "ok" : "MISSED");
         }
         if (missed) std::printf("%d ratio(s) above their goal\n", missed);
         std::fflush(stdout);

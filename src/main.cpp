@@ -18,10 +18,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/device/DataFolderLock.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
 #include "engine/device/Script.h"
+#include "engine/device/StopSignals.h"
 
 namespace {
 
@@ -115,6 +117,18 @@ std::string DefaultDataFolder() {
     return "./longshot-data";
 }
 
+// How the run ended, for the trace's line at its end.
+std::string EndNote() {
+    if (const int signal = engine::StopSignals::Caught()) return std::string(" (") + engine::StopSignals::Name(signal) + ")";
+    return engine::Engine::QuitRequested() ? " (quit)" : "";
+}
+
+// A run a signal stopped ends with 128 + its number, as a shell reports one.
+int ExitStatus(int status) {
+    const int signal = engine::StopSignals::Caught();
+    return signal ? 128 + signal : status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +187,13 @@ int main(int argc, char** argv) {
                      ec.message().c_str());
         return 2;
     }
+    // One run at a time on a data folder: a second one stops before it writes anything there.
+    if (std::string why; !engine::DataFolderLock::Hold(o.data, why)) {
+        std::fprintf(stderr, "longshot: the data folder '%s' cannot be used: %s; nothing was run\n",
+                     Shown(o.data).c_str(), why.c_str());
+        return 1;
+    }
+    engine::StopSignals::Catch();
 
     engine::Paths::SetPackageFolder(o.content);
     engine::Paths::SetDataFolder(o.data);
@@ -195,19 +216,18 @@ int main(int argc, char** argv) {
     int frames = 0;
     RunSummary summary;
     const bool showProgress = o.quiet && RunSummary::OnTerminal();
-    while (frames < o.frames && !engine::Engine::QuitRequested()) {
+    while (frames < o.frames && !engine::Engine::QuitRequested() && !engine::StopSignals::Caught()) {
         engine::Engine::Frame();
         ++frames;
         if (showProgress) summary.Progress(frames, o.frames);
     }
     summary.Clear();
-    engine::Trace::Line("start", "run ended after " + std::to_string(frames) + " frames" +
-                                     (engine::Engine::QuitRequested() ? " (quit)" : ""));
+    engine::Trace::Line("start", "run ended after " + std::to_string(frames) + " frames" + EndNote());
     engine::DeviceClock::Keep();
     const int status = RunSummary::Finish(scriptAsked);
     if (!GameRoot::StartFailure().empty()) {
         std::fprintf(stderr, "longshot: the start stopped at %s\n", Shown(GameRoot::StartFailure()).c_str());
-        return 1;
+        return ExitStatus(1);
     }
-    return status;
+    return ExitStatus(status);
 }

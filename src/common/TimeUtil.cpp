@@ -23,9 +23,6 @@ int32_t CreateTime() {
     return role ? role->srvData.create_time : 0;
 }
 
-constexpr double kSaneFrom = 946684800.0;                  // 2000-01-01, UTC
-constexpr double kSaneAhead = 100.0 * 365.25 * 86400.0;    // seconds past the device clock
-
 double DeviceSeconds() {
     return (DeviceUtcNow() - TimeUtil::DateOriginal).TotalSeconds();
 }
@@ -39,8 +36,7 @@ int32_t NowSeconds() {
 // --- synchronisation ---
 
 bool TimeUtil::IsSaneServerSeconds(double serverSeconds) {
-    // The window keeps the offset far inside 64 bits and every reading a real date.
-    return std::isfinite(serverSeconds) && serverSeconds >= kSaneFrom && serverSeconds <= DeviceSeconds() + kSaneAhead;
+    return engine::DeviceClock::IsSaneInstant(serverSeconds, DeviceSeconds());
 }
 
 std::optional<double> TimeUtil::ParseServerSeconds(const std::string& strTime) {

@@ -103,7 +103,9 @@ bool DBManager::Open() {
     if (!Attach())
         return Fail("DBManager: attach playerDB failed: " + _systemPlayerPath + ": " + LastError() +
                     "; it is kept as it is");
-    // Judged whole and writable before anything is written into it.
+    // Judged whole and writable before anything is written into it: a write into a damaged page
+    // could spread the damage, and the start would go on over rows that are not there.
+    if (!PagesAreWhole()) return false;
     auto late = LateTablesToAdd();
     if (!late) return false;
     if (_session->IsReadOnly("player"))
@@ -118,12 +120,31 @@ bool DBManager::Open() {
     return true;
 }
 
+bool DBManager::Damaged(const std::string& why) {
+    // Refused and left as it is: what it holds may still be recovered.
+    return Fail("DBManager: the player file " + _systemPlayerPath + " is damaged (" + why +
+                "); it is kept as it is");
+}
+
+bool DBManager::PagesAreWhole() {
+    // Reads every page of the file back (a cut end, a page overwritten) at a small part of the
+    // start's time; only the indexes' agreement with their tables goes unchecked.
+    auto rows = execute("PRAGMA player.quick_check(1)");
+    if (!rows) return Damaged(LastError());
+    const std::string* verdict = rows->empty() || rows->front().empty()
+                                     ? nullptr
+                                     : std::any_cast<std::string>(&rows->front().begin()->second);
+    if (rows->size() == 1 && verdict && *verdict == "ok") return true;
+    if (!verdict) return Damaged("its pages could not be checked");
+    // "*** in database player ***\nPage 32: ..." names the schema before the page.
+    const size_t lineEnd = verdict->rfind("*** ", 0) == 0 ? verdict->find('\n') : std::string::npos;
+    return Damaged(lineEnd == std::string::npos ? *verdict : verdict->substr(lineEnd + 1));
+}
+
 std::optional<std::map<std::string, std::string>> DBManager::LateTablesToAdd() {
     auto found = TablesIn("player");
     auto damaged = [this](const std::string& why) {
-        // Refused and left as it is: what it holds may still be recovered.
-        Fail("DBManager: the player file " + _systemPlayerPath + " is damaged (" + why +
-             "); it is kept as it is");
+        Damaged(why);
         return std::nullopt;
     };
     if (!found) return damaged(LastError());

@@ -28,9 +28,9 @@ public:
     // The files the last Init opened with the key, in order, once per opening: each opening
     // derives the key again, a good part of the start's time.
     const std::vector<std::string>& KeyedFiles() const { return _keyedFiles; }
-    // Opens the configuration file and attaches the player file; a player file without every
-    // table of the packaged one (a copy cut short), or one that cannot be written, is refused and
-    // left untouched. An older file gains the late tables it lacks.
+    // Opens the configuration file and attaches the player file; a player file with a damaged page,
+    // without every table of the packaged one (a copy cut short), or one that cannot be written, is
+    // refused and left untouched. An older file gains the late tables it lacks.
     bool Open();
     bool Attach();
     void OnDestroy();
@@ -63,6 +63,11 @@ public:
 private:
     bool Fail(const std::string& message);
     bool AttachAs(const std::string& file, const std::string& schema);
+    // Sets the failure for a player file refused as damaged; false.
+    bool Damaged(const std::string& why);
+    // Checks every page of the attached player file without writing to it; false, with the failure
+    // set, when one is damaged or missing.
+    bool PagesAreWhole();
     // Judges the attached player file without writing to it: the statements creating the late
     // tables it lacks, the way the packaged file has them (table -> statement); nothing, with the
     // failure set, when it lacks any other table of the packaged file.

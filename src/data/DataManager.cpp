@@ -2,6 +2,7 @@
 
 #include "core/Assert.h"
 #include "core/EventDispatcher.h"
+#include "core/KeptInstance.h"
 #include "data/DataEventDef.h"
 #include "data/DataStore.h"
 #include "data/Localization.h"
@@ -14,8 +15,7 @@ constexpr int kServerStopped = 99;
 }  // namespace
 
 DataManager& DataManager::Instance() {
-    static DataManager* instance = new DataManager();
-    return *instance;
+    return FrameWork::KeptInstance<DataManager>([] { return new DataManager(); });
 }
 
 void DataManager::handleData(const nlohmann::json& data, bool autoPopErrView, bool,
@@ -54,9 +54,13 @@ void DataManager::Handle(const nlohmann::json& data, bool autoPopErrView, bool e
         bool written = events ? store.handleDataSync(*sync, clearFirst)
                               : store.NotRefreshhandleDataSync(*sync, clearFirst);
         if (!written) {
-            Failed(SyncFailedCode, autoPopErrView, fail);
+            // A full disk fails every write of a burst alike: one notice tells it, until a write
+            // goes through again.
+            Failed(SyncFailedCode, autoPopErrView && !_unsavedNoticeShown, fail);
+            _unsavedNoticeShown = _unsavedNoticeShown || autoPopErrView;
             return;
         }
+        _unsavedNoticeShown = false;
     }
     if (!succ) return;
     auto payload = data.find("data");

@@ -19,7 +19,8 @@ public:
 
     // ec 10001 and 99 show their notices and end there; another non-zero code shows the error
     // pop-up when asked and reaches fail; ec 0 writes the sync block (events included) and then
-    // calls succ with "data". A sync block that fails is reported like an error code.
+    // calls succ with "data". A sync block that fails is reported like an error code, but its
+    // notice shows once until a sync block is written again.
     // `clearFirst`: tables emptied in the sync block's own transaction before its writes.
     void handleData(const nlohmann::json& data, bool autoPopErrView, bool isBackground,
                     const SuccessCallback& succ = nullptr, const FailCallback& fail = nullptr,
@@ -35,4 +36,6 @@ private:
     void Handle(const nlohmann::json& data, bool autoPopErrView, bool events, const SuccessCallback& succ,
                 const FailCallback& fail, const std::vector<std::string>& clearFirst);
     void Failed(int code, bool autoPopErrView, const FailCallback& fail);
+
+    bool _unsavedNoticeShown = false;  // the could-not-be-saved notice is up since the last good write
 };

@@ -150,6 +150,15 @@ TEST_F(DataTest, APlayerFileWithoutThePackagedTablesIsRefusedAndKept) {
                               "CREATE TABLE player_money (player_id INTEGER PRIMARY KEY, gold INTEGER);");
          },
          "no table shared"},
+        // Every table there, one of their pages not: found before anything is written.
+        {"a file whose last page is overwritten",
+         [&] {
+             datatest::MakeDb(player, kKey, kPlayer_DbAccess);
+             auto bytes = *engine::Paths::ReadText(player);
+             for (size_t i = bytes.size() - 100; i < bytes.size() - 96; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+             engine::Paths::WriteText(player, bytes);
+         },
+         "is damaged (Page "},
         // What an empty file became when the late table was added before the verdict.
         {"a file holding only the late table", [&] { datatest::MakeDb(player, kKey, kLateTable_DbAccess); },
          "no table player_money, shared"},

@@ -182,6 +182,25 @@ TEST_F(ReplyTest, AFailingStatementRollsTheWholeBlockBackAndSendsNothing) {
     EXPECT_EQ(events_.size(), 1u);
 }
 
+// A full disk fails every write of a burst: one notice, however many replies fail; each still
+// reaches its caller. A block written again brings the notice back for the next failure.
+TEST_F(ReplyTest, FailedSyncBlocksInARowShowOneNoticeUntilABlockIsWrittenAgain) {
+    const json failing = {{"ec", 0}, {"sync", {{"update", {{{"tbl", "player_consumable"}, {"data", "39|3001|9"}}}}}}};
+    const json good = {{"ec", 0}, {"sync", {{"update", {{{"tbl", "player_money"}, {"data", "39|2|2|2|2"}}}}}}};
+    const size_t shownBefore = HudManager::Instance().Shown().size();
+    int failed = 0;
+    auto reply = [&](const json& r) { DataManager::Instance().handleData(r, true, false, nullptr, [&](int) { ++failed; }); };
+    for (int i = 0; i < 6; ++i) reply(failing);
+    EXPECT_EQ(failed, 6);
+    ASSERT_EQ(HudManager::Instance().Shown().size(), shownBefore + 1);
+    EXPECT_EQ(HudManager::Instance().lastSimplePop.content, Wexlo::Localization::GetText("10002"));
+    reply(good);
+    reply(failing);
+    reply(failing);
+    EXPECT_EQ(failed, 8);
+    EXPECT_EQ(HudManager::Instance().Shown().size(), shownBefore + 2);
+}
+
 TEST_F(ReplyTest, ResultCodesEndAtTheirNotice) {
     struct CodeCase {
         int ec;

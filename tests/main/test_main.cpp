@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -66,11 +67,47 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // The program's command line, with a home of its own, so no run can reach the real data folder.
-    std::string Command(const std::vector<std::string>& args, const std::string& env) const {
+    // `tag` names its output files ("out<tag>", "err<tag>"), so that runs side by side keep theirs.
+    std::string Command(const std::vector<std::string>& args, const std::string& env, const std::string& tag = "") const {
         std::string command = "HOME=" + Quoted(root + "/home") + " XDG_DATA_HOME=" + Quoted(root + "/home/xdg") +
                               " " + env + " " + Quoted(LONGSHOT_PROGRAM);
         for (const auto& a : args) command += " " + Quoted(a);
-        return command + " >" + Quoted(root + "/out") + " 2>" + Quoted(root + "/err") + " </dev/null";
+        return command + " >" + Quoted(root + "/out" + tag) + " 2>" + Quoted(root + "/err" + tag) + " </dev/null";
+    }
+    // Starts the program without waiting for it, with the system's own signal handling; its process.
+    pid_t StartInBackground(const std::vector<std::string>& args, const std::string& tag) const {
+        const std::string command = Command(args, "", tag);
+        const pid_t child = fork();
+        if (child == 0) {
+            signal(SIGINT, SIG_DFL);  // a test runner may have started us with it ignored
+            execl("/bin/sh", "sh", "-c", ("exec env " + command).c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return child;
+    }
+    // The exit status of a program started in the background, once it ends (killed after a minute).
+    static int Finish(pid_t child) {
+        int raw = 0;
+        pid_t seen = 0;
+        for (int tick = 0; tick < 600 && seen == 0; ++tick) {
+            seen = waitpid(child, &raw, WNOHANG);
+            if (seen == 0) usleep(100000);
+        }
+        if (seen == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &raw, 0);
+            return -1;
+        }
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    // Waits, a minute at most, for a running program to make the file.
+    static bool AppearsWithin(const std::string& file, pid_t child) {
+        for (int tick = 0; tick < 600; ++tick) {
+            if (fs::exists(file)) return true;
+            if (waitpid(child, nullptr, WNOHANG) != 0) return false;  // it ended first
+            usleep(100000);
+        }
+        return false;
     }
     // Runs the built program to its end.
     // A copy of the built content whose player database template also runs the SQL file of
@@ -1206,6 +1243,69 @@ TEST_F(ProgramTest, ASecondRunOnADataFolderKeepsItsPlayerAndItsClock) {
     EXPECT_NEAR(KeptClock(data), start + 30, 1e-3);
 }
 
+// Each file under a folder with its size and time of change.
+std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Listing(const std::string& folder) {
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    return files;
+}
+
+// A run holds its data folder to its end: a second run there refuses at once and writes nothing, and
+// once the first has ended the folder is free again.
+TEST_F(ProgramTest, ASecondRunOnADataFolderInUseRefusesAndWritesNothing) {
+    const std::string data = root + "/data";
+    const pid_t first = StartInBackground({"--data", data, "--frames", "100000000", "--quiet"}, "-first");
+    ASSERT_GT(first, 0);
+    const bool underWay = AppearsWithin(data + "/DB/player_lock.db", first);
+    kill(first, SIGSTOP);  // holds still while the second one looks
+    const auto before = Listing(data);
+    Outcome second = Start({"--data", data, "--frames", "60"});
+    const auto after = Listing(data);
+    kill(first, SIGCONT);
+    kill(first, SIGTERM);
+    EXPECT_EQ(Finish(first), 143);
+    ASSERT_TRUE(underWay) << ReadAll(root + "/err-first");
+
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("longshot: the data folder '" + data +
+                              "' cannot be used: another run is using it; nothing was run"),
+              std::string::npos)
+        << second.err;
+    EXPECT_EQ(second.out, "");
+    EXPECT_TRUE(before == after) << "the refused run changed the data folder";
+
+    Outcome third = Start({"--data", data, "--frames", "60", "--quiet"});
+    EXPECT_EQ(third.status, 0) << third.err;
+}
+
+// SIGINT or SIGTERM ends the run at the end of the frame it is in, as its last frame: the trace's end
+// says so, the device clock is kept where that frame left it, and the status tells the signal.
+TEST_F(ProgramTest, ASignalEndsTheRunAfterItsFrameAndKeepsTheClock) {
+    struct Case {
+        int signal;
+        const char* name;
+        int status;
+    };
+    for (const Case& c : {Case{SIGINT, "SIGINT", 130}, Case{SIGTERM, "SIGTERM", 143}}) {
+        SCOPED_TRACE(c.name);
+        const std::string data = root + "/data-" + c.name;
+        const pid_t run = StartInBackground({"--data", data, "--frames", "100000000"}, c.name);
+        ASSERT_GT(run, 0);
+        const bool underWay = AppearsWithin(data + "/DB/player_lock.db", run);
+        kill(run, c.signal);
+        EXPECT_EQ(Finish(run), c.status) << ReadAll(root + "/err" + c.name);
+        ASSERT_TRUE(underWay);
+        const std::string out = ReadAll(root + "/out" + c.name);
+        std::smatch last;
+        ASSERT_TRUE(std::regex_search(out, last, std::regex(std::string(R"(run ended after (\d+) frames \()") +
+                                                                c.name + "\\)\n")))
+            << out.substr(out.size() > 500 ? out.size() - 500 : 0);
+        const double frames = std::stod(last[1].str());
+        EXPECT_NEAR(KeptClock(data), 1767225600.0 + frames / 60, 1e-3);
+    }
+}
+
 // The trace tells things as they happen: the top bar's money as it rolls to the video's reward, and
 // each input line before what it causes.
 TEST_F(ProgramTest, TheTraceTellsTheMoneyAndEachInputWhenTheyHappen) {
@@ -1255,22 +1355,49 @@ TEST_F(ProgramTest, EveryStopOfTheStartOnAFailureEndsWithStatusOne) {
         std::ofstream(content + "/scenes/UIScene.json", std::ios::trunc) << lobby;
     }
     {
-        SCOPED_TRACE("a player file damaged where the first write goes");
+        // As on a full disk: the first write (the login) and every one after it fail; one notice says so.
+        SCOPED_TRACE("a player file whose writes all fail");
+        const std::string full = ContentWithPlayer("player_writes_refused.sql");
+        ASSERT_FALSE(full.empty());
         fs::remove_all(data);
-        ASSERT_EQ(Start({"--content", content, "--data", data, "--frames", "60", "--quiet"}).status, 0);
-        const std::string player = data + "/DB/player_lock.db";
-        std::string bytes = ReadAll(player);
-        ASSERT_GT(bytes.size(), 20004u);
-        for (size_t i = 20000; i < 20004; ++i) bytes[i] = static_cast<char>(~bytes[i]);
-        std::ofstream(player, std::ios::binary | std::ios::trunc) << bytes;
-        Outcome run = Start({"--content", content, "--data", data, "--frames", "900"});
+        Outcome run = Start({"--content", full, "--data", data, "--frames", "900"});
         EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find("sync block rolled back"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("sync block rolled back: player: database or disk is full"), std::string::npos)
+            << run.err;
         EXPECT_NE(run.err.find("longshot: the start stopped at user data step 6"), std::string::npos) << run.err;
-        EXPECT_NE(run.out.find("notice Tip: The game data could not be saved."), std::string::npos);
+        const std::string notice = "notice Tip: The game data could not be saved.";
+        const size_t first = run.out.find(notice);
+        EXPECT_NE(first, std::string::npos);
+        if (first != std::string::npos) EXPECT_EQ(run.out.find(notice, first + 1), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("GoPage GameMainPage"), std::string::npos);
-        // Kept, not replaced by a fresh one: the damage is still there.
-        EXPECT_TRUE(ReadAll(player).substr(20000, 4) == bytes.substr(20000, 4));
+    }
+    fs::remove_all(data);
+    ASSERT_EQ(Start({"--content", content, "--data", data, "--frames", "60", "--quiet"}).status, 0);
+    const std::string player = data + "/DB/player_lock.db";
+    const std::string whole = ReadAll(player);
+    ASSERT_GT(whole.size(), 20004u);
+    struct Damage {
+        const char* what;
+        size_t from, to;  // bytes overwritten; from == to: the file cut there
+    };
+    // Damaged pages are found before the first write, wherever they lie.
+    for (const Damage& d : {Damage{"its last 512 bytes cut off", whole.size() - 512, whole.size() - 512},
+                            Damage{"4 bytes overwritten mid-file", whole.size() / 2, whole.size() / 2 + 4},
+                            Damage{"4 bytes overwritten where the first write goes", 20000, 20004}}) {
+        SCOPED_TRACE(d.what);
+        std::string bytes = whole;
+        if (d.from == d.to) bytes.resize(d.from);
+        for (size_t i = d.from; i < d.to; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+        std::ofstream(player, std::ios::binary | std::ios::trunc) << bytes;
+        Outcome run = Start({"--content", content, "--data", data, "--frames", "600"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("longshot: the start stopped at step 1 DBManager.Init: DBManager: the player file " +
+                               player + " is damaged (Page "),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.out.find("notice Tip: The game data could not be opened."), std::string::npos);
+        EXPECT_EQ(run.out.find("UIScene loaded"), std::string::npos);
+        EXPECT_TRUE(ReadAll(player) == bytes);  // kept as it is, damage and all
     }
 }
 

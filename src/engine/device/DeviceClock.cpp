@@ -35,6 +35,9 @@ ClockState& S_DeviceClock() {
     return s;
 }
 
+constexpr double kSaneFrom = 946684800.0;                // 2000-01-01T00:00:00Z
+constexpr double kSaneAhead = 100.0 * 365.25 * 86400.0;  // seconds past the reference
+
 bool Digits(const std::string& text, size_t at, size_t count, int& out) {
     if (at + count > text.size()) return false;
     out = 0;
@@ -96,6 +99,14 @@ void DeviceClock::Resume() {
                    " holds no instant; the clock starts at its start instant");
         return;
     }
+    // A kept instant no run on this folder can have reached is a damaged file, not a later time.
+    if (!IsSaneInstant(kept, S_DeviceClock().utc)) {
+        char instant[32];
+        std::snprintf(instant, sizeof instant, "%.6g", kept);
+        Log::Error("device clock: " + KeptFile() + " is damaged: its instant " + instant +
+                   " lies before 2000 or over 100 years past the start; the clock starts at its start instant");
+        return;
+    }
     // Never earlier than the start: a later "clock_start" wins over an older folder.
     if (kept > S_DeviceClock().utc) S_DeviceClock().utc = kept;
 }
@@ -103,15 +114,19 @@ void DeviceClock::Resume() {
 bool DeviceClock::Keep() {
     char text[64];
     std::snprintf(text, sizeof text, "%.6f\n", S_DeviceClock().utc);
-    // Written beside and moved over, so a run stopped halfway leaves the last whole instant.
-    const std::string file = KeptFile(), partial = file + ".new";
-    if (Paths::WriteText(partial, text) && Paths::Move(partial, file)) return true;
-    Log::Error("device clock: cannot keep the instant in " + file);
+    // Replaced in one step, so a run stopped halfway leaves the last whole instant.
+    std::string error;
+    if (Paths::Replace(KeptFile(), text, error)) return true;
+    Log::Error("device clock: cannot keep the instant in " + KeptFile() + ": " + error);
     return false;
 }
 
 void DeviceClock::Reset() {
     S_DeviceClock() = ClockState{};
+}
+
+bool DeviceClock::IsSaneInstant(double utcSeconds, double reference) {
+    return std::isfinite(utcSeconds) && utcSeconds >= kSaneFrom && utcSeconds <= reference + kSaneAhead;
 }
 
 bool DeviceClock::ParseInstant(const std::string& text, double& utcSeconds) {

@@ -23,7 +23,8 @@ public:
     static void Jump(double seconds);  // may go backwards
     static void SetZoneOffset(int seconds);
     // The program, at its start: the clock goes on from the instant kept in "<data folder>/device_clock.txt"
-    // when that is later than the start instant; a folder without one keeps the start instant.
+    // when that is later than the start instant; a folder without one keeps the start instant, and one
+    // whose file holds no instant, or one no real clock shows (IsSaneInstant), is reported and ignored.
     static void Resume();
     // The program, at its end: keeps the clock's instant in that file; false when it cannot.
     static bool Keep();
@@ -34,6 +35,9 @@ public:
     // "2026-01-01T00:00:00Z" (fractions of a second allowed) or plain seconds -> UTC seconds;
     // false when the text is neither.
     static bool ParseInstant(const std::string& text, double& utcSeconds);
+    // False for an instant no real clock shows: before 2000, or more than 100 years past `reference`
+    // (UTC seconds). The window keeps every reading a real date and every offset far inside 64 bits.
+    static bool IsSaneInstant(double utcSeconds, double reference);
     static constexpr double kDefaultStart = 1767225600.0;  // 2026-01-01T00:00:00Z
 };
 

@@ -149,10 +149,13 @@ Orders ReadOrders() {
     return orders;
 }
 
+// Replaced in one step: a kill midway must not lose the open orders.
 void WriteOrders(const Orders& orders) {
-    std::ofstream out(OrdersFile(), std::ios::trunc);
-    out << orders.next << "\n";
-    for (const auto& [order, product] : orders.open) out << order << "|" << product << "\n";
+    std::string text = std::to_string(orders.next) + "\n";
+    for (const auto& [order, product] : orders.open) text += order + "|" + product + "\n";
+    std::string error;
+    if (!Paths::Replace(OrdersFile().string(), text, error))
+        Log::Error("host: cannot write " + OrdersFile().string() + ": " + error);
 }
 
 Host::Value Purchase(const Args& args) {

@@ -30,6 +30,10 @@ public:
     static bool WriteText(const std::string& path, const std::string& text);  // creates or overwrites
     static bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
     static bool Append(const std::string& path, const std::string& text);  // creates when missing
+    // For files a stop midway must not spoil: the text goes whole into "<path>.tmp", synced, which is
+    // then renamed over `path`, so a kill or a full disk leaves the old file or the new one, never half
+    // of one. False, with why in `error` and nothing left beside `path`, when a step fails.
+    static bool Replace(const std::string& path, const std::string& text, std::string& error);
 
     // --- folders and files ---
     static bool CreateFolder(const std::string& path);  // true when the folder exists afterwards

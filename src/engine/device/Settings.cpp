@@ -1,8 +1,5 @@
 #include "engine/device/Settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -77,9 +74,13 @@ void ReadFile(Store_Settings& s) {
     s.loaded = true;
     const std::string path = Settings::FilePath();
     if (!Paths::Exists(path)) return;
+    // The damaged file goes aside before the next write replaces it: what it held may still be read.
+    const std::string aside = path + ".damaged";
     auto damaged = [&](const std::string& why) {
         s.values.clear();
-        Log::Error("settings: " + path + " is damaged (" + why + "); starting with defaults");
+        const bool kept = Paths::Move(path, aside);
+        Log::Error("settings: " + path + " is damaged (" + why + "); " +
+                   (kept ? "kept as " + aside : "it could not be kept aside") + ", starting with defaults");
     };
     auto text = Paths::ReadText(path);
     if (!text) return damaged("unreadable");
@@ -95,9 +96,12 @@ void ReadFile(Store_Settings& s) {
         }
         s.values.emplace(it.key(), std::move(*value));
     }
-    if (!skipped.empty())
+    if (!skipped.empty()) {
+        const bool kept = Paths::Copy(path, aside);
         Log::Error("settings: " + path + ": skipped the unreadable entries " + skipped + "; the other " +
-                   std::to_string(s.values.size()) + " are kept");
+                   std::to_string(s.values.size()) + " are kept" +
+                   (kept ? ", the whole file as " + aside : ""));
+    }
 }
 
 // The store of the current data folder; a test that switches folders gets that folder's file.
@@ -107,25 +111,10 @@ Store_Settings& S_Settings() {
     return s;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// The whole store to a temporary file, synced, then renamed over the old one: a crash midway
-// leaves either the old file or the new one, never half of one.
+// The whole store, replacing the file in one step: a crash midway leaves either the old file or the
+// new one, never half of one.
 void WriteFile(const Store_Settings& s) {
     const std::string path = Settings::FilePath();
-    const std::string temp = path + ".tmp";
-    auto fail = [&](const std::string& what) {
-        Log::Error("settings: cannot " + what + " " + path + ": " + std::strerror(errno));
-    };
     std::string text;
     try {
         nlohmann::json json = nlohmann::json::object();
@@ -136,22 +125,12 @@ void WriteFile(const Store_Settings& s) {
         Log::Exception("settings: writing " + path, e);
         return;
     }
-    if (!Paths::CreateFolder(s.folder)) return fail("create the folder of");
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("write");
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        errno = savedErrno;
-        fail("write");
-        ::unlink(temp.c_str());
+    if (!Paths::CreateFolder(s.folder)) {
+        Log::Error("settings: cannot create the folder of " + path + ": " + std::strerror(errno));
         return;
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        fail("replace");
-        ::unlink(temp.c_str());
-    }
+    std::string error;
+    if (!Paths::Replace(path, text, error)) Log::Error("settings: cannot write " + path + ": " + error);
 }
 
 template <typename T>

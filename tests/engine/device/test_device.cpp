@@ -1,17 +1,25 @@
 // The device stand-in and the device clock. Defaults are read in a fresh process (one per test).
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/DataFolderLock.h"
 #include "engine/device/Device.h"
 #include "engine/device/DeviceClock.h"
 #include "engine/device/Paths.h"
 #include "engine/device/ProgramSettings.h"
+#include "engine/device/StopSignals.h"
 
 using namespace engine;
 
@@ -123,12 +131,36 @@ TEST(DeviceClockTest, ARunGoesOnFromTheInstantTheLastRunOnItsFolderKept) {
         EXPECT_EQ(DeviceClock::TickCountMs(), 0);  // the device itself starts again
     }
 
-    Paths::WriteText(DeviceClock::KeptFile(), "soon\n");
-    DeviceClock::Reset();
-    ProgramSettings::Reset();
-    DeviceClock::Resume();
-    EXPECT_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart);
-    EXPECT_TRUE(Log::Contains("device_clock.txt holds no instant"));
+    // A file holding no instant, or one no run can have reached, is damaged: reported and ignored.
+    const double year = 365.25 * 86400;
+    struct Damaged {
+        std::string text;
+        const char* report;  // "" when the instant is taken
+    };
+    for (const Damaged& c : {Damaged{"soon\n", "device_clock.txt holds no instant"},
+                             Damaged{"1e300\n", "device_clock.txt is damaged: its instant 1e+300 lies before 2000"},
+                             Damaged{"9.2e18\n", "device_clock.txt is damaged: its instant 9.2e+18"},
+                             Damaged{"-9.2e18\n", "device_clock.txt is damaged"},
+                             Damaged{"1999-12-31T23:59:59Z\n", "device_clock.txt is damaged"},
+                             Damaged{std::to_string(DeviceClock::kDefaultStart + 100.5 * year), "is damaged"},
+                             Damaged{std::to_string(DeviceClock::kDefaultStart + 99.5 * year), ""}}) {
+        SCOPED_TRACE(c.text);
+        Paths::WriteText(DeviceClock::KeptFile(), c.text);
+        DeviceClock::Reset();
+        ProgramSettings::Reset();
+        Log::ClearLines();
+        DeviceClock::Resume();
+        if (*c.report) {
+            EXPECT_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart);
+            EXPECT_TRUE(Log::Contains(c.report)) << (Log::Lines().empty() ? "" : Log::Lines().back());
+        } else {
+            EXPECT_DOUBLE_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart + 99.5 * year);
+            EXPECT_TRUE(Log::Lines().empty());
+        }
+        // Every reading of the resumed clock stays a real date.
+        EXPECT_GT(DateTime::FromUnixSeconds(DeviceClock::UtcNow()).Year(), 2025);
+        EXPECT_EQ(DeviceClock::UtcNowSeconds(), static_cast<int64_t>(DeviceClock::UtcNow()));
+    }
     std::filesystem::remove_all(folder);
 }
 
@@ -200,4 +232,46 @@ TEST(DeviceClockTest, ParseInstant) {
             EXPECT_DOUBLE_EQ(seconds, c.seconds);
         }
     }
+}
+
+// A folder is held by one opening of its lock at a time, in this process as in another, and is free
+// again once that one lets it go.
+TEST(DataFolderLockTest, OneHolderAtATime) {
+    char pattern[] = "/tmp/longshot-lock-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    std::string error;
+    ASSERT_TRUE(DataFolderLock::Hold(folder, error)) << error;
+    const int other = ::open(DataFolderLock::LockFile(folder).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);  // as a second run finds it
+    DataFolderLock::Release();
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(DataFolderLock::Hold(folder, error));
+    EXPECT_EQ(error, "another run is using it");
+    ::close(other);
+    EXPECT_FALSE(DataFolderLock::Hold(folder + "/missing", error));
+    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_TRUE(DataFolderLock::Hold(folder, error));
+    DataFolderLock::Release();
+    std::filesystem::remove_all(folder);
+}
+
+// Caught, SIGINT and SIGTERM only ask the run to stop; the process goes on to end it itself. A signal
+// the process was started with ignored stays ignored.
+TEST(StopSignalsTest, ASignalIsARequestNotAnEnd) {
+    StopSignals::Reset();  // the test runner may have started us with SIGINT ignored
+    for (int signal : {SIGINT, SIGTERM}) {
+        StopSignals::Catch();
+        EXPECT_EQ(StopSignals::Caught(), 0);
+        std::raise(signal);
+        EXPECT_EQ(StopSignals::Caught(), signal);
+        StopSignals::Reset();
+    }
+    // One the run was started with ignored stays ignored.
+    std::signal(SIGTERM, SIG_IGN);
+    StopSignals::Catch();
+    std::raise(SIGTERM);
+    EXPECT_EQ(StopSignals::Caught(), 0);
+    StopSignals::Reset();
+    EXPECT_STREQ(StopSignals::Name(SIGTERM), "SIGTERM");
 }

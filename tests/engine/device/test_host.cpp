@@ -211,3 +211,22 @@ TEST_F(HostCallTest, ARewardedVideoEndsAsTheScriptOrTheSettingsTellIt) {
     ProgramSettings::Set("ad_video_outcome", nullptr);
     ProgramSettings::Set("ad_video_seconds", nullptr);
 }
+
+// The open orders are replaced in one step, never rewritten in place, so a kill midway leaves the
+// old list or the new one whole.
+TEST_F(HostCallTest, TheOpenOrdersFileIsReplacedWholeNeverRewrittenInPlace) {
+    char pattern[] = "/tmp/longshot-orders-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    ASSERT_TRUE(Paths::SetDataFolder(folder));
+    const std::string file = folder + "/host_purchases.txt";
+    Host::CallVoid(Host::kActivity, "Purchase", {"gem_1"});
+    ASSERT_EQ(Paths::ReadText(file), "2\nGPA.1|gem_1\n");
+    std::filesystem::create_hard_link(file, folder + "/before");
+    Host::CallVoid(Host::kActivity, "Purchase", {"gem_2"});
+    EXPECT_EQ(Paths::ReadText(file), "3\nGPA.1|gem_1\nGPA.2|gem_2\n");
+    EXPECT_EQ(Paths::ReadText(folder + "/before"), "2\nGPA.1|gem_1\n");  // a new file took the name
+    Host::CallVoid(Host::kActivity, "AcknowledgePurchase", {"GPA.1"});
+    EXPECT_EQ(Paths::ReadText(file), "3\nGPA.2|gem_2\n");
+    EXPECT_EQ(Paths::List(folder, "host_purchases*").size(), 1u);  // nothing left beside it
+    std::filesystem::remove_all(folder);
+}

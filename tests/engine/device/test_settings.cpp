@@ -114,7 +114,8 @@ TEST_F(SettingsTest, DeletesReachTheFileAndSaveIsOnlyCounted) {
     EXPECT_FALSE(Settings::HasKey("CDK_UsedBefore"));
 }
 
-TEST_F(SettingsTest, ADamagedFileGivesDefaultsIsReportedOnceAndIsReplaced) {
+// The damaged file is kept beside the new one, and the report says where.
+TEST_F(SettingsTest, ADamagedFileGivesDefaultsIsReportedOnceKeptAsideAndReplaced) {
     const std::vector<std::string> damages = {
         "",
         "{\"a\": {\"type\": \"int\", \"value\": 1}",  // cut short
@@ -130,7 +131,8 @@ TEST_F(SettingsTest, ADamagedFileGivesDefaultsIsReportedOnceAndIsReplaced) {
         EXPECT_EQ(Settings::GetString("b", "d"), "d");
         EXPECT_FALSE(Settings::HasKey("a"));
         EXPECT_EQ(ErrorLines(), 1);
-        EXPECT_TRUE(Log::Contains("settings.json"));
+        EXPECT_TRUE(Log::Contains("kept as " + Settings::FilePath() + ".damaged"));
+        EXPECT_EQ(Paths::ReadText(Settings::FilePath() + ".damaged"), text);
 
         Settings::SetInt("b", 2);
         Settings::Reload();
@@ -150,9 +152,13 @@ TEST_F(SettingsTest, AnUnreadableEntryIsSkippedAndReportedAndTheOthersAreKept) {
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry);
         Log::ClearLines();
-        ASSERT_TRUE(Paths::WriteText(Settings::FilePath(), "{\"a\": {\"type\": \"int\", \"value\": 1}, \"bad\": " +
-                                                               entry + ", \"s\": {\"type\": \"string\", \"value\": \"t\"}}"));
+        const std::string text = "{\"a\": {\"type\": \"int\", \"value\": 1}, \"bad\": " + entry +
+                                 ", \"s\": {\"type\": \"string\", \"value\": \"t\"}}";
+        ASSERT_TRUE(Paths::WriteText(Settings::FilePath(), text));
         Settings::Reload();
+        // The skipped entry is not lost with the next write: the whole file is kept aside.
+        EXPECT_EQ(Paths::ReadText(Settings::FilePath() + ".damaged"), text);
+        EXPECT_TRUE(Log::Contains("the whole file as " + Settings::FilePath() + ".damaged"));
         EXPECT_EQ(Settings::GetInt("a"), 1);
         EXPECT_EQ(Settings::GetString("s"), "t");
         EXPECT_FALSE(Settings::HasKey("bad"));
