@@ -22,6 +22,37 @@ const std::string kError = R"({"Error": "1"})";
 
 class BrokerClientTest : public BrokerFixture {};
 
+// A port whose kernel completes TCP and where nobody ever answers; the frames from a request sent
+// there, or to a port that refuses, until its reply.
+class BrokerConnectTest : public BrokerClientTest {
+protected:
+    void SetUp() override {
+        BrokerClientTest::SetUp();
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ASSERT_EQ(listen(listener, 4), 0);
+        socklen_t len = sizeof addr;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+        silentPort = ntohs(addr.sin_port);
+    }
+    void TearDown() override {
+        if (listener >= 0) close(listener);
+        BrokerClientTest::TearDown();
+    }
+    int FramesToReply(int port, std::vector<std::string>& replies) {
+        client->brokerPort = port;
+        client->Public("RedeemCode/HD_Redeem", "{}", Into(replies), 10, false);
+        const int firstFrame = engine::Time::frameCount();
+        EXPECT_TRUE(Pump([&] { return !replies.empty(); }));
+        return engine::Time::frameCount() - firstFrame;
+    }
+    int listener = -1;
+    int silentPort = 0;
+};
+
 TEST_F(BrokerClientTest, RequestsAreNumberedFromZeroAndEachGetsItsOwnReplyOverOneConnection) {
     TestMosquitto broker;
     TestResponder responder(broker.Port());
@@ -182,34 +213,16 @@ TEST_F(BrokerClientTest, AListenerThatAnswersTrueIsRemovedAndTheLastRemovalEndsT
 
 // The worker's outcome is taken at the hand-over, a point of the run's own time: a socket that stays
 // silent until the time-out and a port that refuses at once fail on the same frame.
-TEST_F(BrokerClientTest, AConnectFailsOnTheSameFrameHoweverLongItsWorkerTakes) {
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(listen(listener, 4), 0);  // the kernel completes TCP; nobody ever answers
-    socklen_t len = sizeof addr;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+TEST_F(BrokerConnectTest, AConnectFailsOnTheSameFrameHoweverLongItsWorkerTakes) {
     client->timeoutOnConnection = 400;
-
-    // Frames from the request to its reply.
-    auto framesToReply = [&](int port, std::vector<std::string>& replies) {
-        client->brokerPort = port;
-        client->Public("RedeemCode/HD_Redeem", "{}", Into(replies), 10, false);
-        const int firstFrame = engine::Time::frameCount();
-        EXPECT_TRUE(Pump([&] { return !replies.empty(); }));
-        return engine::Time::frameCount() - firstFrame;
-    };
     std::vector<std::string> silent, refused;
     const auto start = std::chrono::steady_clock::now();
-    const int silentFrames = framesToReply(ntohs(addr.sin_port), silent);
+    const int silentFrames = FramesToReply(silentPort, silent);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
     EXPECT_EQ(silent, std::vector<std::string>{kFailed});
     EXPECT_EQ(CountTrace("timed out"), 1);
-    close(listener);
 
-    const int refusedFrames = framesToReply(test_support::FreeTcpPort(), refused);
+    const int refusedFrames = FramesToReply(test_support::FreeTcpPort(), refused);
     EXPECT_EQ(refused, std::vector<std::string>{kFailed});
     EXPECT_EQ(refusedFrames, silentFrames);
     // The delay (0.5 s), the frames before the worker starts and the hand-over (0.4 s here).
@@ -218,31 +231,14 @@ TEST_F(BrokerClientTest, AConnectFailsOnTheSameFrameHoweverLongItsWorkerTakes) {
 
 // A connect still running at the hand-over is taken at the time-out: the frames run on meanwhile,
 // and a refused one still ends at the hand-over.
-TEST_F(BrokerClientTest, AConnectStillRunningAtTheHandOverIsTakenAtTheTimeOutWhileFramesRun) {
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(listen(listener, 4), 0);  // the kernel completes TCP; nobody ever answers
-    socklen_t len = sizeof addr;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+TEST_F(BrokerConnectTest, AConnectStillRunningAtTheHandOverIsTakenAtTheTimeOutWhileFramesRun) {
     client->connectHandOver = 300;
     client->timeoutOnConnection = 1200;
-
-    auto framesToReply = [&](int port, std::vector<std::string>& replies) {
-        client->brokerPort = port;
-        client->Public("RedeemCode/HD_Redeem", "{}", Into(replies), 10, false);
-        const int firstFrame = engine::Time::frameCount();
-        EXPECT_TRUE(Pump([&] { return !replies.empty(); }));
-        return engine::Time::frameCount() - firstFrame;
-    };
     std::vector<std::string> silent, refused;
     // The delay (0.5 s) and the time-out (1.2 s), not the hand-over.
-    EXPECT_NEAR(framesToReply(ntohs(addr.sin_port), silent), 60 * 1.7, 5);
+    EXPECT_NEAR(FramesToReply(silentPort, silent), 60 * 1.7, 5);
     EXPECT_EQ(silent, std::vector<std::string>{kFailed});
-    close(listener);
-    EXPECT_NEAR(framesToReply(test_support::FreeTcpPort(), refused), 60 * 0.8, 5);
+    EXPECT_NEAR(FramesToReply(test_support::FreeTcpPort(), refused), 60 * 0.8, 5);
     EXPECT_EQ(refused, std::vector<std::string>{kFailed});
 }
 
