@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Settings.h"
-#include "platform/FalcrestSDKMgr.h"
 #include "progression/UserRoleManager.h"
 #include "resources/ResUtil.h"
 #include "services/AddAndSubEpService.h"
@@ -99,13 +98,12 @@ void Packagelweight::Init(const MaybeOptions& options) {
         Show_Packagelweight(IconJewelBox.get(), false), Show_Packagelweight(GoldJewelBox.get(), false),
             Show_Packagelweight(IconGoldBox.get(), true);
     }
-    if (const Wexlo::Recharge* product = PromotionOffer::ProductOf(p); product && Xianjia)
-        if (auto& bridge = SDK::FalcrestSDKMgr::GetInstance().MyCommonClass) {
-            engine::Ref<engine::Text> label = Xianjia;
-            bridge->GetDetailes(product->google_play, [label](const std::string& price) {
-                if (label) label->setText(price);
-            });
-        }
+    if (const Wexlo::Recharge* product = PromotionOffer::ProductOf(p); product && Xianjia) {
+        engine::Ref<engine::Text> label = Xianjia;
+        Wexlo::Localization::Instance().GetDetailes(product->google_play, [label](const std::string& price) {
+            if (label) label->setText(price);
+        });
+    }
     if (Discount) {
         Show_Packagelweight(LineOf(Discount), pt->discount > 0);
         // The badge names the share taken off, as a whole percentage.

@@ -8,6 +8,7 @@
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
 #include "engine/core/Engine.h"
+#include "platform/FalcrestSDKMgr.h"
 #include "store/OfferFixture.h"
 #include "store/PackagePopPage.h"
 #include "store/Packagelweight.h"
@@ -22,8 +23,15 @@ using offertest::OfferTest;
 
 class PackagePopPageTest : public OfferTest {
 protected:
-    void Begin(const std::string& player = "") {
-        Start({100101}, player);
+    // `config` runs on the offers' configuration after it is made.
+    void Begin(const std::string& player = "", const std::string& config = "") {
+        if (config.empty()) {
+            Start({100101}, player);
+        } else {
+            StartServices(std::string(offertest::kConfig) + config,
+                          player + "INSERT INTO player_stage_level (player_id, stage_level_id, status) VALUES (39, 100101, 1);");
+            Load();
+        }
         armorytest::EnterTestLobby();
         armorytest::RegisterContent(
             {"ABPath/Prefabs/UI/PopPages/PackagePopPage", "ABPath/Prefabs/UI/PopPages/NewAchievementsPopPage"});
@@ -152,6 +160,21 @@ TEST_F(PackagePopPageTest, AnItemPacksAwardShowsTheCountsItsGrantGave) {
                                return l.find("NewAchievementsPopPage award false 3 0 2 0") != std::string::npos;
                            }),
               lines.end());
+}
+
+TEST_F(PackagePopPageTest, ThePanelShowsTheStoresPriceAndTheTablesDollarsWhenTheStoreGivesNone) {
+    Begin("", "ALTER TABLE Recharge ADD COLUMN price_us REAL; UPDATE Recharge SET price_us = 4.99 WHERE id = 101;");
+    auto& host = *SDK::FalcrestSDKMgr::GetInstance().MyCommonClass;
+    for (const auto& [answer, shown] : {std::pair{"US$5.49", "US$5.49"}, {"", "$4.99"}}) {
+        SCOPED_TRACE(shown);
+        engine::Ref<PackagePopPage> page = Open(Options{std::any(1)});
+        ASSERT_TRUE(page);
+        auto* panel = page->One->GetComponent<Packagelweight>();
+        host.OnProductDetailes(std::string("pack.1|") + answer);
+        EXPECT_EQ(panel->Xianjia->text(), shown);
+        page->Close();
+        engine::Engine::Frame();
+    }
 }
 
 TEST_F(PackagePopPageTest, TheEnergyPackWithTooFewDiamondsOnlyPointsToTheStore) {
