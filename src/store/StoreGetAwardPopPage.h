@@ -43,6 +43,10 @@ public:
     engine::Ref<engine::Image> weaponIcon;
     engine::Ref<StarLvWidget> starLvWidget;
 
+protected:
+    // The lottery card buys its draws at the list price.
+    int64_t ChargedPrice(const Wexlo::PurchaseItem& goods) const override { return goods.price; }
+
 private:
     void Draw();
 };

@@ -17,11 +17,15 @@ const Wexlo::PurchaseItem* StoreResultPopBase::GetPurchaseItemByCardAndBuyType(C
 
 void StoreResultPopBase::DrawPrice(const Wexlo::PurchaseItem* goods) {
     if (!goods) return;
-    if (price) price->setText(std::to_string(goods->price));
+    if (price) price->setText(std::to_string(ChargedPrice(*goods)));
     if (priceIcon) {
         const std::string& path = goods->price_type == static_cast<int>(PriceType::Gold) ? goldSprite : diamondSprite;
         priceIcon->setSprite(path.empty() ? nullptr : Wexlo::ResUtil::LoadSpriteWithPath(path));
     }
+}
+
+int64_t StoreResultPopBase::ChargedPrice(const Wexlo::PurchaseItem& goods) const {
+    return StoreManager::DiscountedPrice(goods, goods.price);
 }
 
 void StoreResultPopBase::DestroyAwards() {

@@ -2,6 +2,7 @@
 // What the store's result and detail pop-ups share: the goods' price with its currency icon, the
 // award widgets made from the award-cell template, and the buy-more / OK button sets.
 #include <any>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,7 +25,8 @@ public:
     // The lottery goods of a card and buy type: the gold card's for Small, the diamond card's otherwise.
     static const Wexlo::PurchaseItem* GetPurchaseItemByCardAndBuyType(CardType cardType, BuyType buyType);
 
-    // price = the goods' price as a whole number; priceIcon the gold sprite for gold goods, else diamonds.
+    // price = what a buy from this pop-up is charged for one unit, as a whole number; priceIcon the
+    // gold sprite for gold goods, else diamonds.
     void DrawPrice(const Wexlo::PurchaseItem* goods);
     // Drops the widgets made before, then makes one per award under `parent`, in order.
     void MakeAwards(engine::SceneObject* parent, const std::vector<AwardData>& awards);
@@ -56,4 +58,9 @@ public:
     engine::TemplatePtr awardCell;
     engine::Ref<engine::SceneObject> buyMoreBtnObj, okMidBtnObj, okBtnObj;
     std::vector<engine::Ref<AwardWidget>> _awardWidgets;
+
+protected:
+    // The store cell that buys these goods charges the discounted unit price, so a pop-up shows
+    // that and not the list price beside its buy button.
+    virtual int64_t ChargedPrice(const Wexlo::PurchaseItem& goods) const;
 };

@@ -7,6 +7,8 @@
 #include "engine/device/DeviceClock.h"
 #include "store/goods/GoodsFixture.h"
 #include "store/StoreGetBoxPopPage.h"
+#include "store/StoreGetGiftPackPopPage.h"
+#include "store/StoreGiftDetailPopPage.h"
 #include "store/goods/CommandoAideView.h"
 #include "store/goods/StoreAideItem.h"
 #include "store/goods/StoreBoxItem.h"
@@ -100,6 +102,26 @@ TEST_F(GoodsTest, DiscountedGoodsAreChargedTheirFactorAndShortMoneyAsksNothing) 
     const size_t before = Purchases();
     box->Buy();
     EXPECT_EQ(Purchases(), before);
+}
+
+// A pop-up's buy button is the gift cell's own buy, so the price beside it is the one charged,
+// though the cell itself shows the list price beside its share off.
+TEST_F(GoodsTest, APopUpOfDiscountedGoodsShowsThePriceTheCellCharges) {
+    Begin();
+    armorytest::RegisterContent({"ABPath/Prefabs/UI/PopPages/StoreGiftDetailPopPage"});
+    auto* gift = Cell<StoreGiftItem>("StoreGiftItem", 8);
+    ASSERT_NE(gift, nullptr);
+    gift->ItemClicked();
+    auto* detail = dynamic_cast<StoreGiftDetailPopPage*>(PageManager::Instance().GetTopStackPopPage());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->price->text(), "800");
+    detail->BuyBtnClicked();
+    EXPECT_EQ(Traced("{Type=1, discount=0.8, id=8=1, pid=39} -> ec=0"), 1u);
+    EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|99200|10000|0|0"});
+    auto* result = dynamic_cast<StoreGetGiftPackPopPage*>(PageManager::Instance().GetTopStackPopPage());
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->_isCanBuyMore);
+    EXPECT_EQ(result->price->text(), "800");
 }
 
 // Where nothing on the cell tells of a discount, it shows what it charges, and a player holding
