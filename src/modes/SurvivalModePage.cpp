@@ -161,8 +161,8 @@ void SurvivalModePage::Prepare() {
     if (engine::SceneObject* player3D = engine::SceneObject::Find("Player3D"))
         for (int i = 0; i < player3D->transform().childCount(); ++i)
             player3D->transform().GetChild(i)->gameObject()->SetActive(false);
-    RatingPopUp();
     SideGuides();
+    RatingPopUp();
     const Wexlo::Advertising* video = VideoRow();
     if (VideoIcon) {
         const std::string& sprite = video && video->gem >= 1 ? jewel : coin;

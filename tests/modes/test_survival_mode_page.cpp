@@ -6,6 +6,8 @@
 
 #include "armory/StorageManager.h"
 #include "battle/stage/StageManager.h"
+#include "battle/stage/StageResult.h"
+#include "engine/core/Log.h"
 #include "common/GlobalMiscData.h"
 #include "core/EventDispatcher.h"
 #include "data/LocalDataManager.h"
@@ -128,6 +130,47 @@ TEST_F(SurvivalModePageTest, TheMapStartsTheRewardGuideBeforeTheBlacklistGuide) 
     }
     guides.Reset();
     selected->fire = fires[0], blackList->fire = fires[1], twoStar->fire = fires[2];
+}
+
+// An entry that owes both a side guide and the first rating pop-up starts the guide first, so the
+// pop-up opens over it.
+TEST_F(SurvivalModePageTest, ASideGuideStartsBeforeTheRatingPopUpOpens) {
+    Open();
+    if (IsSkipped()) return;
+    auto& guides = SubTutorialManager::Instance();
+    auto& stages = StageManager::Instance();
+    auto& role = UserRoleManager::Instance().userRoleInfo->srvData;
+    role.gold = 0, role.diamond = 0;
+    auto* selected = const_cast<Wexlo::StageLevel*>(page->_stageLevel);
+    auto* blackList = const_cast<Wexlo::StageLevel*>(stages.GetLastBlackListStage(stages.GetNewestChapterUnLocked()));
+    ASSERT_TRUE(selected && blackList);
+    const float fires[] = {selected->fire, blackList->fire};
+    selected->fire = blackList->fire = 1e9f;
+    StageResult won;
+    won.srvData.id = 100106;
+    won.srvData.status = 1;
+    stages.stageResultDict[100106] = won;
+    stages.stageResultDict.erase(100107);
+    engine::Settings::DeleteKey("FistWin100106");
+    guides.Reset();
+    GlobalMiscData::TutorialPhase(11);
+    engine::Trace::Capture(true);
+    const size_t from = engine::Trace::Captured().size();
+    page->Init(std::nullopt);
+    const auto& lines = engine::Trace::Captured();
+    auto at = [&](const std::string& fragment) {
+        for (size_t i = from; i < lines.size(); ++i)
+            if (lines[i].find(fragment) != std::string::npos) return i;
+        return lines.size();
+    };
+    const size_t guide = at("side guide 1 shown"), rating = at("open EvaluatePopPage");
+    EXPECT_LT(guide, lines.size());
+    EXPECT_LT(rating, lines.size());
+    EXPECT_LT(guide, rating);
+    engine::Trace::Capture(false);
+    guides.Reset();
+    stages.stageResultDict.erase(100106);
+    selected->fire = fires[0], blackList->fire = fires[1];
 }
 
 }  // namespace
