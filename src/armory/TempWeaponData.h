@@ -1,9 +1,9 @@
 #pragma once
 // The weapon lent to the player for one battle (target range, holiday battles) and that battle's
-// head shots.
+// head shots. The role information makes and drops it.
 #include <memory>
 
-#include "armory/WeaponData.h"
+class WeaponData;
 
 class TempWeaponData {
 public:

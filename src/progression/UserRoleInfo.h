@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "armory/TempWeaponData.h"
 #include "data/PlayerModuleStatus.h"
 #include "data/records/ActorRecords.h"
 #include "data/rows/T_Player.h"
@@ -18,12 +19,6 @@ class WeaponData;
 namespace Activity {
 class ActivityBattle;
 }
-
-// The weapon of one target-range or holiday battle and the head shots it scored.
-struct TempWeaponData {
-    std::shared_ptr<WeaponData> TempWeapondata;
-    int Headshot = 0;
-};
 
 class UserRoleInfo : public Wexlo::RoleBase {
 public:

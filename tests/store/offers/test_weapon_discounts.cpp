@@ -9,6 +9,7 @@
 
 #include "armory/ArmoryFixture.h"
 #include "armory/StorageManager.h"
+#include "armory/TempWeaponData.h"
 #include "armory/WeaponData.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/StageManager.h"
