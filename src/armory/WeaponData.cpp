@@ -258,10 +258,9 @@ int WeaponData::CompareTo(const WeaponData& other) const {
 
 // --- computed properties ---
 
-template <class Growth, class FindRow>
-auto WeaponData::PartRowSum(const WeaponInfo* info, Growth growth, FindRow findRow, bool full) const {
-    using Sum = decltype(growth(std::declval<const WeaponPartInfo&>()));
-    Sum sum{};
+template <class Sum, class Growth, class FindRow>
+Sum WeaponData::PartRowSum(const WeaponInfo* info, Sum start, Growth growth, FindRow findRow, bool full) const {
+    Sum sum = start;
     if (!info) return sum;
     for (int t = kFirstStatPart; t <= kLastPart; ++t) {
         const int top = full ? PartMaxLevel : PartLevel(t);
@@ -282,17 +281,16 @@ const WeaponPartInfo* WeaponData::FindInPartList(int id) const {
 float WeaponData::CalcWeaponProperty(const WeaponInfo* info, WeaponAttribute partid) const {
     const int property = static_cast<int>(partid);
     if (!info || !IsKnownProperty(property)) return 0;
-    return BaseOf(*info, property) +
-           PartRowSum(
-               info, [property](const WeaponPartInfo& r) { return GrowthOf(r, property); }, RowById, false);
+    return PartRowSum(
+        info, BaseOf(*info, property), [property](const WeaponPartInfo& r) { return GrowthOf(r, property); },
+        RowById, false);
 }
 
 float WeaponData::CalcWeaponProperty(const WeaponInfo* info, int partid) const {
     if (!info || !IsKnownProperty(partid)) return 0;
-    return BaseOf(*info, partid) + PartRowSum(
-                                       info,
-                                       [partid](const WeaponPartInfo& r) { return GrowthOf(r, partid); },
-                                       [this](int id) { return FindInPartList(id); }, false);
+    return PartRowSum(
+        info, BaseOf(*info, partid), [partid](const WeaponPartInfo& r) { return GrowthOf(r, partid); },
+        [this](int id) { return FindInPartList(id); }, false);
 }
 
 float WeaponData::CalcWeaponUpGradePor(const WeaponInfo* info, int proid, E_PartType part) const {
@@ -306,28 +304,28 @@ float WeaponData::CalcWeaponUpGradePor(const WeaponInfo* info, int proid, E_Part
 
 float WeaponData::CalcWeaponFullPro(const WeaponInfo* info, int partid) const {
     if (!info || !IsKnownProperty(partid)) return 0;
-    return BaseOf(*info, partid) +
-           PartRowSum(
-               info, [partid](const WeaponPartInfo& r) { return GrowthOf(r, partid); }, RowById, true);
+    return PartRowSum(
+        info, BaseOf(*info, partid), [partid](const WeaponPartInfo& r) { return GrowthOf(r, partid); }, RowById,
+        true);
 }
 
 void WeaponData::CalcWeaponPower(int& Bpower, int& Apower, const WeaponInfo* info) const {
     Bpower = info ? info->fire : 0;
     Apower = PartRowSum(
-        info, [](const WeaponPartInfo& r) { return r.fire_growth; }, RowById, false);
+        info, 0, [](const WeaponPartInfo& r) { return r.fire_growth; }, RowById, false);
 }
 
 float WeaponData::GetWeaponMaxPower(const WeaponInfo* info) const {
     if (!info) return 0;
     return static_cast<float>(
         info->fire + PartRowSum(
-                         info, [](const WeaponPartInfo& r) { return r.fire_growth; }, RowById, true));
+                         info, 0, [](const WeaponPartInfo& r) { return r.fire_growth; }, RowById, true));
 }
 
 float WeaponData::CalcWeaponMaxPower(const WeaponInfo* info) const {
     auto fire = [](const WeaponPartInfo& r) { return r.fire_growth; };
-    return static_cast<float>(PartRowSum(info, fire, RowById, false)) /
-           static_cast<float>(PartRowSum(info, fire, RowById, true));
+    return static_cast<float>(PartRowSum(info, 0, fire, RowById, false)) /
+           static_cast<float>(PartRowSum(info, 0, fire, RowById, true));
 }
 
 float WeaponData::CalcPartUpNum(const WeaponInfo*) const {

@@ -183,9 +183,10 @@ protected:
     static std::shared_ptr<WeaponData> Build(WeaponSrvData record);
 
 private:
-    // Sum of a growth over the part rows up to each part's level (types 1 to 5, type by type, level by
-    // level), or over all 25 rows; a missing row adds nothing.
-    template <class Growth, class FindRow>
-    auto PartRowSum(const Wexlo::WeaponInfo* info, Growth growth, FindRow findRow, bool full) const;
+    // `start` plus the growth of each part row up to each part's level (types 1 to 5, type by type,
+    // level by level), or of all 25 rows, added one at a time: in floats the order shows. A missing
+    // row adds nothing.
+    template <class Sum, class Growth, class FindRow>
+    Sum PartRowSum(const Wexlo::WeaponInfo* info, Sum start, Growth growth, FindRow findRow, bool full) const;
     const Wexlo::WeaponPartInfo* FindInPartList(int id) const;
 };

@@ -158,6 +158,18 @@ TEST_F(WeaponDataTest, EdgeLevelsOfPartsAndWeapon) {
     EXPECT_EQ(Built(cases[2].record)->_totalPartsLv, 5);
     EXPECT_EQ(Built(cases[2].record)->power.Value(), 100);
 
+    // Each row's growth is added to the running property in turn, starting from the base: in
+    // single precision 2.5 - 0.1 - 0.1 is not 2.5 + (-0.1 - 0.1).
+    float stepwise = 2.5f;
+    stepwise += -0.1f;
+    stepwise += -0.1f;
+    auto twoRows = Built(Record(700, 1, 1, {0, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(twoRows->reload.Value(), stepwise);
+    EXPECT_EQ(twoRows->CalcWeaponProperty(twoRows->weaponInfo, 6), stepwise);
+    float full = 2.5f;
+    for (int row = 0; row < 25; ++row) full += -0.1f;
+    EXPECT_EQ(twoRows->CalcWeaponFullPro(twoRows->weaponInfo, 6), full);
+
     // crit 0.9 with 0.3 growth stores 0.1 of it; a 7.9 clip holds 7.
     auto shotgun = Built(Record(701, 0, 1, {0, 0, 5, 0, 0, 0}));
     EXPECT_FLOAT_EQ(shotgun->crit.AdvValue(), 0.1f);
