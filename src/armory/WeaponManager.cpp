@@ -12,6 +12,7 @@
 #include "data/DAO.h"
 #include "engine/core/Random.h"
 #include "progression/UserRoleManager.h"
+#include "services/ShopPurchaseService.h"
 #include "services/module_state.h"
 #include "store/StoreManager.h"
 #include "ui/navigation/UIEventKeyDef.h"
@@ -135,8 +136,10 @@ int64_t WeaponManager::GetWeaponPrice(int WeaponId, int priceType, bool original
     auto entry = goods->price_all.find(priceType);
     if (entry == goods->price_all.end()) return Currency::NoPrice;
     if (originalPrice) return entry->second;
-    const double off = OffOf(WeaponId).value_or(0.0f);
-    return RoundHalfEven((1.0 - off) * static_cast<double>(entry->second));
+    // What the shop charges for the factor 1 - off that a purchase sends, so the label is the charge
+    // (in double precision 0.85 x 70 gave 59 and the shop took 60).
+    const float off = OffOf(WeaponId).value_or(0.0f);
+    return ShopPurchaseService::DiscountedPrice(entry->second, 1.0f - off);
 }
 
 float WeaponManager::GetWeaponPriceOff(int WeaponId, int) const {

@@ -36,7 +36,7 @@ public:
 
     // --- prices ---
     // 999999999 when the weapon is not sold for that currency; else the price, less the day's
-    // discount unless `originalPrice` (rounded half to even).
+    // discount unless `originalPrice`: what the shop service charges for the factor 1 - off.
     int64_t GetWeaponPrice(int WeaponId, int priceType, bool originalPrice) const;
     // The weapon's discount fraction, 0 without one.
     float GetWeaponPriceOff(int WeaponId, int priceType) const;

@@ -25,6 +25,7 @@
 #include "engine/device/Input.h"
 #include "engine/device/Settings.h"
 #include "engine/ui/PointerEvents.h"
+#include "progression/UserRoleManager.h"
 #include "resources/DownloadMgr.h"
 #include "store/StoreManager.h"
 #include "ui/navigation/NavigationFixture.h"
@@ -323,6 +324,25 @@ TEST_F(ArmoryPageTest, ADiscountShowsThePriceBeforeItAndAPurchaseThatUsesItUpHid
     WeaponManager::Instance().WeaponOffMost.reset();  // gone with this purchase
     page->OnBuyBtnClick(1);
     EXPECT_FALSE(Shown(page->SnipeDiscountIcon) || Shown(page->BtnDiscountIcon));
+}
+
+// The shotgun's 70 diamonds less the type discount 0.15 of the sample's table: the label is what
+// the purchase takes, so a player holding just that buys it and has nothing left.
+TEST_F(ArmoryPageTest, ADiscountedLabelIsWhatThePurchaseTakes) {
+    PMS_WeaponOff off;
+    off.SetOffMostType();
+    off.WeaponId(1004);
+    off.PriceOff(0.15f);
+    WeaponManager::Instance().WeaponOffMost = off;
+    page->RefreshUi();
+    Select(1004);
+    EXPECT_EQ(page->m_text_price_diamond_both->text(), "60");  // 59.5 to the even neighbour
+    auto& role = UserRoleManager::Instance();
+    StoreManager::Instance().ReqMoneyChange(PriceType::Diamond, 60 - role.GetMoneyWithType(PriceType::Diamond),
+                                            nullptr, nullptr);
+    page->OnBuyBtnClick(2);
+    EXPECT_TRUE(Shown(page->Unfitted));
+    EXPECT_EQ(role.GetMoneyWithType(PriceType::Diamond), 0);
 }
 
 TEST_F(ArmoryPageTest, GoldBeforeTheWeaponsChapterOpensTheGuideThatItsBackgroundCloses) {

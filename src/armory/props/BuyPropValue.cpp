@@ -13,6 +13,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "services/ShopPurchaseService.h"
 #include "store/PriceType.h"
 #include "store/StoreManager.h"
 #include "ui/audio/UIAudioDefs.h"
@@ -57,7 +58,9 @@ void BuyPropValue::init(const std::string& piece, const Wexlo::PurchaseItem& goo
     p = goods;
     dazhe = d;
     BuyCount = n;
-    NeedMoney = d * static_cast<float>(goods.price * n);
+    // What the shop takes for the batch: the unit price at the factor, to the whole number, n times
+    // (0.9 x 5 gems x 10 would read 45 where 40 is taken).
+    NeedMoney = static_cast<float>(ShopPurchaseService::DiscountedPrice(goods.price, d) * n);
     if (PropCount) PropCount->setText("+" + std::to_string(n));
     if (PropMoney) PropMoney->setText(engine::Format::General(NeedMoney));
     if (goods.price_type == static_cast<int>(PriceType::Gold) || goods.price_type == static_cast<int>(PriceType::Diamond)) {

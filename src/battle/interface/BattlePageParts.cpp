@@ -80,10 +80,23 @@ bool StartByMode(const ServiceRequest& request, bool noEnergy, const ServiceSucc
             else MultipleStageStartService::Instance().stageStart(request, success);
             return true;
         case GameMode::GVE:
-        case GameMode::TargetRange:
-            // Neither has a free variant: the `mode` sent says what is charged.
+            // No free variant: the `mode` sent says what is charged.
             TargetRangeStartService::Instance().stageStart(request, success);
             return true;
+        // A daily target range is started from its lobby panel only, which keeps its day's countdown.
+        default: return false;
+    }
+}
+
+bool HasStartService() {
+    switch (GlobalMiscData::Instance()._gameMode) {
+        case GameMode::SinglePVE:
+        case GameMode::BlackList:
+        case GameMode::RewardMode:
+        case GameMode::MultipleHit:
+        case GameMode::FinalMode:
+        case GameMode::Activity:
+        case GameMode::GVE: return true;
         default: return false;
     }
 }

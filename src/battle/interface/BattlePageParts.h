@@ -48,6 +48,8 @@ int PlayerEnergy();
 // charges nothing (contract mode has none: it charges as its `mode` says). False, with nothing
 // called, for a mode without a start service.
 bool StartByMode(const ServiceRequest& request, bool noEnergy, const ServiceSuccess& success);
+// Whether StartByMode has a start service for the current game mode.
+bool HasStartService();
 // The restart's success: the music off and the sub-level's scene, when it has a row.
 void EnterStage(int subLevelId);
 

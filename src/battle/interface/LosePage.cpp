@@ -213,6 +213,13 @@ void LosePage::EnterBtnClick() {
         adverts.PopNoVideoNotice();
         return;
     }
+    if (!battlepage::HasStartService()) {
+        // No restart to give for it: the day's videos are not spent on nothing.
+        engine::Trace::Line("error", "LosePage: no start service for game mode " +
+                                         std::to_string(static_cast<int>(GlobalMiscData::Instance()._gameMode)) +
+                                         "; no video played");
+        return;
+    }
     engine::Ref<LosePage> self(this);
     adverts.FunctionAdvertisiment(AdvertisementType::LosePageNoEP, [self] {
         if (self) self->Restart(true);

@@ -49,6 +49,26 @@ TEST_F(BagBuyTest, EachBatchOfferIsARowWithItsDiscountedPrice) {
     EXPECT_EQ(rows[2]->ZheKouText->text(), "80% of the price");
 }
 
+// A batch whose unit price at its factor is not whole (0.9 of 5 gems is 4.5, taken as 4): the row
+// shows what its purchase takes, and a player holding just that buys it.
+TEST_F(BagBuyTest, ABatchRowShowsWhatItsPurchaseTakes) {
+    auto money = Wexlo::DAO<T_PlayerMoney>::GetInfoWithCondition("player_money",
+                                                                 {std::string("player_id"), ServiceUtil::PlayerId});
+    ASSERT_TRUE(money);
+    money->Diamond(40);
+    Apply(ServiceUtil::SyncEntry("player_money", *money));
+    Wexlo::PurchaseItem goods = *PropSlots::Goods(200002);
+    goods.group_price = "10:0.9";
+    Pages().PopPage("BagBuyPopPage", Options{std::any(goods)});
+    auto* pop = Popped<BagBuyPopPage>();
+    ASSERT_NE(pop, nullptr);
+    BuyPropValue* row = Rows(*pop).at(0);
+    EXPECT_EQ(row->PropMoney->text(), "40");
+    row->Buyprop();
+    EXPECT_EQ(PropSlots::HeldCount(200002), 10);
+    EXPECT_EQ(PropSlots::Money(2), 0);
+}
+
 TEST(BuyPropValue, OnlyCountColonFactorPiecesMakeARow) {
     const std::pair<const char*, bool> pieces[] = {{"1:1", true}, {"10:0.9", true}, {"10", false}, {":0.9", false},
                                                    {"a:0.9", false}, {"10:x", false}, {"10:", false}, {"", false}};

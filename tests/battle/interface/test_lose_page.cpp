@@ -128,8 +128,7 @@ TEST_F(LosePageTest, RetryAndTheFreeRestartGoThroughEachModesStartService) {
          "MultipleStageStartService.stageStartAD {id=100101, mode=5, pid=39}"},
         {M_LosePage::GVE, "TargetRangeStartService.stageStart {id=100101, mode=1, pid=39}",
          "TargetRangeStartService.stageStart {id=100101, mode=5, pid=39}"},
-        {M_LosePage::TargetRange, "TargetRangeStartService.stageStart {id=100101, mode=1, pid=39}",
-         "TargetRangeStartService.stageStart {id=100101, mode=5, pid=39}"},
+        {M_LosePage::TargetRange, "", ""},  // its day's countdown is kept by its lobby panel alone
         {M_LosePage::PVP, "", ""},
     };
     LosePage* page = Lose();
@@ -142,6 +141,7 @@ TEST_F(LosePageTest, RetryAndTheFreeRestartGoThroughEachModesStartService) {
         for (bool free : {false, true}) {
             SetEnergy(30);
             ClearTrace();
+            const int views = UserRoleManager::Instance().GetPlayerModuleStatus(310)->int1;
             if (free) {
                 page->EnterBtnClick();
                 Frames(0.5f);
@@ -152,6 +152,8 @@ TEST_F(LosePageTest, RetryAndTheFreeRestartGoThroughEachModesStartService) {
             if (*request) EXPECT_TRUE(Traced(request)) << request;
             else EXPECT_TRUE(Traced("LosePage: no start service for game mode"));
             if (!*request) EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
+            // Without a restart to give, the free offer plays no video.
+            if (free) EXPECT_EQ(UserRoleManager::Instance().GetPlayerModuleStatus(310)->int1, views + (*request ? 1 : 0));
             HudManager::Instance().HideWaitViewFull();
         }
     }
