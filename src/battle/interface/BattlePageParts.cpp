@@ -59,47 +59,43 @@ int PlayerEnergy() {
     return role ? role->srvData.ep : 0;
 }
 
-bool StartByMode(const ServiceRequest& request, bool noEnergy, const ServiceSuccess& success) {
-    switch (GlobalMiscData::Instance()._gameMode) {
-        case GameMode::SinglePVE:
-            if (noEnergy) StageStartService::Instance().stageStartAD(request, success);
-            else StageStartService::Instance().stageStart(request, success);
-            return true;
-        case GameMode::BlackList:
-            if (noEnergy) SpecialActionStartService::Instance().stageStartAD(request, success);
-            else SpecialActionStartService::Instance().stageStart(request, success);
-            return true;
-        case GameMode::RewardMode:
-            if (noEnergy) RewardStartService::Instance().stageStartAD(request, success);
-            else RewardStartService::Instance().stageStart(request, success);
-            return true;
-        case GameMode::MultipleHit:
-        case GameMode::FinalMode:
-        case GameMode::Activity:
-            if (noEnergy) MultipleStageStartService::Instance().stageStartAD(request, success);
-            else MultipleStageStartService::Instance().stageStart(request, success);
-            return true;
-        case GameMode::GVE:
-            // No free variant: the `mode` sent says what is charged.
-            TargetRangeStartService::Instance().stageStart(request, success);
-            return true;
-        // A daily target range is started from its lobby panel only, which keeps its day's countdown.
-        default: return false;
-    }
+namespace {
+using Starter_BattlePageParts = void (*)(const ServiceRequest&, bool, const ServiceSuccess&);
+
+template <class Service>
+void Start_BattlePageParts(const ServiceRequest& request, bool noEnergy, const ServiceSuccess& success) {
+    if (noEnergy) Service::Instance().stageStartAD(request, success);
+    else Service::Instance().stageStart(request, success);
 }
 
-bool HasStartService() {
-    switch (GlobalMiscData::Instance()._gameMode) {
-        case GameMode::SinglePVE:
-        case GameMode::BlackList:
-        case GameMode::RewardMode:
+// No free variant: the `mode` sent says what is charged.
+void StartContract_BattlePageParts(const ServiceRequest& request, bool, const ServiceSuccess& success) {
+    TargetRangeStartService::Instance().stageStart(request, success);
+}
+
+Starter_BattlePageParts StarterOf_BattlePageParts(GameMode mode) {
+    switch (mode) {
+        case GameMode::SinglePVE: return &Start_BattlePageParts<StageStartService>;
+        case GameMode::BlackList: return &Start_BattlePageParts<SpecialActionStartService>;
+        case GameMode::RewardMode: return &Start_BattlePageParts<RewardStartService>;
         case GameMode::MultipleHit:
         case GameMode::FinalMode:
-        case GameMode::Activity:
-        case GameMode::GVE: return true;
-        default: return false;
+        case GameMode::Activity: return &Start_BattlePageParts<MultipleStageStartService>;
+        case GameMode::GVE: return &StartContract_BattlePageParts;
+        // A daily target range is started from its lobby panel only, which keeps its day's countdown.
+        default: return nullptr;
     }
 }
+}  // namespace
+
+bool StartByMode(const ServiceRequest& request, bool noEnergy, const ServiceSuccess& success) {
+    Starter_BattlePageParts start = StarterOf_BattlePageParts(GlobalMiscData::Instance()._gameMode);
+    if (!start) return false;
+    start(request, noEnergy, success);
+    return true;
+}
+
+bool HasStartService() { return StarterOf_BattlePageParts(GlobalMiscData::Instance()._gameMode) != nullptr; }
 
 void EnterStage(int subLevelId) {
     UIAudioManager::Instance().StopBgMusic();
