@@ -149,7 +149,7 @@ void LoseWeaponSystemPage::Start() {
     battlepage::SetText(DisText, off);
     PI = Wexlo::DAO<Wexlo::PurchaseItem>::GetById(weaponInfo->id);
     const int64_t full = FullPrice(static_cast<int>(PriceType::Diamond));
-    const int64_t shown = OneTimeDiscount::ShownPrice(Dis, full);
+    const int64_t shown = OneTimeDiscount::ChargedPrice(Dis, full);
     battlepage::SetText(JewelLastPrice, std::to_string(full));
     battlepage::SetText(JewelPrice, TopMenu::ConverInfo(TopMenu::ConvertInt(shown)));
     Note_LoseWeaponSystemPage("weapon " + std::to_string(weaponInfo->id) + " off " + off + ", diamonds " +

@@ -74,10 +74,6 @@ OneTimeDiscount::OneTimeDiscount() {
 
 // --- prices ---
 
-int64_t OneTimeDiscount::ShownPrice(float factor, int64_t price) {
-    return static_cast<int64_t>(std::trunc(factor * static_cast<float>(price)));
-}
-
 int64_t OneTimeDiscount::ChargedPrice(float factor, int64_t price) {
     return static_cast<int64_t>(std::nearbyint(factor * static_cast<float>(price)));
 }
@@ -147,7 +143,7 @@ void OneTimeDiscount::Init(const MaybeOptions& options) {
     if (JewelBuyBtn) offerview::SetShown(JewelBuyBtn->gameObject(), true);
     const int64_t full = FullPrice(static_cast<int>(PriceType::Diamond));
     if (JewelLastPrice) JewelLastPrice->setText(std::to_string(full));
-    if (JewelPrice) JewelPrice->setText(TopMenu::ConverInfo(TopMenu::ConvertInt(ShownPrice(DisNum, full))));
+    if (JewelPrice) JewelPrice->setText(TopMenu::ConverInfo(TopMenu::ConvertInt(ChargedPrice(DisNum, full))));
     Note_OneTimeDiscount("offers weapon " + std::to_string(weaponInfo->id) + " at " +
                          engine::Format::General(DisNum) + " of " + std::to_string(full));
     isShowDownload();

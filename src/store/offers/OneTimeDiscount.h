@@ -26,9 +26,8 @@ public:
     void isShowDownload();
 
     // --- the prices, on their own ---
-    // What the player reads: factor x price truncated.
-    static int64_t ShownPrice(float factor, int64_t price);
-    // What is charged: factor x price to the nearest whole number, halves to even.
+    // What is charged, and so what the label reads: factor x price to the nearest whole number,
+    // halves to even (a label cut to the whole number read 167 where 168 was taken).
     static int64_t ChargedPrice(float factor, int64_t price);
     // (1 - factor) x 100 and "%".
     static std::string DiscountText(float factor);

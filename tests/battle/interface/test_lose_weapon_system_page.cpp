@@ -104,6 +104,11 @@ TEST_F(LoseWeaponSystemPageTest, ADiscountShowsItsShareAndTheReducedPriceAndNone
     EXPECT_FALSE(full->WeaponCellDisIcon->activeSelf());
     EXPECT_TRUE(full->ShotGun->activeSelf());
     EXPECT_EQ(full->JewelPrice->text(), "200");
+    full->ClosePage();
+    engine::Engine::RunFrames(1);
+
+    // 0.875 x 100 is 87.5: the label reads the 88 a purchase takes.
+    EXPECT_EQ(Offer(1010, 0.875f)->JewelPrice->text(), "88");
 }
 
 TEST_F(LoseWeaponSystemPageTest, AMissingModelShowsItsSizeUnlessItIsFirstInTheDownloadQueue) {

@@ -65,20 +65,20 @@ protected:
     std::string Money() { return Rows<T_PlayerMoney>("player_money").at(0); }
 };
 
-TEST(OneTimeDiscountPrices, TheShownPriceIsTruncatedAndTheChargeRoundsHalvesToEven) {
-    for (auto [factor, price, shown, charged] :
-         {std::tuple{1.0f, 100, 100, 100}, {0.5f, 335, 167, 168}, {0.5f, 333, 166, 166}, {0.7f, 1999, 1399, 1399}}) {
+TEST(OneTimeDiscountPrices, TheChargeRoundsHalvesToEven) {
+    for (auto [factor, price, charged] :
+         {std::tuple{1.0f, 100, 100}, {0.5f, 335, 168}, {0.5f, 333, 166}, {0.7f, 1999, 1399}}) {
         SCOPED_TRACE(std::to_string(factor) + " x " + std::to_string(price));
-        EXPECT_EQ(OneTimeDiscount::ShownPrice(factor, price), shown);
         EXPECT_EQ(OneTimeDiscount::ChargedPrice(factor, price), charged);
     }
     EXPECT_EQ(OneTimeDiscount::DiscountText(0.7f), "30%");
 }
 
-TEST_F(OfferPopUpTest, HalfPriceShows167AndNeeds168Diamonds) {
+// Half of 335 is labelled what it takes, 168, and a player holding one less is sent to the top-up.
+TEST_F(OfferPopUpTest, HalfPriceShowsAndNeeds168Diamonds) {
     OneTimeDiscount* offer = Offer(1010, 0.5f);
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->JewelPrice->text(), "167");
+    EXPECT_EQ(offer->JewelPrice->text(), "168");
     EXPECT_EQ(offer->JewelLastPrice->text(), "335");
     EXPECT_EQ(offer->Dis->text(), "50%");
     EXPECT_TRUE(offer->Dis->gameObject()->activeSelf());
