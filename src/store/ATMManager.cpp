@@ -276,8 +276,9 @@ void ATMManager::GrantPurchase(const SDK::Purchase& purchase, const PurchaseRoad
         return;
     }
     HudManager::Instance().PopWaitView();
-    // The diamonds the pig showed when the buy started; what it holds now for an order without one.
-    const int diamonds = promise ? promise->diamond : pms->Amount();
+    // What the pig holds is paid and emptied; an order granted after the pig was given up still
+    // pays the diamonds it showed when the buy started.
+    const int diamonds = promise ? std::max(promise->diamond, pms->Amount()) : pms->Amount();
     AddAward(diamonds, [this, what, written, diamonds](bool ok) {
         if (!ok) {
             // Not acknowledged: the store delivers the order again and the payout is tried anew.

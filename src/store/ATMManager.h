@@ -61,8 +61,8 @@ public:
     // hides the buyer's wait view.
     void BuyATM(const BuyCallback& callback);
     // The pig's grant on the purchase road: pays a confirmed order of the pig's current product
-    // (the diamonds the pig showed at the buy's start, where the buy kept them) and tells `written`
-    // whether the diamonds and the emptied record were written.
+    // the diamonds the pig holds, at least those it showed at the buy's start where the buy kept
+    // them, and tells `written` whether the diamonds and the emptied record were written.
     void GrantPurchase(const SDK::Purchase& purchase, const PurchaseRoad::Promise& promise,
                        const PurchaseRoad::Written& written);
     // The player gives up the pig in its last-chance state: emptied, same level.

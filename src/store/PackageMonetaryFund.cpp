@@ -216,13 +216,17 @@ void PackageMonetaryFund::BuyFund(Type_PackageMonetaryFund type, const ResultCal
         if (result) result(false);
         return;
     }
-    // What the fund's page shows as the purchase's first reward.
-    PurchasePromise shown;
-    shown.place = "fund page";
-    if (type == Type_PackageMonetaryFund::Gold)
-        shown.gold = std::max(0, GetGoldRewardFirst());
-    else
-        shown.diamond = std::max(0, GetDiamondRewardFirst());
+    // What the fund's page shows as the purchase's first reward; without the fund's promotion row
+    // it shows none, and the product's own grant pays what its row holds.
+    std::optional<PurchasePromise> shown;
+    if (type == Type_PackageMonetaryFund::Gold ? GoldFundInfo != nullptr : DiamondFundInfo != nullptr) {
+        shown.emplace();
+        shown->place = "fund page";
+        if (type == Type_PackageMonetaryFund::Gold)
+            shown->gold = GetGoldRewardFirst();
+        else
+            shown->diamond = GetDiamondRewardFirst();
+    }
     PurchaseRoad::Instance().Buy(
         product->google_play, [result](bool granted) {
             if (result) result(granted);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,6 +178,40 @@ TEST_F(AtmStoreTest, APayoutWritesTheDiamondsAndTheEmptiedPigInOneBlockOrNeither
     EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-1"});
     EXPECT_EQ(manager.atm->CurrentMax, 200);
     EXPECT_EQ(manager.atm->SKU, "pig.2");
+}
+
+// An order whose grant was refused is paid when the store delivers it again: all the pig holds
+// then, and never less than it showed when the buy started.
+class AtmLaterPayoutTest : public AtmStoreTest {
+protected:
+    // A pig of 60 diamonds in `pigState` is bought, its payout refused, `meanwhile` runs, and the
+    // store delivers the order again.
+    void PayLater(int pigState, const std::function<void()>& meanwhile) {
+        Start(100108, std::array<int, 3>{1, 60, pigState});
+        manager.BuyATM(nullptr);
+        auto& db = DBManager::Instance();
+        for (const char* when : {"INSERT", "UPDATE"})
+            ASSERT_TRUE(db.executeUpdate(std::string("CREATE TEMP TRIGGER refuse_") + when + " BEFORE " + when +
+                                         " ON player_money BEGIN SELECT RAISE(ABORT, 'full'); END"));
+        store->Answer("pig.1", 0, "order-1");
+        for (const char* when : {"INSERT", "UPDATE"})
+            ASSERT_TRUE(db.executeUpdate(std::string("DROP TRIGGER refuse_") + when));
+        ASSERT_EQ(Money(), "39|1000|50|0|0");
+        meanwhile();
+        store->OnPurchaseCallBack("pig.1|0|order-1");
+        EXPECT_EQ(PigRow(), std::vector<std::string>{"39|305|2|0|0|0|0|0"});
+        EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-1"});
+    }
+};
+
+TEST_F(AtmLaterPayoutTest, APigFilledSinceTheBuyPaysAllItHolds) {
+    PayLater(2, [this] { manager.AtmAward(Stage(100109), nullptr); });
+    EXPECT_EQ(Money(), "39|1000|140|0|0");
+}
+
+TEST_F(AtmLaterPayoutTest, APigGivenUpSinceTheBuyPaysWhatItShowed) {
+    PayLater(4, [this] { manager.QuitBuyWhenCountDown(); });
+    EXPECT_EQ(Money(), "39|1000|110|0|0");
 }
 
 TEST_F(AtmStoreTest, OnlyAConfirmedNewOrderOfThePigsProductPays) {

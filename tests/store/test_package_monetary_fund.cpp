@@ -60,6 +60,15 @@ TEST_F(FundTest, APurchaseWritesTheMoneyAndTheFlagTogetherAndABoughtFundIsNotSol
     EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-1"});
 }
 
+TEST_F(FundTest, AFundWithoutItsPromotionRowPaysWhatItsProductRowHolds) {
+    StartServices(std::string(offertest::kConfig) + "DELETE FROM promotion WHERE id = 22;", "");
+    Load();
+    Buy(false, "order-1");
+    EXPECT_EQ(Money(), "39|1000|350|0|0");
+    EXPECT_TRUE(Fund()->IsBuyDiamond());
+    EXPECT_FALSE(Fund()->CanGetDiamReward());  // no days to claim without the row
+}
+
 TEST_F(FundTest, ARefusedWriteChangesNeitherMoneyNorRecord) {
     Start({100101});
     Refuse("player_module_status");
