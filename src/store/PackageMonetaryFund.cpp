@@ -223,9 +223,9 @@ void PackageMonetaryFund::BuyFund(Type_PackageMonetaryFund type, const ResultCal
         shown.emplace();
         shown->place = "fund page";
         if (type == Type_PackageMonetaryFund::Gold)
-            shown->gold = GetGoldRewardFirst();
+            shown->gold = std::max(0, GetGoldRewardFirst());
         else
-            shown->diamond = GetDiamondRewardFirst();
+            shown->diamond = std::max(0, GetDiamondRewardFirst());
     }
     PurchaseRoad::Instance().Buy(
         product->google_play, [result](bool granted) {
