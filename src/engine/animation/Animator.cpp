@@ -394,6 +394,9 @@ void Animator::Pose() {
     for (BonePose& p : pose_) {
         SceneObject* bone = p.bone.get();
         if (!bone) continue;
+        // A bone at its rest pose already is left as it is, and its body is not read: a crowd's
+        // bones are mostly there, and their bodies are that much more memory a frame.
+        if (!made && bone->transform().LocallyAt(p.position, p.rotation)) continue;
         Rigidbody* body = p.body.get();
         if (made || (!body && p.bodied)) {
             body = bone->GetComponent<Rigidbody>();

@@ -70,14 +70,22 @@ Vector3 QuatToEuler(const Quaternion& q) {
 // --- Transform ---
 
 Vector3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const Vector3& d) {
-    localRotation_ = EulerToQuat(d);
-    Touch();
-}
+void Transform::setLocalEulerAngles(const Vector3& d) { Put(localRotation_, EulerToQuat(d)); }
 
 namespace {
 std::vector<Transform*>& MovedList() {
     static auto* list = new std::vector<Transform*>;  // kept for the whole run, like the physics
+    return *list;
+}
+// Beside each listed transform: its local values when listed, and whether anything else changed.
+struct Listed_Transform {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    bool other = false;
+};
+std::vector<Listed_Transform>& ListedAs() {
+    static auto* list = new std::vector<Listed_Transform>;
     return *list;
 }
 }  // namespace
@@ -90,14 +98,25 @@ void Transform::ClearMoved() {
             t->reparented_ = false;
         }
     MovedList().clear();
+    ListedAs().clear();
+}
+bool Transform::PosedBack(size_t i) {
+    const Transform* t = MovedList()[i];
+    const Listed_Transform& was = ListedAs()[i];
+    return t && !was.other && t->LocallyAt(was.position, was.rotation) && Same(t->localScale_, was.scale);
 }
 void Transform::MarkMoved() {
     MovedList().push_back(this);
+    ListedAs().push_back({localPosition_, localRotation_, localScale_});
     movedSlot_ = static_cast<unsigned>(MovedList().size());
+}
+void Transform::TouchOther() {
+    Touch();
+    if (movedSlot_) ListedAs()[movedSlot_ - 1].other = true;
 }
 void Transform::CountPhysics(int delta) {
     for (Transform* t = this; t; t = t->parent()) t->physicsBelow_ += delta;
-    Touch();
+    TouchOther();
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
@@ -111,24 +130,14 @@ Vector3 Transform::position() const {
     return Vector3(parent_->transform_.localToWorldMatrix() * Vector4(localPosition_, 1));
 }
 void Transform::setPosition(const Vector3& p) {
-    Touch();
-    if (!parent_) {
-        localPosition_ = p;
-        return;
-    }
-    localPosition_ = Vector3(glm::inverse(parent_->transform_.localToWorldMatrix()) * Vector4(p, 1));
+    Put(localPosition_, parent_ ? Vector3(glm::inverse(parent_->transform_.localToWorldMatrix()) * Vector4(p, 1)) : p);
 }
 Quaternion Transform::rotation() const {
     if (!parent_) return localRotation_;
     return parent_->transform_.rotation() * localRotation_;
 }
 void Transform::setRotation(const Quaternion& q) {
-    Touch();
-    if (!parent_) {
-        localRotation_ = q;
-        return;
-    }
-    localRotation_ = glm::inverse(parent_->transform_.rotation()) * q;
+    Put(localRotation_, parent_ ? glm::inverse(parent_->transform_.rotation()) * q : q);
 }
 Vector3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::setEulerAngles(const Vector3& d) { setRotation(EulerToQuat(d)); }
@@ -248,7 +257,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         reparented_ = true;
     }
     parent_ = np;
-    Touch();
+    TouchOther();
     auto& newList = parent_ ? parent_->transform_.Kids() : Lifecycle::Roots();
     newList.push_back(owner_);
     owner_->RefreshActive();

@@ -2,6 +2,7 @@
 // Scene objects: name, active flags, layer and tag, transform hierarchy, components.
 #include <any>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,11 +27,15 @@ public:
 
     // --- placement (world values are composed through the parents) ---
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; Touch(); }
+    void setLocalPosition(const Vector3& p) { Put(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q; Touch(); }
+    void setLocalRotation(const Quaternion& q) { Put(localRotation_, q); }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; Touch(); }
+    void setLocalScale(const Vector3& s) { Put(localScale_, s); }
+    // Its local position and rotation are these, to the bit (a set to them would change nothing).
+    bool LocallyAt(const Vector3& p, const Quaternion& q) const {
+        return Same(localPosition_, p) && Same(localRotation_, q);
+    }
     Vector3 localEulerAngles() const;
     void setLocalEulerAngles(const Vector3& degrees);
     Vector3 position() const;
@@ -75,6 +80,10 @@ public:
     // components at or below them are listed, so the rest of the scene pays one test per change.
     static std::vector<Transform*>& Moved();
     static void ClearMoved();
+    // The i-th listed transform was only posed, and its local values are back where they stood when
+    // it was listed (an animator's rest pose, then the same aim on top, every frame): its subtree
+    // stands where the physics last placed it.
+    static bool PosedBack(size_t i);
     // Physics components at or below this transform (the physics counts them in and out).
     int physicsBelow() const { return physicsBelow_; }
     void CountPhysics(int delta);
@@ -90,8 +99,24 @@ public:
 private:
     friend class SceneObject;
     friend class Lifecycle;
+    // Before a change of the local values: listed with them as they stand.
     void Touch() {
         if (physicsBelow_ && !movedSlot_) MarkMoved();
+    }
+    // Any other change the physics must see (parent, layer, the count below).
+    void TouchOther();
+    template <class T>
+    static bool Same(const T& x, const T& y) {
+        return std::memcmp(&x, &y, sizeof(T)) == 0;
+    }
+    // A set to the value held already, to the bit, is no move: the physics is not told. An animator
+    // poses every bone each frame, nearly all of them where they stand, and re-placing a crowd's
+    // bones was the physics' largest reach through memory a frame.
+    template <class T>
+    void Put(T& field, const T& value) {
+        if (Same(field, value)) return;
+        Touch();
+        field = value;
     }
     void MarkMoved();
     // The children, after dropping those destroyed since the last look (a destroy only marks them,
@@ -139,7 +164,7 @@ public:
     int layer() const { return layer_; }
     void setLayer(int layer) {
         layer_ = layer;
-        transform_.Touch();
+        transform_.TouchOther();
     }
     void SetLayerRecursively(int layer);
     const std::string& tag() const { return tag_; }

@@ -866,7 +866,8 @@ void World::Sync() {
     bool reparented = false;
     for (Transform* t : moved) reparented = reparented || (t && t->reparented());
     for (size_t i = 0; i < moved.size(); ++i)
-        if (Transform* t = moved[i]; t && t->physicsBelow() > 0) Visit(*t, reparented && ChainReparented(*t));
+        if (Transform* t = moved[i]; t && t->physicsBelow() > 0 && !Transform::PosedBack(i))
+            Visit(*t, reparented && ChainReparented(*t));
     Transform::ClearMoved();
     // Building may queue more (a collider leaving a body queues the body): run both lists dry.
     while (!queuedColliders_.empty() || !queuedBodies_.empty()) {

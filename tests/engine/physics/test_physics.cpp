@@ -168,6 +168,59 @@ TEST_F(QueryScene, ChangesReachTheNextQuery) {
     EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
 }
 
+// A transform set away and back between two looks stands where it was: only what ends elsewhere,
+// or changed in anything else, is placed again.
+TEST_F(QueryScene, MovesThatComeBackBetweenQueries) {
+    auto* holder = Place("holder", {0, 10, 0});
+    auto* child = Place("child", {0, 10, 3}, 0, holder);
+    child->AddComponent<SphereCollider>()->radius = 0.25f;
+    auto firstOnAxis = [] {
+        RaycastHit hit;
+        if (!Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Inf, L0)) return std::string("nothing");
+        return hit.gameObject()->name() + " " + std::to_string(static_cast<int>(std::lround(hit.distance * 100)));
+    };
+    EXPECT_EQ(firstOnAxis(), "capsule 575");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string first;
+    };
+    const Step steps[] = {
+        {"the parent down: the child comes in front", [&] { holder->transform().setPosition({0, 0, 0}); }, "child 275"},
+        {"the parent away and back", [&] {
+             holder->transform().setPosition({0, 10, 0});
+             holder->transform().setPosition({0, 0, 0});
+         }, "child 275"},
+        {"the parent back, the child away", [&] {
+             holder->transform().setPosition({0, 10, 0});
+             holder->transform().setPosition({0, 0, 0});
+             child->transform().setLocalPosition({0, 5, 3});
+         }, "capsule 575"},
+        {"the child away, then nearer", [&] {
+             child->transform().setLocalPosition({0, 0, 4});
+             child->transform().setLocalPosition({0, 0, 1});
+         }, "child 75"},
+        {"scaled and back", [&] {
+             holder->transform().setLocalScale({2, 2, 2});
+             holder->transform().setLocalScale({1, 1, 1});
+         }, "child 75"},
+        {"turned half round and back", [&] {
+             holder->transform().setLocalEulerAngles({0, 180, 0});
+             holder->transform().setLocalEulerAngles({0, 0, 0});
+         }, "child 75"},
+        {"another layer, posed away and back", [&] {
+             child->setLayer(9);
+             child->transform().setLocalPosition({0, 0, 2});
+             child->transform().setLocalPosition({0, 0, 1});
+         }, "capsule 575"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(firstOnAxis(), s.first);
+    }
+}
+
 TEST(Physics, RayHitsRotatedScaledBox) {
     auto* o = Place("wall", {0, 0, 5});
     o->transform().setEulerAngles({0, 90, 0});
