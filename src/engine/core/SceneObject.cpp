@@ -70,7 +70,7 @@ Vector3 QuatToEuler(const Quaternion& q) {
 // --- Transform ---
 
 Vector3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const Vector3& d) { Put(localRotation_, EulerToQuat(d)); }
+void Transform::setLocalEulerAngles(const Vector3& d) { PutLocal(localRotation_, EulerToQuat(d)); }
 
 namespace {
 std::vector<Transform*>& MovedList() {
@@ -103,7 +103,7 @@ void Transform::ClearMoved() {
 bool Transform::PosedBack(size_t i) {
     const Transform* t = MovedList()[i];
     const Listed_Transform& was = ListedAs()[i];
-    return t && !was.other && t->LocallyAt(was.position, was.rotation) && Same(t->localScale_, was.scale);
+    return t && !was.other && t->LocallyAt(was.position, was.rotation) && SameBits(t->localScale_, was.scale);
 }
 void Transform::MarkMoved() {
     MovedList().push_back(this);
@@ -130,14 +130,14 @@ Vector3 Transform::position() const {
     return Vector3(parent_->transform_.localToWorldMatrix() * Vector4(localPosition_, 1));
 }
 void Transform::setPosition(const Vector3& p) {
-    Put(localPosition_, parent_ ? Vector3(glm::inverse(parent_->transform_.localToWorldMatrix()) * Vector4(p, 1)) : p);
+    PutLocal(localPosition_, parent_ ? Vector3(glm::inverse(parent_->transform_.localToWorldMatrix()) * Vector4(p, 1)) : p);
 }
 Quaternion Transform::rotation() const {
     if (!parent_) return localRotation_;
     return parent_->transform_.rotation() * localRotation_;
 }
 void Transform::setRotation(const Quaternion& q) {
-    Put(localRotation_, parent_ ? glm::inverse(parent_->transform_.rotation()) * q : q);
+    PutLocal(localRotation_, parent_ ? glm::inverse(parent_->transform_.rotation()) * q : q);
 }
 Vector3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::setEulerAngles(const Vector3& d) { setRotation(EulerToQuat(d)); }

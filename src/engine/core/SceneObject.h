@@ -27,14 +27,14 @@ public:
 
     // --- placement (world values are composed through the parents) ---
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { Put(localPosition_, p); }
+    void setLocalPosition(const Vector3& p) { PutLocal(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { Put(localRotation_, q); }
+    void setLocalRotation(const Quaternion& q) { PutLocal(localRotation_, q); }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { Put(localScale_, s); }
+    void setLocalScale(const Vector3& s) { PutLocal(localScale_, s); }
     // Its local position and rotation are these, to the bit (a set to them would change nothing).
     bool LocallyAt(const Vector3& p, const Quaternion& q) const {
-        return Same(localPosition_, p) && Same(localRotation_, q);
+        return SameBits(localPosition_, p) && SameBits(localRotation_, q);
     }
     Vector3 localEulerAngles() const;
     void setLocalEulerAngles(const Vector3& degrees);
@@ -106,15 +106,15 @@ private:
     // Any other change the physics must see (parent, layer, the count below).
     void TouchOther();
     template <class T>
-    static bool Same(const T& x, const T& y) {
+    static bool SameBits(const T& x, const T& y) {
         return std::memcmp(&x, &y, sizeof(T)) == 0;
     }
     // A set to the value held already, to the bit, is no move: the physics is not told. An animator
     // poses every bone each frame, nearly all of them where they stand, and re-placing a crowd's
     // bones was the physics' largest reach through memory a frame.
     template <class T>
-    void Put(T& field, const T& value) {
-        if (Same(field, value)) return;
+    void PutLocal(T& field, const T& value) {
+        if (SameBits(field, value)) return;
         Touch();
         field = value;
     }
