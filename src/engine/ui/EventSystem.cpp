@@ -334,6 +334,25 @@ std::optional<Rect> EventSystem::VisibleArea(const SceneObject* obj) {
     return area;
 }
 
+namespace {
+
+// Some scroll view above the object shows it through its viewport.
+bool InsideScrollView_EventSystem(const SceneObject* obj) {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = obj; o;) {
+        chain.push_back(o);
+        Transform* p = o->transform().parent();
+        o = p ? p->gameObject() : nullptr;
+    }
+    return std::any_of(chain.begin(), chain.end(), [&](const SceneObject* o) {
+        auto* scroll = o->GetComponent<ScrollRect>();
+        RectTransform* view = scroll && scroll->IsAlive() ? scroll->viewport() : nullptr;
+        return view && std::find(chain.begin(), chain.end(), view->gameObject()) != chain.end();
+    });
+}
+
+}  // namespace
+
 std::vector<EventSystem::Control> EventSystem::Controls(SceneObject* root) {
     std::vector<Control> found;
     std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
@@ -343,8 +362,14 @@ std::vector<EventSystem::Control> EventSystem::Controls(SceneObject* root) {
         if (r && Workable(o) && EventSystem::Drawn(o) && CanvasesEnabled(o, &canvas) && CanvasGroup::AllowRaycasts(o) &&
             CanvasGroup::AllowInteraction(o)) {
             Vector2 centre = r->ScreenRect().center();
-            auto area = VisibleArea(o);
-            if (area && area->Contains(centre)) found.push_back({o, centre});
+            // A list scrolls its cells into view; anything else off the screen is a control no
+            // finger can get, and the reach check is to say so.
+            if (InsideScrollView_EventSystem(o)) {
+                auto area = VisibleArea(o);
+                if (area && area->Contains(centre)) found.push_back({o, centre});
+            } else {
+                found.push_back({o, centre});
+            }
         }
         for (auto* ch : o->transform().children()) walk(ch);
     };

@@ -59,9 +59,10 @@ public:
         Ref<SceneObject> object;
         Vector2 centre;  // screen pixels
     };
-    // The controls under `root` (itself included) a player can work now, drawn and with their centre
-    // on show: buttons, toggles, sliders and fields that can react, and objects with their own press
-    // or click handler.
+    // The controls under `root` (itself included) a player can work now, drawn: buttons, toggles,
+    // sliders and fields that can react, and objects with their own press or click handler. One in a
+    // scroll view counts while its centre shows in the viewport; any other counts wherever it lies,
+    // off the screen too, where no finger gets it.
     static std::vector<Control> Controls(SceneObject* root);
     // Something of the object is drawn: an enabled graphic on it or on an active child below.
     static bool Drawn(const SceneObject* obj);

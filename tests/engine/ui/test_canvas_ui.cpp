@@ -547,6 +547,16 @@ TEST_F(CanvasUiTest, RaycastIsCutToTheScreenAndToScrollViewports) {
     view->setAnchoredPosition({3000, 0});
     EXPECT_EQ(EventSystem::VisibleArea(content->gameObject()), std::nullopt);
     EXPECT_TRUE(EventSystem::Controls(canvas).empty());
+
+    // A button below the screen, in no list, is still a control: the reach check names it and its
+    // point, and that nothing takes a finger there.
+    auto* below = MakeRect("Below", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 80}, {0, -835});
+    below->gameObject()->AddComponent<Image>();
+    below->gameObject()->AddComponent<Button>();
+    EXPECT_EQ(names(EventSystem::Controls(canvas)), (std::vector<std::string>{"Below"}));
+    std::string why;
+    EXPECT_FALSE(EventSystem::Reach(canvas, why));
+    EXPECT_EQ(why, "out of a finger's reach: Below at 960 -295 takes nothing");
 }
 
 // "reach" tells a script's author which controls a finger cannot get at their centre, and what it
