@@ -344,6 +344,30 @@ TEST_F(TemplateReachTest, EveryTemplateAloneForAChapterOnePlayer) {
     LookAtEveryTemplate();
 }
 
+// The pause page's settings panel is the settings page itself: what it offers a finger reaches, and
+// a change there is kept as the lobby's would be.
+TEST_F(TemplateReachTest, ThePauseSettingsPanelHoldsTheSettings) {
+    if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
+    BootToMainPage();
+    PopPageBase* pause = Pages().PopPage("PausePage", std::nullopt);
+    ASSERT_NE(pause, nullptr);
+    engine::Engine::RunFrames(40);
+    ASSERT_TRUE(engine::EventSystem::Tap(pause->gameObject()->FullPath() + "/Panel/BtnSetting"));
+    engine::Engine::RunFrames(5);
+    engine::SceneObject* panel = pause->transform().Find("Settingpage")->gameObject();
+    ASSERT_TRUE(panel->activeInHierarchy());
+    std::string why;
+    EXPECT_TRUE(engine::EventSystem::Reach(panel, why)) << why;
+    EXPECT_GE(engine::EventSystem::Controls(panel).size(), 10u);
+    const float before = engine::Settings::GetFloat("_sensitivit.value", 0);
+    ASSERT_TRUE(engine::EventSystem::Tap(panel->FullPath() + "/Page/Plus"));
+    EXPECT_GT(engine::Settings::GetFloat("_sensitivit.value", 0), before);
+    // Its close hides the panel and leaves the pause page open.
+    ASSERT_TRUE(engine::EventSystem::Tap(panel->FullPath() + "/Page/_close"));
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(pause->gameObject()->activeInHierarchy());
+}
+
 // The same on a device that has downloaded chapter 2, for a player who has reached it.
 TEST_F(TemplateReachTest, EveryTemplateAloneForAChapterTwoPlayer) {
     if (!HaveSampleDatabases()) GTEST_SKIP() << "the sample databases are not built";
