@@ -626,10 +626,13 @@ void GameMainPage::OpenJieRilibao() {
     if (!jierilibao) return;
     jierilibao->SetActive(true);
     jierilibao->transform().SetAsLastSibling();
+    engine::Trace::Line("page", "GameMainPage: holiday pack opened");
 }
 
 void GameMainPage::CloseJierilibao() {
+    const bool shown = jierilibao && jierilibao->activeSelf();
     Show_GameMainPage(jierilibao, false);
+    if (shown) engine::Trace::Line("page", "GameMainPage: holiday pack closed");
 }
 
 void GameMainPage::ReFashShengDanInfo() {

@@ -17,6 +17,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Device.h"
@@ -205,18 +206,20 @@ void SettingPage::OnSensitivitChange(float value) {
 
 void SettingPage::AddValue() {
     if (!_sensitivit) return;
-    const float value = std::min(_sensitivit->value() + SensitivityStep, SensitivityTop);
-    _sensitivit->SetValueWithoutNotify(value);
-    WriteSensitivity(value);
-    ClickSound();
+    StepSensitivity("plus", std::min(_sensitivit->value() + SensitivityStep, SensitivityTop));
 }
 
 void SettingPage::DeleValue() {
     if (!_sensitivit) return;
-    const float value = std::max(_sensitivit->value() - SensitivityStep, 0.0f);
+    StepSensitivity("minus", std::max(_sensitivit->value() - SensitivityStep, 0.0f));
+}
+
+void SettingPage::StepSensitivity(const std::string& button, float value) {
     _sensitivit->SetValueWithoutNotify(value);
     WriteSensitivity(value);
     ClickSound();
+    engine::Trace::Line("popup", "SettingPage: sensitivity " + button + " -> " + engine::Format::General(value) + " (" +
+                                     (sensitivittext ? sensitivittext->text() : std::string()) + ")");
 }
 
 // --- sound, frame rate, quality ---
@@ -262,6 +265,7 @@ void SettingPage::ChangeYinXiao() {
     if (UI_YinXiao->isOn() == (stored == 1)) return;
     local.SaveSettingSound(stored == 1 ? 0 : 1);
     UIAudioManager::Instance().BeEnabled(UI_YinXiao->isOn());
+    engine::Trace::Line("popup", std::string("SettingPage: sound effects ") + (stored == 1 ? "off (key 0)" : "on (key 1)"));
 }
 
 void SettingPage::OnFpsValueChange() {

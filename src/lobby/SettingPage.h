@@ -112,6 +112,8 @@ public:
 
 private:
     void WriteSensitivity(float value);
+    // Minus and Plus: the slider and the stored value take `value`, and the tap is traced.
+    void StepSensitivity(const std::string& button, float value);
     void ShowPercent(float value);
     void RefreshMusic();
     void RefreshOpSp();

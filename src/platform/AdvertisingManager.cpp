@@ -169,6 +169,7 @@ const PlayerModuleStatus& AdvertisingManager::pms() const {
 // --- rewarded videos ---
 
 void AdvertisingManager::PlayVideoAdvertisiment(AdvertisementType type, RewardCallback callback) {
+    if (RewardWaiting(type)) return;
     const int views = pms().int1 + 1;
     CountThenShow(views, type, AdvertisementType::None, [this, type, callback] {
         const Wexlo::Advertising* row = Row(Id_AdvertisingManager(type));
@@ -178,6 +179,7 @@ void AdvertisingManager::PlayVideoAdvertisiment(AdvertisementType type, RewardCa
 }
 
 void AdvertisingManager::PlayRefreshVideoAdvertisiment(AdvertisementType type, RewardCallback callback) {
+    if (RewardWaiting(type)) return;
     const Wexlo::Advertising* row = Row(Id_AdvertisingManager(type));
     RecordLimit(Id_AdvertisingManager(type));
     TimeStartForOtherCD(Id_AdvertisingManager(type));
@@ -195,6 +197,7 @@ void AdvertisingManager::PlayRefreshVideoAdvertisiment(AdvertisementType type, R
 
 void AdvertisingManager::PlayOtherVideoAdvertisiment(AdvertisementType type, RewardCallback callback,
                                                      EpCallback callEpback) {
+    if (RewardWaiting(type)) return;
     const int views = pms().int1 + 1;
     RecordLimit(Id_AdvertisingManager(type));
     DropNotClickAd();
@@ -216,6 +219,7 @@ void AdvertisingManager::PlayOtherVideoAdvertisiment(AdvertisementType type, Rew
 }
 
 void AdvertisingManager::RandomPlayVideoAdvertisiment(int gold, int Gem, RewardCallback callback) {
+    if (RewardWaiting(AdvertisementType::DoubleReward)) return;
     const int views = pms().int1 + 1;
     DropNotClickAd();
     CountThenShow(views, AdvertisementType::DoubleReward, AdvertisementType::None, [this, gold, Gem, callback] {
@@ -225,6 +229,7 @@ void AdvertisingManager::RandomPlayVideoAdvertisiment(int gold, int Gem, RewardC
 
 void AdvertisingManager::AutoVideoAdvertisiment(int gold, int Gem, AdvertisementType adtype,
                                                 RewardCallback callback) {
+    if (RewardWaiting(adtype)) return;
     const int views = pms().int1 + 1;
     RecordLimit(Id_AdvertisingManager(adtype));
     DropNotClickAd();
@@ -234,6 +239,7 @@ void AdvertisingManager::AutoVideoAdvertisiment(int gold, int Gem, Advertisement
 }
 
 void AdvertisingManager::CoinNotEnoughVideoAdvertisiment(int64_t gold, RewardCallback callback) {
+    if (RewardWaiting(AdvertisementType::CoinNotEnough)) return;
     DropNotClickAd();
     RecordLimit(Id_AdvertisingManager(AdvertisementType::CoinNotEnough));
     TimeStartForOtherCD(Id_AdvertisingManager(AdvertisementType::CoinNotEnough));
@@ -243,6 +249,7 @@ void AdvertisingManager::CoinNotEnoughVideoAdvertisiment(int64_t gold, RewardCal
 }
 
 void AdvertisingManager::FunctionAdvertisiment(AdvertisementType type, std::function<void()> callback) {
+    if (RewardWaiting(type)) return;
     const int views = pms().int1 + 1;
     CountThenShow(views, type, AdvertisementType::None, [callback] {
         if (callback) callback();
@@ -250,6 +257,7 @@ void AdvertisingManager::FunctionAdvertisiment(AdvertisementType type, std::func
 }
 
 void AdvertisingManager::PlayNoLimitVideoAdvertisiment(AdvertisementType type, RewardCallback callback) {
+    if (RewardWaiting(type)) return;
     Show(type, AdvertisementType::None, [this, type, callback] {
         const Wexlo::Advertising* row = Row(Id_AdvertisingManager(type));
         if (!row) return Note_AdvertisingManager("ADdb is Error Or AdType is Error");
@@ -299,6 +307,15 @@ void AdvertisingManager::CountThenShow(int views, AdvertisementType type, Advert
     // The view counts before the video is asked for; a failed write asks for no video.
     module_state::UpdateModule_State(ViewCountRequest(PlayerId(), views),
                                      [this, type, marker, paid](const nlohmann::json&) { Show(type, marker, paid); });
+}
+
+bool AdvertisingManager::RewardWaiting(AdvertisementType type) const {
+    if (!AdThreat) return false;
+    // The screen that offered the waiting reward still shows its button until the payment closes
+    // or refreshes it: a tap then would count, show and pay a second view.
+    Note_AdvertisingManager("video " + Name_AdvertisingManager(Id_AdvertisingManager(type)) +
+                            " refused: a rewarded view is being paid");
+    return true;
 }
 
 void AdvertisingManager::HandOver(Continuation paid) {

@@ -138,6 +138,8 @@ public:
 
 private:
     void Update();
+    // A reported reward waits for the next step (`AdThreat`): no other video starts meanwhile.
+    bool RewardWaiting(AdvertisementType type) const;
     // The continuation of a rewarded view, from the video's placement and what it pays.
     void Show(AdvertisementType type, AdvertisementType marker, Continuation paid);
     // Writes the view count `views` into record 310, then shows the video.

@@ -101,11 +101,13 @@ void PackagePopPage::OnCancleClick() {
     if (!TwiceSure) return CloseBtn();
     Show(GiftPop, false);
     Show(twicetip, true);
+    Note_PackagePopPage("are you sure?");
 }
 
 void PackagePopPage::NotSure() {
     Show(twicetip, false);
     Show(GiftPop, true);
+    Note_PackagePopPage("not sure, the offer again");
 }
 
 void PackagePopPage::CloseBtn() {

@@ -181,6 +181,13 @@ TEST_F(OfferCornerTest, TheHolidayPackGrantsOnlyAConfirmedOrderAndOnlyOnce) {
     const std::string award = "true 300 5000 103024";
     lobby->OpenJieRilibao();
     ASSERT_TRUE(Active(lobby->jierilibao));
+    const auto panelLines = [] {
+        int n = 0;
+        for (const auto& line : navtest::Traced("page")) n += line.rfind("GameMainPage: holiday pack o", 0) == 0 ||
+                                                            line.rfind("GameMainPage: holiday pack c", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(panelLines(), 1);  // opened
 
     engine::ProgramSettings::Set("purchase_result", "1");  // cancelled in the store
     lobby->BuyShengDan();
@@ -196,6 +203,7 @@ TEST_F(OfferCornerTest, TheHolidayPackGrantsOnlyAConfirmedOrderAndOnlyOnce) {
     EXPECT_EQ(Money(PriceType::Gold), gold + 5000);
     EXPECT_EQ(Awards(award), 1);
     EXPECT_FALSE(Active(lobby->jierilibao));
+    EXPECT_EQ(panelLines(), 2);  // and closed by the grant
     auto rifle = DataStore::Instance().Query("select 1 from player_weapon where weapon_id = 103024");
     EXPECT_TRUE(rifle && rifle->size() == 1u);  // the rifle the award shows
 

@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Templates.h"
 #include "engine/device/Host.h"
 #include "engine/device/Settings.h"
@@ -81,6 +82,10 @@ TEST_F(SettingPageTest, PlusAndMinusStepAndClampToTheirRange) {
         c.plus ? page->AddValue() : page->DeleValue();
         EXPECT_FLOAT_EQ(page->_sensitivit->value(), c.to) << c.from;
         EXPECT_FLOAT_EQ(engine::Settings::GetFloat(SettingPage::SensitivityKey), c.to) << c.from;
+        EXPECT_TRUE(WasTraced(std::string("SettingPage: sensitivity ") + (c.plus ? "plus" : "minus") + " -> " +
+                              engine::Format::General(engine::Settings::GetFloat(SettingPage::SensitivityKey)) + " (" +
+                              page->sensitivittext->text() + ")"))
+            << c.from;
     }
     // The slider itself writes the same.
     page->_sensitivit->setValue(0.0155f);
@@ -105,6 +110,14 @@ TEST_F(SettingPageTest, TheMusicSwitchActsOnlyOnAChange) {
     page->UI_Music->setIsOn(true);
     EXPECT_EQ(LocalDataManager::Instance().GetSettingMusicState(), 1);
     EXPECT_TRUE(audio.IsBgMusicOn());
+
+    // The sound-effects switch alike, and each change says so.
+    for (const auto& [on, line] : {std::pair{false, "SettingPage: sound effects off (key 0)"},
+                                   std::pair{true, "SettingPage: sound effects on (key 1)"}}) {
+        page->UI_YinXiao->setIsOn(on);
+        EXPECT_EQ(LocalDataManager::Instance().GetSettingSoundState(), on ? 1 : 0);
+        EXPECT_TRUE(WasTraced(line)) << line;
+    }
 }
 
 TEST_F(SettingPageTest, ChoosingALanguageReloadsItsFileEvenWhenItIsTheCurrentOne) {

@@ -1,8 +1,10 @@
 // Rewarded videos through the advert bridge and the host stand-in: paid in the manager's step after
 // the host's report, never inside it, and only once; what a video closed early, one with no fill,
-// one rewarded twice and a replaced one leave behind; the random offer pop-up and its roll.
+// one rewarded twice and a replaced one leave behind; no second video while a reward waits for its
+// payment; the random offer pop-up and its roll.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,38 @@ TEST_F(RewardedVideoTest, ANewerVideoReplacesOneNotRewardedYet) {
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(paid[0].Gold, 100);  // the given amounts, unscaled
     EXPECT_EQ(paid[0].Gem, 5);
+}
+
+TEST_F(RewardedVideoTest, NoVideoStartsWhileAReportedRewardWaitsForItsPayment) {
+    Host::SetHandler("showADRewardVideo", [](const std::vector<Host::Value>&) { return Host::Value{}; });
+    ads.PlayVideoAdvertisiment(AdvertisementType::TaskPageExcitation, Keep());
+    Bridge().UIThread_AdmobRewardVideoonRewarded();
+    ASSERT_TRUE(ads.AdThreat);
+    const int views = Views();
+    const int shows = Host::CallCount("showADRewardVideo");
+    const struct {
+        const char* entry;
+        std::function<void()> play;
+    } cases[] = {
+        {"plain", [&] { ads.PlayVideoAdvertisiment(AdvertisementType::TaskPageExcitation, Keep()); }},
+        {"refresh", [&] { ads.PlayRefreshVideoAdvertisiment(AdvertisementType::MainPageExcitation, Keep()); }},
+        {"energy", [&] { ads.PlayOtherVideoAdvertisiment(AdvertisementType::EPPop, Keep(), nullptr); }},
+        {"random double", [&] { ads.RandomPlayVideoAdvertisiment(100, 0, Keep()); }},
+        {"auto double", [&] { ads.AutoVideoAdvertisiment(100, 5, AdvertisementType::OnLineAD, Keep()); }},
+        {"coins", [&] { ads.CoinNotEnoughVideoAdvertisiment(100, Keep()); }},
+        {"favour", [&] { ads.FunctionAdvertisiment(AdvertisementType::LosePageNoEP, [] {}); }},
+        {"no limit", [&] { ads.PlayNoLimitVideoAdvertisiment(AdvertisementType::TaskPageExcitation, Keep()); }},
+    };
+    for (const auto& c : cases) {
+        c.play();
+        EXPECT_EQ(Views(), views) << c.entry;
+        EXPECT_EQ(Host::CallCount("showADRewardVideo"), shows) << c.entry;
+    }
+    Frames(2);
+    EXPECT_EQ(paid.size(), 1u);
+    // Paid, the screens may offer the next one.
+    ads.PlayVideoAdvertisiment(AdvertisementType::TaskPageExcitation, Keep());
+    EXPECT_EQ(Host::CallCount("showADRewardVideo"), shows + 1);
 }
 
 TEST_F(RewardedVideoTest, EnergyAndFavoursPayTheirOwnWay) {

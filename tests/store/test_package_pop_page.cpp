@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "armory/ArmoryFixture.h"
 #include "core/EventDispatcher.h"
@@ -115,6 +117,7 @@ TEST_F(PackagePopPageTest, CloseCollapsesAnOfferWithACountdownAndClosesOneWithou
 TEST_F(PackagePopPageTest, WithTwiceSureTheCancelButtonAsksFirst) {
     Begin();
     engine::Ref<PackagePopPage> page = Open(Options{std::any(1)});
+    engine::Trace::Capture(true);
     EXPECT_TRUE(page->TwiceSure);
     EXPECT_TRUE(Shown(page->One));
     EXPECT_FALSE(Shown(page->two_4));
@@ -125,6 +128,10 @@ TEST_F(PackagePopPageTest, WithTwiceSureTheCancelButtonAsksFirst) {
     EXPECT_FALSE(Shown(page->twicetip));
     EXPECT_TRUE(Shown(page->GiftPop));
     EXPECT_TRUE(page);
+    std::vector<std::string> said;
+    for (const auto& line : engine::Trace::Captured())
+        if (line.find("PackagePopPage: ") != std::string::npos) said.push_back(line.substr(line.find("PackagePopPage: ")));
+    EXPECT_EQ(said, (std::vector<std::string>{"PackagePopPage: are you sure?", "PackagePopPage: not sure, the offer again"}));
 }
 
 TEST_F(PackagePopPageTest, ABoughtPackGrantsItsGoodsClosesAndShowsTheAward) {

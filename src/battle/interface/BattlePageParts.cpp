@@ -97,10 +97,13 @@ bool StartByMode(const ServiceRequest& request, bool noEnergy, const ServiceSucc
 
 bool HasStartService() { return StarterOf_BattlePageParts(GlobalMiscData::Instance()._gameMode) != nullptr; }
 
-void EnterStage(int subLevelId) {
+bool EnterStage(int subLevelId) {
     UIAudioManager::Instance().StopBgMusic();
-    if (const auto* level = Wexlo::DAO<Wexlo::StageLevel>::GetById(subLevelId))
-        PageManager::Instance().GoScene(level->scene_name, std::nullopt);
+    const auto* level = Wexlo::DAO<Wexlo::StageLevel>::GetById(subLevelId);
+    if (!level) return false;
+    const bool asked = !PageManager::_inLoadingS;  // GoScene refuses during another load
+    PageManager::Instance().GoScene(level->scene_name, std::nullopt);
+    return asked;
 }
 
 }  // namespace battlepage

@@ -50,7 +50,8 @@ int PlayerEnergy();
 bool StartByMode(const ServiceRequest& request, bool noEnergy, const ServiceSuccess& success);
 // Whether StartByMode has a start service for the current game mode.
 bool HasStartService();
-// The restart's success: the music off and the sub-level's scene, when it has a row.
-void EnterStage(int subLevelId);
+// The restart's success: the music off and the sub-level's scene, when it has a row. True when
+// the scene load was asked for; false without a row or while another load is under way.
+bool EnterStage(int subLevelId);
 
 }  // namespace battlepage

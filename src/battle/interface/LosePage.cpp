@@ -1,5 +1,7 @@
 #include "battle/interface/LosePage.h"
 
+#include <memory>
+
 #include "armory/StorageManager.h"
 #include "armory/WeaponData.h"
 #include "battle/actors/bases/AIAgent.h"
@@ -133,7 +135,8 @@ void LosePage::Show(const std::vector<PVELevelManager::SrvAward>& awards) {
     Note_LosePage("awards [" + listed + "]");
     battlepage::SetText(EpText, CostText(true));
     Note_LosePage("cost \"" + CostText(true) + "\"");
-    if (AdvertisingManager::Instance().IsLoadedAdvertisiment()) {
+    // A mode without a start service has no restart to give: its offer would be a button that does nothing.
+    if (AdvertisingManager::Instance().IsLoadedAdvertisiment() && battlepage::HasStartService()) {
         if (auto& analytics = SDK::FalcrestSDKMgr::GetInstance().MyAnalytics)
             analytics->OnRewardBtnEnable(AdvertisementType::LosePageNoEP);
         PageManager::Instance().PopPage("FreeContinuePage", Options{});
@@ -194,6 +197,7 @@ void LosePage::Reason() {
 // --- the ways on ---
 
 void LosePage::OnRetry() {
+    if (RestartUnderWay("retry")) return;
     const Wexlo::StageLevel* level = battlepage::CurrentStageLevel();
     if (battlepage::PlayerEnergy() < (level ? level->ep : 0)) {
         HudManager::Instance().HideWaitViewFull();
@@ -208,6 +212,7 @@ void LosePage::OnRetry() {
 }
 
 void LosePage::EnterBtnClick() {
+    if (RestartUnderWay("free restart")) return;
     auto& adverts = AdvertisingManager::Instance();
     if (!adverts.IsPlayVideo(AdvertisementType::LosePageNoEP)) {
         adverts.PopNoVideoNotice();
@@ -226,24 +231,34 @@ void LosePage::EnterBtnClick() {
     });
 }
 
+bool LosePage::RestartUnderWay(const std::string& tap) const {
+    if (_restarting) Note_LosePage(tap + " refused: the restart's scene is loading");
+    return _restarting;
+}
+
 void LosePage::Restart(bool free) {
+    if (RestartUnderWay(free ? "free restart" : "retry")) return;
     const int subLevel = SectionManager::Instance().subLevelId;
     const Wexlo::StageLevel* level = battlepage::CurrentStageLevel();
     const bool blacklist = GlobalMiscData::Instance()._gameMode == GlobalMiscData::GameMode::BlackList;
     ServiceRequest request{{"id", std::to_string(subLevel)}, {"pid", std::to_string(ServiceUtil::CurrentPlayerId())}};
     request["mode"] = free ? std::to_string(level ? level->ep : 0) : (blacklist ? "2" : "1");
     Note_LosePage(std::string(free ? "free restart" : "retry") + " mode " + request["mode"]);
-    auto enter = [subLevel](const nlohmann::json&) {
+    auto entered = std::make_shared<bool>(false);
+    auto enter = [subLevel, entered](const nlohmann::json&) {
         // The lost battle's free offer ends here: its countdown would run on into the scene change.
         for (const auto& pop : PageManager::Instance()._popPageArray)
             if (auto* offer = dynamic_cast<FreeContinuePage*>(pop.get()))
                 offer->isFreeConinueSelfActive = false;
-        battlepage::EnterStage(subLevel);
+        *entered = battlepage::EnterStage(subLevel);
     };
     if (!battlepage::StartByMode(request, free, enter)) {
         engine::Trace::Line("error", "LosePage: no start service for game mode " +
                                          std::to_string(static_cast<int>(GlobalMiscData::Instance()._gameMode)));
     }
+    // The local services answer within the call: once the scene is asked for, the page is on its
+    // way out and a second tap would pay for a start that never comes.
+    _restarting = *entered;
     EventDispatcher::SendEvent(UIEventKeyDef::UI_LosePage_RefreshLoseWeaponSystemPageUnRegEvent, Options{});
 }
 

@@ -64,11 +64,14 @@ public:
     float Dis = 1;
     Package::PackageMonetaryFund* fund = nullptr;
     bool isClose = false;  // the weapon offer was shown for this defeat
+    bool _restarting = false;  // a restart was paid and its scene asked for: no second one
     std::vector<PVELevelManager::SrvAward> _awards;
 
 private:
     // The stage again: `free` after a video (no energy), else for its energy.
     void Restart(bool free);
+    // True (and traced) once a restart's scene is loading.
+    bool RestartUnderWay(const std::string& tap) const;
     void Reason();
     std::string CostText(bool leadingBlank) const;
 };

@@ -1,6 +1,7 @@
 #include "battle/interface/PausePage.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/GameRoot.h"
@@ -148,6 +149,10 @@ void PausePage::OnClickAbort() {
 }
 
 void PausePage::PauseBtn() {
+    if (_restarting) {
+        engine::Trace::Line("popup", "PausePage restart refused: the restart's scene is loading");
+        return;
+    }
     HudManager& hud = HudManager::Instance();
     hud.PopWaitView();
     const int energy = battlepage::PlayerEnergy();
@@ -158,10 +163,13 @@ void PausePage::PauseBtn() {
         ServiceRequest request{{"id", std::to_string(subLevel)}, {"pid", std::to_string(ServiceUtil::CurrentPlayerId())}};
         if (blacklist) request["mode"] = "2";
         ModeEntry::StartEpClockIfFull();
-        StageStartService::Instance().stageStart(request, [subLevel](const nlohmann::json&) {
+        auto entered = std::make_shared<bool>(false);
+        StageStartService::Instance().stageStart(request, [subLevel, entered](const nlohmann::json&) {
             TaskManager::Instance().GameOverChecked(true);
-            battlepage::EnterStage(subLevel);
+            *entered = battlepage::EnterStage(subLevel);
         });
+        // The service answers within the call: a paid restart whose scene is loading takes no second tap.
+        _restarting = *entered;
     } else {
         hud.HideWaitViewFull();
         PageManager::Instance().PopPage("PopTiliPage", Options{});

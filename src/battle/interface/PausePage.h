@@ -47,4 +47,5 @@ private:
     // The objective the battle indicator shows last; empty when it shows none.
     static std::string ShownObjectiveKey();
     bool _closing = false;  // Close and continue run each other once
+    bool _restarting = false;  // a restart was paid and its scene asked for
 };

@@ -88,6 +88,11 @@ void OnlineRewardManager::GetReward() {
         engine::Trace::Line("error", "online reward: no gift to take");
         return;
     }
+    // The button is only disabled at the countdown's next tick; the countdown itself decides.
+    if (!ISReward()) {
+        engine::Trace::Line("progress", "online reward: not ready, countdown 602 running");
+        return;
+    }
     const Wexlo::OnlineReward current = OnlineRD->OnlineR;
     const Wexlo::OnlineReward* next = NextRow(current.id);
     if (!next) return;

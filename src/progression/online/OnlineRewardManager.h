@@ -22,7 +22,8 @@ public:
     void InitOnlineReward();
 
     // --- the gift ---
-    // Pays the current gift; on success the next row is current and its countdown runs.
+    // Pays the current gift once it is ready (`ISReward`); on success the next row is current and
+    // its countdown runs.
     void GetReward();
     // Stores the next row (row 1 without a record) and, once stored, starts its countdown, calls
     // `callback` and posts the reminder.

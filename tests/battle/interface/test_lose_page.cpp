@@ -1,7 +1,7 @@
 // The lose page and its free restart: the reason, hint and cost (contract and wrong-part variants),
 // retry and the free restart through the start service of each mode with the "mode" they send, the
 // energy and no-video branches, the weapon offer once then stage select, the holiday stage, the
-// parts button, and the free offer's countdown on real time.
+// parts button, the free offer's countdown on real time, and no second restart while one loads.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -197,6 +197,26 @@ TEST_F(LosePageTest, ARestartLeavesNoPageNorCountdownOfTheLostBattle) {
     for (const auto& entry : inGame._pageStack) stack.push_back(entry->name);
     EXPECT_EQ(stack, std::vector<std::string>{"TaskShowPage"});
     EXPECT_EQ(InGamePage<LosePage>("LosePage"), nullptr);
+}
+
+TEST_F(LosePageTest, AModeWithoutARestartOffersNoFreeContinue) {
+    Mode(M_LosePage::TargetRange);
+    ASSERT_NE(Lose(), nullptr);
+    EXPECT_EQ(PopUp<FreeContinuePage>("FreeContinuePage"), nullptr);
+}
+
+TEST_F(LosePageTest, TapsWhileARestartsSceneLoadsPayNothingMore) {
+    LosePage* page = Lose();
+    ASSERT_NE(page, nullptr);
+    ClearTrace();
+    const int views = UserRoleManager::Instance().GetPlayerModuleStatus(310)->int1;
+    for (int tap = 0; tap < 3; ++tap) page->OnRetry();  // one frame
+    page->EnterBtnClick();
+    EXPECT_EQ(Energy(), 29);  // one start's charge
+    EXPECT_EQ(TracedTimes("StageStartService.stageStart"), 1);
+    EXPECT_EQ(TracedTimes("refused: the restart's scene is loading"), 3);
+    EXPECT_EQ(UserRoleManager::Instance().GetPlayerModuleStatus(310)->int1, views);  // no video for it
+    EXPECT_EQ(TakeScene(), "Level_1_1");
 }
 
 TEST_F(LosePageTest, WithoutEnergyRetryOpensTheEnergyPopUpAndWithoutAVideoTheNoticeSaysWhy) {

@@ -1,6 +1,6 @@
 // The pause pages: pausing and continuing (also from the back key and in adrenaline mode) without a
 // hidden pop-up left behind, the texts, abort, the restart's energy rules and the energy clock, the
-// holiday stage, and the contract battle's sensitivity panel.
+// holiday stage, and the contract battle's sensitivity panel; a restart under way takes no second tap.
 #include <gtest/gtest.h>
 
 #include "battle/interface/BattleIndicator.h"
@@ -127,9 +127,22 @@ TEST_F(PausePageTest, RestartPaysOneEnergyInEveryModeButBlacklistWhichNeedsTwo) 
         EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
         if (auto* tili = engine::SceneObject::FindIncludingInactive("PopTiliPage"))
             engine::SceneObject::DestroyImmediate(tili);
-        // The restart's scene change is not run: the next case pauses the same battle.
+        // The restart's scene change is not run: the next case pauses the same battle on a new page.
         PVEGameEvents::Instance().IsGameEnd = false;
+        engine::SceneObject::DestroyImmediate(page->gameObject());
     }
+}
+
+TEST_F(PausePageTest, TapsOnRestartWhileItsSceneLoadsPayOnce) {
+    SetEnergy(29);
+    PausePage* page = Pause();
+    ASSERT_NE(page, nullptr);
+    ClearTrace();
+    for (int tap = 0; tap < 3; ++tap) page->PauseBtn();  // one frame
+    EXPECT_EQ(Energy(), 28);
+    EXPECT_EQ(TracedTimes("PausePage restart refused"), 2);
+    EXPECT_EQ(TracedTimes("StageStartService.stageStart"), 1);
+    EXPECT_EQ(TakeScene(), "Level_1_1");
 }
 
 TEST_F(PausePageTest, RestartAtFullEnergyStartsTheEnergyClock) {

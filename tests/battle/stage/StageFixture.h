@@ -132,10 +132,11 @@ protected:
     static void Frames(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.125f + 0.5f); ++i) engine::Engine::Frame();
     }
-    static bool Traced(const std::string& text) {
+    static bool Traced(const std::string& text) { return TracedTimes(text) > 0; }
+    static int TracedTimes(const std::string& text) {
         const auto& lines = engine::Trace::Captured();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& l) { return l.find(text) != std::string::npos; }));
     }
 };
 

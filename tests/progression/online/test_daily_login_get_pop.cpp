@@ -1,6 +1,7 @@
 // The gift-doubling pop-up in the booted sample game: the lines it shows, a doubling paid through a
 // video of the received placement, the allowance taken from the main page's placement, the notice
-// when it is spent, and the double button switched off when the host has nothing to play.
+// when it is spent, the double button switched off when the host has nothing to play, and no second
+// video while the first one's reward is being paid.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,21 @@ TEST_F(DailyLoginGetPopTest, ZeroGoldAndFiftyGemsHideTheGoldLineAndTheVideoPaysT
     EXPECT_EQ(Money(PriceType::Gold), gold);
     engine::Engine::Frame();
     EXPECT_FALSE(ref);
+}
+
+TEST_F(DailyLoginGetPopTest, ATapBetweenTheVideosRewardAndItsPaymentPlaysNoSecondVideo) {
+    engine::Ref<DailyLoginGetPop> page(Open(18, 200, 5));
+    ASSERT_TRUE(page);
+    const int64_t gold = Money(PriceType::Gold);
+    const int shows = engine::Host::CallCount("showADRewardVideo");
+    ASSERT_TRUE(page->doubleGift->Press());
+    ASSERT_TRUE(engine::Engine::RunUntil([] { return static_cast<bool>(AdvertisingManager::Instance().AdThreat); }, 60));
+    ASSERT_TRUE(page);
+    page->doubleGift->Press();  // the reward is reported, its payment comes next frame
+    for (int i = 0; i < 60; ++i) engine::Engine::Frame();
+    EXPECT_EQ(engine::Host::CallCount("showADRewardVideo"), shows + 1);
+    EXPECT_EQ(Money(PriceType::Gold), gold + 200);
+    EXPECT_FALSE(page);
 }
 
 TEST_F(DailyLoginGetPopTest, WithoutTheMainPagesAllowanceItShowsTheNoticeAndStays) {

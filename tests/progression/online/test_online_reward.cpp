@@ -1,6 +1,6 @@
 // Online-time gifts over a small "OnlineReward" table and the sample player: the first login, the
-// countdown and its reminder, taking a gift in one grant, the wrap to row 1, the chapter scaling,
-// the icon, a countdown restored after a restart and a refused grant.
+// countdown and its reminder, no gift while it runs, taking a gift in one grant, the wrap to row 1,
+// the chapter scaling, the icon, a countdown restored after a restart and a refused grant.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -116,6 +116,10 @@ TEST_F(OnlineRewardTest, TheFirstLoginStoresRowOneAndTheGiftComesAfterItsCountdo
     EXPECT_EQ(CountdownEnd(), kT0 + 10);
     EXPECT_FALSE(Online().ISReward());
     EXPECT_EQ(Reminders(), std::vector<std::string>{"10"});
+    // A claim while the countdown runs (the button waits for its first tick) pays nothing.
+    Online().GetReward();
+    EXPECT_EQ(Traced("DGAddService.gAdd"), 0);
+    EXPECT_EQ(CurrentRow(), 1);
     ASSERT_TRUE(Online().GetOnlineImage());
     EXPECT_EQ(Online().GetOnlineImage()->path(), "Textures/Item/icon_gem");  // gold and diamonds
 
