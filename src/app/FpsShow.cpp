@@ -31,7 +31,8 @@ void FpsShow::Serialize(engine::Fields& fields) {
 
 void FpsShow::Awake() {
     if (!mIsShow || (mInstance && mInstance.get() != this)) {
-        engine::SceneObject::Destroy(gameObject());
+        // At once, so its Start never asks for its frame rate.
+        engine::SceneObject::DestroyImmediate(gameObject());
         return;
     }
     mInstance = this;

@@ -75,9 +75,9 @@ engine::Routine NetTimeService::IE_GetNetTime() {
     }
     _isGetting = true;
     if (!_isSuc) {
-        // The fetch is over: nobody may wait for it any more.
+        // Askers with a failure callback hear of the end now; the others stay queued for a
+        // request still under way, whose late success answers them.
         FailWaiters(_failMsg);
-        mTimeWaiters.clear();
         engine::Trace::Line("net", "server time: gave up, the device clock stays");
     }
 }

@@ -56,29 +56,32 @@ TEST(CheckGameFps, CountsOnlyFullSpeedFrames) {
 }
 
 // An FpsShow whose scene fields are set before it wakes, as a template would.
-FpsShow* MakeFpsShow(bool show) {
+FpsShow* MakeFpsShow(bool show, int targetFps = 45) {
     auto* obj = engine::SceneObject::Create("FpsShow");
     obj->SetActive(false);
     auto* fps = obj->AddComponent<FpsShow>();
     fps->mIsShow = show;
-    fps->mTargetFps = 45;
+    fps->mTargetFps = targetFps;
     fps->Position = {0.5f, 0.25f};
     obj->SetActive(true);
     return fps;
 }
 
 TEST(FpsShow, OneLabelPerRun) {
+    // A label that removes itself is gone at once: its frame rate is never asked for.
+    engine::Time::setTargetFrameRate(60);
     engine::Ref<FpsShow> hidden = MakeFpsShow(false);
-    engine::Engine::Frame();
     EXPECT_FALSE(hidden);
+    engine::Engine::Frame();
+    EXPECT_EQ(engine::Time::targetFrameRate(), 60);
 
     engine::Device::SetScreenSize(1920, 1080);
     engine::Ref<FpsShow> first = MakeFpsShow(true);
     EXPECT_EQ(first->mPosition, (engine::Vector2{960, 270}));
-    engine::Ref<FpsShow> second = MakeFpsShow(true);
+    engine::Ref<FpsShow> second = MakeFpsShow(true, 20);
+    EXPECT_FALSE(second);
     engine::Engine::Frame();
     EXPECT_TRUE(first);
-    EXPECT_FALSE(second);
     EXPECT_TRUE(first->gameObject()->persistent());
     EXPECT_EQ(engine::Time::targetFrameRate(), 45);
 }

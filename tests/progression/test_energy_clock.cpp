@@ -135,6 +135,30 @@ TEST_F(EnergyClockTest, AnErrorStatusOrABodyWithoutTheTimeIsAFailedAttempt) {
     EXPECT_EQ(Energy(), 3);
 }
 
+// The first request is held while the next five fail: the fetch gives up, then the held one answers.
+TEST_F(EnergyClockTest, ALateSuccessAnswersTheWaitersAndListenersThenQueued) {
+    server.Serve("ServerTime/", kServerTime);
+    server.SetMode("ServerTime/", TestHttpServer::Mode::Hold, 0, 1);
+    std::string told = "none", failed = "none";
+    net.GetNetTime([&](const std::string& time) { told = time; }, nullptr);
+    net.GetNetTime([&](const std::string&) { failed = "told of success"; },
+                   [&](const std::string& why) { failed = why; });
+    roles.InitEp();
+    net.Init();
+    ASSERT_TRUE(RunUntil([&] { return !server.RequestsOf("ServerTime/").empty(); }));
+    server.SetMode("ServerTime/", TestHttpServer::Mode::Fail, 500);
+    ASSERT_TRUE(RunUntil([&] { return net._isGetting; }, 2000));
+    EXPECT_FALSE(net._isSuc);
+    EXPECT_EQ(failed, "HTTP 500");
+    EXPECT_EQ(told, "none");
+    server.ReleaseStalls();
+    ASSERT_TRUE(RunUntil([&] { return net._isSuc; }));
+    EXPECT_EQ(told, "2001-09-09 01:55:00");
+    EXPECT_EQ(failed, "HTTP 500") << "a failed waiter is not told of a later success";
+    EXPECT_TRUE(roles.GetNetTime);
+    EXPECT_EQ(Energy(), 5);
+}
+
 TEST_F(EnergyClockTest, TheTraceQuotesTheServersTimeTextByItsSummary) {
     server.Serve("ServerTime/", R"({"data": {"currentTime": ")" + std::string(3000, ' ') + R"(2001-09-09 01:55:00"}})");
     engine::Trace::Capture(true);

@@ -102,6 +102,8 @@ void HeartChanged::OnPressDown() {
     if (BtManager::IsInBt()) return;
     if (CharSndEffect* sound = PlayerSound_HeartChanged()) sound->PlayBreath_01();
     isPressing = true;
+    // The hide that a refill scheduled is for an idle gauge, not for this hold.
+    StopCoroutine(_hideHeart);
     SetShown_HeartChanged(Heart.get(), true);
     SetHeart(HeartSta::HoldBreath);
 }
@@ -139,7 +141,10 @@ void HeartChanged::Step(float f, float dt) {
     const float drain = -ReduceSpeed * dt, refill = IncressSpeed * dt;
     if (f >= 1) {
         if (isPressing) Power(Power() + drain);
-        if (currentState == 2) StartCoroutine(HideHeartLater());
+        if (currentState == 2) {
+            StopCoroutine(_hideHeart);
+            _hideHeart = StartCoroutine(HideHeartLater());
+        }
         currentState = 0;
     } else if (f > 0.1f) {
         if (isPressing) {

@@ -47,6 +47,7 @@ private:
     void Step(float f, float dt);
     void Empty(float dt);
     engine::Routine HideHeartLater();
+    engine::RoutineHandle _hideHeart;  // the pending hide of the icon after a refill
 
     engine::Color lastGauge{-1, -1, -1, -1}, lastBg{-1, -1, -1, -1};
     bool subscribed = false;

@@ -147,8 +147,10 @@ engine::Routine NationalDayActivityTurnTablePage::PlayEffect(int count) {
     ClearEffect();
     const SpinPlan plan = Plan(currentIndex, count, n, views, lastCount);
     auto speed = [this](float end, float length, const engine::AnimationCurve& curve) {
-        if (speedTween_) speedTween_->Kill();
-        speedTween_ = engine::Tweens::Float([this] { return duation; }, [this](float v) { duation = v; }, end, length);
+        StopSpeedTween();
+        // The page is its target, so the tween dies with it.
+        speedTween_ = engine::Tweens::Float([this] { return duation; }, [this](float v) { duation = v; }, end, length)
+                          ->SetTarget(this);
         if (curve.length() > 0) speedTween_->SetEase(curve);
     };
     speed(mintTime, accTime, acCurve);
@@ -161,6 +163,7 @@ engine::Routine NationalDayActivityTurnTablePage::PlayEffect(int count) {
         co_await engine::WaitSeconds(duation);
         currentIndex = index;
     }
+    StopSpeedTween();  // the slow-down may still run when the lamp lands
     PlayEnd(count);
     PageManager::Instance().SetIsCanBack(true);
 }
@@ -192,13 +195,17 @@ void NationalDayActivityTurnTablePage::OnDisable() {
 
 void NationalDayActivityTurnTablePage::EndSpin() {
     spinning_ = false;
-    if (speedTween_) speedTween_->Kill();
-    speedTween_ = nullptr;
+    StopSpeedTween();
     DialManager::Instance().CancelDraw();
     CancleMask();
     ClearEffect();
     PageManager::Instance().SetIsCanBack(true);
     TraceLine_NationalDayActivityTurnTablePage("spin given up");
+}
+
+void NationalDayActivityTurnTablePage::StopSpeedTween() {
+    if (speedTween_) speedTween_->Kill();
+    speedTween_ = nullptr;
 }
 
 // --- engine callbacks ---

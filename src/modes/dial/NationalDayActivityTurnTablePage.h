@@ -74,6 +74,7 @@ public:
 
 private:
     void EndSpin();
+    void StopSpeedTween();
 
     bool spinning_ = false;
     engine::RoutineHandle routine_;

@@ -281,7 +281,9 @@ void CDKExchangePopPage::ShowTips(const std::string& key) {
         tips->setText(Wexlo::Localization::GetText(key));
         tips->gameObject()->SetActive(true);
     }
-    StartCoroutine(VanishTips());
+    // A notice shown again keeps its own three seconds: the earlier hide would cut it short.
+    StopCoroutine(_vanish);
+    _vanish = StartCoroutine(VanishTips());
 }
 
 engine::Routine CDKExchangePopPage::VanishTips() {

@@ -91,4 +91,6 @@ public:
 
 private:
     void ShowTips(const std::string& key);
+
+    engine::RoutineHandle _vanish;  // the pending hide of the notice shown last
 };

@@ -184,6 +184,39 @@ TEST_F(BossPanelTest, ABreakCountsDownAfterTwoSecondsAndRefillsTheGauge) {
     EXPECT_FLOAT_EQ(boss->BossBreakTime, 0);
 }
 
+// Breaks back to back, as a boss that breaks again as it recovers: each countdown starts from its
+// break's length, never reads below zero, and only the latest break's pending start runs.
+TEST_F(BossPanelTest, BreaksBackToBackCountDownFromTheirLengthAndNeverBelowZero) {
+    BossBattleInforUIAgent* boss = Boss();
+    BossPanel* panel = boss->bosspanl.get();
+    engine::Text* text = panel->BreakTimeText.get();
+    boss->SetBreakTime(true, 3);
+    engine::Engine::RunSeconds(1);
+    boss->SetBreakTime(true, 3);  // a second break before the first one's countdown started
+    engine::Engine::RunSeconds(1.5);
+    EXPECT_TRUE(panel->Loricae->activeSelf()) << "the first break's start was given up";
+    engine::Engine::RunSeconds(2);  // the second break is about over, its countdown still running
+    EXPECT_TRUE(boss->IsBreakTime);
+    boss->SetBreakTime(true, 3);  // the next break as the boss recovers
+    float lowest = 99, first = -1;  // first: the first reading after the running countdown ended
+    bool hidden = false;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        engine::Engine::Frame();
+        if (!text->gameObject()->activeSelf()) {
+            hidden = true;
+            continue;
+        }
+        const float shown = std::stof(text->text());
+        if (hidden && first < 0) first = shown;
+        lowest = std::min(lowest, shown);
+        EXPECT_NE(text->text(), "-0.0");
+    }
+    EXPECT_GE(lowest, 0);
+    EXPECT_NEAR(first, 3, 0.15) << "the last break's countdown starts from its length";
+    EXPECT_TRUE(panel->Loricae->activeSelf());
+    EXPECT_FALSE(boss->IsBreakTime);
+}
+
 TEST_F(BossPanelTest, StrikeTypeZeroHidesTheGaugeAndHidingNeverDestroysThePanel) {
     BossBattleInforUIAgent* boss = Boss(7);  // a template short of segments: the rest are skipped
     boss->UpdateBreakProgress(0.95f);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/BattleFixture.h"
 #include "battle/weapons/heart/HeartBeatValue.h"
@@ -20,7 +21,23 @@ protected:
         counter = engine::SceneObject::Create("Heart")->AddComponent<HeartBeatValue>();
         engine::Ref<engine::Text>* slots[] = {&counter->HeartText1, &counter->HeartText2, &counter->HeartText3,
                                               &counter->HeartText4};
-        for (auto* slot : slots) *slot = engine::SceneObject::Create("Digit")->AddComponent<engine::Text>();
+        float y = 0;
+        for (auto* slot : slots) {
+            *slot = engine::SceneObject::Create("Digit")->AddComponent<engine::Text>();
+            (*slot)->gameObject()->transform().setLocalPosition({0, y, 0});
+            y -= 30;  // each text in a slot of its own
+        }
+    }
+    // Each text's height against its slot (0, -30, -60, -90).
+    std::vector<float> Offsets() const {
+        std::vector<float> out;
+        float y = 0;
+        for (engine::Text* t : {counter->HeartText1.get(), counter->HeartText2.get(), counter->HeartText3.get(),
+                                counter->HeartText4.get()}) {
+            out.push_back(t->gameObject()->transform().localPosition().y - y);
+            y -= 30;
+        }
+        return out;
     }
     std::string Shown() const { return counter->HeartText2->text() + counter->HeartText1->text(); }
     HeartBeatValue* counter = nullptr;
@@ -43,6 +60,18 @@ TEST_F(HeartBeatValueTest, OneToEightyClimbsQuicklyThenFallsOneASecondToOne) {
     engine::Engine::RunSeconds(90);
     EXPECT_EQ(counter->a, 1);
     EXPECT_FALSE(counter->on);
+}
+
+// Rolls of one digit overlap at the turn from climbing to counting down and at every 10 to 9 step:
+// each digit still comes back to its slot, run after run.
+TEST_F(HeartBeatValueTest, OverlappingRollsLeaveEveryDigitInItsSlot) {
+    for (int run = 0; run < 2; ++run) {
+        counter->HeartBeat(1, 12);
+        engine::Engine::RunSeconds(14);
+        EXPECT_EQ(counter->a, 1) << "run " << run;
+        EXPECT_EQ(Offsets(), std::vector<float>(4, 0)) << "run " << run;
+        EXPECT_EQ(Shown(), "1");
+    }
 }
 
 TEST_F(HeartBeatValueTest, AStartOfZeroNeverSteps) {

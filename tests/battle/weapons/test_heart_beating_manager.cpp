@@ -3,6 +3,7 @@
 
 #include "battle/interface/PVEUIManager.h"
 #include "battle/weapons/HeartFixture.h"
+#include "battle/weapons/heart/HeartBeatValue.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -63,6 +64,8 @@ TEST_F(HeartBeatingManagerTest, AHoldAbovePanicEndsInPanicUntilTheJump) {
     Tables("140, 65, 1, 100, 90, 120, 130, 100, 1, 95, 100");
     HeartBeatingManager* heart = Manager();
     engine::SceneObject::Create("BattleUI")->AddComponent<PVEUIManager>();
+    // The battle screen's rolling counter is no part of the model: the jump leaves it alone.
+    HeartBeatValue* counter = engine::SceneObject::Create("HeartBeatValue")->AddComponent<HeartBeatValue>();
     heart->PlayerHoldBreath();
     engine::Engine::Frame();
     EXPECT_EQ(heart->RealHeartBeatValue, 130);
@@ -75,6 +78,8 @@ TEST_F(HeartBeatingManagerTest, AHoldAbovePanicEndsInPanicUntilTheJump) {
     EXPECT_EQ(heart->RealHeartBeatValue, 130) << "the jump waits hbendUptime";
     engine::Engine::RunSeconds(0.5);
     EXPECT_EQ(heart->RealHeartBeatValue, 95);
+    EXPECT_FALSE(counter->Open);
+    EXPECT_EQ(counter->a, 0);
 }
 
 }  // namespace

@@ -40,6 +40,25 @@ TEST_F(HeartChangedTest, TwoSecondsHeldDrainFortyPointsAndFourRefillThemAtAnyFra
     }
 }
 
+// A refilled gauge hides its heart a second later, unless a new hold has shown it meanwhile.
+TEST_F(HeartChangedTest, TheHeartHidesAfterARefillButNotDuringTheNextHold) {
+    HeartChanged* gauge = Gauge(95);
+    gauge->Heart = engine::SceneObject::Create("Heart");
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return gauge->Power() >= 100; }, 60 * 60));
+    engine::Engine::Frame();
+    EXPECT_EQ(gauge->currentState, 0);
+    engine::Engine::RunSeconds(1.1);
+    EXPECT_FALSE(gauge->Heart->activeSelf());
+    gauge->OnPressDown();
+    engine::Engine::RunSeconds(0.5);
+    gauge->OnPressUp();
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return gauge->Power() >= 100; }, 60 * 60));
+    engine::Engine::RunSeconds(0.5);
+    gauge->OnPressDown();
+    engine::Engine::RunSeconds(1);
+    EXPECT_TRUE(gauge->Heart->activeSelf());
+}
+
 TEST_F(HeartChangedTest, AGaugeReleasedLowRefillsWhileHeldUntilItLeavesTheLowBand) {
     HeartChanged* gauge = Gauge(5);
     gauge->OnPressDown();

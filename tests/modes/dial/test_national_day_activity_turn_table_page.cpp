@@ -80,6 +80,25 @@ TEST_F(TurnTablePageTest, LeavingMidSpinChargesNothing) {
     EXPECT_EQ(Record(), std::pair(3, Start + Day));
 }
 
+// The slow-down tween ends with its spin, and nothing of the spin is left to touch the page once it
+// is gone (the sanitizer build shows a write into the freed page).
+TEST_F(TurnTablePageTest, TheSlowDownEndsWithTheSpinAndThePage) {
+    Show();
+    if (!Ready()) return;
+    SetMoney(PriceType::Clg_Gold, 0);
+    page->OnBtnPlayClicked();
+    ASSERT_TRUE(page->IsSpinning());
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return !page->IsSpinning(); }, 60 * 60));
+    const float landed = page->duation;
+    engine::Engine::RunFrames(30);
+    EXPECT_FLOAT_EQ(page->duation, landed);
+    engine::Ref<TurnTable> gone = page;
+    engine::SceneObject::Destroy(page->gameObject());
+    page = nullptr;
+    engine::Engine::RunFrames(60);
+    EXPECT_FALSE(gone);
+}
+
 TEST_F(TurnTablePageTest, AnOwnedWeaponPrizeIsGreyedAndNeverDrawn) {
     Show();
     if (!Ready()) return;

@@ -240,9 +240,12 @@ TEST_F(CDKExchangeTest, ACodeWithTheListSeparatorOrNoCodeSendsNothing) {
     EXPECT_EQ(Used(), "");
     page->mInputButton->SetText("A|B");
     page->OnExchangeClicked();
-    // The notice goes after three seconds of game time.
-    engine::Engine::RunFrames(1);
-    engine::Engine::RunSeconds(3.1);
+    // The notice goes after three seconds of game time, counted from the last time it was shown.
+    engine::Engine::RunSeconds(2);
+    page->OnExchangeClicked();
+    engine::Engine::RunSeconds(1.5);
+    EXPECT_EQ(Tips(page), Wexlo::Localization::GetText("redeemcode003"));
+    engine::Engine::RunSeconds(1.6);
     EXPECT_EQ(Tips(page), "");
     EXPECT_TRUE(responder->Requests().empty());
 }

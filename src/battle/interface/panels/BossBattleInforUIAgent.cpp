@@ -128,7 +128,9 @@ bool BossBattleInforUIAgent::SetBreakTime(bool isBreak, float time) {
         SetShown_BossBattleInforUIAgent(panel->BreakShieldLight.get(), true);
         if (auto* fx = panel->Particle.get()) fx->Play();
     }
-    StartCoroutine(BreakStart(isBreak));
+    // Only the latest break starts a countdown: an earlier one's pending start would restart it later.
+    StopCoroutine(_breakStart);
+    _breakStart = StartCoroutine(BreakStart(isBreak));
     BossBreakTimeTotal = ShowTimeText = time;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", time);
@@ -138,6 +140,8 @@ bool BossBattleInforUIAgent::SetBreakTime(bool isBreak, float time) {
 
 engine::Routine BossBattleInforUIAgent::BreakStart(bool isBreak) {
     co_await engine::WaitSeconds(2);
+    // A countdown that ended meanwhile (a break right after a break) used up what this one showed.
+    if (!IsBreakTime) ShowTimeText = BossBreakTimeTotal;
     IsBreakTime = isBreak;
     if (BossPanel* panel = bosspanl.get()) SetShown_BossBattleInforUIAgent(panel->Loricae.get(), false);
 }
@@ -150,7 +154,7 @@ void BossBattleInforUIAgent::Update() {
     if (BossPanel* panel = bosspanl.get())
         if (auto* t = panel->BreakTimeText.get()) {
             char buf[32];
-            std::snprintf(buf, sizeof buf, "%.1f", ShowTimeText);
+            std::snprintf(buf, sizeof buf, "%.1f", std::max(0.0f, ShowTimeText));
             t->setText(buf);
         }
     ReBreakProgress(BossBreakTime);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/interface/UIAgent.h"
+#include "engine/core/Routine.h"
 
 class BossPanel;
 
@@ -43,6 +44,7 @@ public:
 
 private:
     engine::Routine BreakStart(bool isBreak);
+    engine::RoutineHandle _breakStart;  // the pending start of the latest break's countdown
     Wexlo::ProgressBar* Segment(int i) const;
     void ShowAnimation(int i, bool on) const;
     void Tint(int i) const;

@@ -51,8 +51,8 @@ void HeartBeatValue::CountUp() {
             if (a > 0 && a <= 99) {
                 next = now + Rate;
                 if (sw) ++a;
-                Roll(HeartText1.get(), HeartText4.get(), std::to_string(a % 10), 0.01f);
-                if (a % 10 == 0) Roll(HeartText2.get(), HeartText3.get(), std::to_string(a / 10), 0.01f);
+                Roll(kUnits, kUnitsIn, std::to_string(a % 10), 0.01f);
+                if (a % 10 == 0) Roll(kTens, kTensIn, std::to_string(a / 10), 0.01f);
             }
         }
         if (a == num + 1) {
@@ -69,35 +69,61 @@ void HeartBeatValue::CountDown() {
     if (now < time) return;
     time = now + Rest;
     if (sw) --a;
-    Roll(HeartText1.get(), HeartText4.get(), std::to_string(a % 10), 0.5f);
+    Roll(kUnits, kUnitsIn, std::to_string(a % 10), 0.5f);
     if (a % 10 == 9) {
         if (a >= 10) {
-            Roll(HeartText2.get(), HeartText3.get(), std::to_string(a / 10), 0.5f);
+            Roll(kTens, kTensIn, std::to_string(a / 10), 0.5f);
         } else {
             if (HeartText2) HeartText2->setText("");
             if (HeartText3) HeartText3->setText("");
-            Roll(HeartText1.get(), HeartText4.get(), std::to_string(a % 10), 0.5f);
+            Roll(kUnits, kUnitsIn, std::to_string(a % 10), 0.5f);
         }
     }
     if (a <= 1) on = false;
 }
 
-void HeartBeatValue::Roll(engine::Text* shown, engine::Text* incoming, const std::string& digit, float d) {
+engine::Text* HeartBeatValue::Digit(int slot) const {
+    const engine::Ref<engine::Text>* texts[] = {&HeartText1, &HeartText2, &HeartText3, &HeartText4};
+    return texts[slot]->get();
+}
+
+float HeartBeatValue::RestY(int slot) {
+    engine::Text* text = Digit(slot);
+    if (!_rest[slot]) _rest[slot] = text->gameObject()->transform().localPosition().y;
+    return *_rest[slot];
+}
+
+void HeartBeatValue::Roll(int shownSlot, int incomingSlot, const std::string& digit, float d) {
+    engine::Text* shown = Digit(shownSlot);
+    engine::Text* incoming = Digit(incomingSlot);
     if (!shown || !incoming) return;
+    // A roll still running on this digit ends where it would have: both texts back in their slots,
+    // the shown one on the digit that was rolling in. Each roll then starts from the slots, so
+    // overlapping rolls never add up.
+    bool rolling = false;
+    for (int slot : {shownSlot, incomingSlot}) {
+        engine::Text* t = Digit(slot);
+        rolling = engine::Tweens::KillTarget(t->gameObject()) > 0 || rolling;
+        engine::Transform& tr = t->gameObject()->transform();
+        const engine::Vector3 at = tr.localPosition();
+        tr.setLocalPosition({at.x, RestY(slot), at.z});
+    }
+    if (rolling) shown->setText(incoming->text());
     incoming->setText(digit);
     engine::Ref<engine::Text> out = shown, in = incoming;
+    const float outY = RestY(shownSlot), inY = RestY(incomingSlot);
     engine::TweenPtr last;
     for (engine::Text* t : {shown, incoming}) {
         engine::Transform& tr = t->gameObject()->transform();
-        engine::Tweens::KillTarget(t->gameObject(), true);
         last = engine::Tweens::LocalMoveY(tr, tr.localPosition().y + kRollHeight, d);
     }
     // The incoming move is made last, so both have arrived when it completes.
-    last->OnComplete([out, in, digit] {
-        for (engine::Text* t : {in.get(), out.get()}) {
+    last->OnComplete([out, in, outY, inY, digit] {
+        for (auto [t, y] : {std::pair{in.get(), inY}, std::pair{out.get(), outY}}) {
             if (!t) continue;
             engine::Transform& tr = t->gameObject()->transform();
-            tr.setLocalPosition(tr.localPosition() - engine::Vector3(0, kRollHeight, 0));
+            const engine::Vector3 at = tr.localPosition();
+            tr.setLocalPosition({at.x, y, at.z});
         }
         if (out) out->setText(digit);
     });

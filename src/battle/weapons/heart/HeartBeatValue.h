@@ -1,6 +1,9 @@
 #pragma once
 // A two-digit rolling counter for a heart rate: it climbs quickly to a peak, then counts slowly down
 // to 1, each changed digit rolling out upwards while the new one rolls in from below.
+#include <optional>
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
@@ -38,9 +41,15 @@ public:
 private:
     void CountUp();
     void CountDown();
-    // The shown text rolls out and the incoming one rolls in with `digit` over d seconds; an empty
-    // digit clears both.
-    void Roll(engine::Text* shown, engine::Text* incoming, const std::string& digit, float d);
+    // The four texts by slot: HeartText1 to HeartText4.
+    enum Slot { kUnits, kTens, kTensIn, kUnitsIn };
+    engine::Text* Digit(int slot) const;
+    // Where the slot's text rests, taken the first time a roll moves it.
+    float RestY(int slot);
+    // The shown text rolls out and the incoming one rolls in with `digit` over d seconds.
+    void Roll(int shownSlot, int incomingSlot, const std::string& digit, float d);
+
+    std::optional<float> _rest[4];  // rest height of each slot's text, canvas units
 
     static inline engine::Ref<HeartBeatValue> _instance;
 };

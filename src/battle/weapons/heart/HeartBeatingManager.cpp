@@ -8,7 +8,6 @@
 #include "battle/interface/PVEUIManager.h"
 #include "battle/weapons/PVEWeaponManager.h"
 #include "battle/weapons/guns/Weapon_Snipe.h"
-#include "battle/weapons/heart/HeartBeatValue.h"
 #include "data/DAO.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -161,6 +160,4 @@ void HeartBeatingManager::PlayerHoldBreathEnd() {
 void HeartBeatingManager::HoldUpEnd() {
     RealHeartBeatValue = hbendUpValue;
     engine::Trace::Line("battle", "heart jumps to " + std::to_string(hbendUpValue));
-    // The counter rolls the jump in when the screen has one.
-    if (HeartBeatValue* counter = HeartBeatValue::instance()) counter->HeartBeat(1, static_cast<float>(hbendUpValue));
 }
