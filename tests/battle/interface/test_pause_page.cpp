@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "battle/interface/BattleControl.h"
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/BattlePagesFixture.h"
 #include "battle/interface/BtManager.h"
@@ -82,7 +83,10 @@ TEST_F(PausePageTest, RestoresBehindTheOpenPageWaitForItsContinue) {
         const char* name;
         std::function<void()> before;  // what runs when the pause opens
         std::function<void()> behind;  // what ends behind the page
+        float continued = 1;           // the scale the continue sets
     };
+    BattleControl* control = PVEUIManager::Instance()->control.get();
+    ASSERT_NE(control, nullptr);
     engine::Ref<HeartCD> heart = engine::SceneObject::Create("Bottom")->AddComponent<HeartCD>();
     engine::Ref<BtManager> bt = engine::SceneObject::Create("Adrenaline")->AddComponent<BtManager>();
     const Road roads[] = {
@@ -98,6 +102,12 @@ TEST_F(PausePageTest, RestoresBehindTheOpenPageWaitForItsContinue) {
              heart->isbx = heart->isInHeartCd = true;
          },
          [&] { heart->InterraptHoldBreath(); }},
+        {"scope closed in adrenaline",
+         [&] {
+             bt->_isInBt = true;
+             control->OpenScope();
+         },
+         [&] { control->OnCloseScopr(); }, 0.1f},
         {"adrenaline countdown over",
          [&] {
              bt->_isInBt = true;
@@ -116,7 +126,7 @@ TEST_F(PausePageTest, RestoresBehindTheOpenPageWaitForItsContinue) {
         Frames(0.25f);
         EXPECT_EQ(engine::Time::timeScale(), 0);
         page->OnClickContinue();
-        EXPECT_EQ(engine::Time::timeScale(), 1);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), road.continued);
         Frames(0.25f);
     }
     // What a level write asked for behind the page leaves the physics step in line with the continue.
