@@ -1559,6 +1559,10 @@ TEST_F(ProgramTest, AFingerReachesEveryShownControlAtItsCentre) {
           "reach    BattleUI: 9 controls", "verdict lose", "FreeContinuePage: 2 controls",
           "reach    BattleUI: 4 controls: BattleUIRoot/LosePage(Clone)/Retry (680 340)",
           "stage start 100101"}},
+        // The hold's end behind the open pause page leaves the time stopped until the continue.
+        {"touch_pause_on_held_breath", 0, nullptr, 1050,
+         {"hold breath: time x0.1", "open PausePage", "lift BattleUI/BattleControl/bottom/btn_fire",
+          "hold end: time x0.0", "reach    BattleUI/BattlePopUIRoot/PausePage", "PausePage continue, time scale 1"}},
         {"touch_stage_three", 0, "player_two_stages_won.sql", 1000,
          {"PackagePopPage: 2 controls", "twicetip/SureBtn (840 460)", "stage start 100103",
           "BattleControl/moveBtn (960 440)", "bunker move to Bunker1", "reach    BattleUI: 7 controls",

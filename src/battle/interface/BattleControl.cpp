@@ -9,6 +9,7 @@
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/BattleLocals.h"
 #include "battle/interface/BtManager.h"
+#include "battle/interface/PausePage.h"
 #include "battle/interface/CoolDownController.h"
 #include "battle/interface/PVEUIManager.h"
 #include "battle/interface/SkillUIItem.h"
@@ -704,7 +705,9 @@ void BattleControl::OnCloseScopr() {
     HWeapon* master = PrimaryWeapon();
     if (!master || !master->IsAiming()) return;
     HeartCD* heart = HeartCD::instance();
-    if (BtManager::IsInBt() || (heart && heart->isbx)) engine::Time::setTimeScale(1);
+    // Behind the open pause page (a bolt cycle closes the scope on its own) the page holds the scale.
+    if ((BtManager::IsInBt() || (heart && heart->isbx)) && !PausePage::HoldsTimeScale())
+        engine::Time::setTimeScale(1);
     Crosshair_Snipe* scope = ScopeCrosshair();
     if (scope) scope->OnScoperOperate(false);
     if (CrosshairManager* crosshairs = ScreenCrosshairs()) crosshairs->SetDefaultCrossfireEnable(true);

@@ -10,6 +10,7 @@
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/BattleLocals.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/interface/PausePage.h"
 #include "battle/weapons/HWeapon.h"
 #include "battle/weapons/HeartCD.h"
 #include "battle/weapons/HeartChanged.h"
@@ -173,7 +174,8 @@ void BtManager::QuitBtState() {
     if (HeartChanged* gauge = HeartChanged::Instance())
         if (auto* fill = gauge->ProcessImage.get()) fill->setFillAmount(1);
     CanOpenbt = false;
-    engine::Time::setTimeScale(1);
+    // Behind the open pause page the scale stays 0: its continue sets 1, the mode being over.
+    if (!PausePage::HoldsTimeScale()) engine::Time::setTimeScale(1);
     _curbtValue = 0;
     _isInBt = false;
     siStartTimerLast = false;

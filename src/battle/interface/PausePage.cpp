@@ -10,6 +10,7 @@
 #include "battle/interface/BattlePageParts.h"
 #include "battle/interface/BtManager.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/stage/LevelManager.h"
 #include "battle/stage/PVELevelManager.h"
 #include "battle/stage/SectionManager.h"
 #include "battle/stage/StageManager.h"
@@ -40,6 +41,17 @@ GameMode_PausePage Mode_PausePage() {
     return GlobalMiscData::Instance()._gameMode;
 }
 }  // namespace
+
+engine::Ref<PausePage> PausePage::_holding;
+
+bool PausePage::HoldsTimeScale() { return static_cast<bool>(_holding); }
+
+bool PausePage::HoldLevelTimeScale() {
+    PausePage* page = _holding.get();
+    if (!page) return false;
+    page->_levelScaleHeld = true;
+    return true;
+}
 
 PausePage::PausePage() {
     RegisterMethod("OnClickContinue", [this] { OnClickContinue(); });
@@ -85,6 +97,7 @@ void PausePage::Show() {
         if (Mode_PausePage() != GameMode_PausePage::PVP)
             if (GameRoot* root = GameRoot::Instance()) root->PauseGame();
         engine::Time::setTimeScale(0);
+        _holding = this;
         RefreshInfo();
     }
     // Also after the battle: a holiday stage is never restarted from here.
@@ -119,7 +132,13 @@ void PausePage::RefreshInfo() {
 
 void PausePage::Resume() {
     if (GameRoot* root = GameRoot::Instance()) root->ResumeGame();
-    engine::Time::setTimeScale(BtManager::IsInBt() ? 0.1f : 1.0f);
+    if (_holding.get() == this) _holding = nullptr;
+    const float scale = BtManager::IsInBt() ? 0.1f : 1.0f;
+    if (_levelScaleHeld)
+        Wexlo::LevelManager::TimeScale(scale);
+    else
+        engine::Time::setTimeScale(scale);
+    _levelScaleHeld = false;
     gameObject()->SetActive(false);
     HudManager::Instance().HideWaitView();
     PageManager::Instance()._curPageName = "BattleUI";

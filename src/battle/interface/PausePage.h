@@ -32,6 +32,14 @@ public:
     void PauseBtn();
     void SetingClick();
 
+    // --- the time scale the open page holds ---
+    // From the pause to the continue the scale stays 0 (but for the settings step): a step that
+    // would restore it behind the page leaves it to the continue, which sets what the battle is in.
+    static bool HoldsTimeScale();
+    // A level time-scale write held back: true while held, and the continue then keeps the physics
+    // step in line with the scale it sets.
+    static bool HoldLevelTimeScale();
+
     // --- bus handlers ---
     MaybeOptions OnRefreshInfo(bool, const MaybeOptions&);
     MaybeOptions OnCloseEvent(bool, const MaybeOptions&);
@@ -48,4 +56,6 @@ private:
     static std::string ShownObjectiveKey();
     bool _closing = false;  // Close and continue run each other once
     bool _restarting = false;  // a restart was paid and its scene asked for
+    bool _levelScaleHeld = false;  // a level time-scale write waited for the continue
+    static engine::Ref<PausePage> _holding;  // the page that paused, until its continue
 };

@@ -6,6 +6,7 @@
 #include "battle/actors/bases/HObjectManager.h"
 #include "battle/actors/companions/ClipFields.h"
 #include "battle/interface/PVEUIManager.h"
+#include "battle/interface/PausePage.h"
 #include "battle/scripting/skills/MMEffectAgent.h"
 #include "battle/stage/PVEGameManager.h"
 #include "battle/stage/PvpGameRoutine.h"
@@ -67,6 +68,8 @@ void LevelManager::TimeScale(float value) {
         _timeScaleWanted = value;
         return;
     }
+    // The open pause page holds the scale; its continue sets the one the battle is in then.
+    if (PausePage::HoldLevelTimeScale()) return;
     engine::Time::setTimeScale(value);
     // The engine refuses a zero step; a stopped clock keeps the step it had.
     if (value > 0) engine::Time::setFixedDeltaTime(value / kPhysicsStepsPerSecond);

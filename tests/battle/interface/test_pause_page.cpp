@@ -3,13 +3,18 @@
 // holiday stage, and the contract battle's sensitivity panel; a restart under way takes no second tap.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "battle/interface/BattleControl.h"
 #include "battle/interface/BattleIndicator.h"
 #include "battle/interface/BattlePagesFixture.h"
 #include "battle/interface/BtManager.h"
 #include "battle/interface/GVEPausePage.h"
 #include "battle/interface/PausePage.h"
 #include "battle/interface/TaskShowPage.h"
+#include "battle/stage/LevelManager.h"
 #include "battle/stage/PVEGameEvents.h"
+#include "battle/weapons/HeartCD.h"
 #include "battle/stage/SectionManager.h"
 #include "data/Localization.h"
 #include "platform/NetTimeService.h"
@@ -71,6 +76,61 @@ TEST_F(PausePageTest, PausesWithTheObjectiveAndContinuesWithoutAPopUpLeft) {
     engine::SceneObject::Create("Adrenaline")->AddComponent<BtManager>()->_isInBt = true;
     Pause()->OnClickContinue();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.1f);
+}
+
+TEST_F(PausePageTest, RestoresBehindTheOpenPageWaitForItsContinue) {
+    struct Road {
+        const char* name;
+        std::function<void()> before;  // what runs when the pause opens
+        std::function<void()> behind;  // what ends behind the page
+        float continued = 1;           // the scale the continue sets
+    };
+    BattleControl* control = PVEUIManager::Instance()->control.get();
+    ASSERT_NE(control, nullptr);
+    engine::Ref<HeartCD> heart = engine::SceneObject::Create("Bottom")->AddComponent<HeartCD>();
+    engine::Ref<BtManager> bt = engine::SceneObject::Create("Adrenaline")->AddComponent<BtManager>();
+    const Road roads[] = {
+        {"breath hold released",
+         [&] {
+             Wexlo::LevelManager::TimeScale(0.1f);
+             heart->isbx = heart->isInHeartCd = true;
+         },
+         [&] { heart->EndHoldBreath(); }},
+        {"breath gauge empty",
+         [&] {
+             Wexlo::LevelManager::TimeScale(0.1f);
+             heart->isbx = heart->isInHeartCd = true;
+         },
+         [&] { heart->InterraptHoldBreath(); }},
+        {"scope closed in adrenaline",
+         [&] {
+             bt->_isInBt = true;
+             control->OpenScope();
+         },
+         [&] { control->OnCloseScopr(); }, 0.1f},
+        {"adrenaline countdown over",
+         [&] {
+             bt->_isInBt = true;
+             engine::Time::setTimeScale(0.1f);
+         },
+         [&] { bt->QuitBtState(); }},
+        {"slow motion step", [] { Wexlo::LevelManager::TimeScale(0.3f); }, [] { Wexlo::LevelManager::TimeScale(0.3f); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.before();
+        PausePage* page = Pause();
+        ASSERT_NE(page, nullptr);
+        road.behind();
+        EXPECT_EQ(engine::Time::timeScale(), 0);
+        Frames(0.25f);
+        EXPECT_EQ(engine::Time::timeScale(), 0);
+        page->OnClickContinue();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), road.continued);
+        Frames(0.25f);
+    }
+    // What a level write asked for behind the page leaves the physics step in line with the continue.
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 1.0f / 30);
 }
 
 TEST_F(PausePageTest, APauseOverThePausePageOpensNoSecondOne) {

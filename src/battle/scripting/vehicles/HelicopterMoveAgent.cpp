@@ -35,6 +35,8 @@ void HelicopterMoveAgent::StartMove() {
     _pause = false;
     if (Helicopter* h = _helicopter.get()) h->PlayMove();
     _currentMoveIndex = 1;
+    // A route started again (or a new one) runs its points' scripts afresh; only a resume replays.
+    _scriptsRun.clear();
     Route* route = _route.get();
     if (!route) return;
     KillTween();

@@ -26,6 +26,8 @@ VehicleController* VehicleMoveAgent::OwnerPawn() const { return GetComponent<Veh
 void VehicleMoveAgent::MovePath(Route* route) {
     _route = route;
     _wayPoints = route ? route->wayPoints : std::vector<engine::Ref<engine::SceneObject>>{};
+    // A new route's points are new: the one at the kept index has not run its scripts yet.
+    _scriptsRunFor = -1;
 }
 
 std::vector<engine::Vector3> VehicleMoveAgent::GetAttackPoints() const {

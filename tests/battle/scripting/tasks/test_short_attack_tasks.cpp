@@ -62,9 +62,11 @@ TEST_F(ShortAttackTest, FocusFireHitsEveryRoundReloadsAndFollowsTheTarget) {
     EXPECT_EQ(gun->_hitPercent, 40);
     EXPECT_EQ(unit.agent->Target(), nullptr);
     EXPECT_FALSE(gun->IsFiring());
-    // No target: the first tick fails.
+    // No target: the first tick fails, and the weapon keeps the percent it had.
     Run<FocusAttack>("FocusAttack");
     EXPECT_EQ(tree->Result(), TaskStatus::Failure);
+    tree->DisableBehavior();
+    EXPECT_EQ(gun->_hitPercent, 40);
 }
 
 TEST_F(ShortAttackTest, AZombieStrikeShowsItsBannerLandsAfterASecondAndEndsAfterFour) {

@@ -117,6 +117,19 @@ TEST_F(HelicopterTest, TheRouteRunsEachPointsScriptsOnceAcrossARestart) {
     EXPECT_NEAR(h.obj->transform().position().x, 30, 1e-3f);
 }
 
+TEST_F(HelicopterTest, ANewRouteRunsTheScriptsOfPointsTheOldOneRan) {
+    auto h = MakeHeli(0, 0);
+    h.mover->moveDuration = 3;
+    std::vector<CountTrigger*> counts;
+    for (Route* r : {MakeRoute(3, 10), MakeRoute(3, 10)}) {
+        for (int i = 0; i < 3; ++i) counts.push_back(Point(r, i)->AddComponent<CountTrigger>());
+        h.mover->MovePath(r);
+        h.mover->StartMove();
+        Run(4);
+    }
+    for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i]->runs, 1) << i;
+}
+
 TEST_F(HelicopterTest, ShotDownItFallsUntilABuildingThenCrashes) {
     auto h = MakeHeli(0, 0);
     auto* blast = engine::SceneObject::Create("Blast", h.obj);

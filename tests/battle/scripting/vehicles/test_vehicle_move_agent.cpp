@@ -16,8 +16,12 @@ class NoteTrigger : public WayPointTrigger {
 public:
     bool OnTrigger(WayPoint* /*wayPoint*/, engine::SceneObject* sender) override {
         order().push_back(gameObject()->name());
-        if (pause)
-            if (auto* m = sender->GetComponent<VehicleMoveAgent>()) m->Pause();
+        auto* m = sender->GetComponent<VehicleMoveAgent>();
+        if (pause && m) m->Pause();
+        if (Route* next = switchTo.get(); next && m) {
+            m->MovePath(next);
+            m->StartMove();
+        }
         return true;
     }
     static std::vector<std::string>& order() {
@@ -25,6 +29,7 @@ public:
         return o;
     }
     bool pause = false;
+    engine::Ref<Route> switchTo;  // sends the vehicle on this route, as a switch-route point does
 };
 
 class VehicleMoveAgentTest : public VehicleTest {
@@ -77,6 +82,24 @@ TEST_F(VehicleMoveAgentTest, APauseKeepsTheIndexAndTheResumeDrivesOn) {
     Run(2);
     // P1's script ran once: the resumed vehicle went on to P2 and beyond.
     EXPECT_EQ(NoteTrigger::order(), (std::vector<std::string>{"P0", "P1", "P2"}));
+    EXPECT_EQ(escaped.size(), 1u);
+}
+
+TEST_F(VehicleMoveAgentTest, ANewRouteRunsTheScriptsOfItsPointAtTheKeptIndex) {
+    auto v = Make("Truck");
+    Init(v, 92);
+    Route* first = NotedRoute(3);
+    Route* second = NotedRoute(3);
+    for (int i = 0; i < 3; ++i) {
+        Point(second, i)->setName("Q" + std::to_string(i));
+        Point(second, i)->transform().setPosition({8, 0, 4.0f * (i + 1)});
+    }
+    Point(first, 1)->GetComponent<NoteTrigger>()->switchTo = second;
+    v.mover->MovePath(first);
+    v.mover->StartMove();
+    Run(6);
+    // Entered at index 1, the new route's point 1 runs its scripts though the old point 1 did.
+    EXPECT_EQ(NoteTrigger::order(), (std::vector<std::string>{"P0", "P1", "Q1", "Q2"}));
     EXPECT_EQ(escaped.size(), 1u);
 }
 

@@ -78,12 +78,14 @@ void AttackUntilReload::OnEnd() {
 void FocusAttack::OnStart() {
     target = nullptr;
     Wexlo::AIBehaviorAgent* agent = _aiAgent.get();
+    // Noted on every road, the one without a target too: the end puts it back either way.
+    percentOf = agent ? agent->MasterWeapon() : nullptr;
+    if (HWeapon* weapon = percentOf.get()) percent = weapon->_hitPercent;
     if (!agent || !agent->Target()) return;
     isFiring = true;
     tasks::Enter(agent, AI_STATE::Firing);
     target = agent->Target()->gameObject();
     if (HWeapon* weapon = agent->MasterWeapon()) {
-        percent = weapon->_hitPercent;
         weapon->SetBotHitPercent(100);
         weapon->SetTarget(target.get());
         weapon->StartFire();
@@ -116,7 +118,9 @@ void FocusAttack::OnEnd() {
     HWeapon* weapon = agent->MasterWeapon();
     if (isFiring && weapon) weapon->StopFire(false);
     isFiring = false;
-    if (weapon) weapon->SetBotHitPercent(percent);
+    // Back onto the weapon it was read from: a weapon taken up since keeps its own.
+    if (HWeapon* noted = percentOf.get()) noted->SetBotHitPercent(percent);
+    percentOf = nullptr;
     target = nullptr;
     agent->SetTarget(nullptr);
 }

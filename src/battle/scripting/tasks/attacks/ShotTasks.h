@@ -15,6 +15,8 @@ private:
     bool firing_ = false;  // started by this run and not stopped yet
 };
 
+class HWeapon;
+
 class AttackUntilReload : public HCanInterruptAction {
 public:
     enum class EAttackStage { None = 0, WaitAttackPose = 1, Attacking = 2, FinishAttack = 3 };
@@ -34,6 +36,7 @@ public:
     bool isFiring = false;
     engine::Ref<engine::SceneObject> target;  // aimed at
     int percent = 0;                          // the weapon's hit percent before the run
+    engine::Ref<HWeapon> percentOf;           // the weapon `percent` was read from
 };
 
 class AttackOnceOX : public HAction {
