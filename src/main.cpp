@@ -2,6 +2,7 @@
 //   longshot [--content DIR] [--data DIR] [--frames N] [--script FILE] [--quiet] [--verbose] [--check-reach]
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -123,10 +124,11 @@ std::string EndNote() {
     return engine::Engine::QuitRequested() ? " (quit)" : "";
 }
 
-// A run a signal stopped ends with 128 + its number, as a shell reports one.
+// A run a signal stopped ends with 128 + its number, as a shell reports one; one whose standard
+// output went away as SIGPIPE would have ended it.
 int ExitStatus(int status) {
-    const int signal = engine::StopSignals::Caught();
-    return signal ? 128 + signal : status;
+    if (const int signal = engine::StopSignals::Caught()) return 128 + signal;
+    return engine::Trace::OutputFailed() ? 128 + SIGPIPE : status;
 }
 
 }  // namespace
@@ -156,13 +158,10 @@ int main(int argc, char** argv) {
     // a new player: a player kept from an earlier run has moved past its first steps.
     const fs::path builtIn = fs::path(o.content) / "default_run.script";
     const bool scriptAsked = !o.script.empty();  // the built-in run may be cut short by --frames
+    bool builtInPassed = false;                  // said once the folder is ours: a refused run says only why
     if (o.script.empty() && fs::is_regular_file(builtIn, ec)) {
         if (HoldsAPlayer(o.data))
-            std::fprintf(
-                stderr,
-                "longshot: the data folder '%s' already holds a player, so the built-in run (written for "
-                "a new player) is not played; give '--script %s' to play it anyway\n",
-                Shown(o.data).c_str(), Shown(builtIn.string()).c_str());
+            builtInPassed = true;
         else
             o.script = builtIn.string();
     }
@@ -190,14 +189,29 @@ int main(int argc, char** argv) {
     // One run at a time on a data folder: a second one stops before it writes anything there.
     if (std::string why; !engine::DataFolderLock::Hold(o.data, why)) {
         std::fprintf(stderr, "longshot: the data folder '%s' cannot be used: %s; nothing was run\n",
-                     Shown(o.data).c_str(), why.c_str());
+                     Shown(o.data).c_str(), Shown(why).c_str());
         return 1;
     }
+    if (builtInPassed)
+        std::fprintf(
+            stderr,
+            "longshot: the data folder '%s' already holds a player, so the built-in run (written for "
+            "a new player) is not played; give '--script %s' to play it anyway\n",
+            Shown(o.data).c_str(), Shown(builtIn.string()).c_str());
     engine::StopSignals::Catch();
 
     engine::Paths::SetPackageFolder(o.content);
     engine::Paths::SetDataFolder(o.data);
-    engine::ProgramSettings::Load(o.content + "/settings.json");
+    // Settings that are there but cannot be read would run the game without its keys and addresses:
+    // the log line above says why, and nothing runs.
+    const std::string settings = o.content + "/settings.json";
+    if (!engine::ProgramSettings::Load(settings) && fs::exists(settings, ec)) {
+        std::fprintf(
+            stderr,
+            "longshot: the start stopped: the content's settings '%s' cannot be read; nothing was run\n",
+            Shown(settings).c_str());
+        return 1;
+    }
     engine::Random::InitState(engine::ProgramSettings::GetInt("seed", 12345));
     engine::Trace::Enable(!o.quiet);
     engine::Trace::SetVerbose(o.verbose);
@@ -216,7 +230,8 @@ int main(int argc, char** argv) {
     int frames = 0;
     RunSummary summary;
     const bool showProgress = o.quiet && RunSummary::OnTerminal();
-    while (frames < o.frames && !engine::Engine::QuitRequested() && !engine::StopSignals::Caught()) {
+    while (frames < o.frames && !engine::Engine::QuitRequested() && !engine::StopSignals::Caught() &&
+           !engine::Trace::OutputFailed()) {
         engine::Engine::Frame();
         ++frames;
         if (showProgress) summary.Progress(frames, o.frames);

@@ -1,10 +1,11 @@
 // The program as a player or a script starts it: its arguments, its exit status and what it says.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 #include <fcntl.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -1268,15 +1269,44 @@ TEST_F(ProgramTest, ASecondRunOnADataFolderInUseRefusesAndWritesNothing) {
     ASSERT_TRUE(underWay) << ReadAll(root + "/err-first");
 
     EXPECT_EQ(second.status, 1);
-    EXPECT_NE(second.err.find("longshot: the data folder '" + data +
-                              "' cannot be used: another run is using it; nothing was run"),
-              std::string::npos)
-        << second.err;
+    // The refusal alone: the built-in run's advice for a folder that holds a player is not its business.
+    EXPECT_EQ(second.err, "longshot: the data folder '" + data +
+                              "' cannot be used: another run is using it; nothing was run\n");
     EXPECT_EQ(second.out, "");
     EXPECT_TRUE(before == after) << "the refused run changed the data folder";
 
     Outcome third = Start({"--data", data, "--frames", "60", "--quiet"});
     EXPECT_EQ(third.status, 0) << third.err;
+}
+
+// A lock file that is no regular file stops the run before anything: a FIFO does not hold it in
+// open(), and a link does not make a file outside the folder.
+TEST_F(ProgramTest, ALockFileThatIsNoRegularFileStopsTheRunAtOnce) {
+    const std::string data = root + "/data", lock = data + "/longshot.lock", outside = root + "/outside";
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a link");
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (fifo)
+            ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0);
+        else
+            fs::create_symlink(outside, lock);
+        const pid_t run = StartInBackground({"--data", data, "--frames", "60"}, "");
+        ASSERT_GT(run, 0);
+        EXPECT_EQ(Finish(run), 1);
+        const std::string err = ReadAll(root + "/err");
+        EXPECT_EQ(
+            err.rfind("longshot: the data folder '" + data + "' cannot be used: its lock file " + lock +
+                          (fifo ? " is not a regular file" : " is a symbolic link, not a regular file") +
+                          "; nothing was run\n",
+                      0),
+            0u)
+            << err;
+        EXPECT_EQ(ReadAll(root + "/out"), "");
+        EXPECT_FALSE(fs::exists(outside));
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1)
+            << "only the lock";
+    }
 }
 
 // SIGINT or SIGTERM ends the run at the end of the frame it is in, as its last frame: the trace's end
@@ -1287,7 +1317,8 @@ TEST_F(ProgramTest, ASignalEndsTheRunAfterItsFrameAndKeepsTheClock) {
         const char* name;
         int status;
     };
-    for (const Case& c : {Case{SIGINT, "SIGINT", 130}, Case{SIGTERM, "SIGTERM", 143}}) {
+    for (const Case& c :
+         {Case{SIGHUP, "SIGHUP", 129}, Case{SIGINT, "SIGINT", 130}, Case{SIGTERM, "SIGTERM", 143}}) {
         SCOPED_TRACE(c.name);
         const std::string data = root + "/data-" + c.name;
         const pid_t run = StartInBackground({"--data", data, "--frames", "100000000"}, c.name);
@@ -1304,6 +1335,23 @@ TEST_F(ProgramTest, ASignalEndsTheRunAfterItsFrameAndKeepsTheClock) {
         const double frames = std::stod(last[1].str());
         EXPECT_NEAR(KeptClock(data), 1767225600.0 + frames / 60, 1e-3);
     }
+}
+
+// A standard output whose reader went away (`longshot | head`) stops the trace, and the run ends at
+// the end of that frame as on a signal, keeping its clock.
+TEST_F(ProgramTest, AClosedStandardOutputEndsTheRunAtItsFrameAndKeepsTheClock) {
+    const std::string data = root + "/data";
+    const std::string command = "HOME=" + Quoted(root + "/home") +
+                                " XDG_DATA_HOME=" + Quoted(root + "/home/xdg") + " sh -c " +
+                                Quoted("{ " + Quoted(LONGSHOT_PROGRAM) + " --data " + Quoted(data) +
+                                       " --frames 100000000 2>" + Quoted(root + "/err") + "; echo $? >" +
+                                       Quoted(root + "/status") + "; } | head -c 100 >/dev/null") +
+                                " </dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadAll(root + "/status"), "141\n") << ReadAll(root + "/err");
+    const double start = 1767225600.0, kept = KeptClock(data);
+    EXPECT_GT(kept, start);
+    EXPECT_LT(kept, start + 600) << "it ran on after the trace could not be written";
 }
 
 // The trace tells things as they happen: the top bar's money as it rolls to the video's reward, and
@@ -1341,6 +1389,22 @@ TEST_F(ProgramTest, EveryStopOfTheStartOnAFailureEndsWithStatusOne) {
                   std::string::npos)
             << run.err;
         std::ofstream(content + "/scenes/Boot.json", std::ios::trunc) << boot;
+    }
+    {
+        // Its cause, and nothing run: no script line fails for want of the settings.
+        SCOPED_TRACE("broken settings");
+        const std::string settings = ReadAll(content + "/settings.json");
+        std::ofstream(content + "/settings.json", std::ios::trunc) << "{ broken";
+        std::ofstream(root + "/taps.script") << "at 1 tap A\nat 2 tap B\n";
+        Outcome run = Start(
+            {"--content", content, "--data", data, "--frames", "200", "--script", root + "/taps.script"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "[engine] error: program settings: " + content +
+                               "/settings.json is not a JSON object\n" +
+                               "longshot: the start stopped: the content's settings '" + content +
+                               "/settings.json' cannot be read; nothing was run\n");
+        EXPECT_EQ(run.out, "");
+        std::ofstream(content + "/settings.json", std::ios::trunc) << settings;
     }
     {
         SCOPED_TRACE("a lobby scene that cannot load");

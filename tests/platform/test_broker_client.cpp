@@ -269,7 +269,8 @@ TEST_F(BrokerClientTest, ALargeReplyReachesItsCallerWholeButTheLogGetsItsTopicSi
     size_t longest = 0;
     for (const auto& l : engine::Log::Lines()) longest = std::max(longest, l.size());
     EXPECT_LT(longest, 200u);
-    EXPECT_EQ(CountLog("ActivityConfig/HD_GetConfig/0 (1048600 bytes): {\"Error\": \"\", \"pad\": \"xxx"), 1);
+    // its line break shown escaped, as every outside text the log quotes
+    EXPECT_EQ(CountLog("ActivityConfig/HD_GetConfig/0 (1048600 bytes): {\"Error\": \"\",\\x0A\"pad\": \"xxx"), 1);
 }
 
 // --- secured brokers ---

@@ -140,7 +140,7 @@ TEST_F(HostCallbacksTest, ARefusedCallbackOfAMegabyteLogsItsNameSizeAndFirstByte
                 errors.push_back(engine::Trace::Captured()[i]);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_LT(errors[0].size(), 200u) << errors[0].substr(0, 300);
-        EXPECT_NE(errors[0].find("(1048576 bytes): x " + std::string(62, 'x') + "..."), std::string::npos)
+        EXPECT_NE(errors[0].find("(1048576 bytes): x\\x0A" + std::string(62, 'x') + "..."), std::string::npos)
             << errors[0].substr(0, 300);
     }
     SDK::FalcrestSDKMgr::GetInstance().MyPurchase.reset();

@@ -31,9 +31,17 @@ public:
     static void SetVerbose(bool on);
     static bool Verbose();
     static void Line(const std::string& category, const std::string& text);
+    // A line could not be written to standard output (a reader that went away, a closed output):
+    // the trace is off from then on, and the program ends its run.
+    static bool OutputFailed();
     // How a line quotes a text from outside, which may run to megabytes: "name (N bytes): first
-    // 64 bytes...", on one line (control characters shown as spaces).
+    // 64 bytes...", on one line, shown as Shown does.
     static std::string Summary(const std::string& name, const std::string& text);
+    // The text with control bytes (C0, DEL and C1) and bytes that are not valid UTF-8 shown as "\x01",
+    // so outside text reaches the trace and the log as one readable line.
+    static std::string Shown(const std::string& text);
+    // Shown, or for a text of more than 256 bytes its summary ("text (N bytes): ...").
+    static std::string Quoted(const std::string& text);
     // A line that goes out just before the next one, so what caused the lines after it comes first;
     // DropLead forgets it and says whether it was still waiting.
     static void Lead(const std::string& category, const std::string& text);

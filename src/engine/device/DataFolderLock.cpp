@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,9 +24,21 @@ std::string DataFolderLock::LockFile(const std::string& folder) {
 
 bool DataFolderLock::Hold(const std::string& folder, std::string& error) {
     Release();
-    int fd = ::open(LockFile(folder).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    // Not followed, not waited on: a link would make a file outside the folder, and a FIFO would
+    // hold the start in open() for ever.
+    const std::string file = LockFile(folder);
+    int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
-        error = std::strerror(errno);
+        const int why = errno;
+        error = why == ELOOP    ? "its lock file " + file + " is a symbolic link, not a regular file"
+                : why == EISDIR ? "its lock file " + file + " is a folder, not a regular file"
+                                : "its lock file " + file + " cannot be opened: " + std::strerror(why);
+        return false;
+    }
+    struct stat seen {};
+    if (::fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode)) {
+        error = "its lock file " + file + " is not a regular file";
+        ::close(fd);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

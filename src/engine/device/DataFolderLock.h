@@ -9,8 +9,8 @@ namespace engine {
 class DataFolderLock {
 public:
     // Takes the folder (which must exist) for this process; false, with why in `error`, when another
-    // run holds it or the lock file cannot be opened. Nothing in the folder is changed but the lock
-    // file made when it is missing.
+    // run holds it or the lock file cannot be opened or is anything but a regular file (a link, a
+    // FIFO, a folder). Nothing in the folder is changed but the lock file made when it is missing.
     static bool Hold(const std::string& folder, std::string& error);
     static void Release();  // tests: lets the folder go
     static std::string LockFile(const std::string& folder);

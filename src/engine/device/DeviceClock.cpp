@@ -101,10 +101,10 @@ void DeviceClock::Resume() {
     }
     // A kept instant no run on this folder can have reached is a damaged file, not a later time.
     if (!IsSaneInstant(kept, S_DeviceClock().utc)) {
-        char instant[32];
-        std::snprintf(instant, sizeof instant, "%.6g", kept);
-        Log::Error("device clock: " + KeptFile() + " is damaged: its instant " + instant +
-                   " lies before 2000 or over 100 years past the start; the clock starts at its start instant");
+        // Quoted as written: a rounded value would hide which instant the file holds.
+        Log::Error(
+            "device clock: " + KeptFile() + " is damaged: its instant " + Trace::Quoted(*text) +
+            " lies before 2000 or over 100 years past the start; the clock starts at its start instant");
         return;
     }
     // Never earlier than the start: a later "clock_start" wins over an older folder.

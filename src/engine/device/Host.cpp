@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -139,7 +140,8 @@ std::filesystem::path OrdersFile() { return std::filesystem::path(Paths::DataFol
 
 Orders ReadOrders() {
     Orders orders;
-    std::ifstream in(OrdersFile());
+    // Through Paths: only a regular file is read, so a FIFO under the name cannot hold the start.
+    std::istringstream in(Paths::ReadText(OrdersFile().string()).value_or(""));
     std::string line;
     if (std::getline(in, line)) orders.next = std::max(1, std::atoi(line.c_str()));
     while (std::getline(in, line)) {
@@ -357,9 +359,8 @@ const bool hostCommand = [] {
                 if (args.size() > 2) ProgramSettings::Set("ad_video_seconds", args[2]);
                 return true;
             }
-            std::string text;
-            for (size_t i = 1; i < args.size(); ++i) text += (i > 1 ? " " : "") + args[i];
-            Host::SendCallback(Host::kReceiver, args[0], text);
+            // The text as written, its blanks kept.
+            Host::SendCallback(Host::kReceiver, args[0], Script::Text());
             return true;
         },
         [](const std::vector<std::string>& args, std::string& why) {
@@ -376,7 +377,10 @@ const bool hostCommand = [] {
             if (!args.empty()) return true;
             why = "expected 'host <callback> [text]'";
             return false;
-        });
+        },
+        Script::Kind::Input,
+        // After a callback's name the line is its text, taken as written, a "#" in it too.
+        [](size_t index, const std::string& word) { return index == 0 && word != "video"; });
     return true;
 }();
 

@@ -233,7 +233,10 @@ bool WriteAll_Paths(int fd, const std::string& text) {
 bool Paths::Replace(const std::string& path, const std::string& text, std::string& error) {
     error.clear();
     const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file of our own: whatever sits under the name (a run's leftover, a link that would take
+    // the write outside the folder, a FIFO that would hold the open for ever) goes first.
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;

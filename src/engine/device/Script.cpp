@@ -21,12 +21,14 @@ struct Step {
     std::vector<std::string> words;  // verb, then its arguments
     int line;
     std::string written;  // the text after the verb as written
+    std::string text;     // the command's text as written (see TextStart); empty when it has none
 };
 
 struct State_Script {
     std::map<std::string, Script::Command> commands;
     std::map<std::string, Script::Check> checks;
     std::map<std::string, Script::Kind> kinds;  // verbs that are not plain inputs
+    std::map<std::string, Script::TextStart> textStarts;  // verbs whose lines end in a text
     std::vector<Step> steps;
     size_t next = 0;
     bool hooked = false;
@@ -111,71 +113,59 @@ bool Blank_Script(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
-// The lines of a text: CR, LF and CRLF each end one.
-std::vector<std::string> Lines_Script(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            line += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        lines.push_back(std::move(line));
-        line.clear();
+// Calls `each` with every line of a text and its number: CR, LF and CRLF each end one. Lines are
+// taken one at a time, so a text of blank lines costs no memory; false as soon as `each` is.
+template <class Each>
+bool EachLine_Script(const std::string& text, size_t from, Each each) {
+    int number = 0;
+    while (from < text.size()) {
+        const size_t end = std::min(text.find_first_of("\r\n", from), text.size());
+        if (!each(text.substr(from, end - from), ++number)) return false;
+        from = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
     }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
+    return true;
 }
 
-// The words of a line, and where the text after the first `skip` of them starts.
-std::vector<std::string> Words_Script(const std::string& line, size_t skip, size_t& restAt) {
-    std::vector<std::string> words;
-    restAt = line.size();
+// A line cut into words. A "#" that starts a word starts a comment, unless the line's text has
+// begun: the text (as its command's TextStart places it) runs to the line's end as written.
+struct Words_Script {
+    std::vector<std::string> words;     // "at", its seconds, the verb, then its arguments
+    size_t restAt = 0;                  // where the text after the verb starts
+    size_t textAt = std::string::npos;  // where the command's text starts, when it has one
+    size_t end = 0;  // the end of what the line holds, a comment and trailing blanks left out
+};
+
+Words_Script Split_Script(const std::string& line,
+                          const std::map<std::string, Script::TextStart>& textStarts) {
+    Words_Script out;
+    out.restAt = line.size();
+    const Script::TextStart* textStart = nullptr;
     size_t i = 0;
     while (true) {
         while (i < line.size() && Blank_Script(line[i])) ++i;
-        if (words.size() == skip) restAt = i;
-        if (i >= line.size()) break;
+        if (out.words.size() == 3) out.restAt = i;
+        if (i >= line.size() || (line[i] == '#' && out.textAt == std::string::npos)) break;
         const size_t from = i;
         while (i < line.size() && !Blank_Script(line[i])) ++i;
-        words.push_back(line.substr(from, i - from));
+        out.words.push_back(line.substr(from, i - from));
+        out.end = i;
+        if (out.words.size() == 3)
+            if (auto found = textStarts.find(out.words[2]); found != textStarts.end())
+                textStart = &found->second;
+        if (textStart && out.textAt == std::string::npos && out.words.size() > 3 &&
+            (*textStart)(out.words.size() - 4, out.words.back())) {
+            out.textAt = i;
+            while (out.textAt < line.size() && Blank_Script(line[out.textAt])) ++out.textAt;
+        }
     }
-    return words;
+    if (out.textAt > out.end) out.textAt = out.end;
+    if (out.restAt > out.end) out.restAt = out.end;
+    return out;
 }
 
-// The length of the valid UTF-8 character at `at` that is no control; 0 for a byte to escape.
-size_t ShownCharacter_Script(const std::string& text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char c = byte(at);
-    if (c < 0x80) return c >= 0x20 && c != 0x7F ? 1 : 0;
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead
-    if (c >= 0xC2 && c <= 0xDF) {
-        length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        if (c == 0xE0) low = 0xA0;   // no overlong form
-        if (c == 0xED) high = 0x9F;  // no surrogate
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        if (c == 0xF0) low = 0x90;
-        if (c == 0xF4) high = 0x8F;  // nothing past U+10FFFF
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (size_t i = 2; i < length; ++i)
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
-    if (c == 0xC2 && byte(at + 1) <= 0x9F) return 0;  // U+0080 ... U+009F, the C1 controls
-    return length;
-}
-
-// A line as the trace shows it: its verb and the rest as written.
+// A line as the trace shows it: its verb and the rest as written; a long one by its summary.
 std::string Text_Script(const Step& step) {
-    return Script::Shown(step.words[0] + (step.written.empty() ? "" : " " + step.written));
+    return Trace::Quoted(step.words[0] + (step.written.empty() ? "" : " " + step.written));
 }
 
 }  // namespace
@@ -183,36 +173,39 @@ std::string Text_Script(const Step& step) {
 bool Script::Load(const std::string& text, std::string& error) {
     // Editors on some systems start a UTF-8 file with a byte-order mark.
     static const std::string kByteOrderMark = "\xEF\xBB\xBF";
-    const std::vector<std::string> lines = Lines_Script(
-        text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? text.substr(kByteOrderMark.size()) : text);
     std::vector<Step> steps;
     int lineNo = 0;
     auto refuse = [&](const std::string& why) {
-        error = "line " + std::to_string(lineNo) + ": " + Shown(why);
+        error = "line " + std::to_string(lineNo) + ": " + Trace::Quoted(why);
         return false;
     };
-    for (std::string raw : lines) {
-        ++lineNo;
-        auto hash = raw.find('#');
-        if (hash != std::string::npos) raw = raw.substr(0, hash);
-        while (!raw.empty() && Blank_Script(raw.back())) raw.pop_back();
-        size_t restAt = 0;  // after "at <seconds> <verb>"
-        const std::vector<std::string> w = Words_Script(raw, 3, restAt);
-        if (w.empty()) continue;
+    const auto& s0 = St_Script();
+    const size_t from =
+        text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
+    const bool read = EachLine_Script(text, from, [&](const std::string& raw, int number) {
+        lineNo = number;
+        const Words_Script line = Split_Script(raw, s0.textStarts);
+        const std::vector<std::string>& w = line.words;
+        if (w.empty()) return true;
         std::optional<double> at;
         if (w.size() >= 3 && w[0] == "at") at = Decimal(w[1], 0, kLatest);
         if (!at)
             return refuse("expected 'at <seconds> <command> ...' (seconds a plain decimal up to 100000000)");
         std::vector<std::string> cmd(w.begin() + 2, w.end());
         if (!HasCommand(cmd[0])) return refuse("unknown command '" + cmd[0] + "'");
-        auto& checks = St_Script().checks;
-        if (auto check = checks.find(cmd[0]); check != checks.end()) {
+        if (auto check = s0.checks.find(cmd[0]); check != s0.checks.end()) {
             std::string why;
             if (!check->second(std::vector<std::string>(cmd.begin() + 1, cmd.end()), why))
                 return refuse(cmd[0] + ": " + why);
         }
-        steps.push_back({*at, cmd, lineNo, raw.substr(restAt)});
-    }
+        const std::string written = raw.substr(line.restAt, line.end - line.restAt);
+        const std::string typed = line.textAt == std::string::npos
+                                      ? std::string()
+                                      : raw.substr(line.textAt, line.end - line.textAt);
+        steps.push_back({*at, std::move(cmd), lineNo, written, typed});
+        return true;
+    });
+    if (!read) return false;
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.at < b.at; });
     auto& s = St_Script();
     s.steps = std::move(steps);
@@ -224,8 +217,13 @@ bool Script::Load(const std::string& text, std::string& error) {
     return true;
 }
 
-void Script::RegisterCommand(const std::string& verb, Command command, Check check, Kind kind) {
+void Script::RegisterCommand(const std::string& verb, Command command, Check check, Kind kind,
+                             TextStart textStart) {
     auto& s = St_Script();
+    if (textStart)
+        s.textStarts[verb] = std::move(textStart);
+    else
+        s.textStarts.erase(verb);
     s.commands[verb] = std::move(command);
     if (check)
         s.checks[verb] = std::move(check);
@@ -250,6 +248,12 @@ const std::string& Script::Written() {
     static const std::string none;
     const Step* running = St_Script().running;
     return running ? running->written : none;
+}
+
+const std::string& Script::Text() {
+    static const std::string none;
+    const Step* running = St_Script().running;
+    return running ? running->text : none;
 }
 
 void Script::Note(const std::string& text) {
@@ -352,18 +356,7 @@ std::optional<double> Script::Decimal(const std::string& word, double lowest, do
 }
 
 std::string Script::Shown(const std::string& text) {
-    std::string out;
-    for (size_t at = 0; at < text.size();) {
-        if (const size_t length = ShownCharacter_Script(text, at)) {
-            out.append(text, at, length);
-            at += length;
-            continue;
-        }
-        char code[8];
-        std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(text[at++]));
-        out += code;
-    }
-    return out;
+    return Trace::Shown(text);
 }
 
 }  // namespace engine

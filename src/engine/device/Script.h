@@ -1,9 +1,10 @@
 #pragma once
 // Timed input for the program and for end-to-end tests. One command a line:
 //   at 1.5 key escape      at 2 tap MainUIRoot/PopUI/BtnOk      # comments and blank lines are skipped
-// Times are seconds of unscaled time since start-up, plain decimals ("12", "0.5") up to kLatest; a
-// leading UTF-8 byte-order mark is skipped; CR, LF and CRLF each end a line. Facilities register
-// further commands, each with the check that refuses a bad line at load.
+// A "#" that starts a word starts a comment, except in a command's text (TextStart), which runs to
+// the line's end as written. Times are seconds of unscaled time since start-up, plain decimals
+// ("12", "0.5") up to kLatest; a leading UTF-8 byte-order mark is skipped; CR, LF and CRLF each end a
+// line. Facilities register further commands, each with the check that refuses a bad line at load.
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,11 +24,15 @@ public:
 
     // An input acts on the game; a check ("reach") only looks, and the run counts its failures apart.
     enum class Kind { Input, Check };
+    // For a command whose line ends in a text: whether the text starts after this argument (its
+    // index, 0 the first after the verb), as after the "=" of "type <path> = <text>". From there to
+    // the line's end the line is that text as written, blanks and "#" kept (trailing blanks left out).
+    using TextStart = std::function<bool(size_t index, const std::string& word)>;
 
     // Parses the whole text; false with a message naming the first bad line.
     static bool Load(const std::string& text, std::string& error);
     static void RegisterCommand(const std::string& verb, Command command, Check check = nullptr,
-                                Kind kind = Kind::Input);
+                                Kind kind = Kind::Input, TextStart textStart = nullptr);
     static bool HasCommand(const std::string& verb);
     // True while commands are still waiting for their time.
     static bool Pending();
@@ -39,6 +44,8 @@ public:
     // The running line's text after its verb as written, blanks kept (a comment and the line's
     // trailing blanks left out); empty outside a command.
     static const std::string& Written();
+    // The running line's text, where its command has one (TextStart); empty otherwise.
+    static const std::string& Text();
     // Added to the running line's "input" trace line, so it tells what the input reached.
     static void Note(const std::string& text);
 
@@ -70,7 +77,7 @@ public:
     // below 0; no "+", exponent, hexadecimal, blank or infinity. None outside [lowest, highest].
     static std::optional<double> Decimal(const std::string& word, double lowest, double highest);
     // The text with control bytes (C0, DEL and C1) and bytes that are not valid UTF-8 shown as "\x01",
-    // so a script's line reaches the trace and the log as one readable line.
+    // so a script's line reaches the trace and the log as one readable line (Trace::Shown).
     static std::string Shown(const std::string& text);
 
     static constexpr double kLatest = 100000000;  // the latest time of a line, in seconds

@@ -18,7 +18,7 @@ void Install_StopSignals(void (*handler)(int), int flags, bool keepIgnored) {
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = flags;
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGHUP, SIGINT, SIGTERM}) {
         struct sigaction before {};
         if (keepIgnored && sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
         sigaction(signal, &action, nullptr);
@@ -30,6 +30,9 @@ void Install_StopSignals(void (*handler)(int), int flags, bool keepIgnored) {
 void StopSignals::Catch() {
     // Restarted calls keep a write under way whole; the handler then gives way to the default.
     Install_StopSignals(OnSignal_StopSignals, SA_RESTART | SA_RESETHAND, true);
+    // A reader that went away (`longshot | head -1`) fails the trace's write instead of killing the
+    // run mid-frame: the trace stops and the run ends at its frame, keeping what a normal end keeps.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 int StopSignals::Caught() {
@@ -37,11 +40,15 @@ int StopSignals::Caught() {
 }
 
 const char* StopSignals::Name(int signal) {
-    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+    return signal == SIGHUP    ? "SIGHUP"
+           : signal == SIGINT  ? "SIGINT"
+           : signal == SIGTERM ? "SIGTERM"
+                               : "a signal";
 }
 
 void StopSignals::Reset() {
     Install_StopSignals(SIG_DFL, 0, false);
+    std::signal(SIGPIPE, SIG_DFL);
     caught_StopSignals = 0;
 }
 

@@ -30,49 +30,30 @@ bool IsAsciiLetter(const std::string& c) {
     return c.size() == 1 && ((c[0] >= 'a' && c[0] <= 'z') || (c[0] >= 'A' && c[0] <= 'Z'));
 }
 
-// "type <path> = <text>": the path (spaces allowed), then everything after the "=" as the text.
-struct TypeLine {
-    std::string path;
-    std::string text;
-};
-
-std::optional<TypeLine> ParseType_InputField(const std::vector<std::string>& args, std::string& why) {
+// "type <path> = <text>": the path (spaces allowed) before the first "=", the text after it (the
+// line's text, Script::Text).
+std::optional<std::string> ParseType_InputField(const std::vector<std::string>& args, std::string& why) {
     size_t eq = 0;
     while (eq < args.size() && args[eq] != "=") ++eq;
     if (eq == 0 || eq == args.size()) {
         why = "expected 'type <path> = <text>'";
         return std::nullopt;
     }
-    TypeLine line;
-    for (size_t i = 0; i < eq; ++i) line.path += (i ? " " : "") + args[i];
-    for (size_t i = eq + 1; i < args.size(); ++i) line.text += (i > eq + 1 ? " " : "") + args[i];
-    return line;
-}
-
-// The text after a line's "=" as written: from its first character to the line's end, blanks inside kept.
-std::string WrittenText_InputField(const std::string& written) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
-    for (size_t at = 0; at < written.size(); ++at) {
-        const bool alone = written[at] == '=' && (at == 0 || blank(written[at - 1])) &&
-                           (at + 1 == written.size() || blank(written[at + 1]));
-        if (!alone) continue;
-        size_t from = at + 1;
-        while (from < written.size() && blank(written[from])) ++from;
-        return written.substr(from);
-    }
-    return std::string();
+    std::string path;
+    for (size_t i = 0; i < eq; ++i) path += (i ? " " : "") + args[i];
+    return path;
 }
 
 const bool typeCommand = [] {
     Script::RegisterCommand(
         "type",
         [](const std::vector<std::string>& args, std::string& why) {
-            auto line = ParseType_InputField(args, why);
-            if (!line) return false;
-            SceneObject* target = SceneObject::Find(line->path);
+            auto path = ParseType_InputField(args, why);
+            if (!path) return false;
+            SceneObject* target = SceneObject::Find(*path);
             if (!target) {
-                why = SceneObject::FindIncludingInactive(line->path) ? "nothing there (inactive)"
-                                                                     : "nothing there";
+                why =
+                    SceneObject::FindIncludingInactive(*path) ? "nothing there (inactive)" : "nothing there";
                 return false;
             }
             auto* field = target->GetComponent<InputField>();
@@ -81,15 +62,17 @@ const bool typeCommand = [] {
                     field ? "the field takes no input" : "no input field there (" + target->FullPath() + ")";
                 return false;
             }
-            // The words lost the blanks between them; the line keeps them as written.
-            const std::string written = WrittenText_InputField(Script::Written());
-            field->setText(written.empty() ? line->text : written);
+            // The words lost the blanks between them; the line's text keeps them as written.
+            field->setText(Script::Text());
             field->SubmitEdit();
             return true;
         },
         [](const std::vector<std::string>& args, std::string& why) {
             return ParseType_InputField(args, why).has_value();
-        });
+        },
+        Script::Kind::Input,
+        // The text after the first "=" is taken as written, a "#" in it too.
+        [](size_t, const std::string& word) { return word == "="; });
     return true;
 }();
 }  // namespace

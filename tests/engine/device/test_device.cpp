@@ -1,14 +1,17 @@
 // The device stand-in and the device clock. Defaults are read in a fresh process (one per test).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
@@ -137,13 +140,16 @@ TEST(DeviceClockTest, ARunGoesOnFromTheInstantTheLastRunOnItsFolderKept) {
         std::string text;
         const char* report;  // "" when the instant is taken
     };
-    for (const Damaged& c : {Damaged{"soon\n", "device_clock.txt holds no instant"},
-                             Damaged{"1e300\n", "device_clock.txt is damaged: its instant 1e+300 lies before 2000"},
-                             Damaged{"9.2e18\n", "device_clock.txt is damaged: its instant 9.2e+18"},
-                             Damaged{"-9.2e18\n", "device_clock.txt is damaged"},
-                             Damaged{"1999-12-31T23:59:59Z\n", "device_clock.txt is damaged"},
-                             Damaged{std::to_string(DeviceClock::kDefaultStart + 100.5 * year), "is damaged"},
-                             Damaged{std::to_string(DeviceClock::kDefaultStart + 99.5 * year), ""}}) {
+    for (const Damaged& c :
+         {Damaged{"soon\n", "device_clock.txt holds no instant"},
+          // quoted as written, not rounded
+          Damaged{"1e300\n", "device_clock.txt is damaged: its instant 1e300 lies before 2000"},
+          Damaged{"9.2e18\n", "device_clock.txt is damaged: its instant 9.2e18 lies"},
+          Damaged{"946684799\n", "device_clock.txt is damaged: its instant 946684799 lies"},
+          Damaged{"-9.2e18\n", "device_clock.txt is damaged"},
+          Damaged{"1999-12-31T23:59:59Z\n", "is damaged: its instant 1999-12-31T23:59:59Z lies"},
+          Damaged{std::to_string(DeviceClock::kDefaultStart + 100.5 * year), "is damaged"},
+          Damaged{std::to_string(DeviceClock::kDefaultStart + 99.5 * year), ""}}) {
         SCOPED_TRACE(c.text);
         Paths::WriteText(DeviceClock::KeptFile(), c.text);
         DeviceClock::Reset();
@@ -250,18 +256,57 @@ TEST(DataFolderLockTest, OneHolderAtATime) {
     EXPECT_EQ(error, "another run is using it");
     ::close(other);
     EXPECT_FALSE(DataFolderLock::Hold(folder + "/missing", error));
-    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_NE(error.find("cannot be opened: No such file or directory"), std::string::npos) << error;
     EXPECT_TRUE(DataFolderLock::Hold(folder, error));
     DataFolderLock::Release();
     std::filesystem::remove_all(folder);
 }
 
-// Caught, SIGINT and SIGTERM only ask the run to stop; the process goes on to end it itself. A signal
-// the process was started with ignored stays ignored.
+// Only a regular file serves as the lock: a FIFO would hold the start in open() for ever, and a link
+// would make or lock a file outside the folder. Each is refused at once, and nothing is made.
+TEST(DataFolderLockTest, ALockFileThatIsNoRegularFileIsRefusedAtOnce) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/longshot-lock-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    const std::string lock = DataFolderLock::LockFile(folder), outside = folder + "-outside";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a link to a missing file", [&] { fs::create_symlink(outside, lock); }, "is a symbolic link"},
+        {"a link to a regular file",
+         [&] {
+             std::ofstream(folder + "/real") << "";
+             fs::create_symlink(folder + "/real", lock);
+         },
+         "is a symbolic link"},
+        {"a folder", [&] { fs::create_directory(lock); }, "is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        std::string error;
+        EXPECT_FALSE(DataFolderLock::Hold(folder, error));
+        EXPECT_EQ(error.rfind("its lock file " + lock + " ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(outside));
+        fs::remove_all(lock);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Caught, SIGHUP, SIGINT and SIGTERM only ask the run to stop; the process goes on to end it itself,
+// and a SIGPIPE leaves it to the failed write. A signal the process was started with ignored stays
+// ignored.
 TEST(StopSignalsTest, ASignalIsARequestNotAnEnd) {
     StopSignals::Reset();  // the test runner may have started us with SIGINT ignored
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGHUP, SIGINT, SIGTERM}) {
         StopSignals::Catch();
+        EXPECT_EQ(StopSignals::Caught(), 0);
+        std::raise(SIGPIPE);
         EXPECT_EQ(StopSignals::Caught(), 0);
         std::raise(signal);
         EXPECT_EQ(StopSignals::Caught(), signal);
@@ -274,4 +319,5 @@ TEST(StopSignalsTest, ASignalIsARequestNotAnEnd) {
     EXPECT_EQ(StopSignals::Caught(), 0);
     StopSignals::Reset();
     EXPECT_STREQ(StopSignals::Name(SIGTERM), "SIGTERM");
+    EXPECT_STREQ(StopSignals::Name(SIGHUP), "SIGHUP");
 }

@@ -1,5 +1,6 @@
 // The host application stand-in: answers as the host would and records every call.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -127,12 +128,14 @@ TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
     });
     Host::CallVoid(Host::kCommonClass, "IsEU");
     std::string error;
-    ASSERT_TRUE(Script::Load("at 0 host SetBang false|0\n", error)) << error;
+    // The text after the callback's name is taken as written, its blanks and "#" kept.
+    ASSERT_TRUE(Script::Load("at 0 host SetBang false|0\nat 0 host SetBang a   b#c # d\n", error)) << error;
     EXPECT_TRUE(received_Host.empty());  // nothing arrives inside the call
     Engine::Frame();                // the script queues its callback during this frame start
     Engine::Frame();
-    EXPECT_EQ(received_Host, (std::vector<std::string>{"ProductDetailes gem_1|US$0.99", "SetBang false|0",
-                                                       "SetBang true|80", "SetBang false|0"}));
+    EXPECT_EQ(received_Host,
+              (std::vector<std::string>{"ProductDetailes gem_1|US$0.99", "SetBang false|0", "SetBang true|80",
+                                        "SetBang false|0", "SetBang a   b#c # d"}));
     EXPECT_TRUE(Host::PendingCallbacks().empty());
 
     // The trace quotes a callback by its summary, however long it is.
@@ -147,6 +150,18 @@ TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
     ASSERT_EQ(quoted.size(), 1u);
     EXPECT_NE(quoted[0].find("callback UACommunication.SetBang (1048576 bytes): 9999"), std::string::npos);
     EXPECT_LT(quoted[0].size(), 200u);
+    // Its control bytes (a C1 CSI) and bytes that are no UTF-8 shown escaped, as the script's echo shows
+    // them.
+    Trace::Capture(true);
+    Host::SendCallback("UACommunication", "SetBang",
+                       "\xC2\x9B"
+                       "31m\x1B[2J\xFF\xFE ok");
+    Engine::Frame();
+    Trace::Capture(false);
+    const std::string escaped = "SetBang (14 bytes): \\xC2\\x9B31m\\x1B[2J\\xFF\\xFE ok\n";
+    EXPECT_TRUE(std::any_of(Trace::Captured().begin(), Trace::Captured().end(), [&](const std::string& line) {
+        return (line + "\n").find(escaped) != std::string::npos;
+    })) << Trace::Captured().back();
 
     // A bought order comes back at every start until it is acknowledged.
     char pattern[] = "/tmp/longshot-host-XXXXXX";
@@ -229,4 +244,29 @@ TEST_F(HostCallTest, TheOpenOrdersFileIsReplacedWholeNeverRewrittenInPlace) {
     EXPECT_EQ(Paths::ReadText(file), "3\nGPA.2|gem_2\n");
     EXPECT_EQ(Paths::List(folder, "host_purchases*").size(), 1u);  // nothing left beside it
     std::filesystem::remove_all(folder);
+}
+
+// What lies under the orders' names is never followed or waited on: a FIFO as the file is not read
+// (it would hold the start), and a link or a FIFO as the file being written gives way to a new file.
+TEST_F(HostCallTest, TheOrdersFilesAreNeitherFollowedNorWaitedOn) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/longshot-orders-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    ASSERT_TRUE(Paths::SetDataFolder(folder));
+    const std::string file = folder + "/host_purchases.txt", outside = folder + "-outside";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    Host::CallVoid(Host::kActivity, "QueryPurchases");  // nothing open, and no wait
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO being written" : "a link being written");
+        fs::remove(file);
+        if (fifo)
+            ASSERT_EQ(::mkfifo((file + ".tmp").c_str(), 0600), 0);
+        else
+            fs::create_symlink(outside, file + ".tmp");
+        Host::CallVoid(Host::kActivity, "Purchase", {"gem_1"});
+        EXPECT_EQ(Paths::ReadText(file), "2\nGPA.1|gem_1\n");
+        EXPECT_FALSE(fs::exists(outside));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file + ".tmp")));
+    }
+    fs::remove_all(folder);
 }

@@ -158,6 +158,95 @@ TEST(ScriptTest, ShownEscapesControlsAndBytesThatAreNotUtf8) {
         EXPECT_EQ(Script::Shown(c.text), c.shown) << c.shown;
 }
 
+// Trace lines quote outside text escaped as the script's echo shows it, by its summary when long,
+// never cutting a character in two.
+TEST(ScriptTest, TraceQuotesOutsideTextEscapedAndLongTextByItsSummary) {
+    const std::string a63(63, 'a');
+    struct Case {
+        std::string text;
+        std::string summary;
+    };
+    for (const Case& c : {Case{"\xC2\x9B"
+                               "1m\xFF\xFE\x01",
+                               "t (7 bytes): \\xC2\\x9B1m\\xFF\\xFE\\x01"},
+                          Case{a63 + "\xC3\xA9", "t (65 bytes): " + a63 + "..."},
+                          Case{a63 + "\xC3", "t (64 bytes): " + a63 + "\\xC3"},
+                          Case{std::string(70, '\x7F'), "t (70 bytes): " + [] {
+                                   std::string s;
+                                   for (int i = 0; i < 64; ++i) s += "\\x7F";
+                                   return s;
+                               }() + "..."}}) {
+        SCOPED_TRACE(c.summary);
+        EXPECT_EQ(Trace::Summary("t", c.text), c.summary);
+    }
+    EXPECT_EQ(Trace::Quoted(std::string(256, 'q')), std::string(256, 'q'));
+    EXPECT_EQ(Trace::Quoted(std::string(257, 'q')), "text (257 bytes): " + std::string(64, 'q') + "...");
+    // A line that quotes outside text some other way (a parser's message on a reply) is shown the same.
+    Trace::Capture(true);
+    Trace::Line("net",
+                "reply \xC2\x9B"
+                "2J\n\xFF caf\xC3\xA9");
+    ASSERT_FALSE(Trace::Captured().empty());
+    EXPECT_EQ(Trace::Captured().back().substr(9), "net      reply \\xC2\\x9B2J\\x0A\\xFF caf\xC3\xA9");
+}
+
+// A "#" starts a comment where it starts a word; inside a word it is the word's. A command's text
+// (where its TextStart says it begins) runs to the line's end as written, "#" included.
+TEST(ScriptTest, AHashStartsACommentOnlyAtAWordsStartAndNeverInsideACommandsText) {
+    Log::SetEcho(false);
+    std::vector<std::string> args, written, text;
+    auto record = [&](const std::vector<std::string>& a, std::string&) {
+        std::string joined;
+        for (const auto& w : a) joined += "[" + w + "]";
+        args.push_back(joined);
+        written.push_back(Script::Written());
+        text.push_back(Script::Text());
+        return true;
+    };
+    Script::RegisterCommand("note", record);
+    Script::RegisterCommand("say", record, nullptr, Script::Kind::Input,
+                            [](size_t index, const std::string&) { return index == 0; });
+    std::string error;
+    ASSERT_TRUE(Script::Load("at 0 note a#b  #c\n"
+                             "at 0 note #all of it\n"
+                             "at 0 say to  x#y  # z \n"
+                             "at 0 say #to x\n"
+                             "at 0 say to\n",
+                             error))
+        << error;
+    Engine::Frame();
+    EXPECT_EQ(args, (std::vector<std::string>{"[a#b]", "", "[to][x#y][#][z]", "", "[to]"}));
+    EXPECT_EQ(written, (std::vector<std::string>{"a#b", "", "to  x#y  # z", "", "to"}));
+    EXPECT_EQ(text, (std::vector<std::string>{"", "", "x#y  # z", "", ""}));
+    EXPECT_EQ(Script::Text(), "");  // outside a command
+}
+
+// Blank lines are read one at a time and kept by none; a long line is quoted by its summary, in
+// an error as in the trace.
+TEST(ScriptTest, BlankLinesAreNotKeptAndALongLineIsQuotedByItsSummary) {
+    Log::SetEcho(false);
+    std::string error;
+    EXPECT_FALSE(Script::Load(std::string(200000, '\r') + "at 1 dance\n", error));
+    EXPECT_NE(error.find("line 200001: unknown command 'dance'"), std::string::npos) << error;
+
+    const std::string huge(1 << 20, 'w');
+    EXPECT_FALSE(Script::Load("at 1 " + huge + "\n", error));
+    EXPECT_LT(error.size(), 200u);
+    EXPECT_NE(error.find("line 1: text (1048594 bytes): unknown command 'www"), std::string::npos) << error;
+
+    Trace::Capture(true);
+    Script::RegisterCommand("miss", [](const std::vector<std::string>&, std::string& why) {
+        why = "nothing there";
+        return false;
+    });
+    ASSERT_TRUE(Script::Load("at 0 miss " + huge + "\n", error)) << error.substr(0, 200);
+    Engine::Frame();
+    ASSERT_FALSE(Trace::Captured().empty());
+    EXPECT_EQ(Trace::Captured().back().substr(9),
+              "input    text (1048581 bytes): miss " + std::string(59, 'w') + "...: nothing there");
+    EXPECT_LT(Log::Lines().back().size(), 200u);
+}
+
 // A command reads its line's text as written; what it notes joins its input line; the tally
 // counts the checks apart from the inputs that were not delivered, and the lines left are named.
 TEST(ScriptTest, LinesKeepTheirTextAndTheRunIsCounted) {

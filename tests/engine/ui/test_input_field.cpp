@@ -86,10 +86,12 @@ TEST(InputFieldTest, ReadsItsTemplateAndShowsThePlaceholderWhileEmpty) {
 }
 
 // The script types into a field by path and ends the edit; a line that reaches no usable field says so.
+// The text after the "=" is taken as written, a "#" in it too, and a "#" inside a path is its own.
 TEST(InputFieldTest, TheScriptTypesIntoAFieldByPath) {
     Log::SetEcho(false);
     auto* root = SceneObject::Create("Root");
     auto* field = SceneObject::Create("Name Input", root)->AddComponent<InputField>();
+    auto* numbered = SceneObject::Create("No#1", root)->AddComponent<InputField>();
     auto* locked = SceneObject::Create("Locked", root)->AddComponent<InputField>();
     locked->setInteractable(false);
     SceneObject::Create("Label", root)->AddComponent<Image>();
@@ -101,21 +103,24 @@ TEST(InputFieldTest, TheScriptTypesIntoAFieldByPath) {
     EXPECT_FALSE(Script::Load("at 0 type = Ann\n", error));
     Trace::Capture(true);
     ASSERT_TRUE(
-        Script::Load("at 0 type Root/Name Input = Ann  Bo |x\n"
+        Script::Load("at 0 type Root/Name Input = Ann  Bo |x#1  # all typed\n"
+                     "at 0 type Root/No#1 = b   # a comment\n"
                      "at 0 type Root/Locked = a\n"
                      "at 0 type Root/Label = a\n"
                      "at 0 type Root/Missing =\n",
                      error))
         << error;
     Engine::Frame();
-    EXPECT_EQ(field->text(), "Ann  Bo |x");  // as written, blanks and all
-    EXPECT_EQ(ended, "Ann  Bo |x");
+    EXPECT_EQ(field->text(), "Ann  Bo |x#1  # all typed");  // as written, blanks and all
+    EXPECT_EQ(ended, "Ann  Bo |x#1  # all typed");
+    EXPECT_EQ(numbered->text(), "b   # a comment");
     EXPECT_EQ(locked->text(), "");
     std::vector<std::string> input;
     for (const auto& line : Trace::Captured())
         if (line.substr(9, 5) == "input") input.push_back(line.substr(18));
     EXPECT_EQ(input, (std::vector<std::string>{
-                         "type Root/Name Input = Ann  Bo |x",
+                         "type Root/Name Input = Ann  Bo |x#1  # all typed",
+                         "type Root/No#1 = b   # a comment",
                          "type Root/Locked = a: the field takes no input",
                          "type Root/Label = a: no input field there (Root/Label)",
                          "type Root/Missing =: nothing there",
