@@ -128,7 +128,7 @@ std::vector<Template> Table() {
         {"Pages/LoadingPage", O, std::nullopt, "loads the scene it is given"},
         {"Pages/LoginLoadingPage", S, std::nullopt, "a progress bar only"},
         {"Pages/LoginPage", C},
-        {"Pages/LosePage", V, std::nullopt, "PopUI/FreeContinuePage"},
+        {"Pages/LosePage", C},  // opened alone its mode has no restart, so no free continue covers it
         {"Pages/MainRolePage", C},
         {"Pages/MissionPage", C},
         {"Pages/NationalDayActivitiesPage", V, std::nullopt, "PopUI/NationalDaySign7PopPage"},
