@@ -36,7 +36,7 @@ int32_t NowSeconds() {
 // --- synchronisation ---
 
 bool TimeUtil::IsSaneServerSeconds(double serverSeconds) {
-    return engine::DeviceClock::IsSaneInstant(serverSeconds, DeviceSeconds());
+    return engine::DeviceClock::IsSaneInstant(serverSeconds);
 }
 
 std::optional<double> TimeUtil::ParseServerSeconds(const std::string& strTime) {

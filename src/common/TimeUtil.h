@@ -21,7 +21,8 @@ public:
     // the text is no date or lies outside the sane window. Every reader of server time texts goes
     // through it, so a time outside the window is a failed time request.
     static std::optional<double> ParseServerSeconds(const std::string& strTime);
-    // A server time no real server gives: before 2000, or more than 100 years past the device clock.
+    // A server time the game's 32-bit times cannot take: before 2000 or after 2037
+    // (engine::DeviceClock::IsSaneInstant).
     static bool IsSaneServerSeconds(double serverSeconds);
 
     // --- readings, all corrected by the offset ---

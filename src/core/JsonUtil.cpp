@@ -43,8 +43,11 @@ std::string Size(std::string_view text) { return std::to_string(text.size()) + "
 }  // namespace
 
 nlohmann::json JsonUtil::ParseOutside(std::string_view text, const std::string& what) {
+    // The parser takes a NUL byte for the end of the text, so "{}\0junk" would pass; a NUL is
+    // never JSON (not white space, and escaped inside strings), so the whole text is refused.
     DepthCheck check;
-    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &check)) {
+    if (text.find('\0') != std::string_view::npos ||
+        !nlohmann::json::sax_parse(text.begin(), text.end(), &check)) {
         if (check.tooDeep)
             engine::Log::Error(what + ": JSON nested more than " + std::to_string(kMaxDepth) + " levels deep (" +
                                Size(text) + "); refused");

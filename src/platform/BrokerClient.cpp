@@ -101,7 +101,12 @@ void BrokerClient::SwapMqttMessageQueues() {
 void BrokerClient::ProcessMqttMessageBackgroundQueue() {
     std::vector<Message> messages;
     messages.swap(*backMessageQueue);
-    for (const auto& [topic, bytes] : messages) DecodeMessage(topic, bytes);
+    for (const auto& m : messages) {
+        if (m.refused)
+            RefuseMessage(m.topic, m.refused);
+        else
+            DecodeMessage(m.topic, std::string(m.bytes.begin(), m.bytes.end()));
+    }
 }
 
 void BrokerClient::PublicTopics() {
@@ -136,8 +141,18 @@ void BrokerClient::PublicTopics() {
     DisconnectWhenIdle();
 }
 
-void BrokerClient::DecodeMessage(const std::string& topic, const std::vector<uint8_t>& bytes) {
-    const std::string text(bytes.begin(), bytes.end());
+void BrokerClient::RefuseMessage(const std::string& topic, size_t bytes) {
+    const bool pending =
+        std::any_of(mTopics.begin(), mTopics.end(), [&](const TopicInfo& t) { return t.TopicID == topic; });
+    const bool listened =
+        std::any_of(mSubTopics.begin(), mSubTopics.end(), [&](const auto& e) { return e.first == topic; });
+    if (!pending && !listened) return;  // nobody waits on it: not a reply
+    engine::Trace::Line("net", "MQTT reply on " + topic + " refused: " + std::to_string(bytes) +
+                                   " bytes, over the limit of " + std::to_string(maxReplyBytes));
+    DecodeMessage(topic, kErrorReply);
+}
+
+void BrokerClient::DecodeMessage(const std::string& topic, const std::string& text) {
     auto pending = std::find_if(mTopics.begin(), mTopics.end(), [&](const TopicInfo& t) { return t.TopicID == topic; });
     // Our own request comes back first from a broker we subscribed to.
     if (subscribeReplies && pending != mTopics.end() && pending->Data == text) return;
@@ -272,6 +287,8 @@ void BrokerClient::RegisterHandlers() {
     client->SetClosedHandler([this] { OnMqttConnectionClosed(); });
     client->SetMessageHandler(
         [this](const std::string& topic, const std::vector<uint8_t>& payload) { OnMqttMessageReceived(topic, payload); });
+    client->SetMessageLimit(maxReplyBytes,
+                            [this](const std::string& topic, size_t bytes) { OnMqttMessageRefused(topic, bytes); });
 }
 
 void BrokerClient::JoinWorker() {
@@ -298,6 +315,7 @@ void BrokerClient::CloseConnection() {
     if (client->IsConnected()) client->Disconnect();
     client->SetMessageHandler(nullptr);
     client->SetClosedHandler(nullptr);
+    client->SetMessageLimit(0, nullptr);
     handlersRegistered_ = false;
     client.reset();
 }
@@ -311,7 +329,12 @@ void BrokerClient::OnMqttConnectionClosed() {
 
 void BrokerClient::OnMqttMessageReceived(const std::string& topic, const std::vector<uint8_t>& payload) {
     std::lock_guard<std::mutex> lock(queueLock_);
-    frontMessageQueue->emplace_back(topic, payload);
+    frontMessageQueue->push_back({topic, payload});
+}
+
+void BrokerClient::OnMqttMessageRefused(const std::string& topic, size_t bytes) {
+    std::lock_guard<std::mutex> lock(queueLock_);
+    frontMessageQueue->push_back({topic, {}, bytes});
 }
 
 // --- error replies ---

@@ -72,6 +72,8 @@ public:
     // first send and skip our own echo. Off for a gateway that answers the publishing connection.
     bool subscribeReplies = true;
     int maxResends = 6;         // resends of an unanswered request before it gets the error reply
+    // Bytes of the longest reply taken; a longer one is refused unread and its request fails.
+    size_t maxReplyBytes = 4 << 20;
 
     // --- state ---
     int msgId = 0;
@@ -92,13 +94,19 @@ public:
     void OnDestroy() override;
 
 private:
-    using Message = std::pair<std::string, std::vector<uint8_t>>;
+    struct Message {
+        std::string topic;
+        std::vector<uint8_t> bytes;
+        size_t refused = 0;  // bytes of a message refused for its size (bytes then empty)
+    };
 
     void ProcessMqttEvents();
     void SwapMqttMessageQueues();
     void ProcessMqttMessageBackgroundQueue();
     void PublicTopics();
-    void DecodeMessage(const std::string& topic, const std::vector<uint8_t>& bytes);
+    void DecodeMessage(const std::string& topic, const std::string& text);
+    // A message over maxReplyBytes: a failed request for whoever waits on its topic.
+    void RefuseMessage(const std::string& topic, size_t bytes);
     engine::Routine DoConnect();
     engine::Routine DoDisconnect();
     void CloseConnection();
@@ -106,6 +114,7 @@ private:
     void RegisterHandlers();
     void OnMqttConnectionClosed();
     void OnMqttMessageReceived(const std::string& topic, const std::vector<uint8_t>& payload);
+    void OnMqttMessageRefused(const std::string& topic, size_t bytes);
     void OnConnectionFailed(const std::string& message);
     void OnConnectionLost();
     void OnDisconnected();

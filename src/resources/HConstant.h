@@ -1,5 +1,6 @@
 #pragma once
 // Settings of the content folder and the downloads.
+#include <cstdint>
 #include <string>
 
 namespace FrameWork::HotUpdate {
@@ -21,8 +22,11 @@ public:
 
     // --- limits of one file transfer ---
     static inline int DOWNLOAD_TIME_OUT = 25;  // seconds for a whole request
-    // Failed attempts in a row (without new bytes), and MD5 mismatches, after which a file gives up.
+    // Failed attempts in a row without progress, and MD5 mismatches, after which a file gives up.
     static inline int DOWNLOAD_MAX_FAILURES = 5;
+    // Progress: an attempt takes the part file at least this many bytes past the furthest any
+    // attempt reached, or to the file's end (16 KiB in a request's 25 s is about 650 bytes a second).
+    static inline int64_t DOWNLOAD_LEAST_GAIN = 16 * 1024;
     // Real seconds before the first retry; each further failure in a row doubles it, up to 30 s.
     static inline float DOWNLOAD_RETRY_DELAY = 1.0f;
 };

@@ -35,9 +35,10 @@ engine::Routine HttpDownloadItem::Download(std::shared_ptr<HttpDownloadItem> sel
     }
     if (partLength >= 0 && m_tempFileSize == 0 && !IsFailedReDownload) m_tempFileSize = partLength;
     m_currentLength = std::max<int64_t>(partLength, 0);
+    m_furthest = std::max(m_furthest, m_currentLength);
+    const int64_t furthestBefore = m_furthest;
 
     std::string failure;  // status code + "|" + error text of a failed attempt
-    bool madeProgress = false;
     bool longer = false;  // the answer held more than the listed file
     std::FILE* file = std::fopen(m_tempSaveFilePath.c_str(), "ab");
     if (!file) {
@@ -90,7 +91,6 @@ engine::Routine HttpDownloadItem::Download(std::shared_ptr<HttpDownloadItem> sel
                 m_progress = m_currentLength >= m_fileLength
                                  ? 1.0f
                                  : static_cast<float>(m_currentLength) / static_cast<float>(m_fileLength);
-                madeProgress = true;
             }
             OnSingleDownloading.Raise(*this);
             // What arrived before a cut or a time-out is kept: the next attempt resumes after it.
@@ -112,6 +112,13 @@ engine::Routine HttpDownloadItem::Download(std::shared_ptr<HttpDownloadItem> sel
         request->Dispose();
     }
     if (file) std::fclose(file);
+    // Only bytes past the furthest point any attempt reached count, and only enough of them (or the
+    // rest of the file): a server that rewinds to byte 0 each time, or trickles a few bytes an
+    // answer, runs into the bound of failures in a row instead of being fetched for ever.
+    m_furthest = std::max(m_furthest, m_currentLength);
+    const int64_t gain = m_furthest - furthestBefore;
+    const bool madeProgress =
+        gain > 0 && gain >= std::min<int64_t>(HConstant::DOWNLOAD_LEAST_GAIN, m_fileLength - furthestBefore);
 
     if (longer) {
         if (WrongAnswer("0|the answer is longer than the listed " + std::to_string(m_fileLength) + " bytes"))
@@ -167,6 +174,7 @@ engine::Routine HttpDownloadItem::Retry(std::shared_ptr<HttpDownloadItem> self, 
 
 bool HttpDownloadItem::WrongAnswer(const std::string& reason) {
     engine::Paths::Delete(m_tempSaveFilePath);
+    m_furthest = 0;  // its bytes are gone: the next attempt starts again from the first
     m_failReason = reason;
     if (++m_wrongAnswers < HConstant::DOWNLOAD_MAX_FAILURES) return false;
     GiveUp(reason);

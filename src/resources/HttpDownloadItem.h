@@ -2,7 +2,8 @@
 // One file fetched over HTTP into a part file beside its final place: the request asks for the
 // missing byte range, new bytes are appended once per frame, and a complete part file whose MD5
 // matches is moved to the final name. A failed attempt resumes from the part file after a pause
-// that grows with each failure in a row; after too many the file gives up and says so.
+// that grows with each failure in a row; an attempt that took the part file far enough past the
+// furthest any attempt reached ends the row. After too many in a row the file gives up and says so.
 #include <memory>
 #include <string>
 
@@ -45,7 +46,8 @@ private:
     bool WrongAnswer(const std::string& reason);
     void GiveUp(const std::string& reason);
 
-    int m_failuresInARow = 0;  // failed attempts since new bytes last arrived
+    int m_failuresInARow = 0;  // failed attempts since an attempt last made progress
+    int64_t m_furthest = 0;    // bytes: the longest the part file has been, a mark progress must pass
     int m_wrongAnswers = 0;    // answers that were not the listed file: a wrong MD5, or longer than it
 };
 

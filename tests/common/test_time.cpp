@@ -70,24 +70,28 @@ TEST_F(ClockTest, TheServerAnswerSetsTheOffsetToTheWholeSecond) {
 // distance from the device clock (the fuzzer's "0001-01-01" overflowed a 32-bit offset).
 TEST_F(ClockTest, AServerTimeOutsideTheSaneWindowIsRefused) {
     TimeUtil::SetServerTS(static_cast<int32_t>(Unix(kNow)) - 5);
+    // Past 2037 the game's 32-bit times, with a count-down added, would overflow.
     for (const char* text : {"0001-01-01", "1/1/0001 12:00:00 AM", "1999-12-31 23:59:59", "9999-12-31 23:59:59",
-                             "2126-05-03 00:00:00"}) {
+                             "2126-05-03 00:00:00", "2037-01-01 00:00:01", "2038-01-20 00:00:00",
+                             "2100-01-01 00:00:00"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(TimeUtil::ParseServerSeconds(text));
         EXPECT_FALSE(TimeUtil::SetServerTs(text));
         EXPECT_EQ(TimeUtil::_serverOffset, 5);
     }
-    for (int32_t seconds : {0, INT32_MIN, 946684799}) EXPECT_FALSE(TimeUtil::SetServerTS(seconds)) << seconds;
+    for (int32_t seconds : {0, INT32_MIN, 946684799, 2114380801, INT32_MAX})
+        EXPECT_FALSE(TimeUtil::SetServerTS(seconds)) << seconds;
+    EXPECT_EQ(TimeUtil::ParseServerSeconds("2037-01-01 00:00:00"), 2114380800.0);
     EXPECT_EQ(TimeUtil::_serverOffset, 5);
     EXPECT_EQ(TimeUtil::GetUtcTimeNow(), At(2026, 5, 1, 11, 59, 55));
 
-    // The window's ends, where the offset no longer fits 32 bits.
+    // The window's ends.
     ASSERT_TRUE(TimeUtil::SetServerTs("2000-01-01 00:00:00"));
     EXPECT_EQ(TimeUtil::GetUtcTimeNow(), At(2000, 1, 1));
-    ASSERT_TRUE(TimeUtil::SetServerTs("2126-04-30 12:00:00"));
-    EXPECT_EQ(TimeUtil::_serverOffset, -static_cast<int64_t>(Unix(At(2126, 4, 30, 12)) - Unix(kNow)));
-    EXPECT_EQ(TimeUtil::GetUtcTimeNow(), At(2126, 4, 30, 12));
-    EXPECT_EQ(TimeUtil::GetLocalTimeNow(true), At(2126, 4, 30, 12));
+    ASSERT_TRUE(TimeUtil::SetServerTs("2037-01-01 00:00:00"));
+    EXPECT_EQ(TimeUtil::_serverOffset, -static_cast<int64_t>(Unix(At(2037, 1, 1)) - Unix(kNow)));
+    EXPECT_EQ(TimeUtil::GetUtcTimeNow(), At(2037, 1, 1));
+    EXPECT_EQ(TimeUtil::GetLocalTimeNow(true), At(2037, 1, 1));
 }
 
 TEST_F(ClockTest, EveryTextFormat) {

@@ -44,6 +44,10 @@ TEST(JsonUtil, AcceptsUpToTheLimitAndRefusesDeeperOrBrokenTextsInOneLineWithoutT
         {"not JSON", "no json here", "not JSON (12 bytes)"},
         {"empty", "", "not JSON (0 bytes)"},
         {"trailing text", "{} {}", "not JSON (5 bytes)"},
+        {"trailing white space", "{\"a\":1} \r\n\t", nullptr},
+        // The parser alone stops at a NUL as at the end of the text.
+        {"NUL bytes and junk after the value", std::string("{\"a\":1}\0\0junk", 13), "not JSON (13 bytes)"},
+        {"one NUL after the value", std::string("{}\0", 3), "not JSON (3 bytes)"},
         {"cut short", R"({"a":[1,2)", "not JSON (9 bytes)"},
     };
     engine::Log::SetEcho(false);

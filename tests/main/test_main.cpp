@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TestHttpServer.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -1242,6 +1244,36 @@ TEST_F(ProgramTest, ASecondRunOnADataFolderKeepsItsPlayerAndItsClock) {
     EXPECT_EQ(asked.err.find("already holds a player"), std::string::npos) << asked.err;
     EXPECT_NE(asked.out.find(" input    "), std::string::npos);
     EXPECT_NEAR(KeptClock(data), start + 30, 1e-3);
+}
+
+// The last instant the clock's window lets in, served and kept, is one the game's times hold with
+// every count-down and cool-down of the built-in run added (the sanitizer build stops at an
+// overflow); past it, the served time is a failed time request and the kept clock a damaged file.
+TEST_F(ProgramTest, ATimeAtTheEndOfTheClocksWindowRunsCleanAndOnePastItIsRefused) {
+    test_support::TestHttpServer server;
+    const std::string env = "LONGSHOT_SERVER_TIME_URL=" + Quoted(server.BaseUrl());
+    struct Case {
+        const char* served;
+        const char* kept;  // in device_clock.txt
+        bool taken;
+    };
+    for (const Case& c : {Case{"2037-01-01 00:00:00", "2114380800", true},
+                          Case{"2038-01-20 00:00:00", "2147483000", false}}) {
+        SCOPED_TRACE(c.served);
+        const std::string data = root + "/data-" + c.kept;
+        fs::create_directories(data);
+        std::ofstream(data + "/device_clock.txt") << c.kept << "\n";
+        server.Serve("ServerTime/", std::string(R"({"data": {"currentTime": ")") + c.served + R"("}})");
+        Outcome run = Start({"--data", data, "--frames", "3600"}, env);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_FALSE(server.RequestsOf("ServerTime/").empty());
+        EXPECT_EQ(run.out.find("The request was incomplete."), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("summary  stages this run: won 1 [100101]"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(std::string("server time currentTime (19 bytes): ") + c.served) != std::string::npos,
+                  c.taken);
+        EXPECT_EQ(run.err.find("device_clock.txt is damaged") != std::string::npos, !c.taken) << run.err;
+        EXPECT_NEAR(KeptClock(data), (c.taken ? 2114380800.0 : 1767225600.0) + 60, 1e-3);
+    }
 }
 
 // Each file under a folder with its size and time of change.

@@ -273,6 +273,26 @@ TEST_F(BrokerClientTest, ALargeReplyReachesItsCallerWholeButTheLogGetsItsTopicSi
     EXPECT_EQ(CountLog("ActivityConfig/HD_GetConfig/0 (1048600 bytes): {\"Error\": \"\",\\x0A\"pad\": \"xxx"), 1);
 }
 
+// A reply longer than the limit is never read: its request fails as an unanswered one does, with
+// one line that gives its size, and the connection goes on for the others.
+TEST_F(BrokerClientTest, AReplyOverTheLimitIsAFailedRequestWithOneLineOfItsSize) {
+    TestMosquitto broker;
+    TestResponder responder(broker.Port());
+    responder.Answer("ActivityConfig/HD_GetConfig", "{\"pad\": \"" + std::string(client->maxReplyBytes, 'x') + "\"}");
+    responder.Answer("RedeemCode/HD_Redeem", R"({"r": "%n"})");
+    client->brokerPort = broker.Port();
+    std::vector<std::string> refused, answered;
+    client->Public("ActivityConfig/HD_GetConfig", "{}", Into(refused), 10, false);
+    client->Public("RedeemCode/HD_Redeem", "{}", Into(answered), 10, false);
+    ASSERT_TRUE(Pump([&] { return !refused.empty() && !answered.empty(); }));
+    EXPECT_EQ(refused, std::vector<std::string>{kError});
+    EXPECT_EQ(answered, std::vector<std::string>{R"({"r": "1"})"});
+    EXPECT_EQ(CountTrace("MQTT reply on ActivityConfig/HD_GetConfig/0 refused: 4194315 bytes, over the limit of "
+                         "4194304"),
+              1);
+    EXPECT_EQ(CountTrace("refused"), 1);
+}
+
 // --- secured brokers ---
 
 struct SecureCase {

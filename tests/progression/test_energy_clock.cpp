@@ -189,15 +189,27 @@ TEST_F(EnergyClockTest, WithoutAnEndpointTheFetchGivesUpAfterFiveAttempts) {
 }
 
 TEST_F(EnergyClockTest, ASingleDateFetchHandsOnTheTimeOrTheBody) {
-    for (const char* body : {"{}", kServerTime}) {
-        server.Serve("ServerTime/", body);
+    struct Case {
+        std::string body;
+        std::string time;  // handed on; empty when the body is
+    };
+    const std::string junk("\0\0junk", 6);
+    for (const Case& c : {Case{"{}", ""}, Case{kServerTime, "2001-09-09 01:55:00"},
+                          // The whole body is the reply: bytes after its value make it no reply.
+                          Case{kServerTime + junk, ""}, Case{std::string(kServerTime) + " \r\n", "2001-09-09 01:55:00"},
+                          // The last instant the game's 32-bit times take with room for its count-downs.
+                          Case{R"({"data": {"currentTime": "2037-01-01 00:00:00"}})", "2037-01-01 00:00:00"},
+                          Case{R"({"data": {"currentTime": "2037-01-01 00:00:01"}})", ""},
+                          Case{R"({"data": {"currentTime": "2038-01-20 00:00:00"}})", ""}}) {
+        SCOPED_TRACE(c.body);
+        server.Serve("ServerTime/", c.body);
         std::string time, failed;
         HudManager::Instance().PopWaitView();
         net.GetDateTimeReal([&](const std::string& t) { time = t; }, [&](const std::string& b) { failed = b; });
         ASSERT_TRUE(RunUntil([&] { return !time.empty() || !failed.empty(); }));
         EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
-        EXPECT_EQ(time, body == kServerTime ? "2001-09-09 01:55:00" : "");
-        EXPECT_EQ(failed, body == kServerTime ? "" : "{}");
+        EXPECT_EQ(time, c.time);
+        EXPECT_EQ(failed, c.time.empty() ? c.body : "");
     }
 }
 

@@ -189,6 +189,12 @@ TEST_F(DownloadTest, ServerFaultsAreRetriedAndOnlyFileContentIsWritten) {
         std::vector<std::string> ranges;
         std::string served = Fixture(kWeapon);  // what the server holds under the file's name
         std::string reason = "404";             // in the failure told
+        size_t kept = 0;                        // bytes left in the part file by a failed download
+    };
+    auto from = [](std::vector<int> firsts) {
+        std::vector<std::string> ranges;
+        for (int first : firsts) ranges.push_back("bytes=" + std::to_string(first) + "-65547");
+        return ranges;
     };
     const std::vector<Case> cases = {
         // 200 for a range request: the part file starts again at byte 0 rather than growing twice.
@@ -196,7 +202,16 @@ TEST_F(DownloadTest, ServerFaultsAreRetriedAndOnlyFileContentIsWritten) {
         {"fails once", Mode::Fail, 500, 1, 0, true, {"bytes=0-65547", "bytes=0-65547"}},
         {"stalls past the time-out", Mode::Stall, 0, 1, 0, true, {"bytes=0-65547", "bytes=0-65547"}},
         // An error page is never file content; the retries are bounded and the failure is told.
-        {"answers 404", Mode::Fail, 404, -1, 1000, false, std::vector<std::string>(5, "bytes=1000-65547")},
+        {"answers 404", Mode::Fail, 404, -1, 1000, false, std::vector<std::string>(5, "bytes=1000-65547"), Fixture(kWeapon),
+         "404", 1000},
+        // Progress is bytes past the furthest point reached, enough of them: an answer that starts
+        // again from byte 0 and breaks off where the last one did, or that brings a byte at a time,
+        // is a failure like any other, not progress.
+        {"sends the whole file from its start and cuts it at the same byte", Mode::CutWhole, 30000, -1, 0, false,
+         from({0, 30000, 30000, 30000, 30000}), Fixture(kWeapon), "", 30000},
+        {"sends one byte an answer", Mode::Cut, 1, -1, 0, false, from({0, 1, 2, 3, 4}), Fixture(kWeapon), "", 5},
+        // Enough new bytes each time is progress however many answers it takes.
+        {"cuts each answer after 20,000 bytes", Mode::Cut, 20000, -1, 0, true, from({0, 20000, 40000, 60000})},
         // An answer longer than the listed file, or one without end, is a wrong file however many
         // bytes it brought: it goes, and after the set number of tries the download fails.
         {"answers a longer file", Mode::Normal, 0, -1, 0, false, std::vector<std::string>(5, "bytes=0-65547"),
@@ -235,8 +250,8 @@ TEST_F(DownloadTest, ServerFaultsAreRetriedAndOnlyFileContentIsWritten) {
             EXPECT_TRUE(failed.texts.empty());
         } else {
             EXPECT_FALSE(Paths::Exists(Local(kWeapon)));
-            if (c.reason == "404")
-                EXPECT_EQ(Paths::ReadText(Local("weapon/awm.temp")), Fixture(kWeapon).substr(0, c.partBytes));
+            if (c.kept)
+                EXPECT_EQ(Paths::ReadText(Local("weapon/awm.temp")), Fixture(kWeapon).substr(0, c.kept));
             else
                 EXPECT_FALSE(Paths::Exists(Local("weapon/awm.temp")));
             EXPECT_EQ(failed.texts, std::vector<std::string>{"AWM"});

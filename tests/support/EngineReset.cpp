@@ -32,6 +32,14 @@ std::vector<std::function<void()>>& Resets() {
     return resets;
 }
 
+// Tests read what was logged, called on the host, played and heard; a run keeps no such record.
+void RecordForTests() {
+    engine::Log::KeepLines(true);
+    engine::Host::KeepRecords(true);
+    engine::AudioSource::KeepRecords(true);
+    engine::ParticleSystem::RecordPlays(true);
+}
+
 // What the engine keeps beside its objects and clocks. The folders and program settings go first:
 // the device values are read again from the settings.
 void ResetEngineState() {
@@ -53,6 +61,7 @@ void ResetEngineState() {
     engine::ParticleSystem::ClearPlays();
     engine::Log::Reset();
     engine::Trace::Reset();
+    RecordForTests();
 }
 
 // Resets at the start of each test after the first rather than at each end, so a test run alone (as
@@ -73,6 +82,7 @@ class ResetBetweenTests : public ::testing::EmptyTestEventListener {
 };
 
 const bool kListening = [] {
+    RecordForTests();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBetweenTests);
     return true;
 }();

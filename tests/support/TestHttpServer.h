@@ -33,6 +33,7 @@ public:
         Stall,        // answers nothing until released or stopped
         IgnoreRange,  // answers 200 with the whole body whatever the range
         Cut,          // sends `value` bytes of the answer, then closes the connection
+        CutWhole,     // answers 200 with the whole body whatever the range, closing after `value` bytes
         Hold,         // sends `value` bytes of the answer, then the rest once stalls are released
         Steps,        // sends `value` more bytes at each Step(), and the rest once stalls are released
         Endless,      // answers 200 with a body of no announced length that never ends
@@ -158,7 +159,7 @@ private:
         }
         res.status = 200;
         std::string range = req.get_header_value("Range");
-        if (rule.mode != Mode::IgnoreRange && !range.empty()) {
+        if (rule.mode != Mode::IgnoreRange && rule.mode != Mode::CutWhole && !range.empty()) {
             long long size = static_cast<long long>(body.size());
             long long first = 0, last = size - 1;
             if (std::sscanf(range.c_str(), "bytes=%lld-%lld", &first, &last) < 1 || first >= size ||
@@ -173,7 +174,7 @@ private:
                                                 "/" + std::to_string(size));
             body = body.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
         }
-        if (rule.mode == Mode::Cut) {
+        if (rule.mode == Mode::Cut || rule.mode == Mode::CutWhole) {
             auto shared = std::make_shared<std::string>(std::move(body));
             size_t cut = std::min(static_cast<size_t>(rule.value), shared->size());
             res.set_content_provider(shared->size(), "application/octet-stream",

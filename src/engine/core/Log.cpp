@@ -16,6 +16,7 @@ LogState& State_Log() {
     static LogState s;
     return s;
 }
+bool keepingLines_Log = false;  // apart from the state: Reset leaves it
 struct TraceState {
     bool enabled = false;
     bool verbose = false;
@@ -31,7 +32,7 @@ TraceState& TState() {
 void Write(const std::string& level, const std::string& text) {
     auto& s = State_Log();
     std::string line = level + ": " + text;
-    s.lines.push_back(line);
+    if (keepingLines_Log) s.lines.push_back(line);
     if (s.echo) std::fprintf(stderr, "[engine] %s\n", line.c_str());
 }
 // The length of the valid UTF-8 character at `at` that is no control; 0 for a byte to escape.
@@ -81,6 +82,10 @@ bool Log::Contains(const std::string& fragment) {
 }
 void Log::ClearLines() {
     State_Log().lines.clear();
+}
+void Log::KeepLines(bool on) {
+    keepingLines_Log = on;
+    if (!on) State_Log().lines = {};
 }
 void Log::SetEcho(bool echo) {
     State_Log().echo = echo;

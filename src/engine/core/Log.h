@@ -15,10 +15,12 @@ public:
     static void Exception(const std::string& where, const std::exception& e);
     static void Exception(const std::string& where);  // from inside a catch (...)
 
-    // Every line written this run (tests read them); also echoed to stderr unless silenced.
+    // Every line written while keeping is on (tests turn it on to read them; a run keeps none, so a
+    // long one grows nothing here); each is echoed to stderr unless silenced.
     static const std::vector<std::string>& Lines();
     static bool Contains(const std::string& fragment);
     static void ClearLines();
+    static void KeepLines(bool on);
     static void SetEcho(bool echo);
     static void Reset();  // tests: no lines, echo on, as at the start of a run
 };

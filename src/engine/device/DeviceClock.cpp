@@ -35,8 +35,7 @@ ClockState& S_DeviceClock() {
     return s;
 }
 
-constexpr double kSaneFrom = 946684800.0;                // 2000-01-01T00:00:00Z
-constexpr double kSaneAhead = 100.0 * 365.25 * 86400.0;  // seconds past the reference
+constexpr double kSaneFrom = 946684800.0;  // 2000-01-01T00:00:00Z
 
 bool Digits(const std::string& text, size_t at, size_t count, int& out) {
     if (at + count > text.size()) return false;
@@ -100,11 +99,10 @@ void DeviceClock::Resume() {
         return;
     }
     // A kept instant no run on this folder can have reached is a damaged file, not a later time.
-    if (!IsSaneInstant(kept, S_DeviceClock().utc)) {
+    if (!IsSaneInstant(kept)) {
         // Quoted as written: a rounded value would hide which instant the file holds.
-        Log::Error(
-            "device clock: " + KeptFile() + " is damaged: its instant " + Trace::Quoted(*text) +
-            " lies before 2000 or over 100 years past the start; the clock starts at its start instant");
+        Log::Error("device clock: " + KeptFile() + " is damaged: its instant " + Trace::Quoted(*text) +
+                   " lies before 2000 or after 2037; the clock starts at its start instant");
         return;
     }
     // Never earlier than the start: a later "clock_start" wins over an older folder.
@@ -125,8 +123,8 @@ void DeviceClock::Reset() {
     S_DeviceClock() = ClockState{};
 }
 
-bool DeviceClock::IsSaneInstant(double utcSeconds, double reference) {
-    return std::isfinite(utcSeconds) && utcSeconds >= kSaneFrom && utcSeconds <= reference + kSaneAhead;
+bool DeviceClock::IsSaneInstant(double utcSeconds) {
+    return std::isfinite(utcSeconds) && utcSeconds >= kSaneFrom && utcSeconds <= kSaneUntil;
 }
 
 bool DeviceClock::ParseInstant(const std::string& text, double& utcSeconds) {

@@ -35,10 +35,13 @@ public:
     // "2026-01-01T00:00:00Z" (fractions of a second allowed) or plain seconds -> UTC seconds;
     // false when the text is neither.
     static bool ParseInstant(const std::string& text, double& utcSeconds);
-    // False for an instant no real clock shows: before 2000, or more than 100 years past `reference`
-    // (UTC seconds). The window keeps every reading a real date and every offset far inside 64 bits.
-    static bool IsSaneInstant(double utcSeconds, double reference);
+    // False for an instant the game cannot take: before 2000, or after kSaneUntil. The game's
+    // times are Unix seconds in 32-bit integers (its stored rows hold them so), which end at
+    // 2038-01-19T03:14:07Z; the window ends a year earlier, so the instant plus the longest run
+    // (100,000,000 frames, 19.3 days) plus any count-down or cool-down of the game (days) fits.
+    static bool IsSaneInstant(double utcSeconds);
     static constexpr double kDefaultStart = 1767225600.0;  // 2026-01-01T00:00:00Z
+    static constexpr double kSaneUntil = 2114380800.0;     // 2037-01-01T00:00:00Z
 };
 
 }  // namespace engine

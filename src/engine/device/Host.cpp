@@ -52,6 +52,7 @@ State_Host& St_Host() {
     static State_Host s;
     return s;
 }
+bool keepingRecords_Host = false;  // the calls and delivered callbacks; apart from the state, Reset leaves it
 
 std::string Text_Host(const Args& args, size_t i) {
     if (i < args.size())
@@ -80,7 +81,7 @@ void Note_Host(const std::string& target, const std::string& method, const Args&
         texts.push_back(token ? "<secret>" : Redact(Host::ToText(args[i])));
         line += " " + texts.back();
     }
-    St_Host().calls.push_back({target, method, texts});
+    if (keepingRecords_Host) St_Host().calls.push_back({target, method, texts});
     Trace::Line("host", line);
 }
 
@@ -474,7 +475,7 @@ void Host::DeliverCallbacks() {
     due.swap(s.pending);
     for (auto& callback : due) {
         Trace::Line("host", "callback " + Trace::Summary(callback.object + "." + callback.method, Redact(callback.text)));
-        s.delivered.push_back(callback);
+        if (keepingRecords_Host) s.delivered.push_back(callback);
         SceneObject* receiver = SceneObject::Find(callback.object);
         if (!receiver) {
             Trace::Line("host", "callback " + callback.method + " dropped: no object " + callback.object);
@@ -558,6 +559,14 @@ int Host::CallCount(const std::string& method) {
 
 void Host::ClearCalls() {
     St_Host().calls.clear();
+}
+
+void Host::KeepRecords(bool on) {
+    keepingRecords_Host = on;
+    if (!on) {
+        St_Host().calls = {};
+        St_Host().delivered = {};
+    }
 }
 
 }  // namespace engine

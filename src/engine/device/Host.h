@@ -148,10 +148,11 @@ public:
     // currentActivity "startActivity" with an intent from getLaunchIntentForPackage.
     static void startActivity(const std::string& intent);
 
-    // --- the record ---
+    // --- the record: kept only while tests ask (a run keeps no calls and no delivered callbacks) ---
     static const std::vector<Call>& Calls();
     static int CallCount(const std::string& method);
     static void ClearCalls();
+    static void KeepRecords(bool on);
 };
 
 }  // namespace engine

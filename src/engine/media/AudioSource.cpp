@@ -15,9 +15,11 @@ std::vector<AudioSource::Record>& Recorded() {
     static std::vector<AudioSource::Record> records;
     return records;
 }
+bool keepingRecords_AudioSource = false;
 }  // namespace
 
 void AudioSource::Note(const std::string& action, const std::shared_ptr<AudioClip>& c, float v) const {
+    if (!keepingRecords_AudioSource) return;
     Recorded().push_back({action, gameObject() ? gameObject()->FullPath() : "", c ? c->name() : "", v});
 }
 
@@ -74,6 +76,11 @@ const std::vector<AudioSource::Record>& AudioSource::Records() {
 
 void AudioSource::ClearRecords() {
     Recorded().clear();
+}
+
+void AudioSource::KeepRecords(bool on) {
+    keepingRecords_AudioSource = on;
+    if (!on) Recorded() = {};
 }
 
 void AudioSource::Serialize(Fields& f) {

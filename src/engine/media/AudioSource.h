@@ -1,7 +1,7 @@
 #pragma once
 // Audio sources as state: nothing is heard. A non-looping play lasts the clip's length / pitch of
-// real time (audio ignores the time scale); every play, stop, pause, resume and volume change is
-// recorded for tests.
+// real time (audio ignores the time scale); while tests ask for it, every play, stop, pause, resume
+// and volume change is recorded.
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +43,10 @@ public:
         std::string clip;    // clip name, "" without one
         float volume;
     };
+    // What was done while recording is on (tests turn it on; a run leaves it off).
     static const std::vector<Record>& Records();
     static void ClearRecords();  // tests
+    static void KeepRecords(bool on);
 
     void Serialize(Fields& f) override;
     void OnEnable() override;

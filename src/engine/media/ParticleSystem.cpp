@@ -12,6 +12,7 @@ std::vector<std::string>& PlayRecord() {
     static std::vector<std::string> plays;
     return plays;
 }
+bool recordingPlays_ParticleSystem = false;
 }  // namespace
 
 template <class Fn>
@@ -30,7 +31,7 @@ void ParticleSystem::Play(bool withChildren) {
             p->advanced_ = 0;
         }
         p->playing_ = true;
-        PlayRecord().push_back(p->gameObject()->FullPath());
+        if (recordingPlays_ParticleSystem) PlayRecord().push_back(p->gameObject()->FullPath());
     });
 }
 
@@ -64,6 +65,11 @@ const std::vector<std::string>& ParticleSystem::Plays() {
 
 void ParticleSystem::ClearPlays() {
     PlayRecord().clear();
+}
+
+void ParticleSystem::RecordPlays(bool on) {
+    recordingPlays_ParticleSystem = on;
+    if (!on) PlayRecord() = {};
 }
 
 void ParticleSystem::Serialize(Fields& f) {

@@ -1,6 +1,7 @@
 #pragma once
-// Particle systems as state: the timing fields the game reads, play and stop on game time, and a
-// record of every play. A non-looping system plays for start delay + duration + start lifetime.
+// Particle systems as state: the timing fields the game reads, play and stop on game time, and,
+// while tests ask for it, a record of every play. A non-looping system plays for start delay +
+// duration + start lifetime.
 #include <string>
 #include <vector>
 
@@ -31,9 +32,11 @@ public:
     bool isPlaying() const;
     float time() const;  // seconds played
 
-    // Full paths of the systems played, in order.
+    // Full paths of the systems played, in order, while recording is on (tests turn it on; a run
+    // leaves it off, so a long battle's plays cost no memory and no path building).
     static const std::vector<std::string>& Plays();
     static void ClearPlays();  // tests
+    static void RecordPlays(bool on);
 
     void Serialize(Fields& f) override;
     void OnEnable() override;

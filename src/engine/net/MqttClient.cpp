@@ -41,6 +41,7 @@ MqttClient::~MqttClient() {
         std::lock_guard<std::mutex> lock(handlersLock_);
         onMessage_ = nullptr;
         onClosed_ = nullptr;
+        onRefused_ = nullptr;
     }
     Release();
 }
@@ -146,6 +147,12 @@ void MqttClient::SetClosedHandler(ClosedHandler handler) {
     onClosed_ = std::move(handler);
 }
 
+void MqttClient::SetMessageLimit(size_t bytes, RefusedHandler handler) {
+    std::lock_guard<std::mutex> lock(handlersLock_);
+    messageLimit_ = bytes;
+    onRefused_ = std::move(handler);
+}
+
 void MqttClient::OnConnect(mosquitto*, void* self, int rc) {
     auto* client = static_cast<MqttClient*>(self);
     client->connected_ = rc == 0;
@@ -164,10 +171,16 @@ void MqttClient::OnDisconnect(mosquitto* m, void* self, int rc) {
 
 void MqttClient::OnMessage(mosquitto*, void* self, const mosquitto_message* msg) {
     auto* client = static_cast<MqttClient*>(self);
-    const auto* bytes = static_cast<const uint8_t*>(msg->payload);
-    std::vector<uint8_t> payload(bytes, bytes + (msg->payloadlen > 0 ? msg->payloadlen : 0));
+    const size_t size = msg->payloadlen > 0 ? static_cast<size_t>(msg->payloadlen) : 0;
+    const std::string topic = msg->topic ? msg->topic : "";
     std::lock_guard<std::mutex> lock(client->handlersLock_);
-    if (client->onMessage_) client->onMessage_(msg->topic ? msg->topic : "", payload);
+    // The library holds the whole message already; one too long goes no further than its size.
+    if (client->messageLimit_ > 0 && size > client->messageLimit_) {
+        if (client->onRefused_) client->onRefused_(topic, size);
+        return;
+    }
+    const auto* bytes = static_cast<const uint8_t*>(msg->payload);
+    if (client->onMessage_) client->onMessage_(topic, std::vector<uint8_t>(bytes, bytes + size));
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ public:
     using Tls = MqttTls;
     using MessageHandler = std::function<void(const std::string& topic, const std::vector<uint8_t>& payload)>;
     using ClosedHandler = std::function<void()>;
+    using RefusedHandler = std::function<void(const std::string& topic, size_t bytes)>;
 
     // Throws std::invalid_argument for an empty host, a port outside 1..65535 or an unreadable CA file.
     MqttClient(std::string host, int port, Tls tls = {});
@@ -51,6 +52,9 @@ public:
     // --- notifications, raised on libmosquitto's thread; none clears ---
     void SetMessageHandler(MessageHandler handler);
     void SetClosedHandler(ClosedHandler handler);
+    // A message of more than `bytes` (0: no limit) is never copied or handed to the message handler:
+    // the refused handler gets its topic and size instead.
+    void SetMessageLimit(size_t bytes, RefusedHandler handler);
 
     const std::string& Host() const { return host_; }
     int Port() const { return port_; }
@@ -72,6 +76,8 @@ private:
     std::mutex handlersLock_;
     MessageHandler onMessage_;
     ClosedHandler onClosed_;
+    size_t messageLimit_ = 0;  // bytes, 0 = no limit; guarded by handlersLock_
+    RefusedHandler onRefused_;
 };
 
 }  // namespace engine

@@ -148,8 +148,11 @@ TEST(DeviceClockTest, ARunGoesOnFromTheInstantTheLastRunOnItsFolderKept) {
           Damaged{"946684799\n", "device_clock.txt is damaged: its instant 946684799 lies"},
           Damaged{"-9.2e18\n", "device_clock.txt is damaged"},
           Damaged{"1999-12-31T23:59:59Z\n", "is damaged: its instant 1999-12-31T23:59:59Z lies"},
+          // Past the window's end the game's 32-bit times would overflow.
+          Damaged{"2147483000\n", "its instant 2147483000 lies before 2000 or after 2037"},
+          Damaged{"2037-01-01T00:00:01Z\n", "is damaged"},
           Damaged{std::to_string(DeviceClock::kDefaultStart + 100.5 * year), "is damaged"},
-          Damaged{std::to_string(DeviceClock::kDefaultStart + 99.5 * year), ""}}) {
+          Damaged{"2037-01-01T00:00:00Z\n", ""}}) {
         SCOPED_TRACE(c.text);
         Paths::WriteText(DeviceClock::KeptFile(), c.text);
         DeviceClock::Reset();
@@ -160,7 +163,7 @@ TEST(DeviceClockTest, ARunGoesOnFromTheInstantTheLastRunOnItsFolderKept) {
             EXPECT_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart);
             EXPECT_TRUE(Log::Contains(c.report)) << (Log::Lines().empty() ? "" : Log::Lines().back());
         } else {
-            EXPECT_DOUBLE_EQ(DeviceClock::UtcNow(), DeviceClock::kDefaultStart + 99.5 * year);
+            EXPECT_DOUBLE_EQ(DeviceClock::UtcNow(), DeviceClock::kSaneUntil);
             EXPECT_TRUE(Log::Lines().empty());
         }
         // Every reading of the resumed clock stays a real date.

@@ -185,6 +185,29 @@ TEST_F(HostCallTest, CallbacksArriveAtTheNextFrameStartInSendOrder) {
     std::filesystem::remove_all(folder);
 }
 
+// A run asks for no record: its calls, callbacks and log lines go on working and leave nothing
+// behind, however long it plays.
+TEST_F(HostCallTest, WithoutATestAskingCallsCallbacksAndLogLinesKeepNoRecord) {
+    SceneObject::Create("UACommunication")->AddComponent<Receiver_Host>();
+    Host::KeepRecords(false);
+    Log::KeepLines(false);
+    for (int i = 0; i < 100; ++i) {
+        Host::CallVoid(Host::kActivity, "GetBangInfo");
+        Host::SendCallback("UACommunication", "SetBang", "true|80");
+        Log::Info("a line");
+        Engine::Frame();
+    }
+    const bool nothingKept = Host::Calls().empty() && Host::DeliveredCallbacks().empty() && Log::Lines().empty();
+    Host::KeepRecords(true);
+    Log::KeepLines(true);
+    EXPECT_TRUE(nothingKept);
+    EXPECT_GE(received_Host.size(), 100u);  // every callback still arrives
+    Host::CallVoid(Host::kActivity, "GetBangInfo");
+    Log::Info("kept");
+    EXPECT_EQ(Host::CallCount("GetBangInfo"), 1);
+    EXPECT_EQ(Log::Lines(), std::vector<std::string>{"info: kept"});
+}
+
 TEST_F(HostCallTest, ARewardedVideoEndsAsTheScriptOrTheSettingsTellIt) {
     struct Case {
         const char* line;  // the script's "host video" line

@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 
 using namespace engine;
 
@@ -115,6 +116,29 @@ TEST_F(AudioTest, AOneShotLeavesTheClipAloneAndEveryCallIsRecorded) {
     EXPECT_EQ(records[from].object, "Root");
     EXPECT_FLOAT_EQ(records[from].volume, 1);  // clamped
     EXPECT_FLOAT_EQ(records[from + 2].volume, 0.5f);
+}
+
+// A run asks for no record: however long it fights, its sounds and effects leave nothing behind.
+// Off, the lists are empty, and what the calls do is the same.
+TEST_F(AudioTest, WithoutATestAskingSoundsAndParticlePlaysKeepNoRecord) {
+    auto* effect = SceneObject::Create("Effect")->AddComponent<ParticleSystem>();
+    AudioSource::KeepRecords(false);
+    ParticleSystem::RecordPlays(false);
+    for (int i = 0; i < 1000; ++i) {
+        source->Play();
+        source->PlayOneShot(clip);
+        effect->Play();
+    }
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(effect->isPlaying());
+    const bool nothingKept = AudioSource::Records().empty() && ParticleSystem::Plays().empty();
+    AudioSource::KeepRecords(true);
+    ParticleSystem::RecordPlays(true);
+    EXPECT_TRUE(nothingKept);
+    source->Stop();
+    effect->Play();
+    EXPECT_EQ(Actions(), std::vector<std::string>{"stop UI_Num"});
+    EXPECT_EQ(ParticleSystem::Plays(), std::vector<std::string>{"Effect"});
 }
 
 TEST_F(AudioTest, ATemplateSourceFindsItsClipByPathAndPlaysOnAwake) {

@@ -61,6 +61,34 @@ TEST(MqttClient, ConnectsAs31SubscribesPublishesAndReportsOnTheLibraryThread) {
         << broker.LogText();
 }
 
+// A message over the limit reaches no message handler: only its topic and size are told.
+TEST(MqttClient, AMessageOverTheLimitIsRefusedWithItsSizeAndOneAtTheLimitPasses) {
+    TestMosquitto broker;
+    MqttClient client("127.0.0.1", broker.Port());
+    std::mutex lock;
+    std::vector<std::string> received, refused;
+    client.SetMessageHandler([&](const std::string& topic, const std::vector<uint8_t>& payload) {
+        std::lock_guard<std::mutex> g(lock);
+        received.push_back(topic + "=" + std::string(payload.begin(), payload.end()));
+    });
+    client.SetMessageLimit(4, [&](const std::string& topic, size_t bytes) {
+        std::lock_guard<std::mutex> g(lock);
+        refused.push_back(topic + " " + std::to_string(bytes));
+    });
+    client.Connect("limit", "", "");
+    ASSERT_TRUE(client.IsConnected());
+    ASSERT_TRUE(client.Subscribe("A/b/0"));
+    ASSERT_TRUE(client.Publish("A/b/0", {'1', '2', '3', '4', '5'}));
+    ASSERT_TRUE(client.Publish("A/b/0", {'1', '2', '3', '4'}));
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard<std::mutex> g(lock);
+        return !received.empty() && !refused.empty();
+    }));
+    std::lock_guard<std::mutex> g(lock);
+    EXPECT_EQ(received, std::vector<std::string>{"A/b/0=1234"});
+    EXPECT_EQ(refused, std::vector<std::string>{"A/b/0 5"});
+}
+
 TEST(MqttClient, ALostConnectionIsReportedOnceAndNotTakenUpAgain) {
     auto broker = std::make_unique<TestMosquitto>();
     const int port = broker->Port();
