@@ -1,5 +1,8 @@
-// One simulated second of the sample stage with 30, 300 and 1,000 actors (soldiers firing from their
-// positions, the player in cover), beside the bare frame loop of the same 60 frames in the same run.
+// Seconds of one fight on the sample stage with 30, 100, 300 and 1,000 actors (soldiers firing from
+// their positions on open ground, the player in cover), beside the bare frame loop of the same 60 frames
+// in the same run. Each size enters the stage once and leaves its first second out (the spawning and
+// the first volleys); every repetition then times the next second, so each size is timed over the same
+// seconds of its fight: seconds 1 to kTimedSeconds.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -29,6 +32,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/device/Paths.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "progression/UserRoleManager.h"
 #include "resources/ResManager.h"
 #include "services/srvdata/UserRoleSrvData.h"
@@ -37,6 +42,9 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kStage = 100101;
+constexpr int kTimedSeconds = 9;  // one a repetition
+constexpr int kGroundLayer = 10;  // the level's ground
+constexpr int kBuildingLayer = 9;  // its covers and walls
 
 // The sample content opened from a temporary data folder, as the game is when it enters a stage.
 struct BattleSetup {
@@ -62,8 +70,10 @@ struct BattleSetup {
     }
     ~BattleSetup() { std::filesystem::remove_all(folder); }
 
-    // Loads the stage and fills it up to `soldiers` + the player; the player cannot die, so the
-    // second measured stays the same fight from the first iteration to the last.
+    // Loads the stage and fills it up to `soldiers` + the player, in rows behind the stage's own on
+    // ground of their own that runs on past the level's, leaving out every place a wall or a cover
+    // stands (a soldier inside geometry is a deep contact no real level has). The player cannot die,
+    // so the fight goes on from the first second timed to the last.
     bool Enter(int soldiers) {
         Wexlo::ActorManager::Instance().Clear();
         TaskManager::Instance().Clear();
@@ -75,9 +85,17 @@ struct BattleSetup {
         if (!player || !level) return false;
         player->god = true;
         level->StopSpawnEnemy();
-        for (int i = CountSoldiers(); i < soldiers; ++i) {
-            auto* point = engine::SceneObject::Create("BenchSpawn" + std::to_string(i));
-            point->transform().setPosition({static_cast<float>(i % 10) - 4.5f, 0, 8.0f + static_cast<float>(i / 10)});
+        auto* ground = engine::SceneObject::Create("BenchGround");
+        ground->setLayer(kGroundLayer);
+        ground->transform().setPosition({0, -0.5f, 80});
+        ground->AddComponent<engine::BoxCollider>()->size = {60, 1, 180};
+        const int wanted = soldiers - CountSoldiers();
+        for (int cell = 0, placed = 0; placed < wanted; ++cell) {
+            glm::vec3 at{static_cast<float>(cell % kColumns) - (kColumns - 1) / 2.0f, 0,
+                         8.0f + static_cast<float>(cell / kColumns)};
+            if (!engine::Physics::OverlapSphere(at + glm::vec3(0, 1, 0), 0.6f, 1 << kBuildingLayer).empty()) continue;
+            auto* point = engine::SceneObject::Create("BenchSpawn" + std::to_string(placed++));
+            point->transform().setPosition(at);
             SpawnItem item;
             item._spawnPoint = point;
             item._dbId = 1;
@@ -86,6 +104,19 @@ struct BattleSetup {
         for (int i = 0; i < kFramesPerSecond; ++i) engine::Engine::Frame();  // every soldier takes its post
         return CountSoldiers() == soldiers;
     }
+    // The fight of `soldiers` + the player, entered on first use and past its first second.
+    bool Fight(int soldiers) {
+        if (fighting == soldiers) return true;
+        fighting = -1;
+        if (!Enter(soldiers)) return false;
+        PlaySecond();
+        fighting = soldiers;
+        return true;
+    }
+    // Kept out of line: the instruction count (scripts/battle-instructions.sh) collects inside it only.
+    [[gnu::noinline]] static void PlaySecond() {
+        for (int i = 0; i < kFramesPerSecond; ++i) engine::Engine::Frame();
+    }
     static int CountSoldiers() {
         int n = 0;
         for (const auto& p : Pawn::AlivedPawns())
@@ -93,8 +124,11 @@ struct BattleSetup {
         return n;
     }
 
+    static constexpr int kColumns = 20;  // soldiers a row, a metre apart
+
     std::string folder;
     bool ok = false;
+    int fighting = -1;  // the soldiers of the fight under way
 };
 
 BattleSetup& Setup_Battle() {
@@ -126,25 +160,25 @@ void BM_BattleSecond(benchmark::State& state) {
         return;
     }
     const int soldiers = static_cast<int>(state.range(0)) - 1;
-    if (!setup.Enter(soldiers)) {
+    if (!setup.Fight(soldiers)) {
         state.SkipWithError(("the sample stage did not start with " + std::to_string(soldiers + 1) + " actors: " +
                              std::to_string(BattleSetup::CountSoldiers()) + " soldiers").c_str());
         return;
     }
-    for (auto _ : state)
-        for (int i = 0; i < kFramesPerSecond; ++i) engine::Engine::Frame();
+    for (auto _ : state) BattleSetup::PlaySecond();
     if (BattleSetup::CountSoldiers() == 0) state.SkipWithError("the soldiers died");
-    LoadEmptyScene();
     state.SetItemsProcessed(state.iterations() * kFramesPerSecond);
 }
 
 BENCHMARK(BM_BareFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BattleSecond)
     ->Arg(30)
+    ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Iterations(1)
+    ->Repetitions(kTimedSeconds)
     ->ReportAggregatesOnly(true);
 
 // Measured, not held to a goal yet.
@@ -152,6 +186,8 @@ const bool kRatios_Battle =
     bench::AddRatio({"battle second, 30 actors / bare frame loop, 60 frames", "BM_BattleSecond/30", 1,
                      "BM_BareFrames", 1, std::numeric_limits<double>::infinity()}) &&
     // What one more actor costs must not grow with the crowd: no query or contact pass scans them all.
+    bench::AddRatio({"battle second per actor, 100 actors / 30 actors", "BM_BattleSecond/100", 100,
+                     "BM_BattleSecond/30", 30, std::numeric_limits<double>::infinity()}) &&
     bench::AddRatio({"battle second per actor, 300 actors / 30 actors", "BM_BattleSecond/300", 300,
                      "BM_BattleSecond/30", 30, 1.5}) &&
     bench::AddRatio({"battle second per actor, 1,000 actors / 30 actors", "BM_BattleSecond/1000", 1000,

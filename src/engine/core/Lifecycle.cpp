@@ -31,6 +31,7 @@ struct InvokeEntry {
 struct World_Lifecycle {
     std::vector<SceneObject*> roots;  // top-level, creation order (with buried ones until compacted)
     size_t rootsBuried = 0;           // destroyed top-level objects still in roots
+    size_t rootsHoles = 0;            // entries of roots emptied by a move under a parent
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> owned;
     // Behaviours in creation order: all of them, and those whose class has each per-frame callback.
     // Destroyed ones stay listed (marked) until the end of the frame, when the lists are compacted.
@@ -140,18 +141,52 @@ void Lifecycle::Report(Behaviour* b, const char* what, const std::exception* e) 
 
 std::vector<SceneObject*>& Lifecycle::Roots() {
     auto& w = W();
-    if (w.rootsBuried > 0) {
-        std::erase_if(w.roots, [](const SceneObject* o) { return o->buried_; });
+    if (w.rootsBuried > 0 || w.rootsHoles > 0) {
+        Compact(w.roots);
         w.rootsBuried = 0;
+        w.rootsHoles = 0;
     }
     return w.roots;
+}
+
+void Lifecycle::Compact(std::vector<SceneObject*>& list) {
+    std::erase_if(list, [](const SceneObject* o) { return !o || o->buried_; });
+    for (size_t i = 0; i < list.size(); ++i) list[i]->transform_.slot_ = i;
+}
+
+void Lifecycle::Unlist(SceneObject* obj) {
+    auto& w = W();
+    Transform& t = obj->transform_;
+    SceneObject* parent = t.parent_;
+    auto& list = parent ? parent->transform_.children_ : w.roots;
+    size_t& holes = parent ? parent->transform_.holes_ : w.rootsHoles;
+    if (t.slot_ >= list.size() || list[t.slot_] != obj) {
+        std::erase(list, obj);  // not where it was numbered: never expected, kept sound all the same
+        Compact(list);
+        return;
+    }
+    list[t.slot_] = nullptr;
+    // A list that is mostly holes is compacted now, so it never grows past twice its live entries.
+    if (++holes > 8 && 2 * holes > list.size()) {
+        Compact(list);
+        holes = 0;
+        if (parent) parent->transform_.buried_ = 0;
+        else w.rootsBuried = 0;
+    }
+}
+
+void Lifecycle::List(SceneObject* obj) {
+    SceneObject* parent = obj->transform_.parent_;
+    auto& list = parent ? parent->transform_.children_ : W().roots;
+    obj->transform_.slot_ = list.size();
+    list.push_back(obj);
 }
 
 int Lifecycle::BehaviourCount() { return W().liveBehaviours; }
 
 void Lifecycle::Register(SceneObject* obj, bool topLevel) {
     W().owned.emplace(obj, std::unique_ptr<SceneObject>(obj));
-    if (topLevel) W().roots.push_back(obj);
+    if (topLevel) List(obj);
 }
 
 void Lifecycle::Adopt(Behaviour* b) {

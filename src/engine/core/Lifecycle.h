@@ -49,6 +49,12 @@ public:
     }
     // The top-level objects in creation order.
     static std::vector<SceneObject*>& Roots();
+    // An object's entry in its parent's list (or the top level's): taken in constant time, so moving
+    // an object out of a long list costs no scan; the emptied entries go at the next look.
+    static void Unlist(SceneObject* obj);
+    static void List(SceneObject* obj);
+    // Drops the emptied and buried entries of a list and renumbers the rest.
+    static void Compact(std::vector<SceneObject*>& list);
     static int BehaviourCount();
 
 private:

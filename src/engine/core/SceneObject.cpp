@@ -179,9 +179,10 @@ void Transform::LookAt(const Vector3& point, const Vector3& worldUp) {
 }
 
 std::vector<SceneObject*>& Transform::Kids() const {
-    if (buried_ > 0) {
-        std::erase_if(children_, [](const SceneObject* ch) { return ch->buried_; });
+    if (buried_ > 0 || holes_ > 0) {
+        Lifecycle::Compact(children_);
         buried_ = 0;
+        holes_ = 0;
     }
     return children_;
 }
@@ -222,6 +223,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, owner_);
+    Lifecycle::Compact(list);  // renumbers
 }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -248,8 +250,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
-    auto& oldList = parent_ ? parent_->transform_.Kids() : Lifecycle::Roots();
-    std::erase(oldList, owner_);
+    Lifecycle::Unlist(owner_);
     // The physics counts move with the subtree; the move itself is a change (bodies re-attach).
     if (int n = physicsBelow_) {
         for (Transform* t = parent(); t; t = t->parent()) t->physicsBelow_ -= n;
@@ -258,8 +259,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     parent_ = np;
     TouchOther();
-    auto& newList = parent_ ? parent_->transform_.Kids() : Lifecycle::Roots();
-    newList.push_back(owner_);
+    Lifecycle::List(owner_);
     owner_->RefreshActive();
     if (worldPositionStays) {
         setPosition(wp);
@@ -283,7 +283,7 @@ SceneObject* SceneObject::Create(const std::string& name, SceneObject* parent) {
     auto* obj = new SceneObject(name);
     if (parent) {
         obj->transform_.parent_ = parent;
-        parent->transform_.children_.push_back(obj);
+        Lifecycle::List(obj);
         // Created under an object being torn down: released with it, so its components never run.
         if (parent->destroyed_) {
             obj->destroyed_ = true;
@@ -300,7 +300,8 @@ void SceneObject::RefreshActive() {
     if (now == activeInHierarchy_) return;  // nothing below changes either
     activeInHierarchy_ = now;
     for (auto& c : components_) c->RefreshRunning();
-    for (auto* ch : transform_.children_) ch->RefreshActive();
+    for (auto* ch : transform_.children_)
+        if (ch) ch->RefreshActive();
 }
 
 void SceneObject::SetActive(bool active) {

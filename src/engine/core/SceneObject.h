@@ -119,14 +119,16 @@ private:
         field = value;
     }
     void MarkMoved();
-    // The children, after dropping those destroyed since the last look (a destroy only marks them,
-    // so destroying many children of one parent costs one pass over its list).
+    // The children, after dropping those destroyed or moved away since the last look (a destroy only
+    // marks them and a move only empties its entry, so many of either cost one pass over the list).
     std::vector<SceneObject*>& Kids() const;
 
     SceneObject* owner_;
     SceneObject* parent_ = nullptr;
     mutable std::vector<SceneObject*> children_;  // creation order; in canvas UI the draw order
     mutable size_t buried_ = 0;                   // destroyed children still in children_
+    mutable size_t holes_ = 0;                    // entries of children_ emptied by a move away
+    size_t slot_ = 0;  // its entry in its parent's children_ (or the top level's list)
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};

@@ -148,8 +148,12 @@ std::vector<RaycastHit> Ray_Physics(const Vector3& origin, const Vector3& direct
     btVector3 from = physics_detail::Bt(origin);
     btVector3 to = from + physics_detail::Bt(glm::normalize(direction)) * w.Reach(from, maxDistance);
     RayHits cb(w, mask, all, from, to);
-    w.bullet().rayTest(from, to, cb);
-    if (all) ByCreation(cb.hits);
+    if (all) {
+        w.bullet().rayTest(from, to, cb);
+        ByCreation(cb.hits);
+    } else {
+        w.RayClosest(from, to, cb);
+    }
     return cb.hits;
 }
 

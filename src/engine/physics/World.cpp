@@ -258,6 +258,44 @@ float World::Reach(const btVector3& from, float maxDistance) const {
     return std::min(maxDistance, far.length() + 1);
 }
 
+void World::RayClosest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb) {
+    Flush();
+    // As btSingleRayCallback sets the ray up.
+    btVector3 dir = (to - from).normalized();
+    btVector3 inverse(dir[0] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[0],
+                      dir[1] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[1],
+                      dir[2] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[2]);
+    unsigned signs[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
+    const btScalar length = dir.dot(to - from);
+    btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+    std::vector<const btDbvtNode*> stack;
+    for (const btDbvt& tree : broadphase_->m_sets) {
+        if (!tree.m_root) continue;
+        stack.assign(1, tree.m_root);
+        while (!stack.empty()) {
+            if (cb.m_closestHitFraction == 0) return;
+            const btDbvtNode* node = stack.back();
+            stack.pop_back();
+            btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+            btScalar entry = 1;
+            // A shape reports only a hit nearer than the closest so far; the slack keeps rounding
+            // from passing over one that is not.
+            const btScalar reach = cb.m_closestHitFraction * length + btScalar(1e-3);
+            if (!btRayAabb2(from, inverse, signs, bounds, entry, 0, std::min(length, reach))) continue;
+            if (node->isinternal()) {
+                stack.push_back(node->childs[0]);
+                stack.push_back(node->childs[1]);
+                continue;
+            }
+            auto* proxy = static_cast<btBroadphaseProxy*>(node->data);
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (cb.needsCollision(object->getBroadphaseHandle()))
+                btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), cb);
+        }
+    }
+}
+
 Vector3 World::AngularImpulse(Rigidbody& r, const Vector3& impulse) const {
     BodySlot* b = Access::Slot(r);
     if (b && b->inWorld && !b->kinematic && b->body)

@@ -191,6 +191,10 @@ public:
     static btTransform PoseOf(const Transform& t);
     // The ray or sweep length that reaches past everything in the world.
     float Reach(const btVector3& from, float maxDistance) const;
+    // Bullet's ray test for a callback that keeps only its closest hit: the same shapes tried in the
+    // same order, but no branch of the bounds tree that starts past the closest hit so far, so a ray
+    // through a crowd costs what lies before its hit, not every row behind it.
+    void RayClosest(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& cb);
     // Angular velocity change of a body from an angular impulse (world axes).
     Vector3 AngularImpulse(Rigidbody& r, const Vector3& impulse) const;
 

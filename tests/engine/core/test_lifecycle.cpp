@@ -539,3 +539,45 @@ TEST_F(LifecycleTest, DestroyedObjectsLeaveTheirListsAtOnce) {
     EXPECT_EQ(parent->transform().GetSiblingIndex(), 0);
     EXPECT_EQ(other->transform().GetSiblingIndex(), 1);
 }
+
+// Moving objects out of a list leaves its others in their order, however many moves come before the
+// next look; one moved away and back stands last, once. Destroys and moves mixed count alike.
+TEST_F(LifecycleTest, MovesOutOfAListKeepTheOthersInOrder) {
+    auto* parent = SceneObject::Create("P");
+    auto* other = SceneObject::Create("Other");
+    std::vector<SceneObject*> kids;
+    for (int i = 0; i < 40; ++i) kids.push_back(SceneObject::Create("K" + std::to_string(i), parent));
+    auto names = [](Transform& t) {
+        std::string s;
+        for (auto* ch : t.children()) s += ch->name() + " ";
+        return s;
+    };
+    for (int i = 0; i < 40; i += 2) kids[i]->transform().SetParent(&other->transform());  // past half: compacted
+    kids[3]->transform().SetParent(&other->transform());
+    kids[3]->transform().SetParent(&parent->transform());  // away and back
+    kids[5]->transform().SetParent(nullptr);
+    SceneObject::DestroyImmediate(kids[7]);
+    std::string expected;
+    for (int i = 1; i < 40; i += 2)
+        if (i != 3 && i != 5 && i != 7) expected += "K" + std::to_string(i) + " ";
+    EXPECT_EQ(names(parent->transform()), expected + "K3 ");
+    EXPECT_EQ(kids[9]->transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(kids[3]->transform().GetSiblingIndex(), parent->transform().childCount() - 1);
+    EXPECT_EQ(other->transform().childCount(), 20);
+    EXPECT_EQ(other->transform().GetChild(19)->gameObject(), kids[38]);
+
+    // The top level: out and back in many times, listed once, last, and found.
+    size_t roots = SceneObject::RootObjects().size();
+    for (int i = 0; i < 100; ++i) {
+        kids[5]->transform().SetParent(&other->transform());
+        kids[5]->transform().SetParent(nullptr);
+    }
+    EXPECT_EQ(SceneObject::RootObjects().size(), roots);
+    EXPECT_EQ(SceneObject::RootObjects().back(), kids[5]);
+    kids[5]->transform().SetSiblingIndex(0);
+    EXPECT_EQ(SceneObject::RootObjects().front(), kids[5]);
+    EXPECT_EQ(parent->transform().GetSiblingIndex(), 1);
+    kids[5]->transform().SetParent(&parent->transform());
+    EXPECT_EQ(parent->transform().GetSiblingIndex(), 0);
+    EXPECT_EQ(SceneObject::Find("K5"), kids[5]);
+}

@@ -221,6 +221,36 @@ TEST_F(QueryScene, MovesThatComeBackBetweenQueries) {
     }
 }
 
+// The closest hit of a ray through a crowd, rows of it before and behind the hit, is the nearest of
+// every hit along it: on the mask, not from inside, whatever lies past it.
+TEST(Physics, AClosestRayThroughACrowdFindsTheNearestOfAllItsHits) {
+    for (int i = 0; i < 400; ++i) {
+        auto* c = Place("c" + std::to_string(i), {static_cast<float>(i % 20) - 9.5f, 1, 4.0f + static_cast<float>(i / 20)},
+                        i % 7 == 3 ? 8 : 0);
+        c->AddComponent<CapsuleCollider>()->radius = 0.3f;
+    }
+    Place("wall", {0, 1, 12}, 9)->AddComponent<BoxCollider>()->size = {30, 3, 0.2f};
+    const struct {
+        Vector3 origin, dir;
+        int mask;
+    } rays[] = {
+        {{0, 1, 0}, {0, 0, 1}, All},       {{0.2f, 1, 0}, {0.05f, 0, 1}, L0},  {{-9.5f, 1, -3}, {0, 0, 1}, 1 << 8},
+        {{3, 1, 30}, {-0.1f, 0, -1}, L0},  {{0, 1, 30}, {0, 0, -1}, 1 << 9},   {{-12, 1, 8.5f}, {1, 0, 0.02f}, L0},
+        {{0.5f, 1, 8}, {0, 0, 1}, L0},     {{0, 6, 0}, {0, -0.2f, 1}, All},     {{0, 10, 0}, {0, 0, 1}, All},
+    };
+    for (const auto& r : rays) {
+        SCOPED_TRACE(testing::Message() << r.origin.x << " " << r.origin.z << " mask " << r.mask);
+        auto all = Physics::RaycastAll(r.origin, r.dir, 1000, r.mask);
+        RaycastHit hit;
+        bool found = Physics::Raycast(r.origin, r.dir, hit, 1000, r.mask);
+        ASSERT_EQ(found, !all.empty());
+        if (!found) continue;
+        float nearest = 1e30f;
+        for (const auto& h : all) nearest = std::min(nearest, h.distance);
+        EXPECT_NEAR(hit.distance, nearest, 1e-4f);
+    }
+}
+
 TEST(Physics, RayHitsRotatedScaledBox) {
     auto* o = Place("wall", {0, 0, 5});
     o->transform().setEulerAngles({0, 90, 0});

@@ -95,19 +95,28 @@ void ActionController::OnDestroy() {
 }
 
 void ActionController::RegisterEvents(bool on) {
-    const std::pair<const char*, EventDispatcher::OnEvent> events[] = {
-        {"Battle_EnemyEnableXray", engine::Handler::Of(this, &ActionController::EnemyXrayEffect)},
-        {"ActionController_StartAIBehaviorTree",
-         engine::Handler::Of(this, &ActionController::StartAIBehaviorTree)},
-        {"ActionController_TankShot", engine::Handler::Of(this, &ActionController::TankShot)},
-        {"ActionController_StartAttack", engine::Handler::Of(this, &ActionController::StartAttak)},
-        {"ActionController_EndAttack", engine::Handler::Of(this, &ActionController::EndAttack)},
+    struct Listened {
+        const char* name;
+        EventDispatcher::OnEvent handler;
+        bool muzzleFire;  // acts only on a muzzle fire
     };
-    for (auto& [name, handler] : events) {
+    const Listened events[] = {
+        {"Battle_EnemyEnableXray", engine::Handler::Of(this, &ActionController::EnemyXrayEffect), false},
+        {"ActionController_StartAIBehaviorTree",
+         engine::Handler::Of(this, &ActionController::StartAIBehaviorTree), false},
+        {"ActionController_TankShot", engine::Handler::Of(this, &ActionController::TankShot), false},
+        {"ActionController_StartAttack", engine::Handler::Of(this, &ActionController::StartAttak), true},
+        {"ActionController_EndAttack", engine::Handler::Of(this, &ActionController::EndAttack), true},
+    };
+    // Every attack anywhere is sent to every character, and only a muzzle fire acts on it: a
+    // character without one stays off those two lists, so a crowd's volleys cost it nothing.
+    if (on) _listensToAttacks = static_cast<bool>(FireGunFire);
+    for (const auto& e : events) {
+        if (e.muzzleFire && !_listensToAttacks) continue;
         if (on)
-            EventDispatcher::RegEvent(name, handler);
+            EventDispatcher::RegEvent(e.name, e.handler);
         else
-            EventDispatcher::UnRegEvent(name, handler);
+            EventDispatcher::UnRegEvent(e.name, e.handler);
     }
 }
 

@@ -114,6 +114,7 @@ public:
     bool UpdateSpine = false;                      // apply the spine angle after animation
     engine::Ref<engine::SceneObject> beHit;        // hit marker
     engine::Ref<engine::SceneObject> FireGunFire;  // muzzle fire switched by the attack events
+    bool _listensToAttacks = false;                // had a muzzle fire when it woke: on the attack events
     HAttribute _speed;
     float _moveSpeed = 5;
     engine::Ref<engine::SceneObject> _spine;

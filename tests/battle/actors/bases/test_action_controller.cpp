@@ -332,3 +332,39 @@ TEST_F(ActionControllerTest, ATutorialSkillWhoseIdIsHeldIsRefusedAndTheChargesSt
 }
 
 }  // namespace
+
+namespace {
+
+// Every attack start and end switches each character's muzzle fire; one without a fire is not
+// troubled, and a character gone leaves the events working for the rest.
+TEST_F(ActionControllerTest, TheAttackEventsSwitchEveryMuzzleFire) {
+    auto makeArmed = [](const std::string& name, engine::SceneObject* fire) {
+        auto* obj = engine::SceneObject::Create(name);
+        obj->SetActive(false);
+        obj->AddComponent<NotingAgent>()->_groupId = Wexlo::GROUP_ID::Enemy;
+        auto* pawn = obj->AddComponent<ActionController>();
+        pawn->FireGunFire = fire;
+        obj->SetActive(true);
+        return obj;
+    };
+    auto* fireA = engine::SceneObject::Create("FireA");
+    auto* fireB = engine::SceneObject::Create("FireB");
+    fireA->SetActive(false);
+    fireB->SetActive(false);
+    auto* a = makeArmed("A", fireA);
+    makeArmed("B", fireB);
+    auto* plain = makeArmed("Plain", nullptr);
+    EventDispatcher::SendEvent("ActionController_StartAttack");
+    EXPECT_TRUE(fireA->activeSelf());
+    EXPECT_TRUE(fireB->activeSelf());
+    EventDispatcher::SendEvent("ActionController_EndAttack");
+    EXPECT_FALSE(fireA->activeSelf());
+    EXPECT_FALSE(fireB->activeSelf());
+    engine::SceneObject::DestroyImmediate(a);
+    engine::SceneObject::DestroyImmediate(plain);
+    EventDispatcher::SendEvent("ActionController_StartAttack");
+    EXPECT_FALSE(fireA->activeSelf());
+    EXPECT_TRUE(fireB->activeSelf());
+}
+
+}  // namespace
