@@ -39,3 +39,10 @@ std::string WeaponDownloadOffer::Megabytes(int64_t bytes) {
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(bytes) / 1024 / 1024);
     return text;
 }
+
+bool WeaponDownloadOffer::IsComing(const Wexlo::WeaponInfo* info) {
+    // The manager drops a download from its waiting queue the moment it starts; the weapon list
+    // keeps it while it runs.
+    const auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().TestDownloadQueue;
+    return info && !queue.empty() && queue.front() && queue.front()->AssetName() == info->prefab_name;
+}

@@ -21,4 +21,7 @@ public:
     static std::string Progress(int64_t currentBytes, int64_t totalBytes);
     // Bytes as megabytes, two decimals.
     static std::string Megabytes(int64_t bytes);
+    // Whether the weapon's model heads the weapon downloads under way (waiting or running), so a
+    // screen follows it instead of offering it again.
+    static bool IsComing(const Wexlo::WeaponInfo* info);
 };

@@ -1303,12 +1303,13 @@ void WeaponSystemPage::backbtn() {
     PageManager::Instance().Back();
 }
 
+// The store opens over the armory, which stays where the player left it.
 void WeaponSystemPage::ShopPage() {
-    PageManager::Instance().GoPage("StorePageLS", Options{std::any(0)});
+    PageManager::Instance().PopPage("StorePageLS", Options{std::any(0)});
 }
 
 void WeaponSystemPage::ShopJewelPage() {
-    PageManager::Instance().GoPage("StorePageLS", Options{std::any(1)});
+    PageManager::Instance().PopPage("StorePageLS", Options{std::any(1)});
 }
 
 // --- bus handlers ---

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/stage/StageManager.h"
 #include "common/ToolUtil.h"
@@ -70,8 +71,11 @@ int32_t StaticVoidCtrl::MaxChapterAwardInt(float value) {
     const int chapter = StageManager::Instance().GetNewestChapterUnLocked();
     const float factor = static_cast<float>(std::pow(static_cast<double>(base), chapter - 1.0));
     const float amount = value * factor;
-    // The default rounding mode rounds halves to the even neighbour.
-    return static_cast<int32_t>(std::nearbyint(amount));
+    // The default rounding mode rounds halves to the even neighbour. An amount past the 32-bit range
+    // (a late chapter's factor on a large award) keeps to its nearest end rather than turning negative.
+    const double rounded = std::nearbyint(static_cast<double>(amount));
+    if (std::isnan(rounded)) return 0;
+    return static_cast<int32_t>(std::clamp(rounded, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 std::string StaticVoidCtrl::MaxChapterAward(float value) {

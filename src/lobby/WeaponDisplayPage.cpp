@@ -31,7 +31,6 @@
 #include "progression/signin/SignDate.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/TutorialPhase.h"
-#include "resources/DownloadMgr.h"
 #include "services/StageEndService.h"
 #include "store/ATMManager.h"
 #include "store/PackageManager.h"
@@ -260,10 +259,7 @@ void WeaponDisplayPage::RefreshData() {
     if (auto& role = UserRoleManager::Instance().userRoleInfo)
         weapondata = StorageManager::Instance().GetWeaponData(role->srvData.primary);
 
-    const std::string prefab =
-        weapondata && weapondata->weaponInfo ? weapondata->weaponInfo->prefab_name : "";
-    const auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().TestDownloadQueue;
-    const bool queued = weapondata && !queue.empty() && queue.front() && queue.front()->AssetName() == prefab;
+    const bool queued = weapondata && WeaponDownloadOffer::IsComing(weapondata->weaponInfo);
 
     if (weapondata && !weapondata->IsWeaponDownloaded() && !isEnterDownload && !queued) {
         if (EnterDownloadBtn) EnterDownloadBtn->gameObject()->SetActive(true);

@@ -30,12 +30,14 @@ void BillingSDK::Use(std::unique_ptr<BillingSDK> bridge) {
 
 void BillingSDK::LoginSuccessCallBack(const std::string&) {
     engine::Trace::Line("host", "sign-in succeeded");
-    HudManager::Instance().HideWaitView();
     if (CloudSaveService::Instance().GetLoginType() == CloudSaveService::LoginType::AutoLogin) {
         Download();
     } else {
         EventDispatcher::SendEvent(UIEventKeyDef::UI_Setting_Login, Options{});
     }
+    // Whoever showed the wait view meanwhile, the host's answer ends it: a second tap's view would
+    // otherwise stay up until its page's own time-out.
+    HudManager::Instance().HideWaitViewFull();
 }
 
 void BillingSDK::LoginFailCallBack(const std::string&) {
@@ -46,13 +48,13 @@ void BillingSDK::LoginFailCallBack(const std::string&) {
 void BillingSDK::SaveFileSuccessCallBack(const std::string&) {
     auto& cloud = CloudSaveService::Instance();
     cloud._IsAutoSave(true);
-    HudManager::Instance().HideWaitView();
+    HudManager::Instance().HideWaitViewFull();
     cloud.ManualSaveResult(true);
 }
 
 void BillingSDK::SaveFileFauilCallBack(const std::string&) {
     auto& cloud = CloudSaveService::Instance();
-    HudManager::Instance().HideWaitView();
+    HudManager::Instance().HideWaitViewFull();
     cloud.ManualSaveResult(false);
     // With automatic saving on, the next occasion saves again without asking.
     if (cloud._IsAutoSave()) return;
@@ -61,12 +63,12 @@ void BillingSDK::SaveFileFauilCallBack(const std::string&) {
 }
 
 void BillingSDK::DownloadRecordFileSuccessCallBack(const std::string& text) {
-    HudManager::Instance().HideWaitView();
+    HudManager::Instance().HideWaitViewFull();
     CloudSaveService::Instance().CheckDif(text);
 }
 
 void BillingSDK::DownloadRecordFileFauilCallBack(const std::string&) {
-    HudManager::Instance().HideWaitView();
+    HudManager::Instance().HideWaitViewFull();
     CloudSaveService::Instance().PopFetchFailed();
 }
 

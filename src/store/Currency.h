@@ -16,7 +16,7 @@ public:
     Currency& operator+(const Currency& b);
     Currency& operator-(const Currency& b);
     Currency& operator*(int64_t f);
-    // Truncated toward zero; a divisor of 0 gives 0.
+    // Truncated toward zero; a divisor of 0 gives 0. Every result wraps as 64-bit two's complement.
     Currency& operator/(int64_t f);
     bool operator>(const Currency& b) const;
     bool operator<(const Currency& b) const;

@@ -14,6 +14,7 @@
 #include "data/DataStore.h"
 #include "data/Localization.h"
 #include "data/rows/T_Player.h"
+#include "platform/CloudSaveService.h"
 #include "progression/UserRoleManager.h"
 #include "services/GetShopListService.h"
 #include "services/ServiceErrorCode.h"
@@ -172,6 +173,8 @@ void StoreManager::Purchase(int goodsId, int count, bool isFree, int priceType,
         request["discount"] = *discount;
     }
     ShopPurchaseService::Instance().shopPurchase(request, [succ](const nlohmann::json& data) {
+        // Bought goods reach the cloud copy now, not only with the next stage result.
+        CloudSaveService::Instance().GetSaveDate();
         std::vector<AwardData> awards;
         if (data.is_array())
             for (const auto& award : data)

@@ -24,10 +24,12 @@
 #include "engine/core/Templates.h"
 #include "engine/device/Input.h"
 #include "engine/device/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 #include "progression/UserRoleManager.h"
 #include "resources/DownloadMgr.h"
 #include "store/StoreManager.h"
+#include "store/topup/StorePopPage.h"
 #include "ui/navigation/NavigationFixture.h"
 #include "ui/navigation/UIEventKeyDef.h"
 
@@ -388,6 +390,25 @@ TEST_F(ArmoryPageTest, PartButtonsOpenThePartPageWithTheRowAndOrderAndPartThreeI
         EXPECT_EQ(std::any_cast<int>((*parts->openedWith)[1]), page->clicknumber);
         EXPECT_EQ(std::any_cast<int>((*parts->openedWith)[2]), 0);  // 1001 is the first goods
         Pages().Back();
+    }
+}
+
+// The gold and gem "+" open the store over the armory, on their tab; closing it leaves the armory.
+TEST_F(ArmoryPageTest, TheMoneyButtonsOpenTheStoreAsAPopUpOnTheirTab) {
+    for (auto [button, tab] : {std::pair{"ShopBtn", 0}, {"ShopJewelBtn", 1}}) {
+        SCOPED_TRACE(button);
+        engine::Transform* at = page->transform().Find(button);
+        ASSERT_NE(at, nullptr);
+        ASSERT_TRUE(at->gameObject()->GetComponent<engine::Button>()->Press());
+        EXPECT_EQ(Pages().GetCurPageName(), "WeaponSystemPage");
+        auto* store = dynamic_cast<StorePopPage*>(Pages().GetTopStackPopPage());
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->gameObject()->name(), "StorePageLS");
+        EXPECT_EQ(Count("StorePageLS pop-up shows tab " + std::to_string(tab)), 1);
+        store->Close();
+        engine::Engine::RunFrames(1);
+        EXPECT_EQ(Pages().GetCurPageName(), "WeaponSystemPage");
+        EXPECT_TRUE(page->gameObject()->activeSelf());
     }
 }
 

@@ -59,6 +59,11 @@ TEST(StaticVoidCtrl, ChapterAwardsRoundHalvesToEven) {
     EXPECT_EQ(StaticVoidCtrl::MaxChapterAwardInt(3.5f), 4);
     EXPECT_EQ(StaticVoidCtrl::MaxChapterAwardInt(-1.5f), -2);
     EXPECT_EQ(StaticVoidCtrl::MaxChapterAward(12.5f), "12");
+    // Past the 32-bit range an amount keeps to the nearest end.
+    EXPECT_EQ(StaticVoidCtrl::MaxChapterAwardInt(2147483520.0f), 2147483520);  // the float just below 2^31
+    EXPECT_EQ(StaticVoidCtrl::MaxChapterAwardInt(2147483648.0f), INT32_MAX);
+    EXPECT_EQ(StaticVoidCtrl::MaxChapterAwardInt(3e12f), INT32_MAX);
+    EXPECT_EQ(StaticVoidCtrl::MaxChapterAwardInt(-3e12f), INT32_MIN);
 }
 
 TEST(StaticVoidCtrl, ParticleLengthOfTheObjectsOwnSystems) {

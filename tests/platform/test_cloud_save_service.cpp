@@ -166,6 +166,33 @@ TEST_F(CloudSaveServiceTest, AFailedSaveOffersARetryOnlyWhileAutomaticSavingIsOf
     EXPECT_EQ(Hud().Shown().size(), shown);
 }
 
+// A second tap shows the wait view a second time; the host's one answer still ends it, and the
+// count starts again from nothing.
+TEST_F(CloudSaveServiceTest, EveryHostAnswerHidesTheWaitViewWhateverItsCount) {
+    armorytest::RegisterContent({"ABPath/Prefabs/UI/Widgets/SimpleAlertWidget1"});
+    using Answer = void (SDK::BillingSDK::*)(const std::string&);
+    const struct {
+        const char* name;
+        Answer answer;
+        std::string text;
+    } cases[] = {{"signed in", &SDK::BillingSDK::LoginSuccessCallBack, ""},
+                 {"saved", &SDK::BillingSDK::SaveFileSuccessCallBack, "ok"},
+                 {"not saved", &SDK::BillingSDK::SaveFileFauilCallBack, ""},
+                 {"fetched", &SDK::BillingSDK::DownloadRecordFileSuccessCallBack, ""},
+                 {"not fetched", &SDK::BillingSDK::DownloadRecordFileFauilCallBack, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hud().PopWaitView();
+        Hud().PopWaitView();
+        ASSERT_TRUE(Hud().WaitViewIsShow());
+        (bridge->*c.answer)(c.text);
+        EXPECT_FALSE(Hud().WaitViewIsShow());
+        Hud().PopWaitView();
+        Hud().HideWaitView();
+        EXPECT_FALSE(Hud().WaitViewIsShow());
+    }
+}
+
 TEST_F(CloudSaveServiceTest, AnEmptyCloudSwitchesAutomaticSavingOnAndLetsTheStartGoOn) {
     int started = 0;
     EXPECT_TRUE(Cloud().AutoLogin([&] { ++started; })->IsDone());

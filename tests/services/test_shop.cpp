@@ -3,6 +3,9 @@
 
 #include "engine/device/DeviceClock.h"
 #include "data/DataStore.h"
+#include "data/rows/InventoryRows.h"
+#include "platform/BillingSDK.h"
+#include "platform/CloudSaveService.h"
 #include "services/GetShopListService.h"
 #include "services/LastloginServer.h"
 #include "services/ServiceFixture.h"
@@ -65,6 +68,46 @@ TEST_F(ShopTest, APurchaseWithinItsLimitIsRecordedAndOneBeyondIsRefused) {
     // Half of 7 rounds half to even.
     EXPECT_EQ(Buy({{"id", "502=1"}, {"pid", "39"}, {"Type", "2"}, {"discount", "0.5"}}), 0);
     EXPECT_EQ(Rows<T_PlayerMoney>("player_money"), std::vector<std::string>{"39|500|46|0|0"});
+}
+
+// Keeps the saved texts handed to the platform.
+class SavesKept : public SDK::BillingSDK {
+public:
+    void Save(const std::string& text) override { saves.push_back(text); }
+    std::vector<std::string> saves;
+};
+
+// Goods bought reach the cloud copy with their grant, once the player turned automatic saving on;
+// a refused purchase saves nothing.
+TEST_F(ShopTest, AGrantOfGoodsSavesTheCloudCopyWhenAutomaticSavingIsOn) {
+    auto owned = std::make_unique<SavesKept>();
+    SavesKept* bridge = owned.get();
+    SDK::BillingSDK::Use(std::move(owned));
+    auto& store = StoreManager::Instance();
+    int granted = 0;
+    auto counted = [&](const std::vector<AwardData>&) { ++granted; };
+
+    CloudSaveService::Instance()._IsAutoSave(false);
+    store.ReqPurchaseGoodswithCount(502, 1, false, 2, counted);
+    EXPECT_EQ(granted, 1);
+    EXPECT_TRUE(bridge->saves.empty());
+
+    CloudSaveService::Instance()._IsAutoSave(true);
+    store.ReqPurchaseGoodswithCount(502, 2, false, 2, counted);
+    EXPECT_EQ(granted, 2);
+    ASSERT_EQ(bridge->saves.size(), 1u);
+    // The copy holds the row as the grant left it.
+    std::string held;
+    for (const std::string& row : Rows<T_PlayerConsumable>("player_consumable"))
+        if (row.rfind("39|3001|", 0) == 0) held = row;
+    ASSERT_FALSE(held.empty());
+    EXPECT_NE(bridge->saves[0].find(R"("tbl":"player_consumable","data":")" + held + '"'), std::string::npos)
+        << bridge->saves[0];
+
+    store.ReqPurchaseGoodswithCount(502, 100, false, 2, counted);  // 350 diamonds: more than held
+    EXPECT_EQ(granted, 2);
+    EXPECT_EQ(bridge->saves.size(), 1u);
+    SDK::BillingSDK::Use(nullptr);
 }
 
 TEST_F(ShopTest, RefusalsWriteNothing) {

@@ -21,6 +21,24 @@ TEST(CurrencyTest, ArithmeticChangesTheLeftOperandAndKeepsItsCurrency) {
     EXPECT_EQ(Currency().Price, Currency::NoPrice);
 }
 
+TEST(CurrencyTest, ResultsOutOfRangeWrapAsTwosComplement) {
+    constexpr int64_t lowest = INT64_MIN, highest = INT64_MAX;
+    struct Case {
+        const char* name;
+        Currency result;
+        int64_t price;
+    } cases[] = {
+        {"lowest / -1", Currency(PriceType::Gold, lowest) / -1, lowest},
+        {"lowest / 1", Currency(PriceType::Gold, lowest) / 1, lowest},
+        {"highest / -1", Currency(PriceType::Gold, highest) / -1, -highest},
+        {"highest + 1", Currency(PriceType::Gold, highest) + Currency(PriceType::Gold, 1), lowest},
+        {"lowest - 1", Currency(PriceType::Gold, lowest) - Currency(PriceType::Gold, 1), highest},
+        {"lowest * -1", Currency(PriceType::Gold, lowest) * -1, lowest},
+        {"highest * 2", Currency(PriceType::Gold, highest) * 2, -2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.result.Price, c.price) << c.name;
+}
+
 TEST(CurrencyTest, MixedCurrenciesAreAProgrammingErrorAndChangeNothing) {
     Currency gold(PriceType::Gold, 10);
     EXPECT_THROW(gold + Currency(PriceType::Diamond, 1), AssertException);

@@ -19,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "platform/AnalyticsManagerSDK.h"
 #include "platform/FalcrestSDKMgr.h"
-#include "resources/DownloadMgr.h"
 #include "store/PriceType.h"
 #include "store/StoreManager.h"
 #include "store/offers/OfferView.h"
@@ -159,8 +158,7 @@ void LoseWeaponSystemPage::Start() {
 void LoseWeaponSystemPage::isShowDownload() {
     if (!weaponInfo) return;
     auto data = StorageManager::Instance().GetLocalWeaponData(weaponInfo->id);
-    const auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().DownloadQueue;
-    const bool coming = !queue.empty() && queue.front() && queue.front()->AssetName() == weaponInfo->prefab_name;
+    const bool coming = WeaponDownloadOffer::IsComing(weaponInfo);
     if (isEnterDownload || (data && data->IsWeaponDownloaded()) || coming) {
         battlepage::SetShown(player3DShow, true);
         battlepage::SetShown(EnterDownloadBtn, false);

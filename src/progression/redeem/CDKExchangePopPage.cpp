@@ -123,10 +123,12 @@ std::optional<CDKExchangePopPage::Reward> CDKExchangePopPage::CheckReward(const 
         for (const auto& weapon : weapons) {
             if (!weapon.is_number_integer()) return std::nullopt;
             const int64_t id = weapon.get<int64_t>();
-            if (id <= 0 || id > INT32_MAX) return std::nullopt;
-            if (!Wexlo::DAO<Wexlo::WeaponInfo>::GetById(static_cast<int>(id)) ||
-                !Wexlo::DAO<Wexlo::PurchaseItem>::GetById(static_cast<int>(id)))
-                return std::nullopt;
+            // The service has used the code up by now: an unknown weapon costs the player only itself.
+            if (id <= 0 || id > INT32_MAX || !Wexlo::DAO<Wexlo::WeaponInfo>::GetById(static_cast<int>(id))) {
+                checked.skippedWeapons.push_back(id);
+                continue;
+            }
+            if (!Wexlo::DAO<Wexlo::PurchaseItem>::GetById(static_cast<int>(id))) return std::nullopt;
             checked.weapons.push_back(static_cast<int>(id));
         }
     }
@@ -208,6 +210,8 @@ void CDKExchangePopPage::OnSuccess(const std::string& rewardText) {
         return;
     }
     ShowTips("redeemcode006");
+    for (int64_t id : reward->skippedWeapons)
+        engine::Trace::Line("redeem", "weapon " + std::to_string(id) + " skipped: no weapon row");
 
     // Each grant's reply says what was granted; the award pop-up shows only that.
     int gold = 0, gem = 0, clgGold = 0;

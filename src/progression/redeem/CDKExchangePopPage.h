@@ -3,6 +3,7 @@
 // and an accepted code's reward is checked whole, granted through the local services, shown in the
 // award pop-up and remembered on the device so the same code is refused here next time.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,8 +55,10 @@ public:
         int gold = 0, gem = 0, clgGold = 0;
         std::vector<std::pair<int, int>> items;  // goods id, amount, in text order
         std::vector<int> weapons;
+        std::vector<int64_t> skippedWeapons;  // ids without a weapon row, in text order
     };
-    // Nothing when any part of the text is not acceptable.
+    // Nothing when any part of the text is not acceptable; a weapon id without a weapon row is only
+    // skipped.
     static std::optional<Reward> CheckReward(const std::string& text);
 
     CDKExchangePopPage();

@@ -18,7 +18,6 @@
 #include "platform/FalcrestSDKMgr.h"
 #include "platform/GAEventKey.h"
 #include "progression/UserRoleManager.h"
-#include "resources/DownloadMgr.h"
 #include "store/PriceType.h"
 #include "store/offers/OfferView.h"
 #include "store/StoreManager.h"
@@ -152,8 +151,7 @@ void OneTimeDiscount::Init(const MaybeOptions& options) {
 void OneTimeDiscount::isShowDownload() {
     if (!weaponInfo) return;
     auto data = StorageManager::Instance().GetLocalWeaponData(weaponInfo->id);
-    const auto& queue = FrameWork::HotUpdate::DownloadMgr::Instance().DownloadQueue;
-    const bool coming = !queue.empty() && queue.front() && queue.front()->AssetName() == weaponInfo->prefab_name;
+    const bool coming = WeaponDownloadOffer::IsComing(weaponInfo);
     if ((data && data->IsWeaponDownloaded()) || isEnterDownload || coming) {
         if (player3DShow) offerview::SetShown(player3DShow->gameObject(), true);
         if (EnterDownloadBtn) offerview::SetShown(EnterDownloadBtn->gameObject(), false);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "armory/props/PropFixture.h"
+#include "armory/Player3DShow.h"
 #include "armory/props/PropPage.h"
 #include "core/Assert.h"
 #include "data/Localization.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
 #include "ui/popups/SimplePopPage.h"
 
@@ -173,6 +175,45 @@ TEST_F(PropPageTest, AThousandTwoHundredHeldShow999AndNoBuyButton) {
     EXPECT_FALSE(page->BuyBtn->activeSelf());
     EXPECT_TRUE(page->DeleteBtn->activeSelf());
     EXPECT_EQ(page->ItemNum->text(), "1200");
+}
+
+// The page's viewer is a prop viewer: the shared stage shows the selected prop, never the player's
+// character, and the weapon hub it came from gets its stage back without the character.
+TEST_F(PropPageTest, TheViewerShowsTheSelectedPropAndLeavesNoCharacterBehind) {
+    Pages().GoPage("WeaponDisplayPage", std::nullopt);
+    PropPage* page = Open();
+    SceneObject* stage = SceneObject::Find(Player3DShow::StageName);
+    ASSERT_NE(stage, nullptr);
+    auto part = [&](const char* path) {
+        engine::Transform* t = stage->transform().Find(path);
+        return t ? t->gameObject() : nullptr;
+    };
+    auto props = [&] {
+        std::vector<std::string> names;
+        engine::Transform& turntable = *stage->transform().Find("PropModel/RotateRoot");
+        for (int i = 0; i < turntable.childCount(); ++i) {
+            SceneObject* child = turntable.GetChild(i)->gameObject();
+            if (!child->destroyed()) names.push_back(child->name());
+        }
+        return names;
+    };
+    for (int goods : {200001, 200003}) {
+        SCOPED_TRACE(goods);
+        if (goods != 200001) Select(goods);
+        EXPECT_FALSE(part("PlayerModel")->activeSelf());
+        EXPECT_TRUE(part("PropModel")->activeSelf());
+        EXPECT_FALSE(part("WeaponModel")->activeSelf());
+        ASSERT_TRUE(page->Prop3D->_weaponModel);
+        EXPECT_EQ(page->Prop3D->_weaponModel->transform().parent(), stage->transform().Find("PropModel/RotateRoot"));
+        EXPECT_NE(page->Prop3D->_weaponModel->name().find(std::to_string(goods)), std::string::npos)
+            << page->Prop3D->_weaponModel->name();
+        engine::Engine::RunFrames(1);
+        EXPECT_EQ(props().size(), 4u);  // L1, L2, L3 and the one prop
+    }
+    Pages().Back();
+    EXPECT_EQ(Pages().GetCurPageName(), "WeaponDisplayPage");
+    engine::Engine::RunFrames(2);
+    EXPECT_FALSE(part("PlayerModel")->activeSelf());
 }
 
 TEST_F(PropPageTest, ReopeningShowsAndHighlightsTheLastSelection) {

@@ -9,6 +9,7 @@
 #include "armory/ArmoryFixture.h"
 #include "armory/Player3DShow.h"
 #include "armory/StorageManager.h"
+#include "armory/WeaponDownloadOffer.h"
 #include "battle/interface/LoseWeaponSystemPage.h"
 #include "core/EventDispatcher.h"
 #include "data/DAO.h"
@@ -118,16 +119,21 @@ TEST_F(LoseWeaponSystemPageTest, AMissingModelShowsItsSizeUnlessItIsFirstInTheDo
     offer->EnterDownloadBtnClick();
     EXPECT_TRUE(offer->player3DShow->gameObject()->activeSelf());
     EXPECT_FALSE(offer->EnterDownloadBtn->gameObject()->activeSelf());
+    // Asked for, the model downloads through the view's progress panel.
+    EXPECT_TRUE(WeaponDownloadOffer::IsComing(offer->weaponInfo));
+    ASSERT_TRUE(offer->player3DShow->mUiDowning);
+    EXPECT_TRUE(offer->player3DShow->mUiDowning->gameObject()->activeSelf());
 
-    // Asked for already: the queue's first download is this model.
+    // Asked for already and running: the manager has taken it off its waiting queue, the weapon
+    // downloads still head with this model.
     auto& downloads = FrameWork::HotUpdate::DownloadMgr::Instance();
     downloads.DownloadQueue.clear();
-    downloads.DownloadQueue.push_back(
-        std::make_shared<FrameWork::HotUpdate::MultiDownloader>("AWM", FrameWork::HotUpdate::DownLoadType::Weapon));
+    downloads.TestDownloadQueue.assign(
+        {std::make_shared<FrameWork::HotUpdate::MultiDownloader>("AWM", FrameWork::HotUpdate::DownLoadType::Weapon)});
     LoseWeaponSystemPage* queued = Offer(1011, 0.8f).get();
     EXPECT_TRUE(queued->player3DShow->gameObject()->activeSelf());
     EXPECT_FALSE(queued->EnterDownloadBtn->gameObject()->activeSelf());
-    downloads.DownloadQueue.clear();
+    downloads.TestDownloadQueue.clear();
 }
 
 TEST_F(LoseWeaponSystemPageTest, BuyingPaysTheRoundedShareAndAShortPurseBuysNothing) {

@@ -172,6 +172,23 @@ TEST_F(CDKExchangeTest, AnAcceptedCodeIsGrantedShownRememberedAndThenRefusedLoca
     EXPECT_EQ(responder->Requests().size(), 1u);
 }
 
+// The code is used up by the time its reward arrives: a weapon the game does not know costs only
+// itself (9999, the out-of-range id, and goods 1003 that is no weapon), and each is traced.
+TEST_F(CDKExchangeTest, AWeaponWithoutItsRowIsSkippedAndTheRestGranted) {
+    const auto money = Money(), weapons = Weapons();
+    responder->Answer("RedeemCode/HD_Redeem",
+                      Reply(R"({"gold": 500, "weapon": [9999, 1002, 1003, 4294967296]})"));
+    CDKExchangePopPage* page = Open();
+    ASSERT_TRUE(Redeem(page, "GIFT-3"));
+    EXPECT_NE(Money(), money);
+    EXPECT_EQ(Weapons().size(), weapons.size() + 1);
+    EXPECT_EQ(Award(), "award 500 0 0 0 0 0 0 ?");
+    EXPECT_EQ(PageManager::Instance()._weaponGetWay, WeaponGetWay::cdkExchange);
+    EXPECT_EQ(Used(), "GIFT-3");
+    for (const char* id : {"9999", "1003", "4294967296"})
+        EXPECT_EQ(Count("weapon " + std::string(id) + " skipped"), 1) << id;
+}
+
 struct Refusal {
     const char* name;
     std::string reply;  // empty: no broker at all
@@ -213,7 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
                 Reply(R"({"item": [{"id": 200002, "amount": 600000}, {"id": 200002, "amount": 600000}]})"),
                 "redeemcode003"},
         Refusal{"UnknownGoods", Reply(R"({"gold": 10, "item": [{"id": 200005, "amount": 1}]})"), "redeemcode003"},
-        Refusal{"WeaponWithoutInfo", Reply(R"({"gold": 10, "weapon": [1002, 1003]})"), "redeemcode003"},
         Refusal{"TextAmount", Reply(R"({"gold": "500"})"), "redeemcode003"},
         Refusal{"FractionAmount", Reply(R"({"item": [{"id": 200001, "amount": 1.5}]})"), "redeemcode003"},
         Refusal{"NotJson", Reply("gold=500"), "redeemcode003"},

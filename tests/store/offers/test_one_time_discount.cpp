@@ -9,6 +9,7 @@
 
 #include "armory/ArmoryFixture.h"
 #include "armory/StorageManager.h"
+#include "armory/WeaponDownloadOffer.h"
 #include "data/DAO.h"
 #include "data/Localization.h"
 #include "engine/core/Engine.h"
@@ -121,6 +122,25 @@ TEST_F(OfferPopUpTest, AMissingModelIsOfferedWithItsSizeUntilAskedFor) {
     offer->EnterDownloadBtnClick();
     EXPECT_TRUE(offer->player3DShow->gameObject()->activeSelf());
     EXPECT_FALSE(offer->EnterDownloadBtn->gameObject()->activeSelf());
+    // Asked for, the model downloads through the view's progress panel.
+    EXPECT_TRUE(WeaponDownloadOffer::IsComing(Info(1012)));
+    ASSERT_TRUE(offer->player3DShow->mUiDowning);
+    EXPECT_TRUE(offer->player3DShow->mUiDowning->gameObject()->activeSelf());
+    FrameWork::HotUpdate::DownloadMgr::Instance().DownloadQueue.clear();
+    FrameWork::HotUpdate::DownloadMgr::Instance().TestDownloadQueue.clear();
+}
+
+// Started elsewhere (the armory) and running: off the manager's waiting queue, at the head of the
+// weapon downloads. The offer follows it rather than offering it again.
+TEST_F(OfferPopUpTest, AModelAlreadyDownloadingIsShownNotOffered) {
+    auto& downloads = FrameWork::HotUpdate::DownloadMgr::Instance();
+    downloads.DownloadQueue.clear();
+    downloads.TestDownloadQueue.assign(
+        {std::make_shared<FrameWork::HotUpdate::MultiDownloader>("AWM", FrameWork::HotUpdate::DownLoadType::Weapon)});
+    OneTimeDiscount* offer = Offer(1012, 0.5f);
+    EXPECT_TRUE(offer->player3DShow->gameObject()->activeSelf());
+    EXPECT_FALSE(offer->EnterDownloadBtn->gameObject()->activeSelf());
+    downloads.TestDownloadQueue.clear();
 }
 
 TEST_F(OfferPopUpTest, ClosingAsksASecondTimeAndOnlyGivingUpCloses) {
@@ -148,6 +168,12 @@ TEST_F(OfferPopUpTest, TheRestartPackShowsADownloadedModelAtOnceAndOtherwiseItsD
         PageManager::Instance().PopPage("RestartBag", Options{std::any(Info(1010)), std::any()}));
     EXPECT_TRUE(missing->EnterDownloadBtn->gameObject()->activeSelf());
     EXPECT_EQ(missing->EnterDownloadText->text(), Wexlo::Localization::GetText("download010") + " 3.50mb");
+    missing->EnterDownloadBtnClick();
+    EXPECT_TRUE(WeaponDownloadOffer::IsComing(Info(1010)));
+    ASSERT_TRUE(missing->player3DShow->mUiDowning);
+    EXPECT_TRUE(missing->player3DShow->mUiDowning->gameObject()->activeSelf());
+    FrameWork::HotUpdate::DownloadMgr::Instance().DownloadQueue.clear();
+    FrameWork::HotUpdate::DownloadMgr::Instance().TestDownloadQueue.clear();
 
     auto* empty = dynamic_cast<RestartBag*>(PageManager::Instance().PopPage("RestartBag", std::nullopt));
     EXPECT_FALSE(empty->Weapon->activeSelf());
