@@ -2,10 +2,11 @@
 // their positions on open ground, the player in cover), beside the bare frame loop of the same 60 frames
 // in the same run. Each size enters the stage once and leaves its first second out (the spawning and
 // the first volleys); every repetition then times the next second, so each size is timed over the same
-// seconds of its fight: seconds 1 to kTimedSeconds.
+// seconds of its fight: seconds 1 to 9.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -42,7 +43,12 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kStage = 100101;
-constexpr int kTimedSeconds = 9;  // one a repetition
+// Seconds timed, one a repetition: 9, or LONGSHOT_BENCH_SECONDS (the instruction count takes one).
+int TimedSeconds() {
+    const char* set = std::getenv("LONGSHOT_BENCH_SECONDS");
+    int n = set ? std::atoi(set) : 0;
+    return n > 0 ? n : 9;
+}
 constexpr int kGroundLayer = 10;  // the level's ground
 constexpr int kBuildingLayer = 9;  // its covers and walls
 
@@ -109,11 +115,12 @@ struct BattleSetup {
         if (fighting == soldiers) return true;
         fighting = -1;
         if (!Enter(soldiers)) return false;
-        PlaySecond();
+        for (int i = 0; i < kFramesPerSecond; ++i) engine::Engine::Frame();  // the first second, left out
         fighting = soldiers;
         return true;
     }
-    // Kept out of line: the instruction count (scripts/battle-instructions.sh) collects inside it only.
+    // A timed second; kept out of line, as the instruction count (scripts/battle-instructions.sh)
+    // collects inside its first call only.
     [[gnu::noinline]] static void PlaySecond() {
         for (int i = 0; i < kFramesPerSecond; ++i) engine::Engine::Frame();
     }
@@ -178,7 +185,7 @@ BENCHMARK(BM_BattleSecond)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(kTimedSeconds)
+    ->Repetitions(TimedSeconds())
     ->ReportAggregatesOnly(true);
 
 // Measured, not held to a goal yet.
