@@ -175,8 +175,8 @@ void PurchaseRoad::EndPending(const std::string& productId, int serial) {
     auto it = buyers_.find(productId);
     if (it == buyers_.end() || it->second.serial != serial) return;
     Finished buyer = std::move(it->second.finished);
+    pending_[productId] = it->second.buy;
     buyers_.erase(it);
-    pending_.insert(productId);
     Note_PurchaseRoad("buy " + productId + ": no answer from the store, the payment is pending; its order pays "
                       "the buy's promise when the store hands it back");
     HudManager::Instance().HideWaitView();
@@ -243,6 +243,12 @@ bool PurchaseRoad::OnPurchase(const SDK::Purchase& purchase) {
         // A store that said no holds no order; an unreadable answer may leave one for the next start.
         if (purchase.result != SDK::PurchaseResult::Unreadable && IsBuying(purchase.productId))
             ForgetPromise_PurchaseRoad(buyers_.at(purchase.productId).buy);
+        // A pending payment the store declined later: its order is gone, and the product for sale again.
+        if (purchase.result != SDK::PurchaseResult::Unreadable && !IsBuying(purchase.productId) &&
+            IsPending(purchase.productId)) {
+            ForgetPromise_PurchaseRoad(pending_[purchase.productId]);
+            pending_.erase(purchase.productId);
+        }
         Finish(purchase.productId, false);
         return true;
     }

@@ -116,7 +116,8 @@ private:
 
     std::map<std::string, Grant> grants_;       // by product id
     std::map<std::string, Buyer> buyers_;       // open buys, by product id
-    std::set<std::string> pending_;             // products whose buy ended pending, their order not back yet
+    std::map<std::string, int64_t> pending_;    // products whose buy ended pending, their order not back
+                                                // yet: the buy's promise row (0 for none)
     int serials_ = 0;                           // buys started this run
     std::set<std::string> granted_;             // order ids granted in this run
     std::set<std::string> granting_;            // order ids whose grant has not answered yet

@@ -386,6 +386,17 @@ TEST_F(PurchaseRoadTest, APendingPaymentEndsItsWaitAfterTheSafetyNetAndItsOrderP
         EXPECT_FALSE(road.PromiseOf("pack.1"));
         EXPECT_EQ(heard, std::vector<bool>{false});  // the ended buy hears nothing more
     }
+
+    // A pending payment the store declines later holds no order: its promise goes and the
+    // product is for sale again.
+    road.Buy("pack.1", nullptr, other);
+    engine::Engine::RunSeconds(PurchaseRoad::kPendingAfter + 1);
+    ASSERT_TRUE(road.IsPending("pack.1"));
+    store->Answer("pack.1", 2, "");
+    EXPECT_FALSE(road.IsPending("pack.1"));
+    EXPECT_FALSE(road.PromiseOf("pack.1"));
+    road.Buy("pack.1", nullptr);
+    EXPECT_TRUE(road.IsBuying("pack.1"));
     engine::Time::setTimeScale(1);
 }
 
