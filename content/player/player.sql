@@ -64,13 +64,14 @@ CREATE TABLE "player_purchase_order" (
   "order_id" TEXT NOT NULL, "product_id" TEXT NOT NULL DEFAULT '', "granted_at" INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY ("order_id"));
 
--- What the place of sale showed for an open buy of a product, from the buy's start until its order
--- is granted: the grant pays it, live or for an order handed back at a later start. Older files
--- gain the table empty, and their orders pay the product's default grant.
-CREATE TABLE "player_purchase_promise" (
-  "product_id" TEXT NOT NULL, "place" TEXT NOT NULL DEFAULT '', "promise" TEXT NOT NULL DEFAULT '',
-  "made_at" INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY ("product_id"));
+-- What the place of sale showed, one row a buy, from the buy's start until an order pays it: the
+-- grant pays it, live or for an order handed back later. A product may have several open buys (one
+-- answered unreadably, one still pending); an order no buy waits for pays its product's oldest.
+-- Older files gain the table empty (rows of the one-per-product table before it move in at start).
+CREATE TABLE "player_purchase_buy" (
+  "buy_id" INTEGER NOT NULL, "product_id" TEXT NOT NULL DEFAULT '', "place" TEXT NOT NULL DEFAULT '',
+  "promise" TEXT NOT NULL DEFAULT '', "made_at" INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY ("buy_id"));
 
 -- The day's energy purchases and the free lottery draws (last free draw time, free draws taken).
 CREATE TABLE "player_daily_stats" (

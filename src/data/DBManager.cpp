@@ -31,7 +31,7 @@ private:
 };
 
 // Player tables added after the first release: a file without one gains it empty, as packaged.
-const std::set<std::string> kLateTables = {"player_purchase_order", "player_purchase_promise"};
+const std::set<std::string> kLateTables = {"player_purchase_order", "player_purchase_buy"};
 
 // Why a file opened read-only cannot be written, as the system says it.
 std::string WhyUnwritable(const std::string& path) {

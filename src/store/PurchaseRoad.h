@@ -6,9 +6,16 @@
 // unacknowledged, the store hands the order back at the next start, and the product's own grant
 // runs again then; an order handed back after a crash before its acknowledgement is known as
 // granted. A completion that is not confirmed grants nothing and ends the buy. What the place of
-// sale showed is fixed when the buy starts and kept in the player file until the order is granted:
-// the grant pays that promise (the product's default grant where none was kept). A grant that
-// refuses after writing leaves the file and the managers as they were.
+// sale showed is fixed when the buy starts and kept in the player file, one promise a buy, until an
+// order pays it: the store's answer to the open buy pays that buy's promise, an order no buy waits
+// for (handed back later) the product's oldest (the product's default grant where none was kept). A
+// grant that refuses after writing leaves the file and the managers as they were.
+//
+// A store that does not answer within the safety net (a payment still pending on the phone) ends the
+// buy as pending: the wait view goes, the player is told, and the order pays the buy's promise when
+// the store hands it back. Until then the product is not bought again: the store holds its order.
+#include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,6 +23,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "engine/core/Routine.h"
 #include "platform/PurchaseBridge.h"
 #include "store/PurchasePromise.h"
 
@@ -32,6 +40,11 @@ public:
     // was refused, or the product cannot be bought here.
     using Finished = std::function<void(bool granted)>;
 
+    // Seconds of real time a buy waits for the store before it ends as pending.
+    static constexpr float kPendingAfter = 30;
+
+    ~PurchaseRoad();
+
     // --- products ---
     // Sets (or replaces) the grant of a product; it also serves the product's orders handed back at start.
     void SetGrant(const std::string& productId, Grant grant);
@@ -40,14 +53,17 @@ public:
 
     // --- buying ---
     // Asks the store for the product and shows the wait view until the buy ends; `finished` (may be
-    // empty) hears how it ended. A product without a grant, or one already being bought, is
-    // refused at once with false. `promise` is what the place of sale showed: it replaces the
-    // product's earlier one in the player file, and goes when the store says the buy failed or
-    // was cancelled (an unreadable answer keeps it for the order the store may still hold).
+    // empty) hears how it ended (false when it ended pending). A product without a grant, one
+    // already being bought, or one whose payment is pending is refused at once with false (the
+    // pending one tells the player again). `promise` is what the place of sale showed: kept in the
+    // player file beside the product's other open promises, it goes when the store says the buy
+    // failed or was cancelled (an unreadable answer keeps it for the order the store may still hold).
     void Buy(const std::string& productId, const Finished& finished, const Promise& promise = std::nullopt);
-    // The promise kept for the product's open order; none without one.
+    // The product's oldest open promise, the one an order handed back pays; none without one.
     Promise PromiseOf(const std::string& productId) const;
     bool IsBuying(const std::string& productId) const { return buyers_.count(productId) > 0; }
+    // The product's buy ended pending in this run and the store has not handed its order back.
+    bool IsPending(const std::string& productId) const { return pending_.count(productId) > 0; }
 
     // --- from the store ---
     // The road's side of the purchase bridge: takes the completions of products it has a grant or
@@ -62,7 +78,8 @@ public:
 
     // --- start ---
     // After the user data is loaded and the grants are set: joins the bridge, so orders the store
-    // handed back at start are granted by their product now.
+    // handed back at start are granted by their product now. A file that kept one promise a product
+    // has them moved into its buys first.
     void GrantPendingAtStart();
 
     // --- orders granted (one list for every product, the gold pig's included) ---
@@ -76,11 +93,32 @@ public:
     std::function<void()> stopBeforeAcknowledge;
 
 private:
+    struct Buyer {
+        Finished finished;
+        int64_t buy = 0;            // its promise's row in the player file; 0 for none
+        int serial = 0;             // tells this buy from a later one of the product
+        engine::RoutineHandle net;  // the safety net's wait
+    };
+    // A promise and the buy row that keeps it.
+    struct Kept {
+        int64_t buy = 0;  // 0: nothing kept
+        Promise promise;
+    };
+
     void Finish(const std::string& productId, bool granted);
-    void ForgetPromise(const std::string& productId);
+    engine::Routine SafetyNet(std::string productId, int serial);
+    void EndPending(const std::string& productId, int serial);
+    // What pays an order of the product: the open buy's own promise, else the product's oldest.
+    Kept PromiseFor(const std::string& productId) const;
+    Kept Oldest(const std::string& productId) const;
+    // The first buy row matching `where` (one placeholder, `key`).
+    Kept Read(const std::string& where, const std::any& key, const std::string& productId) const;
 
     std::map<std::string, Grant> grants_;       // by product id
-    std::map<std::string, Finished> buyers_;    // open buys, by product id
+    std::map<std::string, Buyer> buyers_;       // open buys, by product id
+    std::map<std::string, int64_t> pending_;    // products whose buy ended pending, their order not back
+                                                // yet: the buy's promise row (0 for none)
+    int serials_ = 0;                           // buys started this run
     std::set<std::string> granted_;             // order ids granted in this run
     std::set<std::string> granting_;            // order ids whose grant has not answered yet
 };

@@ -35,8 +35,13 @@ const char* kPlayer_DbAccess =
 const char* kLateTable_DbAccess =
     "CREATE TABLE \"player_purchase_order\" (\"order_id\" TEXT NOT NULL, "
     "\"product_id\" TEXT NOT NULL DEFAULT '', PRIMARY KEY (\"order_id\"));"
-    "CREATE TABLE \"player_purchase_promise\" (\"product_id\" TEXT NOT NULL, "
-    "\"promise\" TEXT NOT NULL DEFAULT '', PRIMARY KEY (\"product_id\"));";
+    "CREATE TABLE \"player_purchase_buy\" (\"buy_id\" INTEGER NOT NULL, "
+    "\"product_id\" TEXT NOT NULL DEFAULT '', PRIMARY KEY (\"buy_id\"));";
+// A file of the release that kept one promise per product: it has the order table, not the buys'.
+const char* kOneBuyARelease_DbAccess =
+    "CREATE TABLE \"player_purchase_order\" (\"order_id\" TEXT NOT NULL, PRIMARY KEY (\"order_id\"));"
+    "CREATE TABLE \"player_purchase_promise\" (\"product_id\" TEXT NOT NULL, PRIMARY KEY (\"product_id\"));"
+    "INSERT INTO player_purchase_promise VALUES ('pack.1');";
 
 int64_t Gold() {
     auto rows = DBManager::Instance().execute("SELECT gold FROM player_money WHERE player_id = 39");
@@ -183,15 +188,24 @@ TEST_F(DataTest, APlayerFileWithoutThePackagedTablesIsRefusedAndKept) {
 // A table added to the player file after its first release: an older file gains it empty, as the
 // packaged file has it, and keeps its rows.
 TEST_F(DataTest, AnOlderPlayerFileGainsALateTableAndStarts) {
-    Package(kConfig_DbAccess, std::string(kPlayer_DbAccess) + kLateTable_DbAccess);
-    std::filesystem::create_directories(data_ + "/DB");
-    datatest::MakeDb(data_ + "/DB/player_lock.db", kKey, kPlayer_DbAccess);
-    ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().FailureReason();
-    auto& db = DBManager::Instance();
-    EXPECT_EQ(Gold(), 1200);
-    EXPECT_TRUE(db.executeUpdate("INSERT INTO player_purchase_order (order_id) VALUES ('GPA.1')"));
-    EXPECT_FALSE(db.executeUpdate("INSERT INTO player_purchase_order (order_id) VALUES ('GPA.1')"));  // its key
-    EXPECT_EQ(db.execute("SELECT * FROM player.player_purchase_order")->size(), 1u);
+    for (const std::string older : {"", kOneBuyARelease_DbAccess}) {
+        SCOPED_TRACE(older.empty() ? "a file of the first release" : "a file with one promise a product");
+        Package(kConfig_DbAccess, std::string(kPlayer_DbAccess) + kLateTable_DbAccess);
+        std::filesystem::create_directories(data_ + "/DB");
+        datatest::MakeDb(data_ + "/DB/player_lock.db", kKey, kPlayer_DbAccess + older);
+        ASSERT_TRUE(DBManager::Instance().Init()->IsDone()) << DBManager::Instance().FailureReason();
+        auto& db = DBManager::Instance();
+        EXPECT_EQ(Gold(), 1200);
+        EXPECT_TRUE(db.executeUpdate("INSERT INTO player_purchase_order (order_id) VALUES ('GPA.1')"));
+        EXPECT_FALSE(db.executeUpdate("INSERT INTO player_purchase_order (order_id) VALUES ('GPA.1')"));  // its key
+        EXPECT_EQ(db.execute("SELECT * FROM player.player_purchase_order")->size(), 1u);
+        // Each buy its own row: the buy id comes from the file.
+        EXPECT_TRUE(db.executeUpdate("INSERT INTO player_purchase_buy (product_id) VALUES ('pack.1'), ('pack.1')"));
+        EXPECT_EQ(db.execute("SELECT buy_id FROM player.player_purchase_buy")->size(), 2u);
+        if (!older.empty()) EXPECT_EQ(db.execute("SELECT * FROM player.player_purchase_promise")->size(), 1u);
+        db.OnDestroy();
+        std::filesystem::remove_all(data_ + "/DB");
+    }
 }
 
 // Each opening of a keyed file derives its key again: a start opens the configuration and the

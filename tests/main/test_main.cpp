@@ -859,6 +859,35 @@ TEST_F(ProgramTest, AFundBoughtOnTheLosePageAfterARetryLeavesNoWaitViewOverThePa
                             "reach    BattleUI/BattlePopUIRoot/PackageMonetaryFundPopPage: 3 controls"});
 }
 
+// The same fund bought while the store leaves the payment pending: 30 s after the tap the buy ends
+// as pending, the wait view and its block go, the notice says so and, closed, leaves the fund pop-up
+// taking the finger; the next start pays the order what the fund page showed, once.
+TEST_F(ProgramTest, APendingFundOnTheLosePageAfterARetryFreesThePageAndIsPaidAtTheNextStart) {
+    const std::string content = ContentWithPlayer("player_before_vehicles.sql"), data = root + "/data";
+    ASSERT_FALSE(content.empty());
+    ChapterTwoDevice(data);
+    Outcome run = Start({"--content", content, "--data", data, "--frames", "6400", "--script",
+                         std::string(LONGSHOT_SOURCE_DIR) + "/tests/main/touch_retry_then_pending_fund.script"},
+                        "LONGSHOT_PURCHASE_RESULT=pending");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("script line"), std::string::npos) << run.err;
+    ExpectInOrder(run.out, {"verdict lose", "tap 680 340", "GoPage TaskShowPage", "verdict lose",
+                            "open PackageMonetaryFundPopPage", "tap 740 360",
+                            "buy longshot.fund.gold (fund page: gold 12000, diamonds 0): waiting for the store",
+                            "103.000 purchase buy longshot.fund.gold: no answer from the store, the payment is pending",
+                            "wait view hidden  count=0", "notice Tip: Your payment is still pending",
+                            "tap 960 340 -> SimplePopView(Clone)/Bg/BtnMid", "close SimplePopView(Clone)",
+                            "reach    BattleUI/BattlePopUIRoot/PackageMonetaryFundPopPage: 4 controls"});
+    EXPECT_EQ(run.out.find("pays what"), std::string::npos);
+
+    Outcome again = Start({"--content", content, "--data", data, "--frames", "300"});
+    EXPECT_EQ(again.status, 0) << again.err;
+    ExpectInOrder(again.out, {"longshot.fund.gold order 'GPA.1': pays what fund page: gold 12000, diamonds 0",
+                              "gold fund bought", "longshot.fund.gold order 'GPA.1': granted",
+                              "acknowledge order 'GPA.1'"});
+    EXPECT_EQ(ReadAll(data + "/host_purchases.txt"), "2\n");  // nothing left open
+}
+
 // Three places of sale, each showing its product its own way, on a chapter-1 and a chapter-2
 // player: the package pop-up's pack and the main page's holiday pack pay their rows' gold unscaled
 // (the holiday pack with its own rifle), the store's gold pack the chapter's gold, doubled. Each

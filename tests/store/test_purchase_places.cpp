@@ -15,6 +15,7 @@
 #include "data/DAO.h"
 #include "data/DataStore.h"
 #include "data/records/StoreRecords.h"
+#include "engine/core/Engine.h"
 #include "engine/device/Settings.h"
 #include "lobby/GameMainPage.h"
 #include "platform/AdvertisingManager.h"
@@ -25,6 +26,7 @@
 #include "store/PromotionOffer.h"
 #include "store/PurchaseRoad.h"
 #include "store/topup/CurrencyPack.h"
+#include "ui/popups/HudManager.h"
 
 namespace {
 
@@ -154,8 +156,8 @@ protected:
     void BuyEverywhere(int chapter);
 };
 
-// Each sale in turn, first live, then left to the store until the next start; a place's showing
-// is read again before each buy (a first purchase is doubled only once).
+// Each sale in turn, first live, then left pending by the store until the next start; a place's
+// showing is read again before each buy (a first purchase is doubled only once).
 void PurchasePlaces::BuyEverywhere(int chapter) {
     StartChapter(chapter);
     std::vector<std::string> seen;
@@ -176,6 +178,10 @@ void PurchasePlaces::BuyEverywhere(int chapter) {
             sale.buy();
             ASSERT_TRUE(PurchaseRoad::Instance().IsBuying(sale.product));
             if (handedBack) {
+                // The store holds the payment pending: the safety net ends the buy and its wait.
+                engine::Engine::RunSeconds(PurchaseRoad::kPendingAfter + 0.5);
+                EXPECT_TRUE(PurchaseRoad::Instance().IsPending(sale.product));
+                EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
                 state->unacknowledged.push_back(sale.product + "|0|" + order);
                 engine::Settings::Reload();
                 NewStore();

@@ -11,7 +11,9 @@
 #include "data/DataStore.h"
 #include "data/StaticValueManager.h"
 #include "data/records/StoreRecords.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/device/Settings.h"
 #include "progression/UserRoleManager.h"
 #include "store/OfferFixture.h"
@@ -325,6 +327,151 @@ TEST_F(PurchaseRoadTest, AnAcknowledgedOrderAnsweringAnOpenBuyEndsItWithoutPayin
     EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
     EXPECT_EQ(Money(), "39|4000|170|0|0");
     EXPECT_EQ(state->acknowledged, (std::vector<std::string>{"order-A", "order-A"}));
+}
+
+// The store does not answer (a payment still pending on the phone): after 30 s of real time, even
+// with the game stopped, the buy ends as pending, the wait view goes and the player is told. The
+// product is not bought again while its order is out (the store holds it); the order, handed back
+// later in the run or at the next start, pays what the buy's place showed.
+TEST_F(PurchaseRoadTest, APendingPaymentEndsItsWaitAfterTheSafetyNetAndItsOrderPaysTheBuysPromise) {
+    armorytest::RegisterContent({"ABPath/Prefabs/UI/Widgets/SimplePopView"});
+    const PurchasePromise shown{"package pop-up", 3000, 120, 0, 0, false};
+    const PurchasePromise other{"store cell", 6000, 120, 0, 0, false};
+    auto notices = [] {
+        const auto& all = HudManager::Instance().Shown();
+        return std::count_if(all.begin(), all.end(),
+                             [](const std::string& n) { return n.find("purchase_pending") != std::string::npos; });
+    };
+    Start({100101});
+    const struct {
+        const char* order;
+        bool atTheNextStart;
+        const char* money;
+    } cases[] = {{"order-L", false, "39|4000|170|0|0"}, {"order-M", true, "39|7000|290|0|0"}};
+    int told = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.atTheNextStart ? "handed back at the next start" : "handed back later in the run");
+        engine::Time::setTimeScale(0);  // the lose page stops the game; the net counts real time
+        const size_t asked = state->buys.size();
+        std::vector<bool> heard;
+        road.Buy("pack.1", [&](bool granted) { heard.push_back(granted); }, shown);
+        engine::Engine::RunSeconds(PurchaseRoad::kPendingAfter - 1);
+        EXPECT_TRUE(road.IsBuying("pack.1"));
+        EXPECT_TRUE(HudManager::Instance().WaitViewIsShow());
+        engine::Engine::RunSeconds(2);
+        EXPECT_EQ(heard, std::vector<bool>{false});
+        EXPECT_FALSE(road.IsBuying("pack.1"));
+        EXPECT_TRUE(road.IsPending("pack.1"));
+        EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
+        EXPECT_EQ(notices(), ++told);
+
+        // Another place's buy of the product: refused and told again, nothing asked nor kept.
+        bool again = true;
+        road.Buy("pack.1", [&](bool granted) { again = granted; }, other);
+        EXPECT_FALSE(again);
+        EXPECT_EQ(state->buys.size(), asked + 1);
+        EXPECT_FALSE(HudManager::Instance().WaitViewIsShow());
+        EXPECT_EQ(notices(), ++told);
+        EXPECT_EQ(road.PromiseOf("pack.1"), shown);
+
+        if (c.atTheNextStart) {
+            state->unacknowledged.push_back(std::string("pack.1|0|") + c.order);
+            Restart();
+        } else {
+            store->Answer("pack.1", 0, c.order);
+        }
+        EXPECT_EQ(Money(), c.money);
+        EXPECT_EQ(state->acknowledged.back(), c.order);
+        EXPECT_FALSE(road.IsPending("pack.1"));  // paid, the product is for sale again
+        EXPECT_FALSE(road.PromiseOf("pack.1"));
+        EXPECT_EQ(heard, std::vector<bool>{false});  // the ended buy hears nothing more
+    }
+
+    // A pending payment the store declines later holds no order: its promise goes and the
+    // product is for sale again.
+    road.Buy("pack.1", nullptr, other);
+    engine::Engine::RunSeconds(PurchaseRoad::kPendingAfter + 1);
+    ASSERT_TRUE(road.IsPending("pack.1"));
+    store->Answer("pack.1", 2, "");
+    EXPECT_FALSE(road.IsPending("pack.1"));
+    EXPECT_FALSE(road.PromiseOf("pack.1"));
+    road.Buy("pack.1", nullptr);
+    EXPECT_TRUE(road.IsBuying("pack.1"));
+    engine::Time::setTimeScale(1);
+}
+
+// The net belongs to its buy: a buy the store answered leaves nothing that ends a later one early.
+TEST_F(PurchaseRoadTest, ASafetyNetEndsOnlyTheBuyThatSetIt) {
+    Start({100101});
+    road.Buy("pack.1", nullptr);
+    engine::Engine::RunSeconds(10);
+    store->Answer("pack.1", 1, "");
+    engine::Engine::RunSeconds(10);
+    road.Buy("pack.1", nullptr);
+    engine::Engine::RunSeconds(PurchaseRoad::kPendingAfter - 5);  // past the first buy's net
+    EXPECT_TRUE(road.IsBuying("pack.1"));
+    EXPECT_TRUE(HudManager::Instance().WaitViewIsShow());
+    EXPECT_FALSE(road.IsPending("pack.1"));
+    engine::Engine::RunSeconds(6);
+    EXPECT_TRUE(road.IsPending("pack.1"));
+}
+
+// Each buy keeps its own promise. The main page's holiday pack (a rifle with the row's gold) is
+// answered unreadably and the store may still hold its order; the same product then bought in the
+// store (the chapter's 6000 gold) and answered pays the store's promise, and the first order,
+// handed back at the next start, pays the main page's. Two orders handed back pay the oldest first.
+TEST_F(PurchaseRoadTest, EachBuyKeepsItsOwnPromiseAndAnOrderHandedBackPaysTheOldest) {
+    Start({100101});
+    engine::Trace::Capture(true);
+    const PurchasePromise mainPage{"main page", 3000, 120, 1006, 0, false};
+    const PurchasePromise cell{"store cell", 6000, 120, 0, 0, false};
+    road.Buy("pack.1", nullptr, mainPage);
+    store->OnPurchaseCallBack("pack.1|-0|");
+    road.Buy("pack.1", nullptr, cell);
+    store->Answer("pack.1", 0, "order-Y");
+    EXPECT_EQ(Money(), "39|7000|170|0|0");
+    EXPECT_EQ(GrantedWeapon(), "0");
+    EXPECT_EQ(road.PromiseOf("pack.1"), mainPage);
+    state->unacknowledged.push_back("pack.1|0|order-X");
+    Restart();
+    EXPECT_EQ(Money(), "39|10000|290|0|0");
+    EXPECT_EQ(GrantedWeapon(), "1006");
+    EXPECT_FALSE(road.PromiseOf("pack.1"));
+
+    // Two kept, two handed back: the oldest is paid first, each once.
+    for (const PurchasePromise& kept : {cell, mainPage}) {
+        road.Buy("pack.1", nullptr, kept);
+        store->OnPurchaseCallBack("pack.1|-0|");
+    }
+    state->unacknowledged = {"pack.1|0|order-V", "pack.1|0|order-W"};
+    Restart();
+    const auto& lines = engine::Trace::Captured();
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.find("order-V': pays what") != std::string::npos; });
+    ASSERT_NE(first, lines.end());
+    EXPECT_NE(first->find("store cell"), std::string::npos);
+    EXPECT_EQ(Money(), "39|19000|530|0|0");
+    EXPECT_EQ(GrantedWeapon(), "1006");
+    EXPECT_FALSE(road.PromiseOf("pack.1"));
+    engine::Trace::Capture(false);
+}
+
+// A file of the build that kept one promise a product: the promise moves into its own buy at start
+// and pays the order the store hands back.
+TEST_F(PurchaseRoadTest, APromiseKeptOneAProductByAnOlderBuildPaysItsOrder) {
+    Start({100101}, "CREATE TABLE player_purchase_promise (product_id TEXT NOT NULL, place TEXT NOT NULL DEFAULT '', "
+                    "promise TEXT NOT NULL DEFAULT '', made_at INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (product_id));"
+                    "INSERT INTO player_purchase_promise VALUES ('pack.1', 'main page', "
+                    "'{\"gold\":3000,\"diamond\":120,\"weapon\":1006,\"prop\":0,\"doubled\":false}', 1700000000);");
+    EXPECT_EQ(road.PromiseOf("pack.1"), (PurchasePromise{"main page", 3000, 120, 1006, 0, false}));
+    EXPECT_TRUE(DataStore::Instance().Query("select name from player.sqlite_master where name = 'player_purchase_promise'")->empty());
+    state->unacknowledged.push_back("pack.1|0|order-O");
+    engine::Trace::Capture(true);
+    Restart();
+    EXPECT_EQ(Money(), "39|4000|170|0|0");
+    EXPECT_EQ(GrantedWeapon(), "1006");
+    EXPECT_EQ(state->acknowledged, std::vector<std::string>{"order-O"});
+    engine::Trace::Capture(false);
 }
 
 TEST_F(PurchaseRoadTest, AProductWithoutAGrantIsNotAskedFor) {

@@ -1,8 +1,8 @@
 #pragma once
 // Table "player_purchase_order": a store order granted, written in its grant's own transaction
-// (order id, product id, Unix seconds of the grant). Table "player_purchase_promise": what the
-// place of sale showed for an open buy of a product, kept from the buy's start until its order is
-// granted (product id, place, the promise as JSON text, Unix seconds of the buy's start).
+// (order id, product id, Unix seconds of the grant). Table "player_purchase_buy": what the place
+// of sale showed, one row a buy, kept from the buy's start until an order pays it (buy id, product
+// id, place, the promise as JSON text, Unix seconds of the buy's start).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,13 +20,15 @@ public:
     int64_t granted_at = 0;
 };
 
-class T_PlayerPurchasePromise : public Wexlo::PlayerRow<T_PlayerPurchasePromise> {
+class T_PlayerPurchaseBuy : public Wexlo::PlayerRow<T_PlayerPurchaseBuy> {
 public:
-    static constexpr std::string_view ClassName = "T_PlayerPurchasePromise";
+    static constexpr std::string_view ClassName = "T_PlayerPurchaseBuy";
     template <class S, class V>
     static void Columns(S& s, V& v) {
-        v("product_id", s.product_id), v("place", s.place), v("promise", s.promise), v("made_at", s.made_at);
+        v("buy_id", s.buy_id), v("product_id", s.product_id), v("place", s.place), v("promise", s.promise),
+            v("made_at", s.made_at);
     }
+    int64_t buy_id = 0;
     std::string product_id, place, promise;
     int64_t made_at = 0;
 };
