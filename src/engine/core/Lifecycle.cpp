@@ -142,14 +142,14 @@ void Lifecycle::Report(Behaviour* b, const char* what, const std::exception* e) 
 std::vector<SceneObject*>& Lifecycle::Roots() {
     auto& w = W();
     if (w.rootsBuried > 0 || w.rootsHoles > 0) {
-        Compact(w.roots);
+        CompactSiblings(w.roots);
         w.rootsBuried = 0;
         w.rootsHoles = 0;
     }
     return w.roots;
 }
 
-void Lifecycle::Compact(std::vector<SceneObject*>& list) {
+void Lifecycle::CompactSiblings(std::vector<SceneObject*>& list) {
     std::erase_if(list, [](const SceneObject* o) { return !o || o->buried_; });
     for (size_t i = 0; i < list.size(); ++i) list[i]->transform_.slot_ = i;
 }
@@ -162,13 +162,13 @@ void Lifecycle::Unlist(SceneObject* obj) {
     size_t& holes = parent ? parent->transform_.holes_ : w.rootsHoles;
     if (t.slot_ >= list.size() || list[t.slot_] != obj) {
         std::erase(list, obj);  // not where it was numbered: never expected, kept sound all the same
-        Compact(list);
+        CompactSiblings(list);
         return;
     }
     list[t.slot_] = nullptr;
     // A list that is mostly holes is compacted now, so it never grows past twice its live entries.
     if (++holes > 8 && 2 * holes > list.size()) {
-        Compact(list);
+        CompactSiblings(list);
         holes = 0;
         if (parent) parent->transform_.buried_ = 0;
         else w.rootsBuried = 0;

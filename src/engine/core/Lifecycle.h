@@ -54,7 +54,7 @@ public:
     static void Unlist(SceneObject* obj);
     static void List(SceneObject* obj);
     // Drops the emptied and buried entries of a list and renumbers the rest.
-    static void Compact(std::vector<SceneObject*>& list);
+    static void CompactSiblings(std::vector<SceneObject*>& list);
     static int BehaviourCount();
 
 private:

@@ -180,7 +180,7 @@ void Transform::LookAt(const Vector3& point, const Vector3& worldUp) {
 
 std::vector<SceneObject*>& Transform::Kids() const {
     if (buried_ > 0 || holes_ > 0) {
-        Lifecycle::Compact(children_);
+        Lifecycle::CompactSiblings(children_);
         buried_ = 0;
         holes_ = 0;
     }
@@ -223,7 +223,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, owner_);
-    Lifecycle::Compact(list);  // renumbers
+    Lifecycle::CompactSiblings(list);  // renumbers
 }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
