@@ -31,7 +31,7 @@ namespace {
 constexpr int kMostFrames = 100000000;  // about 19 days of game at 60 frames per second
 
 std::string Shown(const std::string& text) {
-    return engine::Script::Shown(text);
+    return engine::Trace::Shown(text);
 }
 
 struct Arguments {

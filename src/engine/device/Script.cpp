@@ -261,7 +261,7 @@ void Script::Note(const std::string& text) {
     if (!s.running) return;
     s.noted += text;
     // Still waiting: the line goes out with the note.
-    if (Trace::DropLead()) Trace::Lead("input", Text_Script(*s.running) + Shown(s.noted));
+    if (Trace::DropLead()) Trace::Lead("input", Text_Script(*s.running) + s.noted);  // escaped as it goes out
 }
 
 const Script::Tally& Script::Counts() {
@@ -308,11 +308,11 @@ void Script::RunDue() {
         else if (!ok)
             ++s.tally.inputsFailed;
         if (ok) {
-            if (!led) Trace::Line("input", what + Shown(s.noted));
+            if (!led) Trace::Line("input", what + s.noted);
             continue;
         }
         if (why.empty()) why = "not delivered";
-        why = Shown(why);
+        why = Trace::Shown(why);  // standard error shows it as the trace does
         Trace::Line("input", what + ": " + why);
         Log::Error("script line " + std::to_string(step.line) + ": " + what + ": " + why);
     }
@@ -353,10 +353,6 @@ std::optional<double> Script::Decimal(const std::string& word, double lowest, do
     if (failed != std::errc() || end != word.data() + word.size() || value < lowest || value > highest)
         return std::nullopt;
     return value;
-}
-
-std::string Script::Shown(const std::string& text) {
-    return Trace::Shown(text);
 }
 
 }  // namespace engine

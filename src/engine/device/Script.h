@@ -76,9 +76,6 @@ public:
     // A plain decimal: digits, a "." and digits after it maybe, a "-" before them where `lowest` is
     // below 0; no "+", exponent, hexadecimal, blank or infinity. None outside [lowest, highest].
     static std::optional<double> Decimal(const std::string& word, double lowest, double highest);
-    // The text with control bytes (C0, DEL and C1) and bytes that are not valid UTF-8 shown as "\x01",
-    // so a script's line reaches the trace and the log as one readable line (Trace::Shown).
-    static std::string Shown(const std::string& text);
 
     static constexpr double kLatest = 100000000;  // the latest time of a line, in seconds
     static constexpr double kFarthest = 1000000;  // the farthest screen point or move, in pixels

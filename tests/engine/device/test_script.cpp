@@ -155,7 +155,7 @@ TEST(ScriptTest, ShownEscapesControlsAndBytesThatAreNotUtf8) {
                           Case{"\xC3", "\\xC3"}, Case{"\xC3(", "\\xC3("}, Case{"\xC0\xAF", "\\xC0\\xAF"},
                           Case{"\xE0\x80\xAF", "\\xE0\\x80\\xAF"}, Case{"\xED\xA0\x80", "\\xED\\xA0\\x80"},
                           Case{"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"}})
-        EXPECT_EQ(Script::Shown(c.text), c.shown) << c.shown;
+        EXPECT_EQ(Trace::Shown(c.text), c.shown) << c.shown;
 }
 
 // Trace lines quote outside text escaped as the script's echo shows it, by its summary when long,
