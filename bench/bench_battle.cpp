@@ -4,6 +4,7 @@
 // the first volleys); every repetition then times the next second, so each size is timed over the same
 // seconds of its fight: seconds 1 to 9.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SlabPool.h"
 #include "engine/core/Time.h"
 #include "engine/device/Paths.h"
 #include "engine/physics/Collider.h"
@@ -55,6 +57,13 @@ constexpr int kBuildingLayer = 9;  // its covers and walls
 // The sample content opened from a temporary data folder, as the game is when it enters a stage.
 struct BattleSetup {
     BattleSetup() {
+        // Every size on the core the first started on: this machine's cores run the same second from
+        // 13 to 22 ms, one against the next and over time, and a move between sizes would be counted
+        // as the crowd's cost.
+        cpu_set_t core;
+        CPU_ZERO(&core);
+        CPU_SET(sched_getcpu(), &core);
+        sched_setaffinity(0, sizeof core, &core);
         char pattern[] = "/tmp/longshot_bench_battle_XXXXXX";
         folder = mkdtemp(pattern);
         engine::Log::SetEcho(false);
@@ -175,6 +184,10 @@ void BM_BattleSecond(benchmark::State& state) {
     for (auto _ : state) BattleSetup::PlaySecond();
     if (BattleSetup::CountSoldiers() == 0) state.SkipWithError("the soldiers died");
     state.SetItemsProcessed(state.iterations() * kFramesPerSecond);
+    // How much of the frame's data the engine's pool holds, and how much of that is on huge pages.
+    const engine::SlabPool::Usage pool = engine::SlabPool::Used();
+    state.counters["pool_MiB"] = static_cast<double>(pool.reserved) / (1 << 20);
+    state.counters["huge_MiB"] = static_cast<double>(pool.huge) / (1 << 20);
 }
 
 BENCHMARK(BM_BareFrames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -13,8 +13,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    // Engine objects come from a pool of their own, so those made one after another lie side by side
-    // for the frame's passes (the sanitizer builds use the plain heap, to catch stray pointers).
+    // Engine objects come from the slab pool (SlabPool.h), so those made one after another lie side
+    // by side for the frame's passes.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
 

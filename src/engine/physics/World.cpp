@@ -131,6 +131,9 @@ void Tell(Collider* target, std::vector<Behaviour*>& kept, bool& busy, Fn fn) {
 World& World::Get() {
     // Kept for the whole run: components destroyed at exit still leave it.
     static World* world = [] {
+        // Bullet's objects and its bounds tree are read every step: they come from the engine's pool.
+        btAlignedAllocSetCustomAligned([](std::size_t size, int alignment) { return SlabPool::TakeAny(size, alignment); },
+                                       [](void* p) { SlabPool::GiveAny(p); });
         auto* w = new World;
         Engine::AddSystem(Engine::Pass::FixedStep, [w] { w->Step(Time::fixedDeltaTime()); });
         // What the frame destroyed leaves the world in the frame.

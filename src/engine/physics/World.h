@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SlabPool.h"
 #include "engine/core/Types.h"
 
 namespace engine {
@@ -44,6 +45,9 @@ struct ShapeKey {
 // it reads sits together, at the end of the base and the start of each kind's own fields.
 struct ComponentSlot {
     explicit ComponentSlot(bool body) : isBody(body) {}
+    // Beside each other in the slab pool, apart from the rest of the heap. Deleted as their own kind.
+    static void* operator new(std::size_t size) { return SlabPool::Take(size); }
+    static void operator delete(void* p, std::size_t size) { SlabPool::Give(p, size); }
     const bool isBody;
     Transform* here = nullptr;  // the transform listing it, from its component's Awake
     size_t index = 0;           // in the world's list of its kind (any order: the slot keeps its own)
@@ -99,6 +103,8 @@ struct BodySlot : ComponentSlot {
 };
 
 struct JointSlot {
+    static void* operator new(std::size_t size) { return SlabPool::Take(size); }
+    static void operator delete(void* p, std::size_t size) { SlabPool::Give(p, size); }
     CharacterJoint* owner = nullptr;
     size_t index = 0;  // in the world's list, which keeps the order the constraints are added in
     bool wanted = false;
