@@ -810,6 +810,20 @@ void World::PlaceBody(BodySlot& b) {
 
 // --- joints ---
 
+namespace {
+// The first body on the joint's object, as a look through its components finds it: looked for again
+// only when a body was made since, or the one found went (another may stand behind it).
+Rigidbody* OwnBody_World(JointSlot& j, const CharacterJoint& cj) {
+    Rigidbody* found = j.own.get();
+    if (j.ownSeen == Rigidbody::Made() && (found || !j.owned)) return found;
+    found = cj.gameObject()->GetComponent<Rigidbody>();
+    j.own = found;
+    j.owned = found != nullptr;
+    j.ownSeen = Rigidbody::Made();
+    return found;
+}
+}  // namespace
+
 void World::BuildJoints() {
     jointsStale_ = false;
     if (jointHoles_) {
@@ -821,7 +835,7 @@ void World::BuildJoints() {
         if (j->constraint || !j->wanted) continue;
         CharacterJoint& cj = *j->owner;
         if (!cj.isActiveAndEnabled()) continue;
-        Rigidbody* ra = cj.gameObject()->GetComponent<Rigidbody>();
+        Rigidbody* ra = OwnBody_World(*j, cj);
         Rigidbody* rb = cj.connectedBody.get();
         BodySlot* a = ra ? Access::Slot(*ra) : nullptr;
         BodySlot* b = rb ? Access::Slot(*rb) : nullptr;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/SlabPool.h"
 #include "engine/core/Types.h"
 
@@ -111,6 +112,11 @@ struct JointSlot {
     std::unique_ptr<btTypedConstraint> constraint;
     BodySlot* a = nullptr;
     BodySlot* b = nullptr;
+    // The body of the joint's own object, as last looked up, and Rigidbody::Made() then: every
+    // build of the joints reads every joint, and a look through the object's components is most of it.
+    Ref<Rigidbody> own;
+    bool owned = false;
+    uint64_t ownSeen = ~uint64_t{0};
 };
 
 // Friend of the components: reaches their slots and pending forces.

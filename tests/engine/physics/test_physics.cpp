@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -346,6 +347,44 @@ TEST(Physics, KinematicBonesOfOneRagdollDoNotTouchEachOther) {
     Physics::Step(0.02f);
     // Bones joined to each other do not collide; the two limbs do.
     EXPECT_EQ(g_log, (V{"arm hit leg", "leg hit arm", "arm stay zone", "zone stay arm", "leg stay zone", "zone stay leg"}));
+}
+
+// A joint holds its two bodies together and keeps them from colliding, whenever its object's body
+// comes: added after the joint, or replaced by another.
+TEST(Physics, AJointTakesHoldOnceItsObjectHasABody) {
+    auto ball = [](const std::string& name, Vector3 at) {
+        auto* o = Place(name, at);
+        o->AddComponent<SphereCollider>()->radius = 0.5f;
+        o->AddComponent<ContactLog>();
+        return o;
+    };
+    auto* a = ball("a", {0, 0, 0});
+    auto* b = ball("b", {3, 0, 0});
+    auto* rb = b->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    a->AddComponent<CharacterJoint>()->connectedBody = rb;
+    auto body = [a] {
+        auto* r = a->AddComponent<Rigidbody>();
+        r->useGravity = false;
+        return r;
+    };
+    // b thrown at a: they meet unless the joint holds them.
+    auto meet = [&] {
+        g_log.clear();
+        b->transform().setPosition({3, 0, 0});
+        a->transform().setPosition({0, 0, 0});
+        rb->velocity = {-10, 0, 0};
+        for (int i = 0; i < 30; ++i) Physics::Step(0.02f);
+        return std::find(g_log.begin(), g_log.end(), "b hit a") != g_log.end();
+    };
+    EXPECT_TRUE(meet());  // a is a still collider: no body, no joint
+    Rigidbody* first = body();
+    EXPECT_FALSE(meet());
+    SceneObject::DestroyImmediate(first);
+    Physics::Step(0.02f);
+    EXPECT_TRUE(meet());  // the joint went with a's body
+    body();
+    EXPECT_FALSE(meet());
 }
 
 TEST(Physics, DestroyedColliderLeavesWithoutCallbacks) {
