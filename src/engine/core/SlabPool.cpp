@@ -14,14 +14,6 @@
 namespace engine::SlabPool {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LONGSHOT_PLAIN_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LONGSHOT_PLAIN_HEAP 1
-#endif
-#endif
-
 constexpr std::size_t kStep = 16;
 // A size class's run of blocks. Not a power of two: slabs side by side in an aligned chunk would each
 // begin on the same cache sets, and a frame's first objects of every class would evict each other.
@@ -37,7 +29,7 @@ constexpr int kCollapse = 25;  // MADV_COLLAPSE (Linux 6.1), which the C library
 std::size_t ClassOf(std::size_t size) { return std::max<std::size_t>((size + kStep - 1) / kStep, 1); }
 
 // The C library's heap holds the rest of what a crowd reads each frame (containers, strings): once the
-// pool is on huge pages, so is the heap as it stands and as it grows.
+// pool is on huge pages, so is the heap, marked up to its top each time the pool takes a chunk.
 class HugeHeap_SlabPool {
 public:
     void Follow() {
@@ -77,19 +69,14 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         GiveLocked(p, ClassOf(size));
     }
-    // The size class of a block of the pool, or 0 for memory the pool did not hand out.
-    std::size_t ClassAt(const void* p) {
+    // Back to its size class, found from its slab; false for memory the pool did not hand out.
+    bool GiveUnsized(void* p) {
         std::lock_guard<std::mutex> lock(mutex_);
         auto at = reinterpret_cast<std::uintptr_t>(p);
-        auto it = std::upper_bound(slabs_.begin(), slabs_.end(), at,
-                                   [](std::uintptr_t a, const Slab& s) { return a < s.base; });
-        if (it == slabs_.begin()) return 0;
-        --it;
-        return at < it->base + kSlab ? it->cls : 0;
-    }
-    void GiveClass(void* p, std::size_t cls) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        GiveLocked(p, cls);
+        auto it = SlabAfter(at);
+        if (it == slabs_.begin() || at >= (--it)->base + kSlab) return false;
+        GiveLocked(p, it->cls);
+        return true;
     }
     Usage Used() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -110,6 +97,10 @@ private:
         std::size_t cls;
     };
 
+    std::vector<Slab>::iterator SlabAfter(std::uintptr_t at) {
+        return std::upper_bound(slabs_.begin(), slabs_.end(), at,
+                                [](std::uintptr_t a, const Slab& s) { return a < s.base; });
+    }
     void* TakeLocked(std::size_t cls) {
         auto& c = classes_[cls];
         if (c.free) {
@@ -144,9 +135,7 @@ private:
             chunkLeft_ -= kSlab;
         }
         auto at = reinterpret_cast<std::uintptr_t>(base);
-        auto it = std::upper_bound(slabs_.begin(), slabs_.end(), at,
-                                   [](std::uintptr_t a, const Slab& s) { return a < s.base; });
-        slabs_.insert(it, Slab{at, cls});
+        slabs_.insert(SlabAfter(at), Slab{at, cls});
         return base;
     }
     void NewChunk() {
@@ -174,7 +163,7 @@ private:
     Usage usage_;
 };
 
-[[maybe_unused]] Pool& Get() {  // unused in the plain-heap build
+Pool& Get_SlabPool() {
     static auto* pool = new Pool();  // never destroyed: objects may outlive static teardown
     return *pool;
 }
@@ -197,43 +186,25 @@ void GiveToHeap_SlabPool(void* p) {
 }  // namespace
 
 void* Take(std::size_t size) {
-#ifndef LONGSHOT_PLAIN_HEAP
-    if (size <= kLargest) return Get().Take(size);
-#endif
+    if (!kPlainHeap && size <= kLargest) return Get_SlabPool().Take(size);
     return ::operator new(size);
 }
 
-void Give(void* p, [[maybe_unused]] std::size_t size) {
-#ifndef LONGSHOT_PLAIN_HEAP
-    if (size <= kLargest) return Get().Give(p, size);
-#endif
+void Give(void* p, std::size_t size) {
+    if (!kPlainHeap && size <= kLargest) return Get_SlabPool().Give(p, size);
     ::operator delete(p);
 }
 
 void* TakeAny(std::size_t size, int alignment) {
-#ifndef LONGSHOT_PLAIN_HEAP
-    if (size <= kLargest && alignment <= static_cast<int>(kStep)) return Get().Take(size);
-#endif
+    if (!kPlainHeap && size <= kLargest && alignment <= static_cast<int>(kStep)) return Get_SlabPool().Take(size);
     return TakeFromHeap_SlabPool(size, alignment);
 }
 
 void GiveAny(void* p) {
-    if (!p) return;
-#ifndef LONGSHOT_PLAIN_HEAP
-    if (std::size_t cls = Get().ClassAt(p)) return Get().GiveClass(p, cls);
-#endif
+    if (!p || (!kPlainHeap && Get_SlabPool().GiveUnsized(p))) return;
     GiveToHeap_SlabPool(p);
 }
 
-Usage Used() {
-#ifndef LONGSHOT_PLAIN_HEAP
-    return Get().Used();
-#else
-    return {};
-#endif
-}
+Usage Used() { return kPlainHeap ? Usage{} : Get_SlabPool().Used(); }
 
 }  // namespace engine::SlabPool
-
-// For this source alone: the build joins it with others.
-#undef LONGSHOT_PLAIN_HEAP

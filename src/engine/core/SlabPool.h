@@ -2,12 +2,24 @@
 // The pool of what the frame reads: engine objects, their alive flags, the physics' slots and Bullet's
 // own objects. What is made one after another lies side by side, apart from the rest of the heap. Past
 // a small game's worth the pool's memory comes on huge pages, and so does the C library's heap, so the
-// frame's passes over a crowd need a page-table entry per 2 MiB rather than per 4 KiB. The sanitizer
-// builds use the plain heap, to catch stray pointers.
+// frame's passes over a crowd need a page-table entry per 2 MiB rather than per 4 KiB.
 #include <cstddef>
 #include <cstdint>
 
 namespace engine::SlabPool {
+
+// The sanitizer builds use the plain heap for everything, to catch stray pointers.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPlainHeap = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kPlainHeap = true;
+#else
+inline constexpr bool kPlainHeap = false;
+#endif
+#else
+inline constexpr bool kPlainHeap = false;
+#endif
 
 // Blocks of up to this size come from the pool; larger ones from the heap.
 inline constexpr std::size_t kLargest = 1024;

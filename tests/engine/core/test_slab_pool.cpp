@@ -15,24 +15,12 @@ using namespace engine;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPlainHeap = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPlainHeap = true;
-#else
-constexpr bool kPlainHeap = false;
-#endif
-#else
-constexpr bool kPlainHeap = false;
-#endif
-
 std::uintptr_t At(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
 }  // namespace
 
 TEST(SlabPool, BlocksOfASizeLieSideBySideAndComeBackToIt) {
-    if (kPlainHeap) GTEST_SKIP() << "the sanitizer build uses the plain heap";
+    if (SlabPool::kPlainHeap) GTEST_SKIP() << "the sanitizer build uses the plain heap";
     // A size few objects have: what earlier tests freed of it is soon used up, the rest is carved.
     constexpr std::size_t kSize = 1000;
     std::vector<void*> blocks;
@@ -76,7 +64,7 @@ TEST(SlabPool, AnyBlockIsFreedWithoutItsSizeWhateverMadeIt) {
 
 // A small game's pool stays on the heap's pages; a crowd's goes on huge pages, and only past the mark.
 TEST(SlabPool, OnlyWhatComesPastTheMarkIsAskedForOnHugePages) {
-    if (kPlainHeap) GTEST_SKIP() << "the sanitizer build uses the plain heap";
+    if (SlabPool::kPlainHeap) GTEST_SKIP() << "the sanitizer build uses the plain heap";
     SlabPool::Usage before = SlabPool::Used();
     if (before.reserved < SlabPool::kHugeFrom) EXPECT_EQ(before.huge, 0u);
     std::vector<void*> blocks;
